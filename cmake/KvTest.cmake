@@ -1,0 +1,16 @@
+# kv_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI])
+# One test binary per library; GUI tests get an offscreen QApplication, the others a
+# QCoreApplication. Every test starts with a fresh message-box recorder installed.
+function(kv_add_test name)
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  if(ARG_GUI)
+    target_link_libraries(${name} PRIVATE kvtest_main_gui ${ARG_LIBS})
+  else()
+    target_link_libraries(${name} PRIVATE kvtest_main ${ARG_LIBS})
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KV_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR};KV_BUILD_DIR=${CMAKE_BINARY_DIR}"
+    TIMEOUT 600)
+endfunction()

@@ -1,0 +1,96 @@
+// Collection: the runtime's ordered collection of Variants with optional text keys.
+#pragma once
+
+#include "Variant.h"
+
+#include <QHash>
+#include <QString>
+#include <deque>
+#include <memory>
+
+namespace kv {
+
+class Collection;
+using CollectionPtr = std::shared_ptr<Collection>;
+
+// Items keep insertion order and are reached by position from 1 or by key. Keys are stored as
+// given, compared without regard to case and never trimmed. Errors: duplicate key 457, missing
+// key 5, bad position 9.
+class Collection : public Object {
+public:
+    Collection() = default;
+    Collection(const Collection&) = delete;
+    Collection& operator=(const Collection&) = delete;
+
+    static CollectionPtr create() { return std::make_shared<Collection>(); }
+
+    int count() const { return static_cast<int>(m_items.size()); }
+    bool isEmpty() const { return m_items.empty(); }
+
+    // Adds at the end, or before/after the item at a position (positions from 1).
+    void add(const Variant& value, const QString& key = {});
+    void addBefore(const Variant& value, int before, const QString& key = {});
+    void addAfter(const Variant& value, int after, const QString& key = {});
+    // Adds before/after the item with a key (missing key: error 5).
+    void addBefore(const Variant& value, const QString& beforeKey, const QString& key);
+    void addAfter(const Variant& value, const QString& afterKey, const QString& key);
+
+    const Variant& item(int position) const;
+    const Variant& item(const QString& key) const;
+    // Replaces the value at a position or under a key, keeping its place and key.
+    void set(int position, const Variant& value);
+    void set(const QString& key, const Variant& value);
+
+    void remove(int position);
+    void remove(const QString& key);
+    void clear();
+
+    bool contains(const QString& key) const;
+    // Key of the item at a position ("" when it has none).
+    QString keyAt(int position) const;
+    // Position of the item with a key, 0 when absent.
+    int indexOf(const QString& key) const;
+
+    // Shortcuts for collections of collections and of texts.
+    CollectionPtr collection(int position) const { return item(position).toObjectAs<Collection>(); }
+    CollectionPtr collection(const QString& key) const { return item(key).toObjectAs<Collection>(); }
+    const QString& text(int position) const { return item(position).toString(); }
+    const QString& text(const QString& key) const { return item(key).toString(); }
+
+    struct Node {
+        Variant value;
+        QString key;
+    };
+
+    // Iteration over the values in order.
+    class const_iterator {
+    public:
+        using Inner = std::deque<std::shared_ptr<Node>>::const_iterator;
+        explicit const_iterator(Inner it) : m_it(it) {}
+        const Variant& operator*() const;
+        const_iterator& operator++() { ++m_it; return *this; }
+        bool operator!=(const const_iterator& o) const { return m_it != o.m_it; }
+        bool operator==(const const_iterator& o) const { return m_it == o.m_it; }
+
+    private:
+        Inner m_it;
+    };
+    const_iterator begin() const { return const_iterator(m_items.cbegin()); }
+    const_iterator end() const { return const_iterator(m_items.cend()); }
+
+private:
+    void insertAt(std::size_t index, const Variant& value, const QString& key);
+    std::size_t checkedIndex(int position) const;
+    std::shared_ptr<Node> nodeFor(const QString& key) const;
+    std::size_t indexOfNode(const Node* node) const;
+    static QString fold(const QString& key) { return key.toCaseFolded(); }
+
+    std::deque<std::shared_ptr<Node>> m_items;
+    QHash<QString, std::shared_ptr<Node>> m_keys;
+};
+
+// "K_" + value: the key form used for items keyed by a value or a counter.
+inline QString key(const QString& value) { return QStringLiteral("K_") + value; }
+inline QString key(long long n) { return QStringLiteral("K_") + QString::number(n); }
+
+} // namespace kv

@@ -1,0 +1,66 @@
+#include "cp1252.h"
+
+#include <array>
+
+namespace cp1252 {
+
+namespace {
+
+// Unicode code points of bytes 0x80..0x9F; 0 marks the five unassigned bytes, which decode to
+// the C1 control of the same number, as Windows does.
+constexpr std::array<char16_t, 32> High = {
+    0x20AC, 0x0000, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x0000, 0x017D, 0x0000,
+    0x0000, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x0000, 0x017E, 0x0178,
+};
+
+} // namespace
+
+int byteOf(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return u;
+    if (u >= 0x80 && u <= 0x9F)
+        return High[u - 0x80] == 0 ? int(u) : -1;
+    for (int i = 0; i < 32; ++i)
+        if (High[i] == u && u != 0)
+            return 0x80 + i;
+    return -1;
+}
+
+QByteArray encode(const QString& text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const int b = byteOf(c);
+        out.append(b < 0 ? '?' : static_cast<char>(b));
+    }
+    return out;
+}
+
+QString decode(const QByteArray& bytes)
+{
+    QString out;
+    out.reserve(bytes.size());
+    for (char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b >= 0x80 && b <= 0x9F && High[b - 0x80] != 0)
+            out.append(QChar(High[b - 0x80]));
+        else
+            out.append(QChar(b));
+    }
+    return out;
+}
+
+bool representable(const QString& text)
+{
+    for (QChar c : text)
+        if (byteOf(c) < 0)
+            return false;
+    return true;
+}
+
+} // namespace cp1252

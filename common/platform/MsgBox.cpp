@@ -1,0 +1,70 @@
+#include "MsgBox.h"
+
+#include <QtGlobal>
+
+namespace platform {
+
+namespace {
+
+std::shared_ptr<IMessageBoxHandler>& handlerSlot()
+{
+    static std::shared_ptr<IMessageBoxHandler> handler;
+    return handler;
+}
+
+} // namespace
+
+int defaultAnswer(int style)
+{
+    const int buttons = style & 7;
+    int which = 0;
+    if (style & vbDefaultButton2)
+        which = 1;
+    else if (style & vbDefaultButton3)
+        which = 2;
+    static const int answers[6][3] = {
+        {vbOK, vbOK, vbOK},
+        {vbOK, vbCancel, vbCancel},
+        {vbAbort, vbRetry, vbIgnore},
+        {vbYes, vbNo, vbCancel},
+        {vbYes, vbNo, vbNo},
+        {vbRetry, vbCancel, vbCancel},
+    };
+    return buttons < 6 ? answers[buttons][which] : vbOK;
+}
+
+int MsgBox(const QString& text, int style, const QString& title)
+{
+    const auto handler = handlerSlot();
+    if (handler)
+        return handler->show(text, style, title);
+    qWarning("%s: %s", qUtf8Printable(title), qUtf8Printable(text));
+    return defaultAnswer(style);
+}
+
+std::shared_ptr<IMessageBoxHandler> setMessageBoxHandler(std::shared_ptr<IMessageBoxHandler> handler)
+{
+    auto previous = handlerSlot();
+    handlerSlot() = std::move(handler);
+    return previous;
+}
+
+int MessageBoxRecorder::show(const QString& text, int style, const QString& title)
+{
+    const int answer = m_script.isEmpty() ? defaultAnswer(style) : m_script.takeFirst();
+    m_boxes.append(Box{text, style, title, answer});
+    return answer;
+}
+
+ScopedMessageBoxRecorder::ScopedMessageBoxRecorder()
+    : m_recorder(std::make_shared<MessageBoxRecorder>())
+{
+    m_previous = setMessageBoxHandler(m_recorder);
+}
+
+ScopedMessageBoxRecorder::~ScopedMessageBoxRecorder()
+{
+    setMessageBoxHandler(m_previous);
+}
+
+} // namespace platform

@@ -1,0 +1,167 @@
+// Collections and delimited text files.
+#include "KUN_COL.h"
+#include "KUN_STR.h"
+#include "TestSupport.h"
+#include "core/cp1252.h"
+
+#include <gtest/gtest.h>
+
+using kv::Collection;
+using kv::CollectionPtr;
+
+namespace {
+
+QString pageFile(const kvtest::TempDir& dir, const QString& extraLines = {})
+{
+    const QString text = QStringLiteral("ID_DOCUMENTO;ID_PAGINA;X\r\nD1;P1;a\r\n\r\nD1;P1;b\rD1;P2;c\r\n") + extraLines;
+    return dir.write(QStringLiteral("paginas.txt"), cp1252::encode(text));
+}
+
+CollectionPtr load(const QString& path, const QString& key, bool header, const QString& sub, bool zero,
+                   const QString& filterField, const QString& filterValue, Collection& errors)
+{
+    return kun::colCargarFicheroGenerico(path, QStringLiteral(";"), key, header, sub, zero, filterField,
+                                         filterValue, &errors);
+}
+
+} // namespace
+
+TEST(DelimitedFile, GroupsByKeyAndFiltersWithoutCase)
+{
+    kvtest::TempDir dir;
+    Collection errors;
+    const auto result = load(pageFile(dir, QStringLiteral("D2;P1;z\r\n")), QStringLiteral("ID_PAGINA"), true, {},
+                             false, QStringLiteral("ID_DOCUMENTO"), QStringLiteral(" d1 "), errors);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(errors.count(), 0);
+    ASSERT_EQ(result->count(), 2);
+    EXPECT_EQ(result->keyAt(1), QStringLiteral("K_P1"));
+    EXPECT_EQ(result->keyAt(2), QStringLiteral("K_P2"));
+    const auto p1 = result->collection(QStringLiteral("K_P1"));
+    ASSERT_EQ(p1->count(), 2);
+    EXPECT_EQ(p1->collection(2)->text(QStringLiteral("x")), QStringLiteral("b"));
+    EXPECT_EQ(p1->collection(1)->text(QStringLiteral("ID_DOCUMENTO")), QStringLiteral("D1"));
+    EXPECT_EQ(result->collection(QStringLiteral("K_P2"))->collection(1)->text(QStringLiteral("ID_PAGINA")),
+              QStringLiteral("P2"));
+}
+
+TEST(DelimitedFile, KeyThatComesBackFailsTheLoad)
+{
+    kvtest::TempDir dir;
+    Collection errors;
+    const auto result = load(pageFile(dir, QStringLiteral("D1;P1;d\r\n")), QStringLiteral("ID_PAGINA"), true, {},
+                             false, {}, {}, errors);
+    EXPECT_FALSE(result);
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors.text(1), QStringLiteral("Error de ejecución: colCargarFicheroGenerico: Esta clave ya está "
+                                             "asociada con un elemento de esta colección"));
+}
+
+TEST(DelimitedFile, MissingFileIsReported)
+{
+    kvtest::TempDir dir;
+    Collection errors;
+    const QString path = dir.file(QStringLiteral("no.txt"));
+    EXPECT_FALSE(load(path, {}, true, {}, false, {}, {}, errors));
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors.text(1), QStringLiteral("colCargarFicheroGenerico: No se encuentra el archivo '") + path +
+                                  QStringLiteral("'."));
+}
+
+TEST(DelimitedFile, SubKeysWithZeroAsEmpty)
+{
+    kvtest::TempDir dir;
+    Collection errors;
+    const QString ok = dir.write(QStringLiteral("ok.txt"),
+                                 "G;CONTADOR;V\r\nA;0;x\r\nA;000;y\r\nA;1;z\r\nB;1;w\r\n");
+    const auto result = load(ok, QStringLiteral("G"), true, QStringLiteral("CONTADOR"), true, {}, {}, errors);
+    ASSERT_TRUE(result);
+    const auto a = result->collection(QStringLiteral("K_A"));
+    ASSERT_EQ(a->count(), 3);
+    EXPECT_EQ(a->keyAt(1), QString());
+    EXPECT_EQ(a->keyAt(2), QString());
+    EXPECT_EQ(a->keyAt(3), QStringLiteral("K_1"));
+    EXPECT_EQ(result->collection(QStringLiteral("K_B"))->keyAt(1), QStringLiteral("K_1"));
+
+    const QString bad = dir.write(QStringLiteral("bad.txt"), "G;CONTADOR;V\r\nA;1;x\r\nA;1;y\r\n");
+    EXPECT_FALSE(load(bad, QStringLiteral("G"), true, QStringLiteral("CONTADOR"), true, {}, {}, errors));
+    EXPECT_TRUE(errors.text(errors.count()).startsWith(QStringLiteral("Error de ejecución: ")));
+}
+
+TEST(DelimitedFile, WithoutHeaderGroupsByPositionAndExtraFieldsAreDropped)
+{
+    kvtest::TempDir dir;
+    Collection errors;
+    const QString path = dir.write(QStringLiteral("p.txt"), "a;K1\r\nb;K2\r\nc;K2\r\n");
+    const auto result = load(path, QStringLiteral("2"), false, {}, false, {}, {}, errors);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->count(), 2);
+    EXPECT_EQ(result->collection(QStringLiteral("K_K2"))->count(), 2);
+    EXPECT_EQ(result->collection(QStringLiteral("K_K2"))->collection(2)->text(1), QStringLiteral("c"));
+
+    const QString extra = dir.write(QStringLiteral("e.txt"), "A;B\r\n1;2;3;4\r\n5\r\n");
+    const auto plain = load(extra, {}, true, {}, false, {}, {}, errors);
+    ASSERT_TRUE(plain);
+    ASSERT_EQ(plain->count(), 2);
+    EXPECT_EQ(plain->collection(1)->count(), 2);
+    EXPECT_EQ(plain->collection(1)->text(QStringLiteral("B")), QStringLiteral("2"));
+    // A short line is filled up with empty texts to the header's count.
+    EXPECT_EQ(plain->collection(2)->text(QStringLiteral("B")), QString());
+}
+
+TEST(CollectionHelpers, KeyTestsAndInPlaceReplacement)
+{
+    Collection c;
+    c.add(QStringLiteral("A"), QStringLiteral("KA"));
+    c.add(QStringLiteral("B"), QStringLiteral("AB"));
+    EXPECT_TRUE(kun::booExisteClaveColeccion(QStringLiteral(" ab "), &c));
+    EXPECT_FALSE(kun::booExisteClaveColeccion(QStringLiteral("zz"), &c));
+    EXPECT_EQ(c.count(), 2);
+    EXPECT_TRUE(kun::booExisteClaveColeccion(QStringLiteral("x"), nullptr));
+    EXPECT_TRUE(kun::booExisteElemento(QStringLiteral(" ka"), &c));
+    EXPECT_FALSE(kun::booExisteElemento(QStringLiteral("kc"), &c));
+
+    Collection r;
+    r.add(QStringLiteral("A"), QStringLiteral("KA"));
+    r.add(QStringLiteral("B"), QStringLiteral("KB"));
+    r.add(QStringLiteral("C"), QStringLiteral("KC"));
+    kun::SustituirElementoConClave(&r, QStringLiteral("KB"), QStringLiteral("X"));
+    EXPECT_EQ(r.count(), 3);
+    EXPECT_EQ(r.text(2), QStringLiteral("X"));
+    EXPECT_EQ(r.keyAt(2), QStringLiteral("KB"));
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+
+    kun::SustituirElementoConClave(&r, QStringLiteral("KZ"), QStringLiteral("Y"));
+    EXPECT_EQ(kvtest::boxes().count(), 4);
+    EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("SustituirElementoConClave"));
+    EXPECT_EQ(r.count(), 3);
+    EXPECT_EQ(r.text(2), QStringLiteral("X"));
+
+    kun::VaciarColeccion(&r);
+    EXPECT_EQ(r.count(), 0);
+    kun::VaciarColeccion(static_cast<Collection*>(nullptr));
+}
+
+TEST(StringSplit, DescomponerCadenaCases)
+{
+    Collection parts;
+    kun::DescomponerCadena(QStringLiteral("a,b"), QStringLiteral(","), &parts, 10, true, false);
+    EXPECT_EQ(parts.count(), 10);
+    EXPECT_EQ(parts.text(2), QStringLiteral("b"));
+    EXPECT_EQ(parts.text(10), QString());
+    kun::DescomponerCadena(QStringLiteral("1,,3"), QStringLiteral(","), &parts, 0, true, false);
+    EXPECT_EQ(parts.count(), 3);
+    kun::DescomponerCadena(QString(), QStringLiteral(","), &parts, 0, true, false);
+    EXPECT_EQ(parts.count(), 0);
+    kun::DescomponerCadena(QStringLiteral(" a , b "), QStringLiteral(","), &parts, 0, true, false);
+    ASSERT_EQ(parts.count(), 2);
+    EXPECT_EQ(parts.text(1), QStringLiteral("a"));
+    EXPECT_EQ(parts.text(2), QStringLiteral("b"));
+    kun::DescomponerCadena(QStringLiteral("a,"), QStringLiteral(","), &parts, 0, false, false);
+    EXPECT_EQ(parts.count(), 1);
+    kun::DescomponerCadena(QStringLiteral("x,X"), QStringLiteral(","), &parts, 0, true, true);
+    EXPECT_EQ(parts.count(), 1);
+    EXPECT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().title,
+              QStringLiteral("Funciones generales de cadenas de caracteres:DescomponerCadena"));
+}

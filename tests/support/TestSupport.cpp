@@ -1,0 +1,71 @@
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace kvtest {
+
+namespace {
+
+std::shared_ptr<platform::MessageBoxRecorder>& recorderSlot()
+{
+    static std::shared_ptr<platform::MessageBoxRecorder> r = std::make_shared<platform::MessageBoxRecorder>();
+    return r;
+}
+
+class RecorderListener : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        recorderSlot() = std::make_shared<platform::MessageBoxRecorder>();
+        platform::setMessageBoxHandler(recorderSlot());
+    }
+};
+
+} // namespace
+
+platform::MessageBoxRecorder& boxes()
+{
+    return *recorderSlot();
+}
+
+TempDir::TempDir()
+{
+    m_dir.setAutoRemove(true);
+}
+
+QString TempDir::write(const QString& name, const QByteArray& bytes) const
+{
+    const QString p = file(name);
+    QDir().mkpath(QFileInfo(p).absolutePath());
+    QFile f(p);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(bytes);
+    return p;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+QString sourceDir()
+{
+    return QString::fromLocal8Bit(qgetenv("KV_TEST_SOURCE_DIR"));
+}
+
+QString buildDir()
+{
+    return QString::fromLocal8Bit(qgetenv("KV_BUILD_DIR"));
+}
+
+void installListener()
+{
+    ::testing::UnitTest::GetInstance()->listeners().Append(new RecorderListener);
+}
+
+} // namespace kvtest
