@@ -1,0 +1,124 @@
+// Host character conversion: one Windows-1252 code in, one code out.
+#include "FuncionesBasicas_HOST.h"
+
+#include "core/Error.h"
+#include "core/cp1252.h"
+
+namespace fbas {
+
+namespace {
+
+struct Rules {
+    bool blankStar;
+    bool parentheses;
+    bool blankHash;
+    bool upperCase;
+};
+
+int hostCode(int code, const Rules& rules)
+{
+    if (code < 32)
+        return 32;
+    if (code < 128) {
+        switch (code) {
+        case 34:
+        case 39:
+        case 91:
+        case 93:
+        case 94:
+        case 96:
+            return 32;
+        case 35:
+            return rules.blankHash ? 32 : code;
+        case 42:
+            return rules.blankStar ? 32 : code;
+        case 60:
+            return rules.parentheses ? '(' : code;
+        case 62:
+            return rules.parentheses ? ')' : code;
+        default:
+            break;
+        }
+        if (code >= 123)
+            return 32;
+        if (code >= 'a' && code <= 'z' && rules.upperCase)
+            return code - 32;
+        return code;
+    }
+    switch (code) {
+    case 128:
+        return 'E';
+    case 209:
+    case 241:
+    case 165:
+    case 208:
+        return 209;
+    default:
+        break;
+    }
+    if ((code >= 192 && code <= 198) || (code >= 224 && code <= 230))
+        return 'A';
+    if ((code >= 200 && code <= 203) || (code >= 232 && code <= 235))
+        return 'E';
+    if ((code >= 204 && code <= 207) || (code >= 236 && code <= 239))
+        return 'I';
+    if ((code >= 210 && code <= 214) || (code >= 242 && code <= 246))
+        return 'O';
+    if ((code >= 217 && code <= 220) || (code >= 249 && code <= 252))
+        return 'U';
+    switch (code) {
+    case 162:
+    case 199:
+    case 231:
+    case 169:
+        return 'C';
+    case 163:
+        return 'L';
+    case 221:
+    case 253:
+    case 255:
+        return 'Y';
+    case 174:
+        return 'R';
+    case 215:
+        return 'X';
+    case 216:
+    case 248:
+        return '0';
+    case 222:
+    case 254:
+        return 'P';
+    case 223:
+        return 'B';
+    case 240:
+        return 'O';
+    case 247:
+        return '/';
+    default:
+        return 32;
+    }
+}
+
+} // namespace
+
+bool booConvertir_Cadena_HOST(QString& text, bool blankStar, bool parentheses, bool blankHash, bool upperCase)
+{
+    const Rules rules { blankStar, parentheses, blankHash, upperCase };
+    const qsizetype length = text.size();
+    vb::Trap trap(QStringLiteral("booConvertir_Cadena_HOST"));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        trap.step([&] {
+            const int code = cp1252::byteOf(text.at(i));
+            // A character the code page cannot hold counts as "?" and stays "?".
+            const int converted = code < 0 ? '?' : hostCode(code, rules);
+            text[i] = cp1252::decode(QByteArray(1, static_cast<char>(converted))).at(0);
+        });
+    }
+    return trap.ok() && text.size() == length;
+}
+
+bool booConvertirCadenaHOSTPantalla(QString& text) { return booConvertir_Cadena_HOST(text, true, false, true, false); }
+
+bool booConvertirCadenaHOST(QString& text) { return booConvertir_Cadena_HOST(text, true, true, true, true); }
+
+} // namespace fbas

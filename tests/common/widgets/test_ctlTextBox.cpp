@@ -1,0 +1,381 @@
+// The formatted text box: formats, key filter, length limit, paste, leaving rewrite, properties by name.
+#include "WidgetsTestSupport.h"
+#include "core/Error.h"
+#include "ctlTextBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <functional>
+#include <gtest/gtest.h>
+
+using kvw::ctlTextBox;
+using widgettest::q;
+using widgettest::typeText;
+
+namespace {
+
+int errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const vb::Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+// A shown window with two boxes, so focus can move from one to the other.
+struct Window {
+    QWidget window;
+    ctlTextBox* box;
+    ctlTextBox* other;
+    Window()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        box = new ctlTextBox(&window);
+        other = new ctlTextBox(&window);
+        layout->addWidget(box);
+        layout->addWidget(other);
+        window.show();
+        window.activateWindow();
+        (void)QTest::qWaitForWindowActive(&window);
+    }
+};
+
+struct BoxSetup {
+    const char* format = "TEXTO";
+    bool sign = false;
+    bool upper = false;
+    bool anyCharacter = true;
+    bool letters = false;
+    bool digits = false;
+    bool spaces = false;
+    const char* others = "";
+    const char* forbidden = "";
+    int maxLength = 0;
+};
+
+void configure(ctlTextBox& box, const BoxSetup& s)
+{
+    box.setPropertyByName(QStringLiteral("strFormato"), q(s.format));
+    box.setPropertyByName(QStringLiteral("booSigno"), s.sign);
+    box.setPropertyByName(QStringLiteral("booMayusculas"), s.upper);
+    box.setPropertyByName(QStringLiteral("booCualquierCaracter"), s.anyCharacter);
+    box.setPropertyByName(QStringLiteral("booAlfabeticos"), s.letters);
+    box.setPropertyByName(QStringLiteral("booDigitos"), s.digits);
+    box.setPropertyByName(QStringLiteral("booEspacios"), s.spaces);
+    box.setPropertyByName(QStringLiteral("strOtrosCaracteres"), q(s.others));
+    box.setPropertyByName(QStringLiteral("strProhibidos"), q(s.forbidden));
+    box.setPropertyByName(QStringLiteral("lngMaxLength"), std::int32_t(s.maxLength));
+}
+
+} // namespace
+
+TEST(CtlTextBox, StartsAsAnAnyCharacterTextBox)
+{
+    ctlTextBox box;
+    EXPECT_EQ(box.format(), q("TEXTO"));
+    EXPECT_FALSE(box.signAllowed());
+    EXPECT_FALSE(box.upperCase());
+    EXPECT_TRUE(box.booCualquierCaracter());
+    EXPECT_FALSE(box.booAlfabeticos() || box.booDigitos() || box.booEspacios());
+    EXPECT_EQ(box.lngNumeroMaximoDigitos(), 0);
+    EXPECT_EQ(box.lngDecimales(), 0);
+    EXPECT_EQ(box.strCodigo(), QString());
+    EXPECT_EQ(box.strCaracteresAceptados(), QString());
+    EXPECT_EQ(box.Txt()->objectName(), q("Txt"));
+}
+
+TEST(CtlTextBox, FormatIsOneOfSixOrText)
+{
+    const struct {
+        const char* given;
+        const char* stored;
+    } cases[] = {
+        { " fecha ", "FECHA" },
+        { "Hora", "HORA" },
+        { "numero", "NUMERO" },
+        { "IMPORTE", "IMPORTE" },
+        { "codigo", "CODIGO" },
+        { "texto", "TEXTO" },
+        { "DINERO", "TEXTO" },
+        { "", "TEXTO" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        ctlTextBox box;
+        box.setStrFormato(QStringLiteral("CODIGO"));
+        box.setStrFormato(q(c.given));
+        EXPECT_EQ(box.format(), q(c.stored));
+    }
+}
+
+TEST(CtlTextBox, AcceptedCharactersByFormat)
+{
+    const QString letters = q("ABCDEFGHIJKLMNÑOPQRSTUVWXYZabcdefghijklmnñopqrstuvwxyz");
+    const struct {
+        BoxSetup setup;
+        QString accepted;
+    } cases[] = {
+        { { .format = "NUMERO" }, q("0123456789,.") },
+        { { .format = "IMPORTE", .sign = true }, q("0123456789,.-") },
+        { { .format = "CODIGO", .sign = true }, q("0123456789") },
+        { { .format = "FECHA", .anyCharacter = false, .digits = true }, QString() },
+        { { .format = "HORA" }, QString() },
+        { { .format = "TEXTO" }, QString() },
+        { { .format = "TEXTO", .anyCharacter = false }, QString() },
+        { { .format = "TEXTO", .anyCharacter = false, .letters = true, .digits = true, .spaces = true, .others = "-/" },
+            q("0123456789") + letters + q(" -/") },
+        { { .format = "TEXTO", .anyCharacter = false, .others = "XY" }, q("XY") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setup.format);
+        ctlTextBox box;
+        configure(box, c.setup);
+        EXPECT_EQ(box.strCaracteresAceptados(), c.accepted);
+    }
+}
+
+TEST(CtlTextBox, TypingKeepsOnlyWhatTheFilterAccepts)
+{
+    const struct {
+        const char* name;
+        BoxSetup setup;
+        const char* typed;
+        const char* text;
+    } cases[] = {
+        { "number without sign", { .format = "NUMERO" }, "-12,5a.3", "12,5.3" },
+        { "number with sign", { .format = "NUMERO", .sign = true }, "-12,5", "-12,5" },
+        { "amount", { .format = "IMPORTE", .sign = true }, "+1 234,50€", "1234,50" },
+        { "code", { .format = "CODIGO", .sign = true }, "12a-.3ñ", "123" },
+        { "never typed", {}, "a<b>c[d]e'f\"g|h*i#j", "abcdefghij" },
+        { "accents refused, ñ passes", {}, "áéíóúüçÁ€ñÑ", "ñÑ" },
+        { "upper case", { .upper = true }, "abc ñz1", "ABC ÑZ1" },
+        { "upper case before accepted", { .upper = true, .anyCharacter = false, .others = "ABC" }, "abcdABC",
+            "ABCABC" },
+        { "upper case only in text", { .format = "FECHA", .upper = true }, "abc", "abc" },
+        { "letters only", { .anyCharacter = false, .letters = true }, "a1 bÑ-", "abÑ" },
+        { "digits and spaces", { .anyCharacter = false, .digits = true, .spaces = true }, "a1 b2", "1 2" },
+        { "others", { .anyCharacter = false, .others = "-/" }, "a-b/c", "-/" },
+        { "forbidden in text", { .forbidden = "xz" }, "xyz", "y" },
+        { "forbidden in number", { .format = "NUMERO", .forbidden = "5" }, "1525", "12" },
+        { "forbidden after upper case", { .upper = true, .forbidden = "X" }, "axb", "AB" },
+        { "date any character", { .format = "FECHA" }, "05/06/2010", "05/06/2010" },
+        { "time any character", { .format = "HORA" }, "10:30", "10:30" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ctlTextBox box;
+        configure(box, c.setup);
+        typeText(box.Txt(), q(c.typed));
+        EXPECT_EQ(box.Text(), q(c.text));
+    }
+}
+
+TEST(CtlTextBox, MaximumLengthRefusesTypingUnlessTextIsSelected)
+{
+    ctlTextBox box;
+    configure(box, { .maxLength = 3 });
+    QTest::keyClicks(box.Txt(), QStringLiteral("12345"));
+    EXPECT_EQ(box.Text(), q("123"));
+    EXPECT_FALSE(box.filterKey(QLatin1Char('9'), false).has_value());
+    EXPECT_TRUE(box.filterKey(QLatin1Char('9'), true).has_value());
+
+    box.Txt()->setSelection(1, 1);
+    QTest::keyClicks(box.Txt(), QStringLiteral("9"));
+    EXPECT_EQ(box.Text(), q("193"));
+    QTest::keyClicks(box.Txt(), QStringLiteral("8"));
+    EXPECT_EQ(box.Text(), q("193"));
+
+    // Backspace still works at the limit (the caret stands after the 9); a box whose maximum was
+    // never set takes any length.
+    QTest::keyClick(box.Txt(), Qt::Key_Backspace);
+    EXPECT_EQ(box.Text(), q("13"));
+    ctlTextBox unlimited;
+    QTest::keyClicks(unlimited.Txt(), QStringLiteral("0123456789012345678901234567890123456789"));
+    EXPECT_EQ(unlimited.Text().size(), 40);
+}
+
+TEST(CtlTextBox, PasteGoesThroughTheFilter)
+{
+    const struct {
+        const char* name;
+        BoxSetup setup;
+        const char* before;
+        int selectFrom, selectLength;
+        const char* clipboard;
+        const char* text;
+    } cases[] = {
+        { "number without sign", { .format = "NUMERO" }, "", 0, 0, "-1a2.3,4", "12.3,4" },
+        { "refused characters and line breaks", {}, "", 0, 0, "O'Brien <x>\r\n#1", "OBrien x1" },
+        { "upper case and forbidden", { .upper = true, .forbidden = "Q" }, "", 0, 0, "aqb", "AB" },
+        { "length limit", { .maxLength = 5 }, "12", 0, 0, "abcdef", "12abc" },
+        { "replaces the selection", { .maxLength = 4 }, "1234", 1, 2, "abcdef", "1ab4" },
+        { "all refused keeps the selection", { .format = "CODIGO" }, "1234", 0, 4, "abc", "1234" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ctlTextBox box;
+        configure(box, c.setup);
+        box.setText(q(c.before));
+        box.Txt()->setCursorPosition(static_cast<int>(box.Txt()->text().size()));
+        if (c.selectLength > 0)
+            box.Txt()->setSelection(c.selectFrom, c.selectLength);
+        QApplication::clipboard()->setText(q(c.clipboard));
+        QTest::keyClick(box.Txt(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box.Text(), q(c.text));
+    }
+}
+
+TEST(CtlTextBox, LeavingRewritesNumbersBeyondTheirDigits)
+{
+    const struct {
+        const char* format;
+        int maxDigits, decimals;
+        const char* text;
+        const char* after;
+    } cases[] = {
+        { "IMPORTE", 5, 2, "123456,789", "456,78" },
+        { "IMPORTE", 5, 2, "12,5", "12,5" },
+        { "IMPORTE", 5, 2, "1.5", "1.5" },
+        { "IMPORTE", 5, 2, "-,555", "-0,55" },
+        { "IMPORTE", 5, 2, "1.234.567", "567" },
+        { "NUMERO", 4, 0, "123456", "3456" },
+        { "NUMERO", 4, 0, "12,5", "12" },
+        { "IMPORTE", 2, 2, "123456,789", "123456,789" }, // maximum not above the decimals
+        { "IMPORTE", 0, 0, "123456,789", "123456,789" },
+        { "TEXTO", 2, 0, "123456,789", "123456,789" },
+        { "CODIGO", 2, 0, "123456", "123456" },
+    };
+    Window w;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + c.text);
+        w.box->setStrFormato(q(c.format));
+        w.box->setLngNumeroMaximoDigitos(c.maxDigits);
+        w.box->setLngDecimales(c.decimals);
+        w.box->setText(q(c.text));
+        w.box->Enfocar();
+        w.other->Enfocar();
+        EXPECT_EQ(w.box->Text(), q(c.after));
+    }
+}
+
+TEST(CtlTextBox, EnteringAndLeavingHighlightAndRemember)
+{
+    Window w;
+    w.box->setText(q("  abc  "));
+    QSignalSpy changes(w.box, &ctlTextBox::Change);
+    w.box->Txt()->setText(q(" abc "));
+    EXPECT_EQ(changes.count(), 1);
+
+    w.box->Enfocar();
+    EXPECT_TRUE(w.box->Txt()->hasFocus());
+    EXPECT_EQ(w.box->strValorGotFocus(), q(" abc ")); // untrimmed
+    EXPECT_EQ(w.box->Txt()->selectedText(), q(" abc "));
+    EXPECT_EQ(w.box->lngBackColor(), 0xFF0000); // blue as &H00BBGGRR
+    EXPECT_EQ(w.box->Txt()->palette().color(QPalette::Text), QColor(Qt::white));
+
+    typeText(w.box->Txt(), q("x"));
+    EXPECT_EQ(w.box->Text(), q("x"));
+    EXPECT_EQ(changes.count(), 2);
+
+    w.other->Enfocar();
+    EXPECT_FALSE(w.box->Txt()->hasSelectedText());
+    EXPECT_EQ(w.box->lngBackColor(), 0xFFFFFF);
+    EXPECT_EQ(w.box->Txt()->palette().color(QPalette::Text), QColor(Qt::black));
+
+    // The rewrite on leaving raises Change too.
+    w.box->setStrFormato(q("NUMERO"));
+    w.box->setLngNumeroMaximoDigitos(2);
+    w.box->setText(q("1234"));
+    const int before = static_cast<int>(changes.count());
+    w.box->Enfocar();
+    w.other->Enfocar();
+    EXPECT_EQ(w.box->Text(), q("34"));
+    EXPECT_EQ(changes.count(), before + 1);
+}
+
+TEST(CtlTextBox, MembersByNameIgnoreCase)
+{
+    ctlTextBox box;
+    box.setPropertyByName(QStringLiteral("LNGMAXLENGTH"), std::int32_t(7));
+    box.setPropertyByName(QStringLiteral("strformato"), q("importe"));
+    box.setPropertyByName(QStringLiteral("BooSigno"), true);
+    box.setPropertyByName(QStringLiteral("booMAYUSCULAS"), true);
+    box.setPropertyByName(QStringLiteral("lngdecimales"), std::int32_t(2));
+    box.setPropertyByName(QStringLiteral("LngNumeroMaximoDigitos"), 12.0);
+    box.setPropertyByName(QStringLiteral("strToolTipText"), q("Importe"));
+    box.setPropertyByName(QStringLiteral("intAlineacion"), q("1"));
+    box.setPropertyByName(QStringLiteral("booCualquierCaracter"), false);
+    box.setPropertyByName(QStringLiteral("booAlfabeticos"), std::int32_t(-1));
+    box.setPropertyByName(QStringLiteral("booDigitos"), q("Verdadero"));
+    box.setPropertyByName(QStringLiteral("booEspacios"), true);
+    box.setPropertyByName(QStringLiteral("strOtrosCaracteres"), q("-/"));
+    box.setPropertyByName(QStringLiteral("strProhibidos"), q("0"));
+    box.setPropertyByName(QStringLiteral("lngBackColor"), std::int32_t(0x0000FF));
+
+    EXPECT_EQ(box.Txt()->maxLength(), 7);
+    EXPECT_EQ(box.format(), q("IMPORTE"));
+    EXPECT_TRUE(box.signAllowed());
+    EXPECT_TRUE(box.upperCase());
+    EXPECT_EQ(box.propertyByName(QStringLiteral("LNGDECIMALES")), kv::Variant(std::int32_t(2)));
+    EXPECT_EQ(box.propertyByName(QStringLiteral("lngnumeromaximodigitos")), kv::Variant(std::int32_t(12)));
+    EXPECT_EQ(box.Txt()->toolTip(), q("Importe"));
+    EXPECT_TRUE(box.Txt()->alignment() & Qt::AlignRight);
+    EXPECT_EQ(box.propertyByName(QStringLiteral("booCualquierCaracter")), kv::Variant(false));
+    EXPECT_EQ(box.propertyByName(QStringLiteral("booAlfabeticos")), kv::Variant(true));
+    EXPECT_EQ(box.propertyByName(QStringLiteral("BOODIGITOS")), kv::Variant(true));
+    EXPECT_EQ(box.propertyByName(QStringLiteral("booespacios")), kv::Variant(true));
+    EXPECT_EQ(box.propertyByName(QStringLiteral("strOtrosCaracteres")), kv::Variant(q("-/")));
+    EXPECT_EQ(box.propertyByName(QStringLiteral("strProhibidos")), kv::Variant(q("0")));
+    EXPECT_EQ(box.propertyByName(QStringLiteral("lngBackColor")), kv::Variant(std::int32_t(0x0000FF)));
+    EXPECT_EQ(box.Txt()->palette().color(QPalette::Base), QColor(255, 0, 0));
+    EXPECT_EQ(box.propertyByName(QStringLiteral("strCaracteresAceptados")), kv::Variant(q("0123456789,.-")));
+
+    box.setPropertyByName(QStringLiteral("text"), q("  12,50  "));
+    EXPECT_EQ(box.propertyByName(QStringLiteral("TEXT")), kv::Variant(q("12,50")));
+    box.setPropertyByName(QStringLiteral("strCodigo"), q("  12a "));
+    EXPECT_EQ(box.propertyByName(QStringLiteral("strcodigo")), kv::Variant(q("12A")));
+    EXPECT_EQ(box.propertyByName(QStringLiteral("lngCodigo")), kv::Variant(std::int32_t(12)));
+    box.setPropertyByName(QStringLiteral("bootabstop"), false);
+    EXPECT_EQ(box.propertyByName(QStringLiteral("booTabStop")), kv::Variant(false));
+    box.setPropertyByName(QStringLiteral("strValorGotFocus"), q("x"));
+    EXPECT_EQ(box.propertyByName(QStringLiteral("strvalorgotfocus")), kv::Variant(q("x")));
+
+    EXPECT_EQ(errorOf([&] { box.setPropertyByName(QStringLiteral("lngAncho"), std::int32_t(1)); }), 438);
+    EXPECT_EQ(errorOf([&] { (void)box.propertyByName(QStringLiteral("lngMaxLength")); }), 438);
+    EXPECT_EQ(errorOf([&] { box.setPropertyByName(QStringLiteral("lngMaxLength"), q("siete")); }), 13);
+    EXPECT_EQ(errorOf([&] { box.setPropertyByName(QStringLiteral("booSigno"), q("quizá")); }), 13);
+    EXPECT_EQ(errorOf([&] { box.setPropertyByName(QStringLiteral("intAlineacion"), std::int32_t(3)); }), 380);
+}
+
+TEST(CtlTextBox, CodeTextAndEnabled)
+{
+    const struct {
+        const char* code;
+        std::int32_t value;
+    } codes[]
+        = { { "12A", 12 }, { "", 0 }, { "A12", 0 }, { " 7 ", 7 }, { "2.5", 2 }, { "3.5X", 4 }, { "99999999999", 0 } };
+    ctlTextBox box;
+    for (const auto& c : codes) {
+        SCOPED_TRACE(c.code);
+        box.setStrCodigo(q(c.code));
+        EXPECT_EQ(box.lngCodigo(), c.value);
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+
+    box.Txt()->setText(q("  abc  "));
+    EXPECT_EQ(box.Text(), q("abc"));
+
+    box.setLngBackColor(0x00FF00);
+    box.setBoxEnabled(false);
+    EXPECT_FALSE(box.boxEnabled());
+    EXPECT_EQ(box.lngBackColor(), 0xFFFFFF);
+    EXPECT_EQ(box.Txt()->palette().color(QPalette::Disabled, QPalette::Base), QColor(Qt::white));
+    box.setBoxEnabled(true);
+    EXPECT_TRUE(box.boxEnabled());
+    EXPECT_EQ(box.lngBackColor(), 0xFFFFFF);
+}
