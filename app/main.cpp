@@ -1,7 +1,10 @@
 // Entry point of the main program: the application object, the message-box handler and the
 // main window.
-#include "platform/MsgBox.h"
 #include "QtMessageBoxHandler.h"
+#include "platform/DesktopServices.h"
+#include "platform/DesktopServicesQt.h"
+#include "platform/MsgBox.h"
+#include "platform/UiHooks.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -13,6 +16,17 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Modelo 347 - 2010"));
     platform::setMessageBoxHandler(std::make_shared<platform::QtMessageBoxHandler>());
+    platform::setDesktopServices(std::make_shared<platform::QtDesktopServices>());
+    platform::setBusyPointerHandler([](bool busy) {
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
+    platform::setFocusNextControlHandler([] {
+        if (QWidget* w = QApplication::focusWidget())
+            w->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+    });
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Modelo 347 - 2010"));

@@ -75,3 +75,110 @@ void DescomponerCadena(const QString& text, const QString& separator, kv::Collec
 }
 
 } // namespace kun
+
+namespace kun {
+
+bool booTodoDigitos(const QString& text)
+{
+    bool result = true;
+    vb::Trap trap(kModule + QStringLiteral(":booTodoDigitos"));
+    trap.step([&] {
+        for (const QChar c : text) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+                result = false;
+                return;
+            }
+        }
+    });
+    return result && trap.ok();
+}
+
+QString strJustificar(const QString& text, qint16 kind, qint16 alignment, qint32 width)
+{
+    vb::Trap trap(kModule + QStringLiteral(":strJustificar"));
+    QString s = vb::Trim(text);
+    const bool number = kind == jusNumero;
+    if (number && !s.isEmpty() && (s.at(0) == QLatin1Char('+') || s.at(0) == QLatin1Char('-'))) {
+        s[0] = QLatin1Char(' ');
+        s = vb::Trim(s);
+    }
+    if (s.size() > width)
+        trap.step([&] { s = vb::Trim(number ? vb::Right(s, width) : vb::Left(s, width)); });
+    if (s.size() < width) {
+        const QChar fill = number ? QLatin1Char('0') : QLatin1Char(' ');
+        const qint32 missing = width - static_cast<qint32>(s.size());
+        switch (alignment) {
+        case jusIzquierda:
+            s = vb::String(missing, fill) + s;
+            break;
+        case jusDerecha:
+            s += vb::String(missing, fill);
+            break;
+        case jusCentro: {
+            const qint32 before = missing / 2;
+            s = vb::String(before, fill) + s + vb::String(missing - before, fill);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return s;
+}
+
+QString strJustificarTexto(const QString& text, qint16 alignment, qint32 width)
+{
+    return strJustificar(text, jusTexto, alignment, width);
+}
+
+kv::Variant varJustificarTexto(const QString& text, qint16 alignment, qint32 width)
+{
+    return kv::Variant(strJustificarTexto(text, alignment, width));
+}
+
+qint32 strBurcarCaracterDesdeElFinal(const QString& text, const QString& character)
+{
+    if (character.isEmpty())
+        return 0;
+    const QChar c = character.at(0);
+    for (qsizetype i = text.size(); i >= 1; --i) {
+        if (text.at(i - 1) == c)
+            return static_cast<qint32>(i);
+    }
+    return 0;
+}
+
+QString strExtraerTextoDelimitado(const QString& text, const QString& opening, const QString& closing)
+{
+    QString result;
+    vb::Trap trap(QStringLiteral("strExtraerTextoDelimitado"));
+    trap.step([&] {
+        const int c = vb::InStr(1, text, opening);
+        if (c == 0)
+            return;
+        const int d = c + static_cast<int>(opening.size()) - 1;
+        if (d >= text.size())
+            return;
+        const QString rest = text.mid(d);
+        const int c2 = vb::InStr(1, rest, closing);
+        if (c2 > 1)
+            result = rest.left(c2 - 1);
+    });
+    return trap.ok() ? result : QString();
+}
+
+QString strQuitarComillas(const QString& text)
+{
+    QString s = text;
+    while (!s.isEmpty() && s.front() == QLatin1Char('"')) {
+        s[0] = QLatin1Char(' ');
+        s = vb::Trim(s);
+    }
+    while (!s.isEmpty() && s.back() == QLatin1Char('"')) {
+        s[s.size() - 1] = QLatin1Char(' ');
+        s = vb::Trim(s);
+    }
+    return s;
+}
+
+} // namespace kun

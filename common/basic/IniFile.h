@@ -1,0 +1,40 @@
+// INI files with the private-profile semantics: sections and keys found without regard to case,
+// values trimmed (one pair of surrounding quotes dropped), cp1252 text, CRLF or LF lines. A write
+// changes or adds one line and keeps every other byte of the file as it was.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kun {
+
+class IniFile {
+public:
+    // A relative path is taken inside the client folder (in place of the Windows folder); "\" is
+    // taken as "/".
+    explicit IniFile(const QString& path);
+
+    const QString& path() const { return m_path; }
+
+    // The value of a key, trimmed, or the default (trailing blanks dropped) when the file, the
+    // section or the key is absent; cut to bufferSize - 1 characters, as a profile buffer of that
+    // size holds. The first section and key of a name count.
+    QString value(const QString& section, const QString& key, const QString& defaultValue = {},
+                  int bufferSize = 256) const;
+    // True when the section holds the key.
+    bool contains(const QString& section, const QString& key) const;
+    // The key names of the section, in file order (a repeated name once); empty when the file or
+    // the section is absent.
+    QStringList keys(const QString& section) const;
+
+    // Writes key=value into the section, creating the file, the section and the key as needed.
+    // False when the file cannot be read or written (a missing folder, a read-only file).
+    [[nodiscard]] bool setValue(const QString& section, const QString& key, const QString& value);
+    // Removes the key's line; true also when there was nothing to remove.
+    [[nodiscard]] bool removeKey(const QString& section, const QString& key);
+
+private:
+    QString m_path;
+};
+
+} // namespace kun

@@ -1,0 +1,173 @@
+// The INI reader and writer.
+#include "FicTestSupport.h"
+#include "IniFile.h"
+#include "core/cp1252.h"
+#include "core/vb.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString fixture()
+{
+    return kvtest::sourceDir() + QStringLiteral("/basic/fixtures/ZEL_windows.ini");
+}
+
+QString copiaFixture(const kvtest::TempDir& dir, const QString& name = QStringLiteral("ZEL.INI"))
+{
+    return dir.write(name, kvtest::readAll(fixture()));
+}
+
+QString S(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+} // namespace
+
+TEST(IniFile, ReadsAFileWrittenOnWindows)
+{
+    ASSERT_TRUE(QFileInfo::exists(fixture()));
+    const kun::IniFile ini(fixture());
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* defaultValue;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"PROGRAMAS DE AYUDA", "KV09", "", "C:\\Archivos de programa\\ZEL\\MOD_347\\2009\\TERCIO2009.EXE"},
+        {"programas de ayuda", "KV08", "", "C:\\ZEL\\2008\\T08.EXE"},  // names without case, trimmed
+        {"MÓDULOS DE IMPRESIÓN", "m347", "", "C:\\ZEL\\MODIMP\\KVM34710.EXE"}, // cp1252 names
+        {"OPCIONES IMPRESION", "Localidad", "", "Donostia-San Sebastián"},    // first section counts
+        {"OPCIONES IMPRESION", "Interesado", "1", "2"},     // comment line is no key
+        {"OPCIONES IMPRESION", "Administracion", "1", "  3  "}, // quotes dropped, inside kept
+        {"OPCIONES IMPRESION", "Impresora", "", "Oficina"},
+        {"OPCIONES IMPRESION", "Vacia", "def", ""},         // present and empty: not the default
+        {"OPCIONES IMPRESION", "SinIgual", "def", "def"},   // a line without "=" is no key
+        {"OPCIONES IMPRESION", "Falta", "1  ", "1"},        // default loses trailing blanks
+        {"PDF", "Debug", "N", "s"},
+        {"PDF", "CopiaRC", "N", "N"},
+        {"Falta", "Debug", "x", "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("[%1] %2").arg(S(c.section), S(c.key)).toStdString());
+        EXPECT_EQ(ini.value(S(c.section), S(c.key), S(c.defaultValue)), S(c.expected));
+    }
+    EXPECT_TRUE(ini.contains(QStringLiteral("pdf"), QStringLiteral("TIPORC")));
+    EXPECT_FALSE(ini.contains(QStringLiteral("pdf"), QStringLiteral("Falta")));
+    EXPECT_EQ(kun::IniFile(QStringLiteral("/nonexistent/dir/x.ini")).value(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("d")),
+              QStringLiteral("d"));
+}
+
+TEST(IniFile, LfFilesReadLikeCrlfAndValuesAreCutToTheBuffer)
+{
+    kvtest::TempDir dir;
+    const QByteArray crlf = kvtest::readAll(fixture());
+    QByteArray lf = crlf;
+    lf.replace("\r\n", "\n");
+    const kun::IniFile a(dir.write(QStringLiteral("crlf.ini"), crlf));
+    const kun::IniFile b(dir.write(QStringLiteral("lf.ini"), lf));
+    for (const char* key : {"Localidad", "Interesado", "Administracion", "Impresora"})
+        EXPECT_EQ(a.value(QStringLiteral("opciones impresion"), S(key)), b.value(QStringLiteral("opciones impresion"), S(key))) << key;
+
+    const QString longValue = QString(1500, QLatin1Char('x')) + QStringLiteral("END");
+    const kun::IniFile c(dir.write(QStringLiteral("long.ini"), cp1252::encode(QStringLiteral("[s]\nk=") + longValue)));
+    EXPECT_EQ(c.value(QStringLiteral("s"), QStringLiteral("k"), {}, 256), longValue.left(255));
+    EXPECT_EQ(c.value(QStringLiteral("s"), QStringLiteral("k"), {}, 1024), longValue.left(1023));
+    EXPECT_EQ(c.value(QStringLiteral("s"), QStringLiteral("none"), QString(300, QLatin1Char('d')), 256).size(), 255);
+}
+
+TEST(IniFile, WritingOneKeyKeepsEveryOtherByte)
+{
+    kvtest::TempDir dir;
+    const QByteArray original = kvtest::readAll(fixture());
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+        QByteArray oldLine;
+        QByteArray newLine;
+    };
+    const Case cases[] = {
+        // An existing key keeps its spelling and line end; only its value changes.
+        {"opciones IMPRESION", "interesado", "5", "INTERESADO=2\r\n", "INTERESADO=5\r\n"},
+        {"Programas de ayuda", "KV08", "/opt/zel/t08", "  kv08 = C:\\ZEL\\2008\\T08.EXE  \r\n", "kv08=/opt/zel/t08\r\n"},
+        {"OPCIONES IMPRESION", "Localidad", "Bilbao  ", "Localidad=  Donostia-San Sebasti\xe1n  \r\n", "Localidad=Bilbao  \r\n"},
+        // A new key goes after the section's last line, before the blank line.
+        {"pdf", "CopiaRC", "S", "TipoRC=a0\r\n", "TipoRC=a0\r\nCopiaRC=S\r\n"},
+        {"Módulos de impresión", "M348", "x", "M347=C:\\ZEL\\MODIMP\\KVM34710.EXE\r\n",
+         "M347=C:\\ZEL\\MODIMP\\KVM34710.EXE\r\nM348=x\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const QString path = copiaFixture(dir);
+        kun::IniFile ini(path);
+        ASSERT_TRUE(ini.setValue(S(c.section), S(c.key), S(c.value)));
+        QByteArray expected = original;
+        ASSERT_EQ(expected.count(c.oldLine), 1);
+        expected.replace(c.oldLine, c.newLine);
+        EXPECT_EQ(kvtest::readAll(path), expected);
+        EXPECT_EQ(ini.value(S(c.section), S(c.key)), vb::Trim(S(c.value)));
+    }
+
+    // A new section goes at the end.
+    const QString path = copiaFixture(dir);
+    kun::IniFile ini(path);
+    ASSERT_TRUE(ini.setValue(QStringLiteral("Nueva"), QStringLiteral("Clave"), QStringLiteral("ñ")));
+    EXPECT_EQ(kvtest::readAll(path), original + QByteArray("[Nueva]\r\nClave=\xf1\r\n"));
+
+    // Removing a key takes its line alone.
+    ASSERT_TRUE(ini.removeKey(QStringLiteral("PDF"), QStringLiteral("DEBUG")));
+    QByteArray expected = original + QByteArray("[Nueva]\r\nClave=\xf1\r\n");
+    expected.replace("debug= s \r\n", "");
+    EXPECT_EQ(kvtest::readAll(path), expected);
+    ASSERT_TRUE(ini.removeKey(QStringLiteral("PDF"), QStringLiteral("DEBUG")));
+}
+
+TEST(IniFile, CreatesFilesAndSectionsAndKeepsTheLineEndsOfTheFile)
+{
+    kvtest::TempDir dir;
+    kun::IniFile fresh(dir.file(QStringLiteral("nuevo.ini")));
+    ASSERT_TRUE(fresh.setValue(QStringLiteral("Parametros"), QStringLiteral("TIPO_ORIGEN"), QStringLiteral("I")));
+    ASSERT_TRUE(fresh.setValue(QStringLiteral("parametros"), QStringLiteral("Otro"), QStringLiteral("2")));
+    EXPECT_EQ(kvtest::readAll(fresh.path()), QByteArray("[Parametros]\r\nTIPO_ORIGEN=I\r\nOtro=2\r\n"));
+
+    const QString lf = dir.write(QStringLiteral("lf.ini"), "[a]\nx=1"); // LF, no final line end
+    kun::IniFile ini(lf);
+    ASSERT_TRUE(ini.setValue(QStringLiteral("A"), QStringLiteral("y"), QStringLiteral("2")));
+    ASSERT_TRUE(ini.setValue(QStringLiteral("b"), QStringLiteral("z"), QStringLiteral("3")));
+    EXPECT_EQ(kvtest::readAll(lf), QByteArray("[a]\nx=1\ny=2\n[b]\nz=3\n"));
+}
+
+TEST(IniFile, RefusedWritesAreReported)
+{
+    kvtest::TempDir dir;
+    kun::IniFile noFolder(dir.file(QStringLiteral("missing/x.ini")));
+    EXPECT_FALSE(noFolder.setValue(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("v")));
+    EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("missing"))));
+
+    const QString ro = dir.write(QStringLiteral("ro.ini"), "[s]\r\nk=old\r\n");
+    QFile::setPermissions(ro, QFileDevice::ReadOwner);
+    EXPECT_FALSE(kun::IniFile(ro).setValue(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("new")));
+    EXPECT_EQ(kvtest::readAll(ro), QByteArray("[s]\r\nk=old\r\n"));
+
+    const QString locked = fictest::carpetaBloqueada(dir);
+    EXPECT_FALSE(kun::IniFile(locked + QStringLiteral("/x.ini")).setValue(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("v")));
+    fictest::desbloquear(locked);
+
+    EXPECT_FALSE(kun::IniFile(dir.file(QStringLiteral("e.ini"))).setValue(QString(), QStringLiteral("k"), QStringLiteral("v")));
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+TEST(IniFile, BareNamesLiveInTheClientFolder)
+{
+    kvtest::TempDir dir;
+    fictest::CarpetaTemporal client(platform::Folder::Client, dir.path());
+    kun::IniFile ini(QStringLiteral("OTRO.INI"));
+    EXPECT_EQ(ini.path(), dir.file(QStringLiteral("OTRO.INI")));
+    EXPECT_EQ(kun::IniFile(QStringLiteral("C:\\x\\y.ini")).path(), dir.path() + QStringLiteral("/C:/x/y.ini"));
+    EXPECT_EQ(kun::IniFile(QStringLiteral("\\abs\\y.ini")).path(), QStringLiteral("/abs/y.ini"));
+}
