@@ -1,0 +1,31 @@
+// Helpers shared by the rule files of the validation manager (not part of its interface).
+#pragma once
+
+#include "core/Collection.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace gesval::detail {
+
+inline const QString kNifProvisional = QStringLiteral("X0000000T");
+
+// The runtime's numeric test of a text: blanks around, an optional sign, digits with at most
+// one decimal point or comma, at least one digit.
+bool esNumerico(const QString& texto);
+// The runtime's conversion of a text to a 32-bit whole number (halves to even); a text that is
+// not numeric is error 13, out of range error 6.
+std::int32_t lngDeTexto(const QString& texto);
+// Words of a text split at blanks, runs of blanks counting as one.
+int contarPalabras(const QString& texto);
+// Row of a lookup list under a key: a missing list or key, or a row that is no collection, is
+// a run-time error.
+kv::Collection& fila(const kv::CollectionPtr& lista, const QString& clave);
+// Row of a lookup list at a position.
+kv::Collection& fila(const kv::CollectionPtr& lista, int posicion);
+// Description column handed back for a language: "DES_CAS" for "C", "DES_EUS" otherwise.
+QString columnaDevuelta(const QString& idioma);
+// Description column compared for a language: "DES_CAS" for "C", "DES_EUS" for "E", "" else.
+QString columnaComparada(const QString& idioma);
+
+} // namespace gesval::detail

@@ -1,0 +1,198 @@
+// Validation manager: state, initialisation, message buffer and the helpers every rule uses.
+#include "clsGesVal347.h"
+
+#include "GesValUtil.h"
+
+#include "KUN_STR.h"
+#include "core/vb.h"
+
+#include <cmath>
+
+namespace gesval {
+
+namespace {
+
+// The manager a new validation manager holds until it is initialised: it knows no object, so
+// reads leave their variables empty and no property is listed.
+class GestorObjetosVacio final : public GestorObjetos {
+public:
+    bool RecuperarValor(const QString&, const QString&, kv::Variant&, const kv::CollectionPtr&) override
+    {
+        return false;
+    }
+    bool booErrorDatoObligatorio(const QString&, const QString&, const kv::CollectionPtr&) override
+    {
+        return false;
+    }
+    void ObtenerListaPropiedades(const QString&, const kv::CollectionPtr&) override {}
+    std::int32_t lngNumero(const QString&, const QString&) override { return 0; }
+};
+
+} // namespace
+
+clsGesVal347::clsGesVal347()
+    : m_gestor(std::make_shared<GestorObjetosVacio>())
+{
+}
+
+bool clsGesVal347::booInicializar(GestorObjetosPtr p_GesObj, kv::CollectionPtr p_Listas,
+                                  const QString& p_strObjPresentador, const QString& p_strObjDeclarante,
+                                  const QString& p_strObjDeclarado, const QString& p_strObjArrendamiento,
+                                  const QString& p_strObjOtros, const QString& p_strObjTitulo)
+{
+    vb::Trap trap(QStringLiteral("Inicializar Gestor Validaciones"));
+    trap.step([&] {
+        if (!p_GesObj)
+            throw vb::Error(vb::errObjectNotSet);
+        m_gestor = std::move(p_GesObj);
+    });
+    trap.step([&] {
+        if (!p_Listas)
+            throw vb::Error(vb::errObjectNotSet);
+        m_listas = std::move(p_Listas);
+    });
+    m_objPresentador = p_strObjPresentador;
+    m_objDeclarante = p_strObjDeclarante;
+    m_objDeclarado = p_strObjDeclarado;
+    m_objArrendamiento = p_strObjArrendamiento;
+    m_objOtros = p_strObjOtros;
+    m_objTitulo = p_strObjTitulo;
+    return trap.ok();
+}
+
+void clsGesVal347::AgregarMsg(const QString& p_strValor, const QString& p_strKey)
+{
+    vb::Trap trap(QStringLiteral("Agregar mensaje al Gestor de Validaciones"));
+    trap.step([&] { m_mensajes.add(p_strValor, p_strKey); });
+}
+
+void clsGesVal347::VaciarMsg()
+{
+    vb::Trap trap(QStringLiteral("Vaciar los mensajes del Gestor de Validaciones"));
+    trap.step([&] {
+        while (m_mensajes.count() > 0)
+            m_mensajes.remove(1);
+    });
+}
+
+QString clsGesVal347::strObtenerMsg(std::int32_t codigo) const
+{
+    const QString clave = kv::key(codigo);
+    if (!m_mensajes.contains(clave))
+        return {};
+    const kv::Variant& v = m_mensajes.item(clave);
+    return v.isString() ? v.toString() : vb::CStr(v);
+}
+
+QString clsGesVal347::leerTexto(const QString& objeto, const QString& propiedad, const kv::CollectionPtr& registro)
+{
+    kv::Variant v{QString()};
+    m_gestor->RecuperarValor(objeto, propiedad, v, registro);
+    return v.toString();
+}
+
+std::int32_t clsGesVal347::leerLong(const QString& objeto, const QString& propiedad, const kv::CollectionPtr& registro)
+{
+    kv::Variant v{std::int32_t(0)};
+    m_gestor->RecuperarValor(objeto, propiedad, v, registro);
+    return v.toLong();
+}
+
+kv::Currency clsGesVal347::leerImporte(const QString& objeto, const QString& propiedad, const kv::CollectionPtr& registro)
+{
+    kv::Variant v{kv::Currency()};
+    m_gestor->RecuperarValor(objeto, propiedad, v, registro);
+    return v.toCurrency();
+}
+
+kv::CollectionPtr clsGesVal347::lista(const QString& nombre) const
+{
+    if (!m_listas)
+        throw vb::Error(vb::errObjectNotSet);
+    const kv::Variant& v = m_listas->item(nombre);
+    return v.isObject() ? v.toObjectAs<kv::Collection>() : nullptr;
+}
+
+void clsGesVal347::Agregar(vb::Trap& trap, ListaErrores& errores, std::int32_t codigo, const QString& objeto,
+                           const QString& campo, const QString& valor)
+{
+    trap.fail();
+    errores.booAgregarError(codigo, objeto, campo, valor);
+}
+
+namespace detail {
+
+bool esNumerico(const QString& texto)
+{
+    const QString t = vb::Trim(texto);
+    int i = 0;
+    if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+        ++i;
+    bool digitos = false;
+    bool separador = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            digitos = true;
+        } else if ((c == QLatin1Char('.') || c == QLatin1Char(',')) && !separador) {
+            separador = true;
+        } else {
+            return false;
+        }
+    }
+    return digitos;
+}
+
+std::int32_t lngDeTexto(const QString& texto)
+{
+    if (!esNumerico(texto))
+        throw vb::Error(vb::errTypeMismatch);
+    QString t = vb::Trim(texto);
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return vb::CLng(t.toDouble());
+}
+
+int contarPalabras(const QString& texto)
+{
+    kv::Collection partes;
+    kun::DescomponerCadena(vb::Trim(texto), QStringLiteral(" "), &partes, 0, true, false);
+    return partes.count();
+}
+
+kv::Collection& fila(const kv::CollectionPtr& lista, const QString& clave)
+{
+    if (!lista)
+        throw vb::Error(vb::errObjectNotSet);
+    const kv::CollectionPtr f = lista->collection(clave);
+    if (!f)
+        throw vb::Error(vb::errTypeMismatch);
+    return *f;
+}
+
+kv::Collection& fila(const kv::CollectionPtr& lista, int posicion)
+{
+    if (!lista)
+        throw vb::Error(vb::errObjectNotSet);
+    const kv::CollectionPtr f = lista->collection(posicion);
+    if (!f)
+        throw vb::Error(vb::errTypeMismatch);
+    return *f;
+}
+
+QString columnaDevuelta(const QString& idioma)
+{
+    return idioma == QLatin1String("C") ? QStringLiteral("DES_CAS") : QStringLiteral("DES_EUS");
+}
+
+QString columnaComparada(const QString& idioma)
+{
+    if (idioma == QLatin1String("C"))
+        return QStringLiteral("DES_CAS");
+    if (idioma == QLatin1String("E"))
+        return QStringLiteral("DES_EUS");
+    return {};
+}
+
+} // namespace detail
+
+} // namespace gesval

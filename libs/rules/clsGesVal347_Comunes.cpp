@@ -1,0 +1,153 @@
+// Shared field rules: mandatory sweep, tax-identifier checks, names, contact and telephone.
+#include "clsGesVal347.h"
+
+#include "GesValUtil.h"
+
+#include "KUN_STR.h"
+#include "clsValNIF.h"
+#include "core/vb.h"
+
+namespace gesval {
+
+using detail::contarPalabras;
+
+bool clsGesVal347::booValidarCamposObligatorios(const QString& objeto, const kv::CollectionPtr& registro,
+                                                ListaErrores& errores)
+{
+    vb::Trap trap(QStringLiteral("Campos obligatorios"));
+    const kv::CollectionPtr propiedades = kv::Collection::create();
+    trap.step([&] { m_gestor->ObtenerListaPropiedades(objeto, propiedades); });
+    for (int i = 1; i <= propiedades->count(); ++i) {
+        trap.step([&] {
+            const QString propiedad = propiedades->text(i);
+            // A party's province or country code of zeros is as good as none.
+            if (objeto == m_objDeclarado && propiedad == QLatin1String("PROVINCIA_PAIS_COD")) {
+                const QString valor = leerTexto(objeto, propiedad, registro);
+                if (kun::booTodoDigitos(valor) && vb::Val(valor) == 0) {
+                    Agregar(trap, errores, 1, objeto, propiedad);
+                    return;
+                }
+            }
+            if (m_gestor->booErrorDatoObligatorio(objeto, propiedad, registro))
+                Agregar(trap, errores, 1, objeto, propiedad);
+        });
+    }
+    return trap.ok();
+}
+
+bool clsGesVal347::booComprobarNif(const QString& nif, bool& booPJ, std::int16_t revision)
+{
+    vb::Trap trap(QStringLiteral("Validar Nif"));
+    bool correcto = false;
+    booPJ = false;
+    trap.step([&] {
+        eg41::clsValNIF validador(revision);
+        validador.intAppRevision(revision);
+        validador.strValor(vb::Trim(nif));
+        if (validador.booVal_Correcto()) {
+            booPJ = validador.booPJ();
+            correcto = true;
+        }
+    });
+    return correcto && trap.ok();
+}
+
+bool clsGesVal347::booPersonaFisica(const QString& nif, bool& booPF)
+{
+    vb::Trap trap(QStringLiteral("Persona Fisica"));
+    booPF = false;
+    trap.step([&] {
+        eg41::clsValNIF validador(0);
+        validador.strValor(vb::Trim(nif));
+        booPF = validador.booPF();
+    });
+    return trap.ok();
+}
+
+bool clsGesVal347::booNifExtranjero(const QString& nif, bool& booExtranjero)
+{
+    vb::Trap trap(QStringLiteral("Nif extranjero"));
+    booExtranjero = false;
+    trap.step([&] {
+        eg41::clsValNIF validador(0);
+        validador.strValor(vb::Trim(nif));
+        booExtranjero = validador.booPFExtranjeroConNie() || validador.booPFExtranjeroConNieNoResidente()
+            || validador.booPFExtranjeroSinNie();
+    });
+    return trap.ok();
+}
+
+bool clsGesVal347::booValidarNombre(const QString& nif, const QString& nombre, const QString& objeto,
+                                    const QString& campo, ListaErrores& errores)
+{
+    vb::Trap trap(QStringLiteral("Validar Nombre"));
+    std::int32_t codigo = 0;
+    trap.step([&] {
+        const int palabras = contarPalabras(nombre);
+        bool personaFisica = false;
+        if (!booPersonaFisica(nif, personaFisica))
+            trap.fail();
+        // A declared party without tax id is taken for a resident natural person.
+        if (objeto == m_objDeclarado && nif.isEmpty())
+            personaFisica = true;
+        if (personaFisica) {
+            bool extranjero = false;
+            if (!booNifExtranjero(nif, extranjero))
+                trap.fail();
+            if (extranjero) {
+                if (palabras < 2) {
+                    codigo = 4;
+                    trap.fail();
+                }
+            } else if (palabras < 3) {
+                codigo = 5;
+                trap.fail();
+            }
+        }
+    });
+    if (trap.failed())
+        errores.booAgregarError(codigo, objeto, campo, nombre);
+    return trap.ok();
+}
+
+bool clsGesVal347::booValidarNombreContacto(const QString& nombreContacto, const QString& objeto,
+                                            ListaErrores& errores)
+{
+    vb::Trap trap(QStringLiteral("Validar Nombre de Contacto"));
+    trap.step([&] {
+        if (contarPalabras(nombreContacto) < 2)
+            Agregar(trap, errores, 4, objeto, QStringLiteral("NOM_CONTACTO"), nombreContacto);
+    });
+    return trap.ok();
+}
+
+bool clsGesVal347::booValidarTipoContacto(const kv::CollectionPtr& registro, const QString& letra, const QString& objeto)
+{
+    vb::Trap trap(QStringLiteral("Validar Tipo de Contacto"));
+    bool correcto = true;
+    trap.step([&] {
+        const QString nif = leerTexto(objeto, QStringLiteral("NIF"), registro);
+        bool personaFisica = false;
+        if (!booPersonaFisica(nif, personaFisica)) {
+            correcto = false;
+            return;
+        }
+        const QString tipo = leerTexto(objeto, QStringLiteral("TIPO_CONTACTO"), registro);
+        if (vb::UCase(vb::Trim(tipo)) == letra && !personaFisica)
+            correcto = false;
+    });
+    return correcto && trap.ok();
+}
+
+bool clsGesVal347::booValidarTelefono(QString& telefono)
+{
+    vb::Trap trap(QStringLiteral("Validar Teléfono"));
+    bool correcto = false;
+    trap.step([&] {
+        telefono = vb::Trim(telefono);
+        correcto = telefono.isEmpty() || (telefono.size() == 9 && kun::booTodoDigitos(telefono));
+    });
+    return correcto && trap.ok();
+}
+
+} // namespace gesval

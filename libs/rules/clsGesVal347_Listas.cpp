@@ -1,0 +1,220 @@
+// Lookups of coded fields in the bilingual lists (rows keyed "K_" + code, or numbered).
+#include "clsGesVal347.h"
+
+#include "GesValUtil.h"
+
+#include "core/vb.h"
+
+namespace gesval {
+
+using detail::fila;
+
+namespace {
+
+const QString kCodigo = QStringLiteral("CODIGO");
+const QString kDesCas = QStringLiteral("DES_CAS");
+
+// Whether the list has a row under "K_" + the code trimmed and upper-cased with a Spanish
+// description.
+bool filaConDescripcion(const kv::CollectionPtr& lista, const QString& codigo)
+{
+    return !fila(lista, kv::key(vb::UCase(vb::Trim(codigo)))).text(kDesCas).isEmpty();
+}
+
+// Whether any row, by position, has the code (both trimmed and upper-cased).
+bool codigoEnLista(const kv::CollectionPtr& lista, const QString& codigo)
+{
+    if (!lista)
+        throw vb::Error(vb::errObjectNotSet);
+    const QString buscado = vb::UCase(vb::Trim(codigo));
+    for (int i = 1; i <= lista->count(); ++i) {
+        if (vb::UCase(vb::Trim(fila(lista, i).text(kCodigo))) == buscado)
+            return true;
+    }
+    return false;
+}
+
+enum class Recorrido { PorClaveNumerada, PorPosicion };
+
+// Name-to-code or code-to-name search shared by provinces, situations and countries.
+bool buscarCodigoODescripcion(const kv::CollectionPtr& lista, Recorrido recorrido, QString& nombre,
+                              bool& encontrado, const QString& idioma, std::int32_t& codigo, bool porCodigo)
+{
+    vb::Trap trap(QString{});
+    trap.quiet([&] {
+        if (!lista)
+            throw vb::Error(vb::errObjectNotSet);
+        const QString columna = porCodigo ? kCodigo : detail::columnaComparada(idioma);
+        if (columna.isEmpty())
+            return; // no description column for this language: nothing can match
+        const QString buscado = vb::UCase(vb::Trim(nombre));
+        const int n = lista->count();
+        for (int i = 1; i <= n; ++i) {
+            kv::Collection& f = recorrido == Recorrido::PorPosicion ? fila(lista, i) : fila(lista, kv::key(i));
+            const bool coincide = porCodigo ? detail::lngDeTexto(f.text(kCodigo)) == codigo
+                                            : f.text(columna) == buscado;
+            if (!coincide)
+                continue;
+            encontrado = true;
+            if (porCodigo)
+                nombre = f.text(detail::columnaDevuelta(idioma));
+            else
+                codigo = detail::lngDeTexto(f.text(kCodigo));
+            return;
+        }
+    });
+    return encontrado && trap.ok();
+}
+
+} // namespace
+
+bool clsGesVal347::booValidarSiglas(const kv::CollectionPtr& p_colSiglas, QString& p_strCod)
+{
+    vb::Trap trap(QString{});
+    bool correcto = false;
+    trap.quiet([&] { correcto = filaConDescripcion(p_colSiglas, p_strCod); });
+    return correcto && trap.ok();
+}
+
+bool clsGesVal347::booValidarCodProvincia_Situacion_2(const kv::CollectionPtr& p_colProvincias,
+                                                      const QString& p_strCod)
+{
+    vb::Trap trap(QString{});
+    bool correcto = false;
+    trap.quiet([&] { correcto = filaConDescripcion(p_colProvincias, p_strCod); });
+    return correcto && trap.ok();
+}
+
+bool clsGesVal347::booValidarTipoVia(const kv::CollectionPtr& p_colSiglas, const QString& p_strCod,
+                                     bool& p_booCorrecta, const QString& p_strIdioma, QString& p_strDesVia)
+{
+    vb::Trap trap(QString{});
+    p_booCorrecta = false;
+    p_strDesVia.clear();
+    trap.quiet([&] {
+        if (!p_colSiglas)
+            throw vb::Error(vb::errObjectNotSet);
+        const QString buscado = vb::Trim(p_strCod);
+        for (int i = 1; i <= p_colSiglas->count(); ++i) {
+            // Street types are filed under their order number written with three digits.
+            kv::Collection& f = fila(p_colSiglas, QStringLiteral("K_%1").arg(i, 3, 10, QLatin1Char('0')));
+            if (vb::Trim(f.text(kCodigo)) == buscado) {
+                p_booCorrecta = true;
+                p_strDesVia = f.text(detail::columnaDevuelta(p_strIdioma));
+                return;
+            }
+        }
+    });
+    return p_booCorrecta && !p_strDesVia.isEmpty() && trap.ok();
+}
+
+bool clsGesVal347::booValidarTipoVia(const kv::CollectionPtr& p_colSiglas, const QString& p_strCod,
+                                     bool& p_booCorrecta, const QString& p_strIdioma)
+{
+    QString descripcion;
+    return booValidarTipoVia(p_colSiglas, p_strCod, p_booCorrecta, p_strIdioma, descripcion);
+}
+
+bool clsGesVal347::booValidarProvincia(const kv::CollectionPtr& p_colProvincias, QString& p_strProvincia,
+                                       bool& p_booCorrecta, QString& p_strIdioma,
+                                       std::int32_t& p_lngCodProvincia, bool p_booCodProvincia)
+{
+    p_booCorrecta = false;
+    if (p_booCodProvincia)
+        p_strProvincia.clear();
+    else
+        p_lngCodProvincia = 0;
+    return buscarCodigoODescripcion(p_colProvincias, Recorrido::PorClaveNumerada, p_strProvincia,
+                                    p_booCorrecta, p_strIdioma, p_lngCodProvincia, p_booCodProvincia);
+}
+
+bool clsGesVal347::booValidarSituacion(const kv::CollectionPtr& p_colSituacion, QString& p_strSituacion,
+                                       bool& p_booCorrecta, QString& p_strIdioma,
+                                       std::int32_t& p_lngCodSituacion, bool p_booCodSituacion)
+{
+    p_booCorrecta = false;
+    return buscarCodigoODescripcion(p_colSituacion, Recorrido::PorClaveNumerada, p_strSituacion,
+                                    p_booCorrecta, p_strIdioma, p_lngCodSituacion, p_booCodSituacion);
+}
+
+bool clsGesVal347::booValidarPais(const kv::CollectionPtr& p_colPaises, QString& p_strPais, bool& p_booCorrecta,
+                                  QString& p_strIdioma, std::int32_t& p_lngCodPais, bool p_booCodPais)
+{
+    p_booCorrecta = false;
+    return buscarCodigoODescripcion(p_colPaises, Recorrido::PorPosicion, p_strPais, p_booCorrecta,
+                                    p_strIdioma, p_lngCodPais, p_booCodPais);
+}
+
+bool clsGesVal347::booValidarProvinciaPais(const kv::CollectionPtr& p_colProvinciaPais, kv::Variant& p_varCodigo,
+                                           QString& p_strDescripcion, QString& p_strIdioma,
+                                           ListaErrores& p_objListaErrores)
+{
+    vb::Trap trap(QString{});
+    bool encontrado = false;
+    QString recortado;
+    const QString codigo = vb::CStr(p_varCodigo);
+    trap.quiet([&] {
+        const QString columna = detail::columnaComparada(p_strIdioma);
+        const QString texto = vb::Trim(fila(p_colProvinciaPais, kv::key(codigo)).text(columna));
+        if (!texto.isEmpty()) {
+            // Cut to the length of the given description, so that its first letters are enough.
+            recortado = texto.left(p_strDescripcion.size());
+            encontrado = true;
+        }
+    });
+    const QString objeto = m_objDeclarado;
+    bool errorAgregado = false;
+    if (encontrado) {
+        const QString dada = vb::Trim(p_strDescripcion);
+        if (dada.isEmpty()) {
+            p_objListaErrores.booAgregarError(1, objeto, QStringLiteral("PROVINCIA_PAIS"), p_strDescripcion);
+            errorAgregado = true;
+        } else if (vb::UCase(recortado) != vb::UCase(dada)) {
+            p_objListaErrores.booAgregarError(7, objeto, QStringLiteral("PROVINCIA_PAIS"), p_strDescripcion);
+            errorAgregado = true;
+        }
+    } else {
+        p_objListaErrores.booAgregarError(7, objeto, QStringLiteral("PROVINCIA_PAIS_COD"), codigo);
+        errorAgregado = true;
+    }
+    return encontrado && !errorAgregado;
+}
+
+bool clsGesVal347::booValidarClaveOperacion(const kv::CollectionPtr& p_colClaveOper, QString& p_strClaveOper)
+{
+    vb::Trap trap(QString{});
+    bool correcto = false;
+    trap.quiet([&] { correcto = codigoEnLista(p_colClaveOper, p_strClaveOper); });
+    return correcto && trap.ok();
+}
+
+bool clsGesVal347::booValidarNifsEntidades(const kv::CollectionPtr& p_colNifsEntidades, QString& p_strNif)
+{
+    vb::Trap trap(QString{});
+    bool correcto = false;
+    trap.quiet([&] { correcto = codigoEnLista(p_colNifsEntidades, p_strNif); });
+    return correcto && trap.ok();
+}
+
+bool clsGesVal347::booValidarCodigoPostal(const kv::CollectionPtr& lista, const QString& cp, bool& encontrado,
+                                          std::int32_t& codProvincia)
+{
+    vb::Trap trap(QStringLiteral("Validar Codigo Postal"));
+    encontrado = false;
+    trap.step([&] {
+        const std::int32_t prefijo = detail::lngDeTexto(cp.left(2));
+        if (!lista)
+            throw vb::Error(vb::errObjectNotSet);
+        for (int i = 1; i <= lista->count(); ++i) {
+            const std::int32_t codigo = detail::lngDeTexto(fila(lista, kv::key(i)).text(kCodigo));
+            if (codigo == prefijo) {
+                encontrado = true;
+                codProvincia = codigo;
+                return;
+            }
+        }
+    });
+    return trap.ok() && codProvincia != 0;
+}
+
+} // namespace gesval

@@ -1,0 +1,196 @@
+// Validation manager state and the shared field rules.
+#include "ReglasFixture.h"
+
+#include "TestSupport.h"
+#include "core/vb.h"
+
+using namespace reglas;
+
+namespace {
+
+const QString kDec = QStringLiteral("DECLARADO");
+
+TEST_F(ReglasTest, InicializarGuardaNombresYUsaLasListasDelLlamador)
+{
+    EXPECT_EQ(gv.strOBJ_PRESENTADOR(), "PRESENTADOR");
+    EXPECT_EQ(gv.strOBJ_OTROS(), "OTROS");
+    EXPECT_EQ(gv.strOBJ_TITULO(), "Titulo");
+    EXPECT_EQ(gv.goGestorObjetos(), objetos);
+
+    // The manager holds the caller's collection: a list removed afterwards is missing for the
+    // rules too, a run-time error of the rule that asks for it; later checks still run.
+    listas->remove(QStringLiteral("SIGLAS"));
+    auto p = presentadorCorrecto();
+    poner(p, "TEL_CONTACTO", "123");
+    EXPECT_FALSE(gv.booValidarPresentador(p, "C", errores));
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().title, "Validar Presentador");
+    EXPECT_EQ(kvtest::boxes().last().style, 64);
+    EXPECT_EQ(kvtest::boxes().last().text, vb::errorDescription(5));
+    EXPECT_EQ(errores.lista, (Errs{{7, "PRESENTADOR", "TEL_CONTACTO", "123"}}));
+}
+
+TEST_F(ReglasTest, InicializarSinGestorFallaConSuTitulo)
+{
+    gesval::clsGesVal347 otro;
+    EXPECT_FALSE(otro.booInicializar(nullptr, listas, "P", "D", "DD", "A", "O", "T"));
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().title, "Inicializar Gestor Validaciones");
+    // The steps after the failing one still ran.
+    EXPECT_EQ(otro.colListas(), listas);
+    EXPECT_EQ(otro.strOBJ_TITULO(), "T");
+}
+
+TEST_F(ReglasTest, BufferDeMensajes)
+{
+    gv.VaciarMsg(); // empty: nothing happens
+    gv.AgregarMsg("primero", "K_1");
+    gv.AgregarMsg("segundo", "k_1"); // keys ignore case: refused with a box
+    EXPECT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().title, "Agregar mensaje al Gestor de Validaciones");
+    EXPECT_EQ(kvtest::boxes().last().text, vb::errorDescription(457));
+    EXPECT_EQ(gv.strObtenerMsg(1), "primero");
+    EXPECT_EQ(gv.strObtenerMsg(2), "");
+    gv.VaciarMsg();
+    EXPECT_EQ(gv.strObtenerMsg(1), "");
+    EXPECT_EQ(kvtest::boxes().count(), 1);
+}
+
+struct CasoObligatorios {
+    const char* nombre;
+    QString objeto;
+    QList<std::pair<QString, kv::Variant>> valores;
+    Errs esperado;
+};
+
+TEST_F(ReglasTest, CamposObligatorios)
+{
+    // An object of another name with the party's code property, and one with five mandatory fields.
+    objetos->definir("OTRO", {{"PROVINCIA_PAIS_COD", "STR", false, 5}});
+    objetos->definir("CINCO", {{"A", "STR", true, 5}, {"B", "LNG", true, 5}, {"C", "CUR", true, 5},
+                               {"D", "STR", false, 5}, {"E", "STR", true, 5}, {"F", "STR", true, 5}});
+    const std::vector<CasoObligatorios> casos = {
+        {"declarado vacio: codigo vacio cuenta como ceros", kDec, {},
+         {{1, kDec, "NOMBRE", ""}, {1, kDec, "PROVINCIA_PAIS_COD", ""}, {1, kDec, "CLAVE_OPER", ""}}},
+        {"codigo de dos ceros: un solo error", kDec,
+         {{"NOMBRE", "X Y Z"}, {"CLAVE_OPER", "A"}, {"PROVINCIA_PAIS_COD", "00"}},
+         {{1, kDec, "PROVINCIA_PAIS_COD", ""}}},
+        {"codigo 99 y letras: pasa la prueba especial", kDec,
+         {{"NOMBRE", "X Y Z"}, {"CLAVE_OPER", "A"}, {"PROVINCIA_PAIS_COD", "99FR"}}, {}},
+        {"codigo de blancos: vacio para la prueba ordinaria", kDec,
+         {{"NOMBRE", "X Y Z"}, {"CLAVE_OPER", "A"}, {"PROVINCIA_PAIS_COD", "  "}},
+         {{1, kDec, "PROVINCIA_PAIS_COD", ""}}},
+        {"codigo de provincia", kDec,
+         {{"NOMBRE", "X Y Z"}, {"CLAVE_OPER", "A"}, {"PROVINCIA_PAIS_COD", "48"}}, {}},
+        {"otro objeto: sin prueba especial", "OTRO", {{"PROVINCIA_PAIS_COD", "00"}}, {}},
+        {"cinco vacios: cinco errores en orden", "CINCO", {{"A", " "}},
+         {{1, "CINCO", "A", ""}, {1, "CINCO", "B", ""}, {1, "CINCO", "C", ""}, {1, "CINCO", "E", ""},
+          {1, "CINCO", "F", ""}}},
+        {"cinco llenos", "CINCO",
+         {{"A", "a"}, {"B", std::int32_t(-1)}, {"C", eur("0.01")}, {"E", "e"}, {"F", "f"}}, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        errores.lista.clear();
+        auto r = objetos->crear(c.objeto);
+        for (const auto& [p, v] : c.valores)
+            r->set(p, v);
+        EXPECT_EQ(gv.booValidarCamposObligatorios(c.objeto, r, errores), c.esperado.empty());
+        EXPECT_EQ(errores.lista, c.esperado);
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+TEST_F(ReglasTest, ComprobarNifYClasesDePersona)
+{
+    struct Caso {
+        QString nif;
+        std::int16_t revision;
+        bool correcto, juridica, fisica, extranjero;
+    };
+    const std::vector<Caso> casos = {
+        {kDni, 0, true, false, true, false},
+        {" " + kDni + " ", 0, true, false, true, false},
+        {kNie, 0, true, false, true, true},
+        {cifSociedad(), 0, true, true, false, false},
+        // Well formed with a wrong letter: not valid, still a natural person's form.
+        {"12345678A", 0, false, false, true, false},
+        {"", 0, false, false, false, false},
+        {kIdPrueba, 0, false, false, false, false},
+        {kIdPrueba, 1, true, true, false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nif.toStdString() + " rev " + std::to_string(c.revision));
+        bool juridica = true;
+        EXPECT_EQ(gv.booComprobarNif(c.nif, juridica, c.revision), c.correcto);
+        EXPECT_EQ(juridica, c.juridica);
+        bool fisica = true;
+        EXPECT_TRUE(gv.booPersonaFisica(c.nif, fisica));
+        bool extranjero = true;
+        EXPECT_TRUE(gv.booNifExtranjero(c.nif, extranjero));
+        if (c.revision == 0) {
+            EXPECT_EQ(fisica, c.fisica);
+            EXPECT_EQ(extranjero, c.extranjero);
+        }
+    }
+}
+
+TEST_F(ReglasTest, ValidarNombre)
+{
+    struct Caso {
+        const char* nombre;
+        QString nif, valor, objeto;
+        Errs esperado;
+    };
+    const QString dec = "DECLARANTE";
+    const std::vector<Caso> casos = {
+        {"residente de dos palabras con dos blancos", kDni, "JUAN  GARCIA", dec, {{5, dec, "NOMBRE", "JUAN  GARCIA"}}},
+        {"residente de tres palabras", kDni, " JUAN GARCIA LOPEZ ", dec, {}},
+        {"extranjero con NIE de dos palabras", kNie, "JOHN SMITH", dec, {}},
+        {"extranjero con NIE de una palabra", kNie, "JOHN", dec, {{4, dec, "NOMBRE", "JOHN"}}},
+        {"persona juridica de una palabra", cifSociedad(), "ACME", dec, {}},
+        {"declarado sin NIF cuenta como residente", "", "ANA PEREZ", kDec, {{5, kDec, "NOMBRE", "ANA PEREZ"}}},
+        {"declarante sin NIF no es persona fisica", "", "ANA", dec, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        errores.lista.clear();
+        EXPECT_EQ(gv.booValidarNombre(c.nif, c.valor, c.objeto, "NOMBRE", errores), c.esperado.empty());
+        EXPECT_EQ(errores.lista, c.esperado);
+    }
+}
+
+TEST_F(ReglasTest, NombreDeContactoTelefonoYTipoDeContacto)
+{
+    EXPECT_FALSE(gv.booValidarNombreContacto("ANA", "PRESENTADOR", errores));
+    EXPECT_TRUE(gv.booValidarNombreContacto("ANA   PEREZ", "PRESENTADOR", errores));
+    EXPECT_FALSE(gv.booValidarNombreContacto("", "DECLARANTE", errores));
+    EXPECT_EQ(errores.lista, (Errs{{4, "PRESENTADOR", "NOM_CONTACTO", "ANA"}, {4, "DECLARANTE", "NOM_CONTACTO", ""}}));
+
+    struct Tel {
+        QString entrada;
+        bool aceptado;
+        QString despues;
+    };
+    for (const auto& t : std::vector<Tel>{{" 944000000 ", true, "944000000"},
+                                          {"", true, ""},
+                                          {"000000000", true, "000000000"},
+                                          {"94400000", false, "94400000"},
+                                          {"94400000A", false, "94400000A"},
+                                          {"9440000000", false, "9440000000"}}) {
+        SCOPED_TRACE(t.entrada.toStdString());
+        QString tel = t.entrada;
+        EXPECT_EQ(gv.booValidarTelefono(tel), t.aceptado);
+        EXPECT_EQ(tel, t.despues);
+    }
+
+    errores.lista.clear();
+    auto empresa = registro("PRESENTADOR", {{"NIF", cifSociedad()}, {"TIPO_CONTACTO", " p "}});
+    auto persona = registro("PRESENTADOR", {{"NIF", kDni}, {"TIPO_CONTACTO", "P"}});
+    EXPECT_FALSE(gv.booValidarTipoContacto(empresa, "P", "PRESENTADOR"));
+    EXPECT_TRUE(gv.booValidarTipoContacto(empresa, "D", "PRESENTADOR"));
+    EXPECT_TRUE(gv.booValidarTipoContacto(persona, "P", "PRESENTADOR"));
+    EXPECT_TRUE(errores.lista.empty());
+}
+
+} // namespace

@@ -1,0 +1,260 @@
+// Lookups in the bilingual lists, and the shapes the lists must have.
+#include "ReglasFixture.h"
+
+#include "TestSupport.h"
+#include "core/vb.h"
+
+using namespace reglas;
+
+namespace {
+
+kv::CollectionPtr lista(const kv::CollectionPtr& listas, const char* nombre)
+{
+    return listas->collection(QString::fromLatin1(nombre));
+}
+
+TEST_F(ReglasTest, SiglasYProvinciaSituacion2PorClave)
+{
+    const auto siglas = lista(listas, "SIGLAS");
+    struct Caso {
+        QString codigo;
+        bool esperado;
+    };
+    for (const auto& c : std::vector<Caso>{{" cl ", true}, {"AV", true}, {"XX", false}, {"ZZ", false}, {"", false}}) {
+        SCOPED_TRACE(c.codigo.toStdString());
+        QString codigo = c.codigo;
+        EXPECT_EQ(gv.booValidarSiglas(siglas, codigo), c.esperado);
+    }
+    const auto sit2 = lista(listas, "PROV_SITUACION_2");
+    EXPECT_TRUE(gv.booValidarCodProvincia_Situacion_2(sit2, "05"));
+    EXPECT_FALSE(gv.booValidarCodProvincia_Situacion_2(sit2, "5"));
+    EXPECT_FALSE(gv.booValidarCodProvincia_Situacion_2(sit2, "48"));
+    // Filed without the leading zero, the list never answers the two-digit code the rules ask.
+    auto sinCero = listaPorCodigo({{"5", "AVILA", "ABILA"}});
+    EXPECT_FALSE(gv.booValidarCodProvincia_Situacion_2(sinCero, "05"));
+    // No list at all, or a row that is not a collection: false without a message.
+    QString cl = "CL";
+    EXPECT_FALSE(gv.booValidarSiglas(nullptr, cl));
+    auto mala = kv::Collection::create();
+    mala->add(QStringLiteral("CALLE"), QStringLiteral("K_CL"));
+    EXPECT_FALSE(gv.booValidarSiglas(mala, cl));
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+TEST_F(ReglasTest, TipoDeViaPorNumeroDeTresCifras)
+{
+    const auto vias = lista(listas, "TIPO_VIA");
+    struct Caso {
+        QString codigo, idioma;
+        bool resultado, encontrado;
+        QString descripcion;
+    };
+    for (const auto& c : std::vector<Caso>{{"PZA", "C", true, true, "PLAZA"},
+                                           {" PZA ", "E", true, true, "ENPARANTZA"},
+                                           {"pza", "C", false, false, ""},
+                                           {"V1", "X", true, true, "BIDE 1"},
+                                           {"ZZ", "C", false, false, ""}}) {
+        SCOPED_TRACE(c.codigo.toStdString());
+        bool encontrado = !c.encontrado;
+        QString descripcion = "previa";
+        EXPECT_EQ(gv.booValidarTipoVia(vias, c.codigo, encontrado, c.idioma, descripcion), c.resultado);
+        EXPECT_EQ(encontrado, c.encontrado);
+        EXPECT_EQ(descripcion, c.descripcion);
+    }
+    // Keyed "K_1".."K_12" instead of "K_001": the first row is missing, so nothing is found.
+    QList<QStringList> filas = {{"CL", "CALLE", "KALEA"}};
+    bool encontrado = true;
+    EXPECT_FALSE(gv.booValidarTipoVia(listaNumerada(filas, 0), "CL", encontrado, "C"));
+    EXPECT_FALSE(encontrado);
+    // A row with an empty description is found but not accepted.
+    EXPECT_FALSE(gv.booValidarTipoVia(listaNumerada({{"CL", "", ""}}, 3), "CL", encontrado, "C"));
+    EXPECT_TRUE(encontrado);
+}
+
+TEST_F(ReglasTest, ProvinciaPorNombreYPorCodigo)
+{
+    const auto provincias = lista(listas, "PROVINCIAS");
+    struct Caso {
+        const char* nombre;
+        QString provincia, idioma;
+        std::int32_t codigo;
+        bool porCodigo, resultado;
+        QString provinciaDespues;
+        std::int32_t codigoDespues;
+    };
+    const std::vector<Caso> casos = {
+        {"nombre en minusculas con blanco", "vizcaya ", "C", 99, false, true, "vizcaya ", 48},
+        {"nombre en euskera", "Bizkaia", "E", 0, false, true, "Bizkaia", 48},
+        {"nombre castellano con idioma E", "VIZCAYA", "E", 7, false, false, "VIZCAYA", 0},
+        {"idioma desconocido", "VIZCAYA", "F", 7, false, false, "VIZCAYA", 0},
+        {"nombre inexistente", "ATLANTIDA", "C", 7, false, false, "ATLANTIDA", 0},
+        {"por codigo en euskera", "previo", "E", 48, true, true, "BIZKAIA", 48},
+        {"por codigo en castellano", "previo", "C", 1, true, true, "ALAVA", 1},
+        {"por codigo inexistente limpia el nombre", "previo", "C", 60, true, false, "", 60},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QString provincia = c.provincia;
+        QString idioma = c.idioma;
+        std::int32_t codigo = c.codigo;
+        bool encontrada = !c.resultado;
+        EXPECT_EQ(gv.booValidarProvincia(provincias, provincia, encontrada, idioma, codigo, c.porCodigo), c.resultado);
+        EXPECT_EQ(encontrada, c.resultado);
+        EXPECT_EQ(provincia, c.provinciaDespues);
+        EXPECT_EQ(codigo, c.codigoDespues);
+    }
+}
+
+TEST_F(ReglasTest, ProvinciaConListaMalFormada)
+{
+    // A gap in the numbering is a run-time error inside the scan: false, silently, even for a
+    // name stored after the gap. Names stored in lower case are never matched.
+    auto conHueco = kv::Collection::create();
+    conHueco->add(fila("01", "ALAVA", "ARABA"), "K_1");
+    conHueco->add(fila("48", "VIZCAYA", "BIZKAIA"), "K_3");
+    auto minusculas = listaNumerada({{"48", "Vizcaya", "Bizkaia"}});
+    for (const auto& l : {conHueco, minusculas}) {
+        QString nombre = "VIZCAYA";
+        QString idioma = "C";
+        std::int32_t codigo = 5;
+        bool encontrada = true;
+        EXPECT_FALSE(gv.booValidarProvincia(l, nombre, encontrada, idioma, codigo));
+        EXPECT_FALSE(encontrada);
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+TEST_F(ReglasTest, SituacionYPaisNoLimpianAlFallar)
+{
+    const auto situaciones = lista(listas, "SITUACION");
+    QString nombre = "anterior";
+    QString idioma = "C";
+    std::int32_t codigo = 7;
+    bool encontrada = true;
+    EXPECT_FALSE(gv.booValidarSituacion(situaciones, nombre, encontrada, idioma, codigo, true));
+    EXPECT_FALSE(encontrada);
+    EXPECT_EQ(nombre, "anterior");
+    codigo = 3;
+    EXPECT_TRUE(gv.booValidarSituacion(situaciones, nombre, encontrada, idioma, codigo, true));
+    EXPECT_EQ(nombre, "SIN REFERENCIA");
+    nombre = "extranjero";
+    codigo = 0;
+    EXPECT_TRUE(gv.booValidarSituacion(situaciones, nombre, encontrada, idioma, codigo));
+    EXPECT_EQ(codigo, 4);
+
+    // Countries are read by position, so a list keyed by code serves; codes must be numbers
+    // for a search by code, names are compared as for provinces.
+    auto paises = listaPorCodigo({{"10", "FRANCIA", "FRANTZIA"}, {"20", "PORTUGAL", "PORTUGAL"}});
+    nombre = " portugal";
+    codigo = 99;
+    EXPECT_TRUE(gv.booValidarPais(paises, nombre, encontrada, idioma, codigo));
+    EXPECT_EQ(codigo, 20);
+    nombre = "ITALIA";
+    EXPECT_FALSE(gv.booValidarPais(paises, nombre, encontrada, idioma, codigo));
+    EXPECT_EQ(codigo, 20);
+    idioma = "E";
+    codigo = 10;
+    EXPECT_TRUE(gv.booValidarPais(paises, nombre, encontrada, idioma, codigo, true));
+    EXPECT_EQ(nombre, "FRANTZIA");
+}
+
+TEST_F(ReglasTest, ClaveDeOperacionYNifsDeEntidadesPorPosicion)
+{
+    const auto claves = lista(listas, "CLAVEOPERACION");
+    struct Caso {
+        QString clave;
+        bool esperado;
+    };
+    for (const auto& c : std::vector<Caso>{{"A", true}, {"d", true}, {" G ", true}, {"H", false}, {"", false}}) {
+        SCOPED_TRACE(c.clave.toStdString());
+        QString clave = c.clave;
+        EXPECT_EQ(gv.booValidarClaveOperacion(claves, clave), c.esperado);
+    }
+    QString nif = vb::LCase(cifSociedad2());
+    EXPECT_TRUE(gv.booValidarNifsEntidades(lista(listas, "NIFSENTIDADES"), nif));
+    nif = cifSociedad();
+    EXPECT_FALSE(gv.booValidarNifsEntidades(lista(listas, "NIFSENTIDADES"), nif));
+}
+
+TEST_F(ReglasTest, ProvinciaPais)
+{
+    struct Caso {
+        const char* nombre;
+        const char* lista;
+        kv::Variant codigo;
+        QString descripcion, idioma;
+        Errs esperado;
+    };
+    const std::vector<Caso> casos = {
+        {"provincia correcta", "PROVINCIAS", std::int32_t(48), "vizcaya", "C", {}},
+        {"prefijo de la descripcion", "PROVINCIAS", std::int32_t(48), "VIZ", "C", {}},
+        // The list's name is cut to the untrimmed length, so a trailing blank asks one letter more.
+        {"prefijo con blanco detras", "PROVINCIAS", std::int32_t(48), "VIZ ", "C",
+         {{7, QString("DECLARADO"), "PROVINCIA_PAIS", "VIZ "}}},
+        {"descripcion mas larga", "PROVINCIAS", std::int32_t(48), "VIZCAYAS", "C",
+         {{7, QString("DECLARADO"), "PROVINCIA_PAIS", "VIZCAYAS"}}},
+        {"otra provincia", "PROVINCIAS", std::int32_t(48), "MADRID", "C", {{7, QString("DECLARADO"), "PROVINCIA_PAIS", "MADRID"}}},
+        {"descripcion vacia", "PROVINCIAS", std::int32_t(48), "  ", "C", {{1, QString("DECLARADO"), "PROVINCIA_PAIS", "  "}}},
+        {"en euskera", "PROVINCIAS", std::int32_t(48), "BIZKAIA", "E", {}},
+        {"castellano con idioma E", "PROVINCIAS", std::int32_t(48), "VIZCAYA", "E",
+         {{7, QString("DECLARADO"), "PROVINCIA_PAIS", "VIZCAYA"}}},
+        {"provincia inexistente", "PROVINCIAS", std::int32_t(0), "", "C", {{7, QString("DECLARADO"), "PROVINCIA_PAIS_COD", "0"}}},
+        {"pais", "PAISES", QString("PT"), "Portugal", "C", {}},
+        {"pais inexistente", "PAISES", QString("XY"), "NADA", "C", {{7, QString("DECLARADO"), "PROVINCIA_PAIS_COD", "XY"}}},
+        {"idioma desconocido", "PAISES", QString("PT"), "PORTUGAL", "F",
+         {{7, QString("DECLARADO"), "PROVINCIA_PAIS_COD", "PT"}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        errores.lista.clear();
+        kv::Variant codigo = c.codigo;
+        QString descripcion = c.descripcion;
+        QString idioma = c.idioma;
+        EXPECT_EQ(gv.booValidarProvinciaPais(lista(listas, c.lista), codigo, descripcion, idioma, errores),
+                  c.esperado.empty());
+        EXPECT_EQ(errores.lista, c.esperado);
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+TEST_F(ReglasTest, CodigoPostal)
+{
+    const auto provincias = lista(listas, "PROVINCIAS");
+    struct Caso {
+        QString cp;
+        bool resultado, encontrado;
+        std::int32_t codigo;
+        int cajas;
+    };
+    const std::vector<Caso> casos = {
+        {"48001", true, true, 48, 0},
+        {"01001", true, true, 1, 0},
+        {"00123", false, false, 0, 0},
+        {"60000", false, false, 0, 0},
+        {"+4801", true, true, 4, 0},
+        {"AB001", false, false, 0, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cp.toStdString());
+        kvtest::boxes().clear();
+        bool encontrado = !c.encontrado;
+        std::int32_t codigo = 0;
+        EXPECT_EQ(gv.booValidarCodigoPostal(provincias, c.cp, encontrado, codigo), c.resultado);
+        EXPECT_EQ(encontrado, c.encontrado);
+        EXPECT_EQ(codigo, c.codigo);
+        ASSERT_EQ(kvtest::boxes().count(), c.cajas);
+        if (c.cajas) {
+            EXPECT_EQ(kvtest::boxes().last().title, "Validar Codigo Postal");
+        }
+    }
+    // A gap in the numbered keys is a run-time error here, shown in a box.
+    auto conHueco = kv::Collection::create();
+    conHueco->add(fila("01", "ALAVA", "ARABA"), "K_2");
+    bool encontrado = false;
+    std::int32_t codigo = 0;
+    kvtest::boxes().clear();
+    EXPECT_FALSE(gv.booValidarCodigoPostal(conHueco, "01001", encontrado, codigo));
+    EXPECT_EQ(kvtest::boxes().count(), 1);
+}
+
+} // namespace
