@@ -1,0 +1,599 @@
+// Databases, statements and snapshot recordsets over the sqlite3 C API.
+#include "DaoDatabase.h"
+
+#include "DaoJetSql.h"
+#include "DaoLiterals.h"
+#include "DaoInternal.h"
+#include "DaoLock.h"
+#include "core/vb.h"
+#include "platform/Folders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+#include <QUrl>
+#include <sqlite3.h>
+
+namespace dao {
+
+namespace {
+
+QString sqliteMessage(sqlite3* db)
+{
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+// The name or detail an engine error is about, taken from SQLite's message.
+QString detailFor(int number, const QString& message)
+{
+    const int colon = message.lastIndexOf(QStringLiteral(": "));
+    switch (number) {
+    case errTableNotFound:
+    case errFieldRequired:
+        return colon >= 0 ? message.mid(colon + 2) : QString();
+    case errTooFewParameters:
+        return QStringLiteral("1") + (colon >= 0 ? QStringLiteral(" (") + message.mid(colon + 2) + QLatin1Char(')') : QString());
+    case errUnknownInsertField: {
+        const int named = message.lastIndexOf(QStringLiteral("named "));
+        return named >= 0 ? message.mid(named + 6) : message;
+    }
+    case errSyntax:
+    case errReserved:
+    case errTypeMismatch:
+        return message;
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+namespace detail {
+
+[[noreturn]] void fail(sqlite3* db, bool isDelete)
+{
+    const QString message = sqliteMessage(db);
+    const int number = mapSqliteError(sqlite3_extended_errcode(db), message, isDelete);
+    throw engineError(number, detailFor(number, message));
+}
+
+// Prepares exactly one statement: anything but blanks, comments and ";" after it is refused.
+void prepareOne(sqlite3* db, const QString& sql, Stmt& st)
+{
+    const QByteArray utf8 = sql.toUtf8();
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db, utf8.constData(), static_cast<int>(utf8.size()), &st.p, &tail) != SQLITE_OK)
+        fail(db);
+    const QString rest = QString::fromUtf8(tail, static_cast<int>(utf8.constData() + utf8.size() - tail));
+    for (const jet::Token& t : jet::tokenize(rest))
+        if (!(t.kind == jet::Token::Symbol && t.text == QLatin1String(";")))
+            throw engineError(errTextAfterStatement);
+    if (!st.p)
+        throw engineError(errInvalidSql);
+}
+
+QString plainName(const QString& name)
+{
+    QString n = name;
+    if (n.startsWith(QLatin1Char(':')) || n.startsWith(QLatin1Char('@')) || n.startsWith(QLatin1Char('$')))
+        n.remove(0, 1);
+    return unbracket(n);
+}
+
+} // namespace detail
+
+using detail::fail;
+using detail::plainName;
+using detail::prepareOne;
+using detail::Stmt;
+
+namespace {
+
+[[noreturn]] void failCode(int rc, const QString& detail)
+{
+    const int number = mapSqliteError(rc, QString::fromUtf8(sqlite3_errstr(rc)), false);
+    throw engineError(number, detail);
+}
+
+void exec(sqlite3* db, const char* sql)
+{
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(db);
+}
+
+void bindValue(sqlite3_stmt* st, int index, const kv::Variant& v)
+{
+    switch (v.type()) {
+    case kv::VarType::Empty:
+    case kv::VarType::Null: sqlite3_bind_null(st, index); break;
+    case kv::VarType::Integer:
+    case kv::VarType::Long: sqlite3_bind_int64(st, index, v.toLong()); break;
+    case kv::VarType::Double: sqlite3_bind_double(st, index, v.toDouble()); break;
+    case kv::VarType::Currency: {
+        const kv::Currency c = v.toCurrency();
+        if (c.fractionRaw() == 0)
+            sqlite3_bind_int64(st, index, c.wholePart());
+        else
+            sqlite3_bind_double(st, index, c.toDouble());
+        break;
+    }
+    case kv::VarType::Date: {
+        const QDateTime d = v.toDate();
+        QString text = d.toString(d.time() == QTime(0, 0) ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QByteArray utf8 = text.toUtf8();
+        sqlite3_bind_text(st, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    case kv::VarType::String: {
+        const QByteArray utf8 = v.toString().toUtf8();
+        sqlite3_bind_text(st, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    case kv::VarType::Boolean: sqlite3_bind_int(st, index, v.toBool() ? -1 : 0); break;  // the engine's True is -1
+    case kv::VarType::Object: throw vb::Error(vb::errTypeMismatch);
+    }
+}
+
+// Binds named parameters (":NAME", matched without regard to case) and "?" ones in order.
+void bindAll(sqlite3_stmt* st, const Parameters& parameters)
+{
+    const int n = sqlite3_bind_parameter_count(st);
+    int positional = 0;
+    int missing = 0;
+    for (int i = 1; i <= n; ++i) {
+        const char* raw = sqlite3_bind_parameter_name(st, i);
+        const Parameter* found = nullptr;
+        if (!raw || raw[0] == '?') {
+            int seen = 0;
+            for (const Parameter& p : parameters)
+                if (p.name.isEmpty() && seen++ == positional) {
+                    found = &p;
+                    break;
+                }
+            ++positional;
+        } else {
+            const QString name = plainName(QString::fromUtf8(raw));
+            for (const Parameter& p : parameters)
+                if (!p.name.isEmpty() && plainName(p.name).compare(name, Qt::CaseInsensitive) == 0) {
+                    found = &p;
+                    break;
+                }
+        }
+        if (!found) {
+            ++missing;
+            continue;
+        }
+        bindValue(st, i, found->value);
+    }
+    if (missing > 0)
+        throw engineError(errTooFewParameters, QString::number(missing));
+}
+
+enum class Kind { ByStorage, Currency, Date, Boolean };
+
+Kind kindOf(const QString& declared)
+{
+    const QString t = declared.toUpper();
+    if (t.contains(QLatin1String("BOOL")) || t == QLatin1String("BIT") || t.contains(QLatin1String("YESNO"))
+        || t.contains(QLatin1String("LOGICAL")))
+        return Kind::Boolean;
+    if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIME")))
+        return Kind::Date;
+    if (t.contains(QLatin1String("NUMERIC")) || t.contains(QLatin1String("DECIMAL"))
+        || t.contains(QLatin1String("MONEY")) || t.contains(QLatin1String("CURRENCY")))
+        return Kind::Currency;
+    return Kind::ByStorage;
+}
+
+kv::Variant dateFromText(const QString& text)
+{
+    static const QStringList forms = {QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy-MM-dd HH:mm:ss"),
+                                      QStringLiteral("yyyy-MM-ddTHH:mm:ss"), QStringLiteral("yyyy-MM-dd HH:mm")};
+    for (const QString& f : forms) {
+        const QDateTime d = QDateTime::fromString(text, f);
+        if (d.isValid())
+            return d;
+    }
+    const QTime t = QTime::fromString(text, QStringLiteral("HH:mm:ss"));
+    if (t.isValid())
+        return QDateTime(QDate(1899, 12, 30), t);  // a time alone sits on the runtime's day zero
+    return text;
+}
+
+kv::Variant columnValue(sqlite3_stmt* st, int i, Kind kind)
+{
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_NULL: return kv::Variant::null();
+    case SQLITE_INTEGER: {
+        const sqlite3_int64 v = sqlite3_column_int64(st, i);
+        if (kind == Kind::Boolean)
+            return v != 0;
+        if (kind == Kind::Currency) {
+            try {
+                return kv::Currency::fromUnits(v);
+            } catch (const vb::Error&) {
+                return static_cast<double>(v);
+            }
+        }
+        if (v >= INT32_MIN && v <= INT32_MAX)
+            return static_cast<std::int32_t>(v);
+        return static_cast<double>(v);
+    }
+    case SQLITE_FLOAT: {
+        const double v = sqlite3_column_double(st, i);
+        if (kind == Kind::Boolean)
+            return v != 0;
+        if (kind == Kind::Currency) {
+            // Amounts are stored exact to four decimals: rounding at the fourth gives them back.
+            try {
+                return kv::Currency::fromDouble(v);
+            } catch (const vb::Error&) {
+                return v;
+            }
+        }
+        return v;
+    }
+    default: {
+        const auto* t = reinterpret_cast<const char16_t*>(sqlite3_column_text16(st, i));
+        const QString text = t ? QString::fromUtf16(t, sqlite3_column_bytes16(st, i) / 2) : QString();
+        if (kind == Kind::Date)
+            return dateFromText(text);
+        if (kind == Kind::Currency) {
+            if (auto c = kv::Currency::parse(text))
+                return *c;
+        }
+        return text;
+    }
+    }
+}
+
+// Attaches the database file of a "[T] IN '<file>'" statement as kvext for one statement.
+class AttachGuard {
+public:
+    AttachGuard(sqlite3* db, const QString& path)
+        : m_db(db)
+    {
+        if (path.isEmpty())
+            return;
+        if (!QFileInfo(path).isFile())
+            throw engineError(errFileNotFound, path);
+        FileLock::Result result;
+        m_lock = FileLock::acquire(path, false, result);
+        if (result == FileLock::Result::Conflict)
+            throw engineError(errHeldExclusively, path);
+        Stmt st;
+        prepareOne(db, QStringLiteral("ATTACH DATABASE ? AS kvext"), st);
+        const QByteArray utf8 = path.toUtf8();
+        sqlite3_bind_text(st.p, 1, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(st.p) != SQLITE_DONE)
+            fail(db);
+        m_attached = true;
+    }
+    ~AttachGuard()
+    {
+        if (m_attached)
+            sqlite3_exec(m_db, "DETACH DATABASE kvext", nullptr, nullptr, nullptr);
+    }
+    AttachGuard(const AttachGuard&) = delete;
+    AttachGuard& operator=(const AttachGuard&) = delete;
+
+private:
+    sqlite3* m_db;
+    std::unique_ptr<FileLock> m_lock;
+    bool m_attached = false;
+};
+
+// Files shipped in the program folder never change while the program runs.
+bool inProgramFolder(const QString& path)
+{
+    const QString program = QFileInfo(platform::folder(platform::Folder::Program)).canonicalFilePath();
+    return !program.isEmpty() && QFileInfo(path).canonicalPath() == program;
+}
+
+QString uriFor(const QString& path, bool readOnly, bool immutable, bool create = false)
+{
+    QString uri = QStringLiteral("file:")
+                  + QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/"));
+    uri += readOnly ? QStringLiteral("?mode=ro") : create ? QStringLiteral("?mode=rwc") : QStringLiteral("?mode=rw");
+    if (immutable)
+        uri += QStringLiteral("&immutable=1");
+    return uri;
+}
+
+// Runs a backup from one open connection into another, waiting a few seconds on busy files.
+void runBackup(sqlite3* to, sqlite3* from, const QString& detail)
+{
+    sqlite3_backup* b = sqlite3_backup_init(to, "main", from, "main");
+    if (!b)
+        fail(to);
+    int rc = SQLITE_OK;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        rc = sqlite3_backup_step(b, -1);
+        if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED)
+            break;
+        QThread::msleep(50);
+    }
+    sqlite3_backup_finish(b);
+    if (rc != SQLITE_DONE)
+        failCode(rc, detail);
+}
+
+} // namespace
+
+// ---- Database ----
+
+DatabasePtr Database::open(const QString& path, bool exclusive, bool readOnly)
+{
+    OpenOptions o;
+    o.exclusive = exclusive;
+    o.readOnly = readOnly;
+    return open(path, o);
+}
+
+DatabasePtr Database::open(const QString& path, const OpenOptions& options)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile())
+        throw engineError(errFileNotFound, path);
+    if (info.size() == 0)
+        throw engineError(errUnrecognizedFormat, path);
+
+    DatabasePtr db(new Database());
+    db->m_path = path;
+    db->m_options = options;
+    if (options.readOnly && !options.immutable && inProgramFolder(path))
+        db->m_options.immutable = true;
+
+    FileLock::Result result;
+    db->m_lock = FileLock::acquire(path, options.exclusive, result);
+    if (result == FileLock::Result::Conflict)
+        throw engineError(errHeldExclusively, path);
+    if (result == FileLock::Result::Unavailable && !options.readOnly)
+        throw engineError(errCannotOpenFile, path);
+
+    const QByteArray uri = uriFor(path, options.readOnly, db->m_options.immutable).toUtf8();
+    const int flags = SQLITE_OPEN_URI | (options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    const int rc = sqlite3_open_v2(uri.constData(), &db->m_db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(db->m_db);
+        db->m_db = nullptr;
+        failCode(rc, path);
+    }
+    try {
+        db->prepareConnection();
+    } catch (const vb::Error& e) {
+        db->close();
+        if (e.number() == errUnrecognizedFormat || e.number() == errReserved)
+            throw engineError(errUnrecognizedFormat, path);
+        throw;
+    }
+    return db;
+}
+
+DatabasePtr Database::create(const QString& path)
+{
+    if (QFileInfo::exists(path))
+        throw engineError(errDatabaseExists, path);
+    DatabasePtr db(new Database());
+    db->m_path = path;
+    FileLock::Result result;
+    db->m_lock = FileLock::acquire(path, false, result);
+    if (result != FileLock::Result::Locked)
+        throw engineError(result == FileLock::Result::Conflict ? errHeldExclusively : errCannotOpenFile, path);
+    const QByteArray uri = uriFor(path, false, false, true).toUtf8();
+    const int rc = sqlite3_open_v2(uri.constData(), &db->m_db,
+                                   SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(db->m_db);
+        db->m_db = nullptr;
+        failCode(rc, path);
+    }
+    db->prepareConnection();
+    return db;
+}
+
+Database::~Database()
+{
+    close();
+}
+
+void Database::prepareConnection()
+{
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, 5000);
+    jet::registerFunctions(m_db);
+    // Reading the schema tells a database from any other file.
+    exec(m_db, "SELECT count(*) FROM sqlite_master");
+    if (!m_options.readOnly) {
+        // Never WAL: the work folder may be on a network share.
+        exec(m_db, "PRAGMA journal_mode=DELETE");
+    }
+    exec(m_db, "PRAGMA synchronous=FULL");
+    exec(m_db, "PRAGMA foreign_keys=ON");
+    if (m_options.readOnly)
+        exec(m_db, "PRAGMA query_only=1");
+}
+
+void Database::close()
+{
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+    m_lock.reset();
+}
+
+namespace {
+
+void requireOpen(sqlite3* db)
+{
+    if (!db)
+        throw engineError(errObjectInvalid);
+}
+
+} // namespace
+
+void Database::execute(const QString& sql, const Parameters& parameters)
+{
+    requireOpen(m_db);
+    const jet::Rewritten rw = jet::rewrite(sql);
+    const bool isDelete = rw.firstWord == QLatin1String("DELETE");
+    AttachGuard attach(m_db, rw.attachPath);
+    QString text = rw.sql;
+    if (rw.insertSelectAt >= 0) {
+        // The engine matches INSERT ... SELECT columns by name: give SQLite the names.
+        const QString selectPart = text.mid(rw.insertSelectAt);
+        Stmt sel;
+        prepareOne(m_db, selectPart, sel);
+        QStringList columns;
+        for (int i = 0; i < sqlite3_column_count(sel.p); ++i)
+            columns.append(bracketName(QString::fromUtf8(sqlite3_column_name(sel.p, i))));
+        text = text.left(rw.insertSelectAt) + QLatin1Char('(') + columns.join(QLatin1Char(',')) + QStringLiteral(") ")
+               + selectPart;
+    }
+    Stmt st;
+    prepareOne(m_db, text, st);
+    if (sqlite3_column_count(st.p) > 0 && sqlite3_stmt_readonly(st.p))
+        throw engineError(errSelectInExecute);
+    bindAll(st.p, parameters);
+    int rc;
+    while ((rc = sqlite3_step(st.p)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        fail(m_db, isDelete);
+    m_recordsAffected = sqlite3_changes(m_db);
+}
+
+RecordsetPtr Database::openRecordset(const QString& sql, const Parameters& parameters)
+{
+    return query(sql, parameters, true);
+}
+
+RecordsetPtr Database::query(const QString& sql, const Parameters& parameters, bool translate)
+{
+    requireOpen(m_db);
+    const jet::Rewritten rw = translate ? jet::rewrite(sql) : jet::Rewritten{sql, {}, {}, -1};
+    AttachGuard attach(m_db, rw.attachPath);
+    Stmt st;
+    prepareOne(m_db, rw.sql, st);
+    const int columns = sqlite3_column_count(st.p);
+    if (columns == 0)
+        throw engineError(errInvalidOperation);
+    bindAll(st.p, parameters);
+    auto rs = std::make_shared<Recordset>();
+    std::vector<Kind> kinds;
+    for (int i = 0; i < columns; ++i) {
+        rs->m_names.append(QString::fromUtf8(sqlite3_column_name(st.p, i)));
+        const char* declared = sqlite3_column_decltype(st.p, i);
+        rs->m_types.append(declared ? QString::fromUtf8(declared) : QString());
+        kinds.push_back(kindOf(rs->m_types.last()));
+    }
+    int rc;
+    while ((rc = sqlite3_step(st.p)) == SQLITE_ROW) {
+        std::vector<kv::Variant> row;
+        row.reserve(static_cast<std::size_t>(columns));
+        for (int i = 0; i < columns; ++i)
+            row.push_back(columnValue(st.p, i, kinds[static_cast<std::size_t>(i)]));
+        rs->m_rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE)
+        fail(m_db);
+    return rs;
+}
+
+void Database::executeScript(const QString& sql)
+{
+    requireOpen(m_db);
+    const QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_exec(m_db, utf8.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(m_db);
+}
+
+void Database::backupTo(const QString& destinationPath) const
+{
+    requireOpen(m_db);
+    FileLock::Result result;
+    const auto lock = FileLock::acquire(destinationPath, true, result);
+    if (result == FileLock::Result::Conflict)
+        throw engineError(errHeldExclusively, destinationPath);
+    sqlite3* out = nullptr;
+    const QByteArray path = QFileInfo(destinationPath).absoluteFilePath().toUtf8();
+    const int rc = sqlite3_open_v2(path.constData(), &out, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(out);
+        failCode(rc, destinationPath);
+    }
+    sqlite3_busy_timeout(out, 5000);
+    try {
+        runBackup(out, m_db, destinationPath);
+    } catch (...) {
+        sqlite3_close(out);
+        throw;
+    }
+    sqlite3_close(out);
+}
+
+void Database::restoreFrom(const QString& sourcePath)
+{
+    requireOpen(m_db);
+    const DatabasePtr source = open(sourcePath, false, true);
+    runBackup(m_db, source->handle(), m_path);
+}
+
+void copyDatabase(const QString& sourcePath, const QString& destinationPath)
+{
+    const DatabasePtr source = Database::open(sourcePath, false, true);
+    source->backupTo(destinationPath);
+}
+
+void Database::beginImmediate()
+{
+    requireOpen(m_db);
+    exec(m_db, "BEGIN IMMEDIATE");
+}
+
+void Database::commit()
+{
+    requireOpen(m_db);
+    exec(m_db, "COMMIT");
+}
+
+void Database::rollback()
+{
+    requireOpen(m_db);
+    exec(m_db, "ROLLBACK");
+}
+
+bool Database::inTransaction() const
+{
+    return m_db && !sqlite3_get_autocommit(m_db);
+}
+
+Transaction::Transaction(Database& db)
+    : m_db(db)
+{
+    m_db.beginImmediate();
+}
+
+Transaction::~Transaction()
+{
+    if (!m_done && m_db.inTransaction()) {
+        try {
+            m_db.rollback();
+        } catch (...) {
+        }
+    }
+}
+
+void Transaction::commit()
+{
+    m_db.commit();
+    m_done = true;
+}
+
+QString textOf(const kv::Variant& value)
+{
+    return vb::CStr(value);
+}
+
+} // namespace dao

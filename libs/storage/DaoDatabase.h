@@ -1,0 +1,202 @@
+// The DAO-like layer over SQLite: databases opened shared, exclusive or read-only; statements run
+// with failure on error; snapshot recordsets; table and saved-query definitions; transactions.
+// Every failure raises vb::Error with the engine's error number (see DaoErrors.h).
+#pragma once
+
+#include "DaoErrors.h"
+#include "core/Collection.h"
+#include "core/Variant.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+
+namespace dao {
+
+class Database;
+class Recordset;
+class QueryDef;
+class FileLock;
+using DatabasePtr = std::shared_ptr<Database>;
+using RecordsetPtr = std::shared_ptr<Recordset>;
+using QueryDefPtr = std::shared_ptr<QueryDef>;
+
+// A bound parameter: a name (":NAME" placeholders, matched without regard to case) or empty for
+// the next "?" in order.
+struct Parameter {
+    QString name;
+    kv::Variant value;
+};
+using Parameters = QList<Parameter>;
+
+struct OpenOptions {
+    bool exclusive = false;  // nobody else may hold the file (write lock on <db>.lck)
+    bool readOnly = false;   // no writes through this connection
+    // The file never changes while open (shipped databases): no locking or journal checks.
+    // Read-only opens of files in the program folder are immutable without asking.
+    bool immutable = false;
+};
+
+// A snapshot: every row read when the recordset opens, then the statement is finished, so no
+// read lock is held while the caller works. Field positions count from 0, as the engine's.
+class Recordset {
+public:
+    bool eof() const { return m_position >= static_cast<int>(m_rows.size()); }
+    bool bof() const { return m_rows.empty(); }
+    // Number of rows (greater than 0 exactly when there are rows).
+    int recordCount() const { return static_cast<int>(m_rows.size()); }
+    void moveNext();
+    void close();
+
+    int fieldCount() const { return static_cast<int>(m_names.size()); }
+    // Field name as the statement gives it (error 3265 for a bad position).
+    QString fieldName(int index) const;
+    const QStringList& fieldNames() const { return m_names; }
+    // Declared column type ("NUMERIC", "TEXT", ...; "" for expressions).
+    QString fieldType(int index) const;
+    // Position of the first field of that name, compared without regard to case; -1 when absent.
+    int fieldIndex(const QString& name) const;
+    // Value of the current row: Null, Long, Double, Currency (NUMERIC/MONEY columns), Date
+    // (DATE/DATETIME columns), Boolean (BOOLEAN/BIT/YESNO columns) or String. No current row:
+    // error 3021; unknown field: error 3265.
+    const kv::Variant& value(int index) const;
+    const kv::Variant& value(const QString& name) const;
+
+private:
+    friend class Database;
+    QStringList m_names;
+    QStringList m_types;
+    std::vector<std::vector<kv::Variant>> m_rows;
+    int m_position = 0;
+    bool m_closed = false;
+};
+
+// A saved query: a view (no parameters) or a row of the private table _KV_QUERYDEFS whose SQL
+// uses ":NAME" placeholders.
+class QueryDef {
+public:
+    const QString& name() const { return m_name; }
+    const QString& sql() const { return m_sql; }
+    bool hasParameters() const { return !m_parameters.isEmpty(); }
+    // Parameter names without the ":" (in order of first appearance).
+    const QStringList& parameterNames() const { return m_parameters; }
+    // Gives a parameter its value; the name is compared without regard to case and may carry
+    // brackets; an unknown name is error 3265.
+    void setParameter(const QString& name, const kv::Variant& value);
+    // Runs the query with the parameters given; a parameter without value is error 3061.
+    RecordsetPtr openRecordset();
+    // Column names of the query's result (for the design check).
+    QStringList fieldNames() const;
+    void close() {}
+
+private:
+    friend class Database;
+    std::weak_ptr<Database> m_db;
+    QString m_name;
+    QString m_sql;
+    QStringList m_parameters;
+    QList<kv::Variant> m_values;
+    QList<bool> m_given;
+};
+
+class Database : public kv::Object {
+public:
+    // Opens an existing database file. Missing file: 3024; not a database: 3343; held
+    // exclusively by someone else (or, for an exclusive open, held by anyone, this process
+    // included): 3356.
+    static DatabasePtr open(const QString& path, bool exclusive, bool readOnly);
+    static DatabasePtr open(const QString& path, const OpenOptions& options);
+    // Creates a new, empty database file (an existing file is error 3024's opposite: 3051) and
+    // opens it shared and writable.
+    static DatabasePtr create(const QString& path);
+
+    ~Database() override;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    const QString& path() const { return m_path; }
+    bool isExclusive() const { return m_options.exclusive; }
+    bool isReadOnly() const { return m_options.readOnly; }
+    sqlite3* handle() const { return m_db; }
+
+    // Runs one action statement with failure on error: a failing statement changes nothing.
+    // A second statement in the text is refused (3142); a SELECT is refused (3065).
+    // Jet forms accepted: DELETE * FROM, LIKE with * and ?, "[T] IN '<file>'" (the file is
+    // attached through a bound parameter), INSERT ... SELECT matched by column name.
+    void execute(const QString& sql, const Parameters& parameters = {});
+    // Rows changed by the last execute.
+    int recordsAffected() const { return m_recordsAffected; }
+    // Opens a snapshot recordset for one SELECT statement.
+    RecordsetPtr openRecordset(const QString& sql, const Parameters& parameters = {});
+
+    // Table definitions (sqlite_* and _KV_* hidden). Names are compared without regard to case
+    // and may come in one pair of brackets.
+    QStringList tableNames() const;
+    bool hasTable(const QString& name) const;
+    // Column names of a table in order; a missing table is error 3265.
+    QStringList tableFields(const QString& name) const;
+
+    // Saved queries: views and parameter queries of _KV_QUERYDEFS.
+    QStringList queryNames() const;
+    bool hasQuery(const QString& name) const;
+    // A missing query is error 3265.
+    QueryDefPtr queryDef(const QString& name);
+    // Stores a parameter query (creates _KV_QUERYDEFS when needed).
+    void createQueryDef(const QString& name, const QString& sql);
+
+    // Runs several statements as they are, for building schemas and fixtures only; never for
+    // statements holding outside values.
+    void executeScript(const QString& sql);
+
+    // Copies this database whole into another file through the backup API (the file is
+    // replaced; it must not be open elsewhere).
+    void backupTo(const QString& destinationPath) const;
+    // Replaces this database's whole content by another file's, through the backup API.
+    void restoreFrom(const QString& sourcePath);
+
+    // Transactions for the scope guard below.
+    void beginImmediate();
+    void commit();
+    void rollback();
+    bool inTransaction() const;
+
+private:
+    Database() = default;
+    void prepareConnection();
+    RecordsetPtr query(const QString& sql, const Parameters& parameters, bool translate);
+    friend class QueryDef;
+
+    sqlite3* m_db = nullptr;
+    QString m_path;
+    OpenOptions m_options;
+    std::unique_ptr<FileLock> m_lock;
+    int m_recordsAffected = 0;
+};
+
+// Copies a database file whole through the backup API: destination replaced.
+void copyDatabase(const QString& sourcePath, const QString& destinationPath);
+
+// BEGIN IMMEDIATE now; ROLLBACK when the scope ends without commit().
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Database& m_db;
+    bool m_done = false;
+};
+
+// The runtime's default text of a stored value (regional numbers and dates, "" for Null).
+QString textOf(const kv::Variant& value);
+
+} // namespace dao

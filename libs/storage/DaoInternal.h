@@ -1,0 +1,25 @@
+// Helpers shared by the layer's source files (not part of the public interface).
+#pragma once
+
+#include <QString>
+#include <sqlite3.h>
+
+namespace dao::detail {
+
+// Finalizes a statement when the scope ends.
+struct Stmt {
+    sqlite3_stmt* p = nullptr;
+    Stmt() = default;
+    Stmt(const Stmt&) = delete;
+    Stmt& operator=(const Stmt&) = delete;
+    ~Stmt() { sqlite3_finalize(p); }
+};
+
+// Prepares exactly one statement: anything but blanks, comments and ";" after it is refused
+// (3142); an empty text is 3129; SQLite's failure is raised mapped.
+void prepareOne(sqlite3* db, const QString& sql, Stmt& st);
+// A parameter or item name without ":"/"@"/"$" and without one pair of brackets.
+QString plainName(const QString& name);
+[[noreturn]] void fail(sqlite3* db, bool isDelete = false);
+
+} // namespace dao::detail

@@ -1,0 +1,45 @@
+// Jet SQL accepted by the layer: a small tokenizer, the rewriting of Jet forms into SQLite's, and
+// the Jet functions registered on every connection.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+struct sqlite3;
+
+namespace dao::jet {
+
+struct Token {
+    enum Kind { Word, QuotedName, String, Number, Parameter, Symbol };
+    Kind kind;
+    int start;  // offset in the text
+    int length;
+    QString text;  // the token as written (for String: the value, apostrophes undoubled)
+};
+
+// Tokens of a statement; blanks and comments are skipped.
+QList<Token> tokenize(const QString& sql);
+
+// A statement rewritten for SQLite.
+struct Rewritten {
+    QString sql;
+    QString firstWord;       // upper case: SELECT, INSERT, UPDATE, DELETE, ...
+    QString attachPath;      // file named by "[T] IN '<file>'": attached as "kvext"
+    int insertSelectAt = -1; // INSERT without column list followed by SELECT: offset of SELECT
+};
+
+// "DELETE * FROM" -> "DELETE FROM"; "[T] IN '<file>'" -> kvext.[T]; a bare INDEX column name
+// quoted. LIKE needs no rewriting: the registered like() gives Jet's patterns.
+Rewritten rewrite(const QString& sql);
+
+// Parameter names (":NAME" without the colon) in order of first appearance, compared without
+// regard to case.
+QStringList parameterNames(const QString& sql);
+
+// Registers VAL, MID, UCASE, LCASE, LEN, ISNUMERIC, CDATE and Jet's LIKE on a connection.
+void registerFunctions(sqlite3* db);
+
+// Jet's LIKE: * any run, ? one character, # one digit, [list], [!list], ranges; case ignored.
+bool likeMatch(const QString& pattern, const QString& text);
+
+} // namespace dao::jet

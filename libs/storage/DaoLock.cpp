@@ -1,0 +1,43 @@
+// Sidecar lock files with open-file-description locks.
+#include "DaoLock.h"
+
+#include <QFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace dao {
+
+FileLock::~FileLock()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);  // closing the description releases its lock
+}
+
+std::unique_ptr<FileLock> FileLock::acquire(const QString& databasePath, bool exclusive, Result& result)
+{
+    const QByteArray path = QFile::encodeName(sidecarPath(databasePath));
+    int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0 && !exclusive)
+        fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);  // a read lock needs read access only
+    if (fd < 0) {
+        result = Result::Unavailable;
+        return nullptr;
+    }
+    struct flock fl = {};
+    fl.l_type = exclusive ? F_WRLCK : F_RDLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 0;
+    fl.l_len = 0;  // the whole file
+    fl.l_pid = 0;  // required for OFD locks
+    if (::fcntl(fd, F_OFD_SETLK, &fl) < 0) {
+        const int err = errno;
+        ::close(fd);
+        result = (err == EAGAIN || err == EACCES) ? Result::Conflict : Result::Unavailable;
+        return nullptr;
+    }
+    result = Result::Locked;
+    return std::unique_ptr<FileLock>(new FileLock(fd));
+}
+
+} // namespace dao

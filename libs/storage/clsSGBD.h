@@ -1,0 +1,55 @@
+// Database engine operations: open, snapshot queries, action statements with failure on error,
+// SELECT DISTINCT from name lists, row collections, saved queries with parameters, design check.
+#pragma once
+
+#include "DaoDatabase.h"
+#include "core/Collection.h"
+
+#include <QString>
+
+namespace gbd {
+
+class clsSGBD {
+public:
+    // True when the last failed execution's number is 3022.
+    bool booClaveDuplicada() const { return m_lngUltimoError == dao::errDuplicateKey; }
+    int lngUltimoError() const { return m_lngUltimoError; }
+    const QString& strUltimoError() const { return m_strUltimoError; }
+
+    // Rows (emptied first) from the SQL text, or from a SELECT DISTINCT built from the lists
+    // when the text is empty. An empty field list comes back with the recordset's field names.
+    bool booRecuperarDatos_Extendida(const dao::DatabasePtr& db, kv::Collection& campos, kv::Collection& tablas,
+                                     const QString& where, kv::Collection& orden, kv::Collection& datos,
+                                     const QString& sql, bool indexar);
+    bool booRecuperarDatos(const dao::DatabasePtr& db, kv::Collection& campos, kv::Collection& tablas,
+                           const QString& where, kv::Collection& orden, kv::Collection& datos,
+                           const QString& sql = {});
+    // "SELECT DISTINCT [a],[b] FROM [t] WHERE .. ORDER BY [..]"; "" on failure (box "Construir SELECT").
+    QString strConstruirSELECT(kv::Collection& campos, kv::Collection& tablas, const QString& where,
+                               kv::Collection& orden);
+    // One record into one row (emptied first); failures box "booObtenerValores '<field>'".
+    bool booObtenerValores_Extendida(dao::Recordset& rs, kv::Collection& campos, kv::Collection& valores,
+                                     bool indexar);
+    bool booObtenerValores(dao::Recordset& rs, kv::Collection& campos, kv::Collection& valores, bool& indexar);
+    // Snapshot recordset; failure: box "Consulta SQL" and false.
+    bool booConsulta(const dao::DatabasePtr& db, const QString& sql, dao::RecordsetPtr& rs);
+    // Opens a file; without noMensajes a failure offers Retry/Cancel ("Base de Datos").
+    bool booAbrirBaseDatos(dao::DatabasePtr& db, const QString& path, bool exclusivo, bool soloLectura,
+                           bool noMensajes);
+    // Checks (and consumes) a design description; the first missing table or field is shown.
+    bool booValidarDisenoBaseDatos(const dao::DatabasePtr& db, kv::Collection& diseno);
+    // Runs one action statement; the message depends on the two flags; the error is kept.
+    bool booEjecutarSQL(const QString& sql, bool mensajeError, bool mensajeSiDuplicado, const dao::DatabasePtr& db);
+    // Saved query with parameters (items keyed PARAMETRO and VALOR) into rows keyed by field name.
+    bool booObtenerDatosQuery(const dao::DatabasePtr& db, const QString& nombreQuery, kv::Collection& parametros,
+                              kv::Collection& resultado);
+
+private:
+    QString strListaCampos(kv::Collection& campos);
+    bool booValidarTabla(const dao::DatabasePtr& db, kv::Collection& entrada);
+
+    int m_lngUltimoError = 0;
+    QString m_strUltimoError;
+};
+
+} // namespace gbd
