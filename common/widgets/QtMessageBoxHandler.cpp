@@ -6,10 +6,18 @@
 
 namespace platform {
 
+QString QtMessageBoxHandler::displayText(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
 int QtMessageBoxHandler::show(const QString& text, int style, const QString& title)
 {
     QMessageBox box(QApplication::activeWindow());
-    box.setText(text);
+    box.setText(displayText(text));
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
     switch (style & 0x70) {
     case vbCritical: box.setIcon(QMessageBox::Critical); break;

@@ -8,6 +8,10 @@ namespace platform {
 class QtMessageBoxHandler : public IMessageBoxHandler {
 public:
     int show(const QString& text, int style, const QString& title) override;
+
+    // The text as the box shows it: a label breaks lines only on LF, so CR LF and a lone CR
+    // (which the system's texts use between two lines) become LF. The text itself is not changed.
+    static QString displayText(const QString& text);
 };
 
 } // namespace platform

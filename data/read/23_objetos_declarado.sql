@@ -1,0 +1,27 @@
+-- DECLARADO: one operation with a declared party; fills record "2" sheet "D" (counters
+-- 2xx). The party's identification goes out through REG_DECLARADO.
+INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, NUM, CONTADOR, TIPO, TIPO_DATO, TAG,
+                     OBLIGATORIO, ADMITE_NEG, DES_CAS, DES_EUS, VAL_DEF, SUBPARTIDA,
+                     DECIMALES) VALUES
+  ('DECLARADO', 1, 'COD_OPER', 9, 0, 'LNG', 'ENTERO', '', 'N', 'N', 'Código de operación', 'Eragiketaren kodea', '1', '', 0),
+  ('DECLARADO', 2, 'NIF', 9, 0, 'STR', 'TEXTO', '', 'N', 'N', 'NIF del declarado', 'Aitortuaren IFZa', '', '', 0),
+  ('DECLARADO', 3, 'NIF_INTERNO', 9, 0, 'STR', 'TEXTO', '', 'N', 'N', 'Identificador interno', 'Barne-identifikatzailea', '', '', 0),
+  ('DECLARADO', 4, 'NIF_REP', 9, 0, 'STR', 'TEXTO', '', 'N', 'N', 'NIF del representante', 'Ordezkariaren IFZa', '', '', 0),
+  ('DECLARADO', 5, 'COD_REP', 5, 0, 'STR', 'TEXTO', '', 'N', 'N', 'Código de representado', 'Ordezkatuaren kodea', '0', '', 0),
+  ('DECLARADO', 6, 'NOMBRE', 40, 0, 'STR', 'TEXTO', '', 'S', 'N', 'Apellidos y nombre o razón social', 'Abizenak eta izena edo sozietatearen izena', '', '', 0),
+  ('DECLARADO', 7, 'NOMBRE_REP', 40, 0, 'STR', 'TEXTO', '', 'N', 'N', 'Nombre del representado', 'Ordezkatuaren izena', '', '', 0),
+  ('DECLARADO', 8, 'PROVINCIA_PAIS_COD', 5, 209, 'STR', 'TEXTO', '', 'S', 'N', 'Código de provincia o país', 'Probintziaren edo herrialdearen kodea', '', '', 0),
+  ('DECLARADO', 9, 'PROVINCIA_PAIS', 40, 0, 'STR', 'TEXTO', '', 'N', 'N', 'Provincia o país', 'Probintzia edo herrialdea', '', '', 0),
+  ('DECLARADO', 10, 'PROVINCIA_COD', 2, 0, 'LNG', 'ENTERO', '', 'N', 'N', 'Código de provincia', 'Probintziaren kodea', '', '', 0),
+  ('DECLARADO', 11, 'PROVINCIA', 30, 0, 'STR', 'TEXTO', '', 'N', 'N', 'Provincia', 'Probintzia', '', '', 0),
+  ('DECLARADO', 12, 'PAIS_COD', 2, 0, 'STR', 'TEXTO', '', 'N', 'N', 'Código de país', 'Herrialdearen kodea', '', '', 0),
+  ('DECLARADO', 13, 'PAIS', 40, 0, 'STR', 'TEXTO', '', 'N', 'N', 'País', 'Herrialdea', '', '', 0),
+  ('DECLARADO', 14, 'CLAVE_OPER', 1, 211, 'STR', 'TEXTO', '', 'S', 'N', 'Clave de operación', 'Eragiketa-gakoa', '', '', 0),
+  ('DECLARADO', 15, 'TIPO_OPER', 1, 0, 'STR', 'TEXTO', '', 'N', 'N', 'Tipo de operación', 'Eragiketa mota', 'N', '', 0),
+  ('DECLARADO', 16, 'IMPORTE_OPER', 15, 212, 'CUR', 'IMPORTE', 'IMP', 'N', 'S', 'Importe de las operaciones', 'Eragiketen zenbatekoa', '', '', 2),
+  ('DECLARADO', 17, 'IMPORTE_METALICO', 15, 215, 'CUR', 'IMPORTE', 'IMP', 'N', 'N', 'Importe percibido en metálico', 'Eskudirutan jasotako zenbatekoa', '', '', 2),
+  ('DECLARADO', 18, 'IMPORTE_INMU_IVA', 15, 216, 'CUR', 'IMPORTE', 'IMP', 'N', 'S', 'Importe de transmisiones de inmuebles sujetas a IVA', 'BEZari lotutako higiezinen eskualdaketen zenbatekoa', '', '', 2),
+  ('DECLARADO', 19, 'EJ_DEVENGO', 4, 217, 'LNG', 'ENTERO', '', 'N', 'N', 'Ejercicio de devengo', 'Sortzapen-ekitaldia', '', '', 0),
+  ('DECLARADO', 20, 'MARCA', 1, 0, 'STR', 'TEXTO', '', 'N', 'N', 'Marca de error', 'Errore-marka', '', '', 0),
+  ('DECLARADO', 21, 'MARCA_REP', 1, 0, 'STR', 'TEXTO', '', 'N', 'N', 'Marca de nombre del representado', 'Ordezkatuaren izenaren marka', '', '', 0),
+  ('DECLARADO', 22, 'TIPO_DECLARADO', 1, 0, 'STR', 'TEXTO', '', 'N', 'N', 'Tipo de declarado', 'Aitortu mota', '', '', 0);

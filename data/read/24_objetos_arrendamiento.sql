@@ -1,0 +1,28 @@
+-- ARRENDAMIENTO: rented business premises of an operation; fills record "2" sheet "I"
+-- (counters 9xx).
+INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, NUM, CONTADOR, TIPO, TIPO_DATO, TAG,
+                     OBLIGATORIO, ADMITE_NEG, DES_CAS, DES_EUS, VAL_DEF, SUBPARTIDA,
+                     DECIMALES) VALUES
+  ('ARRENDAMIENTO', 1, 'COD_ARREN', 9, 0, 'LNG', 'ENTERO', '', 'N', 'N', 'Código de arrendamiento', 'Errentamenduaren kodea', '1', '', 0),
+  ('ARRENDAMIENTO', 2, 'IMPORTE_OPER', 15, 910, 'CUR', 'IMPORTE', 'IMP', 'S', 'N', 'Importe del arrendamiento', 'Errentamenduaren zenbatekoa', '', '', 2),
+  ('ARRENDAMIENTO', 3, 'SITUACION', 1, 911, 'LNG', 'ENTERO', '', 'N', 'N', 'Situación del inmueble', 'Higiezinaren egoera', '', '', 0),
+  ('ARRENDAMIENTO', 4, 'SITUACION_DES', 60, 0, 'STR', 'TEXTO', '', 'N', 'N', 'Descripción de la situación', 'Egoeraren deskribapena', '', '', 0),
+  ('ARRENDAMIENTO', 5, 'REFERENCIA_CAT', 25, 912, 'STR', 'TEXTO', '', 'N', 'N', 'Referencia catastral', 'Katastro-erreferentzia', '', '', 0),
+  ('ARRENDAMIENTO', 6, 'TIPO_VIA', 5, 913, 'STR', 'TEXTO', '', 'N', 'N', 'Tipo de vía', 'Bide mota', '', '', 0),
+  ('ARRENDAMIENTO', 7, 'VIA', 50, 914, 'STR', 'TEXTO', '', 'N', 'N', 'Nombre de la vía pública', 'Bide publikoaren izena', '', '', 0),
+  ('ARRENDAMIENTO', 8, 'TIPO_NUM', 3, 915, 'STR', 'TEXTO', '', 'N', 'N', 'Tipo de numeración', 'Zenbakikuntza mota', '', '', 0),
+  ('ARRENDAMIENTO', 9, 'NUMERO', 5, 916, 'STR', 'TEXTO', '', 'N', 'N', 'Número', 'Zenbakia', '', '', 0),
+  ('ARRENDAMIENTO', 10, 'CALIF_NUM', 3, 917, 'STR', 'TEXTO', '', 'N', 'N', 'Calificador del número', 'Zenbakiaren kalifikatzailea', '', '', 0),
+  ('ARRENDAMIENTO', 11, 'BLOQUE', 3, 918, 'STR', 'TEXTO', '', 'N', 'N', 'Bloque', 'Blokea', '', '', 0),
+  ('ARRENDAMIENTO', 12, 'PORTAL', 3, 919, 'STR', 'TEXTO', '', 'N', 'N', 'Portal', 'Atartea', '', '', 0),
+  ('ARRENDAMIENTO', 13, 'ESCALERA', 3, 920, 'STR', 'TEXTO', '', 'N', 'N', 'Escalera', 'Eskailera', '', '', 0),
+  ('ARRENDAMIENTO', 14, 'PISO', 3, 921, 'STR', 'TEXTO', '', 'N', 'N', 'Piso', 'Solairua', '', '', 0),
+  ('ARRENDAMIENTO', 15, 'MANO', 3, 922, 'STR', 'TEXTO', '', 'N', 'N', 'Puerta', 'Atea', '', '', 0),
+  ('ARRENDAMIENTO', 16, 'COMPLEMENTO', 40, 923, 'STR', 'TEXTO', '', 'N', 'N', 'Complemento del domicilio', 'Helbidearen osagarria', '', '', 0),
+  ('ARRENDAMIENTO', 17, 'LOCALIDAD', 30, 924, 'STR', 'TEXTO', '', 'N', 'N', 'Localidad', 'Herria', '', '', 0),
+  ('ARRENDAMIENTO', 18, 'MUNICIPIO', 30, 925, 'STR', 'TEXTO', '', 'N', 'N', 'Municipio', 'Udalerria', '', '', 0),
+  ('ARRENDAMIENTO', 19, 'MUNICIPIO_COD', 5, 926, 'STR', 'TEXTO', '', 'N', 'N', 'Código de municipio', 'Udalerriaren kodea', '', '', 0),
+  ('ARRENDAMIENTO', 20, 'PROVINCIA_COD', 2, 927, 'LNG', 'ENTERO', '', 'N', 'N', 'Código de provincia', 'Probintziaren kodea', '', '', 0),
+  ('ARRENDAMIENTO', 21, 'PROVINCIA', 30, 0, 'STR', 'TEXTO', '', 'N', 'N', 'Provincia', 'Probintzia', '', '', 0),
+  ('ARRENDAMIENTO', 22, 'CP', 5, 928, 'STR', 'TEXTO', '', 'N', 'N', 'Código postal', 'Posta-kodea', '', '', 0),
+  ('ARRENDAMIENTO', 23, 'MARCA', 1, 0, 'STR', 'TEXTO', '', 'N', 'N', 'Marca de error', 'Errore-marka', '', '', 0);

@@ -1,0 +1,32 @@
+-- LISTA_TIPO_VIA: street types of rented premises. Keyed by the order column CODIGO, which
+-- runs "001", "002", ... without gaps; TVIAN is the code written to the filing record
+-- (compared with regard to case).
+CREATE TABLE LISTA_TIPO_VIA (
+  TVIAN    TEXT NOT NULL UNIQUE,
+  CODIGO   TEXT COLLATE NOCASE NOT NULL PRIMARY KEY
+           CHECK (LENGTH(CODIGO) = 3 AND CODIGO GLOB '[0-9][0-9][0-9]'),
+  TXT_CAS  TEXT COLLATE NOCASE NOT NULL CHECK (TRIM(TXT_CAS) <> ''),
+  TXT_EUS  TEXT COLLATE NOCASE NOT NULL CHECK (TRIM(TXT_EUS) <> '')
+);
+INSERT INTO LISTA_TIPO_VIA (TVIAN, CODIGO, TXT_CAS, TXT_EUS) VALUES
+  ('CALLE', '001', 'CALLE', 'KALEA'),
+  ('AVDA', '002', 'AVENIDA', 'ETORBIDEA'),
+  ('PLAZA', '003', 'PLAZA', 'PLAZA'),
+  ('PASEO', '004', 'PASEO', 'PASEALEKUA'),
+  ('CTRA', '005', 'CARRETERA', 'ERREPIDEA'),
+  ('CAMNO', '006', 'CAMINO', 'BIDEA'),
+  ('TRVA', '007', 'TRAVESIA', 'ZEHARKALEA'),
+  ('RONDA', '008', 'RONDA', 'INGURABIDEA'),
+  ('GTA', '009', 'GLORIETA', 'BIRIBILGUNEA'),
+  ('PSAJE', '010', 'PASAJE', 'PASABIDEA'),
+  ('BARRO', '011', 'BARRIO', 'AUZOA'),
+  ('URB', '012', 'URBANIZACION', 'URBANIZAZIOA'),
+  ('ALAMD', '013', 'ALAMEDA', 'ZUMARDIA'),
+  ('POLIG', '014', 'POLIGONO', 'POLIGONOA'),
+  ('CUSTA', '015', 'CUESTA', 'ALDAPA'),
+  ('CLLJA', '016', 'CALLEJON', 'KALEXKA'),
+  ('PARQE', '017', 'PARQUE', 'PARKEA'),
+  ('MUELL', '018', 'MUELLE', 'KAIA'),
+  ('CSRIO', '019', 'CASERIO', 'BASERRIA'),
+  ('LUGAR', '020', 'LUGAR', 'TOKIA'),
+  ('OTROS', '021', 'OTROS', 'BESTELAKOAK');

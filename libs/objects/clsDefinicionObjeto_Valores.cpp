@@ -1,0 +1,262 @@
+// clsDefinicionObjeto: value texts for screen, file and box table, counter-keyed collections and box tables.
+#include "clsDefinicionObjeto.h"
+
+#include "FCC.h"
+#include "core/Error.h"
+#include "core/vb.h"
+#include "platform/MsgBox.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace gobj {
+
+namespace {
+
+const QString kImporte = QStringLiteral("IMPORTE");
+const QString kEnteroEdit = QStringLiteral("ENTERO_EDIT");
+const QString kFecha = QStringLiteral("FECHA");
+const QString kReal = QStringLiteral("REAL");
+const QString kPorcentaje = QStringLiteral("PORCENTAJE");
+const QString kTexto = QStringLiteral("TEXTO");
+const QString kEpigrafe = QStringLiteral("EPIGRAFE");
+const QString kMarca = QStringLiteral("MARCA");
+const QString kLogico = QStringLiteral("LOGICO");
+const QString kCodigo = QStringLiteral("CODIGO");
+const QString kEntero = QStringLiteral("ENTERO");
+
+// The value as an amount, as the runtime coerces it: numbers widen, a regional number text
+// ("1234,5") is read; anything else is a type mismatch.
+kv::Currency importe(const kv::Variant& v)
+{
+    if (v.isString()) {
+        const auto parsed = kv::Currency::parse(vb::Trim(v.toString()), QLatin1Char(','));
+        if (!parsed)
+            throw vb::Error(vb::errTypeMismatch);
+        return *parsed;
+    }
+    if (v.isEmpty())
+        return {};
+    return v.toCurrency();
+}
+
+bool marca(const kv::Variant& v)
+{
+    if (v.type() == kv::VarType::Boolean)
+        return v.toBool();
+    if (v.isEmpty())
+        return false;
+    return !importe(v).isZero();
+}
+
+// Whether the value compares equal to 0 (a text that is no number does not).
+bool esCero(const kv::Variant& v)
+{
+    switch (v.type()) {
+    case kv::VarType::Empty:
+        return true;
+    case kv::VarType::Boolean:
+        return !v.toBool();
+    case kv::VarType::String: {
+        const auto parsed = kv::Currency::parse(vb::Trim(v.toString()), QLatin1Char(','));
+        return parsed && parsed->isZero();
+    }
+    case kv::VarType::Integer:
+    case kv::VarType::Long:
+    case kv::VarType::Double:
+    case kv::VarType::Currency:
+        return v.toCurrency().isZero();
+    default:
+        return false;
+    }
+}
+
+// dd-mm-yyyy -> yyyy<sep>mm<sep>dd.
+QString fechaInvertida(const QString& fecha, const QString& separator)
+{
+    if (fecha.isEmpty())
+        return {};
+    return vb::Mid(fecha, 7, 4) + separator + vb::Mid(fecha, 4, 2) + separator + vb::Mid(fecha, 1, 2);
+}
+
+// A whole-number text written with at least the given digits, zeros in front.
+QString conCeros(const QString& text, std::int32_t digits)
+{
+    static const QRegularExpression number(QStringLiteral("^(-?)(\\d+)$"));
+    const auto m = number.match(text);
+    if (!m.hasMatch())
+        return text;
+    return m.captured(1) + m.captured(2).rightJustified(digits, QLatin1Char('0'));
+}
+
+QString ceroComoTexto(const QString& text)
+{
+    return text.isEmpty() ? QStringLiteral("0") : text;
+}
+
+} // namespace
+
+QString clsDefinicionObjeto::mensajeTipoDesconocido(const QString& prop, const QString& kind) const
+{
+    return QStringLiteral("La propiedad '") + prop + QStringLiteral("' del objeto '") + m_strObjeto
+        + QStringLiteral("' tiene un tipo desconocido '") + kind + QLatin1Char('\'');
+}
+
+QString clsDefinicionObjeto::strValorPAN(const QString& prop, const Instancia& p_Valores, const QString& idioma)
+{
+    const QString title = QStringLiteral("Valor PAN");
+    QString result;
+    vb::Trap trap(title, platform::vbInformation);
+    trap.step([&] {
+        const kv::Variant value = coleccion(p_Valores).item(prop);
+        const QString kind = strTipoDato(prop);
+        if (kind == kImporte)
+            result = fcc::strCurrencyMEM_PAN(importe(value), true, 2, false);
+        else if (kind == kEnteroEdit)
+            result = fcc::strCurrencyMEM_PAN(importe(value), true, 0, false);
+        else if (kind == kFecha) {
+            result = fcc::strNormalizarFecha(strTextoValor(value));
+            if (idioma == QLatin1String("E"))
+                result = fechaInvertida(result, QStringLiteral("-"));
+        } else if (kind == kReal || kind == kPorcentaje)
+            result = fcc::strCurrencyMEM_PAN(importe(value), false, intDecimales(prop), false);
+        else if (kind == kTexto || kind == kEpigrafe || kind == kMarca)
+            result = strTextoValor(value);
+        else if (kind == kLogico)
+            result = marca(value) ? QStringLiteral("X") : QString();
+        else if (kind == kCodigo)
+            result = conCeros(strTextoValor(value), lngNumero(prop));
+        else if (kind == kEntero)
+            result = esCero(value) ? QString() : strTextoValor(value);
+        else
+            platform::MsgBox(mensajeTipoDesconocido(prop, kind), platform::vbInformation, title);
+    });
+    return result;
+}
+
+QString clsDefinicionObjeto::strValorFIC(const QString& prop, const Instancia& p_Valores)
+{
+    const QString title = QStringLiteral("Valor FIC");
+    QString result;
+    vb::Trap trap(title, platform::vbInformation);
+    trap.step([&] {
+        const kv::Variant value = coleccion(p_Valores).item(prop);
+        const QString kind = strTipoDato(prop);
+        if (kind == kImporte)
+            result = ceroComoTexto(fcc::strCurrencyMEM_FIC(importe(value), 2));
+        else if (kind == kEnteroEdit)
+            result = ceroComoTexto(fcc::strCurrencyMEM_FIC(importe(value), 0));
+        else if (kind == kFecha)
+            result = fechaInvertida(fcc::strNormalizarFecha(strTextoValor(value)), QString());
+        else if (kind == kReal || kind == kPorcentaje)
+            result = ceroComoTexto(fcc::strCurrencyMEM_FIC(importe(value), intDecimales(prop)));
+        else if (kind == kTexto || kind == kEpigrafe || kind == kMarca)
+            result = strTextoValor(value);
+        else if (kind == kLogico)
+            result = marca(value) ? QStringLiteral("X") : QString();
+        else if (kind == kCodigo || kind == kEntero)
+            result = ceroComoTexto(strTextoValor(value));
+        else
+            platform::MsgBox(mensajeTipoDesconocido(prop, kind), platform::vbInformation, title);
+    });
+    return result;
+}
+
+QString clsDefinicionObjeto::strValorTablaPartidas(const QString& prop, const Instancia& p_Valores,
+                                                   bool p_booValorRenta)
+{
+    const QString title = QStringLiteral("Valor Tabla Partidas");
+    QString result;
+    vb::Trap trap(title, platform::vbInformation);
+    trap.step([&] {
+        const kv::Variant value = coleccion(p_Valores).item(prop);
+        const QString kind = strTipoDato(prop);
+        if (kind == kImporte)
+            result = fcc::strQuitarPuntoDecimal(fcc::strCurrencyMEM_FIC(importe(value), 2));
+        else if (kind == kEnteroEdit)
+            result = fcc::strCurrencyMEM_FIC(importe(value), 0);
+        else if (kind == kFecha)
+            result = p_booValorRenta ? fcc::strFechaMEM_FIC(strTextoValor(value)) : QString();
+        else if (kind == kReal || kind == kPorcentaje) {
+            const kv::Currency scale = kv::Currency::fromDouble(std::pow(10.0, intDecimales(prop)));
+            result = fcc::strCurrencyMEM_FIC(importe(value) * scale, 0);
+        } else if (kind == kTexto)
+            result = strTextoValor(value);
+        else if (kind == kLogico)
+            result = marca(value) ? QStringLiteral("1") : QString();
+        else if (kind == kCodigo || kind == kEntero)
+            result = esCero(value) ? QString() : strTextoValor(value);
+        else
+            platform::MsgBox(mensajeTipoDesconocido(prop, kind), platform::vbInformation, title);
+    });
+    return result;
+}
+
+bool clsDefinicionObjeto::obtenerMAC(const Instancia& p_Valores, const kv::CollectionPtr& p_ColeccionMAC,
+                                     bool alternativo, const QString& idioma, bool impreso)
+{
+    vb::Trap trap(impreso ? QStringLiteral("Obtener MAC") : QStringLiteral("Obtener MAC FIC"),
+                  platform::vbInformation);
+    int rows = 0;
+    if (!trap.step([&] { rows = coleccion(m_Propiedades).count(); }))
+        return false;
+    for (int i = 1; i <= rows; ++i) {
+        const QString prop = strPropiedad(static_cast<std::int16_t>(i));
+        const std::int32_t n = alternativo ? lngContadorAlternativo(prop) : lngContador(prop);
+        if (n == 0)
+            continue;
+        const QString text = impreso ? strValorPAN(prop, p_Valores, idioma) : strValorFIC(prop, p_Valores);
+        trap.step([&] { coleccion(p_ColeccionMAC).add(text, kv::key(n)); });
+    }
+    return trap.ok();
+}
+
+bool clsDefinicionObjeto::booObtenerMAC_IMP(const Instancia& p_Valores, const kv::CollectionPtr& p_ColeccionMAC,
+                                            bool alternativo, const QString& idioma)
+{
+    return obtenerMAC(p_Valores, p_ColeccionMAC, alternativo, idioma, true);
+}
+
+bool clsDefinicionObjeto::booObtenerMAC_FIC(const Instancia& p_Valores, const kv::CollectionPtr& p_ColeccionMAC,
+                                            bool alternativo)
+{
+    return obtenerMAC(p_Valores, p_ColeccionMAC, alternativo, QString(), false);
+}
+
+bool clsDefinicionObjeto::booObtenerTablaPartidas(const Instancia& p_Valores, const kv::CollectionPtr& p_Tabla,
+                                                  bool p_booTexto)
+{
+    vb::Trap trap(QStringLiteral("Obtener Tabla de Partidas"), platform::vbInformation);
+    int rows = 0;
+    if (!trap.step([&] { rows = coleccion(m_Propiedades).count(); }))
+        return false;
+    for (int i = 1; i <= rows; ++i) {
+        const QString prop = strPropiedad(static_cast<std::int16_t>(i));
+        const std::int32_t n = lngPartida(prop);
+        if (n <= 0)
+            continue;
+        if (!p_booTexto && strTipoMemoria(prop) == QLatin1String("STR"))
+            continue;
+        const QString value = strValorTablaPartidas(prop, p_Valores, p_booTexto);
+        if (!booAgregarItemTablaPartidas(n, value, p_Tabla))
+            trap.fail();
+    }
+    return trap.ok();
+}
+
+bool clsDefinicionObjeto::booAgregarItemTablaPartidas(std::int32_t p_lngPartida, const QString& p_strValor,
+                                                      const kv::CollectionPtr& p_Tabla)
+{
+    if (p_lngPartida < 1 || p_strValor.isEmpty())
+        return true;
+    vb::Trap trap(QStringLiteral("booAgregarItemTablaPartidas"), platform::vbInformation);
+    trap.step([&] {
+        auto entry = kv::Collection::create();
+        entry->add(QString::number(p_lngPartida), QStringLiteral("PARTIDA"));
+        entry->add(p_strValor, QStringLiteral("VALOR"));
+        coleccion(p_Tabla).add(entry, kv::key(p_lngPartida));
+    });
+    return trap.ok();
+}
+
+} // namespace gobj

@@ -1,0 +1,130 @@
+// clsgestorObjetos: the object manager — definitions loaded from the definitions table, the box
+// index, typed instances and the texts built from them.
+#pragma once
+
+#include "clsDefinicionObjeto.h"
+
+#include "DaoDatabase.h"
+#include "core/Collection.h"
+#include "core/Variant.h"
+
+#include <QString>
+#include <cstdint>
+
+
+namespace gobj {
+
+// Members that trap run-time errors show the error's description in an information box titled as
+// the member says and answer the empty value of their type; flag results then answer false.
+class clsgestorObjetos : public kv::Object {
+public:
+    clsgestorObjetos();
+
+    // The definitions (clsDefinicionObjeto) keyed by object name; a caller may replace them.
+    const kv::CollectionPtr& Objetos() const { return m_Objetos; }
+    void setObjetos(kv::CollectionPtr objetos) { m_Objetos = std::move(objetos); }
+
+    // ---- Loading and the box index ----
+    // Loads every object of the table from the open database. False when the table cannot be
+    // read or any object failed to load (the messages have been shown).
+    bool booCargarGestorObjetos(const dao::DatabasePtr& p_Dtb, const QString& p_strTabla);
+    // Object and property registered under a box number; false (both empty) when none. No message.
+    bool booObtenerObjetoyPropiedadPorPartida(std::int32_t p_lngPartida, QString& p_strObjeto,
+                                              QString& p_strPropiedad) const;
+    bool booExisteNumeroPartida(std::int32_t p_lngPartida) const;
+    std::int32_t lngNumObjetos() const;
+    // Name of the definition at a position of Objetos (from 1); "" out of range. No message.
+    QString strNombreObjeto(std::int32_t p_lngNum) const;
+
+    // ---- Metadata of a property, from its object's definition ----
+    kv::Variant varValorDefecto(const QString& p_strObjeto, const QString& p_strPropiedad);
+    bool booErrorDatoObligatorio(const QString& p_strObjeto, const QString& p_strPropiedad, const Instancia& p_Objeto);
+    bool booAdmiteNegativo(const QString& p_strObjeto, const QString& p_strPropiedad);
+    std::int32_t lngContadorAlternativo(const QString& p_strObjeto, const QString& p_strPropiedad);
+    QString strTipoMemoria(const QString& p_strObjeto, const QString& p_strPropiedad);
+    QString strTipoExterno(const QString& p_strObjeto, const QString& p_strPropiedad);
+    QString strTipoSalida(const QString& p_strObjeto, const QString& p_strPropiedad);
+    QString strModalidad(const QString& p_strObjeto, const QString& p_strPropiedad);
+    QString strTag(const QString& p_strObjeto, const QString& p_strPropiedad);
+    bool booSubPartida(const QString& p_strObjeto, const QString& p_strPropiedad);
+    std::int32_t lngContador(const QString& p_strObjeto, const QString& p_strPropiedad);
+    std::int32_t lngPartida(const QString& p_strObjeto, const QString& p_strPropiedad);
+    std::int32_t intDecimales(const QString& p_strObjeto, const QString& p_strPropiedad);
+    QString strTipoDato(const QString& p_strObjeto, const QString& p_strPropiedad);
+    std::int32_t lngNumero(const QString& p_strObjeto, const QString& p_strPropiedad);
+    std::int32_t lngLongitudExterna(const QString& p_strObjeto, const QString& p_strPropiedad);
+    std::int32_t lngLongitudSalida(const QString& p_strObjeto, const QString& p_strPropiedad);
+    QString strDescripcion(const QString& p_strObjeto, const QString& p_strPropiedad, const QString& p_strIdioma);
+    // Empties the list and fills it with the property names as stored; an unknown object leaves it.
+    void ObtenerListaPropiedades(const QString& p_strObjeto, const kv::CollectionPtr& p_Lista);
+
+    // ---- Instances ----
+    // Rows {PROPIEDAD, DESCRIPCION, VALOR} of an instance, into p_Lista; the result is always Empty.
+    kv::Variant ListaValores(const QString& p_strObjeto, const Instancia& p_Valores, const kv::CollectionPtr& p_Lista,
+                             const QString& p_strIdioma);
+    // Typed read: p_valor must hold the property's memory type (Long, Currency, Boolean, String);
+    // a refusal keeps p_valor. Always answers false; refusals are told in boxes.
+    bool RecuperarValor(const QString& p_strObjeto, const QString& p_strPropiedad, kv::Variant& p_valor,
+                        const Instancia& p_Objeto);
+    // Typed write: a refused value (wrong type, object not loaded, no such item) leaves the instance
+    // as it was. A stored value moves its property to the end. Always answers false.
+    bool AsignarValor(const QString& p_strObjeto, const QString& p_strPropiedad, const kv::Variant& p_valor,
+                      const Instancia& p_Objeto);
+    // Fills an existing collection with the object's properties at their default values.
+    bool booCrearObjeto(const QString& p_strObjeto, const Instancia& p_Objeto);
+    bool booVacio(const QString& p_strObjeto, const QString& p_strPropiedad, const Instancia& p_Objeto);
+    // True with p_strKey = "K_" + counter when the property has a counter; otherwise p_strKey stays.
+    bool booContador(const QString& p_strObjeto, const QString& p_strPropiedad, const Instancia& p_Objeto,
+                     QString& p_strKey);
+    // Writes <folder>/ZEL_<object>.TXT, one "name=value" line per property (cp1252, CR LF); silent.
+    void MostrarValoresObjeto(const QString& p_strRuta, const Instancia& p_Valores, const QString& p_strObjeto);
+    bool booCopiarObjeto(const QString& p_strObjeto, const Instancia& p_ObjOrigen, const Instancia& p_objDestino);
+    bool booAgregarObjeto_Col(const QString& p_strObjeto, const kv::CollectionPtr& p_colObjetosOrigen,
+                              const kv::CollectionPtr& p_colObjetosDestino);
+    bool booAgregarObjetos(const kv::CollectionPtr& p_colDestino);
+
+    // ---- Texts for screen, file and printed boxes ----
+    bool booObtenerMAC_IMP(const Instancia& p_ValoresObjeto, const QString& p_strNombreObjeto,
+                           const kv::CollectionPtr& p_MAC_IMP, bool p_booUtilizarContadorAlternativo = false,
+                           const QString& p_strIdioma = QStringLiteral("C"));
+    bool booObtenerMAC_FIC(const Instancia& p_ValoresObjeto, const QString& p_strNombreObjeto,
+                           const kv::CollectionPtr& p_MAC_FIC,
+                           const kv::Variant& p_booUtilizarContadorAlternativo = kv::Variant(false));
+    // Items {CAMPO, VAR_XML} of the properties that feed an XML variable; null on failure.
+    kv::CollectionPtr colObtenerCamposVariableXML(const QString& p_strObjeto);
+    bool booAsignarVariablesXML(const QString& p_strObjeto, std::int32_t p_lngDeclaracion, const Instancia& p_colObjeto);
+    bool booObtenerTablaPartidas(const Instancia& p_ValoresObjeto, const QString& p_strNombreObjeto,
+                                 const kv::CollectionPtr& p_TablaPartidas, bool p_booTexto = false);
+    bool booAgregarItemTablaPartidas(std::int16_t p_lngPartida, const QString& p_strObjeto,
+                                     const QString& p_strPropiedad, const Instancia& p_colValoresObjeto,
+                                     const kv::CollectionPtr& p_colPartidas);
+
+    // ---- Version of the library ----
+    static std::int16_t VersionMajor() { return 1; }
+    static std::int16_t VersionMinor() { return 0; }
+    static std::int16_t VersionRevision() { return 0; }
+    static QString VersionPath();
+
+    // The placeholder text of an XML variable: "($" + declaration (4 digits at least) + "$" + NAME + "$)".
+    static QString strMarcaVariableXML(std::int32_t p_lngDeclaracion, const QString& p_strVariable);
+
+private:
+    // The definition of an object (no Objetos: error 91; unknown object: error 5).
+    DefinicionPtr definicion(const QString& p_strObjeto) const;
+    bool booCrearDefinicionObjeto(const QString& p_strObjeto, const kv::CollectionPtr& p_Filas);
+    bool booAgregarIndice(std::int32_t p_lngPartida, const QString& p_strObjeto, const QString& p_strPropiedad);
+    // Typed read without the always-false result: true when p_valor received the value.
+    bool recuperar(const QString& p_strObjeto, const QString& p_strPropiedad, kv::Variant& p_valor,
+                   const Instancia& p_Objeto);
+    template <class T, class Getter>
+    T getter(const QString& p_strObjeto, const QString& title, Getter get, T empty = T());
+
+    kv::CollectionPtr m_Objetos;
+    kv::CollectionPtr m_Indice;
+};
+
+// Whether a value has the kind a memory type code asks for ("LNG" Long, "CUR" Currency, "BOO"
+// Boolean, "STR" String); any other code is not tested and accepts every value.
+bool booTipoAdmitido(const QString& tipoMemoria, const kv::Variant& valor);
+
+} // namespace gobj

@@ -1,0 +1,189 @@
+// Definition rows: loading rows, per-property getters, defaults and the property list.
+#include "ObjectsFixture.h"
+#include "core/Error.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+
+using gobj::clsDefinicionObjeto;
+
+namespace {
+
+// A definition of one property P whose column holds the given text.
+std::shared_ptr<clsDefinicionObjeto> withColumn(const char* column, const char* text, const char* tipo = "STR")
+{
+    auto def = std::make_shared<clsDefinicionObjeto>();
+    def->setStrObjeto(QStringLiteral("OBJ"));
+    EXPECT_TRUE(def->booCargarPropiedad(objtest::row({{"CAMPO", "P"}, {"TIPO", tipo}, {column, text}})));
+    return def;
+}
+
+struct GetterCase {
+    const char* name;
+    const char* column;
+    const char* text;
+    std::function<QString(clsDefinicionObjeto&)> get;
+    const char* expected;
+    const char* boxTitle; // "" when no box is expected
+};
+
+QString n(std::int32_t v) { return QString::number(v); }
+QString b(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
+
+} // namespace
+
+TEST(DefinicionObjeto, GettersConvertTheirColumn)
+{
+    const QString p = QStringLiteral("p"); // lookups ignore case
+    const GetterCase cases[] = {
+        {"text trimmed and upper-cased", "TIPO_DATO", " importe ", [&](auto& d) { return d.strTipoDato(p); }, "IMPORTE", ""},
+        {"text empty", "TAG", "", [&](auto& d) { return d.strTag(p); }, "", ""},
+        {"external type", "TIPO_EXT", "a", [&](auto& d) { return d.strTipoExterno(p); }, "A", ""},
+        {"output type", "TIPO_SAL", " n", [&](auto& d) { return d.strTipoSalida(p); }, "N", ""},
+        {"mode", "MODALIDAD", "m1 ", [&](auto& d) { return d.strModalidad(p); }, "M1", ""},
+        {"number", "NUM", " 9 ", [&](auto& d) { return n(d.lngNumero(p)); }, "9", ""},
+        {"number empty is an error", "NUM", "", [&](auto& d) { return n(d.lngNumero(p)); }, "0", "Longitud del campo"},
+        {"external length", "LON_EXT", "12", [&](auto& d) { return n(d.lngLongitudExterna(p)); }, "12", ""},
+        {"output length not a number", "LON_SAL", "x", [&](auto& d) { return n(d.lngLongitudSalida(p)); }, "0", "Longitud salida del campo"},
+        {"counter negative", "CONTADOR", "-3", [&](auto& d) { return n(d.lngContador(p)); }, "-3", ""},
+        {"counter empty is an error", "CONTADOR", "", [&](auto& d) { return n(d.lngContador(p)); }, "0", "Contador"},
+        {"alternative counter", "CONTADOR_ALTERNATIVO", "+7", [&](auto& d) { return n(d.lngContadorAlternativo(p)); }, "7", ""},
+        {"box empty without a box", "PARTIDA", "", [&](auto& d) { return n(d.lngPartida(p)); }, "0", ""},
+        {"box between blanks", "PARTIDA", " 12 ", [&](auto& d) { return n(d.lngPartida(p)); }, "12", ""},
+        {"box not a number", "PARTIDA", "doce", [&](auto& d) { return n(d.lngPartida(p)); }, "0", "Partida"},
+        {"decimals whole", "DECIMALES", "2", [&](auto& d) { return n(d.intDecimales(p)); }, "2", ""},
+        {"decimals half to even down", "DECIMALES", "2.5", [&](auto& d) { return n(d.intDecimales(p)); }, "2", ""},
+        {"decimals half to even up", "DECIMALES", "3.5", [&](auto& d) { return n(d.intDecimales(p)); }, "4", ""},
+        {"decimals without digits", "DECIMALES", "dos", [&](auto& d) { return n(d.intDecimales(p)); }, "0", ""},
+        {"decimals empty", "DECIMALES", "", [&](auto& d) { return n(d.intDecimales(p)); }, "0", ""},
+        {"mandatory lower-case s between blanks", "OBLIGATORIO", " s ", [&](auto& d) { return b(d.booObligatorio(p)); }, "true", ""},
+        {"mandatory N", "OBLIGATORIO", "N", [&](auto& d) { return b(d.booObligatorio(p)); }, "false", ""},
+        {"mandatory empty", "OBLIGATORIO", "", [&](auto& d) { return b(d.booObligatorio(p)); }, "false", ""},
+        {"negatives allowed", "ADMITE_NEG", "S", [&](auto& d) { return b(d.booAdmiteNegativo(p)); }, "true", ""},
+        {"sub-box x", "SUBPARTIDA", "x", [&](auto& d) { return b(d.booSubPartida(p)); }, "true", ""},
+        {"sub-box S is not X", "SUBPARTIDA", "S", [&](auto& d) { return b(d.booSubPartida(p)); }, "false", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kvtest::boxes().clear();
+        auto def = withColumn(c.column, c.text);
+        EXPECT_EQ(c.get(*def), QString::fromUtf8(c.expected));
+        if (*c.boxTitle) {
+            ASSERT_EQ(kvtest::boxes().count(), 1);
+            EXPECT_EQ(kvtest::boxes().last().title, QString::fromUtf8(c.boxTitle));
+            EXPECT_EQ(kvtest::boxes().last().style, 64);
+        } else {
+            EXPECT_EQ(kvtest::boxes().count(), 0);
+        }
+    }
+}
+
+TEST(DefinicionObjeto, MissingPropertyIsReportedUnderTheGettersTitle)
+{
+    auto def = withColumn("OBLIGATORIO", "S");
+    const QString missing = QStringLiteral("NO_EXISTE");
+    const struct {
+        std::function<QString()> get;
+        const char* expected;
+        const char* title;
+    } cases[] = {
+        {[&] { return b(def->booObligatorio(missing)); }, "false", "Obligatorio"},
+        {[&] { return def->strTipoMemoria(missing); }, "", "Tipo Memoria"},
+        {[&] { return n(def->lngPartida(missing)); }, "0", "Partida"},
+        {[&] { return n(def->intDecimales(missing)); }, "0", "Decimales"},
+        {[&] { return def->strDescripcion(missing, QStringLiteral("C")); }, "", "Descripcion"},
+        {[&] { return def->strTag(missing); }, "", "Tag"},
+        {[&] { return def->strPropiedad(2); }, "", "Propiedad"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        kvtest::boxes().clear();
+        EXPECT_EQ(c.get(), QString::fromUtf8(c.expected));
+        ASSERT_EQ(kvtest::boxes().count(), 1);
+        EXPECT_EQ(kvtest::boxes().last().title, QString::fromUtf8(c.title));
+        EXPECT_EQ(kvtest::boxes().last().text, vb::errorDescription(c.title == std::string("Propiedad") ? 9 : 5));
+    }
+    kvtest::boxes().clear();
+    const kv::Variant def0 = def->varValorDefecto(missing);
+    EXPECT_EQ(def0.type(), kv::VarType::String);
+    EXPECT_EQ(def0.toString(), QString());
+    EXPECT_EQ(objtest::boxLines(), QStringList{QStringLiteral("Valor por defecto|") + vb::errorDescription(5)});
+}
+
+TEST(DefinicionObjeto, DefaultValueFollowsTheMemoryType)
+{
+    const struct {
+        const char* tipo;
+        const char* valDef;
+        const char* decimales;
+        kv::Variant expected;
+    } cases[] = {
+        {"BOO", "S", "", true},
+        {"BOO", "s", "", false},
+        {"BOO", " S ", "", true},
+        {"LNG", "12abc", "", std::int32_t(12)},
+        {"LNG", "", "", std::int32_t(0)},
+        {"LNG", "2.5", "", std::int32_t(2)},
+        {"LNG", "3.5", "", std::int32_t(4)},
+        {"CUR", "", "2", kv::Currency()},
+        {"CUR", "234.56", "2", kv::Currency::fromRaw(2345600)},
+        {"CUR", "-0.005", "2", kv::Currency::fromRaw(-100)},
+        {"STR", " abc ", "", QStringLiteral("abc")},
+        {"STR", "", "", QString()},
+        {" cur ", "1.5", "1", kv::Currency::fromRaw(15000)},
+        {"DBL", "7", "", QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tipo) + " / " + c.valDef);
+        auto def = std::make_shared<clsDefinicionObjeto>();
+        ASSERT_TRUE(def->booCargarPropiedad(objtest::row(
+            {{"CAMPO", "P"}, {"TIPO", c.tipo}, {"VAL_DEF", c.valDef}, {"DECIMALES", c.decimales}})));
+        const kv::Variant v = def->varValorDefecto(QStringLiteral("P"));
+        EXPECT_EQ(v.type(), c.expected.type());
+        EXPECT_TRUE(v == c.expected);
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+TEST(DefinicionObjeto, DescriptionByLanguage)
+{
+    auto def = std::make_shared<clsDefinicionObjeto>();
+    ASSERT_TRUE(def->booCargarPropiedad(
+        objtest::row({{"CAMPO", "P"}, {"DES_CAS", " Nombre "}, {"DES_EUS", " Izena "}})));
+    const struct {
+        const char* idioma;
+        const char* expected;
+    } cases[] = {{"E", " Izena "}, {"e", " Izena "}, {" e ", " Izena "}, {"C", " Nombre "}, {"", " Nombre "}, {"X", " Nombre "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idioma);
+        EXPECT_EQ(def->strDescripcion(QStringLiteral("P"), QString::fromUtf8(c.idioma)), QString::fromUtf8(c.expected));
+    }
+}
+
+TEST(DefinicionObjeto, RowsKeepOrderAndRefuseARepeatedName)
+{
+    auto def = std::make_shared<clsDefinicionObjeto>();
+    ASSERT_TRUE(def->booCargarPropiedad(objtest::row({{"CAMPO", " Nif "}})));
+    ASSERT_TRUE(def->booCargarPropiedad(objtest::row({{"CAMPO", "Nombre"}})));
+
+    EXPECT_FALSE(def->booCargarPropiedad(objtest::row({{"CAMPO", "NOMBRE"}})));
+    EXPECT_EQ(objtest::boxLines(), QStringList{QStringLiteral("Cargar Propiedad|") + vb::errorDescription(457)});
+    auto sinCampo = kv::Collection::create();
+    sinCampo->add(QStringLiteral("x"), QStringLiteral("TIPO"));
+    EXPECT_FALSE(def->booCargarPropiedad(sinCampo));
+    EXPECT_EQ(kvtest::boxes().count(), 2);
+    EXPECT_EQ(def->Propiedades()->count(), 2);
+
+    EXPECT_EQ(def->strPropiedad(1), QStringLiteral("NIF"));
+    EXPECT_EQ(def->strPropiedad(2), QStringLiteral("NOMBRE"));
+
+    auto lista = kv::Collection::create();
+    lista->add(QStringLiteral("viejo"));
+    lista->add(QStringLiteral("otro"), QStringLiteral("K"));
+    def->ObtenerListaPropiedades(lista);
+    ASSERT_EQ(lista->count(), 2);
+    EXPECT_EQ(lista->text(1), QStringLiteral(" Nif "));
+    EXPECT_EQ(lista->text(2), QStringLiteral("Nombre"));
+    EXPECT_EQ(lista->keyAt(1), QString());
+    def->ObtenerListaPropiedades(nullptr);
+}

@@ -1,0 +1,362 @@
+// Object instances: defaults, typed reads and writes, empty test, counters, lists, dump and copies.
+#include "ObjectsFixture.h"
+#include "core/Error.h"
+#include "core/cp1252.h"
+#include "platform/Folders.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using gobj::clsgestorObjetos;
+
+namespace {
+
+QStringList keys(const kv::Collection& c)
+{
+    QStringList result;
+    for (int i = 1; i <= c.count(); ++i)
+        result << c.keyAt(i);
+    return result;
+}
+
+kv::CollectionPtr nuevo(clsgestorObjetos& g, const QString& objeto)
+{
+    auto instancia = kv::Collection::create();
+    EXPECT_TRUE(g.booCrearObjeto(objeto, instancia));
+    return instancia;
+}
+
+const QString kDefectos = QStringLiteral("DEFECTOS");
+
+} // namespace
+
+TEST(Instancias, NewInstanceHoldsTheDefaults)
+{
+    auto f = objtest::load();
+    auto& g = *f->gestor;
+    auto i = kv::Collection::create();
+    i->add(QStringLiteral("viejo"), QStringLiteral("VIEJO"));
+    ASSERT_TRUE(g.booCrearObjeto(kDefectos, i));
+    EXPECT_EQ(keys(*i), (QStringList{"A", "B", "C", "D", "E", "F"}));
+    EXPECT_TRUE(i->item(QStringLiteral("A")) == std::int32_t(5));
+    EXPECT_TRUE(i->item(QStringLiteral("B")) == kv::Currency());
+    EXPECT_TRUE(i->item(QStringLiteral("C")) == true);
+    EXPECT_TRUE(i->item(QStringLiteral("D")) == QStringLiteral("abc"));
+    EXPECT_TRUE(i->item(QStringLiteral("E")) == std::int32_t(12)); // memory type "lng": trimmed, upper-cased
+    EXPECT_TRUE(i->item(QStringLiteral("F")) == kv::Currency::fromRaw(-100));
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+TEST(Instancias, CreationFailures)
+{
+    auto f = objtest::load();
+    auto& g = *f->gestor;
+    // A property of an unknown memory type gets no item; the creation still succeeds.
+    auto raro = kv::Collection::create();
+    EXPECT_TRUE(g.booCrearObjeto(QStringLiteral("RARO"), raro));
+    EXPECT_EQ(keys(*raro), QStringList{"X"});
+    EXPECT_EQ(objtest::boxLines(), QStringList{"Crear Objeto|Propiedad de tipo desconocido 'DBL'"});
+
+    kvtest::boxes().clear();
+    auto i = kv::Collection::create();
+    i->add(1, QStringLiteral("Z"));
+    EXPECT_FALSE(g.booCrearObjeto(QStringLiteral("NINGUNO"), i));
+    EXPECT_EQ(objtest::boxLines(), QStringList{QStringLiteral("Crear Objeto|") + vb::errorDescription(5)});
+    EXPECT_EQ(i->count(), 1);
+}
+
+TEST(Instancias, TypedReadChecksTheVariable)
+{
+    auto f = objtest::load();
+    auto& g = *f->gestor;
+    auto i = nuevo(g, kDefectos);
+
+    kv::Variant texto = QStringLiteral("sin tocar");
+    EXPECT_FALSE(g.RecuperarValor(kDefectos, QStringLiteral("a"), texto, i));
+    EXPECT_TRUE(texto == QStringLiteral("sin tocar"));
+    EXPECT_EQ(objtest::boxLines(),
+              QStringList{"Recuperar Valor|Intenta recuperar la propiedad 'a' del objeto 'DEFECTOS' una variable que "
+                          "no es del tipo 'LNG'"});
+
+    const struct {
+        const char* prop;
+        kv::Variant variable;
+        kv::Variant expected;
+    } matches[] = {
+        {"a", std::int32_t(0), std::int32_t(5)},
+        {"B", kv::Currency::fromRaw(1), kv::Currency()},
+        {"c", false, true},
+        {"D", QString(), QStringLiteral("abc")},
+    };
+    for (const auto& m : matches) {
+        SCOPED_TRACE(m.prop);
+        kvtest::boxes().clear();
+        kv::Variant v = m.variable;
+        EXPECT_FALSE(g.RecuperarValor(kDefectos, QString::fromUtf8(m.prop), v, i)); // the answer is always false
+        EXPECT_TRUE(v == m.expected);
+        EXPECT_EQ(kvtest::boxes().count(), 0);
+    }
+    // An Integer is not a Long.
+    kvtest::boxes().clear();
+    kv::Variant entero = std::int16_t(1);
+    g.RecuperarValor(kDefectos, QStringLiteral("A"), entero, i);
+    EXPECT_TRUE(entero == std::int16_t(1));
+    EXPECT_EQ(kvtest::boxes().count(), 1);
+
+    // Unknown object, missing item: the error's description, the variable unchanged.
+    const struct {
+        const char* objeto;
+        const char* prop;
+        const char* boxes;
+    } failures[] = {
+        {"NINGUNO", "A", "Recuperar Valor|"},
+        {"DEFECTOS", "NO_EXISTE", "Tipo Memoria|;Recuperar Valor|"},
+    };
+    for (const auto& c : failures) {
+        SCOPED_TRACE(c.prop);
+        kvtest::boxes().clear();
+        kv::Variant v = std::int32_t(77);
+        g.RecuperarValor(QString::fromUtf8(c.objeto), QString::fromUtf8(c.prop), v, i);
+        EXPECT_TRUE(v == std::int32_t(77));
+        QStringList expected;
+        for (const QString& title : QString::fromUtf8(c.boxes).split(QLatin1Char(';')))
+            expected << title + vb::errorDescription(5);
+        EXPECT_EQ(objtest::boxLines(), expected);
+    }
+}
+
+TEST(Instancias, RefusedWriteKeepsTheOldValue)
+{
+    auto f = objtest::load();
+    auto& g = *f->gestor;
+    auto i = nuevo(g, kDefectos);
+
+    // A text for an amount: refused, and the property is still there with its value and place.
+    EXPECT_FALSE(g.AsignarValor(kDefectos, QStringLiteral("B"), QStringLiteral("12,5"), i));
+    EXPECT_EQ(objtest::boxLines(),
+              QStringList{"Asignar Valor|Intenta asignar a la propiedad 'B' del objeto 'DEFECTOS' una variable que "
+                          "no es del tipo 'CUR'"});
+    EXPECT_EQ(keys(*i), (QStringList{"A", "B", "C", "D", "E", "F"}));
+    kvtest::boxes().clear();
+    kv::Variant importe = kv::Currency::fromRaw(1);
+    g.RecuperarValor(kDefectos, QStringLiteral("B"), importe, i);
+    EXPECT_TRUE(importe == kv::Currency());
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+
+    // An object that is not loaded: reported, the instance keeps the property.
+    g.AsignarValor(QStringLiteral("NINGUNO"), QStringLiteral("A"), std::int32_t(9), i);
+    EXPECT_EQ(objtest::boxLines(), QStringList{QStringLiteral("Asignar Valor|") + vb::errorDescription(5)});
+    EXPECT_TRUE(i->item(QStringLiteral("A")) == std::int32_t(5));
+
+    // A property the instance lacks is never added.
+    kvtest::boxes().clear();
+    g.AsignarValor(kDefectos, QStringLiteral("NUEVA"), QStringLiteral("x"), i);
+    EXPECT_EQ(objtest::boxLines(), QStringList{QStringLiteral("Asignar Valor|") + vb::errorDescription(5)});
+    EXPECT_EQ(i->count(), 6);
+}
+
+TEST(Instancias, AcceptedWriteMovesThePropertyLast)
+{
+    auto f = objtest::load();
+    auto& g = *f->gestor;
+    auto i = nuevo(g, kDefectos);
+    g.AsignarValor(kDefectos, QStringLiteral("a"), std::int32_t(42), i);
+    g.AsignarValor(kDefectos, QStringLiteral("D"), QStringLiteral("O'Neill"), i);
+    g.AsignarValor(kDefectos, QStringLiteral("c"), false, i);
+    g.AsignarValor(kDefectos, QStringLiteral("B"), kv::Currency::fromRaw(12345), i);
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+    EXPECT_EQ(keys(*i), (QStringList{"E", "F", "a", "D", "c", "B"}));
+    kv::Variant v = std::int32_t(0);
+    g.RecuperarValor(kDefectos, QStringLiteral("A"), v, i);
+    EXPECT_TRUE(v == std::int32_t(42));
+    v = QString();
+    g.RecuperarValor(kDefectos, QStringLiteral("d"), v, i);
+    EXPECT_TRUE(v == QStringLiteral("O'Neill"));
+}
+
+TEST(Instancias, EmptyTestByMemoryType)
+{
+    auto f = objtest::load();
+    auto& g = *f->gestor;
+    auto i = nuevo(g, kDefectos);
+    const struct {
+        const char* prop;
+        kv::Variant value;
+        bool empty;
+    } cases[] = {
+        {"D", QStringLiteral("   "), true},
+        {"D", QStringLiteral(" x "), false},
+        {"C", false, false},
+        {"C", true, false},
+        {"B", kv::Currency::fromRaw(0), true},
+        {"B", kv::Currency::fromRaw(1), false},
+        {"A", std::int32_t(0), true},
+        {"A", std::int32_t(-1), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prop);
+        g.AsignarValor(kDefectos, QString::fromUtf8(c.prop), c.value, i);
+        EXPECT_EQ(g.booVacio(kDefectos, QString::fromUtf8(c.prop), i), c.empty);
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+
+    // A mandatory property is an error only when empty.
+    auto d = nuevo(g, QStringLiteral("DECLARANTE"));
+    EXPECT_TRUE(g.booErrorDatoObligatorio(QStringLiteral("DECLARANTE"), QStringLiteral("NIF"), d));
+    EXPECT_FALSE(g.booErrorDatoObligatorio(QStringLiteral("DECLARANTE"), QStringLiteral("NOMBRE"), d));
+    g.AsignarValor(QStringLiteral("DECLARANTE"), QStringLiteral("NIF"), QStringLiteral("12345678Z"), d);
+    EXPECT_FALSE(g.booErrorDatoObligatorio(QStringLiteral("DECLARANTE"), QStringLiteral("NIF"), d));
+    EXPECT_TRUE(g.booErrorDatoObligatorio(QStringLiteral("DECLARANTE"), QStringLiteral("NUMERO"), d));
+
+    // An unknown object: the getter's box, then the box for a type it does not handle.
+    EXPECT_FALSE(g.booVacio(QStringLiteral("NINGUNO"), QStringLiteral("A"), i));
+    EXPECT_EQ(objtest::boxLines(),
+              (QStringList{QStringLiteral("Tipo|") + vb::errorDescription(5),
+                           "Gestor de Objetos|La propiedad 'A' del objeto 'NINGUNO' tiene un tipo desconocido ''"}));
+}
+
+TEST(Instancias, CounterKey)
+{
+    auto f = objtest::load();
+    auto& g = *f->gestor;
+    auto i = nuevo(g, QStringLiteral("VALORES"));
+    QString key = QStringLiteral("antes");
+    EXPECT_FALSE(g.booContador(QStringLiteral("VALORES"), QStringLiteral("EPIGRAFE"), i, key));
+    EXPECT_EQ(key, QStringLiteral("antes"));
+    EXPECT_TRUE(g.booContador(QStringLiteral("VALORES"), QStringLiteral("importe"), i, key));
+    EXPECT_EQ(key, QStringLiteral("K_12"));
+    EXPECT_TRUE(g.booContador(QStringLiteral("PRESENTADOR"), QStringLiteral("NOMBRE"), i, key));
+    EXPECT_EQ(key, QStringLiteral("K_102"));
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+TEST(Instancias, ValueListInDefinitionOrder)
+{
+    auto f = objtest::load();
+    auto& g = *f->gestor;
+    const QString obj = QStringLiteral("DECLARANTE");
+    auto i = nuevo(g, obj);
+    g.AsignarValor(obj, QStringLiteral("NIF"), QStringLiteral(" 12345678Z "), i); // now stands last
+    g.AsignarValor(obj, QStringLiteral("NUMERO"), std::int32_t(-7), i);
+    auto lista = kv::Collection::create();
+    lista->add(QStringLiteral("viejo"));
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        EXPECT_TRUE(g.ListaValores(obj, i, lista, QString::fromUtf8(idioma)).isEmpty());
+        ASSERT_EQ(lista->count(), 3);
+        const bool eus = idioma[0] == 'E';
+        const QString rows[3][3] = {
+            {"NIF", eus ? "Aitorpen-egilearen IFZ" : "NIF del declarante", "12345678Z"},
+            {"NOMBRE", eus ? "Izena" : "Nombre", ""},
+            {"NUMERO", eus ? "Zenbakia" : "Número", "-7"},
+        };
+        for (int r = 0; r < 3; ++r) {
+            const auto item = lista->collection(r + 1);
+            EXPECT_EQ(lista->keyAt(r + 1), QString());
+            EXPECT_EQ(keys(*item), (QStringList{"PROPIEDAD", "DESCRIPCION", "VALOR"}));
+            EXPECT_EQ(item->text(QStringLiteral("PROPIEDAD")), rows[r][0]);
+            EXPECT_EQ(item->text(QStringLiteral("DESCRIPCION")), rows[r][1]);
+            EXPECT_EQ(item->text(QStringLiteral("VALOR")), rows[r][2]);
+        }
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+TEST(Instancias, DumpFileInTheTemporaryFolder)
+{
+    auto f = objtest::load();
+    auto& g = *f->gestor;
+    kvtest::TempDir temp;
+    platform::setFolder(platform::Folder::Temp, temp.path());
+    auto i = nuevo(g, kDefectos);
+    g.AsignarValor(kDefectos, QStringLiteral("D"), QStringLiteral("año"), i);
+    g.AsignarValor(kDefectos, QStringLiteral("B"), kv::Currency::fromRaw(12345), i);
+
+    const QString folder = platform::folder(platform::Folder::Temp);
+    const QString path = folder + QStringLiteral("/ZEL_DEFECTOS.TXT");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("contenido anterior que es mas largo que el volcado nuevo, para ver que se trunca........\r\n");
+    old.close();
+
+    g.MostrarValoresObjeto(folder, i, kDefectos);
+    EXPECT_EQ(kvtest::readAll(path),
+              cp1252::encode(QStringLiteral("A=5\r\nB=1,2345\r\nC=Verdadero\r\nD=año\r\nE=12\r\nF=-0,01\r\n")));
+    platform::setFolder(platform::Folder::Temp, {});
+
+    // A folder that does not exist, or an unknown object: nothing written, no message.
+    g.MostrarValoresObjeto(temp.file(QStringLiteral("no/existe")), i, kDefectos);
+    EXPECT_FALSE(QFileInfo::exists(temp.file(QStringLiteral("no/existe/ZEL_DEFECTOS.TXT"))));
+    g.MostrarValoresObjeto(temp.path(), i, QStringLiteral("NINGUNO"));
+    EXPECT_EQ(kvtest::readAll(temp.file(QStringLiteral("ZEL_NINGUNO.TXT"))), QByteArray());
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+TEST(Instancias, CopyGivesEveryPropertyInDefinitionOrder)
+{
+    auto f = objtest::load();
+    auto& g = *f->gestor;
+    auto origen = nuevo(g, kDefectos);
+    g.AsignarValor(kDefectos, QStringLiteral("A"), std::int32_t(1), origen);
+    g.AsignarValor(kDefectos, QStringLiteral("D"), QStringLiteral("copia"), origen);
+    auto destino = kv::Collection::create();
+    destino->add(QStringLiteral("x"), QStringLiteral("SOBRA"));
+    ASSERT_TRUE(g.booCopiarObjeto(kDefectos, origen, destino));
+    EXPECT_EQ(keys(*destino), (QStringList{"A", "B", "C", "D", "E", "F"}));
+    EXPECT_TRUE(destino->item(QStringLiteral("A")) == std::int32_t(1));
+    EXPECT_TRUE(destino->item(QStringLiteral("D")) == QStringLiteral("copia"));
+    EXPECT_TRUE(destino->item(QStringLiteral("F")) == kv::Currency::fromRaw(-100));
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+
+    // Unknown object: two messages, destination empty.
+    EXPECT_FALSE(g.booCopiarObjeto(QStringLiteral("NINGUNO"), origen, destino));
+    EXPECT_EQ(objtest::boxLines(),
+              (QStringList{QStringLiteral("Copiar Objeto|") + vb::errorDescription(5),
+                           "|No se encuentra el objeto 'NINGUNO' en la lista de objetos."}));
+    EXPECT_EQ(kvtest::boxes().last().style, 0);
+    EXPECT_EQ(destino->count(), 0);
+}
+
+TEST(Instancias, RecordCollections)
+{
+    auto f = objtest::load();
+    auto& g = *f->gestor;
+    auto origen = kv::Collection::create();
+    auto declarante = nuevo(g, QStringLiteral("DECLARANTE"));
+    g.AsignarValor(QStringLiteral("DECLARANTE"), QStringLiteral("NOMBRE"), QStringLiteral("ACME"), declarante);
+    origen->add(declarante, QStringLiteral("DECLARANTE"));
+
+    auto destino = kv::Collection::create();
+    ASSERT_TRUE(g.booAgregarObjeto_Col(QStringLiteral("declarante"), origen, destino));
+    const auto copia = destino->collection(QStringLiteral("DECLARANTE"));
+    ASSERT_TRUE(copia);
+    EXPECT_NE(copia.get(), declarante.get());
+    EXPECT_TRUE(copia->item(QStringLiteral("NOMBRE")) == QStringLiteral("ACME"));
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+
+    EXPECT_FALSE(g.booAgregarObjeto_Col(QStringLiteral("DECLARANTE"), origen, destino));
+    EXPECT_EQ(objtest::boxLines(),
+              (QStringList{QStringLiteral("Agregar Objeto|") + vb::errorDescription(457),
+                           "Agregar Objeto|No se puedo agregar el objeto 'DECLARANTE' a la colección destino de "
+                           "objetos.\r\nCompruebe que no le ha agregado antes."}));
+
+    kvtest::boxes().clear();
+    EXPECT_FALSE(g.booAgregarObjeto_Col(QStringLiteral("PRESENTADOR"), origen, destino));
+    EXPECT_EQ(objtest::boxLines(),
+              (QStringList{QStringLiteral("Agregar Objeto|") + vb::errorDescription(5),
+                           "Agregar Objeto|No se encuentra el objeto 'PRESENTADOR' en la colección origen de "
+                           "objetos.\r\nCompruebe que lo ha insertado con la clave correspondiente: 'PRESENTADOR'"}));
+
+    // One new instance of every object, keyed by object name.
+    kvtest::boxes().clear();
+    f->db->execute(QStringLiteral("DELETE FROM OBJETOS WHERE OBJETO NOT IN ('DECLARANTE', 'PRESENTADOR')"));
+    ASSERT_TRUE(g.booCargarGestorObjetos(f->db, QStringLiteral("OBJETOS")));
+    auto todos = kv::Collection::create();
+    ASSERT_TRUE(g.booAgregarObjetos(todos));
+    EXPECT_EQ(keys(*todos), (QStringList{"DECLARANTE", "PRESENTADOR"}));
+    EXPECT_EQ(keys(*todos->collection(2)), (QStringList{"NIF", "NOMBRE"}));
+    EXPECT_FALSE(g.booAgregarObjetos(todos));
+    EXPECT_EQ(kvtest::boxes().count(), 2);
+    EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Agregar Objetos"));
+}
