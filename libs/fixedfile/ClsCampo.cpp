@@ -1,0 +1,181 @@
+// ClsCampo: definition, type catalogue, placement and the grid and summary lines of a field.
+#include "ClsCampo.h"
+
+#include "GeneralFicheros.h"
+
+#include "core/Error.h"
+#include "core/vb.h"
+#include "platform/MsgBox.h"
+
+#include <array>
+
+namespace gfic {
+
+namespace {
+
+struct TipoCampo {
+    const char* tipo;
+    const char* formateo;
+    const char* prefijo;
+    const char* sufijo;
+};
+
+// The catalogue of data types: formatting kind and marks. The two DEC3 kinds run against their
+// type names on purpose: "DEC3" has no sign, "DEC3+-" has one.
+constexpr std::array<TipoCampo, 15> kCatalogo{{
+    {"TXT", "FTO_TXT", "", ""},
+    {"NUM", "FTO_NUM", "", ""},
+    {"NUM+-", "FTO_NUM+-", "", ""},
+    {"NUMN", "FTO_NUMN", "", ""},
+    {"DEC3", "FTO_DEC3+", "", ""},
+    {"DEC3+-", "FTO_DEC3", "", ""},
+    {"CENT", "FTO_CENT", "", ""},
+    {"CENT+-", "FTO_CENT+-", "", ""},
+    {"CENT3", "FTO_CENT3", "", ""},
+    {"CENT3+-", "FTO_CENT3+-", "", ""},
+    {"NE+", "FTO_NUM", "*@+", "#"},
+    {"NE+-", "FTO_NUM+-", "*@", "#"},
+    {"NNE+", "FTO_NUM", "*&+", "#"},
+    {"NNE+-", "FTO_NUM+-", "*&", "#"},
+    {"INE+", "FTO_NUM", "*\\+", "#"},
+}};
+
+const TipoCampo* buscarTipo(const QString& tipo)
+{
+    for (const auto& t : kCatalogo)
+        if (tipo == QLatin1String(t.tipo))
+            return &t;
+    return nullptr;
+}
+
+constexpr auto kBoxInfo = platform::vbInformation;
+
+} // namespace
+
+QString textoValor(const kv::Variant& v)
+{
+    if (v.isString())
+        return v.toString();
+    return vb::CStr(v);
+}
+
+long ClsCampo::lngLongRealCampo() const
+{
+    const TipoCampo* t = buscarTipo(m_tipo);
+    if (!t)
+        return m_longitud;
+    return m_longitud + static_cast<long>(qstrlen(t->prefijo) + qstrlen(t->sufijo));
+}
+
+QString ClsCampo::strPrefijo() const
+{
+    const TipoCampo* t = buscarTipo(m_tipo);
+    return t ? QString::fromLatin1(t->prefijo) : QString();
+}
+
+QString ClsCampo::strSufijo() const
+{
+    const TipoCampo* t = buscarTipo(m_tipo);
+    return t ? QString::fromLatin1(t->sufijo) : QString();
+}
+
+QString ClsCampo::strTipoFormateo() const
+{
+    if (const TipoCampo* t = buscarTipo(m_tipo))
+        return QString::fromLatin1(t->formateo);
+    platform::MsgBox(QStringLiteral("Tipo de campo desconocido '") + m_tipo + QStringLiteral("'"), platform::vbOKOnly,
+                     QString());
+    return QStringLiteral("FTO_TXT");
+}
+
+bool ClsCampo::booComprobarObligatorio(const QString& valor) const
+{
+    return !m_obligatorio || !valor.isEmpty();
+}
+
+bool ClsCampo::booAgregar_LngIni_Campos(bool enTabla, long& posicion, long longitudFila)
+{
+    bool ok = true;
+    m_enTabla = enTabla;
+    m_inicioCampo = posicion;
+    if (enTabla) {
+        m_longitudFilaTabla = longitudFila;
+        if (longitudFila == 0) {
+            platform::MsgBox(QStringLiteral("La longitud de la fila no puede ser 0 en un campo de una tabla."), kBoxInfo,
+                             QStringLiteral("Establecer posiciones iniciales"));
+            ok = false;
+        }
+    } else {
+        m_longitudFilaTabla = 0;
+    }
+    posicion += lngLongRealCampo();
+    return ok;
+}
+
+long ClsCampo::lngPosicionInicial(long fila) const
+{
+    if (!m_enTabla)
+        return m_inicioCampo;
+    if (fila < 1) {
+        platform::MsgBox(QStringLiteral("Debe especificar el número de la fila del campo que desea recuperar."),
+                         kBoxInfo, QStringLiteral("Posición Inicial"));
+        return 0;
+    }
+    return (fila - 1) * m_longitudFilaTabla + m_inicioCampo;
+}
+
+long ClsCampo::lngPosicionFinal(long fila) const
+{
+    const long inicio = lngPosicionInicial(fila);
+    if (m_enTabla && fila < 1)
+        return 0;
+    return inicio + lngLongRealCampo();
+}
+
+void ClsCampo::PropiedadesGrid(kv::Collection& lista) const
+{
+    vb::Trap trap(QStringLiteral("Propiedades Grid"));
+    trap.step([&] {
+        const QChar tab(9);
+        QStringList c;
+        c << (m_contador == 0 ? QStringLiteral("-") : QString::number(m_contador)) << m_nombre << m_tipo
+          << QString::number(m_longitud) << m_campoCiego << (m_defineTipo ? QStringLiteral("S") : QStringLiteral(" "))
+          << m_descripcion << (m_obligatorio ? QStringLiteral("S") : QStringLiteral(" ")) << m_objeto << m_propiedad
+          << m_tipoVisor;
+        lista.add(c.join(tab));
+    });
+}
+
+void ClsCampo::ObtenerListaTipos(kv::Collection& lista)
+{
+    while (lista.count() > 0)
+        lista.remove(1);
+    for (const char* t : {"TXT", "NUM", "NUM+-", "DEC3+-", "DEC3", "INE+", "NE+", "NNE+", "NE+-", "NNE+-", "CENT+-",
+                          "CENT", "CENT3+-", "CENT3", "NUMN"})
+        lista.add(QString::fromLatin1(t));
+}
+
+QString ClsCampo::strResumenPropiedades() const
+{
+    QString linea;
+    vb::Trap trap(QStringLiteral("Resumen Propiedades"));
+    trap.step([&] {
+        linea = strAjustarTexto(3, QString::number(m_contador), true) + strAjustarTexto(18, m_nombre, true)
+                + strAjustarTexto(1, m_tipo, true) + QStringLiteral(" ")
+                + strAjustarTexto(2, QString::number(m_longitud), true)
+                + strAjustarTexto(3, QString::number(m_contador), true) + strAjustarTexto(6, m_campoCiego, true)
+                + strAjustarTexto(32, m_descripcion, true) + strAjustarTexto(15, m_objeto, true)
+                + strAjustarTexto(18, m_propiedad, true);
+    });
+    return linea;
+}
+
+bool ClsCampo::booFicheroFormato(const QString& formato, const QString& separador, kv::Collection& lineas) const
+{
+    QStringList c;
+    c << formato << m_nombre << m_tipo << QString::number(m_longitud) << m_campoCiego;
+    lineas.add(c.join(separador));
+    return true;
+}
+
+} // namespace gfic

@@ -1,0 +1,145 @@
+// ClsCampo: one field of a fixed-layout record format (definition, placement, formatting of
+// values, masters, verification and listings).
+#pragma once
+
+#include "ItemFormato.h"
+
+#include <QString>
+#include <memory>
+
+namespace gfic {
+
+class clsInformeErrores;
+
+class ClsCampo : public ItemFormato {
+public:
+    ClsCampo() = default;
+
+    // --- placement and definition -------------------------------------------------------------
+    // Places the field at the running position and moves it past the field; false when a table
+    // column gets a row length of 0 (message shown, the field is placed all the same).
+    bool booAgregar_LngIni_Campos(bool enTabla, long& posicion, long longitudFila);
+    // First position of the field and first position after it in a row (1-based); a table column
+    // asked for row 0 or less shows a message and answers 0.
+    long lngPosicionInicial(long fila) const;
+    long lngPosicionFinal(long fila) const;
+    bool booObligatorio() const { return m_obligatorio; }
+    bool booDefineTipo() const { return m_defineTipo; }
+    // Appends the field's grid line (eleven tab-separated columns).
+    void PropiedadesGrid(kv::Collection& lista) const;
+    // Empties the list and fills it with the fifteen type names.
+    static void ObtenerListaTipos(kv::Collection& lista);
+    QString strTipoObjeto() const override { return QStringLiteral("CAMPO"); }
+    const QString& strNombreCampo() const { return m_nombre; }
+    const QString& strTipoCampo() const { return m_tipo; }
+    const QString& strTipoVisor() const { return m_tipoVisor; }
+    short intLongCampo() const { return m_longitud; }
+    long lngLongRealCampo() const;
+    const QString& strCampoCiego() const { return m_campoCiego; }
+    const QString& strCampoDescripcion() const { return m_descripcion; }
+    const QString& strObjeto() const { return m_objeto; }
+    const QString& strPropiedad() const { return m_propiedad; }
+    long lngContador() const { return m_contador; }
+    // The fixed-width summary line (99 characters).
+    QString strResumenPropiedades() const;
+
+    // --- values from masters --------------------------------------------------------------------
+    // Lists the field's next value of a master by object and property (consumes it).
+    bool booLstbox_Maestro(kv::Collection& maestro, kv::Collection& lineas, QString& ultimoObjeto) const;
+    // Puts the field's raw text of the record into a master ("MAO", "MAP" or "MAC"); false on a
+    // run-time error (a key already present), shown titled "Carga Maestro".
+    bool booCargar_Maestro(const QString& registro, int fila, kv::Collection& maestro, const QString& modo) const;
+    // The field's file text taken from a master. Missing and empty mandatory values show their
+    // boxes and give the default; refusals and missing mandatory values are appended to rechazos.
+    QString strValorFichero_PorObjetoyPropiedad(kv::Collection& maestro, Rechazos* rechazos = nullptr) const;
+    QString strValorFichero_PorContador(kv::Collection& maestro, Rechazos* rechazos = nullptr) const;
+    QString strValorFichero_Col(kv::Collection& valores, int posicion, Rechazos* rechazos = nullptr) const;
+    QString strValorFichero_ValDefect(Rechazos* rechazos = nullptr) const;
+    QString strValorFichero_PorNombre(kv::Collection& fila, Rechazos* rechazos = nullptr, int numFila = 0) const;
+
+    // --- definition rows, listings, verification ------------------------------------------------
+    // Fills the definition from a format-table row (texts keyed by column name). A missing column
+    // shows a box and reads as ""; false only on a run-time error.
+    bool booAsignarPropiedades(const kv::Collection& fila, const QString& formato, const QString& tabla);
+    // Appends the twelve definition values; returns "".
+    QString ObtenerDatosCampo(int numero, int fila, kv::Collection& datos) const;
+    // Appends the 85-character report line.
+    void ObtenerInforme(int fila, kv::Collection& lineas, int numero) const;
+    bool booLlenarColeccion(const QString& registro, int fila, kv::Collection& valores) const;
+    bool booFTO_CamposValoresCOL(const QString& registro, int fila, kv::Collection& valores) const;
+    // Verifies the field's part of a record: mandatory value, marks and content of its kind.
+    // Problems go to errores (texts, appended) and, when given, as notes to the report.
+    bool booVerificarRegistro(const QString& registro, long fila, kv::Collection& errores,
+                              clsInformeErrores* informe, bool validarNumeros) const;
+    // The field's raw characters in the record for a row (marks included, nothing trimmed).
+    QString strExtraerValor(const QString& registro, int fila) const;
+    // Writes a formatted value at the field's place; a refused value is written as its zero or
+    // blank text and the message says why. False only on a run-time failure.
+    bool BooAsignarValor(QString& registro, const QString& valor, int fila, bool mostrarMensajes,
+                         QString& mensaje) const;
+    void ObtenerAtributosTipoVisor(kv::Collection& atributos) const;
+    bool booImportable() const;
+
+    bool booFicheroFormato(const QString& formato, const QString& separador, kv::Collection& lineas) const override;
+
+    // --- internal operations, used by formats, tables and the correction report -----------------
+    bool booComprobarObligatorio(const QString& valor) const;
+    QString strPrefijo() const;
+    QString strSufijo() const;
+    // The formatting kind of the type; a type outside the catalogue shows a box and gives "FTO_TXT".
+    QString strTipoFormateo() const;
+    // The field text of a value: cleaned, formatted by kind, framed by the marks; a refused value
+    // gives the zero or blank text and its message (in mensaje; on screen when asked).
+    QString strFormatearValorFichero(const QString& valor, bool mostrarMensajes, QString& mensaje) const;
+    bool booFormatearValorTexto(const QString& valor, QString& resultado) const;
+    bool booFormatearValorNumerico(const QString& valor, bool conSigno, QString& resultado) const;
+    bool booFormatearValorN(const QString& valor, QString& resultado) const;
+    bool booFormatearValorDecimal(const QString& valor, int decimales, QString& resultado, bool conSigno,
+                                  bool sinPunto) const;
+    QString strValorDefecto() const;
+
+    static bool booDescomponerNumero(const QString& valor, const QString& separador, QString& signo,
+                                     QString& enteros, QString& decimales);
+    static QString strQuitarCerosIzquierda(const QString& t);
+    static QString strQuitarCerosDerecha(const QString& t);
+    static bool booEsNumerico(const QString& t);
+    static bool booEsNumeroConSigno(const QString& t);
+    static bool booEsNumeroN(const QString& t);
+    static bool booEsDecimalConSigno(const QString& t, int decimales);
+    static bool booEsDecimalSinSigno(const QString& t, int decimales);
+    static bool booTieneAtributo(const kv::Collection& atributos, const QString& nombre);
+
+private:
+    static QString strRecuperarPropiedad(const kv::Collection& fila, const QString& columna,
+                                         const QString& formato, const QString& tabla);
+    QString strLineaInforme(int numero, int fila) const;
+    void CrearObjetoMaestro(kv::Collection& maestro) const;
+    // The mandatory test of the master lookups: box and refusal entry when it fails.
+    bool comprobarObligatorioMaestro(const QString& valor, Rechazos* rechazos, int fila) const;
+    // Formats a value from a master, noting a refusal.
+    QString formatearDesdeMaestro(const QString& valor, Rechazos* rechazos, int fila) const;
+
+    QString m_nombre;
+    QString m_tipo = QStringLiteral(" ");
+    QString m_tipoVisor;
+    short m_longitud = 0;
+    QString m_campoCiego;
+    QString m_descripcion;
+    QString m_objeto;
+    QString m_propiedad;
+    long m_contador = 0;
+    bool m_defineTipo = false;
+    bool m_obligatorio = false;
+
+    bool m_enTabla = false;
+    long m_longitudFilaTabla = 0;
+    long m_inicioCampo = 0;
+};
+
+using ClsCampoPtr = std::shared_ptr<ClsCampo>;
+
+// The text of a master value (texts as they are; other kinds as the runtime's text; Empty and
+// Null as "").
+QString textoValor(const kv::Variant& v);
+
+} // namespace gfic

@@ -1,0 +1,189 @@
+// ClsCampo: the field's side of masters (value collections): file texts taken from a master,
+// raw texts put into one, and the listing of a master.
+#include "ClsCampo.h"
+
+#include "core/Error.h"
+#include "core/vb.h"
+#include "platform/MsgBox.h"
+
+namespace gfic {
+
+namespace {
+
+constexpr auto kBoxInfo = platform::vbInformation;
+
+QString mensajeObligatorio(const QString& nombre)
+{
+    return QStringLiteral("El campo ") + nombre + QStringLiteral("es obligatorio. No tiene valor");
+}
+
+} // namespace
+
+bool ClsCampo::comprobarObligatorioMaestro(const QString& valor, Rechazos* rechazos, int fila) const
+{
+    if (booComprobarObligatorio(valor))
+        return true;
+    const QString texto = mensajeObligatorio(m_nombre);
+    platform::MsgBox(texto, kBoxInfo, QStringLiteral("Carga Maestro"));
+    if (rechazos)
+        rechazos->append({m_nombre, fila, texto});
+    return false;
+}
+
+QString ClsCampo::formatearDesdeMaestro(const QString& valor, Rechazos* rechazos, int fila) const
+{
+    QString mensaje;
+    const QString texto = strFormatearValorFichero(valor, true, mensaje);
+    if (!mensaje.isEmpty() && rechazos)
+        rechazos->append({m_nombre, fila, mensaje});
+    return texto;
+}
+
+QString ClsCampo::strValorFichero_PorObjetoyPropiedad(kv::Collection& maestro, Rechazos* rechazos) const
+{
+    QString v = strValorDefecto();
+    if (!(m_objeto.isEmpty() && m_propiedad.isEmpty())) {
+        vb::Trap trap(QStringLiteral("Valor Fichero"));
+        bool encontrado = trap.step([&] {
+            if (m_objeto.isEmpty() || m_propiedad.isEmpty())
+                throw vb::Error(vb::errInvalidCall);
+            const kv::CollectionPtr objeto = maestro.collection(m_objeto);
+            if (!objeto)
+                throw vb::Error(vb::errTypeMismatch);
+            v = textoValor(objeto->item(m_propiedad));
+        });
+        if (!comprobarObligatorioMaestro(v, rechazos, 0))
+            encontrado = false;
+        if (!encontrado)
+            platform::MsgBox(QStringLiteral("No se encuentra la propiedad '") + m_propiedad
+                                 + QStringLiteral("' en el objeto '") + m_objeto + QStringLiteral("'."),
+                             kBoxInfo, QStringLiteral("Valor Fichero"));
+    }
+    return formatearDesdeMaestro(v, rechazos, 0);
+}
+
+QString ClsCampo::strValorFichero_PorContador(kv::Collection& maestro, Rechazos* rechazos) const
+{
+    QString v = strValorDefecto();
+    if (m_contador != 0) {
+        bool encontrado = true;
+        try {
+            v = textoValor(maestro.item(kv::key(static_cast<long long>(m_contador))));
+        } catch (...) {
+            encontrado = false;
+        }
+        if (!comprobarObligatorioMaestro(v, rechazos, 0))
+            encontrado = false;
+        if (!encontrado)
+            platform::MsgBox(QStringLiteral("No se encuentra el contador '") + QString::number(m_contador)
+                                 + QStringLiteral("' en el objeto '") + m_objeto + QStringLiteral("'."),
+                             kBoxInfo, QStringLiteral("Valor Fichero"));
+    }
+    return formatearDesdeMaestro(v, rechazos, 0);
+}
+
+QString ClsCampo::strValorFichero_Col(kv::Collection& valores, int posicion, Rechazos* rechazos) const
+{
+    QString v = strValorDefecto();
+    try {
+        v = textoValor(valores.item(posicion));
+    } catch (...) {
+    }
+    comprobarObligatorioMaestro(v, rechazos, 0);
+    return formatearDesdeMaestro(v, rechazos, 0);
+}
+
+QString ClsCampo::strValorFichero_ValDefect(Rechazos* rechazos) const
+{
+    return formatearDesdeMaestro(strValorDefecto(), rechazos, 0);
+}
+
+QString ClsCampo::strValorFichero_PorNombre(kv::Collection& fila, Rechazos* rechazos, int numFila) const
+{
+    QString v = strValorDefecto();
+    bool encontrado = true;
+    if (!fila.isEmpty()) {
+        vb::Trap trap(QStringLiteral("Valor Fichero"));
+        encontrado = trap.step([&] {
+            const QString nombre = vb::Trim(m_nombre);
+            if (nombre.isEmpty())
+                throw vb::Error(vb::errInvalidCall);
+            v = textoValor(fila.item(nombre));
+        });
+    }
+    if (!comprobarObligatorioMaestro(v, rechazos, numFila))
+        encontrado = false;
+    if (!encontrado)
+        platform::MsgBox(QStringLiteral("No se encuentra el Campo '") + m_nombre + QStringLiteral("' en el objeto '")
+                             + m_objeto + QStringLiteral("'."),
+                         kBoxInfo, QStringLiteral("Valor Fichero"));
+    return formatearDesdeMaestro(v, rechazos, numFila);
+}
+
+void ClsCampo::CrearObjetoMaestro(kv::Collection& maestro) const
+{
+    try {
+        maestro.add(kv::Collection::create(), m_objeto);
+    } catch (...) {
+        // The object's collection is there already: it stays.
+    }
+}
+
+bool ClsCampo::booCargar_Maestro(const QString& registro, int fila, kv::Collection& maestro, const QString& modo) const
+{
+    vb::Trap trap(QStringLiteral("Carga Maestro"));
+    QString v = strValorDefecto();
+    trap.quiet([&] { v = strExtraerValor(registro, fila); });
+    trap.step([&] {
+        if (modo == QLatin1String("MAO")) {
+            if (!m_objeto.isEmpty() && !m_propiedad.isEmpty()) {
+                CrearObjetoMaestro(maestro);
+                const kv::CollectionPtr objeto = maestro.collection(m_objeto);
+                if (!objeto)
+                    throw vb::Error(vb::errTypeMismatch);
+                objeto->add(v, m_propiedad);
+            }
+        } else if (modo == QLatin1String("MAP")) {
+            if (!m_objeto.isEmpty() && !m_propiedad.isEmpty()) {
+                auto entrada = kv::Collection::create();
+                entrada->add(m_objeto, QStringLiteral("OBJETO"));
+                entrada->add(m_propiedad, QStringLiteral("PROPIEDAD"));
+                entrada->add(v, QStringLiteral("VALOR"));
+                maestro.add(entrada);
+            }
+        } else if (modo == QLatin1String("MAC")) {
+            if (m_contador != 0)
+                maestro.add(v, kv::key(static_cast<long long>(m_contador)));
+        }
+    });
+    return trap.ok();
+}
+
+bool ClsCampo::booLstbox_Maestro(kv::Collection& maestro, kv::Collection& lineas, QString& ultimoObjeto) const
+{
+    if (m_objeto.isEmpty() || m_propiedad.isEmpty())
+        return true;
+    vb::Trap trap(QStringLiteral("Carga de Listbox"));
+    trap.step([&] {
+        if (m_objeto != ultimoObjeto) {
+            lineas.add(QStringLiteral(" "));
+            lineas.add(QStringLiteral("    Objeto: ") + m_objeto);
+            lineas.add(QStringLiteral(" "));
+            ultimoObjeto = m_objeto;
+        }
+        if (maestro.isEmpty()) {
+            platform::MsgBox(QStringLiteral("La colección esta incompleta ,faltan datos"), kBoxInfo,
+                             QStringLiteral("Carga de Listbox"));
+            return;
+        }
+        const kv::CollectionPtr objeto = maestro.collection(m_objeto);
+        if (!objeto)
+            throw vb::Error(vb::errTypeMismatch);
+        lineas.add(QStringLiteral("    Propiedad  ") + m_propiedad + QStringLiteral(" ")
+                   + textoValor(objeto->item(m_propiedad)));
+        objeto->remove(1);
+    });
+    return trap.ok();
+}
+
+} // namespace gfic

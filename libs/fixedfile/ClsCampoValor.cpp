@@ -1,0 +1,327 @@
+// ClsCampo: formatting of a value into the field's file text, defaults, and reading and writing
+// the field's text in a record. A value that does not fit is refused, never rounded.
+#include "ClsCampo.h"
+
+#include "core/Error.h"
+#include "core/vb.h"
+#include "platform/MsgBox.h"
+
+namespace gfic {
+
+namespace {
+
+constexpr auto kBoxInfo = platform::vbInformation;
+
+bool esDigito(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+QString ceros(long n)
+{
+    return vb::String(static_cast<int>(n), QLatin1Char('0'));
+}
+
+// Runs a formatter body; a run-time failure shows its description titled as the formatter
+// and counts as a refusal.
+template <class F>
+bool atrapar(const QString& titulo, F&& body)
+{
+    try {
+        return body();
+    } catch (...) {
+        platform::MsgBox(vb::toError(std::current_exception()).description(), kBoxInfo, titulo);
+        return false;
+    }
+}
+
+} // namespace
+
+QString ClsCampo::strFormatearValorFichero(const QString& valor, bool mostrarMensajes, QString& mensaje) const
+{
+    mensaje.clear();
+    QString v;
+    v.reserve(valor.size());
+    for (QChar c : valor)
+        if (c != QChar(9) && c != QChar(10) && c != QChar(13))
+            v.append(c);
+
+    QString texto;
+    QString refusal;
+    bool ok = true;
+    const QString tipo = strTipoFormateo();
+    const QString q = QStringLiteral("'");
+    const QString n = m_nombre;
+    if (tipo == QLatin1String("FTO_TXT")) {
+        ok = booFormatearValorTexto(v, texto);
+        refusal = QStringLiteral("Intenta asignar un valor erróneo '") + v + QStringLiteral("' en un campo de texto '") + n
+                  + QStringLiteral("'.");
+    } else if (tipo == QLatin1String("FTO_NUM")) {
+        ok = booFormatearValorNumerico(v, false, texto);
+        refusal = QStringLiteral("Valor incorrecto '") + v + QStringLiteral("' para el campo numérico sin signo '") + n + q;
+    } else if (tipo == QLatin1String("FTO_NUM+-")) {
+        ok = booFormatearValorNumerico(v, true, texto);
+        refusal = QStringLiteral("Valor incorrecto '") + v + QStringLiteral("' para campo numérico con signo '") + n + q;
+    } else if (tipo == QLatin1String("FTO_NUMN")) {
+        ok = booFormatearValorN(v, texto);
+        refusal = QStringLiteral("Valor incorreco '") + v + QStringLiteral("' para campo tipo NUMN '") + n + q;
+    } else if (tipo == QLatin1String("FTO_DEC3")) {
+        ok = booFormatearValorDecimal(v, 3, texto, true, false);
+        refusal = QStringLiteral("Valor incorrecto '") + v + QStringLiteral("' para campo con 3 decimales y signo '") + n + q;
+    } else if (tipo == QLatin1String("FTO_DEC3+")) {
+        ok = booFormatearValorDecimal(v, 3, texto, false, false);
+        refusal = QStringLiteral("Valor incorrecto  '") + v + QStringLiteral("' para campo con 3 decimales sin signo '") + n
+                  + q;
+    } else if (tipo == QLatin1String("FTO_CENT")) {
+        ok = booFormatearValorDecimal(v, 2, texto, false, true);
+        refusal = QStringLiteral("Valor incorrecto '") + v + QStringLiteral("' para campo en centieuros sin signo '") + n + q;
+    } else if (tipo == QLatin1String("FTO_CENT+-")) {
+        ok = booFormatearValorDecimal(v, 2, texto, true, true);
+        refusal = QStringLiteral("Valor incorrecto '") + v + QStringLiteral("' para campo en centieuros con signo '") + n + q;
+    } else if (tipo == QLatin1String("FTO_CENT3")) {
+        ok = booFormatearValorDecimal(v, 3, texto, false, true);
+        refusal = QStringLiteral("Valor incorrecto '") + v + QStringLiteral("' para campo en milieuros sin signo '") + n + q;
+    } else if (tipo == QLatin1String("FTO_CENT3+-")) {
+        ok = booFormatearValorDecimal(v, 3, texto, true, true);
+        refusal = QStringLiteral("Valor incorrecto '") + v + QStringLiteral("' para campo en milieuros con signo '") + n + q;
+    } else {
+        mensaje = QStringLiteral("Tipo de formateo desconocido '") + tipo + QStringLiteral("' en el campo '") + n
+                  + QStringLiteral("'.");
+        if (mostrarMensajes)
+            platform::MsgBox(mensaje, platform::vbOKOnly, QString());
+        return vb::Space(m_longitud);
+    }
+    if (!ok) {
+        mensaje = refusal;
+        if (mostrarMensajes)
+            platform::MsgBox(mensaje, kBoxInfo, QStringLiteral("Formatear Valor Fichero"));
+    }
+    return strPrefijo() + texto + strSufijo();
+}
+
+bool ClsCampo::booFormatearValorTexto(const QString& valor, QString& resultado) const
+{
+    resultado = vb::Space(m_longitud);
+    return atrapar(QStringLiteral("Formatear Valor Texto"), [&] {
+        const QString t = vb::Trim(valor);
+        const int w = m_longitud;
+        if (t.size() < w)
+            resultado = t + vb::Space(w - static_cast<int>(t.size()));
+        else
+            resultado = vb::Left(t, w);
+        return true;
+    });
+}
+
+bool ClsCampo::booFormatearValorNumerico(const QString& valor, bool conSigno, QString& resultado) const
+{
+    const int w = m_longitud;
+    resultado = conSigno ? QStringLiteral("+") + ceros(w - 1) : ceros(w);
+    QString r;
+    const bool ok = atrapar(QStringLiteral("Formatear Valor Numerico"), [&] {
+        QString t = vb::Trim(valor);
+        QString signo;
+        if (!conSigno) {
+            if (!booEsNumerico(t))
+                return false;
+            t = strQuitarCerosIzquierda(t);
+        } else {
+            if (t.isEmpty())
+                t = QStringLiteral("+0");
+            if (t.at(0) != QLatin1Char('+') && t.at(0) != QLatin1Char('-'))
+                t = QStringLiteral("+") + t;
+            if (!booEsNumeroConSigno(t))
+                return false;
+            signo = t.left(1);
+            t = strQuitarCerosIzquierda(t.mid(1));
+        }
+        if (signo.size() + t.size() > w)
+            return false;
+        r = signo + ceros(w - signo.size() - t.size()) + t;
+        return true;
+    });
+    if (ok)
+        resultado = r;
+    return ok;
+}
+
+bool ClsCampo::booFormatearValorN(const QString& valor, QString& resultado) const
+{
+    const int w = m_longitud;
+    resultado = QStringLiteral("+") + ceros(w - 1);
+    QString r;
+    const bool ok = atrapar(QStringLiteral("Formatear Valor N"), [&] {
+        QString t = vb::Trim(valor);
+        if (t.startsWith(QLatin1Char('N')))
+            t[0] = QLatin1Char('-');
+        if (t.isEmpty())
+            t = QStringLiteral("+0");
+        if (t.at(0) != QLatin1Char('+') && t.at(0) != QLatin1Char('-'))
+            t = QStringLiteral("+") + t;
+        if (!booEsNumeroConSigno(t))
+            return false;
+        const QString signo = t.left(1);
+        t = strQuitarCerosIzquierda(t.mid(1));
+        if (1 + t.size() > w)
+            return false;
+        r = signo + ceros(w - 1 - t.size()) + t;
+        return true;
+    });
+    if (ok)
+        resultado = r;
+    return ok;
+}
+
+bool ClsCampo::booFormatearValorDecimal(const QString& valor, int decimales, QString& resultado, bool conSigno,
+                                        bool sinPunto) const
+{
+    const long largo = lngLongRealCampo();
+    const long b = largo - decimales - (conSigno ? 1 : 0) - (sinPunto ? 0 : 1);
+    const QString punto = sinPunto ? QString() : QStringLiteral(".");
+    resultado = (conSigno ? QStringLiteral("+") : QString()) + ceros(b) + punto + ceros(decimales);
+    QString r;
+    const bool ok = atrapar(QStringLiteral("Formatear Valor Decimal"), [&] {
+        QString signo, enteros, decs;
+        if (!booDescomponerNumero(valor, QStringLiteral("."), signo, enteros, decs))
+            return false;
+        if (decs.size() > decimales || enteros.size() > b)
+            return false;
+        if (conSigno) {
+            if (signo.isEmpty())
+                signo = QStringLiteral("+");
+        } else {
+            if (signo == QLatin1String("-"))
+                return false;
+            signo.clear();
+        }
+        r = signo + ceros(b - enteros.size()) + enteros + punto + decs + ceros(decimales - decs.size());
+        return true;
+    });
+    if (ok)
+        resultado = r;
+    return ok;
+}
+
+bool ClsCampo::booDescomponerNumero(const QString& valor, const QString& separador, QString& signo, QString& enteros,
+                                    QString& decimales)
+{
+    signo.clear();
+    enteros.clear();
+    decimales.clear();
+    bool separadorVisto = false;
+    bool error = false;
+    const QChar sep = separador.isEmpty() ? QChar() : separador.at(0);
+    for (int i = 0; i < valor.size() && !error; ++i) {
+        const QChar c = valor.at(i);
+        if (esDigito(c)) {
+            (separadorVisto ? decimales : enteros).append(c);
+        } else if (c == QLatin1Char('+') || c == QLatin1Char('-')) {
+            if (i == 0)
+                signo = c;
+            else
+                error = true;
+        } else if (!separador.isEmpty() && c == sep) {
+            if (separadorVisto)
+                error = true;
+            separadorVisto = true;
+        } else {
+            error = true;
+        }
+    }
+    enteros = strQuitarCerosIzquierda(enteros);
+    decimales = strQuitarCerosDerecha(decimales);
+    return !error;
+}
+
+QString ClsCampo::strQuitarCerosIzquierda(const QString& t)
+{
+    QString s = t;
+    for (int i = 0; i + 1 < s.size(); ++i) {
+        if (s.at(i) != QLatin1Char('0'))
+            break;
+        s[i] = QLatin1Char(' ');
+    }
+    return vb::Trim(s);
+}
+
+QString ClsCampo::strQuitarCerosDerecha(const QString& t)
+{
+    QString s = t;
+    for (int i = static_cast<int>(s.size()) - 1; i >= 1; --i) {
+        if (s.at(i) != QLatin1Char('0'))
+            break;
+        s[i] = QLatin1Char(' ');
+    }
+    return vb::Trim(s);
+}
+
+bool ClsCampo::booEsNumerico(const QString& t)
+{
+    for (QChar c : t)
+        if (!esDigito(c))
+            return false;
+    return true;
+}
+
+bool ClsCampo::booEsNumeroConSigno(const QString& t)
+{
+    if (t.size() < 2 || (t.at(0) != QLatin1Char('+') && t.at(0) != QLatin1Char('-')))
+        return false;
+    return booEsNumerico(t.mid(1));
+}
+
+QString ClsCampo::strValorDefecto() const
+{
+    try {
+        const QString v = vb::UCase(vb::Trim(m_campoCiego));
+        if (v == QLatin1String("FILLER") || v.isEmpty()) {
+            const QString tipo = strTipoFormateo();
+            if (tipo == QLatin1String("FTO_NUM"))
+                return QStringLiteral("0");
+            if (tipo == QLatin1String("FTO_NUM+-") || tipo == QLatin1String("FTO_NUMN"))
+                return QStringLiteral("+0");
+            if (tipo == QLatin1String("FTO_DEC3"))
+                return QStringLiteral("+0.000");
+            if (tipo == QLatin1String("FTO_DEC3+"))
+                return QStringLiteral("0.000");
+            return {};
+        }
+        return m_campoCiego;
+    } catch (...) {
+        platform::MsgBox(vb::toError(std::current_exception()).description(), kBoxInfo,
+                         QStringLiteral("Valor Defecto '") + m_nombre + QStringLiteral("'"));
+        return {};
+    }
+}
+
+QString ClsCampo::strExtraerValor(const QString& registro, int fila) const
+{
+    try {
+        const long inicio = lngPosicionInicial(fila);
+        return vb::Mid(registro, static_cast<int>(inicio), static_cast<int>(lngLongRealCampo()));
+    } catch (...) {
+        return {};
+    }
+}
+
+bool ClsCampo::BooAsignarValor(QString& registro, const QString& valor, int fila, bool mostrarMensajes,
+                               QString& mensaje) const
+{
+    mensaje.clear();
+    try {
+        const long inicio = lngPosicionInicial(fila);
+        const long fin = lngPosicionFinal(fila);
+        if (inicio < 1)
+            throw vb::Error(vb::errInvalidCall);
+        const QString cabeza = vb::Left(registro, static_cast<int>(inicio - 1));
+        const QString cola = vb::Mid(registro, static_cast<int>(fin));
+        const QString texto = strFormatearValorFichero(valor, mostrarMensajes, mensaje);
+        registro = cabeza + texto + cola;
+        return true;
+    } catch (...) {
+        platform::MsgBox(vb::toError(std::current_exception()).description(), kBoxInfo, QStringLiteral("Asignar Valor"));
+        return false;
+    }
+}
+
+} // namespace gfic

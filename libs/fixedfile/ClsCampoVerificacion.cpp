@@ -1,0 +1,300 @@
+// ClsCampo: filling from a format-table row, definition data and report lines, values as list
+// items, verification of the field's part of a record and the viewer attributes.
+#include "ClsCampo.h"
+
+#include "GeneralFicheros.h"
+#include "clsInformeErrores.h"
+
+#include "core/Error.h"
+#include "core/vb.h"
+#include "platform/MsgBox.h"
+
+namespace gfic {
+
+namespace {
+
+constexpr auto kBoxInfo = platform::vbInformation;
+const QString kArroba = QStringLiteral("@");
+
+bool esDigito(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+} // namespace
+
+QString ClsCampo::strRecuperarPropiedad(const kv::Collection& fila, const QString& columna, const QString& formato,
+                                        const QString& tabla)
+{
+    const QString clave = vb::UCase(vb::Trim(columna));
+    if (!fila.contains(clave)) {
+        platform::MsgBox(QStringLiteral("No se pudo recuperar la propiedad '") + columna + QStringLiteral("' del formato '")
+                             + formato + QStringLiteral("' de la tabla '") + tabla + QStringLiteral("'."),
+                         kBoxInfo, QString());
+        return {};
+    }
+    return textoValor(fila.item(clave));
+}
+
+bool ClsCampo::booAsignarPropiedades(const kv::Collection& fila, const QString& formato, const QString& tabla)
+{
+    vb::Trap trap(QStringLiteral("Asignar Propiedades"));
+    auto leer = [&](const char* columna) { return strRecuperarPropiedad(fila, QString::fromLatin1(columna), formato, tabla); };
+    auto limpio = [](const QString& t) { return vb::UCase(vb::Trim(t)); };
+    trap.step([&] { m_nombre = limpio(leer("NOMBRE")); });
+    trap.step([&] { m_tipo = limpio(leer("TIPO_DATO")); });
+    trap.step([&] { m_campoCiego = limpio(leer("VAL_DEF")); });
+    trap.step([&] { m_descripcion = leer("DESCRIPCION"); });
+    trap.step([&] { m_objeto = limpio(leer("OBJETO")); });
+    trap.step([&] { m_propiedad = limpio(leer("PROPIEDAD")); });
+    trap.step([&] { m_tipoVisor = limpio(leer("TIPO_VISOR")); });
+    trap.step([&] {
+        m_contador = 0;
+        double n = 0;
+        if (booTextoNumerico(leer("CONTADOR"), n))
+            m_contador = vb::CLng(n);
+    });
+    trap.step([&] {
+        m_longitud = 0;
+        double n = 0;
+        if (booTextoNumerico(leer("LONGITUD"), n))
+            m_longitud = vb::CInt(n);
+    });
+    trap.step([&] {
+        m_defineTipo = false;
+        m_defineTipo = limpio(leer("DEFINE_REG")) == QLatin1String("S");
+    });
+    trap.step([&] {
+        m_obligatorio = false;
+        m_obligatorio = limpio(leer("OBLIGATORIO")) == QLatin1String("S");
+    });
+    return trap.ok();
+}
+
+QString ClsCampo::ObtenerDatosCampo(int numero, int fila, kv::Collection& datos) const
+{
+    try {
+        const long inicio = lngPosicionInicial(fila);
+        datos.add(static_cast<std::int16_t>(numero));
+        datos.add(static_cast<std::int32_t>(inicio));
+        datos.add(static_cast<std::int32_t>(inicio + lngLongRealCampo() - 1));
+        datos.add(static_cast<std::int16_t>(m_longitud));
+        datos.add(m_tipo);
+        datos.add(strValorDefecto());
+        datos.add(m_nombre);
+        datos.add(m_descripcion);
+        datos.add(m_obligatorio);
+        datos.add(m_defineTipo);
+        datos.add(static_cast<std::int16_t>(m_longitud));
+        datos.add(m_tipoVisor);
+    } catch (...) {
+    }
+    return {};
+}
+
+QString ClsCampo::strLineaInforme(int numero, int fila) const
+{
+    const long inicio = lngPosicionInicial(fila);
+    const QString b = QStringLiteral(" ");
+    return strAjustarNumero(numero, 5) + b + strAjustarNumero(inicio, 5) + b
+           + strAjustarNumero(inicio + lngLongRealCampo() - 1, 5) + b + strAjustarNumero(m_longitud, 5) + b
+           + strAjustarNumero(m_contador, 5) + b + strAjustarTexto(5, m_tipo, true)
+           + strAjustarTexto(10, strValorDefecto(), true) + strAjustarTexto(40, m_nombre, true);
+}
+
+void ClsCampo::ObtenerInforme(int fila, kv::Collection& lineas, int numero) const
+{
+    vb::Trap trap(QStringLiteral("Obtener Informe"));
+    QString linea;
+    trap.step([&] { linea = strLineaInforme(numero, fila); });
+    trap.step([&] { lineas.add(linea); });
+}
+
+bool ClsCampo::booLlenarColeccion(const QString& registro, int fila, kv::Collection& valores) const
+{
+    vb::Trap trap(QStringLiteral("Llenar_COL"));
+    bool ok = false;
+    trap.step([&] {
+        const QString v = strExtraerValor(registro, fila);
+        if (!booComprobarObligatorio(v)) {
+            platform::MsgBox(QStringLiteral("El campo ") + m_nombre + QStringLiteral("es obligatorio. No tiene valor"),
+                             kBoxInfo, QStringLiteral("Carga Maestro"));
+            return;
+        }
+        valores.add(v);
+        ok = true;
+    });
+    return ok && trap.ok();
+}
+
+bool ClsCampo::booFTO_CamposValoresCOL(const QString& registro, int fila, kv::Collection& valores) const
+{
+    vb::Trap trap(QStringLiteral("FTO CamposValoresCOL"));
+    bool ok = false;
+    trap.step([&] {
+        const QString v = strExtraerValor(registro, fila);
+        const QString nombre = fila == 0 ? m_nombre : m_nombre + QString::number(fila);
+        if (!booComprobarObligatorio(v)) {
+            platform::MsgBox(QStringLiteral("El campo ") + m_nombre + QStringLiteral("es obligatorio. No tiene valor"),
+                             kBoxInfo, QStringLiteral("Carga Maestro Campos Valores"));
+            return;
+        }
+        auto entrada = kv::Collection::create();
+        entrada->add(nombre, strTipoObjeto());
+        entrada->add(v, QStringLiteral("VALOR"));
+        valores.add(entrada);
+        ok = true;
+    });
+    return ok && trap.ok();
+}
+
+bool ClsCampo::booVerificarRegistro(const QString& registro, long fila, kv::Collection& errores,
+                                    clsInformeErrores* informe, bool validarNumeros) const
+{
+    vb::Trap trap(QStringLiteral("Verificar Registro_Campo"));
+    bool ok = true;
+    QString r, interior, prefijo, sufijo;
+    QString inicio;
+    auto fallo = [&](const QString& texto, const QString& valorNota, long numero, const QString& desCas) {
+        ok = false;
+        errores.add(texto);
+        if (informe)
+            informe->AgregarNota(*this, fila, valorNota, numero, desCas, kArroba);
+    };
+    trap.step([&] { r = strExtraerValor(registro, static_cast<int>(fila)); });
+    trap.step([&] { inicio = QString::number(lngPosicionInicial(fila)); });
+    trap.step([&] {
+        if (!booComprobarObligatorio(r))
+            fallo(QStringLiteral("El campo ") + m_nombre + QStringLiteral("es obligatorio. No tiene valor."), r, 1,
+                  QStringLiteral("Falta dato obligatorio"));
+    });
+    trap.step([&] {
+        prefijo = strPrefijo();
+        sufijo = strSufijo();
+        interior = r.mid(prefijo.size(), m_longitud);
+    });
+    trap.step([&] {
+        if (r.left(prefijo.size()) != prefijo)
+            fallo(QStringLiteral("El prefijo de campo no es correcto ") + m_nombre + QStringLiteral(" ") + inicio, interior, 3,
+                  QStringLiteral("El prefijo del campo no es correcto"));
+    });
+    trap.step([&] {
+        const QString encontrado = sufijo.isEmpty() ? QString() : r.right(sufijo.size());
+        if (encontrado != sufijo)
+            fallo(QStringLiteral("El sufijo de campo no es correcto ") + m_nombre + QStringLiteral(" ") + inicio, interior, 3,
+                  QStringLiteral("El sufijo del campo no es correcto"));
+    });
+    trap.step([&] {
+        const QString tipo = strTipoFormateo();
+        const QString conSigno = QStringLiteral("Contenido Erroneo en un Campo numérico con signo") + m_nombre
+                                 + QStringLiteral(" ") + inicio;
+        const QString conDecimales = QStringLiteral("Contenido Erroneo en un Campo numérico con 3 decimales") + m_nombre
+                                     + QStringLiteral(" ") + inicio;
+        if (tipo == QLatin1String("FTO_NUM")) {
+            if (!(m_tipo == QLatin1String("NUM") && !validarNumeros) && !booEsNumerico(interior))
+                fallo(QStringLiteral("Contenido Alfanumerico en un Campo numérico ") + m_nombre + QStringLiteral(" ") + inicio,
+                      interior, 2, QStringLiteral("Contenido incorrecto en campo numérico"));
+        } else if (tipo == QLatin1String("FTO_NUM+-")) {
+            if (!booEsNumeroConSigno(interior))
+                fallo(conSigno, interior, 2, QStringLiteral("Contenido incorrecto en campo numérico con signo"));
+        } else if (tipo == QLatin1String("FTO_NUMN")) {
+            if (!booEsNumeroN(interior))
+                fallo(conSigno, interior, 2, QStringLiteral("Contenido incorrecto en campo numérico con signo"));
+        } else if (tipo == QLatin1String("FTO_DEC3")) {
+            if (!booEsDecimalConSigno(interior, 3))
+                fallo(conDecimales, interior, 2, QStringLiteral("Contenido incorrecto en campo numérico con 3 decimales"));
+        } else if (tipo == QLatin1String("FTO_DEC3+")) {
+            if (!booEsDecimalSinSigno(interior, 3))
+                fallo(conDecimales, interior, 2,
+                      QStringLiteral("Contenido incorrecto en campo numérico con 3 decimales sin signo"));
+        }
+    });
+    return ok && trap.ok();
+}
+
+bool ClsCampo::booEsNumeroN(const QString& t)
+{
+    if (t.size() < 2)
+        return false;
+    const QChar c = t.at(0);
+    if (!(c == QLatin1Char('N') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char(' ') || esDigito(c)))
+        return false;
+    return booEsNumerico(t.mid(1));
+}
+
+bool ClsCampo::booEsDecimalConSigno(const QString& t, int decimales)
+{
+    const int p = static_cast<int>(t.size()) - decimales;
+    for (int i = 1; i <= t.size(); ++i) {
+        const QChar c = t.at(i - 1);
+        if (i == 1) {
+            if (c != QLatin1Char('+') && c != QLatin1Char('-'))
+                return false;
+        } else if (i == p) {
+            if (c != QLatin1Char('.'))
+                return false;
+        } else if (!esDigito(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ClsCampo::booEsDecimalSinSigno(const QString& t, int decimales)
+{
+    const int p = static_cast<int>(t.size()) - decimales;
+    for (int i = 1; i <= t.size(); ++i) {
+        const QChar c = t.at(i - 1);
+        if (i == p) {
+            if (c != QLatin1Char('.'))
+                return false;
+        } else if (!esDigito(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ClsCampo::ObtenerAtributosTipoVisor(kv::Collection& atributos) const
+{
+    QString s = vb::Trim(vb::UCase(m_tipoVisor));
+    int coma = static_cast<int>(s.indexOf(QLatin1Char(',')));
+    while (coma >= 0) {
+        const QString a = vb::Trim(s.left(coma));
+        if (!a.isEmpty()) {
+            try {
+                atributos.add(a, a);
+            } catch (...) {
+                platform::MsgBox(vb::toError(std::current_exception()).description() + QStringLiteral("\r\n") + m_nombre
+                                     + QStringLiteral("(") + m_tipoVisor + QStringLiteral("|") + a + QStringLiteral(")"),
+                                 kBoxInfo, QStringLiteral("Obtener Atributos Tipo Visor"));
+            }
+        }
+        s = vb::Trim(vb::Space(coma + 1) + s.mid(coma + 1));
+        coma = static_cast<int>(s.indexOf(QLatin1Char(',')));
+    }
+}
+
+bool ClsCampo::booTieneAtributo(const kv::Collection& atributos, const QString& nombre)
+{
+    try {
+        return atributos.contains(nombre);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ClsCampo::booImportable() const
+{
+    try {
+        kv::Collection atributos;
+        ObtenerAtributosTipoVisor(atributos);
+        return !(booTieneAtributo(atributos, QStringLiteral("FILLER")) || booTieneAtributo(atributos, QStringLiteral("OCULTO"))
+                 || booTieneAtributo(atributos, QStringLiteral("IMPORTACION_OCULTO")));
+    } catch (...) {
+        platform::MsgBox(vb::toError(std::current_exception()).description(), kBoxInfo, QStringLiteral("booImportable"));
+        return false;
+    }
+}
+
+} // namespace gfic

@@ -1,0 +1,351 @@
+// ClsFormato: loading, placement, field access, building, reading, identifying and verifying
+// lines of one record type.
+#include "ClsFormato.h"
+
+#include "clsInformeErrores.h"
+
+#include "core/Error.h"
+#include "core/vb.h"
+#include "platform/MsgBox.h"
+
+namespace gfic {
+
+namespace {
+
+constexpr auto kBoxInfo = platform::vbInformation;
+
+bool esCampo(const std::shared_ptr<ItemFormato>& i)
+{
+    return i->strTipoObjeto() == QLatin1String("CAMPO");
+}
+
+ClsCampoPtr comoCampo(const std::shared_ptr<ItemFormato>& i)
+{
+    auto c = std::dynamic_pointer_cast<ClsCampo>(i);
+    if (!c)
+        throw vb::Error(vb::errTypeMismatch);
+    return c;
+}
+
+clsTablaPtr comoTabla(const std::shared_ptr<ItemFormato>& i)
+{
+    auto t = std::dynamic_pointer_cast<clsTabla>(i);
+    if (!t)
+        throw vb::Error(vb::errTypeMismatch);
+    return t;
+}
+
+} // namespace
+
+void ClsFormato::setStrNombre(const QString& nombre)
+{
+    m_nombre = vb::UCase(vb::Trim(nombre));
+}
+
+std::shared_ptr<ItemFormato> ClsFormato::item(int posicion) const
+{
+    auto i = m_campos.item(posicion).toObjectAs<ItemFormato>();
+    if (!i)
+        throw vb::Error(vb::errTypeMismatch);
+    return i;
+}
+
+bool ClsFormato::booAgregarCampo(const kv::Collection& fila, const QString& formato, const QString& tablaBD,
+                                 const QString& siguiente)
+{
+    auto campo = std::make_shared<ClsCampo>();
+    if (!campo->booAsignarPropiedades(fila, formato, tablaBD))
+        return false;
+    vb::Trap trap(QStringLiteral("Agregar Campo"));
+    trap.step([&] {
+        if (siguiente.isEmpty())
+            m_campos.add(campo, campo->strNombreCampo());
+        else
+            m_campos.addBefore(campo, siguiente, campo->strNombreCampo());
+    });
+    return trap.ok();
+}
+
+void ClsFormato::AgregarTabla(const clsTablaPtr& tabla)
+{
+    if (!tabla || tabla->strNombre().isEmpty())
+        return;
+    vb::Trap trap(QStringLiteral("Agregar Tabla"));
+    trap.step([&] { m_campos.add(tabla, tabla->strNombre()); });
+}
+
+void ClsFormato::AgregarCampoTabla(const QString& tabla, const kv::Collection& fila, const QString& formato,
+                                   const QString& tablaBD, long& restantes)
+{
+    vb::Trap trap(QStringLiteral("Agregar Tabla_Campo "));
+    trap.step([&] {
+        auto t = comoTabla(m_campos.item(tabla).toObjectAs<ItemFormato>());
+        t->AgregarCampo(fila, formato, tablaBD, false);
+        restantes = t->intCamposEsperados;
+    });
+}
+
+bool ClsFormato::booAgregar_LngIni_Campos()
+{
+    vb::Trap trap(QStringLiteral("Longitud Inicial Campo"));
+    long posicion = 1;
+    for (int i = 1; i <= m_campos.count(); ++i) {
+        bool ok = false;
+        trap.step([&] {
+            auto it = item(i);
+            ok = esCampo(it) ? comoCampo(it)->booAgregar_LngIni_Campos(false, posicion, 0)
+                             : comoTabla(it)->booAgregar_LngIni_Campos(posicion);
+        });
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+long ClsFormato::lnglongitud() const
+{
+    long total = 0;
+    for (int i = 1; i <= m_campos.count(); ++i) {
+        try {
+            auto it = item(i);
+            total += esCampo(it) ? comoCampo(it)->lngLongRealCampo() : comoTabla(it)->lngLongRealTabla();
+        } catch (...) {
+        }
+    }
+    return total;
+}
+
+long ClsFormato::lngLongitudCampo(const QString& tabla, const QString& campo) const
+{
+    vb::Trap trap(QStringLiteral("Longitud Campo"));
+    long n = 0;
+    trap.step([&] {
+        if (tabla.isEmpty())
+            n = comoCampo(m_campos.item(campo).toObjectAs<ItemFormato>())->intLongCampo();
+        else
+            n = comoTabla(m_campos.item(tabla).toObjectAs<ItemFormato>())->lngLongitudCampo(campo);
+    });
+    return n;
+}
+
+long ClsFormato::lngContadorCampo(const QString& campo) const
+{
+    vb::Trap trap(QStringLiteral("Contador Campo"));
+    long n = 0;
+    trap.step([&] { n = comoCampo(m_campos.item(campo).toObjectAs<ItemFormato>())->lngContador(); });
+    return n;
+}
+
+long ClsFormato::lngNumFilasTabla(const QString& tabla) const
+{
+    if (tabla.isEmpty()) {
+        platform::MsgBox(QStringLiteral("Nombre de Tabla vácio"), kBoxInfo, QStringLiteral("Número de Filas Tabla"));
+        return 0;
+    }
+    vb::Trap trap(QStringLiteral("Número filas Tabla"));
+    long n = 0;
+    trap.step([&] { n = comoTabla(m_campos.item(tabla).toObjectAs<ItemFormato>())->lngFilas(); });
+    return n;
+}
+
+bool ClsFormato::booTieneTabla() const
+{
+    vb::Trap trap(QStringLiteral("booTieneTabla"));
+    bool tiene = false;
+    trap.step([&] {
+        for (int i = 1; i <= m_campos.count() && !tiene; ++i)
+            tiene = !esCampo(item(i));
+    });
+    return tiene;
+}
+
+ClsCampoPtr ClsFormato::booIdentificarCampo(const QString& campo, const QString& tabla) const
+{
+    ClsCampoPtr encontrado;
+    try {
+        if (vb::Trim(tabla).isEmpty())
+            encontrado = comoCampo(m_campos.item(campo).toObjectAs<ItemFormato>());
+        else
+            encontrado = comoTabla(m_campos.item(tabla).toObjectAs<ItemFormato>())->Item(campo);
+    } catch (...) {
+        encontrado.reset();
+    }
+    if (!encontrado)
+        platform::MsgBox(QStringLiteral("El Nombre del Campo ") + campo + QStringLiteral(" no existe en el Formato ") + m_nombre,
+                         kBoxInfo, QStringLiteral("Identificar Campo"));
+    return encontrado;
+}
+
+QString ClsFormato::strExtraerCampo(const QString& registro, const QString& campo, const QString& tabla, int fila) const
+{
+    if (campo.isEmpty()) {
+        platform::MsgBox(QStringLiteral("Nombre de Campo vacío"), kBoxInfo, QStringLiteral("Extraer Campo"));
+        return {};
+    }
+    const ClsCampoPtr c = booIdentificarCampo(campo, tabla);
+    if (!c)
+        return {};
+    vb::Trap trap(QStringLiteral("Extraer Campo"));
+    QString texto;
+    trap.step([&] {
+        if (vb::Trim(tabla).isEmpty()) {
+            if (registro.size() >= c->lngPosicionFinal(0) - 1)
+                texto = c->strExtraerValor(registro, 0);
+        } else {
+            texto = c->strExtraerValor(registro, fila);
+        }
+    });
+    return trap.ok() ? texto : QString();
+}
+
+bool ClsFormato::BooAsignarValor(QString& registro, const QString& valor, const QString& campo, const QString& tabla,
+                                 int fila, bool mostrarMensaje, QString& mensaje) const
+{
+    mensaje.clear();
+    if (campo.isEmpty()) {
+        platform::MsgBox(QStringLiteral("Nombre de Campo vacío"), kBoxInfo, QStringLiteral("Asignar Valor"));
+        return false;
+    }
+    const ClsCampoPtr c = booIdentificarCampo(campo, tabla);
+    if (!c)
+        return false;
+    vb::Trap trap(QStringLiteral("Asignar Valor"));
+    bool ok = false;
+    trap.step([&] {
+        ok = c->BooAsignarValor(registro, valor, vb::Trim(tabla).isEmpty() ? 0 : fila, mostrarMensaje, mensaje);
+    });
+    return ok && trap.ok();
+}
+
+QString ClsFormato::strConstruirRegistro(kv::Collection& valores, const QString& modo)
+{
+    m_rechazos.clear();
+    vb::Trap trap(QStringLiteral("Construir Registro"));
+    QString registro;
+    const int total = m_campos.count();
+    for (int p = 1; p <= total; ++p) {
+        trap.step([&] {
+            auto it = item(p);
+            if (esCampo(it)) {
+                auto c = comoCampo(it);
+                if (modo == QLatin1String("MAC"))
+                    registro += c->strValorFichero_PorContador(valores, &m_rechazos);
+                else if (modo == QLatin1String("COL"))
+                    registro += c->strValorFichero_Col(valores, p, &m_rechazos);
+                else if (modo == QLatin1String("VAC"))
+                    registro += c->strValorFichero_ValDefect(&m_rechazos);
+                else if (modo == QLatin1String("MAO"))
+                    registro += c->strValorFichero_PorObjetoyPropiedad(valores, &m_rechazos);
+            } else {
+                registro += comoTabla(it)->strValorFichero(valores, modo, &m_rechazos);
+            }
+        });
+    }
+    return trap.ok() ? registro : QString();
+}
+
+QString ClsFormato::strConstruirRegistroCompleto(kv::Collection& valores, const QString& modo, QString& error)
+{
+    error.clear();
+    const QString linea = strConstruirRegistro(valores, modo);
+    const long esperada = lnglongitud();
+    if (linea.size() == esperada)
+        return linea;
+    error = QStringLiteral("El registro del tipo '") + m_nombre + QStringLiteral("' tiene longitud ")
+            + QString::number(linea.size()) + QStringLiteral(" y su formato ") + QString::number(esperada) + QStringLiteral(".");
+    return {};
+}
+
+bool ClsFormato::booCargar_Maestro(const QString& registro, kv::Collection& maestro, const QString& tipoMaestro) const
+{
+    vb::Trap trap(QStringLiteral("Cargar Maestro"));
+    for (int i = 1; i <= m_campos.count(); ++i) {
+        bool ok = true;
+        const bool paso = trap.step([&] {
+            auto it = item(i);
+            if (esCampo(it))
+                ok = comoCampo(it)->booCargar_Maestro(registro, 0, maestro, tipoMaestro);
+            else if (tipoMaestro == QLatin1String("MAO"))
+                ok = comoTabla(it)->booCargar_Maestro(registro, maestro, tipoMaestro);
+        });
+        if (!paso || !ok)
+            return false;
+    }
+    return true;
+}
+
+bool ClsFormato::booObtenerValorCampoTabla(const QString& registro, kv::Collection& valores) const
+{
+    vb::Trap trap(QStringLiteral("Llenar_Campo_Tabla "));
+    bool ok = true;
+    trap.step([&] {
+        while (valores.count() > 0)
+            valores.remove(1);
+    });
+    for (int i = 1; i <= m_campos.count(); ++i)
+        trap.step([&] {
+            auto it = item(i);
+            const bool r = esCampo(it) ? comoCampo(it)->booLlenarColeccion(registro, 0, valores)
+                                       : comoTabla(it)->booObtenerValorCampo(registro, valores);
+            if (!r)
+                ok = false;
+        });
+    return ok && trap.ok();
+}
+
+bool ClsFormato::booFTO_CamposValoresCOL(const QString& registro, kv::Collection& valores) const
+{
+    vb::Trap trap(QStringLiteral("FTO_Campos ValoresCOL "));
+    bool ok = true;
+    for (int i = 1; i <= m_campos.count(); ++i)
+        trap.step([&] {
+            auto it = item(i);
+            const bool r = esCampo(it) ? comoCampo(it)->booFTO_CamposValoresCOL(registro, 0, valores)
+                                       : comoTabla(it)->booFTO_CamposValoresCOL(registro, valores);
+            if (!r)
+                ok = false;
+        });
+    return ok && trap.ok();
+}
+
+bool ClsFormato::booIdentificarRegistro(const QString& registro) const
+{
+    vb::Trap trap(QStringLiteral("Identificar Registro"));
+    bool coincide = true;
+    trap.step([&] {
+        for (int i = 1; i <= m_campos.count() && coincide; ++i) {
+            auto it = item(i);
+            if (!esCampo(it))
+                continue;
+            auto c = comoCampo(it);
+            if (!c->booDefineTipo())
+                continue;
+            const QString enLinea = vb::Trim(vb::UCase(c->strExtraerValor(registro, 0)));
+            if (enLinea != vb::Trim(vb::UCase(c->strCampoCiego())))
+                coincide = false;
+        }
+    });
+    return coincide && trap.ok();
+}
+
+bool ClsFormato::booVerificarRegistro(const QString& registro, kv::Collection& errores, clsInformeErrores* informe,
+                                      bool validarNumeros) const
+{
+    vb::Trap trap(QStringLiteral("Verificar Registro"));
+    bool ok = true;
+    for (int i = 1; i <= m_campos.count(); ++i)
+        trap.step([&] {
+            auto it = item(i);
+            const bool r = esCampo(it) ? comoCampo(it)->booVerificarRegistro(registro, 0, errores, informe, validarNumeros)
+                                       : comoTabla(it)->booVerificarRegistro(registro, 0, errores, informe);
+            if (!r)
+                ok = false;
+        });
+    return ok && trap.ok();
+}
+
+void ClsFormato::EliminarErroresTipo(const QString&, kv::Collection&) const
+{
+}
+
+} // namespace gfic

@@ -1,0 +1,53 @@
+// clsFPFormato: one record type of a user-defined layout: its section and its fields' sections,
+// identification by key fields, values of a record, validation and description rows.
+#pragma once
+
+#include "clsFPCampo.h"
+
+#include "core/Collection.h"
+
+#include <QString>
+#include <memory>
+
+namespace gfic {
+
+class clsFPFormato : public kv::Object {
+public:
+    QString strNombre;
+    QString strDescripcionCAS;
+    QString strDescripcionEUS;
+    long lngNumero = 0;
+    // The fields in record order, keyed by name.
+    kv::CollectionPtr colCampos = kv::Collection::create();
+
+    // "Formato" + number with at least two digits.
+    QString strClaveFormatoINI() const;
+    bool booGuardar(const QString& fichero, long numero);
+    bool booGuardarCampo(const QString& fichero, const clsFPCampo& campo) const;
+    bool booCargar(const QString& fichero, long numero);
+    // The record's field values (emptied first): by field name, or by "K_" + counter (fields
+    // without a counter left out); fields not importable give "" unless asked for.
+    void ObtenerValores(const QString& registro, kv::Collection& valores, bool recuperarNoImportables = false,
+                        bool recuperarConNombre = false) const;
+    // True when the format has key fields and each holds its default in key form.
+    bool booIdentificarRegistro(const QString& registro) const;
+    // Field numbers, record length and key-field index.
+    void GenerarDatosCalculados();
+    // Validates values keyed by field name, or by "K_" + counter when porContador is true (fields
+    // without a counter are then passed over, as the reading left them out).
+    bool booValidar(kv::Collection& datos, kv::Collection& errores, bool validarNoImportables = false,
+                    bool validarObligatorios = true, bool porContador = false) const;
+    long lnglongitud() const { return m_longitud; }
+    void ObtenerDatosFormato(kv::Collection& datos) const;
+
+    // The field at a position of colCampos (from 1).
+    clsFPCampoPtr campo(int posicion) const;
+
+private:
+    long m_longitud = 0;
+    kv::CollectionPtr m_camposClave = kv::Collection::create();
+};
+
+using clsFPFormatoPtr = std::shared_ptr<clsFPFormato>;
+
+} // namespace gfic
