@@ -3,7 +3,7 @@
 INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, NUM, CONTADOR, TIPO, TIPO_DATO, TAG,
                      OBLIGATORIO, ADMITE_NEG, DES_CAS, DES_EUS, VAL_DEF, SUBPARTIDA,
                      DECIMALES) VALUES
-  ('DECLARANTE', 1, 'NIF', 9, 104, 'STR', 'TEXTO', 'C204,C804,C904', 'S', 'N', 'NIF del declarante', 'Aitortzailearen IFZa', '', '', 0),
+  ('DECLARANTE', 1, 'NIF', 9, 103, 'STR', 'TEXTO', 'C203,C803,C903', 'S', 'N', 'NIF del declarante', 'Aitortzailearen IFZa', '', '', 0),
   ('DECLARANTE', 2, 'NOMBRE', 40, 105, 'STR', 'TEXTO', '', 'S', 'N', 'Apellidos y nombre o razón social', 'Abizenak eta izena edo sozietatearen izena', '', '', 0),
   ('DECLARANTE', 3, 'NIF_REP', 9, 118, 'STR', 'TEXTO', '', 'N', 'N', 'NIF del representante legal', 'Lege-ordezkariaren IFZa', '', '', 0),
   ('DECLARANTE', 4, 'TIPO_DEC', 1, 0, 'STR', 'TEXTO', '', 'N', 'N', 'Tipo de declaración', 'Aitorpen mota', 'N', '', 0),

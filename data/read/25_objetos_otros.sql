@@ -4,7 +4,7 @@ INSERT INTO OBJETOS (OBJETO, ORDEN, CAMPO, NUM, CONTADOR, TIPO, TIPO_DATO, TAG,
                      OBLIGATORIO, ADMITE_NEG, DES_CAS, DES_EUS, VAL_DEF, SUBPARTIDA,
                      DECIMALES) VALUES
   ('OTROS', 1, 'MODELO', 3, 102, 'STR', 'TEXTO', 'C2,C202,C602,C802,C902', 'N', 'N', 'Modelo', 'Eredua', '347', '', 0),
-  ('OTROS', 2, 'EJERCICIO', 4, 103, 'LNG', 'ENTERO', 'C3,C203,C603,C803,C903', 'N', 'N', 'Ejercicio', 'Ekitaldia', '2010', '', 0),
+  ('OTROS', 2, 'EJERCICIO', 4, 104, 'LNG', 'ENTERO', 'C3,C204,C603,C804,C904', 'N', 'N', 'Ejercicio', 'Ekitaldia', '2010', '', 0),
   ('OTROS', 3, 'LOCALIDAD', 30, 805, 'STR', 'TEXTO', '', 'N', 'N', 'Localidad de la firma', 'Sinaduraren herria', '', '', 0),
   ('OTROS', 4, 'FECHA_DIA', 2, 806, 'STR', 'TEXTO', '', 'N', 'N', 'Día de la firma', 'Sinaduraren eguna', '', '', 0),
   ('OTROS', 5, 'FECHA_MES', 10, 807, 'STR', 'TEXTO', '', 'N', 'N', 'Mes de la firma', 'Sinaduraren hilabetea', '', '', 0),

@@ -53,7 +53,9 @@ INSERT INTO MI_FORMATO_ENTRADA (TIPO_REG, ORDEN, CONTADOR, NOMBRE, TIPO_DATO, LO
   ('6', 9, '609', 'NOMBRE_REP', 'TXT', 40, '', 'Nombre del representante', 'PRESENTADOR', 'NOMBRE_REP', 'TEXTO,', 'N', 'N'),
   ('6', 10, '610', 'CARGO_REP', 'TXT', 40, '', 'Cargo del representante', 'PRESENTADOR', 'CARGO_REP', 'TEXTO,', 'N', 'N'),
   ('6', 11, '0', 'BLANCOS', 'TXT', 303, 'FILLER', '', '', '', 'FILLER,OCULTO,', 'N', 'N');
--- Record "1": the filer.
+-- Record "1": the filer. In the filer's records (1, 8, 2, 3) the year and the filer's tax id
+-- swap the counters of fields 3 and 4: the import compares the filer's tax id of each line
+-- under K_103, K_203 and K_903.
 INSERT INTO MI_FORMATO_ENTRADA (TIPO_REG, ORDEN, CONTADOR, NOMBRE, TIPO_DATO, LONGITUD, VAL_DEF, DESCRIPCION, OBJETO,
   PROPIEDAD, TIPO_VISOR, DEFINE_REG, OBLIGATORIO) VALUES
   ('1', 1, '101', 'TIPO_REG', 'TXT', 1, '1', 'Tipo de registro: declarante', 'OTROS', 'TIPO_REG_1', 'TEXTO,', 'S', 'S'),

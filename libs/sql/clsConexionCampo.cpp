@@ -1,0 +1,69 @@
+// A mapped column and its SQL literal.
+#include "clsConexionCampo.h"
+
+#include "DaoLiterals.h"
+#include "FCC.h"
+#include "clsgestorObjetos.h"
+#include "core/Error.h"
+#include "core/vb.h"
+#include "platform/MsgBox.h"
+
+namespace gsql {
+
+namespace {
+
+QString norm(const QString& s)
+{
+    return vb::Trim(vb::UCase(s));
+}
+
+} // namespace
+
+QString clsConexionCampo::strNombreSQL() const
+{
+    return QLatin1Char('[') + norm(m_strNombre) + QLatin1Char(']');
+}
+
+bool clsConexionCampo::booCargarPropiedades(const QString& conexion, const QString& tabla, const kv::Collection& fila)
+{
+    bool ok = false;
+    vb::Trap t(QStringLiteral("Cargar Propiedades"));
+    t.step([&] {
+        m_strNombre = norm(vb::CStr(fila.item(1)));
+        m_booClave = norm(vb::CStr(fila.item(2))) == QLatin1String("S");
+        m_strObjeto = norm(vb::CStr(fila.item(3)));
+        m_strPropiedad = norm(vb::CStr(fila.item(4)));
+        m_strTipo = norm(vb::CStr(fila.item(5)));
+        if (m_strTipo != QLatin1String("TXT") && m_strTipo != QLatin1String("NUM") && m_strTipo != QLatin1String("FEC")) {
+            platform::MsgBox(QStringLiteral("Tipo de campo de conexión incorrecto: ") + conexion + QLatin1Char(',') + tabla
+                                 + QLatin1Char(',') + m_strNombre + QStringLiteral(" de tipo '") + m_strTipo
+                                 + QLatin1Char('\''),
+                             platform::vbInformation, QStringLiteral("Carga de Campo"));
+            return;
+        }
+        ok = true;
+    });
+    return ok;
+}
+
+QString clsConexionCampo::strValorBAS(const kv::Collection& valores, gobj::clsgestorObjetos& gestor) const
+{
+    kv::Variant valor;
+    {
+        vb::Trap t(QStringLiteral("strValorBAS"));
+        t.step([&] { valor = valores.collection(m_strObjeto)->item(m_strPropiedad); });
+    }
+    const std::int32_t numero = gestor.lngNumero(m_strObjeto, m_strPropiedad);
+    const QString texto = fcc::strMEM_BAS(valor, numero);
+    if (texto.isEmpty())
+        return QStringLiteral("NULL");
+    if (m_strTipo == QLatin1String("NUM"))
+        // Written bare only when it is a number: anything else could change the statement.
+        return dao::checkedNumber(vb::Trim(texto));
+    if (m_strTipo == QLatin1String("TXT"))
+        return dao::quoteText(texto);
+    const QString fecha = fcc::strFechaConGuiones(texto);
+    return fecha.isEmpty() ? QStringLiteral("NULL") : dao::quoteText(fecha);
+}
+
+} // namespace gsql

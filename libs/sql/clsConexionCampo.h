@@ -1,0 +1,43 @@
+// One mapped column of a connection's table: its name, literal kind, key mark and the object
+// property that fills it.
+#pragma once
+
+#include "core/Collection.h"
+
+#include <QString>
+
+namespace gobj {
+class clsgestorObjetos;
+}
+
+namespace gsql {
+
+class clsConexionCampo : public kv::Object {
+public:
+    const QString& strNombre() const { return m_strNombre; }
+    const QString& strTipo() const { return m_strTipo; }
+    bool booClave() const { return m_booClave; }
+    const QString& strObjeto() const { return m_strObjeto; }
+    const QString& strPropiedad() const { return m_strPropiedad; }
+    // "[" + name + "]".
+    QString strNombreSQL() const;
+
+    // Reads CAMPO, CLAVE, OBJETO, PROPIEDAD, TIPO_BAS from the row (trimmed, upper-cased); a kind
+    // other than TXT, NUM, FEC shows "Carga de Campo" and gives false.
+    bool booCargarPropiedades(const QString& conexion, const QString& tabla, const kv::Collection& fila);
+
+    // The column's SQL literal for the values: NULL for an empty value; a NUM column's text must
+    // be a number (else runtime error 13 is raised to the caller); TXT and FEC quoted with
+    // apostrophes doubled.
+    QString strValorBAS(const kv::Collection& valores, gobj::clsgestorObjetos& gestor) const;
+
+private:
+    QString m_strNombre;
+    QString m_strTipo;
+    bool m_booClave = false;
+    QString m_strObjeto;
+    QString m_strPropiedad;
+};
+using CampoPtr = std::shared_ptr<clsConexionCampo>;
+
+} // namespace gsql

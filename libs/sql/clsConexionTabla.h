@@ -1,0 +1,57 @@
+// One table of a connection: its columns in load order and the statements built on them.
+#pragma once
+
+#include "clsConexionCampo.h"
+#include "core/Collection.h"
+
+#include <QString>
+
+namespace gobj {
+class clsgestorObjetos;
+}
+
+namespace gsql {
+
+class clsConexionTabla : public kv::Object {
+public:
+    clsConexionTabla();
+
+    const QString& strNombre() const { return m_strNombre; }
+    const QString& strConexion() const { return m_strConexion; }
+    QString strNombreSQL() const;
+    const kv::Collection& colCamposTabla() const { return *m_colCamposTabla; }
+    // The name of the first column bound to the object and property (exact comparison); "".
+    QString strNombreCampoBas(const QString& objeto, const QString& propiedad) const;
+
+    // Loads the columns from the rows (CAMPO, CLAVE, OBJETO, PROPIEDAD, TIPO_BAS); the rows are
+    // taken out of the group. False on the first failure ("Cargar Tabla" for unexpected ones).
+    bool booCargarTabla(const QString& conexion, const QString& tabla, kv::Collection& filas);
+
+    // Statements: the text is emptied first and set only on success.
+    bool booGenerarINSERT(const kv::Collection& valores, gobj::clsgestorObjetos& gestor, QString& sql) const;
+    bool booGenerarUPDATE(const kv::Collection& valores, gobj::clsgestorObjetos& gestor, QString& sql) const;
+    bool booGenerarSELECT(const kv::Collection& valores, gobj::clsgestorObjetos& gestor, QString& sql) const;
+    bool booGenerarDELETE(const kv::Collection& valores, gobj::clsgestorObjetos& gestor, QString& sql) const;
+    bool booGenerarCONSULTA(const kv::Collection& valores, const kv::Collection& orden, const kv::Collection& where,
+                            gobj::clsgestorObjetos& gestor, QString& sql) const;
+    // One stored row (texts in column order) into the instances of the target.
+    bool booBAS_MEM(const kv::Collection& fila, const kv::Collection& destino, gobj::clsgestorObjetos& gestor) const;
+    // Appends {TABLA, CAMPOS} with bracketed names.
+    void DisenoBaseDatos(kv::Collection& lista) const;
+
+    // The list with the element appended after the separator (both trimmed; an empty element
+    // leaves the list as it is).
+    static QString strAgregarALista(const QString& lista, const QString& elemento, const QString& separador);
+
+private:
+    CampoPtr campo(int i) const;
+    // " WHERE " + the key pairs; a key whose literal is NULL fails with runtime error 5.
+    QString wherePorClave(const kv::Collection& valores, gobj::clsgestorObjetos& gestor, bool exigirClave) const;
+
+    kv::CollectionPtr m_colCamposTabla;
+    QString m_strConexion;
+    QString m_strNombre;
+};
+using TablaPtr = std::shared_ptr<clsConexionTabla>;
+
+} // namespace gsql

@@ -1,0 +1,40 @@
+#include "SqlFixture.h"
+
+namespace sqltest {
+
+QString buildDatabase(const kvtest::TempDir& dir, const QString& fixture, const QString& extra, const QString& name)
+{
+    const QString path = dir.file((name.isEmpty() ? fixture : name) + QStringLiteral(".MDB"));
+    const dao::DatabasePtr db = dao::Database::create(path);
+    db->executeScript(QString::fromUtf8(kvtest::readAll(kvtest::sourceDir() + QStringLiteral("/fixtures/") + fixture
+                                                        + QStringLiteral(".sql"))));
+    if (!extra.isEmpty())
+        db->executeScript(extra);
+    db->close();
+    return path;
+}
+
+Loaded::Loaded(const QString& extraDefinitions)
+{
+    const QString r = buildDatabase(dir, QStringLiteral("lectura"), extraDefinitions);
+    const QString w = buildDatabase(dir, QStringLiteral("escritura"));
+    ok = lectura.booConectar(r, false, true) && escritura.booConectar(w, false, false)
+         && objetos.booCargarGestorObjetos(lectura.Dtb(), QStringLiteral("OBJETOS")) && sql.booCargarConexiones(lectura);
+}
+
+gobj::Instancia instancia(gobj::clsgestorObjetos& objetos, const QString& objeto)
+{
+    auto i = kv::Collection::create();
+    objetos.booCrearObjeto(objeto, i);
+    return i;
+}
+
+QStringList texts(const kv::Collection& c)
+{
+    QStringList out;
+    for (int i = 1; i <= c.count(); ++i)
+        out.append(c.text(i));
+    return out;
+}
+
+} // namespace sqltest

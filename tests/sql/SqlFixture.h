@@ -1,0 +1,35 @@
+// Fixture databases for the SQL manager tests: a definitions database and a write database.
+#pragma once
+
+#include "DaoDatabase.h"
+#include "TestSupport.h"
+#include "clsGestorConexSQL.h"
+#include "clsInterfazAlmacDAO36.h"
+#include "clsgestorObjetos.h"
+
+#include <QString>
+
+namespace sqltest {
+
+// A database built from fixtures/<name>.sql (with extra statements after it).
+// The file is <name>.MDB, name defaulting to the fixture's.
+QString buildDatabase(const kvtest::TempDir& dir, const QString& fixture, const QString& extra = {},
+                      const QString& name = {});
+
+// The manager, the object manager and both databases, loaded.
+struct Loaded {
+    kvtest::TempDir dir;
+    gbd::clsInterfazAlmacDAO36 lectura;
+    gbd::clsInterfazAlmacDAO36 escritura;
+    gobj::clsgestorObjetos objetos;
+    gsql::clsGestorConexSQL sql;
+    bool ok = false;
+    explicit Loaded(const QString& extraDefinitions = {});
+};
+
+// A fresh instance of an object at its defaults.
+gobj::Instancia instancia(gobj::clsgestorObjetos& objetos, const QString& objeto);
+// Statements of a collection as a list.
+QStringList texts(const kv::Collection& c);
+
+} // namespace sqltest
