@@ -51,7 +51,13 @@ std::shared_ptr<IMessageBoxHandler> setMessageBoxHandler(std::shared_ptr<IMessag
 
 int MessageBoxRecorder::show(const QString& text, int style, const QString& title)
 {
-    const int answer = m_script.isEmpty() ? defaultAnswer(style) : m_script.takeFirst();
+    int answer = m_script.isEmpty() ? defaultAnswer(style) : m_script.takeFirst();
+    // An unscripted box that keeps coming back (a Retry loop) is ended with Cancel where the box
+    // has one, so a headless run can never spin forever.
+    const bool repeated = !m_boxes.isEmpty() && m_boxes.last().text == text && m_boxes.last().style == style;
+    m_repeats = repeated ? m_repeats + 1 : 0;
+    if (m_script.isEmpty() && m_repeats >= RunawayLimit && answer == vbRetry)
+        answer = vbCancel;
     m_boxes.append(Box{text, style, title, answer});
     return answer;
 }

@@ -72,11 +72,16 @@ public:
     {
         m_boxes.clear();
         m_script.clear();
+        m_repeats = 0;
     }
+
+    // Consecutive unscripted repeats of one box after which a Retry answer becomes Cancel.
+    static constexpr int RunawayLimit = 100;
 
 private:
     QList<Box> m_boxes;
     QList<int> m_script;
+    int m_repeats = 0;
 };
 
 // Installs a recorder for the life of the object and restores the previous handler after.

@@ -239,3 +239,12 @@ TEST(MsgBox, RecorderAnswersFromItsScriptAndRecords)
     EXPECT_EQ(b.style, 36);
     EXPECT_EQ(b.title, QStringLiteral("Título"));
 }
+
+TEST(MsgBox, RecorderEndsAnUnscriptedRetryLoop)
+{
+    int tries = 0;
+    while (platform::MsgBox(QStringLiteral("No se puede abrir"), platform::vbRetryCancel) == platform::vbRetry)
+        ASSERT_LT(++tries, 1000);
+    EXPECT_EQ(tries, platform::MessageBoxRecorder::RunawayLimit);
+    EXPECT_EQ(kvtest::boxes().last().answer, platform::vbCancel);
+}
