@@ -1,0 +1,94 @@
+// What the record classes share: typed reads and writes of instances, fresh instances, statement
+// generation, guarded writes on the write database, numbering and output records.
+#pragma once
+
+#include "TERCIO_MAIN.h"
+
+#include "DaoDatabase.h"
+#include "core/Error.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace tercio::registro {
+
+// Typed reads of a property (text, whole number, amount); the empty value when the object
+// manager refuses the read (it shows its own box).
+QString strLeer(const QString& p_strObjeto, const QString& p_strPropiedad, const gobj::Instancia& p_Instancia);
+std::int32_t lngLeer(const QString& p_strObjeto, const QString& p_strPropiedad, const gobj::Instancia& p_Instancia);
+kv::Currency curLeer(const QString& p_strObjeto, const QString& p_strPropiedad, const gobj::Instancia& p_Instancia);
+void Asignar(const QString& p_strObjeto, const QString& p_strPropiedad, const kv::Variant& p_valor,
+    const gobj::Instancia& p_Instancia);
+
+// Empties the instance and fills it with the object's defaults.
+void Nuevo(const QString& p_strObjeto, const gobj::Instancia& p_Instancia);
+// The instance under an object name of a record collection (error 5 when absent).
+gobj::Instancia Instancia(const kv::Collection& p_Datos, const QString& p_strObjeto);
+
+enum class Sentencia { Insert, Update, Delete, Select };
+// Appends the statement of a connection to p_SQL; false when it cannot be built.
+bool booGenerar(Sentencia p_Tipo, const QString& p_strConexion, const kv::Collection& p_Datos, kv::Collection& p_SQL);
+
+// Runs statements on the write database for one member that writes. Once the member's trap has
+// failed, or a run here failed, nothing more is run: the member fails. A statement that ran but
+// changed no row counts as failed (no box: nothing was there to change).
+class Escritura {
+public:
+    explicit Escritura(vb::Trap& p_Trap)
+        : m_trap(p_Trap)
+    {
+    }
+    // Runs one statement with the storage's two message flags; false when it did not run, failed
+    // or changed no row (unless p_booSinFilas admits that). A failure marks the member failed
+    // unless p_booTolerar.
+    bool booEjecutar(const QString& p_strSQL, bool p_booMensajeError, bool p_booMensajeSiDuplicado,
+        bool p_booTolerar = false, bool p_booSinFilas = false);
+    // True when the last run failed on a duplicate key.
+    bool booClaveDuplicada() const { return m_booDuplicada; }
+    // True when no write was skipped and no step failed.
+    bool ok() const { return m_trap.ok(); }
+    void fallar() { m_trap.fail(); }
+
+private:
+    vb::Trap& m_trap;
+    bool m_booDuplicada = false;
+};
+
+// An immediate transaction on the write database (none is begun when one is open already, the
+// outer one then decides); rolled back unless committed.
+class TransaccionEscritura {
+public:
+    TransaccionEscritura();
+    ~TransaccionEscritura();
+    TransaccionEscritura(const TransaccionEscritura&) = delete;
+    TransaccionEscritura& operator=(const TransaccionEscritura&) = delete;
+    // Commits (nothing when an outer transaction owns it); false when the commit failed.
+    bool booConfirmar();
+
+private:
+    dao::DatabasePtr m_db;
+    bool m_booPropia = false;
+};
+
+// The highest value of the first column of a query (MAX) plus 1; none when the table is empty
+// (Null maximum) or the query failed (the storage has shown why).
+std::optional<std::int32_t> lngSiguienteNumero(const QString& p_strSQLMaximo);
+
+// Output records: the values of each (instance, object) through booObtenerMAC_FIC, amounts of
+// the objects in p_ObjetosImportes converted, repeated positions added for every object in
+// order, then one record per type appended to p_Registros. False after a run-time error (box
+// titled p_strTitulo) or when the file manager gives an empty record.
+struct ObjetoSalida {
+    gobj::Instancia instancia;
+    QString objeto;
+};
+bool booObtenerRegistros(const QList<ObjetoSalida>& p_Objetos, const QStringList& p_ObjetosImportes,
+    const QStringList& p_Tipos, kv::Collection& p_Registros, const QString& p_strTitulo);
+
+// Validation ending of every class: when the check did not pass, the first grave error is shown
+// titled with the administration's name and p_strProp receives its property.
+bool booTerminarValidacion(
+    bool p_booCorrecto, const gerr::ListaErroresPtr& p_Lista, const QString& p_strIdioma, QString& p_strProp);
+
+} // namespace tercio::registro

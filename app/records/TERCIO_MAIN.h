@@ -1,0 +1,144 @@
+// TERCIO_MAIN: the main module's manager variables, set once at start-up and used by the record
+// classes and the shared routines, and the shared routines themselves.
+#pragma once
+
+#include "clsGesVal347.h"
+#include "clsGestorConexSQL.h"
+#include "clsGestorErrores.h"
+#include "clsGestorMensajes.h"
+#include "clsInterfazAlmacDAO36.h"
+#include "clsListaErrores.h"
+#include "clsProcesadorFicheros.h"
+#include "clsgestorObjetos.h"
+#include "core/Collection.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace kvw {
+class ctlTextBox;
+}
+
+namespace tercio {
+
+// ---- Services that other subsystems give the records (replaced by the program at start-up) ----
+
+// Record locks of a shared work folder.
+class IGestorRed {
+public:
+    virtual ~IGestorRed() = default;
+    // True when this running copy holds the lock of the object and value after the call.
+    virtual bool booBloquear(const QString& p_strObjeto, const QString& p_strValor) = 0;
+    virtual void Desbloquear(const QString& p_strObjeto, const QString& p_strValor) = 0;
+};
+
+// The import marks of a database (table MARCAS_IMPORTACION).
+class IGestorMarImp {
+public:
+    virtual ~IGestorMarImp() = default;
+    // Deletes the marks equal to the identifier (or beginning with it, with the flag).
+    virtual bool booDesMarcar(
+        const QString& p_strIdentificador, const dao::DatabasePtr& p_Dtb, bool p_booTodosLosQueComiencenPor)
+        = 0;
+};
+
+// Shows the submitter's edit window modally on the record collection (instance "PRESENTADOR").
+using MostrarVentanaPresentador = std::function<void(const QString& p_strIdioma, const kv::CollectionPtr& p_Datos)>;
+
+// ---- Manager variables (names as the program shell keeps them) ----
+extern std::shared_ptr<gobj::clsgestorObjetos> gobjGestorObjetos;
+extern std::shared_ptr<gsql::clsGestorConexSQL> gobjGestorSQL;
+extern std::shared_ptr<gesval::clsGesVal347> gobjGestorValidaciones;
+extern std::shared_ptr<gmen::clsGestorMensajes> gobjGestorMensajes;
+extern gerr::GestorErroresPtr gobjGestorErrores;
+extern std::shared_ptr<gbd::clsInterfazAlmacDAO36> gobjBDLectura;
+extern std::shared_ptr<gbd::clsInterfazAlmacDAO36> gobjBDEscritura;
+extern std::shared_ptr<gfic::clsProcesadorFicheros> gobjGestorFicheros;
+extern std::shared_ptr<IGestorRed> gobjGestorRed;
+extern std::shared_ptr<IGestorMarImp> gobjGestorMarImp;
+extern MostrarVentanaPresentador gfnMostrarF_PRESENTADOR;
+// Lookup lists keyed by list name; each entry keyed "K_" + code with CODIGO, DES_CAS, DES_EUS.
+extern kv::CollectionPtr gcolListas;
+// The program's revision number (above 0 in a test build).
+extern std::int16_t intAppRevision;
+
+// The administration's name: title of the boxes that tell the user about a record.
+inline QString strTituloAdministracion() { return QStringLiteral("Orvalko Kontseilua"); }
+
+// ---- Start-up and release of the managers ----
+
+// Loads the ten lookup lists into gcolListas from the read database; false at the first list
+// that does not load.
+bool booCargarListas();
+// Opens both databases and loads every manager the records use (the network manager, the
+// import marks and the submitter window keep what was installed). The file manager loads the
+// formats table only when the read database holds it. False at the first failing step (its box
+// shown); the managers loaded so far stay.
+bool booCrearGestores(const QString& p_strBDLectura, const QString& p_strBDEscritura);
+// Drops every manager (databases closed).
+void LiberarGestores();
+
+// ---- Record connections and messages ----
+
+// Loads the first row of a named connection into the instances of p_colDatos; false when the
+// statement cannot be built or run, or finds no row (box "Recuperar datos conexion" on a
+// run-time error). p_objAlmacen null reads the write database.
+bool booRecuperarDatosConexion(const QString& p_strConexion, const kv::Collection& p_colDatos,
+    gsql::clsGestorConexSQL& p_objGestorSQL, gobj::clsgestorObjetos& p_objGestorObjetos,
+    gbd::clsInterfazAlmacDAO36* p_objAlmacen = nullptr);
+// The message text of a group and number in the language; "" when it has none.
+QString strObtenerMensaje(const QString& p_strObjeto, std::int32_t p_lngCodigo, const QString& p_strIdioma);
+
+// ---- Output value collections and field lookup ----
+
+// Copies the value of each property tagged "C<n>,..." to the further positions K_<n>.
+void AgregarDatosDuplicados(
+    kv::Collection& p_colMAC, gobj::clsgestorObjetos& p_objGestorObjetos, const QString& p_strObjeto);
+// Removes the "." of the values of the properties tagged "IMP" (the entry moves to the end).
+void ConvertirImportes(
+    kv::Collection& p_colMAC, gobj::clsgestorObjetos& p_objGestorObjetos, const QString& p_strObjeto);
+// Completes the box's text from the first row of a lookup list that begins with it; false only
+// after a run-time error (box "Buscar Campo").
+bool booBuscarCampo(
+    kvw::ctlTextBox& p_txtCampo, const QString& p_strLista, const QString& p_strIdioma, bool p_booCodigo);
+
+// ---- Existence checks, submitter window and error collections ----
+
+bool booExistePresentador();
+bool booExisteDeclarante(const QString& p_strNif);
+// Opens the submitter window on the stored submitter under its record lock (message PAN 64 when
+// another copy holds it).
+void MostrarDatosPresentador(const QString& p_strIdioma);
+// Moves the grave errors of the list into p_colSalida as collections of texts (error, field,
+// value; each only when not empty). False after a run-time error (box "booObtenerColeccion").
+bool booObtenerColeccion(
+    gerr::clsListaErrores& p_objListaErrores, const QString& p_strIdioma, kv::Collection& p_colSalida);
+// Position (from 1) of the first error of the list with that object, field and number; -1 if none.
+std::int16_t intClaveError(const gerr::clsListaErrores& p_objListaErrores, const QString& p_strObjeto,
+    const QString& p_strCampo, std::int32_t p_lngCodigo);
+
+// ---- Value formatters ----
+
+QString strFormatearCodigoProvinciaPais(const QString& p_strCodigo);
+QString strFormatearNombre(const QString& p_strNombre, const QString& p_strNif);
+QString strFormatearCodigoPostal(const QString& p_strCodigoPostal);
+QString strFormatearNif(const QString& p_strNif);
+
+// ---- Error display, lookup descriptions, province/country updates ----
+
+// Shows the first grave error of the list (exclamation, OK) titled p_strTitulo; p_strCampo gets
+// the property of the error when it concerns a defined field.
+void MostrarPrimerError(const gerr::ListaErroresPtr& p_objListaErrores, const QString& p_strIdioma,
+    const QString& p_strTitulo, QString& p_strCampo);
+// Description of a code in a lookup list ("C" Spanish, "E" Basque); "" when anything is missing.
+QString strDescripcionLista(const kv::Variant& p_varCodigo, const QString& p_strLista, const QString& p_strIdioma);
+// Province/country code and name of a declared party's rows (all filers' when p_strNifDec is blank).
+void ActualizarDeclarado(const QString& p_strNifDec, const QString& p_strNif, const QString& p_strCodRep,
+    const QString& p_strCodigo, const QString& p_strNombre);
+// Province pair (flag True) or country pair of a person row; the other pair becomes 0 / NULL.
+void ActualizarPersona(
+    const QString& p_strNif, const QString& p_strCodigo, const QString& p_strNombre, bool p_booProvincia);
+
+} // namespace tercio

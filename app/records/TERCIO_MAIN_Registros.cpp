@@ -1,0 +1,126 @@
+// Output value collections (repeated positions, amounts without decimal point) and the
+// completion of a text box from a lookup list.
+#include "TERCIO_MAIN.h"
+
+#include "KUN_STR.h"
+#include "core/Error.h"
+#include "core/vb.h"
+#include "ctlTextBox.h"
+
+namespace tercio {
+
+namespace {
+
+// One property of an object as the preparation routines see it: its tag (upper case, trimmed)
+// and its output counter.
+struct PropiedadSalida {
+    QString nombre;
+    QString tag;
+    std::int32_t contador = 0;
+};
+
+// Walks the object's properties that have a tag and a positive counter. For each one whose
+// counter has an entry in the collection, calls the body with the entry's value. A counter
+// without entry is reported in the routine's box and the property is skipped: reusing another
+// property's value would put wrong data into the record.
+template <class Body>
+void RecorrerPropiedades(
+    vb::Trap& t, kv::Collection& mac, gobj::clsgestorObjetos& objetos, const QString& objeto, Body body)
+{
+    auto lista = kv::Collection::create();
+    t.step([&] { objetos.ObtenerListaPropiedades(objeto, lista); });
+    while (lista->count() > 0) {
+        PropiedadSalida p;
+        p.nombre = vb::CStr(lista->item(1));
+        lista->remove(1);
+        if (!t.step([&] {
+                p.tag = vb::Trim(vb::UCase(objetos.strTag(objeto, p.nombre)));
+                if (!p.tag.isEmpty())
+                    p.contador = objetos.lngContador(objeto, p.nombre);
+            }))
+            continue;
+        if (p.tag.isEmpty() || p.contador <= 0)
+            continue;
+        QString valor;
+        if (!t.step([&] { valor = vb::CStr(mac.item(kv::key(p.contador))); }))
+            continue;
+        body(p, valor);
+    }
+}
+
+} // namespace
+
+void AgregarDatosDuplicados(
+    kv::Collection& p_colMAC, gobj::clsgestorObjetos& p_objGestorObjetos, const QString& p_strObjeto)
+{
+    vb::Trap t(QStringLiteral("Agregar Datos Duplicados"));
+    RecorrerPropiedades(
+        t, p_colMAC, p_objGestorObjetos, p_strObjeto, [&](const PropiedadSalida& p, const QString& valor) {
+            kv::Collection partes;
+            if (!t.step([&] { kun::DescomponerCadena(p.tag, QStringLiteral(","), &partes, 0, true, false); }))
+                return;
+            while (partes.count() > 0) {
+                const QString parte = vb::CStr(partes.item(1));
+                partes.remove(1);
+                if (parte.size() < 2 || parte.at(0) != QLatin1Char('C'))
+                    continue;
+                const std::int32_t n = vb::CLng(vb::Val(parte.mid(1)));
+                // A position already filled is reported and left as it is.
+                t.step([&] { p_colMAC.add(valor, kv::key(n)); });
+            }
+        });
+}
+
+void ConvertirImportes(kv::Collection& p_colMAC, gobj::clsgestorObjetos& p_objGestorObjetos, const QString& p_strObjeto)
+{
+    vb::Trap t(QStringLiteral("Convertir Importes"));
+    RecorrerPropiedades(
+        t, p_colMAC, p_objGestorObjetos, p_strObjeto, [&](const PropiedadSalida& p, const QString& valor) {
+            if (!p.tag.contains(QStringLiteral("IMP")))
+                return;
+            t.step([&] {
+                const QString clave = kv::key(p.contador);
+                p_colMAC.remove(clave);
+                QString sinPuntos = valor;
+                sinPuntos.remove(QLatin1Char('.'));
+                p_colMAC.add(sinPuntos, clave);
+            });
+        });
+}
+
+bool booBuscarCampo(
+    kvw::ctlTextBox& p_txtCampo, const QString& p_strLista, const QString& p_strIdioma, bool p_booCodigo)
+{
+    vb::Trap t(QStringLiteral("Buscar Campo"));
+    t.step([&] {
+        QString columna = QStringLiteral("CODIGO");
+        if (!p_booCodigo) {
+            if (p_strIdioma == QLatin1String("C"))
+                columna = QStringLiteral("DES_CAS");
+            else if (p_strIdioma == QLatin1String("E"))
+                columna = QStringLiteral("DES_EUS");
+        }
+        const QString texto = vb::Trim(vb::UCase(p_txtCampo.Text()));
+        p_txtCampo.setText(texto);
+        if (texto.isEmpty())
+            return;
+        if (!gcolListas)
+            throw vb::Error(vb::errObjectNotSet);
+        const kv::CollectionPtr lista = gcolListas->collection(p_strLista);
+        if (!lista)
+            throw vb::Error(vb::errTypeMismatch);
+        for (const kv::Variant& v : *lista) {
+            const kv::CollectionPtr fila = v.toObjectAs<kv::Collection>();
+            if (!fila)
+                continue;
+            const QString valor = vb::Trim(vb::CStr(fila->item(columna)));
+            if (vb::UCase(valor.left(texto.size())) == texto) {
+                p_txtCampo.setText(vb::UCase(valor));
+                return;
+            }
+        }
+    });
+    return t.ok();
+}
+
+} // namespace tercio

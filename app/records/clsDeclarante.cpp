@@ -1,0 +1,199 @@
+// The filer record over the write database.
+#include "clsDeclarante.h"
+
+#include "DaoLiterals.h"
+#include "ListaErroresGERR.h"
+#include "RegistroComun.h"
+#include "core/vb.h"
+#include "platform/MsgBox.h"
+
+namespace tercio {
+
+namespace {
+const QString kObjeto = QStringLiteral("DECLARANTE");
+const QString kConexion = QStringLiteral("DATOS_DECLARANTE");
+const QString kConexionPersona = QStringLiteral("DATOS_PERSONA_DECLARANTE");
+} // namespace
+
+using registro::Sentencia;
+
+bool clsDeclarante::booNUEVO(const gobj::Instancia& p_Datos)
+{
+    vb::Trap t(QStringLiteral("NUEVO Declarante"));
+    t.step([&] { registro::Nuevo(kObjeto, p_Datos); });
+    return t.ok();
+}
+
+bool clsDeclarante::booBAS_MEM(const gobj::Instancia& p_Datos, const QString& p_strNif)
+{
+    vb::Trap t(QStringLiteral("(Declarante) BAS->MEM"));
+    const QString nif = vb::Trim(vb::UCase(p_strNif));
+    kv::Collection datos;
+    t.step([&] {
+        if (!booNUEVO(p_Datos))
+            t.fail();
+        datos.add(p_Datos, kObjeto);
+    });
+    if (nif.isEmpty())
+        return t.ok();
+    t.step([&] { registro::Asignar(kObjeto, QStringLiteral("NIF"), kv::Variant(nif), p_Datos); });
+    for (const QString& conexion : { kConexionPersona, kConexion }) {
+        if (t.failed())
+            break;
+        t.step([&] {
+            if (!booRecuperarDatosConexion(conexion, datos, *gobjGestorSQL, *gobjGestorObjetos))
+                t.fail();
+        });
+    }
+    return t.ok();
+}
+
+bool clsDeclarante::booMEM_BAS(
+    const kv::CollectionPtr& p_Datos, bool p_booAlta, const QString& p_strIdioma, bool& p_booImportacion)
+{
+    vb::Trap t(QStringLiteral("(Declarante) MEM->BAS"));
+    kv::Collection sql;
+    const bool importando = p_booAlta && p_booImportacion;
+    t.step([&] {
+        bool generado;
+        if (!p_booAlta)
+            generado = registro::booGenerar(Sentencia::Update, kConexionPersona, *p_Datos, sql)
+                && registro::booGenerar(Sentencia::Update, kConexion, *p_Datos, sql) && sql.count() == 2;
+        else if (importando)
+            generado = registro::booGenerar(Sentencia::Insert, kConexion, *p_Datos, sql) && sql.count() == 1;
+        else
+            generado = registro::booGenerar(Sentencia::Insert, kConexionPersona, *p_Datos, sql)
+                && registro::booGenerar(Sentencia::Insert, kConexion, *p_Datos, sql) && sql.count() == 2;
+        if (!generado)
+            t.fail();
+    });
+    if (t.failed())
+        return false;
+
+    registro::Escritura w(t);
+    if (!p_booAlta) {
+        if (w.booEjecutar(sql.text(1), true, true))
+            w.booEjecutar(sql.text(2), true, true);
+        return w.ok();
+    }
+    if (importando) {
+        // Quiet, as imports are; a filer row that could not be inserted is a failure.
+        w.booEjecutar(sql.text(1), false, false);
+        return w.ok();
+    }
+    if (w.booEjecutar(sql.text(1), true, false, true)) {
+        if (!w.booEjecutar(sql.text(2), true, true)) {
+            // Take the new person row away again; its outcome is not looked at.
+            kv::Collection borrar;
+            vb::Trap tb(QStringLiteral("(Declarante) MEM->BAS"));
+            tb.step([&] {
+                if (registro::booGenerar(Sentencia::Delete, kConexionPersona, *p_Datos, borrar) && borrar.count() > 0)
+                    (void)gobjBDEscritura->booEjecutarSQL(borrar.text(1), true, true);
+            });
+        }
+        return w.ok();
+    }
+    if (!w.booClaveDuplicada()) {
+        w.fallar();
+        return false;
+    }
+    // The person is stored already (for instance as a declared party).
+    if (w.booEjecutar(sql.text(2), true, false, true)) {
+        t.step([&] {
+            if (!registro::booGenerar(Sentencia::Update, kConexionPersona, *p_Datos, sql) || sql.count() != 3)
+                t.fail();
+        });
+        if (t.ok())
+            w.booEjecutar(sql.text(3), true, true);
+    } else if (w.booClaveDuplicada()) {
+        platform::MsgBox(strObtenerMensaje(QStringLiteral("PAN"), 9, p_strIdioma), platform::vbInformation,
+            strTituloAdministracion());
+        w.fallar();
+    } else {
+        w.fallar();
+    }
+    return w.ok();
+}
+
+bool clsDeclarante::booELIMINAR(const gobj::Instancia& p_Datos, const QString& /*p_strIdioma*/)
+{
+    vb::Trap t(QStringLiteral("(Declarante) ELIMINAR"));
+    kv::Collection datos;
+    kv::Collection sql;
+    QString nif;
+    t.step([&] {
+        datos.add(p_Datos, kObjeto);
+        nif = registro::strLeer(kObjeto, QStringLiteral("NIF"), p_Datos);
+        if (!registro::booGenerar(Sentencia::Delete, kConexion, datos, sql) || sql.count() != 1)
+            t.fail();
+    });
+    if (t.failed())
+        return false;
+    registro::Escritura w(t);
+    // The relationships of the write database take the filer's declared parties and their
+    // rentals with the filer row.
+    if (!w.booEjecutar(sql.text(1), true, true))
+        return false;
+    vb::Trap tm(QStringLiteral("(Declarante) ELIMINAR"));
+    tm.step([&] {
+        if (!gobjGestorMarImp)
+            throw vb::Error(vb::errObjectNotSet);
+        (void)gobjGestorMarImp->booDesMarcar(nif, gobjBDEscritura->Dtb(), false);
+    });
+    return t.ok();
+}
+
+bool clsDeclarante::booObtenerRegistros(
+    const gobj::Instancia& p_Declarante, const gobj::Instancia& p_Otros, kv::Collection& p_Registros)
+{
+    return registro::booObtenerRegistros({ { p_Declarante, kObjeto }, { p_Otros, QStringLiteral("OTROS") } },
+        { QStringLiteral("OTROS") }, { QStringLiteral("1"), QStringLiteral("8") }, p_Registros,
+        QStringLiteral("(Declarante) ObtenerRegistros"));
+}
+
+bool clsDeclarante::booValidar(const kv::CollectionPtr& p_Datos, QString& p_strProp, const QString& p_strIdioma)
+{
+    vb::Trap t(QStringLiteral("(Declarante) Validar"));
+    gerr::ListaErroresPtr lista;
+    bool correcto = false;
+    t.step([&] {
+        lista = gobjGestorErrores->objCrearListaErrores();
+        gesval::ListaErroresGERR errores(lista);
+        correcto = gobjGestorValidaciones->booValidarDeclarante(
+            registro::Instancia(*p_Datos, kObjeto), p_strIdioma, intAppRevision, errores);
+    });
+    return registro::booTerminarValidacion(correcto && t.ok(), lista, p_strIdioma, p_strProp);
+}
+
+void clsDeclarante::Calcular(const gobj::Instancia& p_Presentador, const gobj::Instancia& p_Declarante)
+{
+    vb::Trap t(QStringLiteral("Calcular"));
+    t.step([&] {
+        const QString tipo = vb::UCase(registro::strLeer(kObjeto, QStringLiteral("TIPO_CONTACTO"), p_Declarante));
+        if (tipo == QLatin1String("P")) {
+            for (const char* p : { "TEL_CONTACTO", "E_MAIL_CONTACTO", "NOM_CONTACTO" }) {
+                const QString propiedad = QString::fromLatin1(p);
+                registro::Asignar(kObjeto, propiedad,
+                    kv::Variant(registro::strLeer(QStringLiteral("PRESENTADOR"), propiedad, p_Presentador)),
+                    p_Declarante);
+            }
+        } else if (tipo == QLatin1String("D")) {
+            registro::Asignar(kObjeto, QStringLiteral("NOM_CONTACTO"),
+                kv::Variant(registro::strLeer(kObjeto, QStringLiteral("NOMBRE"), p_Declarante)), p_Declarante);
+        }
+    });
+}
+
+bool clsDeclarante::booObtenerDeclarados(const QString& p_strNifRet, kv::Collection& p_Datos)
+{
+    vb::Trap t(QStringLiteral("Obtener Declarados"));
+    t.step([&] {
+        const QString sql = QStringLiteral("SELECT NIF, COD_REP, COD_OPER, NOMBRE FROM LST02")
+            + QStringLiteral(" WHERE NIF_DEC = ") + dao::quoteText(p_strNifRet)
+            + QStringLiteral(" ORDER BY NOMBRE, COD_REP, COD_OPER");
+        (void)gobjBDEscritura->booRecuperarDatosSQL(sql, p_Datos);
+    });
+    return t.ok();
+}
+
+} // namespace tercio

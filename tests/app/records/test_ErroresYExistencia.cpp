@@ -1,0 +1,221 @@
+// Existence checks, the submitter window under its record lock, error collections, the first
+// grave error's box, lookup descriptions and the province/country updates.
+#include "RecordsFixture.h"
+
+#include "TERCIO_MAIN.h"
+
+namespace recordstest {
+namespace {
+
+using namespace tercio;
+
+class Existencia : public RecordsFixture { };
+
+TEST_F(Existencia, SubmitterExistsOnlyWithATaxIdentifier)
+{
+    EXPECT_FALSE(booExistePresentador());
+    ejecutar(QStringLiteral("INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF) VALUES ('PRESENTADOR', NULL);"));
+    EXPECT_FALSE(booExistePresentador());
+    ejecutar(QStringLiteral("UPDATE PRESENTADOR SET NIF = '12345678Z';"));
+    EXPECT_TRUE(booExistePresentador());
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+TEST_F(Existencia, FilerExistsByIdentifierAndQuotesAreHarmless)
+{
+    ejecutar(QStringLiteral(
+        "INSERT INTO PERSONAS (NIF) VALUES ('B95000001'); INSERT INTO DECLARANTE (NIF) VALUES ('B95000001');"));
+    EXPECT_TRUE(booExisteDeclarante(QStringLiteral("B95000001")));
+    EXPECT_FALSE(booExisteDeclarante(QStringLiteral("B95000002")));
+    EXPECT_FALSE(booExisteDeclarante(QStringLiteral("X' OR '1'='1")));
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+TEST_F(Existencia, SubmitterWindowOpensWithoutLockWhenNothingIsStored)
+{
+    MostrarDatosPresentador(QStringLiteral("E"));
+    EXPECT_TRUE(m_red->bloqueos.isEmpty());
+    ASSERT_EQ(m_ventanas.size(), 1);
+    EXPECT_EQ(m_ventanas.first().first, QStringLiteral("E"));
+    const auto inst = m_ventanas.first().second->collection(QStringLiteral("PRESENTADOR"));
+    EXPECT_EQ(
+        texto(QStringLiteral("PRESENTADOR"), QStringLiteral("COD_PRESENTADOR"), inst), QStringLiteral("PRESENTADOR"));
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+TEST_F(Existencia, SubmitterWindowNeedsTheRecordLock)
+{
+    ejecutar(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('12345678Z', 'GARCIA ANA');"
+                            "INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF) VALUES ('PRESENTADOR', '12345678Z');"));
+    m_red->concede = false;
+    MostrarDatosPresentador(QStringLiteral("C"));
+    EXPECT_EQ(m_red->bloqueos, QStringList { QStringLiteral("PRESENTADOR=12345678Z") });
+    EXPECT_TRUE(m_ventanas.isEmpty());
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().text, strObtenerMensaje(QStringLiteral("PAN"), 64, QStringLiteral("C")));
+    EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Orvalko Kontseilua"));
+
+    m_red->concede = true;
+    MostrarDatosPresentador(QStringLiteral("C"));
+    ASSERT_EQ(m_ventanas.size(), 1);
+    EXPECT_EQ(texto(QStringLiteral("PRESENTADOR"), QStringLiteral("NOMBRE"),
+                  m_ventanas.first().second->collection(QStringLiteral("PRESENTADOR"))),
+        QStringLiteral("GARCIA ANA"));
+}
+
+// Error lists on definitions of their own: two grave errors and a warning.
+class ColeccionErrores : public RecordsFixture {
+protected:
+    void SetUp() override
+    {
+        RecordsFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        auto gestor = std::make_shared<gerr::clsGestorErrores>();
+        auto errores = kv::Collection::create();
+        const struct {
+            int codigo;
+            const char* cas;
+            const char* eus;
+            int orden;
+            const char* tipo;
+        } defs[] = { { 1, "Error uno", "Akats bat", 2, "GRAVE" }, { 2, "Error dos", "Akats bi", 1, "GRAVE" },
+            { 3, "Aviso tres", "Ohar hiru", 3, "AVISO" } };
+        for (const auto& d : defs) {
+            auto e = std::make_shared<gerr::clsDefError>();
+            e->setLngCodigo(d.codigo);
+            e->setStrDesCas(QString::fromLatin1(d.cas));
+            e->setStrDesEus(QString::fromLatin1(d.eus));
+            e->setLngOrden(d.orden);
+            e->setStrTipo(QString::fromLatin1(d.tipo));
+            errores->add(e, QString::number(d.codigo));
+        }
+        auto objeto = std::make_shared<gerr::clsDefObjeto>();
+        objeto->strNombre = QStringLiteral("DECLARANTE");
+        objeto->lngOrden = 1;
+        int orden = 0;
+        for (const char* campo : { "NIF", "NOMBRE" }) {
+            auto c = std::make_shared<gerr::clsDefCampo>();
+            c->strNombre = QString::fromLatin1(campo);
+            c->strDesCas = campo == QLatin1String("NIF") ? QStringLiteral("NIF del declarante") : QString();
+            c->strDesEus = QStringLiteral("Eremua");
+            c->lngOrden = ++orden;
+            objeto->colCampos->add(c, c->strNombre);
+        }
+        auto objetos = kv::Collection::create();
+        objetos->add(objeto, objeto->strNombre);
+        gestor->setColErrores(errores);
+        gestor->setColObjetos(objetos);
+        gobjGestorErrores = gestor;
+        m_lista = gestor->objCrearListaErrores();
+        ASSERT_TRUE(m_lista);
+    }
+    void agregar(int codigo, const char* campo, const char* valor)
+    {
+        ASSERT_TRUE(m_lista->booAgregarError(
+            codigo, QStringLiteral("DECLARANTE"), 0, QString::fromLatin1(campo), {}, 0, 0, QString::fromLatin1(valor)));
+    }
+    gerr::ListaErroresPtr m_lista;
+};
+
+TEST_F(ColeccionErrores, GraveErrorsBecomeTextsAndWarningsStayWithoutBoxes)
+{
+    agregar(3, "NIF", "X");
+    agregar(1, "NIF", "B1");
+    agregar(2, "NOMBRE", "");
+    kv::Collection salida;
+    EXPECT_TRUE(booObtenerColeccion(*m_lista, QStringLiteral("C"), salida));
+    ASSERT_EQ(salida.count(), 2);
+    // The field with the lower order comes first; an item holds only texts that are not empty.
+    EXPECT_EQ(salida.collection(1)->count(), 3);
+    EXPECT_EQ(salida.collection(1)->text(1), QStringLiteral("Error uno"));
+    EXPECT_EQ(salida.collection(1)->text(2), QStringLiteral("NIF del declarante"));
+    EXPECT_EQ(salida.collection(1)->text(3), QStringLiteral("B1"));
+    EXPECT_EQ(salida.collection(2)->count(), 1);
+    EXPECT_EQ(salida.collection(2)->text(1), QStringLiteral("Error dos"));
+    // The warning is still in the list, and no pass looked for a grave error that was not there.
+    EXPECT_EQ(m_lista->lngNumErrores(), 1);
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+TEST_F(ColeccionErrores, PositionOfAnErrorInTheList)
+{
+    agregar(1, "NIF", "A");
+    agregar(3, "NIF", "B");
+    agregar(3, "NIF", "C");
+    EXPECT_EQ(intClaveError(*m_lista, QStringLiteral("DECLARANTE"), QStringLiteral("NIF"), 3), 2);
+    EXPECT_EQ(intClaveError(*m_lista, QStringLiteral("DECLARANTE"), QStringLiteral("NIF"), 2), -1);
+    EXPECT_EQ(intClaveError(*m_lista, QStringLiteral("declarante"), QStringLiteral("NIF"), 1), -1);
+}
+
+TEST_F(ColeccionErrores, FirstErrorBoxOrTheListsOwnNotice)
+{
+    agregar(3, "NIF", "X");
+    QString campo = QStringLiteral("ANTES");
+    MostrarPrimerError(m_lista, QStringLiteral("C"), QStringLiteral("Titulo"), campo);
+    // Only warnings: the list's own notice is the only box, and the field is unchanged.
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().style, 64);
+    EXPECT_EQ(campo, QStringLiteral("ANTES"));
+
+    agregar(1, "NIF", "B1");
+    MostrarPrimerError(m_lista, QStringLiteral("C"), QStringLiteral("Titulo"), campo);
+    ASSERT_EQ(kvtest::boxes().count(), 2);
+    EXPECT_EQ(kvtest::boxes().last().style, 48);
+    EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Titulo"));
+    EXPECT_TRUE(kvtest::boxes().last().text.contains(QStringLiteral("Error uno")));
+    EXPECT_EQ(campo, QStringLiteral("NIF"));
+}
+
+class Listas : public RecordsFixture { };
+
+TEST_F(Listas, DescriptionsByCodeAndLanguage)
+{
+    EXPECT_EQ(strDescripcionLista(QStringLiteral("1"), QStringLiteral("PROVINCIAS"), QStringLiteral("C")),
+        QStringLiteral("ALAVA"));
+    EXPECT_EQ(strDescripcionLista(std::int32_t(1), QStringLiteral("PROVINCIAS"), QStringLiteral("E")),
+        QStringLiteral("ARABA"));
+    EXPECT_EQ(strDescripcionLista(QStringLiteral("FR"), QStringLiteral("PAISES"), QStringLiteral("C")),
+        QStringLiteral("FRANCIA"));
+    EXPECT_EQ(strDescripcionLista(QStringLiteral("1"), QStringLiteral("PROVINCIAS"), QStringLiteral("X")), QString());
+    EXPECT_EQ(strDescripcionLista(QStringLiteral("99"), QStringLiteral("PROVINCIAS"), QStringLiteral("C")), QString());
+    EXPECT_EQ(strDescripcionLista(QStringLiteral("1"), QStringLiteral("NO_CARGADA"), QStringLiteral("C")), QString());
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+TEST_F(Listas, ProvinceOrCountryOfDeclaredPartyRows)
+{
+    ejecutar(QStringLiteral(
+        "INSERT INTO PERSONAS (NIF) VALUES ('A1'), ('B2'), ('12345678Z');"
+        "INSERT INTO DECLARANTE (NIF) VALUES ('A1'), ('B2');"
+        "INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, COD_REP, PROVINCIA_PAIS_COD, PROVINCIA_PAIS) VALUES"
+        "  (1, 'A1', '12345678Z', '0', '48   ', 'X'), (2, 'B2', '12345678Z', '0', '48   ', 'X'),"
+        "  (3, 'A1', '12345678Z', '1', '48   ', 'X');"));
+    ActualizarDeclarado(QStringLiteral("A1"), QStringLiteral("12345678Z"), QStringLiteral("0"), QStringLiteral("7"),
+        QStringLiteral(" ILLES BALEARS "));
+    const QString q = QStringLiteral(
+        "SELECT COD_OPER, PROVINCIA_PAIS_COD, IFNULL(PROVINCIA_PAIS, '<null>') FROM DECLARADO ORDER BY 1");
+    EXPECT_EQ(filas(q), (Rows { { "1", "07   ", "ILLES BALEARS" }, { "2", "48   ", "X" }, { "3", "48   ", "X" } }));
+    // A blank filer: the party's rows of every filer; an empty name is NULL.
+    ActualizarDeclarado(
+        QStringLiteral(" "), QStringLiteral("12345678Z"), QStringLiteral("0"), QStringLiteral("99FR"), QString());
+    EXPECT_EQ(filas(q), (Rows { { "1", "99FR", "<null>" }, { "2", "99FR", "<null>" }, { "3", "48   ", "X" } }));
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+TEST_F(Listas, PersonHoldsEitherAProvinceOrACountry)
+{
+    ejecutar(QStringLiteral(
+        "INSERT INTO PERSONAS (NIF, PRO_COD, PRO_DES, PAIS_COD, PAIS_DES) VALUES ('12345678Z', 1, 'A', 'FR', 'F');"));
+    const QString q = QStringLiteral("SELECT IFNULL(PRO_COD, '<null>'), IFNULL(PRO_DES, '<null>'), IFNULL(PAIS_COD, "
+                                     "'<null>'), IFNULL(PAIS_DES, '<null>') "
+                                     "FROM PERSONAS");
+    ActualizarPersona(QStringLiteral("12345678Z"), QStringLiteral("7"), QStringLiteral("ILLES BALEARS"), true);
+    EXPECT_EQ(filas(q), (Rows { { "7", "ILLES BALEARS", "0", "<null>" } }));
+    ActualizarPersona(QStringLiteral("12345678Z"), QStringLiteral("D'E"), QString(), false);
+    EXPECT_EQ(filas(q), (Rows { { "0", "<null>", "D'E", "<null>" } }));
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+} // namespace
+} // namespace recordstest

@@ -1,0 +1,73 @@
+// Value formatters: province/country code, name, postcode and tax identifier.
+#include "TERCIO_MAIN.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tercio;
+
+struct Par {
+    const char* entrada;
+    const char* salida;
+};
+
+TEST(Formatos, ProvinceOrCountryCode)
+{
+    const Par casos[] = { { "28", "28   " }, { "7", "07   " }, { " 28 ", "28   " }, { "280", "28   " },
+        { "28XYZ", "28   " }, { "28XYZW", "28   " }, { "99", "99" }, { "99FR", "99FR" }, { " 99FR ", "99FR" },
+        { "AB", "" }, { "9X", "" }, { "4X", "" }, { "", "" } };
+    for (const Par& c : casos)
+        EXPECT_EQ(strFormatearCodigoProvinciaPais(QString::fromLatin1(c.entrada)), QString::fromLatin1(c.salida))
+            << c.entrada;
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+TEST(Formatos, NameByKindOfTaxIdentifier)
+{
+    const char* nombre = "  ana  garcia,  lopez.  ";
+    struct Caso {
+        const char* nif;
+        const char* salida;
+    };
+    const Caso casos[] = {
+        { "12345678Z", "ANA GARCIA LOPEZ" }, // natural person: commas and stops separate words
+        { "A48001234", "ANA GARCIA, LOPEZ." }, // company: one blank between words, marks kept
+        { "12345678A", "ANA  GARCIA,  LOPEZ." }, // invalid identifier: only trimmed and upper-cased
+        { "", "ANA  GARCIA,  LOPEZ." },
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(
+            strFormatearNombre(QString::fromLatin1(nombre), QString::fromLatin1(c.nif)), QString::fromLatin1(c.salida))
+            << c.nif;
+    EXPECT_EQ(strFormatearNombre(QStringLiteral("   "), QStringLiteral("12345678Z")), QString());
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+TEST(Formatos, Postcode)
+{
+    const Par casos[] = { { "8", "08000" }, { "28", "28000" }, { "280", "28000" }, { "4800", "04800" },
+        { "28001", "28001" }, { "ABC", "ABC00" }, { " 48 ", "48000" }, { "", "" } };
+    for (const Par& c : casos)
+        EXPECT_EQ(strFormatearCodigoPostal(QString::fromLatin1(c.entrada)), QString::fromLatin1(c.salida)) << c.entrada;
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+
+    // Too long to fill: the box, and the postcode back as typed (trimmed).
+    EXPECT_EQ(strFormatearCodigoPostal(QStringLiteral(" 480011 ")), QStringLiteral("480011"));
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Formatear Código Postal"));
+    EXPECT_EQ(kvtest::boxes().last().style, 64);
+}
+
+TEST(Formatos, TaxIdentifierUpperCasedAndFormatted)
+{
+    EXPECT_EQ(strFormatearNif(QStringLiteral("  12345678z ")), QStringLiteral("12345678Z"));
+    EXPECT_EQ(strFormatearNif(QStringLiteral(" a48001234")), QStringLiteral("A48001234"));
+    // Short identifiers are filled with zeros by the validator.
+    EXPECT_EQ(strFormatearNif(QStringLiteral("1234567l")), QStringLiteral("01234567L"));
+    EXPECT_EQ(strFormatearNif(QString()), QString());
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+} // namespace
