@@ -169,6 +169,12 @@ ctlTextBox::ctlTextBox(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_txt);
+    // The inner box takes the control's whole width and height, whatever size the host gives the
+    // control (a line edit alone keeps its own height); in a host's layout the control sizes like
+    // a line edit.
+    setSizePolicy(m_txt->sizePolicy());
+    m_txt->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_txt->setMinimumSize(1, 1);
     setFocusProxy(m_txt);
     m_txt->setMaxLength(32767);
     connect(m_txt, &QLineEdit::textChanged, this, [this] { emit Change(); });

@@ -171,3 +171,18 @@ TEST(IniFile, BareNamesLiveInTheClientFolder)
     EXPECT_EQ(kun::IniFile(QStringLiteral("C:\\x\\y.ini")).path(), dir.path() + QStringLiteral("/C:/x/y.ini"));
     EXPECT_EQ(kun::IniFile(QStringLiteral("\\abs\\y.ini")).path(), QStringLiteral("/abs/y.ini"));
 }
+
+TEST(IniFile, KeyNamesOfASectionInFileOrder)
+{
+    const kun::IniFile ini(fixture());
+    // The first section of the name counts; comments and lines without "=" are no keys.
+    EXPECT_EQ(ini.keys(QStringLiteral("Opciones Impresion")),
+              (QStringList{"Localidad", "INTERESADO", "Administracion", "Impresora", "Vacia"}));
+    EXPECT_EQ(ini.keys(QStringLiteral("programas de ayuda")), (QStringList{"KV09", "kv08"}));
+    EXPECT_TRUE(ini.keys(QStringLiteral("Falta")).isEmpty());
+    EXPECT_TRUE(kun::IniFile(QStringLiteral("/nonexistent/dir/x.ini")).keys(QStringLiteral("PDF")).isEmpty());
+
+    kvtest::TempDir dir;
+    const kun::IniFile repeated(dir.write(QStringLiteral("r.ini"), "[s]\r\nA=1\r\nb=2\r\na=3\r\n"));
+    EXPECT_EQ(repeated.keys(QStringLiteral("S")), (QStringList{"A", "b"})); // a repeated name once
+}

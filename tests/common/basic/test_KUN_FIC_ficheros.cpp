@@ -129,3 +129,18 @@ TEST(KunFicFicheros, CrearRutaMakesEveryMissingLevel)
     EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("DATOS/F/G"))));
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
+
+TEST(KunFicFicheros, UnprotectingGivesTheOwnerTheRightToWrite)
+{
+    kvtest::TempDir dir;
+    const QString ro = dir.write(QStringLiteral("ro.txt"), "x");
+    hacerSoloLectura(ro);
+    EXPECT_TRUE(kun::booDesprotegerFichero(ro));
+    EXPECT_TRUE(QFileInfo(ro).permissions() & QFileDevice::WriteOwner);
+    EXPECT_EQ(kvtest::readAll(ro), QByteArray("x")); // the content is untouched
+    EXPECT_TRUE(kun::booDesprotegerFichero(ro));      // already writable: still true
+
+    EXPECT_FALSE(kun::booDesprotegerFichero(dir.file(QStringLiteral("missing.txt"))));
+    EXPECT_FALSE(kun::booDesprotegerFichero(QString()));
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}

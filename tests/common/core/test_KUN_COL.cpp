@@ -2,6 +2,7 @@
 #include "KUN_COL.h"
 #include "KUN_STR.h"
 #include "TestSupport.h"
+#include "core/Error.h"
 #include "core/cp1252.h"
 
 #include <gtest/gtest.h>
@@ -164,4 +165,80 @@ TEST(StringSplit, DescomponerCadenaCases)
     EXPECT_EQ(kvtest::boxes().count(), 1);
     EXPECT_EQ(kvtest::boxes().last().title,
               QStringLiteral("Funciones generales de cadenas de caracteres:DescomponerCadena"));
+}
+
+// A failure of the loader after the file is found: an "Error de ejecución" text naming the loader
+// and the runtime's description, and no result at all (a partly loaded result would pass for a
+// whole one).
+TEST(DelimitedFile, FailuresListOneTextAndGiveNoResult)
+{
+    kvtest::TempDir dir;
+    const QString withHeader = dir.write(QStringLiteral("h.txt"), "A;B\r\n1;2\r\n");
+    const QString noHeader = dir.write(QStringLiteral("n.txt"), "1;2\r\n");
+    const QString missingField = vb::errorDescription(vb::errInvalidCall);
+    const struct {
+        const char* name;
+        QString path;
+        bool header;
+        const char* key;
+        const char* subKey;
+        const char* filterField;
+        QString description;
+    } cases[] = {
+        { "filter field not in the header", withHeader, true, "", "", "C", missingField },
+        { "key field not in the header", withHeader, true, "C", "", "", missingField },
+        { "sub-key field not in the header", withHeader, true, "", "C", "", missingField },
+        { "key position beyond the line", noHeader, false, "3", "", "", vb::errorDescription(vb::errSubscript) },
+        { "key position that is no number", noHeader, false, "X", "", "", vb::errorDescription(vb::errSubscript) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Collection errors;
+        errors.add(QStringLiteral("kept"));
+        const auto result = load(c.path, QString::fromUtf8(c.key), c.header, QString::fromUtf8(c.subKey), false,
+                                 QString::fromUtf8(c.filterField), QStringLiteral("x"), errors);
+        EXPECT_FALSE(result);
+        // Later steps of the same record may list further texts; the first failure comes first.
+        ASSERT_GE(errors.count(), 2);
+        EXPECT_EQ(errors.text(1), QStringLiteral("kept")); // the caller's list is appended to
+        EXPECT_EQ(errors.text(2), QStringLiteral("Error de ejecución: colCargarFicheroGenerico: ") + c.description);
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+// A header name that repeats: the record keeps the first of the two values under that name, the
+// problem is listed under IndexarValores, and the load itself goes on and succeeds.
+TEST(DelimitedFile, RepeatedHeaderNameIsListedAndTheLoadGoesOn)
+{
+    kvtest::TempDir dir;
+    const QString path = dir.write(QStringLiteral("r.txt"), cp1252::encode(QStringLiteral("A;a;B\r\n1;2;Ñandú\r\n")));
+    Collection errors;
+    const auto result = load(path, {}, true, {}, false, {}, {}, errors);
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->count(), 1);
+    const auto record = result->collection(1);
+    ASSERT_EQ(record->count(), 2);
+    EXPECT_EQ(record->text(QStringLiteral("A")), QStringLiteral("1"));
+    EXPECT_EQ(record->text(QStringLiteral("B")), QStringLiteral("Ñandú")); // read as cp1252
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors.text(1),
+              QStringLiteral("Error de ejecución: IndexarValores: ") + vb::errorDescription(vb::errDuplicateKey));
+}
+
+// After a failed step (a repeated key) the filling-up to the minimum count adds nothing, and the
+// split goes on past the refused part.
+TEST(StringSplit, DescomponerCadenaStopsFillingAfterAFailure)
+{
+    Collection parts;
+    kun::DescomponerCadena(QStringLiteral("x,X,y"), QStringLiteral(","), &parts, 5, true, true);
+    ASSERT_EQ(parts.count(), 2);
+    EXPECT_EQ(parts.text(QStringLiteral("X")), QStringLiteral("x"));
+    EXPECT_EQ(parts.text(QStringLiteral("y")), QStringLiteral("y"));
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().text, vb::errorDescription(vb::errDuplicateKey));
+    EXPECT_EQ(kvtest::boxes().last().style, 64);
+
+    // Without a failure the same call fills up to the minimum.
+    kun::DescomponerCadena(QStringLiteral("x,y"), QStringLiteral(","), &parts, 5, true, false);
+    EXPECT_EQ(parts.count(), 5);
 }

@@ -379,3 +379,30 @@ TEST(CtlTextBox, CodeTextAndEnabled)
     EXPECT_TRUE(box.boxEnabled());
     EXPECT_EQ(box.lngBackColor(), 0xFFFFFF);
 }
+
+// The inner box fills the control whatever size the host gives it, taller than a text line
+// included.
+TEST(CtlTextBox, InnerBoxTakesTheControlsSize)
+{
+    QWidget window;
+    auto* box = new ctlTextBox(&window);
+    window.show();
+    for (const QSize size : { QSize(200, 60), QSize(80, 14), QSize(300, 25) }) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        box->setGeometry(QRect(QPoint(5, 5), size));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box->Txt()->geometry(), QRect(QPoint(0, 0), size));
+    }
+
+    // In a host's layout the control keeps the height of a line edit, not collapsed or stretched.
+    QWidget host;
+    host.resize(300, 400);
+    auto* layout = new QVBoxLayout(&host);
+    auto* laid = new ctlTextBox(&host);
+    layout->addWidget(laid);
+    host.show();
+    QCoreApplication::processEvents();
+    const int lineHeight = QLineEdit().sizeHint().height();
+    EXPECT_EQ(laid->height(), lineHeight);
+    EXPECT_EQ(laid->Txt()->geometry(), laid->rect());
+}
