@@ -1,20 +1,12 @@
 // A named connection: loading its tables and dispatching requests to them.
 #include "clsConexion.h"
 
+#include "SqlNombres.h"
 #include "core/Error.h"
 #include "core/vb.h"
 #include "platform/MsgBox.h"
 
 namespace gsql {
-
-namespace {
-
-QString norm(const QString& s)
-{
-    return vb::Trim(vb::UCase(s));
-}
-
-} // namespace
 
 clsConexion::clsConexion()
     : m_colTablas(kv::Collection::create())
@@ -34,11 +26,11 @@ bool clsConexion::booCargarConexion(const QString& nombre, kv::Collection& filas
     vb::Trap t(QStringLiteral("Carga de Conexion"));
     t.step([&] {
         m_colTablas->clear();
-        m_strNombre = norm(nombre);
+        m_strNombre = detail::strNormalizado(nombre);
         while (ok && filas.count() > 0) {
-            const QString tabla = norm(vb::CStr(filas.collection(1)->item(1)));
+            const QString tabla = detail::strNormalizado(vb::CStr(filas.collection(1)->item(1)));
             kv::Collection grupo;
-            while (filas.count() > 0 && norm(vb::CStr(filas.collection(1)->item(1))) == tabla) {
+            while (filas.count() > 0 && detail::strNormalizado(vb::CStr(filas.collection(1)->item(1))) == tabla) {
                 const kv::CollectionPtr fila = filas.collection(1);
                 filas.remove(1);
                 fila->remove(1);
@@ -107,7 +99,7 @@ void clsConexion::DisenoBaseDatos(kv::Collection& lista, const kv::Collection& e
         t.step([&] {
             const TablaPtr tabla = m_colTablas->item(i).toObjectAs<clsConexionTabla>();
             for (int k = 1; k <= externas.count(); ++k)
-                if (QLatin1Char('[') + norm(vb::CStr(externas.item(k))) + QLatin1Char(']') == tabla->strNombreSQL())
+                if (detail::strNombreSQL(vb::CStr(externas.item(k))) == tabla->strNombreSQL())
                     return;
             tabla->DisenoBaseDatos(lista);
         });

@@ -1,6 +1,7 @@
 // A mapped column and its SQL literal.
 #include "clsConexionCampo.h"
 
+#include "SqlNombres.h"
 #include "DaoLiterals.h"
 #include "FCC.h"
 #include "clsgestorObjetos.h"
@@ -10,18 +11,9 @@
 
 namespace gsql {
 
-namespace {
-
-QString norm(const QString& s)
-{
-    return vb::Trim(vb::UCase(s));
-}
-
-} // namespace
-
 QString clsConexionCampo::strNombreSQL() const
 {
-    return QLatin1Char('[') + norm(m_strNombre) + QLatin1Char(']');
+    return detail::strNombreSQL(m_strNombre);
 }
 
 bool clsConexionCampo::booCargarPropiedades(const QString& conexion, const QString& tabla, const kv::Collection& fila)
@@ -29,11 +21,11 @@ bool clsConexionCampo::booCargarPropiedades(const QString& conexion, const QStri
     bool ok = false;
     vb::Trap t(QStringLiteral("Cargar Propiedades"));
     t.step([&] {
-        m_strNombre = norm(vb::CStr(fila.item(1)));
-        m_booClave = norm(vb::CStr(fila.item(2))) == QLatin1String("S");
-        m_strObjeto = norm(vb::CStr(fila.item(3)));
-        m_strPropiedad = norm(vb::CStr(fila.item(4)));
-        m_strTipo = norm(vb::CStr(fila.item(5)));
+        m_strNombre = detail::strNormalizado(vb::CStr(fila.item(1)));
+        m_booClave = detail::strNormalizado(vb::CStr(fila.item(2))) == QLatin1String("S");
+        m_strObjeto = detail::strNormalizado(vb::CStr(fila.item(3)));
+        m_strPropiedad = detail::strNormalizado(vb::CStr(fila.item(4)));
+        m_strTipo = detail::strNormalizado(vb::CStr(fila.item(5)));
         if (m_strTipo != QLatin1String("TXT") && m_strTipo != QLatin1String("NUM") && m_strTipo != QLatin1String("FEC")) {
             platform::MsgBox(QStringLiteral("Tipo de campo de conexión incorrecto: ") + conexion + QLatin1Char(',') + tabla
                                  + QLatin1Char(',') + m_strNombre + QStringLiteral(" de tipo '") + m_strTipo

@@ -1,6 +1,7 @@
 // A connection's table: column loading, statements, the list query and rows back into instances.
 #include "clsConexionTabla.h"
 
+#include "SqlNombres.h"
 #include "FCC.h"
 #include "clsgestorObjetos.h"
 #include "core/Error.h"
@@ -9,15 +10,6 @@
 
 namespace gsql {
 
-namespace {
-
-QString norm(const QString& s)
-{
-    return vb::Trim(vb::UCase(s));
-}
-
-} // namespace
-
 clsConexionTabla::clsConexionTabla()
     : m_colCamposTabla(kv::Collection::create())
 {
@@ -25,7 +17,7 @@ clsConexionTabla::clsConexionTabla()
 
 QString clsConexionTabla::strNombreSQL() const
 {
-    return QLatin1Char('[') + norm(m_strNombre) + QLatin1Char(']');
+    return detail::strNombreSQL(m_strNombre);
 }
 
 CampoPtr clsConexionTabla::campo(int i) const
@@ -50,7 +42,7 @@ bool clsConexionTabla::booCargarTabla(const QString& conexion, const QString& ta
     t.step([&] {
         m_colCamposTabla->clear();
         m_strConexion = conexion;
-        m_strNombre = norm(tabla);
+        m_strNombre = detail::strNormalizado(tabla);
         while (ok && filas.count() > 0) {
             const kv::CollectionPtr fila = filas.collection(1);
             auto c = std::make_shared<clsConexionCampo>();

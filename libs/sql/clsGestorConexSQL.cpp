@@ -1,6 +1,7 @@
 // The SQL manager: loading the connections and the public requests.
 #include "clsGestorConexSQL.h"
 
+#include "SqlNombres.h"
 #include "clsInterfazAlmacDAO36.h"
 #include "core/Error.h"
 #include "core/vb.h"
@@ -9,10 +10,6 @@ namespace gsql {
 
 namespace {
 
-QString norm(const QString& s)
-{
-    return vb::Trim(vb::UCase(s));
-}
 
 kv::CollectionPtr texts(std::initializer_list<const char*> items)
 {
@@ -46,9 +43,9 @@ bool clsGestorConexSQL::booCargarConexiones(gbd::clsInterfazAlmacDAO36& p_Interf
             return;
         }
         while (ok && filas.count() > 0) {
-            const QString nombre = norm(vb::CStr(filas.collection(1)->item(1)));
+            const QString nombre = detail::strNormalizado(vb::CStr(filas.collection(1)->item(1)));
             kv::Collection grupo;
-            while (filas.count() > 0 && norm(vb::CStr(filas.collection(1)->item(1))) == nombre) {
+            while (filas.count() > 0 && detail::strNormalizado(vb::CStr(filas.collection(1)->item(1))) == nombre) {
                 const kv::CollectionPtr fila = filas.collection(1);
                 filas.remove(1);
                 fila->remove(1);
@@ -140,7 +137,7 @@ bool clsGestorConexSQL::booBAS_MEM(const QString& p_strConexion, const kv::Colle
     bool ok = false;
     vb::Trap t(QStringLiteral("BAS->MEM"));
     t.step([&] {
-        const ConexionPtr c = m_colConexiones->item(norm(p_strConexion)).toObjectAs<clsConexion>();
+        const ConexionPtr c = m_colConexiones->item(detail::strNormalizado(p_strConexion)).toObjectAs<clsConexion>();
         ok = c->booBAS_MEM(p_BAS, p_MEM, p_GestorObjetos);
     });
     return ok;

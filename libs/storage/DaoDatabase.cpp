@@ -389,6 +389,8 @@ DatabasePtr Database::create(const QString& path)
         failCode(rc, path);
     }
     db->prepareConnection();
+    // Write the first page now: an empty file would not be recognised as a database.
+    exec(db->m_db, "CREATE TABLE _KV_NUEVA(A); DROP TABLE _KV_NUEVA;");
     return db;
 }
 

@@ -1,4 +1,4 @@
-// SQL literals shared by every piece that writes SQL text: quoted texts, checked numbers, dates.
+// SQL literals shared by every module that writes SQL text: quoted texts, checked numbers, dates.
 #pragma once
 
 #include <QDate>

@@ -135,6 +135,27 @@ TEST(DaoOpen, MissingFileAndNotADatabase)
     EXPECT_EQ(openError(good, true, false), 0);
 }
 
+TEST(DaoOpen, NewDatabaseReopensEvenWhenLeftEmpty)
+{
+    kvtest::TempDir dir;
+    const QString path = dir.file(QStringLiteral("NUEVA.MDB"));
+    dao::Database::create(path)->close();
+    // Created and closed without a table: still a database, with nothing in it.
+    dao::DatabasePtr db;
+    ASSERT_EQ(openError(path, false, false, &db), 0);
+    EXPECT_TRUE(db->tableNames().isEmpty());
+    db->close();
+    // Creating over an existing file is refused and leaves the file as it was.
+    const QByteArray before = kvtest::readAll(path);
+    try {
+        dao::Database::create(path);
+        FAIL();
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.number(), dao::errDatabaseExists);
+    }
+    EXPECT_EQ(kvtest::readAll(path), before);
+}
+
 TEST(DaoOpen, ConnectionUsesRollbackJournalAndReadOnlyRefusesWrites)
 {
     kvtest::TempDir dir;

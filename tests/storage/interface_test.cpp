@@ -377,3 +377,20 @@ INSERT INTO LISTA_SIGLAS VALUES(' ab ', ' Calle ', 'Kalea', 3), ('12A', 'Doce', 
     EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Consulta SQL"));
     EXPECT_EQ(listas.count(), 3);
 }
+
+TEST(Interfaz, LoadCollectionGivesColumnKeyedRows)
+{
+    kvtest::TempDir dir;
+    gbd::clsInterfazAlmacDAO36 bd;
+    kv::Collection col;
+    col.add(QStringLiteral("previo"));
+    // No database yet: the query box, false.
+    EXPECT_FALSE(bd.booCargarColeccion(col, QStringLiteral("SELECT 1"), 0));
+    EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Consulta Base Datos"));
+    ASSERT_TRUE(bd.booConectar(makeSampleDatabase(dir), false, true));
+    ASSERT_TRUE(bd.booCargarColeccion(col, QStringLiteral("SELECT NIF, NOMBRE FROM PERSONAS ORDER BY NIF"), 0));
+    ASSERT_EQ(col.count(), 3);
+    EXPECT_EQ(col.collection(1)->text(QStringLiteral("nombre")), QStringLiteral("  ANA PEREZ  "));
+    ASSERT_TRUE(bd.booCargarColeccion(col, QStringLiteral("SELECT NIF FROM PERSONAS ORDER BY NIF"), 2));
+    EXPECT_EQ(col.count(), 2);
+}
