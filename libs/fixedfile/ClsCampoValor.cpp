@@ -2,6 +2,8 @@
 // the field's text in a record. A value that does not fit is refused, never rounded.
 #include "ClsCampo.h"
 
+#include "FCC.h"
+
 #include "core/Error.h"
 #include "core/vb.h"
 #include "platform/MsgBox.h"
@@ -257,10 +259,7 @@ QString ClsCampo::strQuitarCerosDerecha(const QString& t)
 
 bool ClsCampo::booEsNumerico(const QString& t)
 {
-    for (QChar c : t)
-        if (!esDigito(c))
-            return false;
-    return true;
+    return fcc::booSoloDigitos(t);
 }
 
 bool ClsCampo::booEsNumeroConSigno(const QString& t)

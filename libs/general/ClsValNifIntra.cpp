@@ -1,6 +1,8 @@
 // Intra-community VAT number validator.
 #include "ClsValNifIntra.h"
 
+#include "CaracteresEG41.h"
+
 #include "core/vb.h"
 
 #include <QList>
@@ -47,7 +49,7 @@ const CountryGroup* findGroup(const QString& code)
 bool ComprobarNumeroNif(const QString& text)
 {
     for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+        if (!detail::isDigit(c))
             return false;
     return true;
 }

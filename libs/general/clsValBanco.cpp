@@ -1,6 +1,8 @@
 // Bank account validator.
 #include "clsValBanco.h"
 
+#include "CaracteresEG41.h"
+
 #include "core/vb.h"
 
 #include <QRegularExpression>
@@ -40,7 +42,7 @@ int digitAt(const QString& s, int position)
     if (position > s.size())
         return 0;
     const QChar c = s.at(position - 1);
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c.unicode() - '0' : 0;
+    return detail::isDigit(c) ? c.unicode() - '0' : 0;
 }
 
 int controlDigit(int sum)

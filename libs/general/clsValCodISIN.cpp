@@ -1,11 +1,13 @@
 // ISIN code validator.
 #include "clsValCodISIN.h"
 
+#include "CaracteresEG41.h"
+
 namespace eg41 {
 
 namespace {
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+using detail::isDigit;
 
 // A letter's value as two digits ("10" for A or a ... "35" for Z or z); "" for any other character.
 QString strLetraANumero(QChar c)

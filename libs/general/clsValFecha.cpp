@@ -1,13 +1,15 @@
 // Date validator.
 #include "clsValFecha.h"
 
+#include "CaracteresEG41.h"
+
 #include <QDate>
 
 namespace eg41 {
 
 namespace {
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+using detail::isDigit;
 
 bool booBisiesto(int year)
 {

@@ -1,6 +1,8 @@
 // Vehicle plate validator.
 #include "clsValMatricula.h"
 
+#include "CaracteresEG41.h"
+
 #include "General.h"
 
 #include "core/vb.h"
@@ -11,7 +13,7 @@ namespace {
 
 bool isLetter(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+using detail::isDigit;
 
 } // namespace
 

@@ -1,6 +1,8 @@
 // Tax identifier validator.
 #include "clsValNIF.h"
 
+#include "CaracteresEG41.h"
+
 #include "core/Error.h"
 #include "core/vb.h"
 
@@ -14,7 +16,7 @@ const QString kControlPF = QStringLiteral("RWAGMYFPDXBNJZSQVHLCKET");
 const QString kControlPJ = QStringLiteral("JABCDEFGHI");
 constexpr int kMarcas = 17;
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+using detail::isDigit;
 
 } // namespace
 

@@ -1,6 +1,8 @@
 // Fixed number validator.
 #include "clsValNumFijo.h"
 
+#include "CaracteresEG41.h"
+
 #include "FuncionesBasicas.h"
 #include "core/Error.h"
 #include "core/vb.h"
@@ -11,7 +13,7 @@ namespace {
 
 const QString kLetras = QStringLiteral("ABCDEFGHYJKLMNXPQRSTUVW");
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+using detail::isDigit;
 
 // Zero-fills a short value: digit-first values to 7 digits (8 with a final letter); a
 // letter-first value keeps its letter, gets its digit places filled to 7 and keeps a final

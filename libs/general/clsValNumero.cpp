@@ -1,6 +1,8 @@
 // Number validator.
 #include "clsValNumero.h"
 
+#include "CaracteresEG41.h"
+
 #include "core/Error.h"
 
 #include <cmath>
@@ -11,7 +13,7 @@ namespace eg41 {
 
 namespace {
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+using detail::isDigit;
 
 // Adds one to a 16-bit count; past 32767 the runtime raises an overflow.
 void increment(std::int16_t& count)

@@ -118,14 +118,25 @@ TEST(FicheroMultiple, CraftedContainersAreRefused)
         QByteArray contenido;
         bool abre;
         int cajas;
+        QString mensaje; // the box's text when there is one
     };
+    // The sound member takes 10 + 17 + 3 bytes, so a member after it starts at position 31.
+    const QByteArray sano = miembro("{3},{a.txt},{x}", "abc");
     const QList<Caso> casos = {
-        {"five bytes", "12345", false, 0},
-        {"negative size", miembro("{-20},{a.txt},{x}", "abcdefghijklmnopqrst"), false, 1},
-        {"truncated member", miembro("{100},{a.txt},{x}", "abc"), false, 1},
-        {"header shorter than two bytes", "000000001 {0},{a},{b}\r\n", false, 1},
-        {"truncated header", "000000099 {1},{a}", false, 1},
-        {"sound", miembro("{3},{a.txt},{x}", "abc"), true, 0},
+        {"five bytes", "12345", false, 0, {}},
+        {"negative size", miembro("{-20},{a.txt},{x}", "abcdefghijklmnopqrst"), false, 1,
+         QStringLiteral("Tamaño de fichero no válido en la posición 1 del contenedor.")},
+        {"truncated member", miembro("{100},{a.txt},{x}", "abc"), false, 1,
+         QStringLiteral("El fichero de la posición 1 sobrepasa el final del contenedor.")},
+        {"header shorter than two bytes", "000000001 {0},{a},{b}\r\n", false, 1,
+         QStringLiteral("Cabecera no válida en la posición 1 del contenedor.")},
+        {"truncated header", "000000099 {1},{a}", false, 1,
+         QStringLiteral("Cabecera incompleta en la posición 1 del contenedor.")},
+        {"second member truncated", sano + miembro("{100},{b.txt},{y}", "abc"), false, 1,
+         QStringLiteral("El fichero de la posición 31 sobrepasa el final del contenedor.")},
+        {"bytes after the last member too few for a header", sano + "0000", false, 1,
+         QStringLiteral("Cabecera incompleta en la posición 31 del contenedor.")},
+        {"sound", sano, true, 0, {}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -136,9 +147,11 @@ TEST(FicheroMultiple, CraftedContainersAreRefused)
         EXPECT_EQ(kvtest::boxes().count(), c.cajas);
         if (!c.abre) {
             EXPECT_EQ(m.strNombre(), QString());
+            EXPECT_EQ(m.lngItemNumero(), 0);
         }
         if (c.cajas > 0) {
             EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Cargar"));
+            EXPECT_EQ(kvtest::boxes().last().text, c.mensaje);
         }
     }
 }

@@ -20,18 +20,19 @@ TEST(ValBanco, ControlDigits)
         const char* dc;
         const char* account;
         bool valid;
+        const char* computed; // the control digits the stored parts give
     } cases[] = {
-        { "right digits", "1234", "5678", "06", "1234567890", true },
-        { "digits swapped", "1234", "5678", "60", "1234567890", false },
-        { "first digit 10 becomes 1", "1009", "0001", "16", "1234567890", true },
-        { "first digit 10 not kept as 0", "1009", "0001", "06", "1234567890", false },
-        { "control digits one digit", "1234", "5678", "6", "1234567890", true },
-        { "short parts zero-filled", "49", "1", "", "1", false },
-        { "bank zero never valid", "0", "5678", "96", "1234567890", false },
-        { "account zero never valid", "1234", "5678", "00", "0000000000", false },
-        { "letter in account counts 0", "1234", "5678", "00", "12345A7890", true },
-        { "five-digit bank shifts branch", "12345", "5678", "56", "1234567890", true },
-        { "branch zero accepted", "1234", "0000", "96", "1234567890", false },
+        { "right digits", "1234", "5678", "06", "1234567890", true, "06" },
+        { "digits swapped", "1234", "5678", "60", "1234567890", false, "06" },
+        { "first digit 10 becomes 1", "1009", "0001", "16", "1234567890", true, "16" },
+        { "first digit 10 not kept as 0", "1009", "0001", "06", "1234567890", false, "16" },
+        { "control digits one digit", "1234", "5678", "6", "1234567890", true, "06" },
+        { "short parts zero-filled", "49", "1", "", "1", false, "55" },
+        { "bank zero never valid", "0", "5678", "96", "1234567890", false, "96" },
+        { "account zero never valid", "1234", "5678", "00", "0000000000", false, "00" },
+        { "letter in account counts 0", "1234", "5678", "00", "12345A7890", true, "00" },
+        { "five-digit bank shifts branch", "12345", "5678", "56", "1234567890", true, "56" },
+        { "branch zero accepted", "1234", "0000", "96", "1234567890", false, "26" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -41,6 +42,7 @@ TEST(ValBanco, ControlDigits)
         b.strSucursal(QString::fromLatin1(c.branch));
         b.strEntidad(QString::fromLatin1(c.bank));
         EXPECT_EQ(b.booValidar(), c.valid);
+        EXPECT_EQ(b.strCalcularDC(), QString::fromLatin1(c.computed));
     }
 }
 
