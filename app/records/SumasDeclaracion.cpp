@@ -1,0 +1,305 @@
+// Totals of the declaration tables and the existence and duplicate-key queries over them.
+#include "SumasDeclaracion.h"
+
+#include "RegistroComun.h"
+#include "TERCIO_MAIN.h"
+
+#include "DaoLiterals.h"
+#include "FCC.h"
+#include "KUN_BAS.h"
+#include "core/Error.h"
+#include "core/vb.h"
+
+namespace tercio {
+
+namespace {
+
+const QString kDeclarado = QStringLiteral("DECLARADO");
+const QString kDeclarante = QStringLiteral("DECLARANTE");
+const QString kArrendamiento = QStringLiteral("ARRENDAMIENTO");
+
+gbd::clsInterfazAlmacDAO36& almacen()
+{
+    if (!gobjBDEscritura)
+        throw vb::Error(vb::errObjectNotSet);
+    return *gobjBDEscritura;
+}
+
+gobj::clsgestorObjetos& objetos()
+{
+    if (!gobjGestorObjetos)
+        throw vb::Error(vb::errObjectNotSet);
+    return *gobjGestorObjetos;
+}
+
+// Runs a query on the write database; the rows stay empty when it failed (the storage has
+// reported it).
+kv::CollectionPtr filas(const QString& sql)
+{
+    auto rows = kv::Collection::create();
+    (void)almacen().booRecuperarDatosSQL(sql, *rows, false);
+    return rows;
+}
+
+// First column of the first row: error 9 when the query gave no row.
+QString primerValor(const kv::CollectionPtr& rows) { return rows->collection(1)->text(1); }
+
+// The runtime's conversion of a number text with the regional settings ("," before the
+// decimals): error 13 for a text that is no number.
+kv::Currency curTexto(const QString& text)
+{
+    if (const auto c = kv::Currency::parse(text, QLatin1Char(',')))
+        return *c;
+    throw vb::Error(vb::errTypeMismatch);
+}
+
+// A stored sum or amount: empty text is 0.
+kv::Currency curImporte(const QString& text) { return text.isEmpty() ? kv::Currency() : curTexto(text); }
+
+// The runtime's conversion of a value to an amount (CCur).
+kv::Currency curValor(const kv::Variant& v)
+{
+    switch (v.type()) {
+    case kv::VarType::Empty:
+        return {};
+    case kv::VarType::Null:
+        throw vb::Error(94);
+    case kv::VarType::Integer:
+    case kv::VarType::Long:
+        return kv::Currency::fromUnits(v.toLong());
+    case kv::VarType::Double:
+        return kv::Currency::fromDouble(v.toDouble());
+    case kv::VarType::Currency:
+        return v.toCurrency();
+    case kv::VarType::Boolean:
+        return kv::Currency::fromUnits(v.toBool() ? -1 : 0);
+    case kv::VarType::String:
+        return curTexto(vb::Trim(v.toString()));
+    default:
+        throw vb::Error(vb::errTypeMismatch);
+    }
+}
+
+QString texto(const QString& value) { return dao::quoteText(value); }
+
+QString numero(std::int32_t value) { return QString::number(value); }
+
+// " AND COD_OPER <> n" (other operations) or " AND COD_OPER = n" (this one alone).
+QString condicionOperacion(std::int32_t codOper, bool soloEsta)
+{
+    return (soloEsta ? QStringLiteral(" AND COD_OPER = ") : QStringLiteral(" AND COD_OPER <> ")) + numero(codOper);
+}
+
+// Values compared as the runtime's "<>" does: texts exactly, numbers and flags by value, a text
+// against a number as numbers. Null on either side compares as "not different". Other pairs
+// raise error 13.
+bool distintos(const kv::Variant& a, const kv::Variant& b)
+{
+    if (a.isNull() || b.isNull())
+        return false;
+    const auto esTexto = [](const kv::Variant& v) { return v.isString() || v.isEmpty(); };
+    const auto esNumero
+        = [](const kv::Variant& v) { return v.isNumeric() || v.type() == kv::VarType::Boolean || v.isEmpty(); };
+    if (esTexto(a) && esTexto(b))
+        return vb::CStr(a) != vb::CStr(b);
+    if (esNumero(a) && esNumero(b))
+        return curValor(a) != curValor(b);
+    if ((a.isString() && esNumero(b)) || (esNumero(a) && b.isString()))
+        return curValor(a) != curValor(b);
+    throw vb::Error(vb::errTypeMismatch);
+}
+
+} // namespace
+
+kv::Currency curSumaImportesDeclarado(const kv::Collection& p_colInstancias, const QString& p_strClave)
+{
+    kv::Currency total;
+    vb::Trap trap(QStringLiteral("Suma de Importes del Declarado"));
+    for (int i = 1; i <= p_colInstancias.count(); ++i)
+        trap.step([&] {
+            const kv::CollectionPtr instancia = p_colInstancias.collection(i);
+            if (!instancia)
+                throw vb::Error(vb::errObjectNotSet);
+            total += curValor(instancia->item(p_strClave));
+        });
+    return total;
+}
+
+kv::Currency curSumaImportesArrendamientos(const kv::CollectionPtr& p_Declarado)
+{
+    kv::Currency total;
+    vb::Trap trap(QStringLiteral("Suma de Importes de los Arrendamientos"));
+    trap.step([&] {
+        const std::int32_t codOper = registro::lngLeer(kDeclarado, QStringLiteral("COD_OPER"), p_Declarado);
+        const kv::CollectionPtr rows
+            = filas(QStringLiteral("SELECT SUM(IMPORTE_OPER) FROM ARRENDAMIENTO WHERE COD_OPER = ") + numero(codOper));
+        total = curImporte(primerValor(rows));
+    });
+    return total;
+}
+
+bool booModificacion(
+    const kv::CollectionPtr& p_InstanciaA, const kv::CollectionPtr& p_InstanciaB, const QString& p_strObjeto)
+{
+    bool modificado = false;
+    vb::Trap trap(QStringLiteral("Modificacion"));
+    const kv::CollectionPtr propiedades = kv::Collection::create();
+    if (!trap.step([&] { objetos().ObtenerListaPropiedades(p_strObjeto, propiedades); }))
+        return true;
+    for (int i = 1; i <= propiedades->count() && !modificado; ++i) {
+        const bool comparado = trap.step([&] {
+            const QString nombre = propiedades->text(i);
+            if (!p_InstanciaA || !p_InstanciaB)
+                throw vb::Error(vb::errObjectNotSet);
+            modificado = distintos(p_InstanciaA->item(nombre), p_InstanciaB->item(nombre));
+        });
+        if (!comparado)
+            modificado = true;
+    }
+    return modificado;
+}
+
+kv::Currency curValorMaximo(
+    const kv::CollectionPtr& p_Declarado, bool p_booNuevoArrendamiento, const kv::CollectionPtr& p_Arrendamiento)
+{
+    vb::Trap trap(QStringLiteral("Valor Máximo"));
+    kv::Currency importeOperacion;
+    std::int32_t codOper = 0;
+    trap.step([&] {
+        importeOperacion = registro::curLeer(kDeclarado, QStringLiteral("IMPORTE_OPER"), p_Declarado);
+        codOper = registro::lngLeer(kDeclarado, QStringLiteral("COD_OPER"), p_Declarado);
+    });
+    kv::Currency arrendamientos;
+    trap.step([&] {
+        arrendamientos = curImporte(primerValor(
+            filas(QStringLiteral("SELECT SUM(IMPORTE_OPER) FROM ARRENDAMIENTO WHERE COD_OPER = ") + numero(codOper))));
+    });
+    if (!p_booNuevoArrendamiento)
+        trap.step([&] {
+            const std::int32_t codArren
+                = registro::lngLeer(kArrendamiento, QStringLiteral("COD_ARREN"), p_Arrendamiento);
+            const kv::CollectionPtr rows
+                = filas(QStringLiteral("SELECT IMPORTE_OPER FROM ARRENDAMIENTO WHERE COD_ARREN = ") + numero(codArren));
+            arrendamientos -= curImporte(primerValor(rows));
+        });
+    kv::Currency resultado;
+    trap.step([&] { resultado = importeOperacion - arrendamientos; });
+    return resultado;
+}
+
+kv::Currency curTotalOperacion(const kv::CollectionPtr& p_Declarado, const kv::CollectionPtr& p_Declarante,
+    std::int32_t p_lngCodOper, bool p_booSoloEstaOperacion)
+{
+    kv::Currency total;
+    vb::Trap trap(QStringLiteral("Total Operacion"));
+    trap.step([&] {
+        const QString nif = registro::strLeer(kDeclarado, QStringLiteral("NIF"), p_Declarado);
+        const QString codRep = registro::strLeer(kDeclarado, QStringLiteral("COD_REP"), p_Declarado);
+        const QString clave = registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), p_Declarado);
+        const QString nifDec = registro::strLeer(kDeclarante, QStringLiteral("NIF"), p_Declarante);
+        QString sql = QStringLiteral("SELECT SUM(IMPORTE_OPER) FROM DECLARADO WHERE NIF_DEC = ") + texto(nifDec)
+            + QStringLiteral(" AND NIF = ") + texto(nif) + QStringLiteral(" AND COD_REP = ") + texto(codRep)
+            + QStringLiteral(" AND CLAVE_OPER = ") + texto(clave);
+        if (p_lngCodOper != 0)
+            sql += condicionOperacion(p_lngCodOper, p_booSoloEstaOperacion);
+        const QString suma = primerValor(filas(sql));
+        if (!suma.isEmpty())
+            total = fcc::curCurrencyBAS_MEM(suma, 6);
+    });
+    return total;
+}
+
+kv::CollectionPtr ColCodOperClaveTOperacion(const kv::CollectionPtr& p_Declarado, const kv::CollectionPtr& p_Declarante,
+    std::int32_t p_lngCodOper, bool p_booSoloEstaOperacion)
+{
+    kv::CollectionPtr resultado;
+    vb::Trap trap(QStringLiteral("ColCodOperClaveTOperacion"));
+    trap.step([&] {
+        const QString nif = registro::strLeer(kDeclarado, QStringLiteral("NIF"), p_Declarado);
+        const QString codRep = registro::strLeer(kDeclarado, QStringLiteral("COD_REP"), p_Declarado);
+        const QString clave = registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), p_Declarado);
+        const QString tipo = registro::strLeer(kDeclarado, QStringLiteral("TIPO_OPER"), p_Declarado);
+        const QString nifDec = registro::strLeer(kDeclarante, QStringLiteral("NIF"), p_Declarante);
+        QString sql = QStringLiteral("SELECT COD_OPER FROM DECLARADO WHERE NIF_DEC = ") + texto(nifDec)
+            + QStringLiteral(" AND NIF = ") + texto(nif) + QStringLiteral(" AND CLAVE_OPER = ") + texto(clave)
+            + QStringLiteral(" AND TIPO_OPER = ") + texto(tipo) + QStringLiteral(" AND COD_REP = ") + texto(codRep);
+        if (p_lngCodOper != 0)
+            sql += condicionOperacion(p_lngCodOper, p_booSoloEstaOperacion);
+        auto rows = kv::Collection::create();
+        if (kun::booConsultaBaseDatos(almacen().Dtb(), *rows, sql, 125))
+            resultado = rows;
+    });
+    return resultado;
+}
+
+bool booExisteClaveOperacion(const kv::CollectionPtr& p_Declarado, const kv::CollectionPtr& p_Declarante,
+    std::int32_t p_lngCodOper, bool p_booSoloEstaOperacion, std::int32_t& p_lngNumero, bool p_booAlta)
+{
+    bool existe = false;
+    vb::Trap trap(QStringLiteral("Existe clave Operacion"));
+    QString sql;
+    trap.step([&] {
+        QString nif = registro::strLeer(kDeclarado, QStringLiteral("NIF"), p_Declarado);
+        if (vb::Trim(nif).isEmpty())
+            nif = registro::strLeer(kDeclarado, QStringLiteral("NIF_INTERNO"), p_Declarado);
+        const QString nifRep = registro::strLeer(kDeclarado, QStringLiteral("NIF_REP"), p_Declarado);
+        const QString codRep = registro::strLeer(kDeclarado, QStringLiteral("COD_REP"), p_Declarado);
+        const QString clave = registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), p_Declarado);
+        const QString tipo = registro::strLeer(kDeclarado, QStringLiteral("TIPO_OPER"), p_Declarado);
+        const QString nifDec = registro::strLeer(kDeclarante, QStringLiteral("NIF"), p_Declarante);
+        sql = QStringLiteral("SELECT COUNT(*) FROM DECLARADO WHERE NIF_DEC = ") + texto(nifDec)
+            + QStringLiteral(" AND NIF = ") + texto(nif) + QStringLiteral(" AND NIF_REP = ") + texto(nifRep)
+            + QStringLiteral(" AND CLAVE_OPER = ") + texto(clave) + QStringLiteral(" AND TIPO_OPER = ") + texto(tipo)
+            + QStringLiteral(" AND COD_REP = ") + texto(codRep);
+        // A new record still holds the default number 1: it is not yet one of the stored rows.
+        const bool sinCondicion = p_lngCodOper == 0 || (p_lngCodOper == 1 && p_booAlta);
+        if (!sinCondicion)
+            sql += condicionOperacion(p_lngCodOper, p_booSoloEstaOperacion);
+    });
+    p_lngNumero = 0;
+    trap.step([&] {
+        const QString cuenta = primerValor(filas(sql));
+        if (cuenta.isEmpty())
+            return;
+        const std::int32_t n = vb::CLng(curTexto(cuenta).toDouble());
+        if (n != 0) {
+            existe = true;
+            p_lngNumero = n;
+        }
+    });
+    return existe;
+}
+
+bool booTieneDeclarados(const QString& p_strNifDec)
+{
+    bool tiene = false;
+    vb::Trap trap(QStringLiteral("Tiene Declarados"));
+    trap.step([&] {
+        tiene = filas(QStringLiteral("SELECT NIF FROM DECLARADO WHERE NIF_DEC = ") + texto(p_strNifDec))->count() > 0;
+    });
+    return tiene;
+}
+
+bool booTieneArrendamientos(std::int32_t p_lngCodOper)
+{
+    bool tiene = false;
+    vb::Trap trap(QStringLiteral("Tiene Arrendamientos"));
+    trap.step([&] {
+        tiene = filas(QStringLiteral("SELECT COD_ARREN FROM ARRENDAMIENTO WHERE COD_OPER = ") + numero(p_lngCodOper))
+                    ->count()
+            > 0;
+    });
+    return tiene;
+}
+
+std::int32_t lngNumeroDeclarantes()
+{
+    std::int32_t n = 0;
+    vb::Trap trap(QStringLiteral("Numero de Declarantes"));
+    trap.step([&] {
+        n = vb::CLng(curTexto(primerValor(filas(QStringLiteral("SELECT COUNT(NIF) FROM DECLARANTE")))).toDouble());
+    });
+    return n;
+}
+
+} // namespace tercio

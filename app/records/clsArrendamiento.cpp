@@ -1,0 +1,193 @@
+// clsArrendamiento: the rental record — load, store with numbering, delete, check, output record
+// and the description of the premises' situation.
+#include "clsArrendamiento.h"
+
+#include "ListaErroresGERR.h"
+#include "RegistroComun.h"
+
+#include "core/Error.h"
+#include "core/vb.h"
+#include "platform/MsgBox.h"
+
+#include <optional>
+
+namespace tercio {
+
+namespace {
+
+const QString kArrendamiento = QStringLiteral("ARRENDAMIENTO");
+const QString kDeclarante = QStringLiteral("DECLARANTE");
+const QString kDeclarado = QStringLiteral("DECLARADO");
+const QString kOtros = QStringLiteral("OTROS");
+const QString kRegDeclarado = QStringLiteral("REG_DECLARADO");
+const QString kConexion = QStringLiteral("DATOS_ARRENDAMIENTO");
+
+void Agrupar(kv::Collection& datos, const gobj::Instancia& arrendamiento, const gobj::Instancia& declarante,
+    const gobj::Instancia& declarado)
+{
+    datos.add(arrendamiento, kArrendamiento);
+    datos.add(declarante, kDeclarante);
+    datos.add(declarado, kDeclarado);
+}
+
+} // namespace
+
+bool clsArrendamiento::booNUEVO(const gobj::Instancia& p_Datos)
+{
+    vb::Trap trap(QStringLiteral("NUEVO Arrendamiento"));
+    trap.step([&] { registro::Nuevo(kArrendamiento, p_Datos); });
+    return trap.ok();
+}
+
+bool clsArrendamiento::booBAS_MEM(const gobj::Instancia& p_Arrendamiento, const gobj::Instancia& p_Declarante,
+    const gobj::Instancia& p_Declarado, std::int32_t p_lngCodArren)
+{
+    vb::Trap trap(QStringLiteral("(Arrendamiento) BAS->MEM"));
+    bool cargado = true;
+    (void)booNUEVO(p_Arrendamiento);
+    kv::Collection datos;
+    trap.step([&] { Agrupar(datos, p_Arrendamiento, p_Declarante, p_Declarado); });
+    if (p_lngCodArren <= 0)
+        return trap.ok();
+    trap.step([&] { registro::Asignar(kArrendamiento, QStringLiteral("COD_ARREN"), p_lngCodArren, p_Arrendamiento); });
+    if (trap.ok())
+        trap.step([&] { cargado = booRecuperarDatosConexion(kConexion, datos, *gobjGestorSQL, *gobjGestorObjetos); });
+    return trap.ok() && cargado;
+}
+
+bool clsArrendamiento::booMEM_BAS(
+    kv::Collection& p_Datos, bool p_booAlta, const QString& p_strIdioma, bool p_booImportacion)
+{
+    vb::Trap trap(QStringLiteral("(Arrendamiento) MEM->BAS"));
+    registro::Escritura escritura(trap);
+    // The rental number is read and used under one write lock.
+    std::optional<registro::TransaccionEscritura> transaccion;
+    gobj::Instancia arrendamiento;
+    trap.step([&] {
+        arrendamiento = registro::Instancia(p_Datos, kArrendamiento);
+        transaccion.emplace();
+    });
+    if (trap.failed())
+        return false;
+
+    std::int32_t codArrenPrevio = 0;
+    const bool leido = trap.step(
+        [&] { codArrenPrevio = registro::lngLeer(kArrendamiento, QStringLiteral("COD_ARREN"), arrendamiento); });
+    if (trap.ok() && p_booAlta && !p_booImportacion)
+        trap.step([&] {
+            if (const auto siguiente
+                = registro::lngSiguienteNumero(QStringLiteral("SELECT MAX(COD_ARREN) FROM ARRENDAMIENTO")))
+                registro::Asignar(kArrendamiento, QStringLiteral("COD_ARREN"), *siguiente, arrendamiento);
+        });
+
+    kv::Collection sql;
+    if (trap.ok())
+        trap.step([&] {
+            if (!registro::booGenerar(
+                    p_booAlta ? registro::Sentencia::Insert : registro::Sentencia::Update, kConexion, p_Datos, sql))
+                trap.fail();
+        });
+
+    if (trap.failed()) {
+        // Nothing is run.
+    } else if (!p_booAlta) {
+        escritura.booEjecutar(sql.text(1), true, true);
+    } else if (p_booImportacion) {
+        // An imported rental keeps its number; a refused row is a failure like any other.
+        escritura.booEjecutar(sql.text(1), false, false);
+    } else if (!escritura.booEjecutar(sql.text(1), true, false) && escritura.booClaveDuplicada()) {
+        platform::MsgBox(strObtenerMensaje(QStringLiteral("PAN"), 23, p_strIdioma), platform::vbInformation,
+            strTituloAdministracion());
+    }
+    if (trap.ok() && !transaccion->booConfirmar())
+        trap.fail();
+    if (trap.failed() && leido) {
+        // Nothing was stored: the rental keeps the number it came with.
+        try {
+            registro::Asignar(kArrendamiento, QStringLiteral("COD_ARREN"), codArrenPrevio, arrendamiento);
+        } catch (...) {
+        }
+    }
+    return trap.ok();
+}
+
+bool clsArrendamiento::booELIMINAR(const gobj::Instancia& p_Arrendamiento, const gobj::Instancia& p_Declarante,
+    const gobj::Instancia& p_Declarado, const QString& p_strIdioma)
+{
+    Q_UNUSED(p_strIdioma);
+    vb::Trap trap(QStringLiteral("(Arrendamiento) ELIMINAR"));
+    registro::Escritura escritura(trap);
+    kv::Collection datos;
+    kv::Collection sql;
+    trap.step([&] {
+        Agrupar(datos, p_Arrendamiento, p_Declarante, p_Declarado);
+        if (!registro::booGenerar(registro::Sentencia::Delete, kConexion, datos, sql))
+            trap.fail();
+    });
+    if (trap.ok())
+        escritura.booEjecutar(sql.text(1), true, true);
+    return trap.ok();
+}
+
+bool clsArrendamiento::booValidar(kv::Collection& p_Datos, QString& p_strProp, const QString& p_strIdioma)
+{
+    vb::Trap trap(QStringLiteral("(Arrendamiento) Validar"));
+    bool correcto = false;
+    gerr::ListaErroresPtr lista;
+    trap.step([&] {
+        lista = gobjGestorErrores->objCrearListaErrores();
+        if (!lista)
+            throw vb::Error(vb::errObjectNotSet);
+        gesval::ListaErroresGERR errores(lista);
+        correcto = gobjGestorValidaciones->booValidarArrendamiento(registro::Instancia(p_Datos, kArrendamiento),
+            registro::Instancia(p_Datos, kDeclarado), p_strIdioma, errores);
+    });
+    return registro::booTerminarValidacion(correcto && trap.ok(), lista, p_strIdioma, p_strProp);
+}
+
+bool clsArrendamiento::booCalcularRegArrendamiento(
+    const gobj::Instancia& p_Declarado, const gobj::Instancia& p_RegArrendamiento)
+{
+    vb::Trap trap(QStringLiteral("Calcular Registros Arrendamiento"));
+    trap.step([&] {
+        registro::Nuevo(kRegDeclarado, p_RegArrendamiento);
+        registro::Asignar(kRegDeclarado, QStringLiteral("NIF_DDO"),
+            registro::strLeer(kDeclarado, QStringLiteral("NIF"), p_Declarado), p_RegArrendamiento);
+        registro::Asignar(kRegDeclarado, QStringLiteral("NIF_REP"),
+            registro::strLeer(kDeclarado, QStringLiteral("NIF_REP"), p_Declarado), p_RegArrendamiento);
+        registro::Asignar(kRegDeclarado, QStringLiteral("NOMBRE"),
+            registro::strLeer(kDeclarado, QStringLiteral("NOMBRE"), p_Declarado), p_RegArrendamiento);
+    });
+    return trap.ok();
+}
+
+bool clsArrendamiento::booObtenerRegistros(const gobj::Instancia& p_Declarante, const gobj::Instancia& p_Declarado,
+    const gobj::Instancia& p_Arrendamiento, const gobj::Instancia& p_Otros, kv::Collection& p_Registros)
+{
+    const gobj::Instancia reg = kv::Collection::create();
+    if (!booCalcularRegArrendamiento(p_Declarado, reg))
+        return false;
+    return registro::booObtenerRegistros(
+        { { p_Declarante, kDeclarante }, { p_Declarado, kDeclarado }, { p_Arrendamiento, kArrendamiento },
+            { p_Otros, kOtros }, { reg, kRegDeclarado } },
+        { kDeclarado, kArrendamiento, kOtros }, { QStringLiteral("3") }, p_Registros,
+        QStringLiteral("(Arrendamiento) ObtenerRegistros"));
+}
+
+void clsArrendamiento::Calcular(
+    const gobj::Instancia& p_Arrendamiento, const gobj::Instancia& p_Declarado, const QString& p_strIdioma)
+{
+    Q_UNUSED(p_Declarado);
+    vb::Trap trap(QStringLiteral("Calcular"));
+    trap.step([&] {
+        std::int32_t codigo = registro::lngLeer(kArrendamiento, QStringLiteral("SITUACION"), p_Arrendamiento);
+        QString descripcion;
+        bool correcta = false;
+        QString idioma = p_strIdioma;
+        (void)gobjGestorValidaciones->booValidarSituacion(
+            gcolListas->collection(QStringLiteral("SITUACION")), descripcion, correcta, idioma, codigo, true);
+        registro::Asignar(kArrendamiento, QStringLiteral("SITUACION_DES"), descripcion, p_Arrendamiento);
+    });
+}
+
+} // namespace tercio

@@ -1,0 +1,198 @@
+// clsDeclarado: loading, deleting, output records and rentals of a declared party, and the
+// internal identifier and representative routines of the main module.
+#include "clsDeclarado.h"
+
+#include "RegistroComun.h"
+#include "clsDeclarado_Comun.h"
+
+#include "core/Error.h"
+#include "core/vb.h"
+
+namespace tercio {
+
+using namespace declarado;
+
+bool clsDeclarado::booNUEVO(const gobj::Instancia& p_Datos)
+{
+    vb::Trap trap(QStringLiteral("Declarado NUEVO"));
+    trap.step([&] { registro::Nuevo(kDeclarado, p_Datos); });
+    return trap.ok();
+}
+
+bool clsDeclarado::booBAS_MEM(const gobj::Instancia& p_Declarado, const gobj::Instancia& p_Declarante, QString p_strNif,
+    QString p_strCodRep, std::int32_t p_lngCodOper, bool p_booNifInterno)
+{
+    vb::Trap trap(QStringLiteral("(Declarado) BAS->MEM"));
+    bool cargado = true;
+    kv::Collection datos;
+    trap.step([&] {
+        p_strNif = vb::UCase(vb::Trim(p_strNif));
+        p_strCodRep = vb::Trim(p_strCodRep);
+    });
+    if (!booNUEVO(p_Declarado))
+        trap.fail();
+    trap.step([&] {
+        datos.add(p_Declarado, kDeclarado);
+        datos.add(p_Declarante, kDeclarante);
+    });
+    // An empty key (a new party) loads nothing.
+    if (p_strNif.isEmpty() || p_strCodRep < QLatin1String("0") || p_lngCodOper < 1)
+        return trap.ok();
+    trap.step([&] {
+        registro::Asignar(kDeclarado, QStringLiteral("NIF"), p_strNif, p_Declarado);
+        registro::Asignar(kDeclarado, QStringLiteral("COD_REP"), p_strCodRep, p_Declarado);
+        registro::Asignar(kDeclarado, QStringLiteral("COD_OPER"), p_lngCodOper, p_Declarado);
+    });
+    if (trap.ok()) {
+        trap.step([&] {
+            cargado = booRecuperarDatosConexion(kConexionDeclarado, datos, *gobjGestorSQL, *gobjGestorObjetos)
+                && booRecuperarDatosConexion(kConexionPersona, datos, *gobjGestorSQL, *gobjGestorObjetos);
+        });
+    }
+    trap.step([&] {
+        if (p_booNifInterno && booEsNifInterno(p_strNif)) {
+            registro::Asignar(kDeclarado, QStringLiteral("NIF_INTERNO"), p_strNif, p_Declarado);
+            registro::Asignar(kDeclarado, QStringLiteral("NIF"), QString(), p_Declarado);
+        }
+    });
+    return trap.ok() && cargado;
+}
+
+bool clsDeclarado::booELIMINAR(
+    const gobj::Instancia& p_Declarado, const gobj::Instancia& p_Declarante, const QString& p_strIdioma)
+{
+    Q_UNUSED(p_strIdioma);
+    vb::Trap trap(QStringLiteral("(Declarado) ELIMINAR"));
+    registro::Escritura escritura(trap);
+    std::optional<registro::TransaccionEscritura> transaccion;
+    kv::Collection datos;
+    kv::Collection sql;
+    std::int32_t codOper = 0;
+    trap.step([&] {
+        datos.add(p_Declarado, kDeclarado);
+        datos.add(p_Declarante, kDeclarante);
+        codOper = registro::lngLeer(kDeclarado, QStringLiteral("COD_OPER"), p_Declarado);
+        if (!registro::booGenerar(registro::Sentencia::Delete, kConexionDeclarado, datos, sql))
+            trap.fail();
+    });
+    if (trap.failed())
+        return false;
+    trap.step([&] { transaccion.emplace(); });
+    // The operation's rentals go with it (an operation without rentals deletes none).
+    if (trap.ok())
+        trap.step([&] {
+            if (!gobjBDEscritura->booEjecutarSQL(strBorrarArrendamientos(codOper), true, true))
+                trap.fail();
+        });
+    escritura.booEjecutar(sql.text(1), true, true);
+    if (trap.ok() && !transaccion->booConfirmar())
+        trap.fail();
+    return trap.ok();
+}
+
+bool clsDeclarado::booCalcularRegDeclarado(const gobj::Instancia& p_Declarado, const gobj::Instancia& p_RegDeclarado)
+{
+    vb::Trap trap(QStringLiteral("Calcular Registros Declarado"));
+    trap.step([&] {
+        registro::Nuevo(kRegDeclarado, p_RegDeclarado);
+        registro::Asignar(kRegDeclarado, QStringLiteral("NIF_DDO"),
+            registro::strLeer(kDeclarado, QStringLiteral("NIF"), p_Declarado), p_RegDeclarado);
+        registro::Asignar(kRegDeclarado, QStringLiteral("NIF_REP"),
+            registro::strLeer(kDeclarado, QStringLiteral("NIF_REP"), p_Declarado), p_RegDeclarado);
+        registro::Asignar(kRegDeclarado, QStringLiteral("NOMBRE"),
+            registro::strLeer(kDeclarado, QStringLiteral("NOMBRE"), p_Declarado), p_RegDeclarado);
+    });
+    return trap.ok();
+}
+
+bool clsDeclarado::booObtenerRegistros(const gobj::Instancia& p_Declarante, const gobj::Instancia& p_Declarado,
+    const gobj::Instancia& p_Otros, kv::Collection& p_Registros)
+{
+    const gobj::Instancia reg = kv::Collection::create();
+    if (!booCalcularRegDeclarado(p_Declarado, reg))
+        return false;
+    return registro::booObtenerRegistros(
+        { { p_Declarante, kDeclarante }, { p_Declarado, kDeclarado }, { p_Otros, kOtros }, { reg, kRegDeclarado } },
+        { kDeclarado, kOtros }, { QStringLiteral("2") }, p_Registros, QStringLiteral("(Declarado) ObtenerRegistros"));
+}
+
+bool clsDeclarado::booGenerarRegistro(const gobj::Instancia& p_Declarante, const gobj::Instancia& p_Declarado,
+    const gobj::Instancia& p_Otros, const gobj::Instancia& p_RegDeclarado, kv::Collection& p_Registros,
+    const QString& p_TipoReg)
+{
+    return registro::booObtenerRegistros({ { p_Declarante, kDeclarante }, { p_Declarado, kDeclarado },
+                                             { p_Otros, kOtros }, { p_RegDeclarado, kRegDeclarado } },
+        { kDeclarante, kDeclarado, kOtros }, { p_TipoReg }, p_Registros, QStringLiteral("Generar registro"));
+}
+
+void clsDeclarado::Calcular(
+    const gobj::Instancia& p_Declarado, const gobj::Instancia& p_Declarante, const QString& p_strIdioma)
+{
+    Q_UNUSED(p_Declarante);
+    Q_UNUSED(p_strIdioma);
+    vb::Trap trap(QStringLiteral("Calcular"));
+    trap.step([&] {
+        const QString codigo = registro::strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS_COD"), p_Declarado);
+        if (vb::Left(codigo, 2) != QLatin1String("99"))
+            registro::Asignar(kDeclarado, QStringLiteral("PROVINCIA_PAIS_COD"), vb::Left(codigo, 2), p_Declarado);
+    });
+}
+
+bool clsDeclarado::booObtenerArrendamientos(std::int32_t p_lngCodOper, kv::Collection& p_Datos)
+{
+    vb::Trap trap(QStringLiteral("Obtener Arrendamientos"));
+    trap.step([&] {
+        kv::Collection filas;
+        (void)gobjBDEscritura->booRecuperarDatosSQL(QStringLiteral("SELECT COD_ARREN FROM LST04 WHERE COD_OPER = ")
+                + QString::number(p_lngCodOper) + QStringLiteral(" ORDER BY COD_ARREN"),
+            filas, false);
+        for (const kv::Variant& fila : filas)
+            p_Datos.add(fila);
+    });
+    return trap.ok();
+}
+
+bool clsDeclarado::booBorrarArrendamientos(std::int32_t p_lngCodOper)
+{
+    vb::Trap trap(QStringLiteral("Borrar Arrendamientos"));
+    trap.step([&] { (void)gobjBDEscritura->booEjecutarSQL(strBorrarArrendamientos(p_lngCodOper), true, false); });
+    return trap.ok();
+}
+
+QString strObtenerNifInterno(std::int32_t p_lngCodOper)
+{
+    QString nif;
+    vb::Trap trap(QStringLiteral("Obtener Nif Interno"));
+    trap.step([&] {
+        nif = QStringLiteral("~~")
+            + vb::FormatNumber(static_cast<double>(p_lngCodOper), QStringLiteral("0000000"), false);
+    });
+    return nif;
+}
+
+bool booEsNifInterno(const QString& p_strNif)
+{
+    bool interno = false;
+    vb::Trap trap(QStringLiteral("Es Nif Interno"));
+    trap.step([&] { interno = !vb::Trim(p_strNif).isEmpty() && vb::Left(p_strNif, 2) == QLatin1String("~~"); });
+    return interno;
+}
+
+void AsignarDatosRepresentante(
+    const gobj::Instancia& p_colDeclarado, const QString& p_strCodRep, bool p_booRepresentado, bool p_booVaciarNif)
+{
+    try {
+        registro::Asignar(kDeclarado, QStringLiteral("COD_REP"), p_strCodRep, p_colDeclarado);
+        const QString origen = p_booRepresentado ? QStringLiteral("NIF") : QStringLiteral("NIF_REP");
+        const QString destino = p_booRepresentado ? QStringLiteral("NIF_REP") : QStringLiteral("NIF");
+        const QString valor = registro::strLeer(kDeclarado, origen, p_colDeclarado);
+        if (booEsNifInterno(valor) || p_booVaciarNif) {
+            registro::Asignar(kDeclarado, destino, p_booVaciarNif ? QString() : valor, p_colDeclarado);
+            registro::Asignar(kDeclarado, origen, QString(), p_colDeclarado);
+        }
+    } catch (...) {
+        // The routine ignores its failures.
+    }
+}
+
+} // namespace tercio

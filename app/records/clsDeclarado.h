@@ -1,0 +1,78 @@
+// clsDeclarado: the record of a declared third party (one operation of a filer with one party)
+// over tables DECLARADO and PERSONAS, and the main-module routines of the internal identifier and
+// of the representative's data.
+#pragma once
+
+#include "TERCIO_MAIN.h"
+
+#include "core/Collection.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace tercio {
+
+// Every member traps its run-time errors: an information box titled with the member's title shows
+// the description and the member answers false. Members that write run in one immediate
+// transaction of the write database and leave it unchanged when they fail.
+class clsDeclarado {
+public:
+    // Empties the instance and gives it the defaults of "DECLARADO".
+    bool booNUEVO(const gobj::Instancia& p_Datos);
+    // Loads the stored operation (tax id or internal id, representative code, operation number)
+    // into a fresh instance; an empty key loads nothing and answers true. With p_booNifInterno an
+    // internal identifier is moved from NIF to NIF_INTERNO.
+    bool booBAS_MEM(const gobj::Instancia& p_Declarado, const gobj::Instancia& p_Declarante, QString p_strNif,
+        QString p_strCodRep, std::int32_t p_lngCodOper, bool p_booNifInterno);
+    // Stores the party of p_Datos ("DECLARADO" with its "DECLARANTE"): representative code,
+    // operation number and internal identifier when adding, the person row and the operation row,
+    // then the party's province or country on its other rows. A duplicate operation shows message
+    // PAN 14. False when anything failed (nothing is then stored).
+    bool booMEM_BAS(kv::Collection& p_Datos, bool p_booAlta, const QString& p_strIdioma, bool p_booImportacion,
+        bool p_booAnoAnterior);
+    // Deletes the operation and its rentals; the person row stays.
+    bool booELIMINAR(
+        const gobj::Instancia& p_Declarado, const gobj::Instancia& p_Declarante, const QString& p_strIdioma);
+    // Fills p_RegDeclarado as a fresh "REG_DECLARADO" with the party's identification.
+    bool booCalcularRegDeclarado(const gobj::Instancia& p_Declarado, const gobj::Instancia& p_RegDeclarado);
+    // Appends the party's output record "2" to p_Registros.
+    bool booObtenerRegistros(const gobj::Instancia& p_Declarante, const gobj::Instancia& p_Declarado,
+        const gobj::Instancia& p_Otros, kv::Collection& p_Registros);
+    // Appends a record of type p_TipoReg built with the caller's identification instance.
+    bool booGenerarRegistro(const gobj::Instancia& p_Declarante, const gobj::Instancia& p_Declarado,
+        const gobj::Instancia& p_Otros, const gobj::Instancia& p_RegDeclarado, kv::Collection& p_Registros,
+        const QString& p_TipoReg);
+    // Checks the party against the rules. An identifier error alone sets p_booSoloErrorNif and
+    // leaves the result true; other errors show the first grave one (with p_booMostrarError) and
+    // give false with its property in p_strProp. A total below the minimum sets p_lngMensaje to
+    // 84; the cash-amount findings of keys B and F are shown as a warning. Neither fails the check.
+    bool booValidar(kv::Collection& p_Datos, QString& p_strProp, bool& p_booSoloErrorNif, const QString& p_strIdioma,
+        bool p_booAlta, std::int32_t& p_lngMensaje, bool p_booMostrarError);
+    // Cuts a province code to its two digits; a foreign code ("99" + country) stays whole.
+    void Calcular(const gobj::Instancia& p_Declarado, const gobj::Instancia& p_Declarante, const QString& p_strIdioma);
+    // Appends one row {COD_ARREN} per rental of the operation, in number order.
+    bool booObtenerArrendamientos(std::int32_t p_lngCodOper, kv::Collection& p_Datos);
+    // Deletes the rentals of the operation (the storage reports a failed statement).
+    bool booBorrarArrendamientos(std::int32_t p_lngCodOper);
+
+private:
+    // Highest representative code of the filer and representative ("0" when none); false when
+    // the query did not run.
+    bool booObtenerCodRepMaximo(const QString& p_strNifDec, const QString& p_strNifRep, QString& p_strCodRep);
+    // Representative code of a party declared through a representative: the code (and tax
+    // identifier) of a stored party of the same filer, representative and name, or the next free
+    // code. False when the highest code could not be read.
+    bool booCodigoRepresentado(
+        const gobj::Instancia& p_Declarado, const QString& p_strNifDec, QString& p_strNif, QString& p_strCodRep);
+};
+
+// "~~" + the operation number with seven digits at least; "" after a failure.
+QString strObtenerNifInterno(std::int32_t p_lngCodOper);
+// True when the text is not blank and begins with "~~".
+bool booEsNifInterno(const QString& p_strNif);
+// Sets COD_REP and moves an internal identifier (or, with p_booVaciarNif, any identifier) from
+// NIF to NIF_REP (represented) or back; with p_booVaciarNif both end empty. Failures are ignored.
+void AsignarDatosRepresentante(
+    const gobj::Instancia& p_colDeclarado, const QString& p_strCodRep, bool p_booRepresentado, bool p_booVaciarNif);
+
+} // namespace tercio

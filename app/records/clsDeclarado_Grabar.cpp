@@ -1,0 +1,237 @@
+// clsDeclarado: storing a declared party (representative code, operation number, internal
+// identifier, person and operation rows, province or country of its other rows).
+#include "clsDeclarado.h"
+
+#include "RegistroComun.h"
+#include "clsDeclarado_Comun.h"
+
+#include "DaoLiterals.h"
+#include "KUN_STR.h"
+#include "core/Error.h"
+#include "core/vb.h"
+#include "platform/MsgBox.h"
+
+#include <optional>
+
+namespace tercio {
+
+using namespace declarado;
+
+namespace {
+
+// The party's province or country on its other rows: this filer's rows of the same party and
+// code for a represented party; otherwise the person row and the party's rows of every filer.
+void AlinearProvinciaPais(
+    const gobj::Instancia& declarado, const QString& nifDec, const QString& nif, const QString& codRep)
+{
+    QString codigo = registro::strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS_COD"), declarado);
+    const QString nombre = registro::strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS"), declarado);
+    const QString recortado = vb::Trim(codigo);
+    if (recortado.isEmpty() || (kun::booTodoDigitos(recortado) && vb::Val(recortado) == 0))
+        codigo.clear();
+    if (vb::Trim(codRep) > QLatin1String("0")) {
+        ActualizarDeclarado(nifDec, nif, codRep, codigo, nombre);
+        return;
+    }
+    const bool provincia = vb::Left(codigo, 2) != QLatin1String("99");
+    const QString valor
+        = provincia ? QString::number(vb::CLng(vb::Val(vb::Left(codigo, 2)))) : vb::Trim(vb::Mid(codigo, 3, 3));
+    ActualizarPersona(nif, valor, nombre, provincia);
+    ActualizarDeclarado(QString(), nif, codRep, codigo, nombre);
+}
+
+// Nothing was stored: the party gets back the number, identifier and code it came with, so that
+// saving it again numbers it afresh.
+void Restaurar(const gobj::Instancia& declarado, std::int32_t codOper, const QString& nif, const QString& codRep)
+{
+    try {
+        registro::Asignar(kDeclarado, QStringLiteral("COD_OPER"), codOper, declarado);
+        registro::Asignar(kDeclarado, QStringLiteral("NIF"), nif, declarado);
+        registro::Asignar(kDeclarado, QStringLiteral("COD_REP"), codRep, declarado);
+    } catch (...) {
+        // The failure has been reported already.
+    }
+}
+
+} // namespace
+
+bool clsDeclarado::booCodigoRepresentado(
+    const gobj::Instancia& declarado, const QString& nifDec, QString& nif, QString& codRep)
+{
+    const QString nombre = registro::strLeer(kDeclarado, QStringLiteral("NOMBRE"), declarado);
+    const QString nifRep = registro::strLeer(kDeclarado, QStringLiteral("NIF_REP"), declarado);
+    const QString nombreNormalizado = strFormatearNombre(nombre, nif);
+    kv::Collection filas;
+    (void)gobjBDEscritura->booRecuperarDatosSQL(
+        QStringLiteral("SELECT DECLARADO.NIF, DECLARADO.COD_REP FROM DECLARADO, PERSONAS")
+            + QStringLiteral(" WHERE DECLARADO.NIF_DEC = ") + dao::quoteText(nifDec)
+            + QStringLiteral(" AND DECLARADO.NIF_REP = ") + dao::quoteText(nifRep)
+            + QStringLiteral(" AND PERSONAS.NIF = DECLARADO.NIF") + QStringLiteral(" AND PERSONAS.NOMBRE = ")
+            + dao::quoteText(nombreNormalizado),
+        filas, false);
+    if (filas.count() > 0) {
+        const kv::CollectionPtr fila = filas.collection(1);
+        if (vb::Trim(fila->text(1)).isEmpty()) {
+            codRep = QStringLiteral("0");
+        } else {
+            // The same person keeps its code and its identifier.
+            codRep = fila->text(2);
+            nif = fila->text(1);
+        }
+        return true;
+    }
+    QString mayor;
+    if (!booObtenerCodRepMaximo(nifDec, nifRep, mayor))
+        return false;
+    codRep = QString::number(vb::CLng(vb::Val(mayor)) + 1);
+    return true;
+}
+
+bool clsDeclarado::booObtenerCodRepMaximo(const QString& p_strNifDec, const QString& p_strNifRep, QString& p_strCodRep)
+{
+    bool ok = false;
+    vb::Trap trap(QStringLiteral("Obtener CodRep Máximo"));
+    trap.step([&] {
+        p_strCodRep.clear();
+        kv::Collection filas;
+        if (!gobjBDEscritura->booRecuperarDatosSQL(QStringLiteral("SELECT MAX(VAL(COD_REP)) FROM DECLARADO")
+                    + QStringLiteral(" WHERE NIF_DEC = ") + dao::quoteText(p_strNifDec)
+                    + QStringLiteral(" AND NIF_REP = ") + dao::quoteText(p_strNifRep),
+                filas, false))
+            return;
+        const QString mayor = filas.collection(1)->text(1);
+        p_strCodRep = mayor.isEmpty() ? QStringLiteral("0") : mayor;
+        ok = true;
+    });
+    return ok && trap.ok();
+}
+
+bool clsDeclarado::booMEM_BAS(
+    kv::Collection& p_Datos, bool p_booAlta, const QString& p_strIdioma, bool p_booImportacion, bool p_booAnoAnterior)
+{
+    vb::Trap trap(QStringLiteral("(Declarado) MEM->BAS"));
+    registro::Escritura escritura(trap);
+    // The numbers (operation, representative code) are read and used under one write lock, so
+    // two copies sharing the work folder never take the same one.
+    std::optional<registro::TransaccionEscritura> transaccion;
+    gobj::Instancia declarado;
+    gobj::Instancia declarante;
+    trap.step([&] {
+        declarado = registro::Instancia(p_Datos, kDeclarado);
+        declarante = registro::Instancia(p_Datos, kDeclarante);
+        transaccion.emplace();
+    });
+    if (trap.failed())
+        return false;
+
+    QString codRep;
+    QString nif;
+    QString nifDec;
+    std::int32_t codOperPrevio = 0;
+    const bool leido = trap.step([&] {
+        codRep = registro::strLeer(kDeclarado, QStringLiteral("COD_REP"), declarado);
+        nif = registro::strLeer(kDeclarado, QStringLiteral("NIF"), declarado);
+        nifDec = registro::strLeer(kDeclarante, QStringLiteral("NIF"), declarante);
+        codOperPrevio = registro::lngLeer(kDeclarado, QStringLiteral("COD_OPER"), declarado);
+    });
+    const QString nifPropio = nif;
+    const QString codRepPrevio = codRep;
+
+    if (trap.ok() && vb::Trim(codRep) > QLatin1String("0"))
+        trap.step([&] {
+            if (!booCodigoRepresentado(declarado, nifDec, nif, codRep)) {
+                trap.fail();
+                return;
+            }
+            registro::Asignar(kDeclarado, QStringLiteral("COD_REP"), codRep, declarado);
+        });
+
+    if (trap.ok() && p_booAlta && !p_booImportacion && !p_booAnoAnterior)
+        trap.step([&] {
+            if (const auto siguiente
+                = registro::lngSiguienteNumero(QStringLiteral("SELECT MAX(COD_OPER) FROM DECLARADO")))
+                registro::Asignar(kDeclarado, QStringLiteral("COD_OPER"), *siguiente, declarado);
+        });
+
+    // The identifier to store: the internal one of the number just taken for a party without tax
+    // id; when adding a party whose own tax id is empty, the one of the stored party found above.
+    if (trap.ok())
+        trap.step([&] {
+            if (p_booAlta) {
+                if (vb::Trim(nif).isEmpty()) {
+                    const std::int32_t codOper = registro::lngLeer(kDeclarado, QStringLiteral("COD_OPER"), declarado);
+                    nif = strObtenerNifInterno(codOper);
+                    registro::Asignar(kDeclarado, QStringLiteral("NIF"), nif, declarado);
+                } else if (booEsNifInterno(nif) || vb::Trim(nifPropio).isEmpty()) {
+                    registro::Asignar(kDeclarado, QStringLiteral("NIF"), nif, declarado);
+                }
+            } else {
+                if (vb::UCase(vb::Trim(nif)).isEmpty())
+                    registro::Asignar(kDeclarado, QStringLiteral("NIF"),
+                        registro::strLeer(kDeclarado, QStringLiteral("NIF_INTERNO"), declarado), declarado);
+                else
+                    registro::Asignar(kDeclarado, QStringLiteral("NIF"), nif, declarado);
+            }
+        });
+
+    kv::Collection sql;
+    if (trap.ok())
+        trap.step([&] {
+            bool generado = true;
+            if (p_booAlta) {
+                if (!p_booImportacion)
+                    generado = registro::booGenerar(registro::Sentencia::Insert, kConexionPersona, p_Datos, sql);
+                if (generado)
+                    generado = registro::booGenerar(registro::Sentencia::Insert, kConexionDeclarado, p_Datos, sql);
+            } else {
+                generado = registro::booGenerar(registro::Sentencia::Update, kConexionDeclarado, p_Datos, sql)
+                    && registro::booGenerar(registro::Sentencia::Update, kConexionPersona, p_Datos, sql);
+            }
+            if (!generado)
+                trap.fail();
+        });
+
+    if (trap.failed()) {
+        // Nothing is run.
+    } else if (p_booAlta && p_booImportacion) {
+        // An imported operation brings its own number and writes no person row; a refused row is
+        // a failure like any other.
+        escritura.booEjecutar(sql.text(1), false, false);
+    } else if (p_booAlta) {
+        if (escritura.booEjecutar(sql.text(1), true, false, true)) {
+            // A new person row: the operation row must follow, or the transaction drops both.
+            escritura.booEjecutar(sql.text(2), true, true);
+        } else if (!escritura.booClaveDuplicada()) {
+            escritura.fallar();
+        } else if (!escritura.booEjecutar(sql.text(2), true, false)) {
+            // The person row exists already; the operation row did not go in.
+            if (escritura.booClaveDuplicada())
+                platform::MsgBox(strObtenerMensaje(QStringLiteral("PAN"), 14, p_strIdioma), platform::vbInformation,
+                    strTituloAdministracion());
+        } else if (vb::Trim(codRep) == QLatin1String("0")) {
+            // A party in its own right brings its new name and address to the stored person.
+            trap.step([&] {
+                if (!registro::booGenerar(registro::Sentencia::Update, kConexionPersona, p_Datos, sql))
+                    trap.fail();
+            });
+            if (trap.ok())
+                escritura.booEjecutar(sql.text(3), true, true);
+        }
+    } else {
+        escritura.booEjecutar(sql.text(2), true, true);
+        escritura.booEjecutar(sql.text(1), true, true);
+    }
+
+    if (trap.ok())
+        trap.step([&] {
+            const QString nifGuardado = registro::strLeer(kDeclarado, QStringLiteral("NIF"), declarado);
+            AlinearProvinciaPais(declarado, nifDec, nifGuardado, codRep);
+        });
+    if (trap.ok() && !transaccion->booConfirmar())
+        trap.fail();
+    if (trap.failed() && leido)
+        Restaurar(declarado, codOperPrevio, nifPropio, codRepPrevio);
+    return trap.ok();
+}
+
+} // namespace tercio
