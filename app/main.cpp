@@ -1,5 +1,6 @@
 // Entry point of the main program: the application object, the message-box handler and the
 // main window.
+#include "ImpresoraPrinterObject.h"
 #include "QtMessageBoxHandler.h"
 #include "platform/DesktopServices.h"
 #include "platform/DesktopServicesQt.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Modelo 347 - 2010"));
     platform::setMessageBoxHandler(std::make_shared<platform::QtMessageBoxHandler>());
     platform::setDesktopServices(std::make_shared<platform::QtDesktopServices>());
+    // Listings of the file engine print on the program's printer object.
+    gfic::InstalarImpresoraPrinterObject();
     platform::setBusyPointerHandler([](bool busy) {
         if (busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);

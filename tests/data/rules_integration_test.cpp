@@ -240,3 +240,60 @@ TEST_F(RulesOnShippedData, FilerSubmitterAndRental)
         }
     }
 }
+
+// Every code the rules raise, added on the field the rules add it on, reads in the error box as
+// "Campo: " + the field's description + line break + the error's text, in both languages.
+TEST_F(RulesOnShippedData, EveryRuleErrorShowsItsFieldAndTextInBothLanguages)
+{
+    struct Raised {
+        int code;
+        const char* object;
+        const char* field;
+    };
+    const Raised raised[] = {
+        {0, "DECLARADO", "NOMBRE"},          {1, "PRESENTADOR", "TEL_CONTACTO"},
+        {3, "DECLARANTE", "NIF"},            {4, "DECLARADO", "NOMBRE"},
+        {5, "DECLARADO", "NOMBRE"},          {6, "DECLARADO", "NIF_REP"},
+        {7, "ARRENDAMIENTO", "TIPO_VIA"},    {8, "DECLARANTE", "NIF_REP"},
+        {9, "PRESENTADOR", "CP"},            {10, "ARRENDAMIENTO", "CP"},
+        {11, "PRESENTADOR", "NOM_CONTACTO"}, {12, "PRESENTADOR", "NOM_CONTACTO"},
+        {13, "DECLARADO", "NIF"},            {15, "ARRENDAMIENTO", "MUNICIPIO_COD"},
+        {16, "PRESENTADOR", "NOMBRE_REP"},   {18, "DECLARANTE", "NOM_CONTACTO"},
+        {19, "DECLARANTE", "NOM_CONTACTO"},  {20, "DECLARADO", "NIF"},
+        {21, "ARRENDAMIENTO", "SITUACION"},  {22, "ARRENDAMIENTO", "PROVINCIA"},
+        {23, "ARRENDAMIENTO", "PROVINCIA"},  {24, "DECLARADO", "CLAVE_OPER"},
+        {27, "DECLARADO", "IMPORTE_OPER"},   {28, "DECLARADO", "CLAVE_OPER"},
+        {30, "DECLARADO", "EJ_DEVENGO"},     {31, "OTROS", "TOT_DECLARANTES"},
+        {32, "OTROS", "TOT_DECLARADOS"},     {34, "OTROS", "IMP_OPER_DEC"},
+        {36, "OTROS", "IMP_OPER_ARREN"},     {37, "DECLARANTE", "NOMBRE_REP"},
+        {40, "DECLARADO", "PROVINCIA_PAIS_COD"}, {41, "DECLARADO", "NIF_REP"},
+        {42, "DECLARADO", "NIF_REP"},        {44, "OTROS", "IMP_OPER_DEC"},
+        {45, "OTROS", "IMP_OPER_ARREN"},     {47, "PRESENTADOR", "CARGO_REP"},
+        {48, "DECLARANTE", "CARGO_REP"},     {49, "DECLARADO", "IMPORTE_OPER"},
+        {50, "DECLARANTE", "NOMBRE_REP"},    {52, "DECLARADO", "IMPORTE_METALICO"},
+        {53, "DECLARADO", "IMPORTE_INMU_IVA"}, {54, "DECLARADO", "EJ_DEVENGO"},
+        {55, "DECLARADO", "IMPORTE_METALICO"}, {56, "DECLARADO", "IMPORTE_INMU_IVA"},
+        {57, "DECLARADO", "IMPORTE_INMU_IVA"}, {58, "DECLARADO", "EJ_DEVENGO"},
+        {59, "DECLARADO", "IMPORTE_OPER"},   {61, "DECLARADO", "IMPORTE_METALICO"},
+        {66, "DECLARADO", "IMPORTE_OPER"},   {90, "DECLARANTE", "NIF_REP"},
+        {92, "DECLARANTE", "NIF_REP"},       {93, "DECLARADO", "EJ_DEVENGO"},
+    };
+    datatest::Db db(datatest::builtDatabase("TERCIOR10.MDB"));
+    for (const Raised& r : raised) {
+        SCOPED_TRACE(std::to_string(r.code) + " " + r.object + "." + r.field);
+        kvtest::boxes().clear();
+        gerr::ListaErroresPtr lista = m_errores->objCrearListaErrores();
+        ASSERT_TRUE(lista->booAgregarError(r.code, r.object, 0, r.field)) << shownBoxes();
+        const auto field = db.rows(QStringLiteral("SELECT DES_CAS, DES_EUS FROM OBJETOS WHERE OBJETO = '%1'"
+                                                  " AND CAMPO = '%2'").arg(r.object, r.field));
+        const auto error = db.rows(QStringLiteral("SELECT TXT_CAS, TXT_EUS FROM LISTA_ERRORES WHERE CODIGO = %1")
+                                       .arg(r.code));
+        ASSERT_EQ(field.size(), 1u);
+        ASSERT_EQ(error.size(), 1u);
+        EXPECT_EQ(lista->strMensajePrimerError(m_errores, "C"),
+                  "Campo: " + field.front()[0] + "\r" + error.front()[0]);
+        EXPECT_EQ(lista->strMensajePrimerError(m_errores, "E"),
+                  "Eremua: " + field.front()[1] + "\r" + error.front()[1]);
+        EXPECT_TRUE(kvtest::boxes().boxes().empty()) << shownBoxes();
+    }
+}

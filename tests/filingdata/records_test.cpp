@@ -160,3 +160,50 @@ TEST(RegistrosPresentacion, SheetLetterTellsPartyFromRental)
         EXPECT_EQ(t.p.strFormato(linea), QString::fromLatin1(c.formato)) << c.posicion << " " << c.texto;
     }
 }
+
+// Values the golden file leaves empty or zero (complementary mark, cash amount) and the widest
+// amounts land at their positions, verify and read back.
+TEST(RegistrosPresentacion, FieldsTheGoldenFileLeavesEmptyLandAtTheirPositions)
+{
+    Procesador t;
+    ASSERT_TRUE(t.cargado);
+    struct Caso {
+        const char* nombre;
+        const char* tipo;
+        const Valores& (*base)();
+        Valor cambio;
+        int posicion; // 1-based, as in the layout
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"complementary declaration", "1", declaranteB, {110, "X"}, 121, "X "},
+        {"cash amount", "2", declaradoA1, {215, "650050"}, 101, "000000000650050"},
+        {"widest cash amount", "2", declaradoA1, {215, "100000000000000"}, 101, "100000000000000"},
+        {"operations at the ceiling", "2", declaradoA1, {212, "100000000000000"}, 83, "+100000000000000"},
+        {"widest negative filer total", "1", declaranteA, {114, "-999999999999999"}, 145, "-999999999999999"},
+        {"rental amount", "3", arrendamientoA1, {910, "-1"}, 99, "-000000000000001"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        kvtest::boxes().clear();
+        const QString tipo = QString::fromLatin1(c.tipo);
+        auto valores = mac(c.base());
+        const QString clave = kv::key(c.cambio.contador);
+        ASSERT_TRUE(valores->contains(clave));
+        valores->remove(clave);
+        valores->add(QString::fromUtf8(c.cambio.texto), clave);
+        const QString linea = t.p.strMAC_FTO(tipo, *valores);
+        ASSERT_EQ(linea.size(), 500);
+        const QString esperado = QString::fromUtf8(c.esperado);
+        EXPECT_EQ(linea.mid(c.posicion - 1, esperado.size()), esperado);
+        EXPECT_EQ(t.p.strFormato(linea), tipo);
+        kv::Collection errores;
+        EXPECT_TRUE(t.p.booFTO_VerificarRegistro(linea, errores, tipo));
+        EXPECT_EQ(errores.count(), 0);
+        kv::Collection leidos;
+        QString leido;
+        ASSERT_TRUE(t.p.booFTO_MAC(linea, leidos, leido));
+        EXPECT_EQ(t.p.strMAC_FTO(tipo, leidos), linea);
+        EXPECT_EQ(kvtest::boxes().count(), 0);
+    }
+}
