@@ -10,6 +10,9 @@
 #include "core/Error.h"
 #include "core/vb.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace tercio {
 
 namespace {
@@ -81,6 +84,24 @@ kv::Currency curValor(const kv::Variant& v)
 }
 
 QString texto(const QString& value) { return dao::quoteText(value); }
+
+// Equality of a text column with a value. The record classes store an empty text as Null, so an
+// empty value also matches Null (a party declared without representative has no NIF_REP).
+QString igual(const QString& columna, const QString& value)
+{
+    if (value.isEmpty())
+        return QStringLiteral("(") + columna + QStringLiteral(" = '' OR ") + columna + QStringLiteral(" IS NULL)");
+    return columna + QStringLiteral(" = ") + texto(value);
+}
+
+// " WHERE a = 'x' AND b = 'y' ..." over pairs of (column, value), in the order given.
+QString donde(std::initializer_list<std::pair<QString, QString>> condiciones)
+{
+    QString sql;
+    for (const auto& [columna, value] : condiciones)
+        sql += (sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + igual(columna, value);
+    return sql;
+}
 
 QString numero(std::int32_t value) { return QString::number(value); }
 
@@ -197,9 +218,9 @@ kv::Currency curTotalOperacion(const kv::CollectionPtr& p_Declarado, const kv::C
         const QString codRep = registro::strLeer(kDeclarado, QStringLiteral("COD_REP"), p_Declarado);
         const QString clave = registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), p_Declarado);
         const QString nifDec = registro::strLeer(kDeclarante, QStringLiteral("NIF"), p_Declarante);
-        QString sql = QStringLiteral("SELECT SUM(IMPORTE_OPER) FROM DECLARADO WHERE NIF_DEC = ") + texto(nifDec)
-            + QStringLiteral(" AND NIF = ") + texto(nif) + QStringLiteral(" AND COD_REP = ") + texto(codRep)
-            + QStringLiteral(" AND CLAVE_OPER = ") + texto(clave);
+        QString sql = QStringLiteral("SELECT SUM(IMPORTE_OPER) FROM DECLARADO")
+            + donde({ { QStringLiteral("NIF_DEC"), nifDec }, { QStringLiteral("NIF"), nif },
+                { QStringLiteral("COD_REP"), codRep }, { QStringLiteral("CLAVE_OPER"), clave } });
         if (p_lngCodOper != 0)
             sql += condicionOperacion(p_lngCodOper, p_booSoloEstaOperacion);
         const QString suma = primerValor(filas(sql));
@@ -220,9 +241,10 @@ kv::CollectionPtr ColCodOperClaveTOperacion(const kv::CollectionPtr& p_Declarado
         const QString clave = registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), p_Declarado);
         const QString tipo = registro::strLeer(kDeclarado, QStringLiteral("TIPO_OPER"), p_Declarado);
         const QString nifDec = registro::strLeer(kDeclarante, QStringLiteral("NIF"), p_Declarante);
-        QString sql = QStringLiteral("SELECT COD_OPER FROM DECLARADO WHERE NIF_DEC = ") + texto(nifDec)
-            + QStringLiteral(" AND NIF = ") + texto(nif) + QStringLiteral(" AND CLAVE_OPER = ") + texto(clave)
-            + QStringLiteral(" AND TIPO_OPER = ") + texto(tipo) + QStringLiteral(" AND COD_REP = ") + texto(codRep);
+        QString sql = QStringLiteral("SELECT COD_OPER FROM DECLARADO")
+            + donde({ { QStringLiteral("NIF_DEC"), nifDec }, { QStringLiteral("NIF"), nif },
+                { QStringLiteral("CLAVE_OPER"), clave }, { QStringLiteral("TIPO_OPER"), tipo },
+                { QStringLiteral("COD_REP"), codRep } });
         if (p_lngCodOper != 0)
             sql += condicionOperacion(p_lngCodOper, p_booSoloEstaOperacion);
         auto rows = kv::Collection::create();
@@ -247,10 +269,10 @@ bool booExisteClaveOperacion(const kv::CollectionPtr& p_Declarado, const kv::Col
         const QString clave = registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), p_Declarado);
         const QString tipo = registro::strLeer(kDeclarado, QStringLiteral("TIPO_OPER"), p_Declarado);
         const QString nifDec = registro::strLeer(kDeclarante, QStringLiteral("NIF"), p_Declarante);
-        sql = QStringLiteral("SELECT COUNT(*) FROM DECLARADO WHERE NIF_DEC = ") + texto(nifDec)
-            + QStringLiteral(" AND NIF = ") + texto(nif) + QStringLiteral(" AND NIF_REP = ") + texto(nifRep)
-            + QStringLiteral(" AND CLAVE_OPER = ") + texto(clave) + QStringLiteral(" AND TIPO_OPER = ") + texto(tipo)
-            + QStringLiteral(" AND COD_REP = ") + texto(codRep);
+        sql = QStringLiteral("SELECT COUNT(*) FROM DECLARADO")
+            + donde({ { QStringLiteral("NIF_DEC"), nifDec }, { QStringLiteral("NIF"), nif },
+                { QStringLiteral("NIF_REP"), nifRep }, { QStringLiteral("CLAVE_OPER"), clave },
+                { QStringLiteral("TIPO_OPER"), tipo }, { QStringLiteral("COD_REP"), codRep } });
         // A new record still holds the default number 1: it is not yet one of the stored rows.
         const bool sinCondicion = p_lngCodOper == 0 || (p_lngCodOper == 1 && p_booAlta);
         if (!sinCondicion)

@@ -81,6 +81,33 @@ TEST_F(Arrendamiento, ImportedRentalWhoseNumberIsTakenFailsAndChangesNothing)
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
+// A rental entered twice (here the database keeps one rental per cadastral reference) is
+// reported with message 23 in the user's language; the second one is not stored and keeps the
+// number it came with.
+TEST_F(Arrendamiento, RentalEnteredTwiceShowsMessage23)
+{
+    ejecutar(QStringLiteral("CREATE UNIQUE INDEX UNA_REFERENCIA ON ARRENDAMIENTO (REFERENCIA_CAT);"));
+    ASSERT_TRUE(guardar(renta({ { QStringLiteral("COD_ARREN"), std::int32_t(1) } }))) << cajas();
+    struct Caso {
+        const char* idioma;
+        const char* texto;
+    };
+    const Caso casos[] = { { "C", "Ya existe este arrendamiento." }, { "E", "Errentamendu hau badago." } };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        kvtest::boxes().clear();
+        const auto otra = renta({ { QStringLiteral("COD_ARREN"), std::int32_t(5) } });
+        clsArrendamiento cls;
+        EXPECT_FALSE(cls.booMEM_BAS(*datosRenta(otra), true, QString::fromLatin1(c.idioma), false));
+        ASSERT_EQ(kvtest::boxes().count(), 1) << cajas();
+        EXPECT_EQ(kvtest::boxes().last().text, QString::fromUtf8(c.texto));
+        EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Orvalko Kontseilua"));
+        EXPECT_EQ(kvtest::boxes().last().style, platform::vbInformation);
+        EXPECT_EQ(numero(kArr, QStringLiteral("COD_ARREN"), otra), 5);
+        EXPECT_EQ(filas(QStringLiteral("SELECT COD_ARREN FROM ARRENDAMIENTO")), (Rows { { "1" } }));
+    }
+}
+
 TEST_F(Arrendamiento, LoadingAndDeleting)
 {
     ejecutar(QStringLiteral("INSERT INTO ARRENDAMIENTO (COD_ARREN, COD_OPER, IMPORTE_OPER, VIA) VALUES"

@@ -265,6 +265,58 @@ TEST_F(Declarado, DeletingAnOperationTakesItsRentalsAlong)
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
+// A delete that the database refuses takes nothing away: the rentals stay with their operation.
+TEST_F(Declarado, RefusedDeleteKeepsTheRentals)
+{
+    ejecutar(
+        QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('22222222J', 'PARTE');"
+                       "INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, COD_REP) VALUES"
+                       " (7, '11111111H', '22222222J', '0');"
+                       "INSERT INTO ARRENDAMIENTO (COD_ARREN, COD_OPER, IMPORTE_OPER) VALUES (3, 7, 10), (1, 7, 20);"
+                       "CREATE TRIGGER NO_BORRAR BEFORE DELETE ON DECLARADO BEGIN SELECT RAISE(ABORT, 'no'); END;"));
+    clsDeclarado cls;
+    const auto ddo = parte({ { QStringLiteral("COD_OPER"), std::int32_t(7) } });
+    EXPECT_FALSE(cls.booELIMINAR(ddo, declarante(), QStringLiteral("C")));
+    EXPECT_EQ(valor(QStringLiteral("SELECT GROUP_CONCAT(COD_OPER) FROM DECLARADO")), QStringLiteral("7"));
+    EXPECT_EQ(
+        filas(QStringLiteral("SELECT COD_ARREN FROM ARRENDAMIENTO ORDER BY COD_ARREN")), (Rows { { "1" }, { "3" } }));
+    EXPECT_FALSE(gobjBDEscritura->Dtb()->inTransaction());
+}
+
+// A numbered operation that the database still refuses as a duplicate (here an index of its
+// own over filer, party and key) is reported with message 14 in the user's language; nothing
+// is stored and the party keeps the number it came with.
+TEST_F(Declarado, NumberedOperationRefusedAsADuplicateShowsMessage14)
+{
+    ejecutar(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('22222222J', 'GUARDADO');"
+                            "INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, COD_REP, CLAVE_OPER) VALUES (7, "
+                            "'11111111H', '22222222J', '0', 'B');"
+                            "CREATE UNIQUE INDEX UNA_CLAVE ON DECLARADO (NIF_DEC, NIF, CLAVE_OPER);"));
+    struct Caso {
+        const char* idioma;
+        const char* texto;
+    };
+    const Caso casos[] = { { "C", "Ya existe este declarado con la misma operación." },
+        { "E", "Aitortu hau eragiketa berarekin erregistratuta dago jada." } };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        kvtest::boxes().clear();
+        const auto ddo = parte(
+            { { QStringLiteral("NIF"), QStringLiteral("22222222J") }, { QStringLiteral("COD_OPER"), std::int32_t(3) },
+                { QStringLiteral("NOMBRE"), QStringLiteral("NO GUARDAR") } });
+        tercio::clsDeclarado cls;
+        EXPECT_FALSE(cls.booMEM_BAS(*datos(ddo, declarante()), true, QString::fromLatin1(c.idioma), false, false));
+        ASSERT_EQ(kvtest::boxes().count(), 1) << cajas();
+        EXPECT_EQ(kvtest::boxes().last().text, QString::fromUtf8(c.texto));
+        EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Orvalko Kontseilua"));
+        EXPECT_EQ(kvtest::boxes().last().style, platform::vbInformation);
+        EXPECT_EQ(numero(kDdo, QStringLiteral("COD_OPER"), ddo), 3);
+        EXPECT_EQ(filas(QStringLiteral("SELECT COD_OPER FROM DECLARADO")), (Rows { { "7" } }));
+        EXPECT_EQ(
+            valor(QStringLiteral("SELECT NOMBRE FROM PERSONAS WHERE NIF = '22222222J'")), QStringLiteral("GUARDADO"));
+    }
+}
+
 TEST_F(Declarado, InternalIdentifierRoutines)
 {
     EXPECT_EQ(strObtenerNifInterno(125), QStringLiteral("~~0000125"));

@@ -1,6 +1,7 @@
 // Checking a declared party: the tolerated tax-id error, the field to focus, the minimum amount
 // notice and the cash-amount warning.
 #include "DeclaradosFixture.h"
+#include "SumasDeclaracion.h"
 
 namespace recordstest {
 namespace {
@@ -78,6 +79,49 @@ TEST_F(DeclaradoValidar, RepeatedOperationKeyFails)
     // The stored operation 9 itself is no repetition.
     asignar(kDdo, QStringLiteral("COD_OPER"), std::int32_t(9), ddo);
     EXPECT_TRUE(validar(ddo, false, false).correcto);
+}
+
+// The repetition is found among operations stored by the record itself, which keeps an empty
+// representative tax id as Null: with and without representative.
+TEST_F(DeclaradoValidar, OperationStoredByTheRecordRepeatsItsKey)
+{
+    struct Caso {
+        const char* nombre;
+        const char* nif;
+        const char* nifRep;
+        const char* codRep;
+    };
+    const Caso casos[] = {
+        { "party in its own right", "22222222J", "", "0" },
+        { "party through a representative", "33333333P", "12345678Z", "1" },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::map<QString, kv::Variant> valores = { { QStringLiteral("NIF"), QString::fromLatin1(c.nif) },
+            { QStringLiteral("NIF_REP"), QString::fromLatin1(c.nifRep) },
+            { QStringLiteral("COD_REP"), QString::fromLatin1(c.codRep) } };
+        const auto guardada = parte(valores);
+        ASSERT_TRUE(guardar(guardada, declarante())) << cajas();
+        // Loaded again as the declared-party window does, the stored one is no repetition of itself.
+        auto cargada = kv::Collection::create();
+        ASSERT_TRUE(clsDeclarado().booBAS_MEM(cargada, declarante(), QString::fromLatin1(c.nif),
+            QString::fromLatin1(c.codRep), numero(kDdo, QStringLiteral("COD_OPER"), guardada), true))
+            << cajas();
+        EXPECT_TRUE(validar(cargada, false, false).correcto) << cajas();
+        // A second operation of the same party and key, as a new record, repeats it.
+        const Resultado r = validar(parte(valores), false);
+        EXPECT_FALSE(r.correcto);
+        EXPECT_EQ(r.prop, QStringLiteral("CLAVE_OPER"));
+        // The same count for the key test and the list of operations sharing the key.
+        std::int32_t cuenta = 0;
+        EXPECT_TRUE(booExisteClaveOperacion(cargada, declarante(), 0, false, cuenta, false));
+        EXPECT_EQ(cuenta, 1);
+        const kv::CollectionPtr codigos = ColCodOperClaveTOperacion(cargada, declarante(), 0, false);
+        ASSERT_TRUE(codigos);
+        EXPECT_EQ(codigos->count(), 1);
+        EXPECT_EQ(curTotalOperacion(cargada, declarante(), 0, false), *kv::Currency::parse(QStringLiteral("5000")));
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
 TEST_F(DeclaradoValidar, TotalBelowTheMinimumIsANoticeNotAFailure)

@@ -74,6 +74,28 @@ TEST_F(Declarante, AddingAFilerThatExistsShowsPan9AndChangesNothing)
     EXPECT_EQ(kvtest::boxes().last().style, 64);
     EXPECT_EQ(declarantes(), (Rows { { "B95000001", "EMPRESA SL" } }));
     EXPECT_EQ(personas(), (Rows { { "B95000001", "EMPRESA SL" } }));
+
+    // The box speaks the user's language, word for word as the message table has it.
+    struct Caso {
+        const char* idioma;
+        const char* texto;
+    };
+    const Caso casos[]
+        = { { "C", "Ya existe un declarante con este NIF" }, { "E", "Badago IFZ hau duen aitortzaile bat" } };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        kvtest::boxes().clear();
+        bool importacion = false;
+        clsDeclarante d;
+        EXPECT_FALSE(d.booMEM_BAS(registro({ { QStringLiteral("DECLARANTE"),
+                                      declarante(QStringLiteral("B95000001"), QStringLiteral("OTRO NOMBRE")) } }),
+            true, QString::fromLatin1(c.idioma), importacion));
+        ASSERT_EQ(kvtest::boxes().count(), 1) << cajas();
+        EXPECT_EQ(kvtest::boxes().last().text, QString::fromUtf8(c.texto));
+        EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Orvalko Kontseilua"));
+        EXPECT_EQ(kvtest::boxes().last().style, platform::vbInformation);
+    }
+    EXPECT_EQ(personas(), (Rows { { "B95000001", "EMPRESA SL" } }));
 }
 
 TEST_F(Declarante, ImportFlagReportsAFailedInsert)
