@@ -42,6 +42,34 @@ QString mensajeConsulta(const QString& sql)
     return QStringLiteral("No se ha podido ejecutar la consulta [ ") + sql + QStringLiteral(" ] en la base de datos");
 }
 
+// An object or field definition from its row: name, Spanish and Basque descriptions, order.
+template <class Def>
+std::shared_ptr<Def> definicionDescrita(const kv::Collection& fila)
+{
+    auto def = std::make_shared<Def>();
+    def->strNombre = fila.text(1);
+    def->strDesCas = fila.text(2);
+    def->strDesEus = fila.text(3);
+    def->lngOrden = entero(fila.text(4));
+    return def;
+}
+
+// Reads the rows of one definition table into p_filas. A missing table shows p_strNoExiste, a query
+// that cannot run shows the query; both under p_strTitulo.
+bool booLeerTabla(const dao::DatabasePtr& p_db, const QString& p_strTabla, const QString& p_strNoExiste,
+                  const QString& p_strSQL, const QString& p_strTitulo, kv::Collection& p_filas)
+{
+    if (!kun::booExisteTabla(p_db, p_strTabla)) {
+        aviso(p_strNoExiste, p_strTitulo);
+        return false;
+    }
+    if (!kun::booConsultaBaseDatos(p_db, p_filas, p_strSQL)) {
+        aviso(mensajeConsulta(p_strSQL), p_strTitulo);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 clsGestorErrores::clsGestorErrores()
@@ -89,18 +117,14 @@ bool clsGestorErrores::booCargarErrores()
 {
     const QString title = QStringLiteral("Cargar Errores");
     vb::Trap trap(title, platform::vbInformation);
-    if (!kun::booExisteTabla(m_db, m_strTablaErrores)) {
-        aviso(QStringLiteral("No existe la tabla de errores ") + m_strTablaErrores + QStringLiteral(" en la base de datos"),
-              title);
-        return false;
-    }
     const QString sql = QStringLiteral("SELECT CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN FROM ") + m_strTablaErrores
         + QStringLiteral(" ORDER BY ORDEN");
     kv::Collection filas;
-    if (!kun::booConsultaBaseDatos(m_db, filas, sql)) {
-        aviso(mensajeConsulta(sql), title);
+    if (!booLeerTabla(m_db, m_strTablaErrores,
+                      QStringLiteral("No existe la tabla de errores ") + m_strTablaErrores
+                          + QStringLiteral(" en la base de datos"),
+                      sql, title, filas))
         return false;
-    }
     for (int i = 1; i <= filas.count() && trap.ok(); ++i) {
         trap.step([&] {
             const auto fila = filas.collection(i);
@@ -134,27 +158,18 @@ bool clsGestorErrores::booCargarObjetos()
 {
     const QString title = QStringLiteral("Cargar Objetos - Campos");
     vb::Trap trap(title, platform::vbInformation);
-    if (!kun::booExisteTabla(m_db, m_strTablaMaestroObjetos)) {
-        aviso(QStringLiteral("No existe la tabla maestro ") + m_strTablaMaestroObjetos
-                  + QStringLiteral(" en la base de datos"),
-              title);
-        return false;
-    }
     const QString sql = QStringLiteral("SELECT OBJETO, DES_CAS, DES_EUS, ORDEN FROM ") + m_strTablaMaestroObjetos
         + QStringLiteral(" ORDER BY ORDEN");
     kv::Collection filas;
-    if (!kun::booConsultaBaseDatos(m_db, filas, sql)) {
-        aviso(mensajeConsulta(sql), title);
+    if (!booLeerTabla(m_db, m_strTablaMaestroObjetos,
+                      QStringLiteral("No existe la tabla maestro ") + m_strTablaMaestroObjetos
+                          + QStringLiteral(" en la base de datos"),
+                      sql, title, filas))
         return false;
-    }
     for (int i = 1; i <= filas.count() && trap.ok(); ++i) {
         trap.step([&] {
             const auto fila = filas.collection(i);
-            auto obj = std::make_shared<clsDefObjeto>();
-            obj->strNombre = fila->text(1);
-            obj->strDesCas = fila->text(2);
-            obj->strDesEus = fila->text(3);
-            obj->lngOrden = entero(fila->text(4));
+            auto obj = definicionDescrita<clsDefObjeto>(*fila);
             obj->colCampos = colCargarCampos(obj->strNombre);
             if (!obj->colCampos) {
                 trap.fail();
@@ -178,27 +193,19 @@ kv::CollectionPtr clsGestorErrores::colCargarCampos(const QString& p_strObjeto)
     const QString title = QStringLiteral("Cargar Campos");
     vb::Trap trap(title, platform::vbInformation);
     const QString objeto = normal(p_strObjeto);
-    if (!kun::booExisteTabla(m_db, m_strTablaObjetos)) {
-        aviso(QStringLiteral("No existe la tabla de objetos ") + m_strTablaObjetos + QStringLiteral(" en la base de datos"),
-              title);
-        return nullptr;
-    }
     const QString sql = QStringLiteral("SELECT CAMPO, DES_CAS, DES_EUS, ORDEN FROM ") + m_strTablaObjetos
         + QStringLiteral(" WHERE OBJETO = ") + dao::quoteText(objeto) + QStringLiteral(" ORDER BY ORDEN");
     kv::Collection filas;
-    if (!kun::booConsultaBaseDatos(m_db, filas, sql)) {
-        aviso(mensajeConsulta(sql), title);
+    if (!booLeerTabla(m_db, m_strTablaObjetos,
+                      QStringLiteral("No existe la tabla de objetos ") + m_strTablaObjetos
+                          + QStringLiteral(" en la base de datos"),
+                      sql, title, filas))
         return nullptr;
-    }
     auto campos = kv::Collection::create();
     for (int i = 1; i <= filas.count() && trap.ok(); ++i) {
         trap.step([&] {
             const auto fila = filas.collection(i);
-            auto campo = std::make_shared<clsDefCampo>();
-            campo->strNombre = fila->text(1);
-            campo->strDesCas = fila->text(2);
-            campo->strDesEus = fila->text(3);
-            campo->lngOrden = entero(fila->text(4));
+            auto campo = definicionDescrita<clsDefCampo>(*fila);
             if (campos->contains(campo->strNombre)) {
                 aviso(QStringLiteral("El campo ") + campo->strNombre + QStringLiteral(" del objeto ") + objeto
                           + QStringLiteral(" ya existe en la tabla de objetos ") + m_strTablaObjetos

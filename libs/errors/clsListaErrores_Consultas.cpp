@@ -13,6 +13,22 @@ namespace {
 // Order given to a pseudo-field, after every real field.
 constexpr std::int32_t kOrdenCampoGenerico = 99999999;
 
+// The message text of the first record of a severity, or the empty text when there is none, no
+// manager, or anything fails on the way.
+template <class Hay, class Primero>
+QString strMensajePrimero(Hay hay, Primero primero, const GestorErroresPtr& gestor, const QString& idioma)
+{
+    try {
+        if (!hay())
+            return {};
+        const auto reg = primero();
+        QString campo;
+        return reg && gestor ? reg->strMsgBox(*gestor, idioma, campo) : QString();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 } // namespace
 
 // ---- First error of a severity ------------------------------------------------------------------
@@ -119,28 +135,14 @@ RegErrorPtr clsListaErrores::objPrimerMensaje()
 
 QString clsListaErrores::strMensajePrimerError(const GestorErroresPtr& p_objGesErrores, const QString& p_strIdioma)
 {
-    try {
-        if (!booHayErroresGraves())
-            return {};
-        const auto reg = objPrimerError();
-        QString campo;
-        return reg && p_objGesErrores ? reg->strMsgBox(*p_objGesErrores, p_strIdioma, campo) : QString();
-    } catch (const std::exception&) {
-        return {};
-    }
+    return strMensajePrimero([this] { return booHayErroresGraves(); }, [this] { return objPrimerError(); },
+                             p_objGesErrores, p_strIdioma);
 }
 
 QString clsListaErrores::strMensajePrimerAviso(const GestorErroresPtr& p_objGesErrores, const QString& p_strIdioma)
 {
-    try {
-        if (!booHayAvisos())
-            return {};
-        const auto reg = objPrimerAviso();
-        QString campo;
-        return reg && p_objGesErrores ? reg->strMsgBox(*p_objGesErrores, p_strIdioma, campo) : QString();
-    } catch (const std::exception&) {
-        return {};
-    }
+    return strMensajePrimero([this] { return booHayAvisos(); }, [this] { return objPrimerAviso(); }, p_objGesErrores,
+                             p_strIdioma);
 }
 
 // ---- Presence tests and listings ----------------------------------------------------------------

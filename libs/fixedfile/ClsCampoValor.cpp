@@ -24,6 +24,25 @@ QString ceros(long n)
     return vb::String(static_cast<int>(n), QLatin1Char('0'));
 }
 
+// A whole number with its sign in w places: the sign ("+" when none is given, "+0" for the empty
+// text), then zeros, then the digits without leading zeros. False when the text is no signed
+// number or does not fit.
+bool enteroConSigno(QString t, int w, QString& r)
+{
+    if (t.isEmpty())
+        t = QStringLiteral("+0");
+    if (t.at(0) != QLatin1Char('+') && t.at(0) != QLatin1Char('-'))
+        t = QStringLiteral("+") + t;
+    if (!ClsCampo::booEsNumeroConSigno(t))
+        return false;
+    const QString signo = t.left(1);
+    t = ClsCampo::strQuitarCerosIzquierda(t.mid(1));
+    if (1 + t.size() > w)
+        return false;
+    r = signo + ceros(w - 1 - t.size()) + t;
+    return true;
+}
+
 // Runs a formatter body; a run-time failure shows its description titled as the formatter
 // and counts as a refusal.
 template <class F>
@@ -122,24 +141,14 @@ bool ClsCampo::booFormatearValorNumerico(const QString& valor, bool conSigno, QS
     QString r;
     const bool ok = atrapar(QStringLiteral("Formatear Valor Numerico"), [&] {
         QString t = vb::Trim(valor);
-        QString signo;
-        if (!conSigno) {
-            if (!booEsNumerico(t))
-                return false;
-            t = strQuitarCerosIzquierda(t);
-        } else {
-            if (t.isEmpty())
-                t = QStringLiteral("+0");
-            if (t.at(0) != QLatin1Char('+') && t.at(0) != QLatin1Char('-'))
-                t = QStringLiteral("+") + t;
-            if (!booEsNumeroConSigno(t))
-                return false;
-            signo = t.left(1);
-            t = strQuitarCerosIzquierda(t.mid(1));
-        }
-        if (signo.size() + t.size() > w)
+        if (conSigno)
+            return enteroConSigno(t, w, r);
+        if (!booEsNumerico(t))
             return false;
-        r = signo + ceros(w - signo.size() - t.size()) + t;
+        t = strQuitarCerosIzquierda(t);
+        if (t.size() > w)
+            return false;
+        r = ceros(w - t.size()) + t;
         return true;
     });
     if (ok)
@@ -156,18 +165,7 @@ bool ClsCampo::booFormatearValorN(const QString& valor, QString& resultado) cons
         QString t = vb::Trim(valor);
         if (t.startsWith(QLatin1Char('N')))
             t[0] = QLatin1Char('-');
-        if (t.isEmpty())
-            t = QStringLiteral("+0");
-        if (t.at(0) != QLatin1Char('+') && t.at(0) != QLatin1Char('-'))
-            t = QStringLiteral("+") + t;
-        if (!booEsNumeroConSigno(t))
-            return false;
-        const QString signo = t.left(1);
-        t = strQuitarCerosIzquierda(t.mid(1));
-        if (1 + t.size() > w)
-            return false;
-        r = signo + ceros(w - 1 - t.size()) + t;
-        return true;
+        return enteroConSigno(t, w, r);
     });
     if (ok)
         resultado = r;

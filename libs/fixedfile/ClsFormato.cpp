@@ -1,6 +1,7 @@
 // ClsFormato: loading, placement, field access, building, reading, identifying and verifying
 // lines of one record type.
 #include "ClsFormato.h"
+#include "ClsFormatoItems.h"
 
 #include "clsInformeErrores.h"
 
@@ -14,26 +15,9 @@ namespace {
 
 constexpr auto kBoxInfo = platform::vbInformation;
 
-bool esCampo(const std::shared_ptr<ItemFormato>& i)
-{
-    return i->strTipoObjeto() == QLatin1String("CAMPO");
-}
-
-ClsCampoPtr comoCampo(const std::shared_ptr<ItemFormato>& i)
-{
-    auto c = std::dynamic_pointer_cast<ClsCampo>(i);
-    if (!c)
-        throw vb::Error(vb::errTypeMismatch);
-    return c;
-}
-
-clsTablaPtr comoTabla(const std::shared_ptr<ItemFormato>& i)
-{
-    auto t = std::dynamic_pointer_cast<clsTabla>(i);
-    if (!t)
-        throw vb::Error(vb::errTypeMismatch);
-    return t;
-}
+using formato_items::comoCampo;
+using formato_items::comoTabla;
+using formato_items::esCampo;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // ClsFormato: descriptions of a format (table flag, grid, master listing, summary, report,
 // definition rows, format-file description) and editing of its item list.
 #include "ClsFormato.h"
+#include "ClsFormatoItems.h"
 
 #include "core/Error.h"
 #include "core/vb.h"
@@ -13,25 +14,16 @@ namespace {
 constexpr auto kBoxInfo = platform::vbInformation;
 const QString kVacio = QStringLiteral("CPO_KKK");
 
-ClsCampoPtr comoCampo(const std::shared_ptr<ItemFormato>& i)
-{
-    auto c = std::dynamic_pointer_cast<ClsCampo>(i);
-    if (!c)
-        throw vb::Error(vb::errTypeMismatch);
-    return c;
-}
+using formato_items::comoCampo;
+using formato_items::comoTabla;
+using formato_items::esCampo;
 
-clsTablaPtr comoTabla(const std::shared_ptr<ItemFormato>& i)
+// The heading of a format's listings: its title line between two rules.
+void agregarCabecera(kv::Collection& lineas, const QString& regla, const QString& cabecera)
 {
-    auto t = std::dynamic_pointer_cast<clsTabla>(i);
-    if (!t)
-        throw vb::Error(vb::errTypeMismatch);
-    return t;
-}
-
-bool esCampo(const std::shared_ptr<ItemFormato>& i)
-{
-    return i->strTipoObjeto() == QLatin1String("CAMPO");
+    lineas.add(regla);
+    lineas.add(cabecera);
+    lineas.add(regla);
 }
 
 } // namespace
@@ -77,9 +69,7 @@ bool ClsFormato::booLstbox_Maestro_For(kv::Collection& maestro, kv::Collection& 
     trap.step([&] {
         while (lineas.count() > 0)
             lineas.remove(1);
-        lineas.add(regla());
-        lineas.add(cabecera());
-        lineas.add(regla());
+        agregarCabecera(lineas, regla(), cabecera());
     });
     QString ultimoObjeto;
     for (int i = 1; i <= m_campos.count(); ++i)
@@ -96,9 +86,7 @@ bool ClsFormato::booLstbox_Maestro_For(kv::Collection& maestro, kv::Collection& 
 void ClsFormato::ObtenerResumen(kv::Collection& lista) const
 {
     try {
-        lista.add(regla());
-        lista.add(cabecera());
-        lista.add(regla());
+        agregarCabecera(lista, regla(), cabecera());
     } catch (...) {
     }
     for (int i = 1; i <= m_campos.count(); ++i) {
@@ -114,9 +102,7 @@ void ClsFormato::ObtenerResumen(kv::Collection& lista) const
 void ClsFormato::ObtenerInforme(kv::Collection& lineas) const
 {
     try {
-        lineas.add(regla());
-        lineas.add(cabecera());
-        lineas.add(regla());
+        agregarCabecera(lineas, regla(), cabecera());
     } catch (...) {
     }
     vb::Trap trap(QStringLiteral("Obtener Informe"));

@@ -1,5 +1,6 @@
 // clsProcesadorFicheros: the catalogue of record formats and its loading from a format table.
 #include "clsProcesadorFicheros.h"
+#include "KUN_COL.h"
 
 #include "DaoDatabase.h"
 #include "DaoLiterals.h"
@@ -17,11 +18,6 @@ namespace {
 
 constexpr auto kBoxInfo = platform::vbInformation;
 
-void vaciar(kv::Collection& c)
-{
-    while (c.count() > 0)
-        c.remove(1);
-}
 
 // Format table names are pasted into the load queries: only letters, digits and "_" pass.
 bool nombreTablaValido(const QString& nombre)
@@ -84,7 +80,7 @@ bool clsProcesadorFicheros::booFormat_Con_Sin_Tabla(kv::Collection& datos) const
 {
     vb::Trap trap(QStringLiteral("Formatos"));
     bool ok = true;
-    trap.step([&] { vaciar(datos); });
+    trap.step([&] { kun::VaciarColeccion(&datos); });
     for (int i = 1; i <= m_formatos->count(); ++i)
         trap.step([&] {
             if (!formato(m_formatos->keyAt(i))->booExiste_Si_No_Tabla(datos))
@@ -104,7 +100,7 @@ bool clsProcesadorFicheros::booGridCampos_Formato(const QString& nombre, kv::Col
 void clsProcesadorFicheros::ResumenFormatos(kv::Collection& lista) const
 {
     try {
-        vaciar(lista);
+        kun::VaciarColeccion(&lista);
         for (int i = 1; i <= m_formatos->count(); ++i)
             (void)booGridCampos_Formato(m_formatos->keyAt(i), lista);
     } catch (...) {
@@ -263,7 +259,7 @@ void clsProcesadorFicheros::ColeccionFormato(kv::Collection& datos) const
 {
     vb::Trap trap(QStringLiteral("Formatos"));
     trap.step([&] {
-        vaciar(datos);
+        kun::VaciarColeccion(&datos);
         for (int i = 1; i <= m_formatos->count(); ++i)
             datos.add(formato(m_formatos->keyAt(i))->strNombre());
     });

@@ -1,6 +1,7 @@
 // clsProcesadorFicheros: building records of a type, splitting separated lines, format reports
 // to the printer and to text files, the type list and the definition rows.
 #include "clsProcesadorFicheros.h"
+#include "KUN_COL.h"
 
 #include "ImpresoraLineas.h"
 
@@ -16,12 +17,6 @@ namespace gfic {
 namespace {
 
 constexpr auto kBoxInfo = platform::vbInformation;
-
-void vaciar(kv::Collection& c)
-{
-    while (c.count() > 0)
-        c.remove(1);
-}
 
 } // namespace
 
@@ -103,7 +98,7 @@ bool clsProcesadorFicheros::booFSP_COL(const QString& registro, kv::Collection& 
 {
     vb::Trap trap(QStringLiteral("FSP_COL"));
     trap.step([&] {
-        vaciar(datos);
+        kun::VaciarColeccion(&datos);
         if (registro.size() > 32767)
             throw vb::Error(vb::errOverflow);
         QString actual;
@@ -131,7 +126,7 @@ bool clsProcesadorFicheros::booObtenerInformeFormatos(const QString& nombre, kv:
     vb::Trap trap(QStringLiteral("Obtener informe"));
     trap.step([&] {
         const QString buscado = vb::Trim(vb::UCase(nombre));
-        vaciar(lineas);
+        kun::VaciarColeccion(&lineas);
         for (int i = 1; i <= m_formatos->count(); ++i) {
             const auto f = m_formatos->item(i).toObjectAs<ClsFormato>();
             if (f && (buscado.isEmpty() || vb::Trim(vb::UCase(f->strNombre())) == buscado))

@@ -1,6 +1,7 @@
 // clsProcesadorFicheros: identification of records, splits into values, single fields,
 // verification, correction and the value converters.
 #include "clsProcesadorFicheros.h"
+#include "KUN_COL.h"
 
 #include "GeneralFicheros.h"
 #include "clsInformeErrores.h"
@@ -15,11 +16,6 @@ namespace {
 
 const QString kSinFormato = QStringLiteral("El registro no pertenece a ninguno de los formatos posibles.");
 
-void vaciar(kv::Collection& c)
-{
-    while (c.count() > 0)
-        c.remove(1);
-}
 
 // Whole-currency division by 100, rounded half to even at the fourth decimal.
 kv::Currency centesimas(kv::Currency c)
@@ -60,7 +56,7 @@ bool clsProcesadorFicheros::booFTO_COL(const QString& registro, kv::Collection& 
     vb::Trap trap(QStringLiteral("FTO_COL"));
     bool ok = false;
     trap.step([&] {
-        vaciar(datos);
+        kun::VaciarColeccion(&datos);
         if (const ClsFormatoPtr f = objFormato(registro))
             ok = f->booObtenerValorCampoTabla(registro, datos);
     });
@@ -103,7 +99,7 @@ bool clsProcesadorFicheros::booFTO_MAO(const QString& registro, kv::Collection& 
     vb::Trap trap(QStringLiteral("FTO_MAO"));
     bool ok = false;
     trap.step([&] {
-        vaciar(datos);
+        kun::VaciarColeccion(&datos);
         const ClsFormatoPtr f = vb::Trim(nombre).isEmpty() ? objFormato(registro) : formato(nombre);
         if (f) {
             nombre = f->strNombre();
@@ -118,7 +114,7 @@ bool clsProcesadorFicheros::booFTO_MAC(const QString& registro, kv::Collection& 
     vb::Trap trap(QStringLiteral("FTO_MAC"));
     bool ok = false;
     trap.step([&] {
-        vaciar(datos);
+        kun::VaciarColeccion(&datos);
         const ClsFormatoPtr f = nombre.isEmpty() ? objFormato(registro) : formato(nombre);
         if (f) {
             nombre = f->strNombre();
@@ -133,7 +129,7 @@ bool clsProcesadorFicheros::booFTO_MAP(const QString& registro, kv::Collection& 
     vb::Trap trap(QStringLiteral("FTO_MAP"));
     bool ok = false;
     trap.step([&] {
-        vaciar(datos);
+        kun::VaciarColeccion(&datos);
         if (const ClsFormatoPtr f = objFormato(registro))
             ok = f->booCargar_Maestro(registro, datos, QStringLiteral("MAP"));
     });

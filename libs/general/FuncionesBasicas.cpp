@@ -278,77 +278,71 @@ std::int16_t intTrocear(const QString& p_strLinea, const QString& p_strSeparador
     return count;
 }
 
+namespace {
+
+enum class Lado { Izq, Cen, Der };
+
+// Fits a text to a length: a longer text is cut (keeping its right end when aligned right), a
+// shorter one is filled with the first character of the fill text on the side away from the
+// alignment. A negative length, or an empty fill for a short text, leaves the text as it is.
+QString alinear(const QString& cadena, int longitud, const QString& relleno, Lado lado)
+{
+    const int n = static_cast<int>(cadena.size());
+    if (longitud < 0)
+        return cadena;
+    if (n >= longitud)
+        return lado == Lado::Der ? cadena.right(longitud) : cadena.left(longitud);
+    if (relleno.isEmpty())
+        return cadena;
+    const int missing = longitud - n;
+    const QChar fill = relleno.front();
+    switch (lado) {
+    case Lado::Izq:
+        return cadena + QString(missing, fill);
+    case Lado::Der:
+        return QString(missing, fill) + cadena;
+    case Lado::Cen:
+        break;
+    }
+    const int behind = vb::CLng(missing / 2.0); // halves go to the even number
+    return QString(missing - behind, fill) + cadena + QString(behind, fill);
+}
+
+// A number's digits aligned as a text; a leading sign stays in front and takes one place.
+QString alinearNumero(const QString& numero, std::int16_t longitud, const QString& relleno, Lado lado)
+{
+    const bool hasSign = !numero.isEmpty() && isSign(numero.front());
+    const QString sign = hasSign ? numero.left(1) : QString();
+    const QString digits = hasSign ? numero.mid(1) : numero;
+    const int width = hasSign ? longitud - 1 : longitud;
+    return sign + alinear(digits, width, relleno, lado);
+}
+
+} // namespace
+
 QString strAlinNumeroDer(const QString& p_strNumero, std::int16_t p_intLong, const QString& p_strCarRelleno)
 {
-    const bool hasSign = !p_strNumero.isEmpty() && isSign(p_strNumero.front());
-    const QString sign = hasSign ? p_strNumero.left(1) : QString();
-    QString digits = hasSign ? p_strNumero.mid(1) : p_strNumero;
-    const int width = hasSign ? p_intLong - 1 : p_intLong;
-    if (width >= 0) {
-        if (digits.size() < width) {
-            if (!p_strCarRelleno.isEmpty())
-                digits = QString(width - digits.size(), p_strCarRelleno.front()) + digits;
-        } else {
-            digits = digits.right(width);
-        }
-    }
-    return sign + digits;
+    return alinearNumero(p_strNumero, p_intLong, p_strCarRelleno, Lado::Der);
 }
 
 QString strAlinNumeroIzq(const QString& p_strNumero, std::int16_t p_intLong, const QString& p_strCarRelleno)
 {
-    const bool hasSign = !p_strNumero.isEmpty() && isSign(p_strNumero.front());
-    const QString sign = hasSign ? p_strNumero.left(1) : QString();
-    QString digits = hasSign ? p_strNumero.mid(1) : p_strNumero;
-    const int width = hasSign ? p_intLong - 1 : p_intLong;
-    if (width >= 0) {
-        if (digits.size() < width) {
-            if (!p_strCarRelleno.isEmpty())
-                digits += QString(width - digits.size(), p_strCarRelleno.front());
-        } else {
-            digits = digits.left(width);
-        }
-    }
-    return sign + digits;
+    return alinearNumero(p_strNumero, p_intLong, p_strCarRelleno, Lado::Izq);
 }
 
 QString strAlinCadenaIzq(const QString& p_strCadena, std::int16_t p_longitud, const QString& p_strCarRelleno)
 {
-    const int n = static_cast<int>(p_strCadena.size());
-    if (p_longitud < 0)
-        return p_strCadena;
-    if (n >= p_longitud)
-        return p_strCadena.left(p_longitud);
-    if (p_strCarRelleno.isEmpty())
-        return p_strCadena;
-    return p_strCadena + QString(p_longitud - n, p_strCarRelleno.front());
+    return alinear(p_strCadena, p_longitud, p_strCarRelleno, Lado::Izq);
 }
 
 QString strAlinCadenaCen(const QString& p_strCadena, std::int16_t p_longitud, const QString& p_strCarRelleno)
 {
-    const int n = static_cast<int>(p_strCadena.size());
-    if (p_longitud < 0)
-        return p_strCadena;
-    if (n >= p_longitud)
-        return p_strCadena.left(p_longitud);
-    if (p_strCarRelleno.isEmpty())
-        return p_strCadena;
-    const int missing = p_longitud - n;
-    const int behind = vb::CLng(missing / 2.0); // halves go to the even number
-    const QChar fill = p_strCarRelleno.front();
-    return QString(missing - behind, fill) + p_strCadena + QString(behind, fill);
+    return alinear(p_strCadena, p_longitud, p_strCarRelleno, Lado::Cen);
 }
 
 QString strAlinCadenaDer(const QString& p_strCadena, std::int16_t p_longitud, const QString& p_strCarRelleno)
 {
-    const int n = static_cast<int>(p_strCadena.size());
-    if (p_longitud < 0)
-        return p_strCadena;
-    if (n >= p_longitud)
-        return p_strCadena.right(p_longitud);
-    if (p_strCarRelleno.isEmpty())
-        return p_strCadena;
-    return QString(p_longitud - n, p_strCarRelleno.front()) + p_strCadena;
+    return alinear(p_strCadena, p_longitud, p_strCarRelleno, Lado::Der);
 }
 
 double dblMax(double p_dblNumero1, double p_dblNumero2)

@@ -47,12 +47,11 @@ void clsValFecha::Iniciar_Propiedades()
 void clsValFecha::strValor(const QString& value)
 {
     m_state.strValor(value);
-    if (!m_state.needsAnalysis())
-        return;
-    Iniciar_Propiedades();
-    if (Analizar())
-        booValidarFecha();
-    m_state.booValor_Cambiado(false);
+    m_state.analizarSiCambiado([this] {
+        Iniciar_Propiedades();
+        if (Analizar())
+            booValidarFecha();
+    });
 }
 
 bool clsValFecha::Analizar()

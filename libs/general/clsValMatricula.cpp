@@ -45,12 +45,11 @@ void clsValMatricula::Iniciar_Propiedades()
 void clsValMatricula::strValor(const QString& value)
 {
     m_state.strValor(value);
-    if (!m_state.needsAnalysis())
-        return;
-    Iniciar_Propiedades();
-    if (Analizar())
-        Validar();
-    m_state.booValor_Cambiado(false);
+    m_state.analizarSiCambiado([this] {
+        Iniciar_Propiedades();
+        if (Analizar())
+            Validar();
+    });
 }
 
 void clsValMatricula::strSeparadores_Validos(const QString& separators)

@@ -18,6 +18,20 @@ constexpr int kMarcas = 17;
 
 using detail::isDigit;
 
+// Both identifier forms have nine characters: error 1 when longer, 2 when shorter.
+bool longitudNueve(clsValidacion& state, const QString& s)
+{
+    if (s.size() > 9) {
+        state.intError(1);
+        return false;
+    }
+    if (s.size() < 9) {
+        state.intError(2);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 clsValNIF::clsValNIF(std::int16_t appRevision)
@@ -58,12 +72,11 @@ void clsValNIF::Asignar_Valor(const QString& value, int group)
                 s = s.left(1) + s.mid(1).rightJustified(8, QLatin1Char('0'));
         }
         m_state.strValor(s);
-        if (m_state.needsAnalysis()) {
+        m_state.analizarSiCambiado([&] {
             Iniciar_Propiedades();
             if (Analizar(group))
                 Validar(group);
-            m_state.booValor_Cambiado(false);
-        }
+        });
     } catch (const vb::Error& e) {
         hook(QStringLiteral("Asignar_Valor"), e);
     }
@@ -122,14 +135,8 @@ bool clsValNIF::AnalizarComoNif()
 {
     try {
         const QString s = m_state.strValor();
-        if (s.size() > 9) {
-            m_state.intError(1);
+        if (!longitudNueve(m_state, s))
             return false;
-        }
-        if (s.size() < 9) {
-            m_state.intError(2);
-            return false;
-        }
         QString work = s;
         QChar kind;
         if (s.front() == QLatin1Char('Y')) {
@@ -176,14 +183,8 @@ bool clsValNIF::AnalizarComoCif()
 {
     try {
         const QString s = m_state.strValor();
-        if (s.size() > 9) {
-            m_state.intError(1);
+        if (!longitudNueve(m_state, s))
             return false;
-        }
-        if (s.size() < 9) {
-            m_state.intError(2);
-            return false;
-        }
         const QChar kind = s.front();
         if (isDigit(kind)) {
             m_state.intError(3);

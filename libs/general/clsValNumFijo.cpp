@@ -46,12 +46,11 @@ void clsValNumFijo::strValor(const QString& value)
         if (m_booAutoFormato)
             v = autoFormat(v);
         m_state.strValor(v);
-        if (m_state.needsAnalysis()) {
+        m_state.analizarSiCambiado([this] {
             LimpiarResultados();
             if (AnalizarFormato())
                 ComprobarLetra();
-            m_state.booValor_Cambiado(false);
-        }
+        });
     } catch (const vb::Error&) {
         // The store counts as failed; what the state holds stays.
     }

@@ -67,11 +67,10 @@ void clsValNumero::Iniciar_Propiedades()
 void clsValNumero::strValor(const QString& value)
 {
     m_state.strValor(value);
-    if (!m_state.needsAnalysis())
-        return;
-    Iniciar_Propiedades();
-    Analizar();
-    m_state.booValor_Cambiado(false);
+    m_state.analizarSiCambiado([this] {
+        Iniciar_Propiedades();
+        Analizar();
+    });
 }
 
 bool clsValNumero::Analizar()

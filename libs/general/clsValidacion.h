@@ -44,6 +44,17 @@ public:
     // True when a value is held and changed since the owner's last analysis.
     bool needsAnalysis() const { return m_booValor_Iniciado && m_booValor_Cambiado; }
 
+    // Runs the owner's analysis once per held, changed value, then marks the value analysed. An
+    // error thrown by the analysis leaves the value marked changed.
+    template <class Analisis>
+    void analizarSiCambiado(Analisis&& analisis)
+    {
+        if (!needsAnalysis())
+            return;
+        analisis();
+        m_booValor_Cambiado = false;
+    }
+
 private:
     QString m_strValor;
     bool m_booValor_Iniciado = false;

@@ -80,11 +80,18 @@ QString plainName(const QString& name)
     return unbracket(n);
 }
 
+void requireOpen(sqlite3* db)
+{
+    if (!db)
+        throw engineError(errObjectInvalid);
+}
+
 } // namespace detail
 
 using detail::fail;
 using detail::plainName;
 using detail::prepareOne;
+using detail::requireOpen;
 using detail::Stmt;
 
 namespace {
@@ -424,16 +431,6 @@ void Database::close()
     }
     m_lock.reset();
 }
-
-namespace {
-
-void requireOpen(sqlite3* db)
-{
-    if (!db)
-        throw engineError(errObjectInvalid);
-}
-
-} // namespace
 
 void Database::execute(const QString& sql, const Parameters& parameters)
 {

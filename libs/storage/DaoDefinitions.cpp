@@ -9,6 +9,7 @@ namespace dao {
 
 using detail::plainName;
 using detail::prepareOne;
+using detail::requireOpen;
 using detail::Stmt;
 
 // ---- Recordset ----
@@ -109,12 +110,6 @@ QStringList QueryDef::fieldNames() const
 }
 
 namespace {
-
-void requireOpen(sqlite3* db)
-{
-    if (!db)
-        throw engineError(errObjectInvalid);
-}
 
 // Names from sqlite_master of one type, without SQLite's and the layer's own objects.
 QStringList masterNames(Database& db, const QString& type)

@@ -21,5 +21,7 @@ void prepareOne(sqlite3* db, const QString& sql, Stmt& st);
 // A parameter or item name without ":"/"@"/"$" and without one pair of brackets.
 QString plainName(const QString& name);
 [[noreturn]] void fail(sqlite3* db, bool isDelete = false);
+// Refuses a closed database (3420).
+void requireOpen(sqlite3* db);
 
 } // namespace dao::detail
