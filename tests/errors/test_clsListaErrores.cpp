@@ -214,6 +214,12 @@ TEST(ListaErrores, ListingsPartsAndProperties)
     const auto avisos = lista.colListadoAvisos(l.f.gestor, QStringLiteral("E"));
     ASSERT_EQ(avisos->count(), 1);
     EXPECT_EQ(avisos->text(1), QStringLiteral("Oharra: Zenbatekoa gutxienekoa baino txikiagoa"));
+    // The first-error texts are the display texts of the first GRAVE error (by object order, so
+    // the filer's before the declared party's) and of the first AVISO.
+    EXPECT_EQ(lista.strMensajePrimerError(l.f.gestor, QStringLiteral("C")),
+              QStringLiteral("Campo: Nombre del declarante\rProvincia o país incorrecto"));
+    EXPECT_EQ(lista.strMensajePrimerAviso(l.f.gestor, QStringLiteral("E")),
+              QStringLiteral("Oharra: Zenbatekoa gutxienekoa baino txikiagoa"));
 
     const auto generico = lista.colListadoGenerico(l.f.gestor, QStringLiteral("C"));
     ASSERT_TRUE(generico);
