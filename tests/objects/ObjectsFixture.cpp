@@ -10,6 +10,9 @@ dao::DatabasePtr fixtureDatabase(const kvtest::TempDir& dir, const QString& fixt
     const QByteArray sql = kvtest::readAll(kvtest::sourceDir() + QStringLiteral("/fixtures/") + fixture);
     EXPECT_FALSE(sql.isEmpty()) << "fixture missing: " << fixture.toStdString();
     auto db = dao::Database::create(dir.file(QStringLiteral("TERCIOR10.MDB")));
+    // A fixture that shows bad definitions brings its own table; the others use the shared one.
+    if (!sql.contains("CREATE TABLE OBJETOS"))
+        db->executeScript(kvtest::tablaObjetos());
     db->executeScript(QString::fromUtf8(sql));
     return db;
 }

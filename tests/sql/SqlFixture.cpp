@@ -6,6 +6,8 @@ QString buildDatabase(const kvtest::TempDir& dir, const QString& fixture, const 
 {
     const QString path = dir.file((name.isEmpty() ? fixture : name) + QStringLiteral(".MDB"));
     const dao::DatabasePtr db = dao::Database::create(path);
+    if (fixture == QLatin1String("lectura"))
+        db->executeScript(kvtest::tablaObjetos());
     db->executeScript(QString::fromUtf8(kvtest::readAll(kvtest::sourceDir() + QStringLiteral("/fixtures/") + fixture
                                                         + QStringLiteral(".sql"))));
     if (!extra.isEmpty())

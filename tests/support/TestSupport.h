@@ -32,6 +32,10 @@ QString sourceDir();
 // The build folder (KV_BUILD_DIR), where built databases live.
 QString buildDir();
 
+// The definitions table OBJETOS without the checks of the shipped read database, so fixtures can
+// hold rows the loaders must refuse. Fixtures that need it run it before their rows.
+QString tablaObjetos();
+
 // Installs the per-test recorder; called by the test mains.
 void installListener();
 

@@ -10,17 +10,8 @@ namespace {
 
 using namespace tercio;
 
-// A small definitions table: one object whose tags and counters cover every case.
+// Rows of a small definitions table: one object whose tags and counters cover every case.
 const char* const kDefiniciones = R"(
-CREATE TABLE OBJETOS (
-  OBJETO TEXT COLLATE NOCASE, ORDEN INTEGER, CAMPO TEXT COLLATE NOCASE, NUM INTEGER,
-  LON_EXT INTEGER, LON_SAL INTEGER, CONTADOR INTEGER, CONTADOR_ALTERNATIVO INTEGER,
-  TIPO TEXT COLLATE NOCASE, TIPO_DATO TEXT COLLATE NOCASE, TIPO_EXT TEXT COLLATE NOCASE,
-  TIPO_SAL TEXT COLLATE NOCASE, MODALIDAD TEXT COLLATE NOCASE, TAG TEXT COLLATE NOCASE,
-  OBLIGATORIO TEXT COLLATE NOCASE, ADMITE_NEG TEXT COLLATE NOCASE, DES_CAS TEXT COLLATE NOCASE,
-  DES_EUS TEXT COLLATE NOCASE, VAL_DEF TEXT COLLATE NOCASE, PARTIDA INTEGER,
-  SUBPARTIDA TEXT COLLATE NOCASE, DECIMALES INTEGER, VAR_XML TEXT COLLATE NOCASE,
-  PRIMARY KEY (OBJETO, CAMPO));
 INSERT INTO OBJETOS VALUES ('PRUEBA', 1, 'NIF', 9, 9, 9, 10, 0, 'STR', 'TEXTO', '', '', '', ' c12 , C31 ', 'N', 'N', 'a', 'a', '', 0, '', 0, '');
 INSERT INTO OBJETOS VALUES ('PRUEBA', 2, 'RARO', 9, 9, 9, 11, 0, 'STR', 'TEXTO', '', '', '', 'C,X12,,C007', 'N', 'N', 'a', 'a', '', 0, '', 0, '');
 INSERT INTO OBJETOS VALUES ('PRUEBA', 3, 'IMPORTE', 15, 15, 15, 13, 0, 'CUR', 'IMPORTE', '', '', '', 'IMP,C30', 'N', 'S', 'a', 'a', '', 0, '', 2, '');
@@ -38,6 +29,7 @@ protected:
     {
         const QString path = m_dir.file(QStringLiteral("DEF.MDB"));
         dao::DatabasePtr db = dao::Database::create(path);
+        db->executeScript(kvtest::tablaObjetos());
         db->executeScript(QString::fromLatin1(kDefiniciones));
         ASSERT_TRUE(m_objetos.booCargarGestorObjetos(db, QStringLiteral("OBJETOS")));
         db->close();

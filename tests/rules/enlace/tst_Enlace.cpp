@@ -24,6 +24,7 @@ protected:
         const QString ruta = dir.file(QStringLiteral("TERCIOR10.MDB"));
         {
             auto db = dao::Database::create(ruta);
+            db->executeScript(kvtest::tablaObjetos());
             db->executeScript(QString::fromUtf8(sql));
             db->close();
         }
