@@ -94,34 +94,43 @@ bool clsProcesadorFicheros::booLstbox_Maestro_For(const QString& nombre, kv::Col
     return ok && trap.ok();
 }
 
-bool clsProcesadorFicheros::booFTO_MAO(const QString& registro, kv::Collection& datos, QString& nombre) const
+namespace {
+
+// Reads a record's field values into a master collection keyed as the mode says ("MAO" by object
+// and property, "MAC" by counter). An empty format name identifies the record's format first; the
+// object form trims the name before that test, the counter form does not.
+template <class Identificar, class Buscar>
+bool cargarMaestro(const QString& titulo, const QString& modo, bool recortarNombre, const QString& registro,
+                   kv::Collection& datos, QString& nombre, Identificar identificar, Buscar buscar)
 {
-    vb::Trap trap(QStringLiteral("FTO_MAO"));
+    vb::Trap trap(titulo);
     bool ok = false;
     trap.step([&] {
         kun::VaciarColeccion(&datos);
-        const ClsFormatoPtr f = vb::Trim(nombre).isEmpty() ? objFormato(registro) : formato(nombre);
+        const bool sinNombre = recortarNombre ? vb::Trim(nombre).isEmpty() : nombre.isEmpty();
+        const ClsFormatoPtr f = sinNombre ? identificar(registro) : buscar(nombre);
         if (f) {
             nombre = f->strNombre();
-            ok = f->booCargar_Maestro(registro, datos, QStringLiteral("MAO"));
+            ok = f->booCargar_Maestro(registro, datos, modo);
         }
     });
     return ok && trap.ok();
 }
 
+} // namespace
+
+bool clsProcesadorFicheros::booFTO_MAO(const QString& registro, kv::Collection& datos, QString& nombre) const
+{
+    return cargarMaestro(
+        QStringLiteral("FTO_MAO"), QStringLiteral("MAO"), true, registro, datos, nombre,
+        [this](const QString& r) { return objFormato(r); }, [this](const QString& n) { return formato(n); });
+}
+
 bool clsProcesadorFicheros::booFTO_MAC(const QString& registro, kv::Collection& datos, QString& nombre) const
 {
-    vb::Trap trap(QStringLiteral("FTO_MAC"));
-    bool ok = false;
-    trap.step([&] {
-        kun::VaciarColeccion(&datos);
-        const ClsFormatoPtr f = nombre.isEmpty() ? objFormato(registro) : formato(nombre);
-        if (f) {
-            nombre = f->strNombre();
-            ok = f->booCargar_Maestro(registro, datos, QStringLiteral("MAC"));
-        }
-    });
-    return ok && trap.ok();
+    return cargarMaestro(
+        QStringLiteral("FTO_MAC"), QStringLiteral("MAC"), false, registro, datos, nombre,
+        [this](const QString& r) { return objFormato(r); }, [this](const QString& n) { return formato(n); });
 }
 
 bool clsProcesadorFicheros::booFTO_MAP(const QString& registro, kv::Collection& datos) const
