@@ -40,11 +40,17 @@ public:
         m_proceso.waitForBytesWritten(5000);
         return linea();
     }
-    // Ends the copy: "salir" releases, "abandonar" dies holding everything.
-    void terminar(const QString& como)
+    // Ends the copy normally: it releases its slot, locks and connection.
+    void salir()
     {
-        m_proceso.write((como + QLatin1Char('\n')).toUtf8());
+        m_proceso.write("salir\n");
         m_proceso.closeWriteChannel();
+        m_proceso.waitForFinished(10000);
+    }
+    // Kills the copy (SIGKILL): it dies holding everything.
+    void matar()
+    {
+        m_proceso.kill();
         m_proceso.waitForFinished(10000);
     }
 

@@ -4,16 +4,14 @@
 //   bloquear <objeto> <valor>   -> 1 / 0
 //   desbloquear <objeto> <valor>
 //   exclusivo / compartido      -> 1 / 0
+//   enlinea                     -> strUsuarioenLinea
 //   salir                       releases everything and ends
-//   abandonar                   ends at once without releasing (a copy that died)
 #include "clsGestorRed.h"
 
 #include <QCoreApplication>
 #include <QStringList>
-#include <cstdio>
 #include <iostream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -60,8 +58,8 @@ int main(int argc, char** argv)
             responder(red->booConectarAccesoExclusivo() ? QStringLiteral("1") : QStringLiteral("0"));
         else if (orden == QStringLiteral("compartido"))
             responder(red->booConectarAccesoCompartido() ? QStringLiteral("1") : QStringLiteral("0"));
-        else if (orden == QStringLiteral("abandonar"))
-            ::_exit(0);
+        else if (orden == QStringLiteral("enlinea"))
+            responder(red->strUsuarioenLinea());
         else if (orden == QStringLiteral("salir"))
             break;
         else

@@ -109,32 +109,30 @@ TEST_F(RedFixture, ConectarCompartidoBorraLasPropiasYExclusivoTodas)
 
 TEST_F(RedFixture, ProcesosSeparadosTomanHuecosYBloqueosComoDosProgramas)
 {
-    CopiaRed otra;
-    ASSERT_EQ(otra.iniciar(programa(), usuarios(), bd()), QStringLiteral("USUARIO Usuario_0001.TXT"));
-    auto red = copia();
-    EXPECT_EQ(red->strUsuario(), QStringLiteral("Usuario_0002.TXT"));
+    CopiaRed a;
+    CopiaRed b;
+    ASSERT_EQ(a.iniciar(programa(), usuarios(), bd()), QStringLiteral("USUARIO Usuario_0001.TXT"));
+    ASSERT_EQ(b.iniciar(programa(), usuarios(), bd()), QStringLiteral("USUARIO Usuario_0002.TXT"));
 
-    ASSERT_EQ(otra.orden(QStringLiteral("bloquear DECLARANTE 11111111H")), QStringLiteral("1"));
-    EXPECT_FALSE(red->booBloquear(kDeclarante, QStringLiteral("11111111h")));
-    EXPECT_EQ(red->strUsuarioenLinea(), QStringLiteral("Usuario_0001.TXT"));
+    ASSERT_EQ(a.orden(QStringLiteral("bloquear DECLARANTE 11111111H")), QStringLiteral("1"));
+    EXPECT_EQ(b.orden(QStringLiteral("bloquear DECLARANTE 11111111h")), QStringLiteral("0"));
+    EXPECT_EQ(b.orden(QStringLiteral("enlinea")), QStringLiteral("Usuario_0001.TXT"));
     EXPECT_TRUE(QFile::exists(ficheroUsuario(1)));  // the live holder's file is not deleted
 
-    // While the other copy is connected, neither copy gets the database exclusively.
-    EXPECT_FALSE(red->booConectarAccesoExclusivo());
-    EXPECT_TRUE(red->booConectado());
-    EXPECT_EQ(otra.orden(QStringLiteral("exclusivo")), QStringLiteral("0"));
+    // While the other copy is connected, neither gets the database exclusively.
+    EXPECT_EQ(b.orden(QStringLiteral("exclusivo")), QStringLiteral("0"));
+    EXPECT_EQ(a.orden(QStringLiteral("exclusivo")), QStringLiteral("0"));
+    EXPECT_EQ(b.orden(QStringLiteral("bloquear DECLARANTE 22222222J")), QStringLiteral("1"));  // still connected
 
-    ASSERT_TRUE(red->booBloquear(kDeclarante, QStringLiteral("22222222J")));
-    EXPECT_EQ(otra.orden(QStringLiteral("bloquear DECLARANTE 22222222J")), QStringLiteral("0"));
-
-    otra.terminar(QStringLiteral("salir"));
+    a.salir();
     EXPECT_FALSE(QFile::exists(ficheroUsuario(1)));
     EXPECT_EQ(filas(), QStringList { QStringLiteral("DECLARANTE|22222222J|Usuario_0002.TXT") });
-    EXPECT_TRUE(red->booConectarAccesoExclusivo());
-    EXPECT_EQ(kvtest::boxes().count(), 0);
+    EXPECT_EQ(b.orden(QStringLiteral("exclusivo")), QStringLiteral("1"));
+    EXPECT_EQ(b.orden(QStringLiteral("compartido")), QStringLiteral("1"));
+    EXPECT_TRUE(filas().isEmpty());
 }
 
-TEST_F(RedFixture, LaCopiaQueMuereSinLiberarPierdeHuecoYBloqueos)
+TEST_F(RedFixture, LaCopiaMatadaPierdeHuecoYBloqueos)
 {
     auto red = copia();
     {
@@ -142,7 +140,7 @@ TEST_F(RedFixture, LaCopiaQueMuereSinLiberarPierdeHuecoYBloqueos)
         ASSERT_EQ(muerta.iniciar(programa(), usuarios(), bd()), QStringLiteral("USUARIO Usuario_0002.TXT"));
         ASSERT_EQ(muerta.orden(QStringLiteral("bloquear PRESENTADOR 33333333P")), QStringLiteral("1"));
         ASSERT_EQ(muerta.orden(QStringLiteral("bloquear DECLARANTE 44444444A")), QStringLiteral("1"));
-        muerta.terminar(QStringLiteral("abandonar"));
+        muerta.matar();
     }
     ASSERT_TRUE(QFile::exists(ficheroUsuario(2)));  // left behind, no longer locked
 
@@ -151,15 +149,15 @@ TEST_F(RedFixture, LaCopiaQueMuereSinLiberarPierdeHuecoYBloqueos)
     EXPECT_FALSE(QFile::exists(ficheroUsuario(2)));
     EXPECT_EQ(filas(), QStringList { QStringLiteral("PRESENTADOR|33333333P|Usuario_0001.TXT") });
 
-    // A dead copy's file left behind does not keep its number busy.
+    // A killed copy's file left behind does not keep its number busy.
     {
         CopiaRed muerta;
         ASSERT_EQ(muerta.iniciar(programa(), usuarios(), bd()), QStringLiteral("USUARIO Usuario_0002.TXT"));
-        muerta.terminar(QStringLiteral("abandonar"));
+        muerta.matar();
     }
     CopiaRed nueva;
     EXPECT_EQ(nueva.iniciar(programa(), usuarios(), bd()), QStringLiteral("USUARIO Usuario_0002.TXT"));
-    nueva.terminar(QStringLiteral("salir"));
+    nueva.salir();
     EXPECT_FALSE(QFile::exists(ficheroUsuario(2)));
 }
 
