@@ -214,37 +214,79 @@ bool booEliminarFichero(const QString& path)
     return QFile::remove(p);
 }
 
+namespace {
+
+// Copies the bytes of src onto dst (created or truncated); flushed to disk when sync is true.
+// Raises the runtime error of the failing step.
+void copiarContenido(const QString& src, const QString& dst, bool sync)
+{
+    QFile in(src);
+    if (!QFileInfo(src).isFile() || !in.open(QIODevice::ReadOnly))
+        throw detail::openError(src, true);
+    const QFileInfo dstInfo(dst);
+    if (dstInfo.exists() && dstInfo.canonicalFilePath() == QFileInfo(src).canonicalFilePath())
+        throw vb::Error(vb::errPermissionDenied);
+    if (dstInfo.exists() && detail::soloLectura(dstInfo))
+        throw vb::Error(vb::errPathFileAccess);
+    QFile out(dst);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw detail::openError(dst, false);
+    while (!in.atEnd()) {
+        const QByteArray block = in.read(64 * 1024);
+        if (block.isEmpty() && in.error() != QFileDevice::NoError)
+            throw vb::Error(vb::errIo);
+        if (out.write(block) != block.size())
+            throw vb::Error(vb::errDiskFull);
+    }
+    if (!out.flush() || (sync && ::fsync(out.handle()) != 0))
+        throw vb::Error(vb::errDiskFull);
+}
+
+void avisarCopia(const QString& source, const QString& destination)
+{
+    const vb::Error e = vb::toError(std::current_exception());
+    platform::MsgBox(QStringLiteral("Origen: ") + source + QStringLiteral("\r\nDestino: ") + destination
+                         + QStringLiteral("\r\nError: ") + e.description(),
+                     platform::vbInformation, kModule + QStringLiteral(":booCopiarFichero"));
+}
+
+} // namespace
+
 bool booCopiarFichero(const QString& source, const QString& destination)
 {
-    const QString src = strRutaLocal(source);
-    const QString dst = strRutaLocal(destination);
     try {
-        QFile in(src);
-        if (!QFileInfo(src).isFile() || !in.open(QIODevice::ReadOnly))
-            throw detail::openError(src, true);
-        const QFileInfo dstInfo(dst);
-        if (dstInfo.exists() && dstInfo.canonicalFilePath() == QFileInfo(src).canonicalFilePath())
-            throw vb::Error(vb::errPermissionDenied);
-        if (dstInfo.exists() && detail::soloLectura(dstInfo))
-            throw vb::Error(vb::errPathFileAccess);
-        QFile out(dst);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw detail::openError(dst, false);
-        while (!in.atEnd()) {
-            const QByteArray block = in.read(64 * 1024);
-            if (block.isEmpty() && in.error() != QFileDevice::NoError)
-                throw vb::Error(vb::errIo);
-            if (out.write(block) != block.size())
-                throw vb::Error(vb::errDiskFull);
-        }
-        if (!out.flush())
-            throw vb::Error(vb::errDiskFull);
+        copiarContenido(strRutaLocal(source), strRutaLocal(destination), false);
         return true;
     } catch (...) {
-        const vb::Error e = vb::toError(std::current_exception());
-        platform::MsgBox(QStringLiteral("Origen: ") + source + QStringLiteral("\r\nDestino: ") + destination
-                             + QStringLiteral("\r\nError: ") + e.description(),
-                         platform::vbInformation, kModule + QStringLiteral(":booCopiarFichero"));
+        avisarCopia(source, destination);
+        return false;
+    }
+}
+
+bool booReemplazarFichero(const QString& source, const QString& destination)
+{
+    const QString dst = strRutaLocal(destination);
+    const QString temporal = dst + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                                   QLatin1Char('0'));
+    try {
+        const QFileInfo dstInfo(dst);
+        if (dstInfo.exists() && detail::soloLectura(dstInfo))
+            throw vb::Error(vb::errPathFileAccess);
+        copiarContenido(strRutaLocal(source), temporal, true);
+        if (dstInfo.exists())
+            QFile::setPermissions(temporal, QFile::permissions(dst));
+        if (::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(dst).constData()) != 0)
+            throw vb::Error(vb::errPathFileAccess);
+        // The new name lasts only once the folder's entry is on disk.
+        const int dir = ::open(QFile::encodeName(QFileInfo(dst).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+        return true;
+    } catch (...) {
+        QFile::remove(temporal);
+        avisarCopia(source, destination);
         return false;
     }
 }

@@ -64,6 +64,10 @@ bool booEliminarFichero(const QString& path);
 // Copies a file, replacing the destination. Failure shows "Origen: ...\r\nDestino: ...\r\nError: ..."
 // titled "Funciones generales de ficheros:booCopiarFichero".
 bool booCopiarFichero(const QString& source, const QString& destination);
+// Replaces the destination by a copy of the source as one step: the copy is written beside the
+// destination, flushed to disk and renamed over it, so the destination is either the old file or
+// the whole new one. Failure shows the booCopiarFichero box and leaves the destination as it was.
+bool booReemplazarFichero(const QString& source, const QString& destination);
 // Creates one folder level; failures ignored.
 void CrearCarpeta(const QString& path);
 // Creates one folder level; false when it exists, its parent is missing or it cannot be made.

@@ -9,6 +9,7 @@
 #include "platform/Folders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <QUrl>
@@ -543,6 +544,12 @@ void copyDatabase(const QString& sourcePath, const QString& destinationPath)
 {
     const DatabasePtr source = Database::open(sourcePath, false, true);
     source->backupTo(destinationPath);
+}
+
+bool removeDatabaseFile(const QString& path)
+{
+    QFile::remove(FileLock::sidecarPath(path));
+    return !QFileInfo::exists(path) || QFile::remove(path);
 }
 
 void Database::beginImmediate()

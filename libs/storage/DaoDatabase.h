@@ -181,6 +181,9 @@ private:
 
 // Copies a database file whole through the backup API: destination replaced.
 void copyDatabase(const QString& sourcePath, const QString& destinationPath);
+// Deletes a private database file (a temporary copy nobody else knows) with its lock sidecar;
+// false when the file stays. A missing file counts as deleted.
+bool removeDatabaseFile(const QString& path);
 
 // BEGIN IMMEDIATE now; ROLLBACK when the scope ends without commit().
 class Transaction {

@@ -1,0 +1,225 @@
+// The data-transfer register: table list, design versions and the table-by-table transfer.
+#include "ClsConversionBD.h"
+
+#include "DaoDatabase.h"
+#include "DaoLiterals.h"
+#include "KUN_FIC.h"
+#include "core/Error.h"
+#include "core/vb.h"
+#include "platform/MsgBox.h"
+
+#include <QFileInfo>
+
+namespace gcs {
+
+namespace {
+
+const QString kTabla = QStringLiteral("TABLA");
+const QString kDatos = QStringLiteral("DATOS");
+
+// The value of a MAX() column as a 32-bit number; Null (an empty table) is error 94.
+std::int32_t lngNumero(const kv::Variant& valor)
+{
+    if (valor.isNull() || valor.isEmpty())
+        throw vb::Error(94);
+    if (valor.type() == kv::VarType::String)
+        return vb::CLng(vb::Val(valor.toString()));
+    return vb::CLng(valor.toDouble());
+}
+
+bool mismoFichero(const QString& a, const QString& b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    const QString cb = QFileInfo(b).canonicalFilePath();
+    return ca.isEmpty() || cb.isEmpty() ? a == b : ca == cb;
+}
+
+} // namespace
+
+ClsConversionBD::ClsConversionBD()
+    : m_colTablas(kv::Collection::create())
+{
+}
+
+bool ClsConversionBD::booAgregarTabla(const QString& p_strTabla, bool p_booTraspasarDatos)
+{
+    vb::Trap trap(QStringLiteral("booAgregarTabla"));
+    const QString nombre = vb::UCase(vb::Trim(p_strTabla));
+    m_booTransferirTodas = false;
+    trap.step([&] {
+        auto entrada = kv::Collection::create();
+        entrada->add(nombre, kTabla);
+        entrada->add(p_booTraspasarDatos, kDatos);
+        m_colTablas->add(kv::Variant(entrada), nombre);
+    });
+    if (trap.failed()) {
+        platform::MsgBox(QStringLiteral("Nombre de Tabla repetido '") + nombre + QStringLiteral("'."), platform::vbOKOnly);
+        return false;
+    }
+    return true;
+}
+
+QStringList ClsConversionBD::tablas() const
+{
+    QStringList out;
+    for (int i = 1; i <= m_colTablas->count(); ++i)
+        out.append(m_colTablas->collection(i)->text(kTabla));
+    return out;
+}
+
+bool ClsConversionBD::booTraspasaDatos(const QString& p_strTabla) const
+{
+    const QString nombre = vb::UCase(vb::Trim(p_strTabla));
+    return m_colTablas->contains(nombre) && m_colTablas->collection(nombre)->item(kDatos).toBool();
+}
+
+std::int32_t ClsConversionBD::lngVersionBD(const QString& p_strBD)
+{
+    const QString titulo = QStringLiteral("Nueva Versión");
+    if (!kun::booExisteFichero(p_strBD)) {
+        platform::MsgBox(QStringLiteral("No se encuentra la base de datos cuya versión desea consultar.\r\n\r\n"
+                                        "Base de datos: ")
+                             + p_strBD,
+            platform::vbInformation, titulo);
+        return 0;
+    }
+    std::int32_t version = 0;
+    vb::Trap trap(titulo);
+    trap.step([&] { version = lngVersionDe(*dao::Database::open(p_strBD, false, true)); });
+    return trap.ok() ? version : 0;
+}
+
+std::int32_t ClsConversionBD::lngVersionDe(dao::Database& p_db)
+{
+    const dao::RecordsetPtr rs = p_db.openRecordset(QStringLiteral("SELECT MAX(NUMERO) FROM T_VERSION"));
+    if (rs->recordCount() != 1)
+        throw dao::engineError(dao::errNoCurrentRecord);
+    return lngNumero(rs->value(0));
+}
+
+bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QString& p_strBD_Destino)
+{
+    bool fallo = false;
+    if (p_strBD_Origen.isEmpty()) {
+        platform::MsgBox(QStringLiteral("Debe establecer el parametro 'strBD_Origen'."), platform::vbInformation, QString());
+        fallo = true;
+    }
+    if (p_strBD_Destino.isEmpty()) {
+        platform::MsgBox(QStringLiteral("Debe establecer el parametro 'strBD_Destino'."), platform::vbInformation, QString());
+        fallo = true;
+    }
+    if (fallo)
+        return false;
+
+    vb::Trap trap(QStringLiteral("Transpasar Datos"));
+    const std::int32_t versionOrigen = lngVersionBD(p_strBD_Origen);
+    const std::int32_t versionDestino = lngVersionBD(p_strBD_Destino);
+    if (versionOrigen == versionDestino)
+        return kun::booReemplazarFichero(p_strBD_Origen, p_strBD_Destino);
+
+    QString origen = p_strBD_Origen;
+    QString intermedia;
+    bool terminada = false;
+    bool error = false;
+    if (m_objConversor) {
+        trap.step([&] {
+            QString bd1 = p_strBD_Origen;
+            QString bd2 = p_strBD_Destino;
+            const bool resultado = m_objConversor->booTraspasarDatos(*this, bd1, bd2, intermedia, error);
+            if (resultado && intermedia.isEmpty())
+                terminada = true;
+            else if (resultado)
+                origen = intermedia;
+        });
+        if (error)
+            trap.fail();
+    }
+
+    QString temporal;
+    if (!terminada && trap.ok()) {
+        if (!booComprobarTablas(p_strBD_Destino))
+            trap.fail();
+        if (trap.ok()) {
+            temporal = kun::strNombreFicheroTemporal(QStringLiteral("ZEL"));
+            if (temporal.isEmpty() || !kun::booCopiarFichero(p_strBD_Destino, temporal))
+                trap.fail();
+        }
+        if (trap.ok() && !booCopiarRegistrosTablas(origen, temporal))
+            trap.fail();
+        if (trap.ok() && !kun::booReemplazarFichero(temporal, p_strBD_Destino))
+            trap.fail();
+    }
+    if (!temporal.isEmpty())
+        dao::removeDatabaseFile(temporal);
+    // The hook may name the caller's own origin: that file is never deleted.
+    if (!intermedia.isEmpty() && !mismoFichero(intermedia, p_strBD_Origen))
+        dao::removeDatabaseFile(intermedia);
+    return trap.ok();
+}
+
+bool ClsConversionBD::booComprobarTablas(const QString& p_strBD)
+{
+    if (!kun::booExisteFichero(p_strBD)) {
+        platform::MsgBox(QStringLiteral("No se encuentra el archivo '") + p_strBD + QStringLiteral("'."),
+            platform::vbInformation);
+        return false;
+    }
+    vb::Trap trap(QStringLiteral("booComprobarTablas"));
+    int cuenta = 0;
+    bool faltaTabla = false;
+    trap.step([&] {
+        const dao::DatabasePtr db = dao::Database::open(p_strBD, false, true);
+        if (m_booTransferirTodas)
+            return;
+        // The engine's own tables (sqlite_*) and the layer's private ones are not listed.
+        for (const QString& t : db->tableNames()) {
+            const QString nombre = vb::UCase(vb::Trim(t));
+            if (nombre.startsWith(QStringLiteral("MSYS")))
+                continue;
+            ++cuenta;
+            if (!m_colTablas->contains(nombre)) {
+                platform::MsgBox(
+                    QStringLiteral("No se encuentra la tabla '") + nombre + QStringLiteral("'."), platform::vbInformation);
+                faltaTabla = true;
+                return;
+            }
+        }
+    });
+    if (trap.failed() || faltaTabla)
+        return false;
+    if (!m_booTransferirTodas && cuenta != m_colTablas->count()) {
+        platform::MsgBox(QStringLiteral("El número de tablas de la BD %1 es diferente al de tablas consignadas %2.")
+                             .arg(cuenta)
+                             .arg(m_colTablas->count()),
+            platform::vbInformation);
+        return false;
+    }
+    return true;
+}
+
+bool ClsConversionBD::booCopiarRegistrosTablas(const QString& p_strOrigen, const QString& p_strTemporal)
+{
+    vb::Trap trap(QStringLiteral("Copia Registro de Tablas"));
+    // The rows are read from the origin attached to the temporary copy: the origin is only read.
+    trap.step([&] {
+        const dao::DatabasePtr db = dao::Database::open(p_strTemporal, false, false);
+        // Tables are emptied and filled in registration order, parents before children: the
+        // relationships would refuse the first delete, and the origin's rows already keep them.
+        db->execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        for (int i = 1; i <= m_colTablas->count(); ++i) {
+            const kv::CollectionPtr entrada = m_colTablas->collection(i);
+            if (entrada->item(kDatos).toBool())
+                db->execute(QStringLiteral("DELETE FROM ") + dao::bracketName(entrada->text(kTabla)));
+        }
+        for (int i = 1; i <= m_colTablas->count(); ++i) {
+            const kv::CollectionPtr entrada = m_colTablas->collection(i);
+            if (!entrada->item(kDatos).toBool())
+                continue;
+            const QString tabla = dao::bracketName(entrada->text(kTabla));
+            db->execute(QStringLiteral("INSERT INTO %1 SELECT * FROM %1 IN %2").arg(tabla, dao::quoteText(p_strOrigen)));
+        }
+    });
+    return trap.ok();
+}
+
+} // namespace gcs
