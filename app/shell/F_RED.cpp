@@ -1,11 +1,10 @@
 #include "F_RED.h"
 
-#include <QApplication>
+#include "DialogosInstalacion.h"
+
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace tercio {
@@ -15,15 +14,6 @@ F_RED::F_RED(QWidget* parent)
 {
     setObjectName(QStringLiteral("F_RED"));
     setWindowTitle(QString());
-
-    auto* icono = new QLabel(this);
-    icono->setPixmap(style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(48, 48));
-    icono->setAlignment(Qt::AlignTop);
-
-    auto* titulo = new QLabel(QStringLiteral("Seleccione el tipo de Instalación"), this);
-    QFont negrita = titulo->font();
-    negrita.setBold(true);
-    titulo->setFont(negrita);
 
     m_optRed[0] = new QRadioButton(QStringLiteral("Instalación NO de Red"), this);
     m_optRed[1] = new QRadioButton(QStringLiteral("Instalación en Red"), this);
@@ -40,16 +30,11 @@ F_RED::F_RED(QWidget* parent)
     });
 
     auto* opciones = new QVBoxLayout;
-    opciones->addWidget(titulo);
-    opciones->addSpacing(6);
     opciones->addWidget(m_optRed[0]);
     opciones->addWidget(m_optRed[1]);
     opciones->addStretch();
 
-    auto* arriba = new QHBoxLayout;
-    arriba->addWidget(icono);
-    arriba->addSpacing(12);
-    arriba->addLayout(opciones, 1);
+    auto* arriba = filaCabecera(this, QStringLiteral("Seleccione el tipo de Instalación"), opciones);
 
     auto* botones = new QHBoxLayout;
     botones->addStretch();

@@ -1,5 +1,7 @@
 #include "F_RUTA_BD.h"
 
+#include "DialogosInstalacion.h"
+
 #include "F_SELECDIRECT.h"
 #include "KUN_FIC.h"
 #include "core/Error.h"
@@ -11,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace tercio {
@@ -35,13 +36,6 @@ F_RUTA_BD::F_RUTA_BD(QWidget* parent)
         return ventana.booAceptado;
     };
 
-    auto* icono = new QLabel(this);
-    icono->setPixmap(style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(48, 48));
-    icono->setAlignment(Qt::AlignTop);
-    auto* titulo = new QLabel(QStringLiteral("Instalación en Red"), this);
-    QFont negrita = titulo->font();
-    negrita.setBold(true);
-    titulo->setFont(negrita);
     auto* lbl = new QLabel(QStringLiteral("Indique la Carpeta de Red donde el programa ubicará los datos compartidos"), this);
     lbl->setObjectName(QStringLiteral("Lbl_1"));
     lbl->setWordWrap(true);
@@ -59,16 +53,12 @@ F_RUTA_BD::F_RUTA_BD(QWidget* parent)
     m_cmd[1]->setDefault(true);
 
     auto* campos = new QGridLayout;
-    campos->addWidget(titulo, 0, 0, 1, 2);
-    campos->addWidget(lbl, 1, 0, 1, 2);
-    campos->addWidget(m_txt, 2, 0);
-    campos->addWidget(m_cmd[0], 2, 1);
+    campos->addWidget(lbl, 0, 0, 1, 2);
+    campos->addWidget(m_txt, 1, 0);
+    campos->addWidget(m_cmd[0], 1, 1);
     campos->setColumnStretch(0, 1);
 
-    auto* arriba = new QHBoxLayout;
-    arriba->addWidget(icono);
-    arriba->addSpacing(12);
-    arriba->addLayout(campos, 1);
+    auto* arriba = filaCabecera(this, QStringLiteral("Instalación en Red"), campos);
 
     auto* botones = new QHBoxLayout;
     botones->addStretch();
