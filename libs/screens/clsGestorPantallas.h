@@ -8,13 +8,23 @@
 #include "core/Error.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <memory>
+
+class QObject;
+class QWidget;
 
 namespace gbd {
 class clsInterfazAlmacDAO36;
 }
+namespace gobj {
+class clsgestorObjetos;
+}
 
 namespace roza {
+
+class F_INICIO;
 
 class clsGestorPantallas : public kv::Object {
 public:
@@ -72,7 +82,41 @@ public:
     // Object and property, each upper-cased and trimmed, joined by "_"; "" on an internal error.
     static QString strClaveCampoInterfaz(const QString& p_strObjeto, const QString& p_strPropiedad);
 
+    // ---- Operations on the control that shows a property of an object on a screen ----
+    // The control; false with p_Control null when the screen was never loaded ("Obtener
+    // Referencia de Control") or does not bind that object and property ("Obtener Control").
+    bool booObtenerReferenciaControl(QWidget* p_Form, const QString& p_strInterfaz, const QString& p_strObjeto,
+                                     const QString& p_strPropiedad, QObject*& p_Control);
+    // Each gets the control as above and then ignores failures of its own steps.
+    void Enfocar(const QString& p_strObjeto, const QString& p_strPropiedad, QWidget* p_Form,
+                 const QString& p_strInterfaz);
+    void Habilitar(const QString& p_strObjeto, const QString& p_strPropiedad, QWidget* p_Form,
+                   const QString& p_strInterfaz);
+    // Disables the control, paints it pale yellow (where it has lngBackColor) and takes it out of
+    // the tab order.
+    void DesHabilitar(const QString& p_strObjeto, const QString& p_strPropiedad, QWidget* p_Form,
+                      const QString& p_strInterfaz);
+    void Vaciar(const QString& p_strObjeto, const QString& p_strPropiedad, QWidget* p_Form,
+                const QString& p_strInterfaz);
+    // As Vaciar with the value's runtime text instead of the empty text; no screen format applied.
+    void EnviarValor(const QString& p_strObjeto, const QString& p_strPropiedad, const kv::Variant& p_strValor,
+                     QWidget* p_Form, const QString& p_strInterfaz);
+    // Gives every control of the window the language, then prepares the screen's bound controls
+    // (booPAN_INI). A screen never loaded is reported ("Inicializar Interfaz").
+    void InicializarInterfaz(QWidget* p_Form, gobj::clsgestorObjetos& p_GestorObjetos, const QString& p_strInterfaz,
+                             const QString& p_strIdioma);
+
+    // Back colour of a disabled field: &H00C0FFFF, pale yellow.
+    static constexpr std::int32_t lngColorDeshabilitado = 0x00C0FFFF;
+
+    // ---- Splash window ----
+    // A new splash window, created but not yet loaded or shown.
+    void ObtenerPantallaInicio(std::unique_ptr<F_INICIO>& p_Form);
+
 private:
+    void PonerTexto(const QString& p_strObjeto, const QString& p_strPropiedad, const kv::Variant& valor,
+                    QWidget* p_Form, const QString& p_strInterfaz);
+
     using Procesar = std::function<void(const kv::CollectionPtr& fila, vb::Trap& t)>;
     bool booCargarTabla(gbd::clsInterfazAlmacDAO36& almacen, kv::Collection& destino, kv::Collection& campos,
                         kv::Collection& tablas, kv::Collection& orden, const QString& titulo,

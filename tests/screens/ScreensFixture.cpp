@@ -2,6 +2,10 @@
 
 #include "DaoDatabase.h"
 
+#include <QDir>
+#include <QPixmap>
+#include <QWidget>
+
 namespace screenstest {
 
 QString dataFile(const QString& relative)
@@ -19,6 +23,13 @@ LecturaPantallas::LecturaPantallas(const QString& rows)
         db->executeScript(rows);
     db->close();
     abierta = lectura.booConectar(path, false, true);
+}
+
+void guardarPantalla(QWidget& ventana, const QString& nombre)
+{
+    const QString carpeta = kvtest::buildDir() + QStringLiteral("/screens");
+    QDir().mkpath(carpeta);
+    ventana.grab().save(carpeta + QLatin1Char('/') + nombre + QStringLiteral(".png"));
 }
 
 QStringList cajas()

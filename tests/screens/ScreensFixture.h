@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace screenstest {
 
 // Path of a file of the source tree's data/ folder.
@@ -21,6 +23,9 @@ struct LecturaPantallas {
     bool abierta = false;
     explicit LecturaPantallas(const QString& rows);
 };
+
+// Renders a window into <build>/screens/<name>.png for a look at it without a display.
+void guardarPantalla(QWidget& ventana, const QString& nombre);
 
 // Titles and texts of the boxes recorded so far, one "title|text" line each.
 QStringList cajas();
