@@ -225,6 +225,12 @@ bool IniFile::setValue(const QString& section, const QString& key, const QString
 {
     if (recortar(section).isEmpty() || recortar(key).isEmpty())
         return false;
+    // A line break would start a line that a later read takes for a section or a key of its own.
+    const auto partido = [](const QString& t) {
+        return t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n'));
+    };
+    if (partido(section) || partido(key) || partido(value))
+        return false;
     QByteArray data;
     if (!leer(m_path, data))
         return false;

@@ -28,7 +28,8 @@ public:
     QStringList keys(const QString& section) const;
 
     // Writes key=value into the section, creating the file, the section and the key as needed.
-    // False when the file cannot be read or written (a missing folder, a read-only file).
+    // False when the file cannot be read or written (a missing folder, a read-only file), and
+    // when the section, the key or the value holds a line break (CR or LF): nothing is written.
     [[nodiscard]] bool setValue(const QString& section, const QString& key, const QString& value);
     // Removes the key's line; true also when there was nothing to remove.
     [[nodiscard]] bool removeKey(const QString& section, const QString& key);

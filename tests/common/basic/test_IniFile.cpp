@@ -162,6 +162,36 @@ TEST(IniFile, RefusedWritesAreReported)
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 
+// A line break in a section, key or value would write a line that later reads take for a section
+// or key of its own: the write is refused and the file keeps every byte.
+TEST(IniFile, LineBreaksInWhatIsWrittenAreRefused)
+{
+    kvtest::TempDir dir;
+    const QByteArray before("[Opciones]\r\nIdioma=C\r\n");
+    const QString path = dir.write(QStringLiteral("p.ini"), before);
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"Opciones", "Ruta", "c:\\x\r\n[Instalacion]\r\nTipoInstalacion=RED"},
+        {"Opciones", "Ruta", "uno\ndos"},
+        {"Opciones", "Ruta", "uno\rdos"},
+        {"Opciones", "Ruta\nIdioma", "E"},
+        {"Opciones]\r\n[Instalacion", "TipoInstalacion", "RED"},
+    };
+    kun::IniFile ini(path);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_FALSE(ini.setValue(S(c.section), S(c.key), S(c.value)));
+        EXPECT_EQ(kvtest::readAll(path), before);
+    }
+    EXPECT_EQ(ini.value(QStringLiteral("Instalacion"), QStringLiteral("TipoInstalacion")), QString());
+    EXPECT_EQ(ini.value(QStringLiteral("Opciones"), QStringLiteral("Idioma")), QStringLiteral("C"));
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
 TEST(IniFile, BareNamesLiveInTheClientFolder)
 {
     kvtest::TempDir dir;
