@@ -216,3 +216,23 @@ TEST(IniFile, KeyNamesOfASectionInFileOrder)
     const kun::IniFile repeated(dir.write(QStringLiteral("r.ini"), "[s]\r\nA=1\r\nb=2\r\na=3\r\n"));
     EXPECT_EQ(repeated.keys(QStringLiteral("S")), (QStringList{"A", "b"})); // a repeated name once
 }
+
+TEST(IniSnapshot, AnswersAsTheFileDidWhenItWasRead)
+{
+    kvtest::TempDir dir;
+    const QString path = dir.write(QStringLiteral("s.ini"), "[A]\r\nk=1\r\n[ b ]\r\nK = dos \r\n[a]\r\nk=3\r\nz=4\r\n");
+    const kun::IniSnapshot ini(path);
+    // The first section of a name counts: the keys of a repeated one are not read.
+    EXPECT_EQ(ini.sections(), (QStringList{"A", "b"}));
+    EXPECT_TRUE(ini.hasSection(QStringLiteral(" B ")));
+    EXPECT_FALSE(ini.hasSection(QStringLiteral("c")));
+    EXPECT_EQ(ini.value(QStringLiteral("a"), QStringLiteral("K")), QStringLiteral("1"));
+    EXPECT_EQ(ini.value(QStringLiteral("B"), QStringLiteral("k")), QStringLiteral("dos"));
+    EXPECT_EQ(ini.value(QStringLiteral("a"), QStringLiteral("z"), QStringLiteral("def  ")), QStringLiteral("def"));
+    EXPECT_FALSE(ini.contains(QStringLiteral("a"), QStringLiteral("z")));
+    // Later changes of the file are not seen.
+    ASSERT_TRUE(kun::IniFile(path).setValue(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("9")));
+    EXPECT_EQ(ini.value(QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("1"));
+    EXPECT_EQ(kun::IniFile(path).value(QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("9"));
+    EXPECT_TRUE(kun::IniSnapshot(dir.file(QStringLiteral("falta.ini"))).sections().isEmpty());
+}
