@@ -10,6 +10,7 @@ packages=(
   libsqlite3-dev
   libzint-dev libzip-dev libcurl4-openssl-dev libstorm-dev
   poppler-utils
+  libzxing-dev
   fonts-dejavu-core
 )
 

@@ -138,35 +138,50 @@ QString strDirectorioTemporal()
     return t;
 }
 
-QString strNombreFicheroTemporal(const QString& prefix)
+namespace {
+
+// Reserves a new name by creating the file exclusively, readable by its owner alone; throws the
+// failure.
+QString crearFicheroTemporal(const QString& prefix)
 {
     QString pre = vb::Trim(vb::UCase(prefix));
     if (pre.isEmpty())
         pre = QStringLiteral("_$$");
     pre = pre.left(3);
+    const QString folder = strDirectorioTemporal();
+    if (!QFileInfo(folder).isDir())
+        throw vb::Error(vb::errPathNotFound);
+    for (int attempt = 0; attempt < 0x10000; ++attempt) {
+        const quint32 n = QRandomGenerator::global()->bounded(0x10000u);
+        const QString candidate = folder + pre + QStringLiteral("%1").arg(n, 4, 16, QLatin1Char('0')).toUpper()
+                                  + QStringLiteral(".TMP");
+        const QByteArray native = QFile::encodeName(candidate);
+        const int fd = ::open(native.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            return candidate;
+        }
+        if (errno != EEXIST)
+            throw detail::errnoError(errno);
+    }
+    throw vb::Error(vb::errFileExists);
+}
+
+} // namespace
+
+QString strNombreFicheroTemporal(const QString& prefix)
+{
     QString result;
     vb::Trap trap(QString{});
-    trap.step([&] {
-        const QString folder = strDirectorioTemporal();
-        if (!QFileInfo(folder).isDir())
-            throw vb::Error(vb::errPathNotFound);
-        // The name is reserved by creating the file exclusively, readable by its owner alone.
-        for (int attempt = 0; attempt < 0x10000; ++attempt) {
-            const quint32 n = QRandomGenerator::global()->bounded(0x10000u);
-            const QString candidate = folder + pre + QStringLiteral("%1").arg(n, 4, 16, QLatin1Char('0')).toUpper()
-                                      + QStringLiteral(".TMP");
-            const QByteArray native = QFile::encodeName(candidate);
-            const int fd = ::open(native.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
-            if (fd >= 0) {
-                ::close(fd);
-                result = candidate;
-                return;
-            }
-            if (errno != EEXIST)
-                throw detail::errnoError(errno);
-        }
-        throw vb::Error(vb::errFileExists);
-    });
+    trap.step([&] { result = crearFicheroTemporal(prefix); });
+    return result;
+}
+
+QString strNuevoFicheroTemporal(const QString& prefix)
+{
+    QString result;
+    vb::Trap trap(QString{});
+    trap.quiet([&] { result = crearFicheroTemporal(prefix); });
     return result;
 }
 

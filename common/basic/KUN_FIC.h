@@ -46,6 +46,8 @@ QString strDirectorioTemporal();
 // three characters of the upper-cased prefix ("_$$" when empty), four hex digits and ".TMP";
 // returns its full path, or "" after a box with the failure's description.
 QString strNombreFicheroTemporal(const QString& prefix);
+// The same without a box: "" on failure.
+QString strNuevoFicheroTemporal(const QString& prefix);
 // The full path of the client-wide INI file ZEL.INI.
 QString strFicheroIniCliente();
 

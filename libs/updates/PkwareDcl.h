@@ -1,0 +1,32 @@
+// The PKWARE Data Compression Library stream (implode/explode), over StormLib's entry points.
+#pragma once
+
+#include <QByteArray>
+
+class QIODevice;
+
+namespace gdll::dcl {
+
+// Literal coding of an imploded stream (first byte of the stream).
+enum Modo : unsigned { Binario = 0, Ascii = 1 };
+
+// Result codes of the library: 0 success, anything else failure.
+enum Codigo : int {
+    Ok = 0,
+    DiccionarioInvalido = 1,
+    ModoInvalido = 2,
+    DatosErroneos = 3,
+    Abortado = 4,
+    ErrorFichero = 100, // the source could not be read or the destination written
+};
+
+// Implodes everything left in `in` into `out` with a dictionary of 1024, 2048 or 4096 bytes.
+[[nodiscard]] int implode(QIODevice& in, QIODevice& out, unsigned modo, unsigned diccionario);
+// Explodes one whole stream from `in` into `out`; a truncated or foreign stream gives a non-zero
+// code and `out` may hold part of the data.
+[[nodiscard]] int explode(QIODevice& in, QIODevice& out);
+
+[[nodiscard]] int implodeBytes(const QByteArray& input, QByteArray& output, unsigned modo, unsigned diccionario);
+[[nodiscard]] int explodeBytes(const QByteArray& input, QByteArray& output);
+
+} // namespace gdll::dcl

@@ -1,0 +1,54 @@
+// Whole-file compression with the PKWARE Data Compression Library.
+#include "clsCompresorPkware.h"
+
+#include "PkwareDcl.h"
+
+#include "KUN_FIC.h"
+#include "core/Error.h"
+
+#include <QFile>
+
+namespace gdll {
+
+namespace {
+
+// An unexpected error shows its description in a plain box with the default title.
+constexpr int kEstiloError = 0;
+
+} // namespace
+
+bool clsCompresorPkware::bPKWCompress(const QString& sSource, const QString& sDestiny) const
+{
+    bool ok = false;
+    vb::Trap trap(QString{}, kEstiloError);
+    trap.step([&] {
+        QFile destino(kun::strRutaLocal(sDestiny));
+        const bool destinoAbierto = !sDestiny.isEmpty() && destino.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        QFile origen(kun::strRutaLocal(sSource));
+        const bool origenAbierto = !sSource.isEmpty() && origen.open(QIODevice::ReadOnly);
+        if (destinoAbierto)
+            ok = origenAbierto && dcl::implode(origen, destino, kModo, kDiccionario) == dcl::Ok;
+        // Flushing at close can still fail (a full disk).
+        if (destinoAbierto && !destino.flush())
+            ok = false;
+    });
+    return ok && trap.ok();
+}
+
+bool clsCompresorPkware::bPKWExtract(const QString& sSource, const QString& sDestiny) const
+{
+    bool ok = false;
+    vb::Trap trap(QString{}, kEstiloError);
+    trap.step([&] {
+        QFile origen(kun::strRutaLocal(sSource));
+        if (sSource.isEmpty() || !origen.open(QIODevice::ReadOnly))
+            return;
+        QFile destino(kun::strRutaLocal(sDestiny));
+        if (sDestiny.isEmpty() || !destino.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return;
+        ok = dcl::explode(origen, destino) == dcl::Ok && destino.flush();
+    });
+    return ok && trap.ok();
+}
+
+} // namespace gdll

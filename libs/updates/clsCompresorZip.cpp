@@ -1,0 +1,356 @@
+// Zip archives on libzip: flat entries under base names, traditional zip encryption.
+#include "clsCompresorZip.h"
+
+#include "KUN_FIC.h"
+#include "core/Error.h"
+#include "core/cp1252.h"
+#include "core/vb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QStringList>
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <memory>
+
+namespace gdll {
+
+namespace {
+
+struct CerrarZip {
+    void operator()(zip_t* za) const { zip_discard(za); }
+};
+using Zip = std::unique_ptr<zip_t, CerrarZip>;
+
+struct CerrarEntrada {
+    void operator()(zip_file_t* zf) const { zip_fclose(zf); }
+};
+using Entrada = std::unique_ptr<zip_file_t, CerrarEntrada>;
+
+// Writes an archive from a list of paths (the zip host of the original, without its window).
+class Compresor {
+public:
+    QString strPassword;
+    QString strArchivoZip;
+
+    // The path trimmed (case kept: names are case-sensitive here); a blank path is dropped.
+    void AddFile(const QString& path)
+    {
+        vb::Trap trap(QStringLiteral("AddFile"));
+        trap.step([&] {
+            const QString p = vb::Trim(path);
+            if (!p.isEmpty())
+                m_files.append(p);
+        });
+    }
+
+    bool booComprimir()
+    {
+        bool ok = false;
+        vb::Trap trap(QStringLiteral("Comprimir"));
+        trap.step([&] { ok = escribir(); });
+        return ok && trap.ok();
+    }
+
+private:
+    bool escribir()
+    {
+        const QString archivo = kun::strRutaLocal(vb::Trim(strArchivoZip));
+        if (archivo.isEmpty() || m_files.isEmpty())
+            return false;
+        for (const QString& f : m_files) {
+            if (!QFileInfo(kun::strRutaLocal(f)).isFile())
+                return false;
+        }
+        // A new archive is written, never added to an existing one.
+        if (QFileInfo(archivo).isFile())
+            QFile::remove(archivo);
+        int error = 0;
+        Zip za(zip_open(QFile::encodeName(archivo).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error));
+        if (!za)
+            return false;
+        const QByteArray password = cp1252::encode(strPassword);
+        for (const QString& f : m_files) {
+            const QString local = kun::strRutaLocal(f);
+            zip_source_t* src = zip_source_file(za.get(), QFile::encodeName(local).constData(), 0, 0);
+            if (!src)
+                return false;
+            const QByteArray name = kun::strExtraerNombreFichero(local).toUtf8();
+            const zip_int64_t index
+                = zip_file_add(za.get(), name.constData(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+            if (index < 0) {
+                zip_source_free(src);
+                return false;
+            }
+            if (!password.isEmpty()
+                && zip_file_set_encryption(za.get(), static_cast<zip_uint64_t>(index), ZIP_EM_TRAD_PKWARE,
+                                           password.constData())
+                       != 0)
+                return false;
+        }
+        // libzip writes a temporary file beside the archive and renames it on success.
+        if (zip_close(za.get()) != 0)
+            return false;
+        za.release();
+        return true;
+    }
+
+    QStringList m_files;
+};
+
+// Extracts a whole archive into one folder (the unzip host of the original, without its window).
+class Descompresor {
+public:
+    QString strArchivoZip;
+    QString strCarpetaDestino;
+    QString strPassword;
+    qint32 lngFiles = 0;
+
+    bool booDescomprimir(QStringList& nombres)
+    {
+        bool ok = false;
+        lngFiles = 0;
+        nombres.clear();
+        vb::Trap trap(QStringLiteral("Descomprimir"));
+        trap.step([&] { ok = extraer(nombres); });
+        return ok && trap.ok();
+    }
+
+private:
+    struct Miembro {
+        zip_uint64_t indice;
+        QString nombre;
+    };
+
+    // An entry name that may be written into the folder: its base name, or "" when the name would
+    // reach outside the folder or is no file name at all.
+    static QString nombreSeguro(const QString& nombre)
+    {
+        if (nombre.isEmpty() || nombre.contains(QChar(0)))
+            return {};
+        const QString n = kun::strRutaLocal(nombre);
+        if (n.startsWith(QLatin1Char('/')) || (n.size() >= 2 && n.at(1) == QLatin1Char(':')))
+            return {};
+        const QStringList pasos = n.split(QLatin1Char('/'));
+        for (const QString& p : pasos) {
+            if (p == QLatin1String(".."))
+                return {};
+        }
+        const QString base = pasos.last();
+        if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String(".."))
+            return {};
+        return base;
+    }
+
+    // True when a name in the archive's central directory holds a NUL byte, which libzip hides by
+    // cutting the name there. An archive whose directory cannot be walked here is left to libzip.
+    static bool nombreConNul(const QString& archivo)
+    {
+        QFile f(archivo);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        const qint64 tam = f.size();
+        const qint64 desde = qMax<qint64>(0, tam - (22 + 65535));
+        f.seek(desde);
+        const QByteArray cola = f.readAll();
+        const qsizetype fin = cola.lastIndexOf(QByteArray("PK\x05\x06", 4));
+        if (fin < 0 || cola.size() - fin < 22)
+            return false;
+        const auto u16 = [](const QByteArray& b, qsizetype at) {
+            return static_cast<quint32>(static_cast<quint8>(b[at])) | static_cast<quint32>(static_cast<quint8>(b[at + 1])) << 8;
+        };
+        const auto u32 = [&](const QByteArray& b, qsizetype at) { return u16(b, at) | u16(b, at + 2) << 16; };
+        const quint32 entradas = u16(cola, fin + 10);
+        const quint32 tamDir = u32(cola, fin + 12);
+        const quint32 inicio = u32(cola, fin + 16);
+        if (inicio == 0xFFFFFFFFu || static_cast<qint64>(inicio) + tamDir > tam)
+            return false;
+        f.seek(inicio);
+        const QByteArray dir = f.read(tamDir);
+        qsizetype at = 0;
+        for (quint32 i = 0; i < entradas && at + 46 <= dir.size(); ++i) {
+            if (dir.mid(at, 4) != QByteArray("PK\x01\x02", 4))
+                return false;
+            const quint32 largo = u16(dir, at + 28);
+            if (dir.mid(at + 46, largo).contains('\0'))
+                return true;
+            at += 46 + largo + u16(dir, at + 30) + u16(dir, at + 32);
+        }
+        return false;
+    }
+
+    static bool esEnlace(zip_t* za, zip_uint64_t i)
+    {
+        zip_uint8_t sistema = 0;
+        zip_uint32_t atributos = 0;
+        if (zip_file_get_external_attributes(za, i, 0, &sistema, &atributos) != 0)
+            return true;
+        return sistema == ZIP_OPSYS_UNIX && ((atributos >> 16) & S_IFMT) == S_IFLNK;
+    }
+
+    // The entries to write, in archive order; false when one refuses the archive. Folder entries
+    // carry no data and are passed over.
+    static bool listar(zip_t* za, zip_int64_t cuenta, QList<Miembro>& miembros)
+    {
+        for (zip_int64_t i = 0; i < cuenta; ++i) {
+            const auto indice = static_cast<zip_uint64_t>(i);
+            zip_stat_t st;
+            zip_stat_init(&st);
+            if (zip_stat_index(za, indice, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) || !st.name)
+                return false;
+            const QString nombre = QString::fromUtf8(st.name);
+            if (nombre.endsWith(QLatin1Char('/')) && (!(st.valid & ZIP_STAT_SIZE) || st.size == 0)) {
+                if (nombreSeguro(nombre.chopped(1)).isEmpty())
+                    return false;
+                continue;
+            }
+            const QString base = nombreSeguro(nombre);
+            if (base.isEmpty() || esEnlace(za, indice))
+                return false;
+            miembros.append({indice, base});
+        }
+        return true;
+    }
+
+    // Writes one entry into a new hidden file of the folder and returns its path ("" on failure).
+    static QString volcar(zip_t* za, zip_uint64_t indice, const QString& carpeta)
+    {
+        Entrada zf(zip_fopen_index(za, indice, 0));
+        if (!zf)
+            return {};
+        QFile salida;
+        for (int intento = 0; intento < 100; ++intento) {
+            salida.setFileName(kun::strComponerRuta(
+                carpeta, QStringLiteral(".zip-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
+            if (salida.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                break;
+        }
+        if (!salida.isOpen())
+            return {};
+        char bloque[65536];
+        bool ok = true;
+        for (;;) {
+            const zip_int64_t n = zip_fread(zf.get(), bloque, sizeof bloque);
+            if (n < 0) {
+                ok = false;
+                break;
+            }
+            if (n == 0)
+                break;
+            if (salida.write(bloque, n) != n) {
+                ok = false;
+                break;
+            }
+        }
+        ok = ok && salida.flush();
+        salida.close();
+        if (!ok) {
+            salida.remove();
+            return {};
+        }
+        return salida.fileName();
+    }
+
+    bool extraer(QStringList& nombres)
+    {
+        const QString archivo = kun::strRutaLocal(strArchivoZip);
+        const QString carpeta = kun::strRutaLocal(strCarpetaDestino);
+        int error = 0;
+        Zip za(archivo.isEmpty() ? nullptr : zip_open(QFile::encodeName(archivo).constData(), ZIP_RDONLY, &error));
+        if (!za)
+            return false;
+        const zip_int64_t cuenta = zip_get_num_entries(za.get(), 0);
+        if (cuenta < 0)
+            return false;
+        lngFiles = static_cast<qint32>(cuenta);
+        QList<Miembro> miembros;
+        if (nombreConNul(archivo) || !listar(za.get(), cuenta, miembros))
+            return false;
+        if (miembros.isEmpty())
+            return true;
+        if (carpeta.isEmpty() || !QDir().mkpath(carpeta))
+            return false;
+        if (!strPassword.isEmpty())
+            zip_set_default_password(za.get(), cp1252::encode(strPassword).constData());
+
+        // Every entry is read whole into a hidden file first; the files take their names only
+        // when all entries came out right, so a failure leaves the folder as it was.
+        QStringList temporales;
+        bool ok = true;
+        for (const Miembro& m : miembros) {
+            const QString t = volcar(za.get(), m.indice, carpeta);
+            if (t.isEmpty()) {
+                ok = false;
+                break;
+            }
+            temporales.append(t);
+        }
+        for (int i = 0; ok && i < temporales.size(); ++i) {
+            const QString destino = kun::strComponerRuta(carpeta, miembros[i].nombre);
+            if (::rename(QFile::encodeName(temporales[i]).constData(), QFile::encodeName(destino).constData()) != 0)
+                ok = false;
+            else
+                temporales[i].clear();
+        }
+        for (const QString& t : temporales) {
+            if (!t.isEmpty())
+                QFile::remove(t);
+        }
+        if (!ok)
+            return false;
+        for (const Miembro& m : miembros)
+            nombres.append(m.nombre);
+        return true;
+    }
+};
+
+} // namespace
+
+clsCompresorZip::clsCompresorZip() : m_colFiles(kv::Collection::create()) {}
+
+void clsCompresorZip::AddFile(const QString& p_strFile)
+{
+    m_colFiles->add(kv::Variant(p_strFile));
+}
+
+bool clsCompresorZip::booComprimir(const QString& p_strFile)
+{
+    Compresor host;
+    while (!m_colFiles->isEmpty()) {
+        host.AddFile(m_colFiles->item(1).toString());
+        m_colFiles->remove(1);
+    }
+    host.strPassword = strPassword;
+    host.strArchivoZip = p_strFile;
+    return host.booComprimir();
+}
+
+bool clsCompresorZip::booDescomprimir(const QString& p_strFileZip, const QString& p_strCarpetaDestino)
+{
+    m_colFiles = kv::Collection::create();
+    m_strCarpetaDestino.clear();
+    Descompresor host;
+    host.strCarpetaDestino = p_strCarpetaDestino;
+    host.strPassword = strPassword;
+    host.strArchivoZip = p_strFileZip;
+    QStringList nombres;
+    if (!host.booDescomprimir(nombres))
+        return false;
+    for (const QString& n : nombres)
+        m_colFiles->add(kv::Variant(n));
+    m_strCarpetaDestino = p_strCarpetaDestino;
+    return true;
+}
+
+QString clsCompresorZip::strArchivo(qint32 p_lngNumArchivo) const
+{
+    if (p_lngNumArchivo < 1 || p_lngNumArchivo > m_colFiles->count())
+        return {};
+    return kun::strComponerRuta(m_strCarpetaDestino, m_colFiles->item(p_lngNumArchivo).toString());
+}
+
+} // namespace gdll

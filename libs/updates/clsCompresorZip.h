@@ -1,0 +1,47 @@
+// Zip archives: writing one from a list of files and extracting a whole one into a folder, with an
+// optional password (traditional zip encryption).
+#pragma once
+
+#include "core/Collection.h"
+
+#include <QString>
+
+namespace gdll {
+
+class clsCompresorZip {
+public:
+    clsCompresorZip();
+
+    QString strPassword; // password of the next compression or extraction; "" = none
+    qint32 lngFiles = 0; // kept for the caller; the class neither sets nor reads it
+
+    // Before a compression: the paths to put in the archive, in the order added. After an
+    // extraction: the names of the archive's entries, in archive order.
+    const kv::CollectionPtr& colFiles() const { return m_colFiles; }
+    void setColFiles(kv::CollectionPtr files) { m_colFiles = files ? std::move(files) : kv::Collection::create(); }
+
+    // Appends the path unchanged to colFiles.
+    void AddFile(const QString& p_strFile);
+
+    // Writes the archive p_strFile anew (an existing file there is replaced) with one entry per
+    // listed file under the file's name alone, its case kept; colFiles is emptied. False when a
+    // file cannot be read or the archive cannot be written (no message; the archive is not
+    // left half written).
+    [[nodiscard]] bool booComprimir(const QString& p_strFile);
+
+    // Extracts every entry of p_strFileZip directly into p_strCarpetaDestino under the entry's
+    // name alone and lists the names in colFiles. An entry whose name is empty, ".", "..", holds a
+    // ".." step, is absolute or names a link refuses the whole archive; a wrong password, a
+    // damaged entry or a write failure also fail. On failure nothing is left in the folder.
+    [[nodiscard]] bool booDescomprimir(const QString& p_strFileZip, const QString& p_strCarpetaDestino);
+
+    // The destination folder of the last extraction joined with entry number p_lngNumArchivo
+    // (from 1); "" when the number is out of range.
+    QString strArchivo(qint32 p_lngNumArchivo) const;
+
+private:
+    kv::CollectionPtr m_colFiles;
+    QString m_strCarpetaDestino;
+};
+
+} // namespace gdll

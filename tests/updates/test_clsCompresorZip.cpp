@@ -1,0 +1,225 @@
+// Zip archives: flat entries, passwords, replacement, and archives that try to write elsewhere.
+#include "clsCompresorZip.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <zip.h>
+
+using gdll::clsCompresorZip;
+
+namespace {
+
+QStringList listing(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+struct Entry {
+    QByteArray name;
+    QByteArray data;
+    bool link = false;
+};
+
+// Writes an archive with exactly the given entry names, as an outside tool could.
+QString craft(const kvtest::TempDir& dir, const QString& file, const QList<Entry>& entries)
+{
+    const QString path = dir.file(file);
+    int err = 0;
+    zip_t* za = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    EXPECT_NE(za, nullptr);
+    for (const Entry& e : entries) {
+        zip_source_t* src = zip_source_buffer(za, e.data.constData(), static_cast<zip_uint64_t>(e.data.size()), 0);
+        const zip_int64_t i = zip_file_add(za, e.name.constData(), src, 0);
+        EXPECT_GE(i, 0);
+        if (e.link)
+            zip_file_set_external_attributes(za, static_cast<zip_uint64_t>(i), 0, ZIP_OPSYS_UNIX,
+                                             static_cast<zip_uint32_t>(S_IFLNK | 0777) << 16);
+    }
+    EXPECT_EQ(zip_close(za), 0);
+    return path;
+}
+
+class ZipTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QByteArray big(300000, '\0');
+        QRandomGenerator gen(12);
+        for (char& c : big)
+            c = static_cast<char>(gen.bounded(256));
+        m_files = {
+            m_src.write(QStringLiteral("Modelo347.txt"), QByteArray("Declarante;B12345678\r\n").repeated(500)),
+            m_src.write(QStringLiteral("random.bin"), big),
+            m_src.write(QStringLiteral("empty.dat"), QByteArray()),
+        };
+    }
+
+    QString archive() const { return m_out.file(QStringLiteral("out.zip")); }
+    QString dest() const { return m_out.file(QStringLiteral("dest")); }
+
+    bool zip(const QString& password)
+    {
+        clsCompresorZip z;
+        z.strPassword = password;
+        for (const QString& f : m_files)
+            z.AddFile(f);
+        const bool ok = z.booComprimir(archive());
+        EXPECT_EQ(z.colFiles()->count(), 0);
+        return ok;
+    }
+
+    kvtest::TempDir m_src;
+    kvtest::TempDir m_out;
+    QStringList m_files;
+};
+
+} // namespace
+
+TEST_F(ZipTest, FilesComeBackByteIdenticalUnderTheirOwnNames)
+{
+    for (const QString& password : {QString(), QStringLiteral("Contraseña1")}) {
+        SCOPED_TRACE(password.toStdString());
+        QDir(dest()).removeRecursively();
+        ASSERT_TRUE(zip(password));
+        clsCompresorZip u;
+        u.strPassword = password;
+        ASSERT_TRUE(u.booDescomprimir(archive(), dest()));
+        ASSERT_EQ(u.colFiles()->count(), 3);
+        // Entry names keep their case and lose their folders.
+        EXPECT_EQ(u.colFiles()->text(1), QStringLiteral("Modelo347.txt"));
+        for (int i = 1; i <= 3; ++i) {
+            const QString out = u.strArchivo(i);
+            EXPECT_EQ(out, dest() + QLatin1Char('/') + QFileInfo(m_files[i - 1]).fileName());
+            EXPECT_TRUE(kvtest::readAll(out) == kvtest::readAll(m_files[i - 1]));
+        }
+        EXPECT_EQ(u.strArchivo(0), QString());
+        EXPECT_EQ(u.strArchivo(4), QString());
+        EXPECT_EQ(listing(dest()).size(), 3);
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+TEST_F(ZipTest, APasswordIsNeededAndAWrongOneLeavesTheFolderEmpty)
+{
+    ASSERT_TRUE(zip(QStringLiteral("secreto")));
+    for (const QString& wrong : {QString(), QStringLiteral("otro"), QStringLiteral("SECRETO")}) {
+        SCOPED_TRACE(wrong.toStdString());
+        clsCompresorZip u;
+        u.strPassword = wrong;
+        EXPECT_FALSE(u.booDescomprimir(archive(), dest()));
+        EXPECT_EQ(u.colFiles()->count(), 0);
+        EXPECT_EQ(u.strArchivo(1), QString());
+        EXPECT_TRUE(listing(dest()).isEmpty());
+    }
+}
+
+TEST_F(ZipTest, AnExistingArchiveIsReplaced)
+{
+    QFile::copy(craft(m_out, QStringLiteral("old.zip"), {{"old.txt", "old"}}), archive());
+    ASSERT_TRUE(zip(QString()));
+    clsCompresorZip u;
+    ASSERT_TRUE(u.booDescomprimir(archive(), dest()));
+    EXPECT_EQ(u.colFiles()->count(), 3);
+    EXPECT_FALSE(QFileInfo::exists(dest() + QStringLiteral("/old.txt")));
+}
+
+TEST_F(ZipTest, AddFileKeepsPathsAsGivenAndTheWriterTrimsThem)
+{
+    clsCompresorZip z;
+    z.AddFile(QStringLiteral("  ") + m_files[0] + QStringLiteral(" "));
+    z.AddFile(m_files[0]);
+    z.AddFile(QStringLiteral("   "));
+    ASSERT_EQ(z.colFiles()->count(), 3);
+    EXPECT_EQ(z.colFiles()->text(1), QStringLiteral("  ") + m_files[0] + QStringLiteral(" "));
+    ASSERT_TRUE(z.booComprimir(archive()));
+    clsCompresorZip u;
+    ASSERT_TRUE(u.booDescomprimir(archive(), dest()));
+    EXPECT_EQ(u.colFiles()->count(), 1);
+    EXPECT_EQ(u.colFiles()->text(1), QStringLiteral("Modelo347.txt"));
+}
+
+TEST_F(ZipTest, AMissingFileOrNoFileWritesNoArchive)
+{
+    clsCompresorZip z;
+    z.AddFile(m_files[0]);
+    z.AddFile(m_src.file(QStringLiteral("missing.txt")));
+    EXPECT_FALSE(z.booComprimir(archive()));
+    EXPECT_FALSE(QFileInfo::exists(archive()));
+    EXPECT_FALSE(clsCompresorZip().booComprimir(archive()));
+    EXPECT_FALSE(QFileInfo::exists(archive()));
+}
+
+TEST_F(ZipTest, FoldersInEntryNamesAreDroppedAndFolderEntriesPassedOver)
+{
+    const QString a = craft(m_out, QStringLiteral("a.zip"), {{"sub/", ""}, {"sub/inner.txt", "inner"}, {"top.txt", "top"}});
+    clsCompresorZip u;
+    ASSERT_TRUE(u.booDescomprimir(a, dest()));
+    ASSERT_EQ(u.colFiles()->count(), 2);
+    EXPECT_EQ(u.strArchivo(1), dest() + QStringLiteral("/inner.txt"));
+    EXPECT_EQ(kvtest::readAll(u.strArchivo(1)), QByteArray("inner"));
+    EXPECT_EQ(listing(dest()), QStringList({QStringLiteral("inner.txt"), QStringLiteral("top.txt")}));
+}
+
+TEST_F(ZipTest, ArchivesThatReachOutsideTheFolderWriteNothing)
+{
+    const struct {
+        const char* name;
+        QList<Entry> entries;
+    } cases[] = {
+        {"parent step", {{"good.txt", "g"}, {"../x", "evil"}}},
+        {"inner parent step", {{"good.txt", "g"}, {"a/../../x", "evil"}}},
+        {"absolute", {{"good.txt", "g"}, {"/etc/x", "evil"}}},
+        {"backslash parent", {{"good.txt", "g"}, {"..\\x", "evil"}}},
+        {"drive", {{"good.txt", "g"}, {"C:x", "evil"}}},
+        {"dot dot", {{"good.txt", "g"}, {"..", "evil"}}},
+        {"dot", {{"good.txt", "g"}, {"sub/.", "evil"}}},
+        {"link", {{"good.txt", "g"}, {"ln", "/etc/passwd", true}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString a = craft(m_out, QStringLiteral("evil.zip"), c.entries);
+        clsCompresorZip u;
+        EXPECT_FALSE(u.booDescomprimir(a, dest()));
+        EXPECT_EQ(u.colFiles()->count(), 0);
+        EXPECT_TRUE(listing(dest()).isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(m_out.file(QStringLiteral("x"))));
+    }
+}
+
+TEST_F(ZipTest, AnArchiveWithoutEntriesIsASuccessWithNothingToName)
+{
+    // End-of-central-directory record alone.
+    const QString a = m_out.write(QStringLiteral("empty.zip"), QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
+    clsCompresorZip u;
+    ASSERT_TRUE(u.booDescomprimir(a, dest()));
+    EXPECT_EQ(u.colFiles()->count(), 0);
+    EXPECT_EQ(u.strArchivo(1), QString());
+}
+
+TEST_F(ZipTest, AForeignFileIsNoArchive)
+{
+    const QString a = m_out.write(QStringLiteral("not.zip"), "plain text, no archive");
+    clsCompresorZip u;
+    EXPECT_FALSE(u.booDescomprimir(a, dest()));
+    EXPECT_FALSE(u.booDescomprimir(m_out.file(QStringLiteral("missing.zip")), dest()));
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+TEST_F(ZipTest, ANulInAnEntryNameRefusesTheArchive)
+{
+    const QString a = craft(m_out, QStringLiteral("nul.zip"), {{"good.txt", "g"}, {"abXcd.txt", "evil"}});
+    QByteArray bytes = kvtest::readAll(a);
+    bytes.replace(QByteArray("abXcd"), QByteArray("ab\0cd", 5));
+    m_out.write(QStringLiteral("nul.zip"), bytes);
+    clsCompresorZip u;
+    EXPECT_FALSE(u.booDescomprimir(a, dest()));
+    EXPECT_TRUE(listing(dest()).isEmpty());
+}
