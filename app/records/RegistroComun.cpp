@@ -77,24 +77,49 @@ bool booGenerar(Sentencia p_Tipo, const QString& p_strConexion, const kv::Collec
     return false;
 }
 
-bool Escritura::booEjecutar(const QString& p_strSQL, bool p_booMensajeError, bool p_booMensajeSiDuplicado,
-    bool p_booTolerar, bool p_booSinFilas)
+bool Escritura::booEjecutar(
+    const QString& p_strSQL, bool p_booMensajeError, bool p_booMensajeSiDuplicado, bool p_booTolerar)
 {
     m_booDuplicada = false;
+    m_lngFilas = 0;
     if (m_trap.failed())
         return false;
     bool ok = false;
     m_trap.step([&] {
         escritura();
         ok = gobjBDEscritura->booEjecutarSQL(p_strSQL, p_booMensajeError, p_booMensajeSiDuplicado);
-        if (ok && !p_booSinFilas)
-            ok = gobjBDEscritura->Dtb()->recordsAffected() > 0;
+        if (ok)
+            m_lngFilas = gobjBDEscritura->Dtb()->recordsAffected();
         else
             m_booDuplicada = gobjBDEscritura->booClaveDuplicada();
     });
     if (!ok && !p_booTolerar)
         m_trap.fail();
     return ok;
+}
+
+bool Escritura::booActualizarRegistro(const QString& p_strUpdate, const QString& p_strIdioma)
+{
+    if (!booEjecutar(p_strUpdate, true, true))
+        return false;
+    if (m_lngFilas > 0)
+        return true;
+    AvisarRegistroNoGuardado(p_strIdioma);
+    m_trap.fail();
+    return false;
+}
+
+bool Escritura::booActualizarPersona(const QString& p_strUpdate, const QString& p_strInsert)
+{
+    if (!booEjecutar(p_strUpdate, true, true))
+        return false;
+    return m_lngFilas > 0 || booEjecutar(p_strInsert, true, true);
+}
+
+void AvisarRegistroNoGuardado(const QString& p_strIdioma)
+{
+    platform::MsgBox(strObtenerMensaje(QStringLiteral("PAN"), 100, p_strIdioma), platform::vbInformation,
+        strTituloAdministracion());
 }
 
 TransaccionEscritura::TransaccionEscritura()
@@ -175,8 +200,8 @@ bool booTerminarValidacion(
 {
     if (p_booCorrecto)
         return true;
-    if (p_Lista)
-        MostrarPrimerError(p_Lista, p_strIdioma, strTituloAdministracion(), p_strProp);
+    // Without a list (its creation failed) the display says so in its own box.
+    MostrarPrimerError(p_Lista, p_strIdioma, strTituloAdministracion(), p_strProp);
     return false;
 }
 

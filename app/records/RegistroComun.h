@@ -31,21 +31,28 @@ enum class Sentencia { Insert, Update, Delete, Select };
 bool booGenerar(Sentencia p_Tipo, const QString& p_strConexion, const kv::Collection& p_Datos, kv::Collection& p_SQL);
 
 // Runs statements on the write database for one member that writes. Once the member's trap has
-// failed, or a run here failed, nothing more is run: the member fails. A statement that ran but
-// changed no row counts as failed (no box: nothing was there to change).
+// failed, or a run here failed, nothing more is run: the member fails. A statement that ran well
+// but changed no row is a success; lngFilas() tells how many rows it changed.
 class Escritura {
 public:
     explicit Escritura(vb::Trap& p_Trap)
         : m_trap(p_Trap)
     {
     }
-    // Runs one statement with the storage's two message flags; false when it did not run, failed
-    // or changed no row (unless p_booSinFilas admits that). A failure marks the member failed
-    // unless p_booTolerar.
+    // Runs one statement with the storage's two message flags; false when it did not run or
+    // failed. A failure marks the member failed unless p_booTolerar.
     bool booEjecutar(const QString& p_strSQL, bool p_booMensajeError, bool p_booMensajeSiDuplicado,
-        bool p_booTolerar = false, bool p_booSinFilas = false);
+        bool p_booTolerar = false);
+    // Runs the UPDATE of a stored record (both messages). When it changed no row the record is no
+    // longer stored (another user deleted it): the box says so and the member fails.
+    bool booActualizarRegistro(const QString& p_strUpdate, const QString& p_strIdioma);
+    // Runs the UPDATE of a person row (both messages). When the row is not there (a tax
+    // identifier changed to one without person row) the INSERT writes it, as adding does.
+    bool booActualizarPersona(const QString& p_strUpdate, const QString& p_strInsert);
     // True when the last run failed on a duplicate key.
     bool booClaveDuplicada() const { return m_booDuplicada; }
+    // Rows changed by the last run that succeeded.
+    int lngFilas() const { return m_lngFilas; }
     // True when no write was skipped and no step failed.
     bool ok() const { return m_trap.ok(); }
     void fallar() { m_trap.fail(); }
@@ -53,7 +60,11 @@ public:
 private:
     vb::Trap& m_trap;
     bool m_booDuplicada = false;
+    int m_lngFilas = 0;
 };
+
+// Shows the box of a record that is no longer stored (message 100 of group "PAN").
+void AvisarRegistroNoGuardado(const QString& p_strIdioma);
 
 // An immediate transaction on the write database (none is begun when one is open already, the
 // outer one then decides); rolled back unless committed.

@@ -91,10 +91,11 @@ bool clsArrendamiento::booMEM_BAS(
     if (trap.failed()) {
         // Nothing is run.
     } else if (!p_booAlta) {
-        escritura.booEjecutar(sql.text(1), true, true);
+        escritura.booActualizarRegistro(sql.text(1), p_strIdioma);
     } else if (p_booImportacion) {
-        // An imported rental keeps its number; a refused row is a failure like any other.
-        escritura.booEjecutar(sql.text(1), false, false);
+        // An imported rental keeps its number; a refused row is a failure like any other, and
+        // the storage's box says why.
+        escritura.booEjecutar(sql.text(1), true, true);
     } else if (!escritura.booEjecutar(sql.text(1), true, false) && escritura.booClaveDuplicada()) {
         platform::MsgBox(strObtenerMensaje(QStringLiteral("PAN"), 23, p_strIdioma), platform::vbInformation,
             strTituloAdministracion());

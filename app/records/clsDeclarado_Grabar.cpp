@@ -184,8 +184,10 @@ bool clsDeclarado::booMEM_BAS(
                 if (generado)
                     generado = registro::booGenerar(registro::Sentencia::Insert, kConexionDeclarado, p_Datos, sql);
             } else {
+                // The person INSERT serves a tax identifier changed to one without person row.
                 generado = registro::booGenerar(registro::Sentencia::Update, kConexionDeclarado, p_Datos, sql)
-                    && registro::booGenerar(registro::Sentencia::Update, kConexionPersona, p_Datos, sql);
+                    && registro::booGenerar(registro::Sentencia::Update, kConexionPersona, p_Datos, sql)
+                    && registro::booGenerar(registro::Sentencia::Insert, kConexionPersona, p_Datos, sql);
             }
             if (!generado)
                 trap.fail();
@@ -195,8 +197,8 @@ bool clsDeclarado::booMEM_BAS(
         // Nothing is run.
     } else if (p_booAlta && p_booImportacion) {
         // An imported operation brings its own number and writes no person row; a refused row is
-        // a failure like any other.
-        escritura.booEjecutar(sql.text(1), false, false);
+        // a failure like any other, and the storage's box says why.
+        escritura.booEjecutar(sql.text(1), true, true);
     } else if (p_booAlta) {
         if (escritura.booEjecutar(sql.text(1), true, false, true)) {
             // A new person row: the operation row must follow, or the transaction drops both.
@@ -218,8 +220,10 @@ bool clsDeclarado::booMEM_BAS(
                 escritura.booEjecutar(sql.text(3), true, true);
         }
     } else {
-        escritura.booEjecutar(sql.text(2), true, true);
-        escritura.booEjecutar(sql.text(1), true, true);
+        // The person row first (written when a changed tax identifier has none yet), then the
+        // operation row, which must still be stored.
+        if (escritura.booActualizarPersona(sql.text(2), sql.text(3)))
+            escritura.booActualizarRegistro(sql.text(1), p_strIdioma);
     }
 
     if (trap.ok())

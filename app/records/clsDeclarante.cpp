@@ -55,6 +55,7 @@ bool clsDeclarante::booMEM_BAS(
     kv::Collection sql;
     const bool importando = p_booAlta && p_booImportacion;
     t.step([&] {
+        (void)registro::Instancia(*p_Datos, kObjeto);
         bool generado;
         if (!p_booAlta)
             generado = registro::booGenerar(Sentencia::Update, kConexionPersona, *p_Datos, sql)
@@ -72,13 +73,15 @@ bool clsDeclarante::booMEM_BAS(
 
     registro::Escritura w(t);
     if (!p_booAlta) {
-        if (w.booEjecutar(sql.text(1), true, true))
-            w.booEjecutar(sql.text(2), true, true);
+        // The filer is keyed by its person's tax identifier: a missing row of either means the
+        // filer is no longer stored.
+        if (w.booActualizarRegistro(sql.text(1), p_strIdioma))
+            w.booActualizarRegistro(sql.text(2), p_strIdioma);
         return w.ok();
     }
     if (importando) {
-        // Quiet, as imports are; a filer row that could not be inserted is a failure.
-        w.booEjecutar(sql.text(1), false, false);
+        // A filer row that could not be inserted is a failure, and the storage's box says why.
+        w.booEjecutar(sql.text(1), true, true);
         return w.ok();
     }
     if (w.booEjecutar(sql.text(1), true, false, true)) {

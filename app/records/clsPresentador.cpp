@@ -46,13 +46,16 @@ bool clsPresentador::booBAS_MEM(const gobj::Instancia& p_Datos)
     return t.ok();
 }
 
-bool clsPresentador::booMEM_BAS(const kv::CollectionPtr& p_Datos, bool p_booAlta, const QString& /*p_strIdioma*/)
+bool clsPresentador::booMEM_BAS(const kv::CollectionPtr& p_Datos, bool p_booAlta, const QString& p_strIdioma)
 {
     vb::Trap t(QStringLiteral("(Presentador) MEM->BAS"));
     // (1) person INSERT, (2) person UPDATE, (3) submitter INSERT, (4) submitter UPDATE,
     // (5) person DELETE: all generated first, whatever is done.
     kv::Collection sql;
     t.step([&] {
+        // A record collection without the submitter is refused with one box, before the SQL
+        // manager would report every property it misses.
+        (void)registro::Instancia(*p_Datos, kObjeto);
         const bool generado = registro::booGenerar(Sentencia::Insert, kConexionPersona, *p_Datos, sql)
             && registro::booGenerar(Sentencia::Update, kConexionPersona, *p_Datos, sql)
             && registro::booGenerar(Sentencia::Insert, kConexion, *p_Datos, sql)
@@ -68,8 +71,9 @@ bool clsPresentador::booMEM_BAS(const kv::CollectionPtr& p_Datos, bool p_booAlta
 
     registro::Escritura w(t);
     if (!p_booAlta) {
-        if (w.booEjecutar(updPersona, true, true))
-            w.booEjecutar(updPresentador, true, true);
+        // A new tax identifier without person row gets one, as adding does.
+        if (w.booActualizarPersona(updPersona, insPersona))
+            w.booActualizarRegistro(updPresentador, p_strIdioma);
         return w.ok();
     }
     if (w.booEjecutar(insPersona, true, false, true)) {
@@ -121,7 +125,8 @@ bool clsPresentador::booELIMINAR(const gobj::Instancia& p_Datos, const QString& 
     std::optional<registro::TransaccionEscritura> tx;
     t.step([&] { tx.emplace(); });
     registro::Escritura w(t);
-    if (w.booEjecutar(sql.text(1), true, true)) {
+    // A submitter that is not stored (any more) leaves nothing to delete.
+    if (w.booEjecutar(sql.text(1), true, true) && w.lngFilas() > 0) {
         bool usada = true;
         t.step([&] {
             kv::Collection filas;
@@ -136,7 +141,7 @@ bool clsPresentador::booELIMINAR(const gobj::Instancia& p_Datos, const QString& 
             usada = vb::Val(filas.collection(1)->text(1)) > 0;
         });
         if (!usada)
-            w.booEjecutar(sql.text(2), true, true, false, true);
+            w.booEjecutar(sql.text(2), true, true);
     }
     if (w.ok() && tx && !tx->booConfirmar())
         t.fail();

@@ -179,51 +179,28 @@ IniFile::IniFile(const QString& path)
 
 QString IniFile::value(const QString& section, const QString& key, const QString& defaultValue, int bufferSize) const
 {
-    const int limit = qMax(0, bufferSize - 1);
-    QString result = defaultValue;
-    while (!result.isEmpty() && esBlanco(result.back()))
-        result.chop(1);
-    QByteArray data;
-    if (leer(m_path, data)) {
-        const QList<Linea> lines = partirLineas(data);
-        const Lugar l = buscar(lines, section, key);
-        if (l.clave >= 0)
-            result = analizar(lines.at(l.clave).texto).valor;
-    }
-    return result.left(limit);
+    return IniSnapshot(m_path).value(section, key, defaultValue, bufferSize);
 }
 
 bool IniFile::contains(const QString& section, const QString& key) const
 {
-    QByteArray data;
-    return leer(m_path, data) && buscar(partirLineas(data), section, key).clave >= 0;
+    return IniSnapshot(m_path).contains(section, key);
 }
 
 QStringList IniFile::keys(const QString& section) const
 {
-    QStringList names;
-    QByteArray data;
-    if (!leer(m_path, data))
-        return names;
-    const QString sec = recortar(section);
-    bool inside = false;
-    for (const Linea& line : partirLineas(data)) {
-        const Analisis a = analizar(line.texto);
-        if (a.tipo == Tipo::Seccion) {
-            if (inside)
-                break; // the first section of the name counts
-            inside = mismoNombre(a.nombre, sec);
-        } else if (inside && a.tipo == Tipo::Clave && !a.nombre.isEmpty()
-                   && !names.contains(a.nombre, Qt::CaseInsensitive)) {
-            names.append(a.nombre);
-        }
-    }
-    return names;
+    return IniSnapshot(m_path).keys(section);
 }
 
 bool IniFile::setValue(const QString& section, const QString& key, const QString& value)
 {
     if (recortar(section).isEmpty() || recortar(key).isEmpty())
+        return false;
+    // A line break would start a line that a later read takes for a section or a key of its own.
+    const auto partido = [](const QString& t) {
+        return t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n'));
+    };
+    if (partido(section) || partido(key) || partido(value))
         return false;
     QByteArray data;
     if (!leer(m_path, data))
@@ -263,6 +240,83 @@ bool IniFile::removeKey(const QString& section, const QString& key)
         return true;
     lines.removeAt(l.clave);
     return guardar(m_path, lines);
+}
+
+
+IniSnapshot::IniSnapshot(const QString& path)
+    : m_path(IniFile(path).path())
+{
+    QByteArray data;
+    if (!leer(m_path, data))
+        return;
+    int current = -1;
+    for (const Linea& line : partirLineas(data)) {
+        const Analisis a = analizar(line.texto);
+        if (a.tipo == Tipo::Seccion) {
+            // Only the first section of a name counts: the keys of a repeated one are passed over.
+            const QString folded = a.nombre.toCaseFolded();
+            if (m_index.contains(folded)) {
+                current = -1;
+            } else {
+                current = static_cast<int>(m_sections.size());
+                m_index.insert(folded, current);
+                m_sections.append({a.nombre, {}, {}});
+            }
+        } else if (a.tipo == Tipo::Clave && current >= 0) {
+            Section& s = m_sections[current];
+            const QString folded = a.nombre.toCaseFolded();
+            if (!s.values.contains(folded)) {
+                s.values.insert(folded, a.valor);
+                if (!a.nombre.isEmpty())
+                    s.keys.append(a.nombre);
+            }
+        }
+    }
+}
+
+const IniSnapshot::Section* IniSnapshot::find(const QString& section) const
+{
+    const auto it = m_index.constFind(recortar(section).toCaseFolded());
+    return it == m_index.constEnd() ? nullptr : &m_sections.at(*it);
+}
+
+QString IniSnapshot::value(const QString& section, const QString& key, const QString& defaultValue, int bufferSize) const
+{
+    const int limit = qMax(0, bufferSize - 1);
+    QString result = defaultValue;
+    while (!result.isEmpty() && esBlanco(result.back()))
+        result.chop(1);
+    if (const Section* s = find(section)) {
+        const auto it = s->values.constFind(recortar(key).toCaseFolded());
+        if (it != s->values.constEnd())
+            result = *it;
+    }
+    return result.left(limit);
+}
+
+bool IniSnapshot::contains(const QString& section, const QString& key) const
+{
+    const Section* s = find(section);
+    return s && s->values.contains(recortar(key).toCaseFolded());
+}
+
+QStringList IniSnapshot::keys(const QString& section) const
+{
+    const Section* s = find(section);
+    return s ? s->keys : QStringList();
+}
+
+bool IniSnapshot::hasSection(const QString& section) const
+{
+    return find(section) != nullptr;
+}
+
+QStringList IniSnapshot::sections() const
+{
+    QStringList names;
+    for (const Section& s : m_sections)
+        names.append(s.name);
+    return names;
 }
 
 } // namespace kun

@@ -3,6 +3,8 @@
 // changes or adds one line and keeps every other byte of the file as it was.
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -28,13 +30,44 @@ public:
     QStringList keys(const QString& section) const;
 
     // Writes key=value into the section, creating the file, the section and the key as needed.
-    // False when the file cannot be read or written (a missing folder, a read-only file).
+    // False when the file cannot be read or written (a missing folder, a read-only file), and
+    // when the section, the key or the value holds a line break (CR or LF): nothing is written.
     [[nodiscard]] bool setValue(const QString& section, const QString& key, const QString& value);
     // Removes the key's line; true also when there was nothing to remove.
     [[nodiscard]] bool removeKey(const QString& section, const QString& key);
 
 private:
     QString m_path;
+};
+
+// An INI file read and parsed once, for a caller that reads many keys of one file: the same
+// answers as IniFile gives, and the section names. An absent or unreadable file reads as empty.
+class IniSnapshot {
+public:
+    // The path as IniFile takes it (a bare name lives in the client folder).
+    explicit IniSnapshot(const QString& path);
+
+    const QString& path() const { return m_path; }
+    // As IniFile::value.
+    QString value(const QString& section, const QString& key, const QString& defaultValue = {},
+                  int bufferSize = 256) const;
+    bool contains(const QString& section, const QString& key) const;
+    QStringList keys(const QString& section) const;
+    bool hasSection(const QString& section) const;
+    // The section names in file order (a repeated name once, as first spelled).
+    QStringList sections() const;
+
+private:
+    struct Section {
+        QString name;
+        QStringList keys;              // first spelling, file order
+        QHash<QString, QString> values; // case-folded key -> value of its first line
+    };
+    const Section* find(const QString& section) const;
+
+    QString m_path;
+    QList<Section> m_sections;
+    QHash<QString, int> m_index; // case-folded section name -> position in m_sections
 };
 
 } // namespace kun

@@ -26,6 +26,14 @@ QString strLeerINI(const kv::Variant& file, const QString& section, const QStrin
     return result;
 }
 
+QString strLeerINI(const IniSnapshot& file, const QString& section, const QString& key, const QString& defaultValue)
+{
+    QString result;
+    vb::Trap trap(QString(), platform::vbOKOnly);
+    trap.step([&] { result = vb::Trim(file.value(section, key, defaultValue, kBufferINI)); });
+    return result;
+}
+
 bool EscribirINI(const QString& file, const QString& section, const QString& key, const QString& value)
 {
     bool written = false;

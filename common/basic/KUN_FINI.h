@@ -7,11 +7,15 @@
 
 namespace kun {
 
+class IniSnapshot;
+
 // The value of a key, trimmed, at most 255 characters; the trimmed default when the file, the
 // section or the key is absent. A failing step shows its description in a box with the OK button
 // and the application's title.
 QString strLeerINI(const kv::Variant& file, const QString& section, const QString& key,
                    const QString& defaultValue);
+// The same reading from a file parsed once.
+QString strLeerINI(const IniSnapshot& file, const QString& section, const QString& key, const QString& defaultValue);
 // Writes a value, creating the file and the section as needed. Returns false when the write was
 // refused (a missing folder, a read-only file); callers may ignore the answer.
 bool EscribirINI(const QString& file, const QString& section, const QString& key, const QString& value);

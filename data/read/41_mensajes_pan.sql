@@ -149,4 +149,6 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
   ('PAN', 93, 'El total percibido en metálico de ejercicios anteriores no supera 6.000,00 y no debe declararse',
               'Aurreko ekitaldietan eskudirutan jasotako guztizkoak ez du 6.000,00 gainditzen eta ez da aitortu behar'),
   ('PAN', 94, 'ejercicio',
-              'ekitaldia');
+              'ekitaldia'),
+  ('PAN', 100, 'Los datos ya no están guardados: otro usuario los ha eliminado. No se han grabado los cambios.',
+               'Datuak ez daude jada gordeta: beste erabiltzaile batek ezabatu ditu. Aldaketak ez dira grabatu.');

@@ -9,8 +9,9 @@ CREATE TABLE LISTA_ERRORES (
 );
 -- Texts follow "Campo: <field>" on screen and may be followed by ". <value>", so they neither
 -- name the field nor end with a full stop. Every code the rules raise is GRAVE: a record with
--- any of them cannot be saved or filed. 27, 61 and 66 never reach the user as errors (27 is
--- shown as a notice and saving goes on; 61 and 66 are checked and dropped). 0 is registered
+-- any of them cannot be saved or filed, except that saving a declared party does not stop on
+-- 27, 61 or 66: 27 is shown as a notice (PAN 84) and 61 as a warning box, and saving goes on;
+-- 66 (key C) comes from the amount rule, which saving does not run for key C. 0 is registered
 -- after an unexpected failure inside a check.
 INSERT INTO LISTA_ERRORES (CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN) VALUES
   (0, 'Error interno durante la validación',

@@ -3,6 +3,7 @@
 
 #include "ClsCampo.h"
 #include "GeneralFicheros.h"
+#include "IniFile.h"
 #include "KUN_FINI.h"
 
 #include "core/Error.h"
@@ -73,10 +74,15 @@ bool clsFPCampo::booGuardar(const QString& fichero, const QString& claveFormato,
 
 bool clsFPCampo::booCargar(const QString& fichero, const QString& claveFormatoINI, long numero)
 {
+    return booCargar(kun::IniSnapshot(fichero), claveFormatoINI, numero);
+}
+
+bool clsFPCampo::booCargar(const kun::IniSnapshot& fichero, const QString& claveFormatoINI, long numero)
+{
     vb::Trap trap(QStringLiteral("Cargar campo de formato personalizado"));
     const QString s = strClaveCampoINI(claveFormatoINI, numero);
     auto leer = [&](const char* clave, const QString& defecto) {
-        return kun::strLeerINI(kv::Variant(fichero), s, QString::fromLatin1(clave), defecto);
+        return kun::strLeerINI(fichero, s, QString::fromLatin1(clave), defecto);
     };
     const QString s_ = QStringLiteral("S");
     trap.step([&] { strNombre = leer("NOMBRE", QString()); });

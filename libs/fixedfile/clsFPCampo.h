@@ -7,6 +7,10 @@
 #include <QString>
 #include <memory>
 
+namespace kun {
+class IniSnapshot;
+}
+
 namespace gfic {
 
 class clsFPCampo : public kv::Object {
@@ -32,6 +36,8 @@ public:
     // Reads the field's keys from its section; false after a conversion error (the other keys
     // are still read).
     bool booCargar(const QString& fichero, const QString& claveFormatoINI, long numero);
+    // The same from a file parsed once.
+    bool booCargar(const kun::IniSnapshot& fichero, const QString& claveFormatoINI, long numero);
     // The field's text in the record (blanks kept); "" outside the record.
     QString strExtraerValor(const QString& registro) const;
     // The value in key form: NUM the leading number without leading zeros, TXT upper-cased and

@@ -3,6 +3,7 @@
 
 #include "ClsFormato.h"
 #include "GeneralFicheros.h"
+#include "IniFile.h"
 #include "KUN_FINI.h"
 #include "clsProcesadorFicheros.h"
 
@@ -34,11 +35,12 @@ clsFPFormatoPtr clsFPFichero::formato(int posicion) const
 
 bool clsFPFichero::booCargar(const QString& fichero)
 {
-    vb::Trap trap(QStringLiteral("Cargar Formato"));
+    const QString titulo = QStringLiteral("Cargar Formato");
+    vb::Trap trap(titulo);
     colFormatos = kv::Collection::create();
-    auto leer = [&](const char* clave) {
-        return kun::strLeerINI(kv::Variant(fichero), kGeneral, QString::fromLatin1(clave), QString());
-    };
+    // The file is read and parsed once; every key below comes from this copy.
+    const kun::IniSnapshot ini(fichero);
+    auto leer = [&](const char* clave) { return kun::strLeerINI(ini, kGeneral, QString::fromLatin1(clave), QString()); };
     trap.step([&] { strDescripcionCAS = leer("DES_CAS"); });
     trap.step([&] { strDescripcionEUS = leer("DES_EUS"); });
     long total = 0;
@@ -48,9 +50,19 @@ bool clsFPFichero::booCargar(const QString& fichero)
             throw vb::Error(vb::errTypeMismatch);
         total = vb::CLng(v);
     });
+    // A count beyond the sections of the file would load empty formats for ever.
+    if (!seccionesFP::booCuentaCabe(ini, QStringLiteral("Formato"), total, kGeneral,
+                                    QStringLiteral("NUM_FORMATOS"), titulo)) {
+        trap.fail();
+        total = 0;
+    }
     for (long n = 1; n <= total; ++n) {
+        if (!seccionesFP::booSeccionPresente(ini, clsFPFormato::strClaveFormatoINI(n), titulo)) {
+            trap.fail();
+            break;
+        }
         auto f = std::make_shared<clsFPFormato>();
-        if (f->booCargar(fichero, n))
+        if (f->booCargar(ini, n))
             trap.step([&] { colFormatos->add(f, f->strNombre); });
         else
             trap.fail();

@@ -3,12 +3,50 @@
 
 #include "ClsCampo.h"
 #include "GeneralFicheros.h"
+#include "IniFile.h"
 #include "KUN_FINI.h"
 
 #include "core/Error.h"
 #include "core/vb.h"
+#include "platform/MsgBox.h"
+
+#include <QRegularExpression>
 
 namespace gfic {
+
+namespace seccionesFP {
+
+bool booCuentaCabe(const kun::IniSnapshot& ini, const QString& prefijo, long cuenta,
+                   const QString& seccion, const QString& clave, const QString& titulo)
+{
+    if (cuenta <= 0)
+        return true;
+    const QRegularExpression numerada(QStringLiteral("^") + QRegularExpression::escape(prefijo) + QStringLiteral("[0-9]+$"),
+                                      QRegularExpression::CaseInsensitiveOption);
+    long presentes = 0;
+    for (const QString& nombre : ini.sections()) {
+        if (numerada.match(nombre).hasMatch())
+            ++presentes;
+    }
+    if (cuenta <= presentes)
+        return true;
+    platform::MsgBox(QStringLiteral("El fichero '%1' no contiene las %2 secciones que indica la clave %3 de la sección [%4]: "
+                                    "sólo tiene %5.")
+                         .arg(ini.path(), QString::number(cuenta), clave, seccion, QString::number(presentes)),
+                     platform::vbInformation, titulo);
+    return false;
+}
+
+bool booSeccionPresente(const kun::IniSnapshot& ini, const QString& seccion, const QString& titulo)
+{
+    if (ini.hasSection(seccion))
+        return true;
+    platform::MsgBox(QStringLiteral("Falta la sección [%1] en el fichero '%2'.").arg(seccion, ini.path()),
+                     platform::vbInformation, titulo);
+    return false;
+}
+
+} // namespace seccionesFP
 
 clsFPCampoPtr clsFPFormato::campo(int posicion) const
 {
@@ -20,7 +58,12 @@ clsFPCampoPtr clsFPFormato::campo(int posicion) const
 
 QString clsFPFormato::strClaveFormatoINI() const
 {
-    return QStringLiteral("Formato") + QStringLiteral("%1").arg(lngNumero, 2, 10, QLatin1Char('0'));
+    return strClaveFormatoINI(lngNumero);
+}
+
+QString clsFPFormato::strClaveFormatoINI(long numero)
+{
+    return QStringLiteral("Formato") + QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0'));
 }
 
 bool clsFPFormato::booGuardar(const QString& fichero, long numero)
@@ -57,12 +100,22 @@ bool clsFPFormato::booGuardarCampo(const QString& fichero, const clsFPCampo& c) 
 
 bool clsFPFormato::booCargar(const QString& fichero, long numero)
 {
-    vb::Trap trap(QStringLiteral("Cargar Formato Personalizado"));
+    return booCargar(kun::IniSnapshot(fichero), numero);
+}
+
+bool clsFPFormato::booCargar(const kun::IniSnapshot& fichero, long numero)
+{
+    const QString titulo = QStringLiteral("Cargar Formato Personalizado");
+    vb::Trap trap(titulo);
     lngNumero = numero;
     const QString s = strClaveFormatoINI();
     colCampos = kv::Collection::create();
+    if (!seccionesFP::booSeccionPresente(fichero, s, titulo)) {
+        GenerarDatosCalculados();
+        return false;
+    }
     auto leer = [&](const char* clave, const QString& defecto) {
-        return kun::strLeerINI(kv::Variant(fichero), s, QString::fromLatin1(clave), defecto);
+        return kun::strLeerINI(fichero, s, QString::fromLatin1(clave), defecto);
     };
     long campos = 0;
     trap.step([&] { strNombre = leer("NOMBRE", QString()); });
@@ -74,7 +127,17 @@ bool clsFPFormato::booCargar(const QString& fichero, long numero)
             throw vb::Error(vb::errTypeMismatch);
         campos = vb::CLng(v);
     });
+    const QString prefijoCampo = s + QStringLiteral("_Campo");
+    if (!seccionesFP::booCuentaCabe(fichero, prefijoCampo, campos, s, QStringLiteral("NUM_CAMPOS"),
+                                    titulo)) {
+        trap.fail();
+        campos = 0;
+    }
     for (long m = 1; m <= campos; ++m) {
+        if (!seccionesFP::booSeccionPresente(fichero, clsFPCampo::strClaveCampoINI(s, m), titulo)) {
+            trap.fail();
+            break;
+        }
         auto c = std::make_shared<clsFPCampo>();
         if (c->booCargar(fichero, s, m))
             trap.step([&] { colCampos->add(c, c->strNombre); });

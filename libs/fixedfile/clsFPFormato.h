@@ -9,7 +9,21 @@
 #include <QString>
 #include <memory>
 
+namespace kun {
+class IniSnapshot;
+}
+
 namespace gfic {
+
+// Checks of a layout file's shape before its sections are read; each shows its refusal in an
+// information box with the given title and answers false.
+namespace seccionesFP {
+// False when the file holds fewer sections named prefijo + a number than the count key says.
+bool booCuentaCabe(const kun::IniSnapshot& ini, const QString& prefijo, long cuenta,
+                   const QString& seccion, const QString& clave, const QString& titulo);
+// False when the section is missing.
+bool booSeccionPresente(const kun::IniSnapshot& ini, const QString& seccion, const QString& titulo);
+} // namespace seccionesFP
 
 class clsFPFormato : public kv::Object {
 public:
@@ -22,9 +36,13 @@ public:
 
     // "Formato" + number with at least two digits.
     QString strClaveFormatoINI() const;
+    static QString strClaveFormatoINI(long numero);
     bool booGuardar(const QString& fichero, long numero);
     bool booGuardarCampo(const QString& fichero, const clsFPCampo& campo) const;
+    // Loads format number numero; a missing section, a field count beyond the field sections of
+    // the file or a missing field section is reported and fails the load.
     bool booCargar(const QString& fichero, long numero);
+    bool booCargar(const kun::IniSnapshot& fichero, long numero);
     // The record's field values (emptied first): by field name, or by "K_" + counter (fields
     // without a counter left out); fields not importable give "" unless asked for.
     void ObtenerValores(const QString& registro, kv::Collection& valores, bool recuperarNoImportables = false,

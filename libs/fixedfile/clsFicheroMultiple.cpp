@@ -57,11 +57,12 @@ bool clsFicheroMultiple::booCargarIndice()
             f.seek(posicion - 1);
             const QByteArray inicio = f.read(10);
             const double h = vb::Val(QString::fromLatin1(inicio.left(9)));
-            if (h < 2)
+            if (!(h >= 2)) // NaN included
                 fallo(QStringLiteral("Cabecera no válida en la posición ") + lugar + QStringLiteral(" del contenedor."));
-            const qint64 largoCabecera = static_cast<qint64>(h);
-            if (posicion + 10 + largoCabecera - 1 > largo)
+            // A length such as "1E30" is checked against the container before it becomes an integer.
+            if (h > static_cast<double>(largo - (posicion + 10 - 1)))
                 fallo(QStringLiteral("Cabecera incompleta en la posición ") + lugar + QStringLiteral(" del contenedor."));
+            const qint64 largoCabecera = static_cast<qint64>(h);
             const QByteArray cabecera = f.read(largoCabecera);
             const qint64 datos = posicion + 10 + largoCabecera;
             kv::Collection valores;
@@ -69,7 +70,7 @@ bool clsFicheroMultiple::booCargarIndice()
                 fallo(QStringLiteral("Cabecera no válida en la posición ") + lugar + QStringLiteral(" del contenedor."));
             const QString texto = [&](int i) { return i <= valores.count() ? valores.text(i) : QString(); }(1);
             const double tamano = vb::Val(texto);
-            if (tamano < 0 || tamano > 2147483647.0)
+            if (!(tamano >= 0 && tamano <= 2147483647.0))
                 fallo(QStringLiteral("Tamaño de fichero no válido en la posición ") + lugar + QStringLiteral(" del contenedor."));
             const qint64 siguiente = datos + static_cast<qint64>(tamano);
             if (siguiente - 1 > largo)

@@ -7,6 +7,9 @@
 
 #include "DaoDatabase.h"
 #include "core/cp1252.h"
+#include "platform/MsgBox.h"
+
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -312,4 +315,83 @@ TEST(FPFichero, LoadFailuresKeepTheFormerFile)
     EXPECT_FALSE(layout.booCargar(doble));
     EXPECT_EQ(layout.colFormatos->count(), 1);
     EXPECT_EQ(layout.strFichero(), vacio);
+}
+
+TEST(FPFichero, CountsBeyondTheSectionsOfTheFileAreRefused)
+{
+    kvtest::TempDir dir;
+    struct Caso {
+        const char* nombre;
+        const char* contenido;
+        const char* mensaje; // the box, with %1 for the file
+    };
+    const Caso casos[] = {
+        {"formatos", "[General]\r\nNUM_FORMATOS=2000000\r\n",
+         "El fichero '%1' no contiene las 2000000 secciones que indica la clave NUM_FORMATOS de la sección [General]: "
+         "sólo tiene 0."},
+        {"campos",
+         "[General]\r\nNUM_FORMATOS=1\r\n[Formato01]\r\nNOMBRE=A\r\nNUM_CAMPOS=900000000\r\n[Formato01_Campo01]\r\nNOMBRE=X\r\n",
+         "El fichero '%1' no contiene las 900000000 secciones que indica la clave NUM_CAMPOS de la sección [Formato01]: "
+         "sólo tiene 1."},
+        {"hueco", "[General]\r\nNUM_FORMATOS=2\r\n[Formato01]\r\nNOMBRE=A\r\n[Formato03]\r\nNOMBRE=C\r\n",
+         "Falta la sección [Formato02] en el fichero '%1'."},
+        {"campo", "[General]\r\nNUM_FORMATOS=1\r\n[Formato01]\r\nNOMBRE=A\r\nNUM_CAMPOS=2\r\n[Formato01_Campo02]\r\n"
+                  "NOMBRE=Y\r\n[Formato01_Campo03]\r\nNOMBRE=Z\r\n",
+         "Falta la sección [Formato01_Campo01] en el fichero '%1'."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        kvtest::boxes().clear();
+        const QString ini = dir.write(QString::fromLatin1(c.nombre) + QStringLiteral(".ini"), c.contenido);
+        gfic::clsFPFichero layout;
+        QElapsedTimer reloj;
+        reloj.start();
+        EXPECT_FALSE(layout.booCargar(ini));
+        EXPECT_LT(reloj.elapsed(), 1000);
+        EXPECT_EQ(layout.strFichero(), QString());
+        ASSERT_EQ(kvtest::boxes().count(), 1);
+        EXPECT_EQ(kvtest::boxes().last().text, QString::fromUtf8(c.mensaje).arg(ini));
+        EXPECT_EQ(kvtest::boxes().last().style, platform::vbInformation);
+    }
+    // A format whose own section is missing loads nothing, not an empty format.
+    kvtest::boxes().clear();
+    gfic::clsFPFormato suelto;
+    EXPECT_FALSE(suelto.booCargar(dir.file(QStringLiteral("hueco.ini")), 2));
+    EXPECT_EQ(suelto.colCampos->count(), 0);
+    EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Cargar Formato Personalizado"));
+}
+
+TEST(FPFichero, ALargeLayoutIsReadFromOneParseOfItsFile)
+{
+    // Twelve formats of forty fields, 6,720 keys: read through the file again for each key, the
+    // load took many seconds.
+    kvtest::TempDir dir;
+    QByteArray texto = "[General]\r\nDES_CAS=Grande\r\nNUM_FORMATOS=12\r\n";
+    for (int f = 1; f <= 12; ++f) {
+        const QByteArray s = "Formato" + QByteArray::number(f).rightJustified(2, '0');
+        texto += "[" + s + "]\r\nNOMBRE=F" + QByteArray::number(f) + "\r\nNUM_CAMPOS=40\r\n";
+        for (int c = 1; c <= 40; ++c) {
+            const QByteArray n = QByteArray::number(c);
+            texto += "[" + s + "_Campo" + n.rightJustified(2, '0') + "]\r\nNOMBRE=C" + n
+                     + "\r\nOBLIGATORIO=N\r\nCLAVE=N\r\nDES_CAS=Campo\r\nDES_EUS=@\r\nTIPO=TXT\r\nP_INICIAL=" + n
+                     + "\r\nLONGITUD=1\r\nLMAX=1\r\nVDEF=\r\nIMPORTABLE=S\r\nMODIFICABLE=S\r\nTAG=\r\nCONTADOR=" + n
+                     + "\r\n";
+        }
+    }
+    const QString ini = dir.write(QStringLiteral("grande.ini"), texto);
+    gfic::clsFPFichero leido;
+    QElapsedTimer reloj;
+    reloj.start();
+    ASSERT_TRUE(leido.booCargar(ini));
+    EXPECT_LT(reloj.elapsed(), 3000); // a loaded machine under the sanitizers included
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+    EXPECT_EQ(leido.strDescripcionCAS, QStringLiteral("Grande"));
+    ASSERT_EQ(leido.colFormatos->count(), 12);
+    const auto ultimo = leido.colFormatos->item(12).toObjectAs<gfic::clsFPFormato>();
+    EXPECT_EQ(ultimo->strNombre, QStringLiteral("F12"));
+    ASSERT_EQ(ultimo->colCampos->count(), 40);
+    EXPECT_EQ(ultimo->campo(40)->strNombre, QStringLiteral("C40"));
+    EXPECT_EQ(ultimo->campo(40)->lngPosicionInicial, 40);
+    EXPECT_EQ(ultimo->campo(40)->lngContador, 40);
+    EXPECT_EQ(ultimo->lnglongitud(), 40);
 }

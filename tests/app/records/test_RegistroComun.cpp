@@ -28,20 +28,52 @@ TEST_F(RegistroComun, WritesAfterATrappedErrorAreSkipped)
     EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("(Presentador) MEM->BAS"));
 }
 
-TEST_F(RegistroComun, AWriteThatChangesNoRowFails)
+TEST_F(RegistroComun, AWriteThatChangesNoRowSucceeds)
 {
     vb::Trap t(QStringLiteral("x"));
     registro::Escritura w(t);
-    EXPECT_FALSE(w.booEjecutar(QStringLiteral("UPDATE PERSONAS SET NOMBRE = 'B' WHERE NIF = '12345678Z'"), true, true));
-    EXPECT_FALSE(w.ok());
-    EXPECT_FALSE(w.booClaveDuplicada());
+    EXPECT_TRUE(w.booEjecutar(QStringLiteral("DELETE FROM PERSONAS WHERE NIF = 'X'"), true, true));
+    EXPECT_EQ(w.lngFilas(), 0);
+    EXPECT_TRUE(w.booEjecutar(kInsert, true, true));
+    EXPECT_EQ(w.lngFilas(), 1);
+    EXPECT_TRUE(w.ok());
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
-    // Admitted where nothing to change is fine; the next write then runs.
-    vb::Trap t2(QStringLiteral("x"));
-    registro::Escritura w2(t2);
-    EXPECT_TRUE(w2.booEjecutar(QStringLiteral("DELETE FROM PERSONAS WHERE NIF = 'X'"), true, true, false, true));
-    EXPECT_TRUE(w2.booEjecutar(kInsert, true, true));
-    EXPECT_TRUE(w2.ok());
+}
+
+// A stored record's UPDATE that finds no row: the record is gone, the box says so in the user's
+// language and the member fails; nothing more runs.
+TEST_F(RegistroComun, UpdateOfARecordNoLongerStoredFailsWithItsBox)
+{
+    const char* idiomas[] = { "C", "E" };
+    for (const char* idioma : idiomas) {
+        SCOPED_TRACE(idioma);
+        kvtest::boxes().clear();
+        vb::Trap t(QStringLiteral("x"));
+        registro::Escritura w(t);
+        EXPECT_FALSE(w.booActualizarRegistro(
+            QStringLiteral("UPDATE PERSONAS SET NOMBRE = 'B' WHERE NIF = '12345678Z'"), QString::fromLatin1(idioma)));
+        EXPECT_FALSE(w.ok());
+        ASSERT_EQ(kvtest::boxes().count(), 1);
+        EXPECT_EQ(kvtest::boxes().last().text, strObtenerMensaje(QStringLiteral("PAN"), 100, QString::fromLatin1(idioma)));
+        EXPECT_FALSE(kvtest::boxes().last().text.isEmpty());
+        EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Orvalko Kontseilua"));
+        EXPECT_EQ(kvtest::boxes().last().style, platform::vbInformation);
+        EXPECT_FALSE(w.booEjecutar(kInsert, true, true));
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM PERSONAS")), 0);
+    }
+}
+
+TEST_F(RegistroComun, PersonUpdateWithoutRowInsertsIt)
+{
+    vb::Trap t(QStringLiteral("x"));
+    registro::Escritura w(t);
+    const QString update = QStringLiteral("UPDATE PERSONAS SET NOMBRE = 'A' WHERE NIF = '12345678Z'");
+    EXPECT_TRUE(w.booActualizarPersona(update, kInsert));
+    EXPECT_EQ(filas(QStringLiteral("SELECT NIF, NOMBRE FROM PERSONAS")), (Rows { { "12345678Z", "A" } }));
+    // With the row there, the INSERT (a duplicate now) is not run.
+    EXPECT_TRUE(w.booActualizarPersona(update, kInsert));
+    EXPECT_TRUE(w.ok());
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
 TEST_F(RegistroComun, DuplicateKeyIsToldAndToleratedWhenAsked)
@@ -119,6 +151,8 @@ TEST_F(RegistroComun, ARecordTheFileManagerRefusesIsAFailure)
     // "Z" is no record type of the format table: the file manager gives no text.
     EXPECT_FALSE(tercio::registro::booObtenerRegistros(
         { { pres, QStringLiteral("PRESENTADOR") } }, {}, { QStringLiteral("Z") }, registros, QStringLiteral("t")));
+    EXPECT_GE(kvtest::boxes().count(), 1) << cajas(); // the file manager says why
+    kvtest::boxes().clear();
     EXPECT_TRUE(tercio::registro::booObtenerRegistros(
         { { pres, QStringLiteral("PRESENTADOR") } }, {}, { QStringLiteral("0") }, registros, QStringLiteral("t")));
 }

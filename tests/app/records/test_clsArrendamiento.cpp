@@ -78,7 +78,8 @@ TEST_F(Arrendamiento, ImportedRentalWhoseNumberIsTakenFailsAndChangesNothing)
     const auto arr = renta({ { QStringLiteral("COD_ARREN"), std::int32_t(3) } });
     EXPECT_FALSE(guardar(arr, true, true));
     EXPECT_EQ(filas(QStringLiteral("SELECT COD_ARREN, IMPORTE_OPER FROM ARRENDAMIENTO")), (Rows { { "3", "10" } }));
-    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+    // The storage's box says why.
+    EXPECT_EQ(kvtest::boxes().count(), 1) << cajas();
 }
 
 // A rental entered twice (here the database keeps one rental per cadastral reference) is
@@ -124,8 +125,10 @@ TEST_F(Arrendamiento, LoadingAndDeleting)
     ASSERT_TRUE(cls.booBAS_MEM(arr, declarante(), m_ddo, 3)) << cajas();
     ASSERT_TRUE(cls.booELIMINAR(arr, declarante(), m_ddo, QStringLiteral("C"))) << cajas();
     EXPECT_EQ(valor(QStringLiteral("SELECT GROUP_CONCAT(COD_ARREN) FROM ARRENDAMIENTO")), QStringLiteral("4"));
-    // Deleting it again changes no row: a failure.
-    EXPECT_FALSE(cls.booELIMINAR(arr, declarante(), m_ddo, QStringLiteral("C")));
+    // Deleting it again finds nothing to delete: a success, without a box.
+    EXPECT_TRUE(cls.booELIMINAR(arr, declarante(), m_ddo, QStringLiteral("C"))) << cajas();
+    EXPECT_EQ(valor(QStringLiteral("SELECT GROUP_CONCAT(COD_ARREN) FROM ARRENDAMIENTO")), QStringLiteral("4"));
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
 TEST_F(Arrendamiento, SituationDescriptionInTheLanguage)

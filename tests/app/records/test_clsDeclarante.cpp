@@ -3,6 +3,7 @@
 // contact fields, the list of declared parties and checking.
 #include "RecordsFixture.h"
 
+#include "DaoErrors.h"
 #include "clsDeclarante.h"
 
 namespace recordstest {
@@ -100,11 +101,14 @@ TEST_F(Declarante, AddingAFilerThatExistsShowsPan9AndChangesNothing)
 
 TEST_F(Declarante, ImportFlagReportsAFailedInsert)
 {
-    // Importing writes no person row: without one the filer row is refused, quietly, and the
-    // member says so.
+    // Importing writes no person row: without one the filer row is refused, the member says so
+    // and the storage's box says why.
     EXPECT_FALSE(guardar(declarante(QStringLiteral("B95000001"), QStringLiteral("EMPRESA SL")), true, true));
     EXPECT_TRUE(declarantes().isEmpty());
-    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+    ASSERT_EQ(kvtest::boxes().count(), 1) << cajas();
+    EXPECT_TRUE(kvtest::boxes().last().text.startsWith(dao::errorText(dao::errRelatedRecordRequired).left(40)))
+        << cajas();
+    kvtest::boxes().clear();
 
     ejecutar(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('B95000001', 'EMPRESA SL');"));
     EXPECT_TRUE(guardar(declarante(QStringLiteral("B95000001"), QStringLiteral("OTRO")), true, true));
@@ -148,9 +152,11 @@ TEST_F(Declarante, DeletingRemovesItsPartiesRentalsAndExactlyItsImportMark)
     // The person row stays.
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM PERSONAS WHERE NIF = 'B95000001'")), 1);
 
-    // A filer that is no longer there: the delete fails and no mark is touched.
-    EXPECT_FALSE(d.booELIMINAR(inst, QStringLiteral("C")));
+    // A filer that is no longer there leaves nothing to delete: no failure, no box, and the
+    // marks of other identifiers stay.
+    EXPECT_TRUE(d.booELIMINAR(inst, QStringLiteral("C"))) << cajas();
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM MARCAS_IMPORTACION")), 2);
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
 TEST_F(Declarante, CalcularTakesContactFromSubmitterOrOwnName)

@@ -104,19 +104,20 @@ TEST_F(Presentador, FailedSubmitterInsertTakesTheNewPersonAway)
     EXPECT_GE(kvtest::boxes().count(), 1);
 }
 
-TEST_F(Presentador, ChangingStopsWhenThePersonRowIsNotThere)
+TEST_F(Presentador, ChangingToATaxIdWithoutPersonRowWritesThePersonRow)
 {
-    // The person row of the new tax identifier does not exist: the update changes nothing, so
-    // the submitter row is not pointed at a person without name.
     ejecutar(QStringLiteral(
         "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('12345678Z', 'GARCIA ANA');"
         "INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF, VIA) VALUES ('PRESENTADOR', '12345678Z', 'VIEJA');"));
-    EXPECT_FALSE(guardar(presentador(QStringLiteral("B95000001"), QStringLiteral("OTRO SL")), false));
-    EXPECT_EQ(presentadores(), (Rows { { "PRESENTADOR", "12345678Z", "VIEJA" } }));
+    // The new tax identifier has no person row yet: it is written, as adding does.
+    EXPECT_TRUE(guardar(presentador(QStringLiteral("B95000001"), QStringLiteral("OTRO SL")), false)) << cajas();
+    EXPECT_EQ(presentadores(), (Rows { { "PRESENTADOR", "B95000001", "MAYOR" } }));
+    EXPECT_EQ(personas(), (Rows { { "12345678Z", "GARCIA ANA" }, { "B95000001", "OTRO SL" } }));
 
     EXPECT_TRUE(guardar(presentador(QStringLiteral("12345678Z"), QStringLiteral("GARCIA LOPEZ ANA")), false));
     EXPECT_EQ(presentadores(), (Rows { { "PRESENTADOR", "12345678Z", "MAYOR" } }));
-    EXPECT_EQ(personas(), (Rows { { "12345678Z", "GARCIA LOPEZ ANA" } }));
+    EXPECT_EQ(personas(), (Rows { { "12345678Z", "GARCIA LOPEZ ANA" }, { "B95000001", "OTRO SL" } }));
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
 TEST_F(Presentador, GenerationFailureRunsNothing)
@@ -177,10 +178,13 @@ TEST_F(Presentador, DeletingIsAllOrNothing)
     EXPECT_EQ(presentadores().size(), 1);
     EXPECT_EQ(personas().size(), 1);
 
-    // Nothing stored: the delete changes no row and fails.
+    // Nothing stored any more: nothing to delete, which is no failure; the person row, which
+    // goes only with the submitter row, stays.
+    kvtest::boxes().clear();
     ejecutar(QStringLiteral("DROP TRIGGER NO_BORRAR; DELETE FROM PRESENTADOR;"));
-    EXPECT_FALSE(p.booELIMINAR(inst, QStringLiteral("C")));
+    EXPECT_TRUE(p.booELIMINAR(inst, QStringLiteral("C"))) << cajas();
     EXPECT_EQ(personas().size(), 1);
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
 TEST_F(Presentador, CalcularSetsYearAndContactName)

@@ -162,6 +162,36 @@ TEST(IniFile, RefusedWritesAreReported)
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 
+// A line break in a section, key or value would write a line that later reads take for a section
+// or key of its own: the write is refused and the file keeps every byte.
+TEST(IniFile, LineBreaksInWhatIsWrittenAreRefused)
+{
+    kvtest::TempDir dir;
+    const QByteArray before("[Opciones]\r\nIdioma=C\r\n");
+    const QString path = dir.write(QStringLiteral("p.ini"), before);
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"Opciones", "Ruta", "c:\\x\r\n[Instalacion]\r\nTipoInstalacion=RED"},
+        {"Opciones", "Ruta", "uno\ndos"},
+        {"Opciones", "Ruta", "uno\rdos"},
+        {"Opciones", "Ruta\nIdioma", "E"},
+        {"Opciones]\r\n[Instalacion", "TipoInstalacion", "RED"},
+    };
+    kun::IniFile ini(path);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_FALSE(ini.setValue(S(c.section), S(c.key), S(c.value)));
+        EXPECT_EQ(kvtest::readAll(path), before);
+    }
+    EXPECT_EQ(ini.value(QStringLiteral("Instalacion"), QStringLiteral("TipoInstalacion")), QString());
+    EXPECT_EQ(ini.value(QStringLiteral("Opciones"), QStringLiteral("Idioma")), QStringLiteral("C"));
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
 TEST(IniFile, BareNamesLiveInTheClientFolder)
 {
     kvtest::TempDir dir;
@@ -185,4 +215,24 @@ TEST(IniFile, KeyNamesOfASectionInFileOrder)
     kvtest::TempDir dir;
     const kun::IniFile repeated(dir.write(QStringLiteral("r.ini"), "[s]\r\nA=1\r\nb=2\r\na=3\r\n"));
     EXPECT_EQ(repeated.keys(QStringLiteral("S")), (QStringList{"A", "b"})); // a repeated name once
+}
+
+TEST(IniSnapshot, AnswersAsTheFileDidWhenItWasRead)
+{
+    kvtest::TempDir dir;
+    const QString path = dir.write(QStringLiteral("s.ini"), "[A]\r\nk=1\r\n[ b ]\r\nK = dos \r\n[a]\r\nk=3\r\nz=4\r\n");
+    const kun::IniSnapshot ini(path);
+    // The first section of a name counts: the keys of a repeated one are not read.
+    EXPECT_EQ(ini.sections(), (QStringList{"A", "b"}));
+    EXPECT_TRUE(ini.hasSection(QStringLiteral(" B ")));
+    EXPECT_FALSE(ini.hasSection(QStringLiteral("c")));
+    EXPECT_EQ(ini.value(QStringLiteral("a"), QStringLiteral("K")), QStringLiteral("1"));
+    EXPECT_EQ(ini.value(QStringLiteral("B"), QStringLiteral("k")), QStringLiteral("dos"));
+    EXPECT_EQ(ini.value(QStringLiteral("a"), QStringLiteral("z"), QStringLiteral("def  ")), QStringLiteral("def"));
+    EXPECT_FALSE(ini.contains(QStringLiteral("a"), QStringLiteral("z")));
+    // Later changes of the file are not seen.
+    ASSERT_TRUE(kun::IniFile(path).setValue(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("9")));
+    EXPECT_EQ(ini.value(QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("1"));
+    EXPECT_EQ(kun::IniFile(path).value(QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("9"));
+    EXPECT_TRUE(kun::IniSnapshot(dir.file(QStringLiteral("falta.ini"))).sections().isEmpty());
 }

@@ -66,6 +66,9 @@ TEST(KunFini, EscribirINIReportsRefusedWrites)
     const QString f = e.dir.file(QStringLiteral("nuevo.ini"));
     EXPECT_TRUE(kun::EscribirINI(f, QStringLiteral("Sec"), QStringLiteral("Clave"), QStringLiteral("v")));
     EXPECT_EQ(kvtest::readAll(f), QByteArray("[Sec]\r\nClave=v\r\n"));
+    // A value that would start a line of its own is refused.
+    EXPECT_FALSE(kun::EscribirINI(f, QStringLiteral("Sec"), QStringLiteral("Clave"), QStringLiteral("w\r\n[Otra]")));
+    EXPECT_EQ(kvtest::readAll(f), QByteArray("[Sec]\r\nClave=v\r\n"));
     EXPECT_FALSE(kun::EscribirINI(e.dir.file(QStringLiteral("no/existe.ini")), QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v")));
     QFile::setPermissions(f, QFileDevice::ReadOwner);
     EXPECT_FALSE(kun::EscribirINI(f, QStringLiteral("Sec"), QStringLiteral("Clave"), QStringLiteral("w")));

@@ -1,0 +1,64 @@
+// The start-up splash window: texts copied at load, status texts, loading on first use.
+#include "F_INICIO.h"
+#include "ScreensFixture.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using roza::F_INICIO;
+
+TEST(F_INICIO, ObtainedUnloadedWithItsDefaultTexts)
+{
+    roza::clsGestorPantallas g;
+    std::unique_ptr<F_INICIO> splash;
+    g.ObtenerPantallaInicio(splash);
+    ASSERT_TRUE(splash);
+    EXPECT_FALSE(splash->cargada());
+    EXPECT_FALSE(splash->isVisible());
+    EXPECT_EQ(splash->strCaption, QStringLiteral("Orvalko Kontseilua"));
+    EXPECT_EQ(splash->strAplicacion, QString());
+    EXPECT_EQ(splash->strEjercicio, QString());
+    EXPECT_EQ(splash->lblMensaje()->text(), QStringLiteral("Mensaje ..."));
+    splash->Descargar();
+    EXPECT_FALSE(splash->isVisible());
+}
+
+TEST(F_INICIO, ShowsTheTextsAndEachStatusText)
+{
+    F_INICIO splash;
+    splash.strAplicacion = QStringLiteral("Declaración anual de operaciones con terceros\nModelo 347");
+    splash.strEjercicio = QStringLiteral("Ejercicio 2010");
+    splash.show();
+    EXPECT_TRUE(splash.cargada());
+    EXPECT_EQ(splash.lblCaption()->text(), QStringLiteral("Orvalko Kontseilua"));
+    EXPECT_EQ(splash.lblAplicacion()->text(), splash.strAplicacion);
+    EXPECT_EQ(splash.lblEjercicio()->text(), QStringLiteral("Ejercicio 2010"));
+    EXPECT_EQ(splash.lblMensaje()->text(), QStringLiteral("Iniciando Aplicación ..."));
+
+    splash.setStrMensaje(QStringLiteral("Abriendo las bases de datos"));
+    EXPECT_EQ(splash.lblMensaje()->text(), QStringLiteral("Abriendo las bases de datos ..."));
+    screenstest::guardarPantalla(splash, QStringLiteral("F_INICIO"));
+    EXPECT_TRUE(QFileInfo::exists(kvtest::buildDir() + QStringLiteral("/screens/F_INICIO.png")));
+    splash.setStrMensaje(QStringLiteral("Cargando..."));
+    EXPECT_EQ(splash.lblMensaje()->text(), QStringLiteral("Cargando... ..."));
+
+    // The texts are copied only when the window loads.
+    splash.strAplicacion = QStringLiteral("otra");
+    splash.setStrMensaje(QStringLiteral("x"));
+    EXPECT_NE(splash.lblAplicacion()->text(), QStringLiteral("otra"));
+    splash.Descargar();
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+TEST(F_INICIO, AStatusTextBeforeShowingLoadsTheWindow)
+{
+    F_INICIO splash;
+    splash.strEjercicio = QStringLiteral("2010");
+    splash.setStrMensaje(QStringLiteral("Comprobando la instalación"));
+    EXPECT_TRUE(splash.cargada());
+    EXPECT_EQ(splash.lblEjercicio()->text(), QStringLiteral("2010"));
+    EXPECT_EQ(splash.lblMensaje()->text(), QStringLiteral("Comprobando la instalación ..."));
+    EXPECT_FALSE(splash.isVisible());
+}
