@@ -1,0 +1,58 @@
+// clsZelMD5: seals a file with a keyed MD5 mark at its end and checks the mark of a sealed file.
+//
+// The mark is the last 35 bytes: "Z", the 32 upper-case hexadecimal digits of the keyed digest
+// (clsMD5) of every byte before it, CR LF. The built-in key is a fixed text that every copy of the
+// program carries, so anyone with the program can recompute a mark: the mark detects accidental
+// damage, it does not prove who wrote a file, and no code trusts a file because its mark checks.
+#pragma once
+
+#include "clsMD5.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace giix {
+
+// The built-in key of the mark (22 characters, padded to 64 with blanks when it is set). It is
+// written nowhere but into the digest.
+inline constexpr char kClaveMarcaMD5[] = "ZelMarcaIntegridad2010";
+
+class clsZelMD5 {
+public:
+    clsZelMD5();
+
+    // True (the default): sealing marks a temporary copy and leaves the file untouched.
+    bool booUtilizarTemporal = true;
+
+    const QString& strMarcaFichero() const { return m_marca; }
+    const QString& strMD5() const { return m_md5; }
+    // Sets the key: longer than 64 characters is refused with a box titled "ZEL"; empty removes
+    // the key block; shorter texts are padded with blanks to 64.
+    void strClave(const QString& key);
+    const QString& strFicheroCodificado() const { return m_ficheroCodificado; }
+    // 0 none, -2 the mark does not match, a positive runtime error number otherwise.
+    std::int16_t intError() const { return m_error; }
+    bool booClaveIncorrecta() const { return m_error == -2; }
+    QString strError() const;
+    // Shows strError in an information box titled "MD5" when intError is not 0.
+    void MsgBoxError() const;
+
+    // Seals the file (or its temporary copy): false with intError set on failure; no box.
+    bool booCodificarFichero(const QString& p_strFichero);
+    // Checks the file's mark against its content: false with intError set on failure; no box.
+    bool booDecodificarFichero(const QString& p_strFichero);
+    // Deletes the sealed temporary copy (only when booUtilizarTemporal); a failure shows a box.
+    void DestruirFicheroTemporal();
+
+private:
+    bool booAccesible(const QString& path);
+
+    clsMD5 m_digest;
+    QString m_clave;
+    QString m_md5;
+    QString m_marca;
+    QString m_ficheroCodificado;
+    std::int16_t m_error = 0;
+};
+
+} // namespace giix
