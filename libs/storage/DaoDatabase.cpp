@@ -29,15 +29,8 @@ QString detailFor(int number, const QString& message)
 {
     const int colon = message.lastIndexOf(QStringLiteral(": "));
     switch (number) {
-    case errTableNotFound:
     case errFieldRequired:
         return colon >= 0 ? message.mid(colon + 2) : QString();
-    case errTooFewParameters:
-        return QStringLiteral("1") + (colon >= 0 ? QStringLiteral(" (") + message.mid(colon + 2) + QLatin1Char(')') : QString());
-    case errUnknownInsertField: {
-        const int named = message.lastIndexOf(QStringLiteral("named "));
-        return named >= 0 ? message.mid(named + 6) : message;
-    }
     case errSyntax:
     case errReserved:
     case errTypeMismatch:
@@ -54,7 +47,8 @@ namespace detail {
 [[noreturn]] void fail(sqlite3* db, bool isDelete)
 {
     const QString message = sqliteMessage(db);
-    const int number = mapSqliteError(sqlite3_extended_errcode(db), message, isDelete);
+    const int number = mapSqliteError(sqlite3_extended_errcode(db), isDelete);
+    // SQLite's words serve only as the detail shown with the engine's text.
     throw engineError(number, detailFor(number, message));
 }
 
@@ -63,8 +57,17 @@ void prepareOne(sqlite3* db, const QString& sql, Stmt& st)
 {
     const QByteArray utf8 = sql.toUtf8();
     const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db, utf8.constData(), static_cast<int>(utf8.size()), &st.p, &tail) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db, utf8.constData(), static_cast<int>(utf8.size()), &st.p, &tail) != SQLITE_OK) {
+        if (sqlite3_extended_errcode(db) == SQLITE_ERROR) {
+            const QString message = sqliteMessage(db);
+            int number = 0;
+            QString detail;
+            if (diagnose(db, sql, number, detail))
+                throw engineError(number, detail);
+            throw engineError(errSyntax, message);
+        }
         fail(db);
+    }
     const QString rest = QString::fromUtf8(tail, static_cast<int>(utf8.constData() + utf8.size() - tail));
     for (const jet::Token& t : jet::tokenize(rest))
         if (!(t.kind == jet::Token::Symbol && t.text == QLatin1String(";")))
@@ -99,7 +102,7 @@ namespace {
 
 [[noreturn]] void failCode(int rc, const QString& detail)
 {
-    const int number = mapSqliteError(rc, QString::fromUtf8(sqlite3_errstr(rc)), false);
+    const int number = mapSqliteError(rc, false);
     throw engineError(number, detail);
 }
 

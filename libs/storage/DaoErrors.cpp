@@ -85,10 +85,11 @@ vb::Error engineError(int number, const QString& detail)
     return vb::Error(number, text);
 }
 
-int mapSqliteError(int extendedCode, const QString& message, bool isDelete)
+int mapSqliteError(int extendedCode, bool isDelete)
 {
-    // Extended codes first, then primary codes; plain SQLITE_ERROR is told apart by the start of
-    // SQLite's message, the only place it says what was not found.
+    // By SQLite's result codes only, extended codes first, then primary codes. A plain
+    // SQLITE_ERROR says no more than that the statement is wrong: the layer finds what it lacks
+    // from the statement itself (DaoDiagnosis.cpp) before it comes here.
     struct ByCode {
         int code;
         int number;
@@ -102,6 +103,7 @@ int mapSqliteError(int extendedCode, const QString& message, bool isDelete)
         {SQLITE_READONLY_DBMOVED, errReadOnly},
     };
     static const ByCode primary[] = {
+        {SQLITE_ERROR, errSyntax},
         {SQLITE_CONSTRAINT, errValidationRule},
         {SQLITE_BUSY, errLocked},
         {SQLITE_LOCKED, errLocked},
@@ -115,18 +117,6 @@ int mapSqliteError(int extendedCode, const QString& message, bool isDelete)
         {SQLITE_RANGE, errTooFewParameters},
         {SQLITE_TOOBIG, errTypeMismatch},
     };
-    static const struct {
-        const char* start;
-        int number;
-    } messages[] = {
-        {"no such table", errTableNotFound},
-        {"no such column", errTooFewParameters},
-        {"has no column named", errUnknownInsertField},
-        {"type mismatch", errTypeMismatch},
-        {"near ", errSyntax},
-        {"incomplete input", errSyntax},
-        {"unrecognized token", errSyntax},
-    };
 
     if (extendedCode == SQLITE_CONSTRAINT_FOREIGNKEY)
         return isDelete ? errRelatedRecordsExist : errRelatedRecordRequired;
@@ -137,11 +127,6 @@ int mapSqliteError(int extendedCode, const QString& message, bool isDelete)
     for (const auto& p : primary)
         if (p.code == code)
             return p.number;
-    if (code == SQLITE_ERROR) {
-        for (const auto& m : messages)
-            if (message.contains(QLatin1String(m.start), Qt::CaseInsensitive))
-                return m.number;
-    }
     return errReserved;
 }
 

@@ -47,8 +47,8 @@ QString errorText(int number);
 // about put in (a path, a table, SQLite's own words for a syntax error).
 vb::Error engineError(int number, const QString& detail = {});
 
-// Maps a SQLite result (extended code and message) to an engine error number. The statement kind
-// tells a foreign-key failure on DELETE (3200) from one on INSERT/UPDATE (3201).
-int mapSqliteError(int extendedCode, const QString& message, bool isDelete);
+// Maps a SQLite result code (extended or primary) to an engine error number, by the code alone.
+// The statement kind tells a foreign-key failure on DELETE (3200) from one on INSERT/UPDATE (3201).
+int mapSqliteError(int extendedCode, bool isDelete);
 
 } // namespace dao

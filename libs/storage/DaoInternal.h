@@ -21,6 +21,10 @@ void prepareOne(sqlite3* db, const QString& sql, Stmt& st);
 // A parameter or item name without ":"/"@"/"$" and without one pair of brackets.
 QString plainName(const QString& name);
 [[noreturn]] void fail(sqlite3* db, bool isDelete = false);
+// For a statement SQLite refused to prepare with a plain SQLITE_ERROR: finds from the statement
+// and the schema what it lacks (a table 3078, a column of an INSERT list 3127, a column an UPDATE
+// sets 3061) and gives its number and the name; false when nothing is missing.
+bool diagnose(sqlite3* db, const QString& sql, int& number, QString& detail);
 // Refuses a closed database (3420).
 void requireOpen(sqlite3* db);
 

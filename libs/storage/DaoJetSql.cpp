@@ -95,16 +95,6 @@ QList<Token> tokenize(const QString& sql)
 
 namespace {
 
-bool isWord(const Token& t, const char* word)
-{
-    return t.kind == Token::Word && t.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
-}
-
-bool isName(const Token& t)
-{
-    return t.kind == Token::Word || t.kind == Token::QuotedName;
-}
-
 struct Edit {
     int start;
     int length;
@@ -273,6 +263,14 @@ void resultText(sqlite3_context* ctx, const QString& s)
     sqlite3_result_text(ctx, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
 }
 
+// A Jet function's type mismatch: the result code says so (SQLITE_MISMATCH), the text is only
+// shown.
+void typeMismatch(sqlite3_context* ctx, const char* text)
+{
+    sqlite3_result_error(ctx, text, -1);
+    sqlite3_result_error_code(ctx, SQLITE_MISMATCH);
+}
+
 bool anyNull(int argc, sqlite3_value** argv)
 {
     for (int i = 0; i < argc; ++i)
@@ -309,7 +307,7 @@ void fnMid(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     const double start = sqlite3_value_double(argv[1]);
     const double length = argc > 2 ? sqlite3_value_double(argv[2]) : -1;
     if (start < 1 || (argc > 2 && length < 0))
-        return sqlite3_result_error(ctx, "type mismatch: invalid argument to MID", -1);
+        return typeMismatch(ctx, "type mismatch: invalid argument to MID");
     resultText(ctx, vb::Mid(s, static_cast<int>(start), argc > 2 ? static_cast<int>(length) : -1));
 }
 
@@ -390,12 +388,12 @@ void fnCDate(sqlite3_context* ctx, int, sqlite3_value** argv)
         mm = b.captured(5).toInt();
         ss = b.captured(6).toInt();
     } else {
-        return sqlite3_result_error(ctx, "type mismatch: CDATE", -1);
+        return typeMismatch(ctx, "type mismatch: CDATE");
     }
     const QDate date(y, m, d);
     const QTime time(hh, mm, ss);
     if (!date.isValid() || !time.isValid())
-        return sqlite3_result_error(ctx, "type mismatch: CDATE", -1);
+        return typeMismatch(ctx, "type mismatch: CDATE");
     QString out = date.toString(QStringLiteral("yyyy-MM-dd"));
     if (hasTime && time != QTime(0, 0))
         out += QLatin1Char(' ') + time.toString(QStringLiteral("HH:mm:ss"));

@@ -20,6 +20,18 @@ struct Token {
 // Tokens of a statement; blanks and comments are skipped.
 QList<Token> tokenize(const QString& sql);
 
+// A word token spelling the given keyword, without regard to case.
+inline bool isWord(const Token& t, const char* word)
+{
+    return t.kind == Token::Word && t.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+}
+// A name: a bare word or a quoted one.
+inline bool isName(const Token& t) { return t.kind == Token::Word || t.kind == Token::QuotedName; }
+inline bool isSymbol(const Token& t, const char* symbol)
+{
+    return t.kind == Token::Symbol && t.text == QLatin1String(symbol);
+}
+
 // A statement rewritten for SQLite.
 struct Rewritten {
     QString sql;

@@ -4,9 +4,24 @@
 #include <QFile>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace dao {
+
+namespace {
+
+// The sidecar serves every user of a shared work folder: another user's exclusive open needs to
+// open it for writing. The creation mode is cut by the umask, so the owner (who created it, or
+// met one left narrower) widens it to read and write for all. Others' files are left alone.
+void shareWithEveryUser(int fd)
+{
+    struct stat st = {};
+    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 0666) != 0666)
+        (void)::fchmod(fd, (st.st_mode & 07777) | 0666);
+}
+
+} // namespace
 
 FileLock::~FileLock()
 {
@@ -18,6 +33,8 @@ std::unique_ptr<FileLock> FileLock::acquire(const QString& databasePath, bool ex
 {
     const QByteArray path = QFile::encodeName(sidecarPath(databasePath));
     int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd >= 0)
+        shareWithEveryUser(fd);
     if (fd < 0 && !exclusive)
         fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);  // a read lock needs read access only
     if (fd < 0) {

@@ -1,6 +1,7 @@
 // Statements: one per call, failure on error with the engine's numbers, Jet forms, amounts,
 // transactions and whole-file copies.
 #include "DaoDatabase.h"
+#include "DaoErrors.h"
 #include "DaoLiterals.h"
 #include "StorageFixture.h"
 
@@ -63,6 +64,51 @@ TEST(DaoExecute, FailuresMapToEngineNumbersAndChangeNothing)
     // A trailing ";" is one statement.
     EXPECT_EQ(executeError(*db, QStringLiteral("UPDATE PERSONAS SET PROVINCIA_COD = 2 WHERE NIF = '33333333P';")), 0);
     EXPECT_EQ(db->recordsAffected(), 1);
+}
+
+// Failures are told apart by SQLite's result codes and, for a statement SQLite refuses as plain
+// wrong, by what the statement names that the schema lacks; never by SQLite's words, which a
+// name in the statement can echo.
+TEST(DaoExecute, FailuresAreClassifiedByCodeAndStatementNotByMessageText)
+{
+    kvtest::TempDir dir;
+    const dao::DatabasePtr db = dao::Database::open(makeSampleDatabase(dir), false, false);
+    struct Case {
+        const char* sql;
+        int expected;
+        const char* name;  // the name the error text carries ("" when none)
+    } cases[] = {
+        {"SELECT NIF FROM PERSONAS, NO_EXISTE", dao::errTableNotFound, "NO_EXISTE"},
+        {"SELECT P.NIF FROM PERSONAS P JOIN [OTRA TABLA] O ON O.NIF = P.NIF", dao::errTableNotFound, "OTRA TABLA"},
+        {"INSERT INTO main.NO_EXISTE (NIF) VALUES ('1')", dao::errTableNotFound, "NO_EXISTE"},
+        {"INSERT INTO PERSONAS (NIF, [NO EXISTE]) VALUES ('1', 2)", dao::errUnknownInsertField, "NO EXISTE"},
+        {"UPDATE PERSONAS SET NOMBRE = 'A', NO_EXISTE = (1) WHERE NIF = 'x'", dao::errTooFewParameters, "NO_EXISTE"},
+        // Names that read like SQLite's own messages change nothing.
+        {"SELECT [no such table] FROM PERSONAS", dao::errSyntax, ""},
+        {"SELECT NIF FROM PERSONAS WHERE NOMBRE = [has no column named X]", dao::errSyntax, ""},
+        {"SELECT [type mismatch] FROM PERSONAS", dao::errSyntax, ""},
+        {"SELECT COUNT( FROM PERSONAS", dao::errSyntax, ""},
+        // A Jet function's refusal carries its own result code.
+        {"UPDATE PERSONAS SET NOMBRE = MID(NOMBRE, 0)", dao::errTypeMismatch, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        try {
+            db->execute(QString::fromUtf8(c.sql));
+            ADD_FAILURE() << "no failure";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.number(), c.expected);
+            if (*c.name) {
+                EXPECT_TRUE(e.description().contains(QLatin1Char('\'') + QString::fromUtf8(c.name) + QLatin1Char('\''))
+                    || e.description().contains(QLatin1Char('(') + QString::fromUtf8(c.name) + QLatin1Char(')')))
+                    << e.description().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(dao::mapSqliteError(SQLITE_ERROR, false), dao::errSyntax);
+    EXPECT_EQ(dao::mapSqliteError(SQLITE_CONSTRAINT_UNIQUE, false), dao::errDuplicateKey);
+    EXPECT_EQ(dao::mapSqliteError(SQLITE_CONSTRAINT_FOREIGNKEY, true), dao::errRelatedRecordsExist);
+    EXPECT_EQ(dao::mapSqliteError(SQLITE_BUSY_SNAPSHOT, false), dao::errLocked);
 }
 
 TEST(DaoExecute, JetFormsAreAccepted)

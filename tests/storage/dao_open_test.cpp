@@ -1,11 +1,13 @@
 // Opening databases: shared, exclusive and read-only opens, in one process and across two.
 #include "DaoDatabase.h"
+#include "DaoLock.h"
 #include "StorageFixture.h"
 #include "platform/Folders.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 using storagetest::makeSampleDatabase;
 
@@ -113,6 +115,33 @@ TEST(DaoOpen, LocksHoldAcrossTwoProcesses)
         Holder third(path, true);
         EXPECT_EQ(third.answer(), QStringLiteral("ERR 3356"));
     }
+}
+
+// The lock file is read and write for every user whatever the umask, so that another user of a
+// shared work folder can open the database exclusively.
+TEST(DaoOpen, LockFileIsWritableForEveryUser)
+{
+    kvtest::TempDir dir;
+    const QString path = makeSampleDatabase(dir);
+    const QString lock = dao::FileLock::sidecarPath(path);
+    QFile::remove(lock);
+    const mode_t before = ::umask(022);
+    dao::DatabasePtr db;
+    try {
+        db = dao::Database::open(path, false, false);
+    } catch (const vb::Error& e) {
+        ADD_FAILURE() << e.number() << " " << e.description().toStdString();
+    }
+    struct stat st = {};
+    EXPECT_EQ(::stat(QFile::encodeName(lock).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666u);
+    db.reset();
+    // One left narrower by an older run is widened by its owner's next open.
+    ::chmod(QFile::encodeName(lock).constData(), 0600);
+    (void)dao::Database::open(path, true, false);
+    EXPECT_EQ(::stat(QFile::encodeName(lock).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666u);
+    ::umask(before);
 }
 
 TEST(DaoOpen, MissingFileAndNotADatabase)
