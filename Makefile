@@ -7,7 +7,7 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := true
 export CCACHE_SLOPPINESS := time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: deps configure build run test clean
+.PHONY: deps configure build run test screens bench clean
 
 deps:
 	./scripts/install-deps.sh
@@ -25,6 +25,16 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# The window tests only: every window rendered offscreen into $(BUILD_DIR)/screens/<window>.png.
+screens: build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -L gui
+	@echo "Pictures in $(BUILD_DIR)/screens"
+
+# Benchmark programs of bench/, each against a raw baseline measured in the same run.
+bench: build
+	@set -e; for b in $$(find $(BUILD_DIR)/bench -maxdepth 2 -type f -perm -u+x -name 'bench_*' | sort); do \
+	  echo "== $$b"; $$b; done
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -13,4 +13,8 @@ function(kv_add_test name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KV_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR};KV_BUILD_DIR=${CMAKE_BINARY_DIR}"
     TIMEOUT 600)
+  if(ARG_GUI)
+    # `make screens` runs the window tests, which render every window into build/screens.
+    set_tests_properties(${name} PROPERTIES LABELS gui)
+  endif()
 endfunction()

@@ -25,13 +25,6 @@ LecturaPantallas::LecturaPantallas(const QString& rows)
     abierta = lectura.booConectar(path, false, true);
 }
 
-void guardarPantalla(QWidget& ventana, const QString& nombre)
-{
-    const QString carpeta = kvtest::buildDir() + QStringLiteral("/screens");
-    QDir().mkpath(carpeta);
-    ventana.grab().save(carpeta + QLatin1Char('/') + nombre + QStringLiteral(".png"));
-}
-
 QStringList cajas()
 {
     QStringList out;

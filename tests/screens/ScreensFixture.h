@@ -25,7 +25,6 @@ struct LecturaPantallas {
 };
 
 // Renders a window into <build>/screens/<name>.png for a look at it without a display.
-void guardarPantalla(QWidget& ventana, const QString& nombre);
 
 // Titles and texts of the boxes recorded so far, one "title|text" line each.
 QStringList cajas();

@@ -1,6 +1,7 @@
 // The start-up splash window: texts copied at load, status texts, loading on first use.
 #include "F_INICIO.h"
 #include "ScreensFixture.h"
+#include "Screens.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -38,7 +39,7 @@ TEST(F_INICIO, ShowsTheTextsAndEachStatusText)
 
     splash.setStrMensaje(QStringLiteral("Abriendo las bases de datos"));
     EXPECT_EQ(splash.lblMensaje()->text(), QStringLiteral("Abriendo las bases de datos ..."));
-    screenstest::guardarPantalla(splash, QStringLiteral("F_INICIO"));
+    EXPECT_TRUE(kvtest::saveScreen(splash, QStringLiteral("F_INICIO")));
     EXPECT_TRUE(QFileInfo::exists(kvtest::buildDir() + QStringLiteral("/screens/F_INICIO.png")));
     splash.setStrMensaje(QStringLiteral("Cargando..."));
     EXPECT_EQ(splash.lblMensaje()->text(), QStringLiteral("Cargando... ..."));

@@ -2,6 +2,7 @@
 #include "F_RED.h"
 #include "F_RUTA_BD.h"
 #include "F_SELECDIRECT.h"
+#include "Screens.h"
 #include "TestSupport.h"
 #include "platform/InputBox.h"
 
@@ -27,10 +28,7 @@ using tercio::F_SELECDIRECT;
 // Renders a shown window into build/screens/<name>.png.
 void pantalla(QWidget& w, const QString& nombre)
 {
-    const QString carpeta = kvtest::buildDir() + QStringLiteral("/screens");
-    QDir().mkpath(carpeta);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(w.grab().save(carpeta + QLatin1Char('/') + nombre + QStringLiteral(".png")));
+    EXPECT_TRUE(kvtest::saveScreen(w, nombre));
 }
 
 // The installed input-box recorder for one test.
