@@ -83,7 +83,9 @@ F_ATTCON::F_ATTCON(QWidget* parent)
     dato(9, true, 10);
     dato(11, true, 12);
 
-    auto* botones = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto* botones = new QDialogButtonBox(this);
+    m_cmdCerrar = botones->addButton(QStringLiteral("&Cerrar"), QDialogButtonBox::RejectRole);
+    m_cmdCerrar->setDefault(true);
     connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* raiz = new QVBoxLayout(this);
     raiz->addLayout(rejilla);
@@ -98,6 +100,7 @@ void F_ATTCON::Cargar()
     t.step([&] {
         if (!gobjGestorPantallas)
             throw vb::Error(vb::errObjectNotSet);
+        m_cmdCerrar->setText(strIdioma == QLatin1String("E") ? QStringLiteral("&Itxi") : QStringLiteral("&Cerrar"));
         adjustSize();
         (void)gobjGestorPantallas->definicion(strNombre)->booInicializarPantalla(this, strIdioma, true);
     });

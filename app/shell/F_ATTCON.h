@@ -8,6 +8,7 @@
 #include <QString>
 
 class QLabel;
+class QPushButton;
 
 namespace tercio {
 
@@ -35,6 +36,7 @@ protected:
 private:
     QMap<int, QLabel*> m_lbl;
     QMap<int, QLabel*> m_lblDat;
+    QPushButton* m_cmdCerrar = nullptr;
 };
 
 } // namespace tercio

@@ -59,7 +59,7 @@ F_ESCUDO::F_ESCUDO(QWidget* parent)
     auto* raiz = new QVBoxLayout(this);
     raiz->addLayout(paneles, 1);
     raiz->addWidget(botones);
-    resize(640, 300);
+    resize(660, 250);
 }
 
 void F_ESCUDO::showEvent(QShowEvent* event)
