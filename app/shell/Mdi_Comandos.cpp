@@ -42,24 +42,33 @@ clsGestorRed& red()
     return *r;
 }
 
-// Returns to shared mode when the command ends, on every way out.
+// Exclusive access to the work folder for one command: PAN 7 when another copy is using it, the
+// "not installed" box when the command's library is missing, and shared mode again when the
+// command ends, on every way out.
 class AccesoExclusivo {
 public:
-    explicit AccesoExclusivo(vb::Trap& t) : m_trap(t) {}
-    ~AccesoExclusivo()
+    AccesoExclusivo(vb::Trap& t, const QString& p_strTitulo, const QString& p_strIdioma)
+        : m_trap(t), m_strTitulo(p_strTitulo), m_strIdioma(p_strIdioma)
     {
-        if (m_activo)
-            m_trap.step([] { (void)red().booConectarAccesoCompartido(); });
     }
+    ~AccesoExclusivo() { devolver(); }
     AccesoExclusivo(const AccesoExclusivo&) = delete;
     AccesoExclusivo& operator=(const AccesoExclusivo&) = delete;
-    // True when the network database is now held exclusively.
-    bool tomar()
+    // True when the network database is now held exclusively and the library is installed.
+    bool tomar(bool p_booLibreriaInstalada)
     {
         bool ok = false;
         m_trap.step([&] { ok = red().booConectarAccesoExclusivo(); });
         m_activo = ok;
-        return ok;
+        if (!ok) {
+            platform::MsgBox(strObtenerMensaje(QStringLiteral("PAN"), 7, m_strIdioma), platform::vbInformation, m_strTitulo);
+            return false;
+        }
+        if (!p_booLibreriaInstalada) {
+            AvisarNoDisponible(m_strTitulo, m_strIdioma);
+            return false;
+        }
+        return true;
     }
     void devolver()
     {
@@ -70,6 +79,8 @@ public:
 
 private:
     vb::Trap& m_trap;
+    QString m_strTitulo;
+    QString m_strIdioma;
     bool m_activo = false;
 };
 
@@ -85,6 +96,33 @@ void ReabrirBDEscritura(vb::Trap& t)
     });
 }
 
+// A help page of the program folder's "_html" in the window's language; errors ignored.
+void MostrarPaginaAyuda(const Mdi& mdi, const QString& p_strPagina)
+{
+    if (!componentes().mostrarAyuda) {
+        AvisarNoDisponible(mdi.windowTitle(), mdi.strIdioma());
+        return;
+    }
+    try {
+        componentes().mostrarAyuda(rutaPrograma(QStringLiteral("_html")), p_strPagina, mdi.strIdioma());
+    } catch (...) {
+    }
+}
+
+// An attached document ("REQUERIMIENTO" or "RECURSO"), modal; errors shown under the title.
+void MostrarDocumentoAnexo(const Mdi& mdi, const QString& p_strDocumento, const QString& p_strTitulo)
+{
+    if (!componentes().mostrarDocumentoAnexo) {
+        AvisarNoDisponible(mdi.windowTitle(), mdi.strIdioma());
+        return;
+    }
+    vb::Trap t(p_strTitulo);
+    t.step([&] {
+        componentes().mostrarDocumentoAnexo(
+            p_strDocumento, rutaPrograma(kBDLectura), mdi.strIdioma(), kModelo, versionPrograma().booPruebas());
+    });
+}
+
 } // namespace
 
 // ---- Commands under exclusive access ----
@@ -92,15 +130,9 @@ void ReabrirBDEscritura(vb::Trap& t)
 void Mdi::MnuHacerCopia_Click()
 {
     vb::Trap t(QStringLiteral("Hacer Copia"));
-    AccesoExclusivo exclusivo(t);
-    if (!exclusivo.tomar()) {
-        MostrarMensaje(7, platform::vbInformation);
+    AccesoExclusivo exclusivo(t, windowTitle(), m_strIdioma);
+    if (!exclusivo.tomar(componentes().crearGestorCopiaSeguridad != nullptr))
         return;
-    }
-    if (!componentes().crearGestorCopiaSeguridad) {
-        AvisarNoDisponible(windowTitle(), m_strIdioma);
-        return;
-    }
     t.step([&] { gobjBDEscritura->CerrarBD(); });
     t.step([&] {
         ConfiguracionCopia c;
@@ -128,15 +160,9 @@ void Mdi::MnuRecuperarCopia_Click()
     bool error = false;
     vb::Trap t(QStringLiteral("Recuperar Copia"));
     {
-        AccesoExclusivo exclusivo(t);
-        if (!exclusivo.tomar()) {
-            MostrarMensaje(7, platform::vbInformation);
+        AccesoExclusivo exclusivo(t, windowTitle(), m_strIdioma);
+        if (!exclusivo.tomar(componentes().crearGestorCopiaSeguridad != nullptr))
             return;
-        }
-        if (!componentes().crearGestorCopiaSeguridad) {
-            AvisarNoDisponible(windowTitle(), m_strIdioma);
-            return;
-        }
         // The restore replaces the file: this program's connection to it is closed first.
         t.step([&] { gobjBDEscritura->CerrarBD(); });
         t.step([&] {
@@ -176,15 +202,9 @@ void Mdi::MnuImportacion_Click()
         t.step([&] { MostrarDatosPresentador(m_strIdioma); });
         return;
     }
-    AccesoExclusivo exclusivo(t);
-    if (!exclusivo.tomar()) {
-        MostrarMensaje(7, platform::vbInformation);
+    AccesoExclusivo exclusivo(t, windowTitle(), m_strIdioma);
+    if (!exclusivo.tomar(componentes().crearGesImportacion != nullptr))
         return;
-    }
-    if (!componentes().crearGesImportacion) {
-        AvisarNoDisponible(windowTitle(), m_strIdioma);
-        return;
-    }
     t.step([&] {
         ConfiguracionImportacion c;
         c.strFicheroINI = strFicheroINI();
@@ -207,11 +227,9 @@ void Mdi::MnuImportacion_Click()
 void Mdi::mnuImpresion_Click()
 {
     vb::Trap t(QStringLiteral("Menu Impresión/Internet"));
-    AccesoExclusivo exclusivo(t);
-    if (!exclusivo.tomar()) {
-        MostrarMensaje(7, platform::vbInformation);
+    AccesoExclusivo exclusivo(t, windowTitle(), m_strIdioma);
+    if (!exclusivo.tomar(true))
         return;
-    }
     bool presentador = false;
     t.step([&] { presentador = booExistePresentador(); });
     if (!presentador) {
@@ -354,29 +372,9 @@ void Mdi::mnuParams_Click()
     }
 }
 
-void Mdi::mnuAyInd_Click()
-{
-    if (!componentes().mostrarAyuda) {
-        AvisarNoDisponible(windowTitle(), m_strIdioma);
-        return;
-    }
-    try {
-        componentes().mostrarAyuda(rutaPrograma(QStringLiteral("_html")), QStringLiteral("Manejo"), m_strIdioma);
-    } catch (...) {
-    }
-}
+void Mdi::mnuAyInd_Click() { MostrarPaginaAyuda(*this, QStringLiteral("Manejo")); }
 
-void Mdi::mnuNormativa_Click()
-{
-    if (!componentes().mostrarAyuda) {
-        AvisarNoDisponible(windowTitle(), m_strIdioma);
-        return;
-    }
-    try {
-        componentes().mostrarAyuda(rutaPrograma(QStringLiteral("_html")), QStringLiteral("Normativa"), m_strIdioma);
-    } catch (...) {
-    }
-}
+void Mdi::mnuNormativa_Click() { MostrarPaginaAyuda(*this, QStringLiteral("Normativa")); }
 
 void Mdi::mnuAyCons_Click()
 {
@@ -391,29 +389,10 @@ void Mdi::mnuAyCons_Click()
 
 void Mdi::mnuContestacion_Click()
 {
-    if (!componentes().mostrarDocumentoAnexo) {
-        AvisarNoDisponible(windowTitle(), m_strIdioma);
-        return;
-    }
-    vb::Trap t(QStringLiteral("mnuContestacion"));
-    t.step([&] {
-        componentes().mostrarDocumentoAnexo(QStringLiteral("REQUERIMIENTO"), rutaPrograma(kBDLectura), m_strIdioma,
-            kModelo, versionPrograma().booPruebas());
-    });
+    MostrarDocumentoAnexo(*this, QStringLiteral("REQUERIMIENTO"), QStringLiteral("mnuContestacion"));
 }
 
-void Mdi::mnuRecurso_Click()
-{
-    if (!componentes().mostrarDocumentoAnexo) {
-        AvisarNoDisponible(windowTitle(), m_strIdioma);
-        return;
-    }
-    vb::Trap t(QStringLiteral("mnuRecurso"));
-    t.step([&] {
-        componentes().mostrarDocumentoAnexo(QStringLiteral("RECURSO"), rutaPrograma(kBDLectura), m_strIdioma, kModelo,
-            versionPrograma().booPruebas());
-    });
-}
+void Mdi::mnuRecurso_Click() { MostrarDocumentoAnexo(*this, QStringLiteral("RECURSO"), QStringLiteral("mnuRecurso")); }
 
 void Mdi::MnuPresentador_Click()
 {

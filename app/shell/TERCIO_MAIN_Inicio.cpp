@@ -7,7 +7,6 @@
 #include "Componentes.h"
 #include "F_INICIO.h"
 #include "GestorMarcasImportacion.h"
-#include "GestorObjetosGOBJ.h"
 #include "KUN_FIC.h"
 #include "Mdi.h"
 #include "TERCIO_MAIN.h"
@@ -271,22 +270,14 @@ Mdi* Main()
     // 19. Errors.
     paso([&] {
         estado(QStringLiteral("Cargando el gestor de errores"));
-        gobjGestorErrores = std::make_shared<gerr::clsGestorErrores>();
-        gobjGestorErrores->setStrTablaErrores(QStringLiteral("LISTA_ERRORES"));
-        gobjGestorErrores->setStrTablaMaestroObjetos(QStringLiteral("MAESTRO_OBJETOS"));
-        gobjGestorErrores->setStrTablaObjetos(QStringLiteral("OBJETOS"));
-        gobjGestorErrores->setStrBDL(bdLectura);
-        if (!gobjGestorErrores->booInicializar())
+        if (!booCrearGestorErrores(bdLectura))
             fallo = true;
     });
 
     // 20. Validations.
     paso([&] {
         estado(QStringLiteral("Cargando el gestor de validaciones"));
-        gobjGestorValidaciones = std::make_shared<gesval::clsGesVal347>();
-        if (!gobjGestorValidaciones->booInicializar(std::make_shared<gesval::GestorObjetosGOBJ>(gobjGestorObjetos),
-                gcolListas, QStringLiteral("PRESENTADOR"), QStringLiteral("DECLARANTE"), QStringLiteral("DECLARADO"),
-                QStringLiteral("ARRENDAMIENTO"), QStringLiteral("OTROS"), QStringLiteral("Titulo")))
+        if (!booCrearGestorValidaciones())
             fallo = true;
     });
 

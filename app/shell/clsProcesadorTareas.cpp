@@ -148,6 +148,12 @@ bool clsProcesadorTareas::booProcesarTarea(const QString& p_strLinea)
     return t.ok() && hecho;
 }
 
+// A folder task acts only on a permitted path that is not itself a link.
+bool clsProcesadorTareas::booCarpetaAlcanzable(const QString& p_strRuta) const
+{
+    return booRutaPermitida(p_strRuta) && !esEnlace(p_strRuta);
+}
+
 // A path outside the program's folders is refused: the task is dropped and nothing deleted.
 bool clsProcesadorTareas::booEliminarFichero(const QString& p_strFichero)
 {
@@ -166,9 +172,7 @@ bool clsProcesadorTareas::booEliminarFichero(const QString& p_strFichero)
 bool clsProcesadorTareas::booEliminarCarpetaVacia(const QString& p_strCarpeta)
 {
     const QString ruta = kun::strRutaLocal(p_strCarpeta);
-    if (!booRutaPermitida(ruta) || esEnlace(ruta))
-        return true;
-    if (!existe(ruta))
+    if (!booCarpetaAlcanzable(ruta) || !existe(ruta))
         return true;
     return ::rmdir(QFile::encodeName(ruta).constData()) == 0 && !existe(ruta);
 }
@@ -176,7 +180,7 @@ bool clsProcesadorTareas::booEliminarCarpetaVacia(const QString& p_strCarpeta)
 bool clsProcesadorTareas::booEliminarCarpetaSimple(const QString& p_strCarpeta)
 {
     const QString ruta = kun::strRutaLocal(p_strCarpeta);
-    if (!booRutaPermitida(ruta) || esEnlace(ruta))
+    if (!booCarpetaAlcanzable(ruta))
         return true;
     if (!esCarpeta(ruta))
         return !existe(ruta);

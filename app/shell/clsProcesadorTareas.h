@@ -36,6 +36,7 @@ public:
 private:
     bool booProcesarTarea(const QString& p_strLinea);
     bool booEliminarFichero(const QString& p_strFichero);
+    bool booCarpetaAlcanzable(const QString& p_strRuta) const;
     bool booEliminarCarpetaVacia(const QString& p_strCarpeta);
     bool booEliminarCarpetaSimple(const QString& p_strCarpeta);
     void ProcesarCarpetasWZSE();
