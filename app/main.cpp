@@ -1,5 +1,6 @@
 // Entry point of the main program: the application object, the platform services, then the
 // start-up, which ends with the main window shown or with the program ending.
+#include "FocoSiguiente.h"
 #include "ImpresoraPrinterObject.h"
 #include "QtMessageBoxHandler.h"
 #include "TERCIO_MAIN_Inicio.h"
@@ -27,10 +28,7 @@ int main(int argc, char** argv)
         else
             QApplication::restoreOverrideCursor();
     });
-    platform::setFocusNextControlHandler([] {
-        if (QWidget* w = QApplication::focusWidget())
-            w->nextInFocusChain()->setFocus(Qt::TabFocusReason);
-    });
+    kvw::InstalarFocoSiguiente();
 
     if (!tercio::Main())
         return 1;
