@@ -14,6 +14,7 @@
 #include "clsConversorPersonalizado.h"
 #include "clsGestorRed.h"
 #include "clsInstalacion.h"
+#include "clsObtenerBdAnterior.h"
 #include "clsProcesadorTareas.h"
 #include "core/Error.h"
 #include "platform/Folders.h"
@@ -305,10 +306,14 @@ Mdi* Main()
             fallo = true;
     });
 
-    // 24. Previous year's data on the first start of the installation.
+    // 24. Previous year's data on the first start of the installation. A failed copy ends the
+    // program without the failure box.
+    bool terminar = false;
     paso([&] {
-        if (booPrimeraVez && booPrimerPuesto && hooksInicio().recuperarEjercicioAnterior)
-            hooksInicio().recuperarEjercicioAnterior(idioma);
+        if (!booPrimeraVez || !booPrimerPuesto)
+            return;
+        const auto& recuperar = hooksInicio().recuperarEjercicioAnterior;
+        terminar = !(recuperar ? recuperar(idioma) : RecuperarDatosEjercicioAnterior(idioma));
     });
 
     // 25. The start window goes.
@@ -318,6 +323,10 @@ Mdi* Main()
     }
 
     // 26. Failure box and release, or the main window.
+    if (terminar) {
+        LiberarGestoresPrograma();
+        return nullptr;
+    }
     if (fallo) {
         platform::MsgBox(QStringLiteral("No se pudo iniciar correctamente la carga de la aplicación '") + kTitulo
                 + QLatin1Char('-') + kEjercicio + QStringLiteral("'."),

@@ -49,8 +49,9 @@ QString strFicheroINI();
 struct HooksInicio {
     // Sets up the installation configuration before it runs (tests answer its dialogs here).
     std::function<void(ClsConfInstalacion&)> prepararInstalacion;
-    // The previous-year recovery of the first start, with the language.
-    std::function<void(const QString& p_strIdioma)> recuperarEjercicioAnterior;
+    // Replaces the previous-year recovery of the first start (language in; false: the program
+    // must end).
+    std::function<bool(const QString& p_strIdioma)> recuperarEjercicioAnterior;
     // Called with the main window before it is shown (tests keep it).
     std::function<void(Mdi&)> mainWindowCreada;
 };

@@ -53,3 +53,17 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
   ('F_ATTCON', 'LblDat', 10, 'www.orvalia.example/hacienda', 'www.orvalia.example/ogasuna', 'LABEL'),
   ('F_ATTCON', 'LblDat', 11, 'Programas de ayuda:', 'Laguntza-programak:', 'LABEL'),
   ('F_ATTCON', 'LblDat', 12, 'www.orvalia.example/programas', 'www.orvalia.example/programak', 'LABEL');
+
+-- Captions of the previous-year copy window (F_RD347).
+INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOCONTROL) VALUES
+  ('F_RD347', 'F_RD347', -1, 'Recuperación de datos del ejercicio anterior', 'Aurreko ekitaldiko datuak berreskuratzea', 'FORM'),
+  ('F_RD347', 'Lbl', 0, '¿ Desea recuperar los datos del ejercicio anterior ?', 'Aurreko ekitaldiko datuak berreskuratu nahi dituzu?', 'LABEL'),
+  ('F_RD347', 'Lbl', 1, 'SÍ, deseo recuperar una copia exacta de los datos que introduje el ejercicio anterior.',
+                        'BAI, aurreko ekitaldian sartu nituen datuen kopia zehatza berreskuratu nahi dut.', 'LABEL'),
+  ('F_RD347', 'Lbl', 2, 'SÍ, deseo recuperarlos, pero:', 'BAI, berreskuratu nahi ditut, baina:', 'LABEL'),
+  ('F_RD347', 'Lbl', 3, 'NO deseo recuperarlos.', 'EZ ditut berreskuratu nahi.', 'LABEL'),
+  ('F_RD347', 'Lbl', 4, 'A) De los declarados solo me interesa recuperar sus datos identificativos, ya que los datos económicos serán distintos.',
+                        'A) Aitortuetatik identifikazio-datuak bakarrik berreskuratu nahi ditut, datu ekonomikoak desberdinak izango baitira.', 'LABEL'),
+  ('F_RD347', 'Lbl', 5, 'B) Tampoco me interesa recuperar los importes de los arrendamientos, pero sí sus datos identificativos.',
+                        'B) Ez ditut errentamenduen zenbatekoak berreskuratu nahi, baina bai haien identifikazio-datuak.', 'LABEL'),
+  ('F_RD347', 'LblDat', 0, 'Modelo 347 - Ejercicio 2009', '347 eredua - 2009ko ekitaldia', 'LABEL');

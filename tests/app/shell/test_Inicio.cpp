@@ -21,12 +21,16 @@ using Inicio = ProgramaFixture;
 
 TEST_F(Inicio, PrimerArranqueAbreLaVentanaPrincipalConSuTituloYAvisos)
 {
+    // Last year's program is not registered: the recovery asks, and No goes on.
+    kvtest::boxes().pushAnswer(platform::vbNo);
     tercio::Mdi* w = arrancar();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Declaración Anual de Operaciones con Terceros - 2010 (v1.0)"));
     EXPECT_EQ(w->menu(QStringLiteral("MnuRetenedor"))->text(), QStringLiteral("&Declarante"));
-    EXPECT_EQ(kvtest::boxes().count(), 0) << qPrintable(kvtest::boxes().count() ? kvtest::boxes().last().text : "");
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_TRUE(kvtest::boxes().last().text.startsWith(
+        QStringLiteral("No se ha encontrado la instalación del programa del ejercicio anterior.")));
     // The opening window, then the notice on rentals (Mostrar = S is shipped).
     EXPECT_EQ(modales, (QStringList { QStringLiteral("F_ESCUDO"), QStringLiteral("frmMsgInformativo") }));
     // The first good start is recorded; the work data live in the writable program folder.
@@ -57,7 +61,7 @@ TEST_F(Inicio, ArranquesSiguientesNoRepitenLaInstalacionYRespetanMostrar)
         c.fnPreguntarInstalacionRed = [&] { return ++preguntas, false; };
     };
     bool recuperacion = false;
-    tercio::hooksInicio().recuperarEjercicioAnterior = [&](const QString&) { recuperacion = true; };
+    tercio::hooksInicio().recuperarEjercicioAnterior = [&](const QString&) { return recuperacion = true; };
     ASSERT_NE(arrancar(), nullptr);
     EXPECT_EQ(preguntas, 0);
     EXPECT_FALSE(recuperacion);
@@ -67,7 +71,10 @@ TEST_F(Inicio, ArranquesSiguientesNoRepitenLaInstalacionYRespetanMostrar)
 TEST_F(Inicio, LaRecuperacionDelEjercicioAnteriorSoloEnElPrimerArranque)
 {
     QString idioma;
-    tercio::hooksInicio().recuperarEjercicioAnterior = [&](const QString& i) { idioma = i; };
+    tercio::hooksInicio().recuperarEjercicioAnterior = [&](const QString& i) {
+        idioma = i;
+        return true;
+    };
     escribirIni("[Opciones]\r\nIdioma=e\r\n");
     ASSERT_NE(arrancar(), nullptr);
     // The language is handed on as read; the main window normalises it.
@@ -155,6 +162,7 @@ TEST_F(Inicio, LaNuevaVersionSePreguntaEnLaPrimeraActivacion)
         }
     };
     int asistente = 0;
+    tercio::hooksInicio().recuperarEjercicioAnterior = [](const QString&) { return true; };
     tercio::componentes().crearGesActualiz = [&] { return std::make_unique<Act>(&asistente); };
     kvtest::boxes().pushAnswer(platform::vbYes);
     ASSERT_NE(arrancar(), nullptr);
