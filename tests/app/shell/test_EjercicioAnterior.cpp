@@ -90,6 +90,15 @@ protected:
         ProgramaFixture::TearDown();
     }
 
+    // The browse window among the modal windows, shown; nullptr for the others.
+    static tercio::F_BUSCAR_BD* buscador(QDialog& d)
+    {
+        auto* b = qobject_cast<tercio::F_BUSCAR_BD*>(&d);
+        if (b)
+            b->show();
+        return b;
+    }
+
     bool ventanaVista = false;
     std::function<bool(QString&, const QString&, int)> m_elegirOriginal;
     std::unique_ptr<QTimer> m_vigia;  // waits for the copy window, then presses a choice
@@ -186,11 +195,10 @@ TEST_F(EjercicioAnterior, SinRegistroSeBuscaConLaVentanaQueExigeElNombre)
     QStringList propuestas;
     int paso = 0;
     alMostrar = [&](QDialog& d) {
-        auto* b = qobject_cast<tercio::F_BUSCAR_BD*>(&d);
+        auto* b = buscador(d);
         if (!b)
             return;
         auto& w = *b;
-        w.show();
         propuestas << w.Txt()->text();
         if (paso++ == 0)
             kvtest::saveScreen(w, QStringLiteral("F_BUSCAR_BD"));
@@ -229,11 +237,10 @@ TEST_F(EjercicioAnterior, UnaBaseQueNoEsDelAnoAnteriorSeAvisaYSeVuelveAPreguntar
     const QString falsa = m_dir.write(QStringLiteral("otra/TERCIOW09.MDB"), "no es una base de datos");
     int ventanas = 0;
     alMostrar = [&](QDialog& d) {
-        auto* b = qobject_cast<tercio::F_BUSCAR_BD*>(&d);
+        auto* b = buscador(d);
         if (!b)
             return;
         auto& w = *b;
-        w.show();
         if (++ventanas == 1) {
             w.Txt()->setText(falsa);
             w.Cmd(1)->click();
