@@ -121,12 +121,20 @@ struct Ventana {
     }
 };
 
-TEST(GesMSG, LabelsAWindowInBothLanguages)
-{
-    Base base(kFilas);
+// The fixture table loaded into a manager.
+class GesMSGCargado : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m.strTabla = q("PRUEBA_MENSAJES");
+        ASSERT_TRUE(m.booCargar(base.db));
+    }
+    Base base{kFilas};
     clsGesMSG m;
-    m.strTabla = q("PRUEBA_MENSAJES");
-    ASSERT_TRUE(m.booCargar(base.db));
+};
+
+TEST_F(GesMSGCargado, LabelsAWindowInBothLanguages)
+{
     Ventana v;
     m.CargarMensajes(&v.w, q("TITULO"), true);
     EXPECT_EQ(v.w.windowTitle(), q("Selección de declarantes"));
@@ -158,12 +166,8 @@ TEST(GesMSG, LabelsAWindowInBothLanguages)
     EXPECT_EQ(v.w.windowTitle(), q("Aitorpenen hautaketa")); // no caption code: untouched
 }
 
-TEST(GesMSG, OlderLabellingUsesTheTagAsItIs)
+TEST_F(GesMSGCargado, OlderLabellingUsesTheTagAsItIs)
 {
-    Base base(kFilas);
-    clsGesMSG m;
-    m.strTabla = q("PRUEBA_MENSAJES");
-    ASSERT_TRUE(m.booCargar(base.db));
     Ventana v;
     m.CargarMensajes(&v.w, q("NADA"));
     EXPECT_EQ(v.w.windowTitle(), QString());
