@@ -220,7 +220,8 @@ void VentanaRegistro::closeEvent(QCloseEvent* event)
 {
     booActivo = false;
     QWidget::closeEvent(event);
-    Q_EMIT cerrada();
+    if (!m_booRetenerCierre)
+        Q_EMIT cerrada();
 }
 
 // ---- Display and collection ---------------------------------------------------------------------
@@ -285,7 +286,7 @@ void VentanaRegistro::Accion(int p_intIndex)
         if (guardado) {
             DatosGrabados = nueva;
             booAceptar = true;
-            close();
+            TrasGuardar();
         }
         return;
     }
@@ -341,6 +342,61 @@ void VentanaRegistro::Enfocar(const QString& p_strObjeto, const QString& p_strPr
             gobjGestorPantallas->Enfocar(p_strObjeto, p_strPropiedad, this, strNombre);
     } catch (const std::exception&) {
     }
+}
+
+void VentanaRegistro::MostrarModal()
+{
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    EsperarVentana(*this);
+}
+
+// ---- Lookups and provinces --------------------------------------------------------------------
+
+bool VentanaRegistro::booSeleccionarDeLista(const QString& p_strLista, int p_intMensajeTitulo, std::int32_t p_lngAncho,
+                                            const QString& p_strPropiedad, bool p_booPonerCodigo,
+                                            const QString& p_strTituloError, QString* p_strDescripcion)
+{
+    vb::Trap t(p_strTituloError);
+    bool hecho = false;
+    t.step([&] {
+        QString codigo, descripcion;
+        if (!gobjGestorPantallas->booDesplegarListaDescripciones(
+                gcolListas->collection(p_strLista), strIdioma, codigo, descripcion,
+                strObtenerMensaje(QStringLiteral("PAN"), p_intMensajeTitulo, strIdioma), p_lngAncho, 0, true))
+            return;
+        QObject* control = nullptr;
+        if (!gobjGestorPantallas->booObtenerReferenciaControl(this, strNombre, m_strObjeto, p_strPropiedad, control))
+            return;
+        auto* caja = qobject_cast<kvw::ctlTextBox*>(control);
+        if (!caja)
+            throw vb::Error(vb::errTypeMismatch);
+        caja->setText(p_booPonerCodigo ? codigo : descripcion);
+        caja->setStrCodigo(codigo);
+        caja->Enfocar();
+        if (p_strDescripcion)
+            *p_strDescripcion = descripcion;
+        hecho = true;
+    });
+    return hecho;
+}
+
+void VentanaRegistro::CompletarProvincia(kvw::ctlTextBox* p_Txt)
+{
+    (void)booBuscarCampo(*p_Txt, QStringLiteral("PROVINCIAS"), strIdioma, false);
+    if (vb::UCase(vb::Trim(p_Txt->Text())) == QLatin1String("ORVENIA"))
+        p_Txt->setText(QStringLiteral("ORVALIA"));
+}
+
+std::int32_t VentanaRegistro::lngCodigoProvincia(const QString& p_strProvincia)
+{
+    QString provincia = p_strProvincia;
+    QString idioma = strIdioma;
+    bool correcta = true;
+    std::int32_t codigo = 0;
+    (void)gobjGestorValidaciones->booValidarProvincia(gcolListas->collection(QStringLiteral("PROVINCIAS")), provincia,
+                                                      correcta, idioma, codigo, false);
+    return codigo;
 }
 
 // ---- The opener's wait ------------------------------------------------------------------------

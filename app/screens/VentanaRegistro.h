@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -58,6 +60,8 @@ public:
     bool RecuperarDatosPersona(const QString& p_strNif);
     // Focuses the control bound to a property of the window's screen.
     void Enfocar(const QString& p_strObjeto, const QString& p_strPropiedad);
+    // Shows the window modally and returns when it has closed.
+    void MostrarModal();
 
     // The controls the protocol names.
     kvw::ctlTextBox* Txt(int p_intIndex) const { return m_txt.value(p_intIndex); }
@@ -91,6 +95,23 @@ protected:
     virtual void TextoAbandonado(int p_intIndex);
     // The title of the person question.
     virtual QString strTituloPersona() const;
+    // After a successful save (DatosGrabados and booAceptar set): the window unloads.
+    virtual void TrasGuardar() { close(); }
+
+    // ---- Shared field helpers.
+    // Lets the user pick an entry of a lookup list (title: a PAN message) and puts its code or
+    // description into the box bound to the property, with the code, and focuses it. True when
+    // an entry was chosen and the box found; failures show p_strTituloError.
+    bool booSeleccionarDeLista(const QString& p_strLista, int p_intMensajeTitulo, std::int32_t p_lngAncho,
+                               const QString& p_strPropiedad, bool p_booPonerCodigo, const QString& p_strTituloError,
+                               QString* p_strDescripcion = nullptr);
+    // Completes a province name from the province list in the window's language; "ORVENIA"
+    // becomes "ORVALIA".
+    void CompletarProvincia(kvw::ctlTextBox* p_Txt);
+    // The code of a province name in the window's language; 0 when it is not listed.
+    std::int32_t lngCodigoProvincia(const QString& p_strProvincia);
+    // While set, closing the window does not yet tell the opener (a chained window is open).
+    bool m_booRetenerCierre = false;
 
     // ---- Building the window.
     // A text box of the Txt array, registered under its name and index.
