@@ -373,6 +373,8 @@ bool VentanaRegistro::booSeleccionarDeLista(const QString& p_strLista, int p_int
             throw vb::Error(vb::errTypeMismatch);
         caja->setText(p_booPonerCodigo ? codigo : descripcion);
         caja->setStrCodigo(codigo);
+        // Back from the pick list, this window takes the keyboard again.
+        activateWindow();
         caja->Enfocar();
         if (p_strDescripcion)
             *p_strDescripcion = descripcion;
