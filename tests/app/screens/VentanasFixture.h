@@ -83,6 +83,21 @@ protected:
     {
         return tercio::strObtenerMensaje(QStringLiteral("PAN"), numero, idioma);
     }
+    // Runs `accion` once `condicion` holds, checking as the program runs (for windows opened
+    // inside a handler that is still running).
+    static void cuando(std::function<bool()> condicion, std::function<void()> accion)
+    {
+        auto* t = new QTimer;
+        t->setInterval(5);
+        QObject::connect(t, &QTimer::timeout, [t, condicion, accion] {
+            if (!condicion())
+                return;
+            t->stop();
+            t->deleteLater();
+            accion();
+        });
+        t->start();
+    }
     // Runs the opener's wait while `usuario` works the window, with a watchdog that closes it.
     static void esperarMientras(tercio::VentanaRegistro& w, const std::function<void()>& usuario)
     {
