@@ -114,6 +114,7 @@ TEST(ZelBarCode128, BarsEqualZintWhereBothFollowTheStandard)
         ZelBarCodeX c;
         c.setWidth(30000);
         c.setXsize(2);
+        c.setBarHeight(30);
         c.setBarType(k.tipo);
         c.setBarCode128Set(k.set);
         c.setBarcode(k.datos);
