@@ -277,8 +277,9 @@ TEST(ZelBarCodeSimbologias, PostnetBarsOfTwoHeights)
         EXPECT_FALSE(bctest::esBarra(*c, x, y + 20));
         EXPECT_FALSE(bctest::esBarra(*c, x + 1, y + 19)) << "a wide space follows";
         leido += bctest::esBarra(*c, x, y) ? QLatin1Char('1') : QLatin1Char('0');
-        if (!bctest::esBarra(*c, x, y))
-            EXPECT_TRUE(bctest::esBarra(*c, x, y + 10) && !bctest::esBarra(*c, x, y + 9));
+        if (!bctest::esBarra(*c, x, y)) {
+            EXPECT_TRUE(bctest::esBarra(*c, x, y + 10) && !bctest::esBarra(*c, x, y + 9)) << "short bars";
+        }
     }
     EXPECT_EQ(leido, esperado);
     EXPECT_EQ(c->cursorX(), c->barleftMargin() + 32 * 3);

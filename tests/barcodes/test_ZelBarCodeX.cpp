@@ -401,6 +401,7 @@ TEST(ZelBarCodeX, OverflowReachesTheCaller)
     EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("booObtenerCodigoBarras"));
     EXPECT_EQ(kvtest::boxes().last().text, vb::errorDescription(vb::errOverflow));
     EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("x.bmp"))));
+    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("x.BMP"))));
 }
 
 } // namespace
