@@ -1,6 +1,10 @@
-// Times 10,000 EAN-128 labels drawn by the barcode host and saved as bitmaps, beside the raw
-// baseline of writing the bytes of a bitmap of the same size to a file.
+// Times 10,000 EAN-128 labels drawn by the barcode host and saved as bitmaps, and 1,000 filings
+// of three labels each, beside the raw baseline of writing the bytes of a bitmap of the same size
+// to a file.
 #include "F_BARCODE.h"
+#include "clsZelCode1D.h"
+
+#include "platform/Folders.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -16,6 +20,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
+    platform::setFolder(platform::Folder::Client, dir.path());
+    platform::setFolder(platform::Folder::System, dir.path());
     constexpr int kEtiquetas = 10000;
 
     // Baseline: the bytes of a label bitmap of the same size written to a file, as many times.
@@ -53,6 +59,20 @@ int main(int argc, char** argv)
     }
     const qint64 dibujo = t.elapsed();
 
+    // Whole filings: three records, receipt code and three bitmaps each.
+    constexpr int kPresentaciones = 1000;
+    t.restart();
+    gdll::clsZelCode1D z;
+    for (int i = 0; i < kPresentaciones; ++i) {
+        QString r[6];
+        fallos += !z.booGenerarEtiquetas(QStringLiteral("347"), QStringLiteral("%1Z").arg(10000000 + i), true,
+                                                QStringLiteral("GARCIA LOPEZ JUAN"), 2010, QStringLiteral("0A"),
+                                                kv::Currency::fromDouble(1234.56), r[0], r[1], r[2], r[3], r[4], r[5]);
+    }
+    const qint64 presentaciones = t.elapsed();
+
+    std::printf("filings: %d filings of three labels each in %lld ms\n", kPresentaciones,
+                static_cast<long long>(presentaciones));
     std::printf("drawing: %d EAN-128 labels drawn in memory in %lld ms\n", kEtiquetas, static_cast<long long>(dibujo));
     std::printf("labels: %d EAN-128 labels drawn and saved in %lld ms (%d failed)\n", kEtiquetas,
                 static_cast<long long>(etiquetas), fallos);

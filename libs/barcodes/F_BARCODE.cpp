@@ -4,8 +4,6 @@
 #include "KUN_FIC.h"
 #include "core/Error.h"
 
-#include <QFile>
-
 namespace gdll {
 
 namespace {
@@ -83,18 +81,15 @@ bool F_BARCODE::booObtenerCodigoBarras(const QString& p_strRegistro, const QStri
         // A bitmap that could not be written fails the drawing, so no label counts as made
         // without its file.
         trap.step([&] {
+            // The control adds ".bmp"; names differ in case here, so a path asked with another
+            // spelling of that extension (".BMP") is written under its own name.
             const QString base = kun::strComponerRuta(carpeta, nombre);
-            const std::int16_t r = zelBarCode.saveToBMP(base);
+            const QString extension = kun::strExtraerExtension(p_strRuta);
+            const std::int16_t r = extension.compare(QStringLiteral("bmp"), Qt::CaseInsensitive) == 0
+                                       ? zelBarCode.saveToFile(base + QLatin1Char('.') + extension)
+                                       : zelBarCode.saveToBMP(base);
             if (r != 0)
                 throw vb::Error(r);
-            // The control always adds ".bmp"; names differ in case here, so a path asked with
-            // another spelling of that extension (".BMP") gets the file under its own name.
-            const QString escrito = base + QStringLiteral(".bmp");
-            if (escrito != p_strRuta && kun::strExtraerExtension(p_strRuta).compare(QStringLiteral("bmp"), Qt::CaseInsensitive) == 0
-                && !QFile::rename(escrito, p_strRuta)) {
-                QFile::remove(escrito);
-                throw vb::Error(vb::errPathFileAccess);
-            }
         });
     }
     return trap.ok();

@@ -763,10 +763,14 @@ void ZelBarCodeX::paintText()
 
 std::int16_t ZelBarCodeX::saveToBMP(const QString& name)
 {
+    return saveToFile(name + QStringLiteral(".bmp"));
+}
+
+std::int16_t ZelBarCodeX::saveToFile(const QString& ruta)
+{
     try {
         m_persistent = true;
         paintBarcode();
-        const QString ruta = name + QStringLiteral(".bmp");
         // Labels carry tax data: readable by their owner alone.
         QFile f(ruta);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {

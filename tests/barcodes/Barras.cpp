@@ -1,9 +1,21 @@
 // Module strings of painted symbols and of zint's symbols.
 #include "Barras.h"
 
+#include "core/Error.h"
+
 #include <zint.h>
 
 namespace bctest {
+
+int numeroError(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const vb::Error& e) {
+        return e.number();
+    }
+    return 0;
+}
 
 bool esBarra(const gdll::ZelBarCodeX& c, int x, int y)
 {

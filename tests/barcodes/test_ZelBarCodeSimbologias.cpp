@@ -38,16 +38,6 @@ std::unique_ptr<ZelBarCodeX> pintar(const Simbolo& s)
     return c;
 }
 
-int thrownNumber(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 // ---- Check characters, completed data and printed texts -------------------------------------
 
 struct CasoTexto {
@@ -287,21 +277,21 @@ TEST(ZelBarCodeSimbologias, PostnetBarsOfTwoHeights)
 
 TEST(ZelBarCodeSimbologias, CharactersAnEncoderCannotDraw)
 {
-    EXPECT_EQ(thrownNumber([] { pintar({2, "12A4"}); }), vb::errSubscript);
-    EXPECT_EQ(thrownNumber([] { pintar({15, "12A4"}); }), vb::errSubscript);
-    EXPECT_EQ(thrownNumber([] { pintar({10, "400638133A931"}); }), vb::errSubscript);
-    EXPECT_EQ(thrownNumber([] { pintar({6, "0123456789X"}); }), vb::errSubscript);
+    EXPECT_EQ(bctest::numeroError([] { pintar({2, "12A4"}); }), vb::errSubscript);
+    EXPECT_EQ(bctest::numeroError([] { pintar({15, "12A4"}); }), vb::errSubscript);
+    EXPECT_EQ(bctest::numeroError([] { pintar({10, "400638133A931"}); }), vb::errSubscript);
+    EXPECT_EQ(bctest::numeroError([] { pintar({6, "0123456789X"}); }), vb::errSubscript);
 
     // Codabar: a start character outside the table fails before anything is drawn.
     ZelBarCodeX c;
     c.setBarType(4);
     c.setBarCODABARStartChar(QStringLiteral("X"));
-    EXPECT_EQ(thrownNumber([&] { c.paintBarcode(); }), vb::errSubscript);
+    EXPECT_EQ(bctest::numeroError([&] { c.paintBarcode(); }), vb::errSubscript);
     EXPECT_EQ(c.cursorX(), c.barleftMargin());
     c.setBarCODABARStartChar(QStringLiteral("A"));
     c.setBarCODABARStopChar(QStringLiteral("Z"));
     c.setBarcode(QStringLiteral("12"));
-    EXPECT_EQ(thrownNumber([&] { c.paintBarcode(); }), vb::errSubscript);
+    EXPECT_EQ(bctest::numeroError([&] { c.paintBarcode(); }), vb::errSubscript);
     EXPECT_EQ(c.cursorX(), c.barleftMargin() + 11 + 10 + 10) << "start and data drawn, then the stop fails";
 }
 

@@ -152,7 +152,7 @@ TEST_F(Etiquetas, AFailingBitmapLeavesNoBitmapAndNoResults)
 {
     iniPrueba("12345678");
     // A folder where the accounting-data bitmap must go: that bitmap cannot be written.
-    ASSERT_TRUE(QDir(m_cliente.path()).mkdir(QStringLiteral("ZELBMPRBC_C_7700_800_12345678.bmp")));
+    ASSERT_TRUE(QDir(m_cliente.path()).mkdir(QStringLiteral("ZELBMPRBC_C_7700_800_12345678.BMP")));
     clsZelCode1D z(1);
     const Resultado r = generar(z, QStringLiteral("12345678Z"), true, QStringLiteral("GARCIA LOPEZ JUAN"),
                                 kv::Currency::fromDouble(1));
