@@ -13,16 +13,9 @@
 #include <zip.h>
 
 using gxml::clsGestor_XML;
+using xmltest::valores;
 
 namespace {
-
-kv::CollectionPtr valores(std::initializer_list<std::pair<int, const char*>> items)
-{
-    auto col = kv::Collection::create();
-    for (const auto& [contador, valor] : items)
-        col->add(QString::fromUtf8(valor), kv::key(contador));
-    return col;
-}
 
 // A tables collection with an empty table OPS.
 kv::CollectionPtr sinOperaciones()
