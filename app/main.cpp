@@ -1,5 +1,6 @@
 // Entry point of the main program: the application object, the message-box handler and the
 // main window.
+#include "FocoSiguiente.h"
 #include "ImpresoraPrinterObject.h"
 #include "QtMessageBoxHandler.h"
 #include "platform/DesktopServices.h"
@@ -26,10 +27,7 @@ int main(int argc, char** argv)
         else
             QApplication::restoreOverrideCursor();
     });
-    platform::setFocusNextControlHandler([] {
-        if (QWidget* w = QApplication::focusWidget())
-            w->nextInFocusChain()->setFocus(Qt::TabFocusReason);
-    });
+    kvw::InstalarFocoSiguiente();
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Modelo 347 - 2010"));

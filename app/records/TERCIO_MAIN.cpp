@@ -119,6 +119,7 @@ bool booCrearGestores(const QString& p_strBDLectura, const QString& p_strBDEscri
 
 void LiberarGestores()
 {
+    gobjGestorPantallas.reset();
     gobjGestorObjetos.reset();
     gobjGestorSQL.reset();
     gobjBDLectura.reset();
