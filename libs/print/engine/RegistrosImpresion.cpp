@@ -1,0 +1,439 @@
+// The print-record file: property lists, writing and reading DOC, PAG and CAM records.
+#include "RegistrosImpresion.h"
+
+#include "FicheroFormatoComun.h"
+#include "GIIX.h"
+#include "XMLPagina.h"
+#include "core/Error.h"
+#include "core/cp1252.h"
+#include "core/vb.h"
+#include "platform/MsgBox.h"
+
+namespace giix {
+
+namespace {
+
+const QString kPropiedad = QStringLiteral("PROPIEDAD");
+const QString kDescripcion = QStringLiteral("DESCRIPCION_PROPIEDAD");
+const QString kValor = QStringLiteral("VALOR");
+const QString kCampos = QStringLiteral("CAMPOS");
+const QString kPropiedades = QStringLiteral("PROPIEDADES");
+
+QString clave(const QString& nombre)
+{
+    return vb::Trim(vb::UCase(nombre));
+}
+
+kv::CollectionPtr lista(std::initializer_list<std::pair<const char*, const char*>> miembros)
+{
+    auto l = kv::Collection::create();
+    for (const auto& [nombre, descripcion] : miembros)
+        AgregarPropiedad(l, QString::fromLatin1(nombre), QString::fromUtf8(descripcion), QString());
+    return l;
+}
+
+// One line without its end (CR LF, LF or CR); false at the end of the file.
+bool leerLinea(QFile& f, QString& linea)
+{
+    if (f.atEnd())
+        return false;
+    QByteArray b = f.readLine();
+    while (!b.isEmpty() && (b.endsWith('\n') || b.endsWith('\r')))
+        b.chop(1);
+    linea = cp1252::decode(b);
+    return true;
+}
+
+} // namespace
+
+void AgregarPropiedad(const kv::CollectionPtr& l, const QString& nombre, const QString& descripcion,
+                      const QString& valor)
+{
+    booPaso(QStringLiteral("AgregarPropiedad"), [&] {
+        auto item = kv::Collection::create();
+        item->add(nombre, kPropiedad);
+        item->add(descripcion, kDescripcion);
+        item->add(valor, kValor);
+        l->add(item, clave(nombre));
+    });
+}
+
+kv::CollectionPtr colPropiedadesDOC()
+{
+    return lista({{"CODIGO_APLICACION", "Código de la aplicación"},
+                  {"VERSION_APLICACION", "Versión de la aplicación"},
+                  {"VERSION_LIBRERIA", "Versión de la librería de impresión"},
+                  {"TIPO_EJEMPLAR", "Tipo ejemplar: (I)nt,(A)dmón,(B)orr"},
+                  {"REFERENCIA", "Referencia de la declaración"},
+                  {"FECHA", "Fecha de generación"},
+                  {"HORA", "Hora de generación"}});
+}
+
+kv::CollectionPtr colPropiedadesPAG()
+{
+    return lista({{"COD_PAGINA", "Código de la página"},
+                  {"PREIMPRESO_WMF", "Archivo WMF"},
+                  {"NUM_CAMPOS", "Número de campos impresos"},
+                  {"NUM_HOJA", "Número de Hoja"},
+                  {"DESCRIPCION", "Descripción"},
+                  {"GRUPO", "Grupo"},
+                  {"ID_CONTENIDO", "ID Contenido"},
+                  {"ORIENTACION", "Orientacion"},
+                  {"ESPECIAL", "Especial"},
+                  {"IDENTIFICATIVO", "Identificativo"},
+                  {"ID_PAG_FTO_COMUN", "Id.Pág formato común"}});
+}
+
+kv::CollectionPtr colPropiedadesCAM()
+{
+    return lista({{"PX", "Posición X"},
+                  {"PY", "Posición Y"},
+                  {"VALOR", "Valor"},
+                  {"TIPO", "Tipo (TXT,BMP)"},
+                  {"PARTIDA_CONTADOR", "Partida_Contador"},
+                  {"PARTIDA_NUMERO", "Partida_Numero"},
+                  {"PARTIDA_SECUENCIA", "Partida_Secuencia"},
+                  {"PARTIDA_TIPO", "Partida_Tipo"},
+                  {"LISTA_MARCA", "Lista_Marca"},
+                  {"LISTA_ID", "Lista_ID"},
+                  {"LISTA_TIPO", "Lista_Tipo"},
+                  {"LISTA_FTO_COMUN", "Lista_fto_comun"}});
+}
+
+kv::CollectionPtr colNuevaPagina()
+{
+    auto p = kv::Collection::create();
+    p->add(kv::Collection::create(), kCampos);
+    p->add(colPropiedadesPAG(), kPropiedades);
+    return p;
+}
+
+void AgregarCampo(const kv::CollectionPtr& pagina, qint32 x, qint32 y, const QString& valor, const QString& tipo,
+                  const QString& contador, const QString& partidaNumero, qint32 secuencia, const QString& partidaTipo,
+                  const QString& listaMarca, const QString& listaID, const QString& listaTipo,
+                  const QString& listaFtoComun)
+{
+    booPaso(QStringLiteral("AgregarCampo"), [&] {
+        auto c = colPropiedadesCAM();
+        auto poner = [&](const char* nombre, const QString& v) { c->collection(QString::fromLatin1(nombre))->set(kValor, v); };
+        poner("PX", QString::number(x));
+        poner("PY", QString::number(y));
+        poner("TIPO", tipo);
+        poner("VALOR", valor);
+        poner("PARTIDA_CONTADOR", contador);
+        poner("PARTIDA_NUMERO", partidaNumero);
+        poner("PARTIDA_SECUENCIA", QString::number(secuencia));
+        poner("PARTIDA_TIPO", partidaTipo);
+        poner("LISTA_MARCA", clave(listaMarca));
+        poner("LISTA_ID", clave(listaID));
+        poner("LISTA_TIPO", clave(listaTipo));
+        poner("LISTA_FTO_COMUN", clave(listaFtoComun));
+        if (pagina->contains(kCampos))
+            pagina->collection(kCampos)->add(c);
+    });
+}
+
+QString strPropiedadObjeto(const kv::CollectionPtr& l, const QString& nombre)
+{
+    try {
+        const QString k = clave(nombre);
+        if (!l || !l->contains(k)) {
+            MsgBoxGIIX(QStringLiteral("No se encontró la propiedad '") + nombre + QStringLiteral("'."));
+            return {};
+        }
+        return vb::CStr(l->collection(k)->item(kValor));
+    } catch (...) {
+        return {};
+    }
+}
+
+void strPropiedadObjeto(const kv::CollectionPtr& l, const QString& nombre, const QString& valor)
+{
+    try {
+        const QString k = clave(nombre);
+        if (!l || !l->contains(k)) {
+            MsgBoxGIIX(QStringLiteral("No se encontró la propiedad '") + nombre + QStringLiteral("'."));
+            return;
+        }
+        l->collection(k)->set(kValor, valor);
+    } catch (...) {
+    }
+}
+
+namespace {
+kv::CollectionPtr propiedadesDePagina(const kv::CollectionPtr& pagina)
+{
+    try {
+        if (pagina && pagina->contains(kPropiedades))
+            return pagina->collection(kPropiedades);
+    } catch (...) {
+    }
+    MsgBoxGIIX(QStringLiteral("No se encontró la lista de propiedades de la página."));
+    return {};
+}
+} // namespace
+
+QString strPropiedadPagina(const kv::CollectionPtr& pagina, const QString& nombre)
+{
+    const auto l = propiedadesDePagina(pagina);
+    return l ? strPropiedadObjeto(l, nombre) : QString();
+}
+
+void strPropiedadPagina(const kv::CollectionPtr& pagina, const QString& nombre, const QString& valor)
+{
+    if (const auto l = propiedadesDePagina(pagina))
+        strPropiedadObjeto(l, nombre, valor);
+}
+
+QString strRegistro(const QString& tipo, const kv::CollectionPtr& l)
+{
+    QString linea = tipo + QLatin1Char(':');
+    for (const kv::Variant& v : *l) {
+        const auto item = v.toObjectAs<kv::Collection>();
+        QString valor = vb::CStr(item->item(kValor));
+        for (QChar& c : valor)
+            if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+                c = QLatin1Char(' ');
+        linea += QLatin1Char(' ') + vb::CStr(item->item(kPropiedad)) + QStringLiteral("='") + valor
+            + QLatin1Char('\'');
+    }
+    return linea;
+}
+
+bool booGenerarRegistro(const CanalImpresion& canal, const QString& tipo, const kv::CollectionPtr& l,
+                        const kv::CollectionPtr& destino)
+{
+    return booPaso(QStringLiteral("booGenerarRegistro"), [&] {
+        const QString linea = strRegistro(tipo, l);
+        if (destino) {
+            destino->add(linea);
+            return;
+        }
+        if (!canal || !canal->isOpen())
+            throw vb::Error(vb::errBadFileName);
+        const QByteArray bytes = cp1252::encode(linea) + "\r\n";
+        if (canal->write(bytes) != bytes.size())
+            throw vb::Error(vb::errIo);
+    });
+}
+
+bool booIniciarFicheroDOC(CanalImpresion& canal, const QString& ruta, const kv::CollectionPtr& doc)
+{
+    bool ok = booPaso(QStringLiteral("booIniciarFicheroDOC"), [&] {
+        canal = std::make_shared<QFile>(ruta);
+        if (!canal->open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw vb::Error(vb::errPathFileAccess, canal->errorString());
+    });
+    return ok && booGenerarRegistro(canal, QStringLiteral("DOC"), doc);
+}
+
+bool booAgregarPagina(const CanalImpresion& canal, const kv::CollectionPtr& pagina, IFicheroFormatoComun* xml,
+                      ClsProcesadorImpresion* pi)
+{
+    bool ok = true;
+    booPaso(QStringLiteral("booAgregarPagina"), [&] {
+        const kv::CollectionPtr campos = pagina->collection(kCampos);
+        const kv::CollectionPtr propiedades = pagina->collection(kPropiedades);
+        strPropiedadObjeto(propiedades, QStringLiteral("NUM_CAMPOS"), QString::number(campos->count()));
+        ok = booGenerarRegistro(canal, QStringLiteral("PAG"), propiedades);
+        for (int i = 1; ok && i <= campos->count(); ++i)
+            ok = booGenerarRegistro(canal, QStringLiteral("CAM"), campos->collection(i));
+        if (ok && xml) {
+            auto lineas = kv::Collection::create();
+            ok = booGenerarRegistroXML(pi, QStringLiteral("PAG"), lineas, propiedades, {}, false, *xml);
+            for (int i = 1; ok && i <= campos->count(); ++i)
+                ok = booGenerarRegistroXML(pi, QStringLiteral("CAM"), lineas, propiedades, campos->collection(i),
+                                           false, *xml);
+            if (ok)
+                ok = booGenerarRegistroXML(pi, QStringLiteral("PAG"), lineas, propiedades, {}, true, *xml);
+            if (ok && lineas->count() > 2)
+                ok = xml->booEscribirColeccion(lineas);
+        }
+    }) || (ok = false);
+    return ok;
+}
+
+bool booDescomponerRegistroImpresion(const QString& linea, QString& tipo, QString& contenido)
+{
+    tipo.clear();
+    contenido.clear();
+    const qsizetype dosPuntos = linea.indexOf(QLatin1Char(':'));
+    if (dosPuntos < 1)
+        return false;
+    tipo = vb::UCase(vb::Trim(linea.left(dosPuntos)));
+    contenido = linea.mid(dosPuntos + 1);
+    return true;
+}
+
+kv::CollectionPtr colObtenerValoresRegistro(const QString& contenido)
+{
+    kv::CollectionPtr l;
+    booPaso(QStringLiteral("colObtenerValoresRegistro"), [&] {
+        auto r = kv::Collection::create();
+        QString nombre;
+        QString valor;
+        bool enValor = false;
+        for (const QChar c : contenido) {
+            const bool comilla = c == QLatin1Char('\'') || c == QLatin1Char('"');
+            if (!enValor) {
+                if (c == QLatin1Char('='))
+                    nombre = clave(nombre);
+                else if (comilla)
+                    enValor = true;
+                else
+                    nombre += c;
+            } else if (comilla) {
+                // A repeated name is reported by AgregarPropiedad and keeps its first value.
+                AgregarPropiedad(r, nombre, nombre, valor);
+                nombre.clear();
+                valor.clear();
+                enValor = false;
+            } else {
+                valor += c;
+            }
+        }
+        l = r;
+    });
+    return l;
+}
+
+kv::CollectionPtr colCargarIndicePaginas(const QString& ruta, kv::CollectionPtr& doc)
+{
+    doc.reset();
+    auto indice = kv::Collection::create();
+    const bool ok = booPaso(QStringLiteral("colCargarIndicePaginas"), [&] {
+        QFile f(ruta);
+        if (!f.open(QIODevice::ReadOnly))
+            throw vb::Error(vb::errFileNotFound);
+        bool fallo = false;
+        QString linea;
+        QString tipo;
+        QString contenido;
+        while (true) {
+            const qint64 posicion = f.pos() + 1;
+            if (!leerLinea(f, linea))
+                break;
+            if (!booDescomponerRegistroImpresion(linea, tipo, contenido))
+                continue;
+            if (tipo == QLatin1String("PAG")) {
+                const auto props = colObtenerValoresRegistro(contenido);
+                if (!props) {
+                    MsgBoxGIIX(QStringLiteral("Error al cargar '") + linea + QStringLiteral("'."));
+                    continue;
+                }
+                AgregarPropiedad(props, QStringLiteral("SEEK"), QString(), QString::number(posicion));
+                if (!props->contains(QStringLiteral("ESPECIAL"))) {
+                    // A PAG record without ESPECIAL is still indexed, but the index fails.
+                    indice->add(props);
+                    fallo = true;
+                    continue;
+                }
+                if (vb::CStr(props->collection(QStringLiteral("ESPECIAL"))->item(kValor)) != QLatin1String("NOIMPRIMIBLE"))
+                    indice->add(props);
+            } else if (tipo == QLatin1String("DOC")) {
+                doc = colObtenerValoresRegistro(contenido);
+            }
+        }
+        if (fallo)
+            throw vb::Error(vb::errInvalidCall);
+    });
+    return ok ? indice : kv::CollectionPtr();
+}
+
+kv::CollectionPtr colCargarPagina(QFile& canal, const QString& identificativo, const kv::CollectionPtr& campoExtra)
+{
+    kv::CollectionPtr pagina;
+    booPaso(QStringLiteral("colCargarPagina"), [&] {
+        auto p = colNuevaPagina();
+        p->remove(kPropiedades);
+        const kv::CollectionPtr campos = p->collection(kCampos);
+        bool leida = false;
+        bool extraPendiente = false;
+        bool extraPuesto = false;
+        QString linea;
+        QString tipo;
+        QString contenido;
+        while (true) {
+            const qint64 posicion = canal.pos();
+            if (!leerLinea(canal, linea))
+                break;
+            if (!booDescomponerRegistroImpresion(linea, tipo, contenido))
+                continue;
+            if (tipo != QLatin1String("PAG") && tipo != QLatin1String("CAM"))
+                continue;
+            const auto props = colObtenerValoresRegistro(contenido);
+            if (!props)
+                continue;
+            if (tipo == QLatin1String("PAG")) {
+                if (leida) {
+                    canal.seek(posicion);
+                    break;
+                }
+                p->add(props, kPropiedades);
+                leida = true;
+                if (!identificativo.isEmpty() && props->contains(QStringLiteral("IDENTIFICATIVO"))
+                    && vb::CStr(props->collection(QStringLiteral("IDENTIFICATIVO"))->item(kValor)) == identificativo)
+                    extraPendiente = true;
+            } else {
+                campos->add(props);
+                if (extraPendiente) {
+                    campos->add(campoExtra);
+                    extraPendiente = false;
+                    extraPuesto = true;
+                }
+            }
+        }
+        if (!leida)
+            throw vb::Error(vb::errInvalidCall, QStringLiteral("No se encontró el registro PAG de la página."));
+        const qint32 esperados = vb::CLng(vb::Val(strPropiedadObjeto(p->collection(kPropiedades),
+                                                                      QStringLiteral("NUM_CAMPOS"))))
+            + (extraPuesto ? 1 : 0);
+        if (esperados != campos->count()) {
+            MsgBoxGIIX(QStringLiteral("Error al cargar la página, se esperaba cargar ") + QString::number(esperados)
+                       + QStringLiteral(", pero se cargaron ") + QString::number(campos->count())
+                       + QStringLiteral("."));
+            return;
+        }
+        pagina = p;
+    });
+    return pagina;
+}
+
+kv::CollectionPtr colCargarPagina_PorIndice(const QString& ruta, const kv::CollectionPtr& entrada)
+{
+    kv::CollectionPtr pagina;
+    booPaso(QStringLiteral("colCargarPagina_PorIndice"), [&] {
+        QFile f(ruta);
+        if (!f.open(QIODevice::ReadOnly))
+            throw vb::Error(vb::errFileNotFound);
+        const qint64 seek = static_cast<qint64>(vb::Val(strPropiedadObjeto(entrada, QStringLiteral("SEEK"))));
+        if (seek < 1 || !f.seek(seek - 1))
+            throw vb::Error(vb::errBadFileMode);
+        pagina = colCargarPagina(f);
+    });
+    return pagina;
+}
+
+bool booAgregarFicImpresion(const QString& origen, const QString& destino)
+{
+    return booPaso(QStringLiteral("booAgregarFicImpresion"), [&] {
+        QFile in(origen);
+        if (!in.open(QIODevice::ReadOnly))
+            throw vb::Error(vb::errFileNotFound);
+        QFile out(destino);
+        if (!out.open(QIODevice::Append))
+            throw vb::Error(vb::errPathFileAccess, out.errorString());
+        QString linea;
+        QString tipo;
+        QString contenido;
+        while (leerLinea(in, linea)) {
+            if (!booDescomponerRegistroImpresion(linea, tipo, contenido) || tipo == QLatin1String("DOC"))
+                continue;
+            const QByteArray bytes = cp1252::encode(linea) + "\r\n";
+            if (out.write(bytes) != bytes.size())
+                throw vb::Error(vb::errIo);
+        }
+    });
+}
+
+} // namespace giix
