@@ -2,8 +2,12 @@
 // - starting a processor on 200 pages with 20,000 fields (two lists per page) against reading the
 //   same page and list rows with plain SQLite statements;
 // - loading every page's fields at first use against reading the field rows raw;
-// - fitting and placing 1,000,000 values through a field against padding the texts by hand.
+// - fitting and placing 1,000,000 values through a field against padding the texts by hand;
+// - writing and indexing a print-record file of 10,000 pages of 20 fields against writing and
+//   reading the same bytes line by line.
 #include "ClsProcesadorImpresion.h"
+#include "F_PROCESADOR_DOC.h"
+#include "RegistrosImpresion.h"
 #include "DaoDatabase.h"
 #include "clsCampoImpresion.h"
 #include "platform/MsgBox.h"
@@ -144,5 +148,57 @@ int main(int argc, char** argv)
     const double valores = ms(t);
     std::printf("%-44s %10.1f %10.1f %8.1f   (%lld / %lld chars)\n", "fit and place 1,000,000 values", valores,
                 rawValores, valores / rawValores, static_cast<long long>(salida->n), static_cast<long long>(n));
+
+    // A 10,000-page print-record file through the file-mode writer, then its page index.
+    const int kPaginasFichero = qEnvironmentVariableIntValue("KV_BENCH_PAGINAS") > 0 ? qEnvironmentVariableIntValue("KV_BENCH_PAGINAS") : 10000;
+    constexpr int kCamposFichero = 20;
+    auto doc = std::make_shared<giix::F_PROCESADOR_DOC>();
+    pi.EstablecerSalida(giix::ClsProcesadorImpresion::ModoFichero, doc);
+    const QString carpeta = giix::strCrearCarpetaTrabajo();
+    t.restart();
+    if (!doc->booIniciarDOC(carpeta, QStringLiteral("A"), QStringLiteral("R"), 1, pi, QString(), {}))
+        return 1;
+    for (int p = 1; p <= kPaginasFichero; ++p) {
+        doc->booCargarPreimpreso(QStringLiteral("P.WMF"), QString::number(p), QStringLiteral("Pagina"),
+                                 QStringLiteral("V"), QString(), QStringLiteral("P1"), QString::number(p));
+        for (int c = 1; c <= kCamposFichero; ++c)
+            doc->booImprimirValor(100 * c, 200 * c, QStringLiteral("VALOR %1").arg(c), QStringLiteral("TXT"),
+                                  QString::number(c), 0, c, QStringLiteral("AN"), QString(), QString(), QString(),
+                                  QString());
+        doc->NuevaPagina();
+    }
+    doc->FinDocumento();
+    const double escritura = ms(t);
+    t.restart();
+    kv::CollectionPtr cabecera;
+    const kv::CollectionPtr indice = giix::colCargarIndicePaginas(doc->strFicheroDOC(), cabecera);
+    const double indexado = ms(t);
+
+    QFile original(doc->strFicheroDOC());
+    original.open(QIODevice::ReadOnly);
+    const QByteArray bytes = original.readAll();
+    const QList<QByteArray> lineas = bytes.split('\n');
+    raw.restart();
+    {
+        QFile copia(dir.filePath(QStringLiteral("COPIA.TXT")));
+        copia.open(QIODevice::WriteOnly);
+        for (const QByteArray& l : lineas)
+            copia.write(l + '\n');
+    }
+    const double rawEscritura = ms(raw);
+    raw.restart();
+    qint64 paginasLeidas = 0;
+    {
+        QFile copia(dir.filePath(QStringLiteral("COPIA.TXT")));
+        copia.open(QIODevice::ReadOnly);
+        while (!copia.atEnd())
+            paginasLeidas += copia.readLine().startsWith("PAG:") ? 1 : 0;
+    }
+    const double rawLectura = ms(raw);
+    std::printf("%-44s %10.1f %10.1f %8.1f   (%.1f MB)\n", "write 10,000 pages of 20 fields", escritura,
+                rawEscritura, escritura / rawEscritura, bytes.size() / 1e6);
+    std::printf("%-44s %10.1f %10.1f %8.1f   (%d / %lld pages)\n", "index the 10,000-page file", indexado, rawLectura,
+                indexado / rawLectura, indice ? indice->count() : -1, static_cast<long long>(paginasLeidas));
+    doc->Cerrar();
     return 0;
 }

@@ -24,12 +24,75 @@ QString clave(const QString& nombre)
     return vb::Trim(vb::UCase(nombre));
 }
 
-kv::CollectionPtr lista(std::initializer_list<std::pair<const char*, const char*>> miembros)
+struct Miembro {
+    QString nombre;
+    QString descripcion;
+};
+using Miembros = std::vector<Miembro>;
+
+// A property item; the fixed lists build theirs directly (their names are unique).
+kv::CollectionPtr item(const QString& nombre, const QString& descripcion, const QString& valor)
+{
+    auto i = kv::Collection::create();
+    i->add(nombre, kPropiedad);
+    i->add(descripcion, kDescripcion);
+    i->add(valor, kValor);
+    return i;
+}
+
+kv::CollectionPtr lista(const Miembros& miembros, const QStringList& valores = {})
 {
     auto l = kv::Collection::create();
-    for (const auto& [nombre, descripcion] : miembros)
-        AgregarPropiedad(l, QString::fromLatin1(nombre), QString::fromUtf8(descripcion), QString());
+    for (std::size_t i = 0; i < miembros.size(); ++i)
+        l->add(item(miembros[i].nombre, miembros[i].descripcion,
+                    static_cast<qsizetype>(i) < valores.size() ? valores[static_cast<qsizetype>(i)] : QString()),
+               miembros[i].nombre);
     return l;
+}
+
+const Miembros& miembrosDOC()
+{
+    static const Miembros m = {{QStringLiteral("CODIGO_APLICACION"), QStringLiteral("Código de la aplicación")},
+                               {QStringLiteral("VERSION_APLICACION"), QStringLiteral("Versión de la aplicación")},
+                               {QStringLiteral("VERSION_LIBRERIA"), QStringLiteral("Versión de la librería de impresión")},
+                               {QStringLiteral("TIPO_EJEMPLAR"), QStringLiteral("Tipo ejemplar: (I)nt,(A)dmón,(B)orr")},
+                               {QStringLiteral("REFERENCIA"), QStringLiteral("Referencia de la declaración")},
+                               {QStringLiteral("FECHA"), QStringLiteral("Fecha de generación")},
+                               {QStringLiteral("HORA"), QStringLiteral("Hora de generación")}};
+    return m;
+}
+
+const Miembros& miembrosPAG()
+{
+    static const Miembros m = {{QStringLiteral("COD_PAGINA"), QStringLiteral("Código de la página")},
+                               {QStringLiteral("PREIMPRESO_WMF"), QStringLiteral("Archivo WMF")},
+                               {QStringLiteral("NUM_CAMPOS"), QStringLiteral("Número de campos impresos")},
+                               {QStringLiteral("NUM_HOJA"), QStringLiteral("Número de Hoja")},
+                               {QStringLiteral("DESCRIPCION"), QStringLiteral("Descripción")},
+                               {QStringLiteral("GRUPO"), QStringLiteral("Grupo")},
+                               {QStringLiteral("ID_CONTENIDO"), QStringLiteral("ID Contenido")},
+                               {QStringLiteral("ORIENTACION"), QStringLiteral("Orientacion")},
+                               {QStringLiteral("ESPECIAL"), QStringLiteral("Especial")},
+                               {QStringLiteral("IDENTIFICATIVO"), QStringLiteral("Identificativo")},
+                               {QStringLiteral("ID_PAG_FTO_COMUN"), QStringLiteral("Id.Pág formato común")}};
+    return m;
+}
+
+const Miembros& miembrosCAM()
+{
+    static const Miembros m = {{QStringLiteral("PX"), QStringLiteral("Posición X")},
+                               {QStringLiteral("PY"), QStringLiteral("Posición Y")},
+                               {QStringLiteral("VALOR"), QStringLiteral("Valor")},
+                               {QStringLiteral("TIPO"), QStringLiteral("Tipo (TXT,BMP)")},
+                               {QStringLiteral("PARTIDA_CONTADOR"), QStringLiteral("Partida_Contador")},
+                               {QStringLiteral("PARTIDA_NUMERO"), QStringLiteral("Partida_Numero")},
+                               {QStringLiteral("PARTIDA_SECUENCIA"), QStringLiteral("Partida_Secuencia")},
+                               {QStringLiteral("PARTIDA_TIPO"), QStringLiteral("Partida_Tipo")},
+                               {QStringLiteral("LISTA_MARCA"), QStringLiteral("Lista_Marca")},
+                               {QStringLiteral("LISTA_ID"), QStringLiteral("Lista_ID")},
+                               {QStringLiteral("LISTA_TIPO"), QStringLiteral("Lista_Tipo")},
+                               {QStringLiteral("LISTA_FTO_COMUN"), QStringLiteral("Lista_fto_comun")}};
+    return m;
 }
 
 // One line without its end (CR LF, LF or CR); false at the end of the file.
@@ -49,55 +112,22 @@ bool leerLinea(QFile& f, QString& linea)
 void AgregarPropiedad(const kv::CollectionPtr& l, const QString& nombre, const QString& descripcion,
                       const QString& valor)
 {
-    booPaso(QStringLiteral("AgregarPropiedad"), [&] {
-        auto item = kv::Collection::create();
-        item->add(nombre, kPropiedad);
-        item->add(descripcion, kDescripcion);
-        item->add(valor, kValor);
-        l->add(item, clave(nombre));
-    });
+    booPaso(QStringLiteral("AgregarPropiedad"), [&] { l->add(item(nombre, descripcion, valor), clave(nombre)); });
 }
 
 kv::CollectionPtr colPropiedadesDOC()
 {
-    return lista({{"CODIGO_APLICACION", "Código de la aplicación"},
-                  {"VERSION_APLICACION", "Versión de la aplicación"},
-                  {"VERSION_LIBRERIA", "Versión de la librería de impresión"},
-                  {"TIPO_EJEMPLAR", "Tipo ejemplar: (I)nt,(A)dmón,(B)orr"},
-                  {"REFERENCIA", "Referencia de la declaración"},
-                  {"FECHA", "Fecha de generación"},
-                  {"HORA", "Hora de generación"}});
+    return lista(miembrosDOC());
 }
 
 kv::CollectionPtr colPropiedadesPAG()
 {
-    return lista({{"COD_PAGINA", "Código de la página"},
-                  {"PREIMPRESO_WMF", "Archivo WMF"},
-                  {"NUM_CAMPOS", "Número de campos impresos"},
-                  {"NUM_HOJA", "Número de Hoja"},
-                  {"DESCRIPCION", "Descripción"},
-                  {"GRUPO", "Grupo"},
-                  {"ID_CONTENIDO", "ID Contenido"},
-                  {"ORIENTACION", "Orientacion"},
-                  {"ESPECIAL", "Especial"},
-                  {"IDENTIFICATIVO", "Identificativo"},
-                  {"ID_PAG_FTO_COMUN", "Id.Pág formato común"}});
+    return lista(miembrosPAG());
 }
 
 kv::CollectionPtr colPropiedadesCAM()
 {
-    return lista({{"PX", "Posición X"},
-                  {"PY", "Posición Y"},
-                  {"VALOR", "Valor"},
-                  {"TIPO", "Tipo (TXT,BMP)"},
-                  {"PARTIDA_CONTADOR", "Partida_Contador"},
-                  {"PARTIDA_NUMERO", "Partida_Numero"},
-                  {"PARTIDA_SECUENCIA", "Partida_Secuencia"},
-                  {"PARTIDA_TIPO", "Partida_Tipo"},
-                  {"LISTA_MARCA", "Lista_Marca"},
-                  {"LISTA_ID", "Lista_ID"},
-                  {"LISTA_TIPO", "Lista_Tipo"},
-                  {"LISTA_FTO_COMUN", "Lista_fto_comun"}});
+    return lista(miembrosCAM());
 }
 
 kv::CollectionPtr colNuevaPagina()
@@ -114,20 +144,10 @@ void AgregarCampo(const kv::CollectionPtr& pagina, qint32 x, qint32 y, const QSt
                   const QString& listaFtoComun)
 {
     booPaso(QStringLiteral("AgregarCampo"), [&] {
-        auto c = colPropiedadesCAM();
-        auto poner = [&](const char* nombre, const QString& v) { c->collection(QString::fromLatin1(nombre))->set(kValor, v); };
-        poner("PX", QString::number(x));
-        poner("PY", QString::number(y));
-        poner("TIPO", tipo);
-        poner("VALOR", valor);
-        poner("PARTIDA_CONTADOR", contador);
-        poner("PARTIDA_NUMERO", partidaNumero);
-        poner("PARTIDA_SECUENCIA", QString::number(secuencia));
-        poner("PARTIDA_TIPO", partidaTipo);
-        poner("LISTA_MARCA", clave(listaMarca));
-        poner("LISTA_ID", clave(listaID));
-        poner("LISTA_TIPO", clave(listaTipo));
-        poner("LISTA_FTO_COMUN", clave(listaFtoComun));
+        // Values in the order of the CAM members.
+        auto c = lista(miembrosCAM(), {QString::number(x), QString::number(y), valor, tipo, contador, partidaNumero,
+                                       QString::number(secuencia), partidaTipo, clave(listaMarca), clave(listaID),
+                                       clave(listaTipo), clave(listaFtoComun)});
         if (pagina->contains(kCampos))
             pagina->collection(kCampos)->add(c);
     });
