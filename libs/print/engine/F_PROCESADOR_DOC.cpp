@@ -124,7 +124,8 @@ void F_PROCESADOR_DOC::NuevaPagina()
         if (m_paginaActual && m_hayContenido)
             booGuardarPagina();
         ++m_paginas;
-        m_paginaActual = colNuevaPagina();
+        m_paginaActual = colPropiedadesPAG();
+        m_camposActuales.clear();
     });
 }
 
@@ -138,7 +139,7 @@ bool F_PROCESADOR_DOC::booGuardarPagina()
         return true;
     bool ok = false;
     booPaso(QStringLiteral("booGuardarPagina"),
-            [&] { ok = booAgregarPagina(m_canal, m_paginaActual, m_ficXML.get(), m_pi); });
+            [&] { ok = booAgregarPagina(m_canal, m_paginaActual, m_camposActuales, m_ficXML.get(), m_pi); });
     m_hayContenido = false;
     return ok;
 }
@@ -154,7 +155,7 @@ bool F_PROCESADOR_DOC::booCargarPreimpreso(const QString& fileImagen, const QStr
     }
     m_hayContenido = true;
     return booPaso(QStringLiteral("booCargarPreimpreso"), [&] {
-        auto poner = [&](const char* n, const QString& v) { strPropiedadPagina(m_paginaActual, QString::fromLatin1(n), v); };
+        auto poner = [&](const char* n, const QString& v) { strPropiedadObjeto(m_paginaActual, QString::fromLatin1(n), v); };
         poner("COD_PAGINA", kun::strExtraerNombreSinExtension(kun::strRutaLocal(fileImagen)));
         poner("PREIMPRESO_WMF", fileImagen);
         poner("DESCRIPCION", descripcion);
@@ -189,8 +190,8 @@ bool F_PROCESADOR_DOC::booImprimirValor(qint32 x, qint32 y, const QString& valor
                 return;
             }
         }
-        AgregarCampo(m_paginaActual, x, y, v, clase, contador, QString::number(partidaNumero), secuencia, partidaTipo,
-                     listaMarca, listaID, listaTipo, listaFtoComun);
+        m_camposActuales.push_back(valoresCAM(x, y, v, clase, contador, QString::number(partidaNumero), secuencia,
+                                              partidaTipo, listaMarca, listaID, listaTipo, listaFtoComun));
     }) || (ok = false);
     return ok;
 }

@@ -62,7 +62,8 @@ private:
     ClsProcesadorImpresion* m_pi = nullptr;
     kv::CollectionPtr m_doc;
     CanalImpresion m_canal;
-    kv::CollectionPtr m_paginaActual;
+    kv::CollectionPtr m_paginaActual; // the page's PAG property list; none before the first page
+    std::vector<ValoresCAM> m_camposActuales;
     bool m_hayContenido = false;
     qint32 m_paginas = 0;
     qint32 m_imagenes = 0;

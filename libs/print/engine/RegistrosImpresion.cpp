@@ -144,13 +144,25 @@ void AgregarCampo(const kv::CollectionPtr& pagina, qint32 x, qint32 y, const QSt
                   const QString& listaFtoComun)
 {
     booPaso(QStringLiteral("AgregarCampo"), [&] {
-        // Values in the order of the CAM members.
-        auto c = lista(miembrosCAM(), {QString::number(x), QString::number(y), valor, tipo, contador, partidaNumero,
-                                       QString::number(secuencia), partidaTipo, clave(listaMarca), clave(listaID),
-                                       clave(listaTipo), clave(listaFtoComun)});
+        auto c = colPropiedadesCAM(valoresCAM(x, y, valor, tipo, contador, partidaNumero, secuencia, partidaTipo,
+                                              listaMarca, listaID, listaTipo, listaFtoComun));
         if (pagina->contains(kCampos))
             pagina->collection(kCampos)->add(c);
     });
+}
+
+ValoresCAM valoresCAM(qint32 x, qint32 y, const QString& valor, const QString& tipo, const QString& contador,
+                      const QString& partidaNumero, qint32 secuencia, const QString& partidaTipo,
+                      const QString& listaMarca, const QString& listaID, const QString& listaTipo,
+                      const QString& listaFtoComun)
+{
+    return {QString::number(x), QString::number(y), valor, tipo, contador, partidaNumero, QString::number(secuencia),
+            partidaTipo, clave(listaMarca), clave(listaID), clave(listaTipo), clave(listaFtoComun)};
+}
+
+kv::CollectionPtr colPropiedadesCAM(const ValoresCAM& valores)
+{
+    return lista(miembrosCAM(), QStringList(valores.begin(), valores.end()));
 }
 
 QString strPropiedadObjeto(const kv::CollectionPtr& l, const QString& nombre)
@@ -205,18 +217,48 @@ void strPropiedadPagina(const kv::CollectionPtr& pagina, const QString& nombre, 
         strPropiedadObjeto(l, nombre, valor);
 }
 
+namespace {
+// " NAME='value'" with apostrophes, double quotes, CR and LF in the value made blanks.
+void agregarPropiedadRegistro(QString& linea, const QString& nombre, QString valor)
+{
+    for (QChar& c : valor)
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    linea += QLatin1Char(' ');
+    linea += nombre;
+    linea += QLatin1String("='");
+    linea += valor;
+    linea += QLatin1Char('\'');
+}
+
+bool booEscribirLinea(const CanalImpresion& canal, const QString& linea)
+{
+    if (!canal || !canal->isOpen())
+        throw vb::Error(vb::errBadFileName);
+    const QByteArray bytes = cp1252::encode(linea) + "\r\n";
+    if (canal->write(bytes) != bytes.size())
+        throw vb::Error(vb::errIo);
+    return true;
+}
+} // namespace
+
 QString strRegistro(const QString& tipo, const kv::CollectionPtr& l)
 {
     QString linea = tipo + QLatin1Char(':');
     for (const kv::Variant& v : *l) {
-        const auto item = v.toObjectAs<kv::Collection>();
-        QString valor = vb::CStr(item->item(kValor));
-        for (QChar& c : valor)
-            if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-                c = QLatin1Char(' ');
-        linea += QLatin1Char(' ') + vb::CStr(item->item(kPropiedad)) + QStringLiteral("='") + valor
-            + QLatin1Char('\'');
+        const auto i = v.toObjectAs<kv::Collection>();
+        agregarPropiedadRegistro(linea, vb::CStr(i->item(kPropiedad)), vb::CStr(i->item(kValor)));
     }
+    return linea;
+}
+
+QString strRegistroCAM(const ValoresCAM& valores)
+{
+    QString linea = QStringLiteral("CAM:");
+    linea.reserve(256);
+    const Miembros& m = miembrosCAM();
+    for (std::size_t i = 0; i < valores.size(); ++i)
+        agregarPropiedadRegistro(linea, m[i].nombre, valores[i]);
     return linea;
 }
 
@@ -229,11 +271,7 @@ bool booGenerarRegistro(const CanalImpresion& canal, const QString& tipo, const 
             destino->add(linea);
             return;
         }
-        if (!canal || !canal->isOpen())
-            throw vb::Error(vb::errBadFileName);
-        const QByteArray bytes = cp1252::encode(linea) + "\r\n";
-        if (canal->write(bytes) != bytes.size())
-            throw vb::Error(vb::errIo);
+        booEscribirLinea(canal, linea);
     });
 }
 
@@ -247,6 +285,31 @@ bool booIniciarFicheroDOC(CanalImpresion& canal, const QString& ruta, const kv::
     return ok && booGenerarRegistro(canal, QStringLiteral("DOC"), doc);
 }
 
+namespace {
+// Writes a page: NUM_CAMPOS, the PAG record, n CAM lines, then the XML page data when asked.
+bool booEscribirPagina(const CanalImpresion& canal, const kv::CollectionPtr& propiedades, int n,
+                       const std::function<QString(int)>& lineaCampo,
+                       const std::function<kv::CollectionPtr(int)>& listaCampo, IFicheroFormatoComun* xml,
+                       ClsProcesadorImpresion* pi)
+{
+    strPropiedadObjeto(propiedades, QStringLiteral("NUM_CAMPOS"), QString::number(n));
+    bool ok = booGenerarRegistro(canal, QStringLiteral("PAG"), propiedades);
+    for (int i = 0; ok && i < n; ++i)
+        ok = booPaso(QStringLiteral("booGenerarRegistro"), [&] { booEscribirLinea(canal, lineaCampo(i)); });
+    if (ok && xml) {
+        auto lineas = kv::Collection::create();
+        ok = booGenerarRegistroXML(pi, QStringLiteral("PAG"), lineas, propiedades, {}, false, *xml);
+        for (int i = 0; ok && i < n; ++i)
+            ok = booGenerarRegistroXML(pi, QStringLiteral("CAM"), lineas, propiedades, listaCampo(i), false, *xml);
+        if (ok)
+            ok = booGenerarRegistroXML(pi, QStringLiteral("PAG"), lineas, propiedades, {}, true, *xml);
+        if (ok && lineas->count() > 2)
+            ok = xml->booEscribirColeccion(lineas);
+    }
+    return ok;
+}
+} // namespace
+
 bool booAgregarPagina(const CanalImpresion& canal, const kv::CollectionPtr& pagina, IFicheroFormatoComun* xml,
                       ClsProcesadorImpresion* pi)
 {
@@ -254,21 +317,23 @@ bool booAgregarPagina(const CanalImpresion& canal, const kv::CollectionPtr& pagi
     booPaso(QStringLiteral("booAgregarPagina"), [&] {
         const kv::CollectionPtr campos = pagina->collection(kCampos);
         const kv::CollectionPtr propiedades = pagina->collection(kPropiedades);
-        strPropiedadObjeto(propiedades, QStringLiteral("NUM_CAMPOS"), QString::number(campos->count()));
-        ok = booGenerarRegistro(canal, QStringLiteral("PAG"), propiedades);
-        for (int i = 1; ok && i <= campos->count(); ++i)
-            ok = booGenerarRegistro(canal, QStringLiteral("CAM"), campos->collection(i));
-        if (ok && xml) {
-            auto lineas = kv::Collection::create();
-            ok = booGenerarRegistroXML(pi, QStringLiteral("PAG"), lineas, propiedades, {}, false, *xml);
-            for (int i = 1; ok && i <= campos->count(); ++i)
-                ok = booGenerarRegistroXML(pi, QStringLiteral("CAM"), lineas, propiedades, campos->collection(i),
-                                           false, *xml);
-            if (ok)
-                ok = booGenerarRegistroXML(pi, QStringLiteral("PAG"), lineas, propiedades, {}, true, *xml);
-            if (ok && lineas->count() > 2)
-                ok = xml->booEscribirColeccion(lineas);
-        }
+        ok = booEscribirPagina(
+            canal, propiedades, campos->count(),
+            [&](int i) { return strRegistro(QStringLiteral("CAM"), campos->collection(i + 1)); },
+            [&](int i) { return campos->collection(i + 1); }, xml, pi);
+    }) || (ok = false);
+    return ok;
+}
+
+bool booAgregarPagina(const CanalImpresion& canal, const kv::CollectionPtr& propiedades,
+                      const std::vector<ValoresCAM>& campos, IFicheroFormatoComun* xml, ClsProcesadorImpresion* pi)
+{
+    bool ok = true;
+    booPaso(QStringLiteral("booAgregarPagina"), [&] {
+        ok = booEscribirPagina(
+            canal, propiedades, static_cast<int>(campos.size()),
+            [&](int i) { return strRegistroCAM(campos[static_cast<std::size_t>(i)]); },
+            [&](int i) { return colPropiedadesCAM(campos[static_cast<std::size_t>(i)]); }, xml, pi);
     }) || (ok = false);
     return ok;
 }

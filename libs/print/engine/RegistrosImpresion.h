@@ -10,7 +10,9 @@
 
 #include <QFile>
 #include <QString>
+#include <array>
 #include <memory>
+#include <vector>
 
 namespace giix {
 
@@ -44,12 +46,27 @@ QString strRegistro(const QString& tipo, const kv::CollectionPtr& lista);
 // Writes the line to the channel (with CR LF) or, given a destination, appends it there.
 bool booGenerarRegistro(const CanalImpresion& canal, const QString& tipo, const kv::CollectionPtr& lista,
                         const kv::CollectionPtr& destino = {});
+// The values of one CAM record in member order, as AgregarCampo sets them: the compact form the
+// file-mode writer keeps its fields in.
+using ValoresCAM = std::array<QString, 12>;
+ValoresCAM valoresCAM(qint32 x, qint32 y, const QString& valor, const QString& tipo, const QString& contador,
+                      const QString& partidaNumero, qint32 secuencia, const QString& partidaTipo,
+                      const QString& listaMarca, const QString& listaID, const QString& listaTipo,
+                      const QString& listaFtoComun);
+// The same values as a CAM property list.
+kv::CollectionPtr colPropiedadesCAM(const ValoresCAM& valores);
+// The CAM line of the values (what strRegistro gives for their property list).
+QString strRegistroCAM(const ValoresCAM& valores);
+
 // Creates or replaces the file, writes the DOC record and leaves the channel open.
 bool booIniciarFicheroDOC(CanalImpresion& canal, const QString& ruta, const kv::CollectionPtr& doc);
 // Sets NUM_CAMPOS and writes the PAG and CAM records, then the page's XML data when a
 // common-format file is given.
 bool booAgregarPagina(const CanalImpresion& canal, const kv::CollectionPtr& pagina, IFicheroFormatoComun* xml,
                       ClsProcesadorImpresion* pi);
+// The same for a page whose fields are kept compact.
+bool booAgregarPagina(const CanalImpresion& canal, const kv::CollectionPtr& propiedades,
+                      const std::vector<ValoresCAM>& campos, IFicheroFormatoComun* xml, ClsProcesadorImpresion* pi);
 
 // Splits "type:content" at the first colon (type upper-cased, trimmed); false when the colon is
 // missing or first.
