@@ -369,7 +369,11 @@ kv::CollectionPtr colObtenerValoresRegistro(const QString& contenido)
                     nombre += c;
             } else if (comilla) {
                 // A repeated name is reported by AgregarPropiedad and keeps its first value.
-                AgregarPropiedad(r, nombre, nombre, valor);
+                const QString k = clave(nombre);
+                if (r->contains(k))
+                    AgregarPropiedad(r, nombre, nombre, valor);
+                else
+                    r->add(item(nombre, nombre, valor), k);
                 nombre.clear();
                 valor.clear();
                 enValor = false;
@@ -381,6 +385,28 @@ kv::CollectionPtr colObtenerValoresRegistro(const QString& contenido)
     });
     return l;
 }
+
+namespace {
+// True when the line's type, blanks around it ignored, is PAG or DOC in any case.
+bool booTipoIndexado(const QByteArray& b)
+{
+    qsizetype i = 0;
+    while (i < b.size() && b.at(i) == ' ')
+        ++i;
+    if (b.size() - i < 4)
+        return false;
+    char t[3] = {static_cast<char>(b.at(i) & ~0x20), static_cast<char>(b.at(i + 1) & ~0x20),
+                 static_cast<char>(b.at(i + 2) & ~0x20)};
+    const bool pag = t[0] == 'P' && t[1] == 'A' && t[2] == 'G';
+    const bool doc = t[0] == 'D' && t[1] == 'O' && t[2] == 'C';
+    if (!pag && !doc)
+        return false;
+    i += 3;
+    while (i < b.size() && b.at(i) == ' ')
+        ++i;
+    return i < b.size() && b.at(i) == ':';
+}
+} // namespace
 
 kv::CollectionPtr colCargarIndicePaginas(const QString& ruta, kv::CollectionPtr& doc)
 {
@@ -396,8 +422,16 @@ kv::CollectionPtr colCargarIndicePaginas(const QString& ruta, kv::CollectionPtr&
         QString contenido;
         while (true) {
             const qint64 posicion = f.pos() + 1;
-            if (!leerLinea(f, linea))
+            if (f.atEnd())
                 break;
+            // Only PAG and DOC records matter here: other lines are passed over unread.
+            const QByteArray bytes = f.readLine();
+            if (!booTipoIndexado(bytes))
+                continue;
+            QByteArray sinFin = bytes;
+            while (!sinFin.isEmpty() && (sinFin.endsWith('\n') || sinFin.endsWith('\r')))
+                sinFin.chop(1);
+            linea = cp1252::decode(sinFin);
             if (!booDescomponerRegistroImpresion(linea, tipo, contenido))
                 continue;
             if (tipo == QLatin1String("PAG")) {
