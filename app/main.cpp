@@ -1,5 +1,6 @@
 // Entry point of the main program: the application object, the platform services, then the
 // start-up, which ends with the main window shown or with the program ending.
+#include "F_PRESENTADOR.h"
 #include "FocoSiguiente.h"
 #include "ImpresoraPrinterObject.h"
 #include "QtMessageBoxHandler.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv)
     platform::setDesktopServices(std::make_shared<platform::QtDesktopServices>());
     // Listings of the file engine print on the program's printer object.
     gfic::InstalarImpresoraPrinterObject();
+    // The main module's submitter entry shows the submitter window.
+    tercio::InstalarVentanaPresentador();
     platform::setBusyPointerHandler([](bool busy) {
         if (busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -95,7 +95,7 @@ bool booCrearGestores(const QString& p_strBDLectura, const QString& p_strBDEscri
     if (!gobjBDEscritura->booConectar(p_strBDEscritura, false, false))
         return false;
     if (!gobjGestorMarImp)
-        gobjGestorMarImp = std::make_shared<clsGestorMarImpEscritura>();
+        gobjGestorMarImp = std::make_shared<GestorMarImpPA>();
 
     gobjGestorMensajes = std::make_shared<gmen::clsGestorMensajes>();
     if (!gobjGestorMensajes->booInicializar(p_strBDLectura, QStringLiteral("CON"), QStringLiteral("CON")))
