@@ -6,7 +6,8 @@
 #include "ClsConfInstalacion.h"
 #include "Componentes.h"
 #include "F_INICIO.h"
-#include "GestorMarcasImportacion.h"
+#include "F_PRESENTADOR.h"
+#include "clsGestorMarImpPA.h"
 #include "KUN_FIC.h"
 #include "Mdi.h"
 #include "TERCIO_MAIN.h"
@@ -24,7 +25,6 @@
 
 namespace tercio {
 
-roza::GestorPantallasPtr gobjGestorPantallas;
 std::shared_ptr<gcs::ClsConversionBD> gobjConversionBD;
 QString gstrCarpetaTrabajo;
 
@@ -236,9 +236,9 @@ Mdi* Main()
 
     // 14. Import-marks table (its result does not stop the start).
     paso([&] {
-        (void)booComprobarTablaMarcas(gobjBDEscritura->Dtb());
+        (void)gimp::clsGestorMarImpPA().booComprobarBD(gobjBDEscritura->Dtb());
         if (!gobjGestorMarImp)
-            gobjGestorMarImp = std::make_shared<clsGestorMarImpEscritura>();
+            gobjGestorMarImp = std::make_shared<GestorMarImpPA>();
     });
 
     // 15. Messages.
@@ -342,9 +342,7 @@ Mdi* Main()
             QStringLiteral("N"));
     });
     if (!gfnMostrarF_PRESENTADOR)
-        gfnMostrarF_PRESENTADOR = [](const QString& p_strIdioma, const kv::CollectionPtr&) {
-            AvisarNoDisponible(QStringLiteral("Presentador"), p_strIdioma);
-        };
+        InstalarVentanaPresentador();
     auto* ventana = new Mdi;
     ventana->setAttribute(Qt::WA_DeleteOnClose);
     ventana->setBooNuevaActualizacion(booNuevaVersion);

@@ -9,6 +9,7 @@
 
 #include <QHeaderView>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -313,8 +314,9 @@ TEST(ListView, ListingOnThePrinterGoesToItsPdf)
     p.start(q("pdftotext"), {q("-layout"), dir.file(q("lista.pdf")), q("-")});
     ASSERT_TRUE(p.waitForFinished(30000));
     const QString texto = QString::fromUtf8(p.readAllStandardOutput());
-    EXPECT_TRUE(texto.contains(q("Listado     : Declarados"))) << texto.toStdString();
-    EXPECT_TRUE(texto.contains(q("22222222J   Álava"))) << texto.toStdString();
+    // pdftotext lays the columns out by glyph positions: the gaps may differ by a blank.
+    EXPECT_TRUE(texto.contains(QRegularExpression(q("Listado +: Declarados")))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression(q("22222222J +Álava")))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(q("1.500,00"))) << texto.toStdString();
 }
 
