@@ -2,9 +2,11 @@
 #include "F_DECLARANTE.h"
 
 #include "DaoLiterals.h"
-#include "Pantallas.h"
+#include "TERCIO_MAIN.h"
+#include "clsGestorPantallas.h"
 #include "RegistroComun.h"
 #include "TERCIO_MAIN.h"
+#include "clsGestorPantallas.h"
 #include "core/vb.h"
 #include "ctlTextBox.h"
 #include "platform/MsgBox.h"

@@ -4,10 +4,12 @@
 
 #include "ClsPersona.h"
 #include "Controles.h"
-#include "Pantallas.h"
+#include "TERCIO_MAIN.h"
+#include "clsGestorPantallas.h"
 #include "RegistroComun.h"
 #include "SumasDeclaracion.h"
 #include "TERCIO_MAIN.h"
+#include "clsGestorPantallas.h"
 #include "core/Error.h"
 #include "core/vb.h"
 #include "ctlTextBox.h"
