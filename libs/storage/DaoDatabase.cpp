@@ -245,8 +245,8 @@ kv::Variant columnValue(sqlite3_stmt* st, int i, Kind kind)
         return v;
     }
     default: {
-        const auto* t = reinterpret_cast<const char16_t*>(sqlite3_column_text16(st, i));
-        const QString text = t ? QString::fromUtf16(t, sqlite3_column_bytes16(st, i) / 2) : QString();
+        const unsigned char* t = sqlite3_column_text(st, i);
+        const QString text = detail::storedText(t, sqlite3_column_bytes(st, i));
         if (kind == Kind::Date)
             return dateFromText(text);
         if (kind == Kind::Currency) {
