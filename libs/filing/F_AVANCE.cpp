@@ -140,8 +140,10 @@ void F_AVANCE::Cargar()
 void F_AVANCE::mostrarValor()
 {
     const int minimo = qMin(lngMinimo, lngMaximo);
-    m_pgb->setRange(minimo, qMax(lngMinimo, lngMaximo));
-    m_pgb->setValue(qBound(minimo, m_valor, qMax(lngMinimo, lngMaximo)));
+    const int maximo = qMax(lngMinimo, lngMaximo);
+    if (m_pgb->minimum() != minimo || m_pgb->maximum() != maximo)
+        m_pgb->setRange(minimo, maximo);
+    m_pgb->setValue(qBound(minimo, m_valor, maximo));
 }
 
 void F_AVANCE::Avanzar(const QString& mensaje)
