@@ -12,4 +12,11 @@ INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES
   ('M_GENERANDO_INFORME', 'Preparando el informe de errores', 'Akatsen txostena prestatzen'),
   ('M_CARGA_ERRORES', 'Cargando la lista de errores', 'Akatsen zerrenda kargatzen'),
   ('M_LISTA_ERRORES', 'Lista de errores', 'Akatsen zerrenda'),
-  ('M_SALIR', '&Salir', '&Irten');
+  ('M_SALIR', '&Salir', '&Irten'),
+  ('M_ORVANET_PREGUNTA',
+   '¿Desea Acceder a la página de Orvanet para realizar la transmisión de la declaración?',
+   'Orvanet-en orrira sartu nahi duzu aitorpena transmititzeko?'),
+  ('M_ORVANET_CHECK', 'No volver a preguntar.', 'Ez galdetu berriro.'),
+  ('M_ORVANET_AVISO',
+   'Para transmitir por Internet, debe estar dado de alta en el sistema Orvanet',
+   'Internet bidez transmititzeko, Orvanet sisteman alta emanda egon behar duzu');
