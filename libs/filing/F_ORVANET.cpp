@@ -31,7 +31,7 @@ QString leer(const QString& fichero, const QString& clave, const QString& defect
 
 bool esWeb(const QString& direccion)
 {
-    const QUrl url(direccion, QUrl::StrictMode);
+    const QUrl url(direccion, QUrl::TolerantMode);
     const QString esquema = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty() && (esquema == QLatin1String("http") || esquema == QLatin1String("https"));
 }
