@@ -19,4 +19,12 @@ INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES
   ('M_ORVANET_CHECK', 'No volver a preguntar.', 'Ez galdetu berriro.'),
   ('M_ORVANET_AVISO',
    'Para transmitir por Internet, debe estar dado de alta en el sistema Orvanet',
-   'Internet bidez transmititzeko, Orvanet sisteman alta emanda egon behar duzu');
+   'Internet bidez transmititzeko, Orvanet sisteman alta emanda egon behar duzu'),
+  ('M_TRANSMISION', 'Presentación de declaraciones', 'Aitorpenen aurkezpena'),
+  ('(TODOS)', '(Todos)', '(Guztiak)'),
+  ('M_IMPRESO_TITULO', 'Relación de declaraciones', 'Aitorpenen zerrenda'),
+  ('M_IMPRESO_NUMERO', 'Número de declaraciones', 'Aitorpen kopurua'),
+  ('M_MENTITULO', 'Forma de pago', 'Ordainketa modua'),
+  ('M_MENTITULO2', 'Forma de pago sin cambios', 'Ordainketa modua aldatu gabe'),
+  ('M_MENSAJE1', 'Declaraciones con domiciliación bancaria: ', 'Helbideratutako aitorpenak: '),
+  ('M_MENSAJE2', 'Declaraciones con carta de pago: ', 'Ordainketa gutuna duten aitorpenak: ');
