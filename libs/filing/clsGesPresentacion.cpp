@@ -156,22 +156,29 @@ void clsGesPresentacion::ActivarFormularioSeleccion()
     }
 }
 
+namespace {
+
+// Titles a progress window for a filing run and shows it.
+template <class Ventana>
+void mostrarProgreso(Ventana* v, const QString& titulo, const QString& cancelar)
+{
+    if (!v)
+        return;
+    v->setStrTitulo(titulo);
+    v->setStrCancelar(cancelar);
+    v->Mostrar();
+}
+
+} // namespace
+
 void clsGesPresentacion::MostrarFormularioProgreso()
 {
-    if (!frmProgreso)
-        return;
-    frmProgreso->setStrTitulo(mensaje("M_TRANSMISION"));
-    frmProgreso->setStrCancelar(mensaje("M_CANCELAR"));
-    frmProgreso->Mostrar();
+    mostrarProgreso(frmProgreso.get(), mensaje("M_TRANSMISION"), mensaje("M_CANCELAR"));
 }
 
 void clsGesPresentacion::MostrarFormularioAvance()
 {
-    if (!frmAvance)
-        return;
-    frmAvance->setStrTitulo(mensaje("M_TRANSMISION"));
-    frmAvance->setStrCancelar(mensaje("M_CANCELAR"));
-    frmAvance->Mostrar();
+    mostrarProgreso(frmAvance.get(), mensaje("M_TRANSMISION"), mensaje("M_CANCELAR"));
 }
 
 void clsGesPresentacion::MostrarFormularioImpresion()

@@ -35,42 +35,37 @@ QString clsGesPresentacion::seccionGeneral() const
     return QStringLiteral("Gestion de Presentaciones - ") + strNombre;
 }
 
-bool clsGesPresentacion::booCargarCampos(const dao::DatabasePtr& db)
+// Loads one object of type T per row of the table <strNombre><sufijo>, in ORDEN order, into a
+// collection keyed by the object's name; a row the object refuses makes the result false.
+template <class T>
+bool cargarDefiniciones(clsGesPresentacion& g, const dao::DatabasePtr& db, const char* sufijo, const char* titulo,
+                        kv::Collection& destino)
 {
-    vb::Trap trap(QStringLiteral("Cargar Campos"));
+    vb::Trap trap(QString::fromLatin1(titulo));
     Collection filas;
-    if (!kun::booConsultaBaseDatos(db, filas, QStringLiteral("SELECT * FROM ") + strNombre
-                                                  + QStringLiteral("_CAMPOS ORDER BY ORDEN")))
+    if (!kun::booConsultaBaseDatos(db, filas, QStringLiteral("SELECT * FROM ") + g.strNombre
+                                                  + QString::fromLatin1(sufijo) + QStringLiteral(" ORDER BY ORDEN")))
         return false;
     for (const kv::Variant& v : filas) {
-        auto c = std::make_shared<clsCampoConsulta>();
-        c->objGesPresentacion = this;
+        auto c = std::make_shared<T>();
+        c->objGesPresentacion = &g;
         if (!c->booCargar(*v.toObjectAs<Collection>())) {
             trap.fail();
             continue;
         }
-        trap.step([&] { colCampos->add(c, c->strNombre); });
+        trap.step([&] { destino.add(c, c->strNombre); });
     }
     return trap.ok();
 }
 
+bool clsGesPresentacion::booCargarCampos(const dao::DatabasePtr& db)
+{
+    return cargarDefiniciones<clsCampoConsulta>(*this, db, "_CAMPOS", "Cargar Campos", *colCampos);
+}
+
 bool clsGesPresentacion::booCargarCombos(const dao::DatabasePtr& db)
 {
-    vb::Trap trap(QStringLiteral("Cargar Combos"));
-    Collection filas;
-    if (!kun::booConsultaBaseDatos(db, filas, QStringLiteral("SELECT * FROM ") + strNombre
-                                                  + QStringLiteral("_COMBOS ORDER BY ORDEN")))
-        return false;
-    for (const kv::Variant& v : filas) {
-        auto c = std::make_shared<clsComboConsulta>();
-        c->objGesPresentacion = this;
-        if (!c->booCargar(*v.toObjectAs<Collection>())) {
-            trap.fail();
-            continue;
-        }
-        trap.step([&] { colCombos->add(c, c->strNombre); });
-    }
-    return trap.ok();
+    return cargarDefiniciones<clsComboConsulta>(*this, db, "_COMBOS", "Cargar Combos", *colCombos);
 }
 
 void clsGesPresentacion::CargarOrdenacionInicial()

@@ -9,7 +9,10 @@
 #include "frmProgreso.h"
 #include "platform/Folders.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -369,6 +372,44 @@ TEST_F(Gestor, PaymentNoticesAndTheWindowsTitles)
     g->MostrarFormularioProgreso();
     EXPECT_EQ(g->frmProgreso->windowTitle(), q("Presentación de declaraciones"));
     g->frmProgreso->Descargar();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Gestor, SelectionScreenWaitAndFileDisplay)
+{
+    ASSERT_TRUE(configurar());
+    EXPECT_FALSE(g->booMostrarPantallaSeleccion()); // no screen to show
+    kvtest::boxes().clear();
+    bool visto = false;
+    g->fnCrearPantallaSeleccion = [&](clsGesPresentacion& gestor) {
+        auto* w = new QWidget;
+        QTimer::singleShot(0, w, [&, w] {
+            visto = w->isVisible() && gestor.frmSeleccion == w;
+            w->close();
+        });
+        return w;
+    };
+    EXPECT_TRUE(g->booMostrarPantallaSeleccion());
+    EXPECT_TRUE(visto);
+    EXPECT_TRUE(g->frmSeleccion.isNull()); // the screen deleted itself on closing
+
+    const QString fichero = dir.write(q("ZELERR.TXT"), "GRV error en el registro 2\r\n");
+    QString mostrado;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            if (auto* t = w->findChild<QPlainTextEdit*>())
+                mostrado = t->toPlainText();
+            w->close();
+        }
+    });
+    g->booMostrarFichero(fichero);
+    EXPECT_TRUE(mostrado.startsWith(q("GRV error en el registro 2")));
+    g->booMostrarFichero(dir.file(q("NO.TXT")));
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().title, q("Mostrar Fichero"));
 }
 
 } // namespace
