@@ -143,7 +143,11 @@ void F_AVANCE::mostrarValor()
     const int maximo = qMax(lngMinimo, lngMaximo);
     if (m_pgb->minimum() != minimo || m_pgb->maximum() != maximo)
         m_pgb->setRange(minimo, maximo);
+    // The bar would repaint itself at once on every visible change; the repaint waits for the
+    // next time pending events run instead, so fast loops are not slowed down by painting.
+    m_pgb->setUpdatesEnabled(false);
     m_pgb->setValue(qBound(minimo, m_valor, maximo));
+    m_pgb->setUpdatesEnabled(true);
 }
 
 void F_AVANCE::Avanzar(const QString& mensaje)
