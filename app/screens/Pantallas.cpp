@@ -21,4 +21,14 @@ void HabilitarCampoPantalla(const QString& p_strObjeto, const QString& p_strProp
     }
 }
 
+void AgregarOrden(const QString& p_strCampo, kv::Collection& p_colOrden, const QString& p_strTipoOrden)
+{
+    if (p_strCampo.trimmed().isEmpty())
+        return;
+    auto item = kv::Collection::create();
+    item->add(p_strCampo.trimmed(), QStringLiteral("CAMPO"));
+    item->add(p_strTipoOrden, QStringLiteral("TIPO_ORDEN"));
+    p_colOrden.add(item);
+}
+
 } // namespace tercio

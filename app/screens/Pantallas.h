@@ -18,4 +18,8 @@ extern std::shared_ptr<roza::clsGestorPantallas> gobjGestorPantallas;
 void HabilitarCampoPantalla(const QString& p_strObjeto, const QString& p_strPropiedad, QWidget* p_Form,
                             const QString& p_strInterfaz, bool p_booHabilitar, bool p_booVaciar);
 
+// Adds a sort entry {CAMPO, TIPO_ORDEN} (direction "ASC" or "DESC") to an order collection of
+// the SQL manager; a blank field adds nothing.
+void AgregarOrden(const QString& p_strCampo, kv::Collection& p_colOrden, const QString& p_strTipoOrden);
+
 } // namespace tercio

@@ -170,6 +170,7 @@ void VentanaRegistro::Cargar()
     booActivo = true;
     t.step([&] { PrepararRegistro(); });
     t.step([&] { MostrarRegistro(Datos); });
+    t.step([&] { RegistroCargado(); });
 }
 
 void VentanaRegistro::showEvent(QShowEvent* event)

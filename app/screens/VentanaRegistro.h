@@ -78,6 +78,8 @@ protected:
     // ---- What each window adds.
     // Load step after the screen set-up and before the display (the window's record set-up).
     virtual void PrepararRegistro() {}
+    // At the end of the load, after the first display.
+    virtual void RegistroCargado() {}
     // After the bound controls are filled: option buttons from the record's codes.
     virtual void MostrarOpciones(const kv::CollectionPtr&) {}
     // After the bound controls are read: option codes and derived values.
