@@ -98,6 +98,8 @@ F_DECLARADO::F_DECLARADO(QWidget* parent)
     provincia->addWidget(crearTxt(4, fra0));
     provincia->addWidget(lookup(0, "Lista de Provincias", fra0));
     provincia->addWidget(lookup(2, "Lista de Paises", fra0));
+    m_cmdL[0]->setText(QStringLiteral("Provincias"));
+    m_cmdL[2]->setText(QStringLiteral("Países"));
     provincia->addWidget(crearTxt(5, fra0), 1);
     g->addLayout(provincia, 3, 1, 1, 4);
     Txt(0)->setFixedWidth(120);

@@ -30,6 +30,8 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
   ('F_DECLARADO', 'Lbl', 13, 'Operaciones de arrendamiento asociadas', 'Lotutako errentamendu-eragiketak', 'LABEL'),
   ('F_DECLARADO', 'Lbl', 14, 'Número', 'Kopurua', 'LABEL'),
   ('F_DECLARADO', 'Lbl', 15, 'Suma', 'Batura', 'LABEL'),
+  ('F_DECLARADO', 'cmdL', 0, 'Provincias', 'Probintziak', 'BOTON'),
+  ('F_DECLARADO', 'cmdL', 2, 'Países', 'Herrialdeak', 'BOTON'),
   ('F_DECLARADO', 'opt1', 0, 'Normal', 'Arrunta', 'OPTION'),
   ('F_DECLARADO', 'opt1', 1, 'Seguro', 'Asegurua', 'OPTION'),
   ('F_DECLARADO', 'opt1', 2, 'Arrendamiento', 'Errentamendua', 'OPTION'),
