@@ -34,7 +34,9 @@ public:
     const QString strNombre;
     // The record collection handed in (instances keyed by object name).
     kv::CollectionPtr Datos = kv::Collection::create();
-    // The record collection as stored by the last successful save; null until then.
+    // The record collection as stored by the last successful save; null until then. It can be
+    // set while booAceptar is False (stored, then the window kept open): openers reload whenever
+    // it is set.
     kv::CollectionPtr DatosGrabados;
     // The window closed through a successful save.
     bool booAceptar = false;
