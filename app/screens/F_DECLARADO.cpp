@@ -37,13 +37,7 @@ const QString kDeclarante = QStringLiteral("DECLARANTE");
 const QString kArrendamiento = QStringLiteral("ARRENDAMIENTO");
 const QString kPlaceholder = QStringLiteral("X0000000T");
 
-void paso(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const std::exception&) {
-    }
-}
+const auto paso = &SinErrores;
 
 } // namespace
 
@@ -59,11 +53,8 @@ F_DECLARADO::F_DECLARADO(QWidget* parent)
         return crearLbl(QStringLiteral("Lbl"), i, QString::fromUtf8(texto), padre);
     };
     const auto lookup = [&](int i, const char* ayuda, QWidget* padre) {
-        m_cmdL[i] = new QToolButton(padre);
-        m_cmdL[i]->setText(QStringLiteral("..."));
+        m_cmdL[i] = crearCmdL(i, padre);
         m_cmdL[i]->setToolTip(QString::fromUtf8(ayuda));
-        m_cmdL[i]->setObjectName(QStringLiteral("cmdL%1").arg(i));
-        registrar(QStringLiteral("cmdL"), i, m_cmdL[i]);
         connect(m_cmdL[i], &QToolButton::clicked, this, [this, i] { Lookup(i); });
         return m_cmdL[i];
     };
@@ -401,23 +392,6 @@ void F_DECLARADO::TextoCambiado(int p_intIndex)
     VentanaRegistro::TextoCambiado(p_intIndex);
     if (p_intIndex == 0 || p_intIndex == 9)
         m_booNifCambiado = true;
-}
-
-bool F_DECLARADO::booPrimerCampoVacio(int& p_intIndice) const
-{
-    QWidget* w = Txt(0);
-    for (int vueltas = 0; w && vueltas < 300; ++vueltas, w = w->nextInFocusChain()) {
-        for (int i : {0, 1, 9, 4, 5, 3, 6, 7, 10, 8}) {
-            const kvw::ctlTextBox* t = Txt(i);
-            if ((w == t || w == t->focusProxy()) && t->isVisible() && vb::Trim(t->Text()).isEmpty()) {
-                p_intIndice = i;
-                return true;
-            }
-        }
-        if (w == cmd(1))
-            break;
-    }
-    return false;
 }
 
 void F_DECLARADO::TextoAbandonado(int p_intIndex)

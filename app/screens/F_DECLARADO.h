@@ -63,7 +63,6 @@ private:
     void CalcularRegistro(const kv::CollectionPtr& p_Datos);
     void CargarArrendamientos();
     void Lookup(int p_intIndex);
-    bool booPrimerCampoVacio(int& p_intIndice) const;
 
     clsDeclarado m_clsDeclarado;
     clsArrendamiento m_clsArrendamiento;

@@ -9,12 +9,14 @@
 #include <QMap>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include <cstdint>
 
 class QFrame;
 class QLabel;
 class QPushButton;
+class QToolButton;
 
 namespace kvw {
 class ctlTextBox;
@@ -123,6 +125,10 @@ protected:
     // A label registered under a name and index (-1: no array).
     QLabel* crearLbl(const QString& p_strNombre, int p_intIndex, const QString& p_strTexto, QWidget* p_padre);
     void registrar(const QString& p_strNombre, int p_intIndex, QObject* p_control);
+    // A lookup button "..." of the cmdL array, registered under its index.
+    QToolButton* crearCmdL(int p_intIndex, QWidget* p_padre);
+    // True, with its index, when a visible text box is empty: the first in tab order.
+    bool booPrimerCampoVacio(int& p_intIndice) const;
     // The frame holding everything, the title row and the two buttons; the window's own
     // controls go into fraGeneral's layout.
     QFrame* fraGeneral() const { return m_fraGeneral; }
@@ -148,6 +154,9 @@ private:
     QFrame* m_fraGeneral;
     bool m_cargada = false;
 };
+
+// Runs a step of a handler that ignores its errors.
+void SinErrores(const std::function<void()>& p_paso);
 
 // Waits, letting the program run, until the window has closed; returns at once when it is not
 // open. The window may be closed by any means, also while the opener waits.
