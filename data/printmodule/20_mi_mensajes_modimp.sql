@@ -22,3 +22,6 @@ INSERT INTO MI_MENSAJES_MODIMP (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES
   ('334', 'AVI', 'Idioma "{1}" desconocido: se usa el castellano', '"{1}" hizkuntza ezezaguna: gaztelania erabiltzen da'),
   ('340', 'MEN', 'Comprobadas {1} declaraciones con {2} declarados y {3} inmuebles', '{1} aitorpen egiaztatu dira, {2} aitortu eta {3} higiezinekin'),
   ('342', 'MEN', 'Fichero de datos: {1} ({2} bytes)', 'Datu-fitxategia: {1} ({2} byte)');
+INSERT INTO MI_MENSAJES_MODIMP (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES
+  ('316', 'GRV', 'Declaración incompleta: falta un registro de tipo {1}', 'Aitorpen osatugabea: {1} motako erregistro bat falta da'),
+  ('323', 'GRV', 'Los registros del presentador (tipos 0 y 6) van al principio del fichero y solo cuando hay varios declarantes; declarantes: {1}', 'Aurkezlearen erregistroak (0 eta 6 motak) fitxategiaren hasieran doaz, eta aitortzaile bat baino gehiago dagoenean bakarrik; aitortzaileak: {1}');

@@ -1,5 +1,6 @@
 #include "ComprobadorDatos.h"
 
+#include "ClsFormato.h"
 #include "clsProcesadorFicheros.h"
 
 #include "core/cp1252.h"
@@ -165,6 +166,13 @@ void ComprobadorDatos::linea(const QString& texto, long numero)
         m_totDeclarados = entero(campo(texto, QStringLiteral("TOT_DECLARADOS"), tipo));
     }
 
+    // A fixed-width record is exactly as long as its layout.
+    const long longitud = m_motor.colFormatos().item(tipo).toObjectAs<gfic::ClsFormato>()->lnglongitud();
+    if (texto.size() != longitud)
+        problema(posicionActual(), QStringLiteral("312"),
+                 {QString::number(numero), QStringLiteral("longitud %1, se esperan %2").arg(texto.size()).arg(longitud)},
+                 nifActual());
+
     kv::Collection errores;
     QString formato = tipo;
     if (!m_motor.booVerificarRegistro_Extendida(texto, errores, formato)) {
@@ -223,21 +231,37 @@ void ComprobadorDatos::orden(const QString& tipo, long numero)
     }
     if (!esperado)
         problema(posicionActual(), QStringLiteral("313"), {QString::number(numero), tipo}, nifActual());
-    // Go on from the record as read, so one misplaced record is one problem.
-    if (tipo == k0) {
+    // Where to go on from: a filer record always opens its filer. Within a filer a record that
+    // skips records goes on from itself, one that comes back is left out, so a missing record is
+    // one problem and a misplaced one is one problem per record out of place.
+    const auto rango = [](Estado e) {
+        switch (e) {
+        case Estado::Tras1: return 1;
+        case Estado::Tras8: return 2;
+        case Estado::EnDeclarados: return 3;
+        case Estado::EnInmuebles: return 4;
+        default: return 0;
+        }
+    };
+    Estado siguiente = m_estado;
+    if (tipo == k0)
+        siguiente = Estado::Tras0;
+    else if (tipo == k6)
+        siguiente = Estado::Tras6;
+    else if (tipo == k1)
+        siguiente = Estado::Tras1;
+    else if (tipo == k8)
+        siguiente = Estado::Tras8;
+    else if (tipo == k2)
+        siguiente = Estado::EnDeclarados;
+    else if (tipo == k3)
+        siguiente = Estado::EnInmuebles;
+    if (tipo == k0 && m_estado == Estado::Inicio)
         m_hayPresentador = true;
-        m_estado = Estado::Tras0;
-    } else if (tipo == k6) {
-        m_estado = Estado::Tras6;
-    } else if (tipo == k1) {
-        m_estado = Estado::Tras1;
-    } else if (tipo == k8) {
-        m_estado = Estado::Tras8;
-    } else if (tipo == k2) {
-        m_estado = m_declaraciones.empty() ? m_estado : Estado::EnDeclarados;
-    } else if (tipo == k3) {
-        m_estado = m_declaraciones.empty() ? m_estado : Estado::EnInmuebles;
-    }
+    if (esperado || tipo == k1)
+        m_estado = siguiente;
+    else if (tipo != k0 && tipo != k6 && !m_declaraciones.empty() && rango(siguiente) > rango(m_estado))
+        m_estado = siguiente;
 }
 
 void ComprobadorDatos::cerrarDeclarante()

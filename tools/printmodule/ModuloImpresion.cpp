@@ -194,7 +194,8 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
     r.parametros.FicheroLOGDefecto(entorno.carpetaDatos + QStringLiteral("/KVM34710.ERR"),
                                    QStringLiteral("FICHEROERRORES"));
     bool aceptado = true;
-    if (!r.parametros.booCargar_FicParametros(ruta(argumentos.first()), aceptado))
+    // An absolute path: the INI layer looks for a bare file name in the client folder.
+    if (!r.parametros.booCargar_FicParametros(QFileInfo(ruta(argumentos.first())).absoluteFilePath(), aceptado))
         return sinArrancar(QStringLiteral("no se pueden leer los parámetros"));
     {
         const QString idioma = vb::UCase(vb::Trim(r.parametros.strParametro(QStringLiteral("IDIOMA"))));
