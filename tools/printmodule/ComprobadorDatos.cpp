@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace kvm {
 
 namespace {
@@ -86,7 +88,7 @@ bool ComprobadorDatos::booComprobarLineas(const QStringList& lineas)
     long numero = 0;
     for (const QString& l : lineas) {
         ++numero;
-        if (!vb::Trim(l).isEmpty())
+        if (std::any_of(l.cbegin(), l.cend(), [](QChar ch) { return ch != QLatin1Char(' '); }))
             linea(l, numero);
     }
     // The file must end after a complete filer.
