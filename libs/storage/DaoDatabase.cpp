@@ -301,6 +301,11 @@ bool inProgramFolder(const QString& path)
     return !program.isEmpty() && QFileInfo(path).canonicalPath() == program;
 }
 
+// How long a statement waits for a lock another copy of the program holds (a write being saved,
+// an import) before it fails with 3218. Saves are short; a long wait is only ever another copy's
+// large write, which a user's save should outlast rather than fail.
+constexpr int kBusyWaitMs = 30000;
+
 QString uriFor(const QString& path, bool readOnly, bool immutable, bool create = false)
 {
     QString uri = QStringLiteral("file:")
@@ -413,7 +418,7 @@ Database::~Database()
 void Database::prepareConnection()
 {
     sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, 5000);
+    sqlite3_busy_timeout(m_db, kBusyWaitMs);
     jet::registerFunctions(m_db);
     // Reading the schema tells a database from any other file.
     exec(m_db, "SELECT count(*) FROM sqlite_master");
@@ -526,7 +531,7 @@ void Database::backupTo(const QString& destinationPath) const
         sqlite3_close(out);
         failCode(rc, destinationPath);
     }
-    sqlite3_busy_timeout(out, 5000);
+    sqlite3_busy_timeout(out, kBusyWaitMs);
     try {
         runBackup(out, m_db, destinationPath);
     } catch (...) {

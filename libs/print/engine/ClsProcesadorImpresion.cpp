@@ -2,6 +2,7 @@
 #include "ClsProcesadorImpresion.h"
 
 #include "B_FUN_IMAGEN.h"
+#include "B_PRINTER.h"
 #include "GIIX.h"
 #include "basic/KUN_FIC.h"
 #include "core/Error.h"
@@ -51,12 +52,6 @@ bool ClsProcesadorImpresion::booIniciar(const dao::DatabasePtr& dtb, const QStri
 bool ClsProcesadorImpresion::booIniciarCopia(const ClsProcesadorImpresion& o)
 {
     const Compartido c{o.m_paginas, o.m_paginasNormales, o.m_paginasAnexo, o.m_gesMensajes};
-    colCarpetasTemporales = o.colCarpetasTemporales;
-    m_impresora = o.m_impresora;
-    m_orientacion = o.m_orientacion;
-    m_numCopias = o.m_numCopias;
-    m_tipoLetra = o.m_tipoLetra;
-    m_tamanoLetra = o.m_tamanoLetra;
     return booIniciarObjeto(QStringLiteral("booIniciar"), o.m_dtb, o.m_idioma, o.m_documento, o.m_carpetaWMF,
                             o.m_codigoAplicacion, o.m_appMajor, o.m_appMinor, o.m_appRevision, o.m_tablaDocumentos,
                             o.m_tablaPaginas, o.m_tablaCampos, o.m_tablaListas, o.m_tablaMensajes, &c);
@@ -354,6 +349,155 @@ void ClsProcesadorImpresion::EstablecerSalida(qint32 modo, std::shared_ptr<ISali
 {
     m_modo = modo;
     m_salida = std::move(salida);
+}
+
+namespace {
+// Printer-mode output: values drawn on the process-wide printer with the processor's font.
+class SalidaImpresora : public ISalidaImpresion {
+public:
+    explicit SalidaImpresora(ClsProcesadorImpresion& pi) : m_pi(pi) {}
+    void ImprimirValor(qint32 x, qint32 y, const QString& tipo, const QString& valor) override
+    {
+        Impresora_ImprimirValor(m_pi, x, y, tipo, valor);
+    }
+    bool booImprimirValor(const ValorPaginaFichero&) override { return false; }
+    bool booModoGeneracionFicXML() const override { return false; }
+
+private:
+    ClsProcesadorImpresion& m_pi;
+};
+} // namespace
+
+ProcesadorPtr ClsProcesadorImpresion::objCopiaProcesadorImpresion()
+{
+    ProcesadorPtr copia;
+    booPaso(QStringLiteral("objCopiaProcesadorImpresion"), [&] {
+        auto nuevo = std::make_shared<ClsProcesadorImpresion>();
+        if (!nuevo->booIniciarCopia(*this))
+            return;
+        nuevo->colCarpetasTemporales = colCarpetasTemporales;
+        copia = nuevo;
+    });
+    return copia;
+}
+
+ProcesadorPtr ClsProcesadorImpresion::objProcesadorImpresion_ModoImpresion(const QString& impresora)
+{
+    ProcesadorPtr r;
+    booPaso(QStringLiteral("objProcesadorImpresion_ModoImpresion"), [&] {
+        ProcesadorPtr copia = objCopiaProcesadorImpresion();
+        if (copia && copia->booIniciarDOC_ModoImpresora(impresora))
+            r = copia;
+    });
+    return r;
+}
+
+bool ClsProcesadorImpresion::booIniciarDOC_ModoImpresora(const QString& impresora)
+{
+    bool ok = false;
+    booPaso(QStringLiteral("booIniciarDOC_ModoImpresora"), [&] {
+        strGrupo.clear();
+        strIDContenido.clear();
+        m_impresora = vb::Trim(impresora);
+        if (!booSeleccionarImpresora(m_impresora))
+            return;
+        if (!booInicializarImpresora(impresora, m_orientacion))
+            return;
+        EstablecerSalida(ModoImpresora, std::make_shared<SalidaImpresora>(*this));
+        ok = true;
+    });
+    return ok;
+}
+
+ProcesadorPtr ClsProcesadorImpresion::objProcesadorImpresion_ModoFichero(const QString& tipoEjemplar,
+                                                                         const QString& referencia, bool soloDatos,
+                                                                         const QString& ficheroXML,
+                                                                         const kv::CollectionPtr& valores)
+{
+    ProcesadorPtr r;
+    booPaso(QStringLiteral("objProcesadorImpresion_ModoFichero"), [&] {
+        ProcesadorPtr copia = objCopiaProcesadorImpresion();
+        if (copia && copia->booIniciarDOC_ModoFichero(tipoEjemplar, referencia, soloDatos, ficheroXML, valores))
+            r = copia;
+    });
+    return r;
+}
+
+bool ClsProcesadorImpresion::booIniciarDOC_ModoFichero(const QString& tipoEjemplar, const QString& referencia,
+                                                       bool soloDatos, const QString& ficheroXML,
+                                                       const kv::CollectionPtr& valores)
+{
+    bool ok = false;
+    booPaso(QStringLiteral("booIniciarDOC_ModoFichero"), [&] {
+        strGrupo.clear();
+        strIDContenido.clear();
+        const QString carpeta = strCrearCarpetaTrabajo();
+        if (carpeta.isEmpty())
+            return;
+        colCarpetasTemporales->add(carpeta);
+        auto escritor = std::make_shared<F_PROCESADOR_DOC>();
+        m_procesadorDOC = escritor;
+        if (!escritor->booIniciarDOC(carpeta, tipoEjemplar, referencia, soloDatos ? 1 : 2, *this, ficheroXML, valores))
+            return;
+        EstablecerSalida(ModoFichero, escritor);
+        ok = true;
+    });
+    return ok;
+}
+
+void ClsProcesadorImpresion::FinalizarDocumento()
+{
+    try {
+        if (m_modo == ModoFichero && m_procesadorDOC)
+            m_procesadorDOC->FinDocumento();
+        else if (m_modo == ModoImpresora)
+            Impresora_FinDocumento();
+    } catch (...) {
+    }
+}
+
+void ClsProcesadorImpresion::Cerrar_DOC()
+{
+    try {
+        if (m_modo != ModoFichero || !m_procesadorDOC)
+            return;
+        m_procesadorDOC->Cerrar();
+        m_procesadorDOC.reset();
+        m_salida.reset();
+    } catch (...) {
+    }
+}
+
+void ClsProcesadorImpresion::EstablecerOrientacion(qint32 orientacion)
+{
+    booPaso(QStringLiteral("Establecer Orientación"), [&] {
+        if (m_modo == ModoImpresora)
+            giix::EstablecerOrientacion(orientacion == -1 ? m_orientacion : orientacion);
+    });
+}
+
+QString ClsProcesadorImpresion::strFicheroDOC() const
+{
+    try {
+        return m_procesadorDOC ? m_procesadorDOC->strFicheroDOC() : QString();
+    } catch (...) {
+        return {};
+    }
+}
+
+void ClsProcesadorImpresion::DestruirCarpetasTemporales()
+{
+    if (!colCarpetasTemporales)
+        return;
+    while (colCarpetasTemporales->count() > 0) {
+        try {
+            const QString carpeta = colCarpetasTemporales->text(1);
+            kun::VaciarCarpeta(carpeta);
+            kun::EliminarCarpeta(carpeta);
+        } catch (...) {
+        }
+        colCarpetasTemporales->remove(1);
+    }
 }
 
 } // namespace giix

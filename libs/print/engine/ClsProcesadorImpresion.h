@@ -3,6 +3,7 @@
 // print settings; printing goes through mode processors that share its pages.
 #pragma once
 
+#include "F_PROCESADOR_DOC.h"
 #include "SalidaImpresion.h"
 #include "clsDocumentoImpresion.h"
 #include "clsPaginaImpresion.h"
@@ -13,6 +14,9 @@
 #include <memory>
 
 namespace giix {
+
+class ClsProcesadorImpresion;
+using ProcesadorPtr = std::shared_ptr<ClsProcesadorImpresion>;
 
 class ClsProcesadorImpresion : public kv::Object {
 public:
@@ -88,6 +92,26 @@ public:
 
     // Starts this processor as a copy sharing another's pages and messages (mode processors).
     bool booIniciarCopia(const ClsProcesadorImpresion& origen);
+    // The file-mode page writer; none outside file mode or after Cerrar_DOC.
+    F_PROCESADOR_DOC* frmProcesadorDOC() const { return m_procesadorDOC.get(); }
+
+    // Output modes and the document's life.
+    // A processor sharing this one's definitions, started for a printer; none after a box.
+    ProcesadorPtr objProcesadorImpresion_ModoImpresion(const QString& impresora);
+    // A processor sharing this one's definitions, writing a print-record file in a new job folder
+    // (listed in colCarpetasTemporales); with an XML path it also writes the XML page data.
+    ProcesadorPtr objProcesadorImpresion_ModoFichero(const QString& tipoEjemplar, const QString& referencia,
+                                                     bool soloDatos, const QString& ficheroXML,
+                                                     const kv::CollectionPtr& valoresObjetoPropiedad);
+    // Ends the document: the last page written (file) or the printed document ended (printer).
+    void FinalizarDocumento();
+    // File mode: the job folder emptied and removed; the writer released.
+    void Cerrar_DOC();
+    // Printer mode: -1 applies the processor's own orientation.
+    void EstablecerOrientacion(qint32 orientacion = -1);
+    QString strFicheroDOC() const;
+    // Empties and removes every listed job folder and forgets them.
+    void DestruirCarpetasTemporales();
 
 private:
     struct Compartido {
@@ -105,6 +129,11 @@ private:
                                      const QString& tablaDocumentos, const QString& tablaPaginas,
                                      const QString& tablaCampos, const QString& tablaListas);
     bool booCargarMensajes(const dao::DatabasePtr& dtb, const QString& tabla, const QString& idioma);
+    ProcesadorPtr objCopiaProcesadorImpresion();
+    bool booIniciarDOC_ModoImpresora(const QString& impresora);
+    bool booIniciarDOC_ModoFichero(const QString& tipoEjemplar, const QString& referencia, bool soloDatos,
+                                   const QString& ficheroXML, const kv::CollectionPtr& valores);
+    std::shared_ptr<F_PROCESADOR_DOC> m_procesadorDOC;
 
     dao::DatabasePtr m_dtb;
     QString m_tablaDocumentos;
@@ -132,8 +161,6 @@ private:
     QString m_tipoLetra = QStringLiteral("COURIER NEW");
     double m_tamanoLetra = 8;
 };
-
-using ProcesadorPtr = std::shared_ptr<ClsProcesadorImpresion>;
 
 // True for a table name of letters, digits, "_" and blanks only (names are put in brackets).
 bool booNombreTablaValido(const QString& nombre);

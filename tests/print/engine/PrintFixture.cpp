@@ -21,11 +21,10 @@ dao::DatabasePtr crearBaseDefiniciones(const kvtest::TempDir& dir, const QString
 {
     static int n = 0;
     auto db = dao::Database::create(dir.file(QStringLiteral("DEFIMP%1.MDB").arg(++n)));
-    db->executeScript(leer(kvtest::sourceDir() + QStringLiteral("/../../data/print/10_definiciones_impresion.sql")));
+    QString sql = leer(kvtest::sourceDir() + QStringLiteral("/../../data/print/10_definiciones_impresion.sql"));
     for (const QString& f : fixtures)
-        db->executeScript(leer(kvtest::sourceDir() + QStringLiteral("/engine/fixtures/") + f));
-    if (!extraSql.isEmpty())
-        db->executeScript(extraSql);
+        sql += leer(kvtest::sourceDir() + QStringLiteral("/engine/fixtures/") + f);
+    db->executeScript(QStringLiteral("BEGIN;\n") + sql + QStringLiteral("\n") + extraSql + QStringLiteral("\nCOMMIT;"));
     return db;
 }
 
