@@ -24,7 +24,6 @@
 
 namespace tercio {
 
-roza::GestorPantallasPtr gobjGestorPantallas;
 std::shared_ptr<gcs::ClsConversionBD> gobjConversionBD;
 QString gstrCarpetaTrabajo;
 
@@ -235,7 +234,7 @@ Mdi* Main()
     paso([&] {
         (void)booComprobarTablaMarcas(gobjBDEscritura->Dtb());
         if (!gobjGestorMarImp)
-            gobjGestorMarImp = std::make_shared<clsGestorMarImpEscritura>();
+            gobjGestorMarImp = std::make_shared<GestorMarImpPA>();
     });
 
     // 15. Messages.
