@@ -3,6 +3,7 @@
 // print settings; printing goes through mode processors that share its pages.
 #pragma once
 
+#include "F_IMAGENES.h"
 #include "F_PROCESADOR_DOC.h"
 #include "SalidaImpresion.h"
 #include "clsDocumentoImpresion.h"
@@ -92,6 +93,12 @@ public:
 
     // Starts this processor as a copy sharing another's pages and messages (mode processors).
     bool booIniciarCopia(const ClsProcesadorImpresion& origen);
+    // The watermark pictures of copies not valid for filing and of test builds.
+    std::shared_ptr<ImagenImpresion> picMarcaNoValido() const { return m_imagenes.picEjemplarNoValido(); }
+    std::shared_ptr<ImagenImpresion> picMarcaNoValidoDesarrollo() const
+    {
+        return m_imagenes.picEjemplarNoValidoDesarrollo();
+    }
     // The file-mode page writer; none outside file mode or after Cerrar_DOC.
     F_PROCESADOR_DOC* frmProcesadorDOC() const { return m_procesadorDOC.get(); }
 
@@ -134,6 +141,7 @@ private:
     bool booIniciarDOC_ModoFichero(const QString& tipoEjemplar, const QString& referencia, bool soloDatos,
                                    const QString& ficheroXML, const kv::CollectionPtr& valores);
     std::shared_ptr<F_PROCESADOR_DOC> m_procesadorDOC;
+    F_IMAGENES m_imagenes;
 
     dao::DatabasePtr m_dtb;
     QString m_tablaDocumentos;
