@@ -237,3 +237,62 @@ TEST_F(Memorizadas, WatermarksOfTestBuildsAndInvalidCopies)
 }
 
 } // namespace
+
+namespace {
+
+// A surface that records texts, pictures and page breaks as a reader of the page would see them.
+class SuperficieTrazos : public ISuperficieImpresora {
+public:
+    QStringList trazos;
+    QStringList impresoras() const override { return {QStringLiteral("PDF")}; }
+    QString impresoraActual() const override { return QStringLiteral("PDF"); }
+    void seleccionarImpresora(const QString&) override {}
+    qint32 orientacion() const override { return m_orientacion; }
+    void establecerOrientacion(qint32 o) override { m_orientacion = o; }
+    void establecerFuente(const QString& f, double) override { m_fuente = f; }
+    QString fuenteUsada() const override { return m_fuente; }
+    void establecerColorTexto(QRgb) override {}
+    double altoTexto(const QString&) const override { return 181; }
+    void dibujarTexto(double x, double y, const QString& t) override
+    {
+        trazos << QStringLiteral("%1@%2,%3 o%4").arg(t).arg(x).arg(y).arg(m_orientacion);
+    }
+    void dibujarImagen(const ImagenImpresion&, double x, double y, double, double, bool) override
+    {
+        trazos << QStringLiteral("imagen@%1,%2").arg(x).arg(y);
+    }
+    void nuevaPagina() override { trazos << QStringLiteral("salto"); }
+    void finDocumento() override { trazos << QStringLiteral("fin"); }
+    void tituloDocumento(const QString&) override {}
+
+private:
+    qint32 m_orientacion = 1;
+    QString m_fuente;
+};
+
+TEST_F(Memorizadas, PrinterModeAndFileModeGiveTheSamePages)
+{
+    auto s = std::make_shared<SuperficieTrazos>();
+    EstablecerSuperficieImpresora(s);
+    auto imprimir = [&](ClsProcesadorImpresion& p) {
+        p.booImprimirPagina_y_Anexos("P1", valores({{101, "GARCIA"}, {102, "7"}, {103, "1.234,56"}, {104, ""}}), {}, true);
+        auto filas = kv::Collection::create();
+        filas->add(valores({{401, "F1"}, {402, "1"}, {403, ""}}));
+        p.MAC_ImprimirListado(valores({}), filas, "P3", 10, "Listado");
+        p.FinalizarDocumento();
+    };
+    const ProcesadorPtr impresora = pi->objProcesadorImpresion_ModoImpresion(QString());
+    ASSERT_TRUE(impresora);
+    imprimir(*impresora);
+    const QStringList directo = s->trazos;
+
+    s->trazos.clear();
+    const ProcesadorPtr fichero = pi->objProcesadorImpresion_ModoFichero("A", "R", false, QString(), {});
+    imprimir(*fichero);
+    ASSERT_TRUE(booImprimirDocumentoFichero(*pi, fichero->strFicheroDOC(), QString(), true));
+    EXPECT_EQ(s->trazos, directo);
+    EXPECT_TRUE(directo.contains(QStringLiteral("GARCIA    @1000,490 o1"))) << directo.join(" | ").toStdString();
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+} // namespace
