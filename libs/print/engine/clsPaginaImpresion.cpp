@@ -270,6 +270,21 @@ QString clsPaginaImpresion::strPropiedadesCampos(ClsProcesadorImpresion& pi, qin
     }
 }
 
+namespace {
+// The data collection of a new-kind list under its id; nothing after the lookup's error box.
+kv::CollectionPtr datosDeLista(const clsListaImpresion& lista, const kv::CollectionPtr& datosListas,
+                               const QString& titulo)
+{
+    kv::CollectionPtr datos;
+    booPaso(titulo, [&] {
+        if (!datosListas)
+            throw vb::Error(vb::errObjectNotSet);
+        datos = datosListas->collection(lista.strID_Lista);
+    });
+    return datos;
+}
+} // namespace
+
 QString clsPaginaImpresion::strRutaPreimpreso(const ClsProcesadorImpresion& pi) const
 {
     try {
@@ -322,12 +337,7 @@ void clsPaginaImpresion::ImprimirPag(ClsProcesadorImpresion& pi, const kv::Colle
                 const auto lista = v.toObjectAs<clsListaImpresion>();
                 if (!lista->booNuevaVersion())
                     continue;
-                kv::CollectionPtr datosLista;
-                booPaso(titulo, [&] {
-                    if (!datosListas)
-                        throw vb::Error(vb::errObjectNotSet);
-                    datosLista = datosListas->collection(lista->strID_Lista);
-                });
+                const kv::CollectionPtr datosLista = datosDeLista(*lista, datosListas, titulo);
                 if (!datosLista) {
                     MsgBoxGIIX(QStringLiteral("Página: ") + strCodigo + kCRLF + QStringLiteral("Lista: ")
                                + lista->strID_Lista + kCRLF + QStringLiteral("Error: ")
@@ -375,12 +385,7 @@ void clsPaginaImpresion::ImprimirContenidoPagina(ClsProcesadorImpresion& pi, con
             const auto lista = v.toObjectAs<clsListaImpresion>();
             if (!lista->booNuevaVersion())
                 continue;
-            kv::CollectionPtr datosLista;
-            booPaso(titulo, [&] {
-                if (!datosListas)
-                    throw vb::Error(vb::errObjectNotSet);
-                datosLista = datosListas->collection(lista->strID_Lista);
-            });
+            const kv::CollectionPtr datosLista = datosDeLista(*lista, datosListas, titulo);
             if (!datosLista) {
                 MsgBoxGIIX(QStringLiteral("No se encuentran los datos de impresión de la lista '") + lista->strID_Lista
                            + QStringLiteral("' de la página '") + strCodigo + QStringLiteral("'."));

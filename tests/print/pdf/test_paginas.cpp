@@ -21,13 +21,7 @@ using printtest::SalidaGrabada;
 
 namespace {
 
-kv::CollectionPtr valores(std::initializer_list<std::pair<qint32, QString>> items)
-{
-    auto c = kv::Collection::create();
-    for (const auto& [contador, valor] : items)
-        c->add(valor, kv::key(contador));
-    return c;
-}
+using printtest::valores;
 
 kv::CollectionPtr listasP2(int elementos)
 {
