@@ -84,6 +84,10 @@ bool booCargarListas();
 // formats table only when the read database holds it. False at the first failing step (its box
 // shown); the managers loaded so far stay.
 bool booCrearGestores(const QString& p_strBDLectura, const QString& p_strBDEscritura);
+// The error manager over the read database's error and object tables; false when it does not load.
+bool booCrearGestorErrores(const QString& p_strBDLectura);
+// The validation manager over the object manager and the lookup lists; false when it does not start.
+bool booCrearGestorValidaciones();
 // Drops every manager (databases closed).
 void LiberarGestores();
 

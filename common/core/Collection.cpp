@@ -4,6 +4,50 @@
 
 namespace kv {
 
+namespace {
+
+constexpr char16_t lowerAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
+
+bool isAscii(QStringView s)
+{
+    for (const QChar c : s)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+} // namespace
+
+// FNV-1a over the UTF-16 units with ASCII letters lowered: the same value for a folded key and for
+// an ASCII key of any case.
+std::size_t Collection::KeyHash::operator()(QStringView folded) const noexcept
+{
+    std::uint64_t h = 14695981039346656037ull;
+    for (const QChar c : folded) {
+        h ^= lowerAscii(c.unicode());
+        h *= 1099511628211ull;
+    }
+    return static_cast<std::size_t>(h);
+}
+
+bool Collection::KeyEqual::operator()(const AsciiKey& a, const QString& folded) const noexcept
+{
+    if (a.text.size() != folded.size())
+        return false;
+    const QChar* f = folded.constData();
+    for (qsizetype i = 0; i < folded.size(); ++i)
+        if (lowerAscii(a.text[i].unicode()) != f[i].unicode())
+            return false;
+    return true;
+}
+
+Collection::KeyMap::const_iterator Collection::findKey(const QString& key) const
+{
+    if (isAscii(key))
+        return m_keys.find(AsciiKey{key});
+    return m_keys.find(key.toCaseFolded());
+}
+
 const Variant& Collection::const_iterator::operator*() const
 {
     return (*m_it)->value;
@@ -13,12 +57,12 @@ void Collection::insertAt(std::size_t index, const Variant& value, const QString
 {
     auto node = std::make_shared<Node>(Node{value, key});
     if (!key.isEmpty()) {
-        const QString k = fold(key);
-        if (m_keys.contains(k))
+        if (findKey(key) != m_keys.end())
             throw vb::Error(vb::errDuplicateKey);
-        m_keys.insert(k, node);
+        m_keys.emplace(key.toCaseFolded(), node);
     }
     m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(index), std::move(node));
+    ++m_revision;
 }
 
 std::size_t Collection::checkedIndex(int position) const
@@ -32,9 +76,9 @@ std::shared_ptr<Collection::Node> Collection::nodeFor(const QString& key) const
 {
     // An empty key is never present: reading or removing it fails like a missing one.
     if (!key.isEmpty()) {
-        auto it = m_keys.constFind(fold(key));
-        if (it != m_keys.constEnd())
-            return it.value();
+        const auto it = findKey(key);
+        if (it != m_keys.end())
+            return it->second;
     }
     throw vb::Error(vb::errInvalidCall);
 }
@@ -85,22 +129,25 @@ const Variant& Collection::item(const QString& key) const
 void Collection::set(int position, const Variant& value)
 {
     m_items[checkedIndex(position)]->value = value;
+    ++m_revision;
 }
 
 void Collection::set(const QString& key, const Variant& value)
 {
     nodeFor(key)->value = value;
+    ++m_revision;
 }
 
 void Collection::remove(int position)
 {
     const std::size_t i = checkedIndex(position);
     if (!m_items[i]->key.isEmpty())
-        m_keys.remove(fold(m_items[i]->key));
+        m_keys.erase(findKey(m_items[i]->key));
     if (i == 0)
         m_items.pop_front();
     else
         m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(i));
+    ++m_revision;
 }
 
 void Collection::remove(const QString& key)
@@ -113,11 +160,12 @@ void Collection::clear()
 {
     m_items.clear();
     m_keys.clear();
+    ++m_revision;
 }
 
 bool Collection::contains(const QString& key) const
 {
-    return !key.isEmpty() && m_keys.contains(fold(key));
+    return !key.isEmpty() && findKey(key) != m_keys.end();
 }
 
 QString Collection::keyAt(int position) const
@@ -127,9 +175,12 @@ QString Collection::keyAt(int position) const
 
 int Collection::indexOf(const QString& key) const
 {
-    if (!contains(key))
+    if (key.isEmpty())
         return 0;
-    return static_cast<int>(indexOfNode(m_keys.value(fold(key)).get())) + 1;
+    const auto it = findKey(key);
+    if (it == m_keys.end())
+        return 0;
+    return static_cast<int>(indexOfNode(it->second.get())) + 1;
 }
 
 } // namespace kv

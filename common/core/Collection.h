@@ -3,10 +3,12 @@
 
 #include "Variant.h"
 
-#include <QHash>
 #include <QString>
+#include <QStringView>
+#include <cstdint>
 #include <deque>
 #include <memory>
+#include <unordered_map>
 
 namespace kv {
 
@@ -26,6 +28,9 @@ public:
 
     int count() const { return static_cast<int>(m_items.size()); }
     bool isEmpty() const { return m_items.empty(); }
+    // Grows with every change of items, keys or values: lets a reader keep what it derived from
+    // the collection until the collection changes.
+    std::uint64_t revision() const { return m_revision; }
 
     // Adds at the end, or before/after the item at a position (positions from 1).
     void add(const Variant& value, const QString& key = {});
@@ -83,10 +88,30 @@ private:
     std::size_t checkedIndex(int position) const;
     std::shared_ptr<Node> nodeFor(const QString& key) const;
     std::size_t indexOfNode(const Node* node) const;
-    static QString fold(const QString& key) { return key.toCaseFolded(); }
+
+    // Keys are stored case-folded. A lookup by an ASCII key (the usual case) hashes and compares
+    // it folded on the fly, without building the folded copy; other keys are folded first.
+    struct AsciiKey {
+        QStringView text;
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(QStringView folded) const noexcept;
+        std::size_t operator()(const QString& folded) const noexcept { return (*this)(QStringView(folded)); }
+        std::size_t operator()(const AsciiKey& key) const noexcept { return (*this)(key.text); }
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        bool operator()(const QString& a, const QString& b) const noexcept { return a == b; }
+        bool operator()(const AsciiKey& a, const QString& folded) const noexcept;
+        bool operator()(const QString& folded, const AsciiKey& a) const noexcept { return (*this)(a, folded); }
+    };
+    using KeyMap = std::unordered_map<QString, std::shared_ptr<Node>, KeyHash, KeyEqual>;
+    KeyMap::const_iterator findKey(const QString& key) const;
 
     std::deque<std::shared_ptr<Node>> m_items;
-    QHash<QString, std::shared_ptr<Node>> m_keys;
+    KeyMap m_keys;
+    std::uint64_t m_revision = 0;
 };
 
 // "K_" + value: the key form used for items keyed by a value or a counter.

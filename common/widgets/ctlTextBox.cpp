@@ -87,6 +87,10 @@ protected:
             return;
         }
         m_owner->leaving();
+        // Leaving the box for another control of the program; not when the window is deactivated
+        // or a popup opens.
+        if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+            emit m_owner->LostFocus();
     }
 
     void contextMenuEvent(QContextMenuEvent* event) override

@@ -98,6 +98,8 @@ public:
 signals:
     // The inner text changed (typing, setText, the rewrite on leaving).
     void Change();
+    // The focus left the box for another control.
+    void LostFocus();
 
 private:
     friend class TxtEdit;

@@ -81,7 +81,13 @@ bool F_BARCODE::booObtenerCodigoBarras(const QString& p_strRegistro, const QStri
         // A bitmap that could not be written fails the drawing, so no label counts as made
         // without its file.
         trap.step([&] {
-            const std::int16_t r = zelBarCode.saveToBMP(kun::strComponerRuta(carpeta, nombre));
+            // The control adds ".bmp"; names differ in case here, so a path asked with another
+            // spelling of that extension (".BMP") is written under its own name.
+            const QString base = kun::strComponerRuta(carpeta, nombre);
+            const QString extension = kun::strExtraerExtension(p_strRuta);
+            const std::int16_t r = extension.compare(QStringLiteral("bmp"), Qt::CaseInsensitive) == 0
+                                       ? zelBarCode.saveToFile(base + QLatin1Char('.') + extension)
+                                       : zelBarCode.saveToBMP(base);
             if (r != 0)
                 throw vb::Error(r);
         });

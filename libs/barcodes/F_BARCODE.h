@@ -19,8 +19,9 @@ public:
     // container's two extent entries in HIMETRIC units).
     static PropertyBag propiedadesGuardadas();
 
-    // Draws the record at the width (twips) into path with the extension ".bmp". False after a box
-    // titled "booObtenerCodigoBarras" when painting or saving failed; a failed save leaves no file.
+    // Draws the record at the width (twips) into the path's folder and name with the extension
+    // ".bmp" (at the path itself when its extension is "bmp" in any case). False after a box titled
+    // "booObtenerCodigoBarras" when painting or saving failed; a failed save leaves no file.
     bool booObtenerCodigoBarras(const QString& p_strRegistro, const QString& p_strRuta, std::int32_t p_lngAncho);
     // Unloads the form; failures ignored.
     void Cerrar() {}

@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+#include <sys/stat.h>
+
 namespace gdll {
 
 ZelBarCodeX::Tablas construirTablas();
@@ -62,6 +64,31 @@ bool aBool(const QVariant& v)
     if (v.typeId() == QMetaType::Bool)
         return v.toBool();
     return booleanFromText(v.toString());
+}
+
+// The tables are the same for every control: built once, shared by implicit copies.
+const ZelBarCodeX::Tablas& tablasCompartidas()
+{
+    static const ZelBarCodeX::Tablas t = construirTablas();
+    return t;
+}
+
+// The picture to write: one bit a pixel when it holds two colours at most (a label), otherwise
+// the surface as it is.
+QImage imagenParaGuardar(const QImage& surface)
+{
+    QList<QRgb> colores;
+    for (int y = 0; y < surface.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(surface.constScanLine(y));
+        for (int x = 0; x < surface.width(); ++x) {
+            if (colores.contains(line[x]))
+                continue;
+            if (colores.size() == 2)
+                return surface;
+            colores << line[x];
+        }
+    }
+    return surface.convertToFormat(QImage::Format_Mono, colores, Qt::ThresholdDither);
 }
 
 } // namespace
@@ -122,7 +149,7 @@ std::optional<QVariant> PropertyBag::read(const QString& name) const
 // ---- Creation and container ----------------------------------------------------------------
 
 ZelBarCodeX::ZelBarCodeX()
-    : m_t(construirTablas())
+    : m_t(tablasCompartidas())
     , m_barBackColor(kFondoSuperficie)
     , m_barForeColor(kTintaSuperficie)
     , m_font(fuenteSuperficie())
@@ -736,19 +763,24 @@ void ZelBarCodeX::paintText()
 
 std::int16_t ZelBarCodeX::saveToBMP(const QString& name)
 {
+    return saveToFile(name + QStringLiteral(".bmp"));
+}
+
+std::int16_t ZelBarCodeX::saveToFile(const QString& ruta)
+{
     try {
         m_persistent = true;
         paintBarcode();
-        const QString ruta = name + QStringLiteral(".bmp");
-        if (!QFileInfo(QFileInfo(ruta).absolutePath()).isDir())
-            throw vb::Error(vb::errPathNotFound);
+        // Labels carry tax data: readable by their owner alone.
         QFile f(ruta);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            if (!QFileInfo(QFileInfo(ruta).absolutePath()).isDir())
+                throw vb::Error(vb::errPathNotFound);
             throw vb::Error(f.error() == QFileDevice::PermissionsError ? vb::errPermissionDenied
                                                                         : vb::errPathFileAccess);
-        // Labels carry tax data: readable by their owner alone.
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        if (!m_surface.save(&f, "BMP")) {
+        }
+        ::fchmod(f.handle(), S_IRUSR | S_IWUSR);
+        if (!imagenParaGuardar(m_surface).save(&f, "BMP")) {
             f.close();
             f.remove();
             throw vb::Error(vb::errPathFileAccess);

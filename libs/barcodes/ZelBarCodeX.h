@@ -84,6 +84,8 @@ public:
     void setSize(std::int16_t w, std::int16_t h);
     // Paints into the persistent image and saves it as "<name>.bmp"; 0 or the error number.
     std::int16_t saveToBMP(const QString& name);
+    // The same, saved as a bitmap file at the path as given.
+    std::int16_t saveToFile(const QString& path);
     void paintPostNetChar(const QString& flags, std::int16_t y);
     void paintPOSTNET();
     // Pair number of the first key equal to text among the first length pairs, or -1.

@@ -1,9 +1,21 @@
 // Module strings of painted symbols and of zint's symbols.
 #include "Barras.h"
 
+#include "core/Error.h"
+
 #include <zint.h>
 
 namespace bctest {
+
+int numeroError(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const vb::Error& e) {
+        return e.number();
+    }
+    return 0;
+}
 
 bool esBarra(const gdll::ZelBarCodeX& c, int x, int y)
 {
@@ -12,9 +24,11 @@ bool esBarra(const gdll::ZelBarCodeX& c, int x, int y)
 
 QString modulosControl(const gdll::ZelBarCodeX& c, int modulo)
 {
+    // Along a row in the middle of the bars, clear of any text printed above them.
+    const int y = c.bartopMargin() + c.barPixelHeight() / 2;
     QString s;
     for (int x = c.barleftMargin(); x < c.barsymbolEnd(); x += modulo)
-        s += esBarra(c, x, c.bartopMargin()) ? QLatin1Char('1') : QLatin1Char('0');
+        s += esBarra(c, x, y) ? QLatin1Char('1') : QLatin1Char('0');
     return s;
 }
 
@@ -44,6 +58,9 @@ QString modulosZint(int symbology, const QByteArray& data, int inputMode, int op
     if (ZBarcode_Encode(s, reinterpret_cast<const unsigned char*>(data.constData()), static_cast<int>(data.size())) < 5) {
         for (int i = 0; i < s->width; ++i)
             r += (s->encoded_data[0][i / 8] >> (i % 8)) & 1 ? QLatin1Char('1') : QLatin1Char('0');
+        // Some of zint's tables keep a trailing space after the stop: a symbol ends with its bar.
+        while (r.endsWith(QLatin1Char('0')))
+            r.chop(1);
     }
     ZBarcode_Delete(s);
     return r;

@@ -7,6 +7,8 @@
 
 #include "TestSupport.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 #include <zint.h>
 
@@ -114,6 +116,7 @@ TEST(ZelBarCode128, BarsEqualZintWhereBothFollowTheStandard)
         ZelBarCodeX c;
         c.setWidth(30000);
         c.setXsize(2);
+        c.setBarHeight(30);
         c.setBarType(k.tipo);
         c.setBarCode128Set(k.set);
         c.setBarcode(k.datos);
@@ -143,8 +146,8 @@ TEST(ZelBarCode128, HostBitmapsReadBack)
         gdll::F_BARCODE host;
         const QString ruta = dir.file(QStringLiteral("L%1.BMP").arg(++i));
         ASSERT_TRUE(host.booObtenerCodigoBarras(k.registro, ruta, k.ancho));
-        const QString bmp = dir.file(QStringLiteral("L%1.bmp").arg(i));
-        const bctest::Lectura l = bctest::leer(bmp);
+        EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("L%1.bmp").arg(i))));
+        const bctest::Lectura l = bctest::leer(ruta);
         ASSERT_TRUE(l.valida);
         EXPECT_EQ(l.formato, QStringLiteral("Code128"));
         EXPECT_EQ(l.texto, k.registro);

@@ -25,16 +25,6 @@ const QStringList kNombresGuardados = {
     "barsupSeparation", "bartextOnTop", "barType", "barUPCEANSupplement2", "barUPCEANSupplement5", "barUPCESytem",
     "barpostnetHeightShortBar", "barpostnetHeightTallBar"};
 
-int thrownNumber(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 // Pixels painted in any colour but the background inside a rectangle of the surface.
 int pintados(const ZelBarCodeX& c, int x0, int y0, int x1, int y1)
 {
@@ -144,7 +134,7 @@ TEST(ZelBarCodeX, AnEntryThatCannotBeReadLeavesItsPropertyAndLoadingGoesOn)
     EXPECT_EQ(c.barUPCEANSupplement5(), QStringLiteral("Verdadero"));
     EXPECT_EQ(c.barType(), 13);
 
-    EXPECT_EQ(thrownNumber([&] { c.setBarUPCEANSupplement5(QStringLiteral("tal vez")); }), vb::errTypeMismatch);
+    EXPECT_EQ(bctest::numeroError([&] { c.setBarUPCEANSupplement5(QStringLiteral("tal vez")); }), vb::errTypeMismatch);
     EXPECT_EQ(c.barUPCEANSupplement5(), QStringLiteral("Verdadero"));
 }
 
@@ -377,12 +367,12 @@ TEST(ZelBarCodeX, OverflowReachesTheCaller)
     ZelBarCodeX c;
     c.setXsize(20000);
     c.setNsize(2);
-    EXPECT_EQ(thrownNumber([&] { c.paintBarcode(); }), vb::errOverflow) << "wideWidth";
+    EXPECT_EQ(bctest::numeroError([&] { c.paintBarcode(); }), vb::errOverflow) << "wideWidth";
 
     ZelBarCodeX largo;
     largo.setBarType(gdll::bcCode128);
     largo.setBarcode(QString(3000, QLatin1Char('A')));
-    EXPECT_EQ(thrownNumber([&] { largo.paintBarcode(); }), vb::errOverflow) << "Lsize";
+    EXPECT_EQ(bctest::numeroError([&] { largo.paintBarcode(); }), vb::errOverflow) << "Lsize";
     EXPECT_EQ(largo.saveToBMP(QStringLiteral("/nonexistent/x")), vb::errOverflow);
 
     // Beyond the 16-bit positions: a cursor pushed past 32767 by the elements.
@@ -390,7 +380,7 @@ TEST(ZelBarCodeX, OverflowReachesTheCaller)
     posicion.setBarType(gdll::bcCode128);
     posicion.setBarleftMargin(32700);
     posicion.setBarcode(QStringLiteral("AAAA"));
-    EXPECT_EQ(thrownNumber([&] { posicion.paintBarcode(); }), vb::errOverflow);
+    EXPECT_EQ(bctest::numeroError([&] { posicion.paintBarcode(); }), vb::errOverflow);
 
     // The host reports it under its own title and writes no file.
     kvtest::TempDir dir;
@@ -401,6 +391,7 @@ TEST(ZelBarCodeX, OverflowReachesTheCaller)
     EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("booObtenerCodigoBarras"));
     EXPECT_EQ(kvtest::boxes().last().text, vb::errorDescription(vb::errOverflow));
     EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("x.bmp"))));
+    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("x.BMP"))));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // states and tags.
 #include "Controles.h"
 #include "KUN_FINI.h"
-#include "TestSupport.h"
+#include "FormsTestSupport.h"
 #include "clsManejadorControles.h"
 
 #include <QCheckBox>
@@ -18,7 +18,7 @@ using forms::clsManejadorControles;
 
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
+using formstest::q;
 
 // A window of 400 x 300 with absolutely placed controls, two of them a control array.
 struct Ventana {

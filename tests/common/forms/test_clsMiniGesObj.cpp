@@ -1,6 +1,6 @@
 // The mini object manager: definitions, defaults, typed values, SQL values and the mandatory check.
 #include "clsMiniGesObj.h"
-#include "TestSupport.h"
+#include "FormsTestSupport.h"
 #include "core/vb.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ using kv::Currency;
 
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
+using formstest::q;
 
 class MiniGesObj : public ::testing::Test {
 protected:

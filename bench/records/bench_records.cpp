@@ -1,0 +1,466 @@
+// Times the declaration road at 1,000 / 10,000 / 100,000 declared parties of one filer: saving
+// every party through the record class inside one write transaction (as an import runs), then
+// loading, validating and building the filing records of each party and writing the filing data
+// file line by line. Beside each phase, a raw SQLite baseline doing the same work in the same run:
+// two prepared INSERTs per party in one transaction; one sorted read of the joined rows with one
+// formatted 500-character line written per row. The program checks its own output (N saved, N
+// valid, N + 4 lines of 502 bytes: submitter 2, filer 2, one per party; no box) and prints the
+// file's MD5, so that two builds can be compared byte for byte.
+//
+// Usage: bench_records [N ...]   (default 1000 10000 100000; medians of 3 runs below 100,000)
+#include "TERCIO_MAIN.h"
+#include "clsDeclarado.h"
+#include "clsDeclarante.h"
+#include "clsPresentador.h"
+
+#include "core/cp1252.h"
+#include "platform/Folders.h"
+#include "platform/MsgBox.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace {
+
+using namespace tercio;
+
+const QString kDdo = QStringLiteral("DECLARADO");
+const QString kDec = QStringLiteral("DECLARANTE");
+const QString kNifDec = QStringLiteral("A48765432");
+
+struct Figures {
+    double rawInsert = 0;
+    double save = 0;
+    double rawRoad = 0;
+    double load = 0;
+    double validate = 0;
+    double records = 0;
+    double write = 0;
+    double road() const { return load + validate + records + write; }
+};
+
+struct Failure {
+    QString what;
+};
+
+void check(bool ok, const QString& what)
+{
+    if (!ok)
+        throw Failure { what };
+}
+
+double seconds(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e9; }
+
+// A valid personal tax id from a number: eight digits and their control letter.
+QString nif(int i)
+{
+    static const char* const letras = "TRWAGMYFPDXBNJZSQVHLCKE";
+    const int numero = 10000000 + i;
+    return QString::number(numero) + QLatin1Char(letras[numero % 23]);
+}
+
+// A distinct name of letters only: two surnames and a given name.
+QString nombre(int i)
+{
+    static const char* const apellidos[] = { "GARCIA", "LOPEZ", "MARTINEZ", "SANCHEZ", "PEREZ", "GOMEZ", "MARTIN",
+        "JIMENEZ", "RUIZ", "HERNANDEZ", "DIAZ", "MORENO", "ALVAREZ", "MUNOZ", "ROMERO", "ALONSO", "GUTIERREZ",
+        "NAVARRO", "TORRES", "DOMINGUEZ", "VAZQUEZ", "RAMOS", "GIL", "RAMIREZ", "SERRANO", "BLANCO", "SUAREZ",
+        "MOLINA", "MORALES", "ORTEGA", "DELGADO", "CASTRO", "ORTIZ", "RUBIO", "MARIN", "SANZ", "IGLESIAS", "NUNEZ",
+        "MEDINA", "GARRIDO", "ETXEBERRIA", "AGIRRE", "ZUBIZARRETA", "URIARTE", "ARRIETA", "GOIKOETXEA", "LARRANAGA",
+        "ELORZA", "OLANO", "MENDIZABAL" };
+    static const char* const nombres[] = { "ANE", "JON", "MIREN", "IKER", "MAIALEN", "UNAI", "LEIRE", "MIKEL",
+        "NEREA", "ASIER", "AMAIA", "GORKA", "IRATI", "XABIER", "ITZIAR", "ANDONI", "MAITANE", "IBON", "OIHANA",
+        "ENEKO", "ARANTXA", "JOSU", "IDOIA", "KOLDO", "AINHOA", "PELLO", "EDURNE", "IMANOL", "GARAZI", "ENDIKA",
+        "LOREA", "AITOR", "NAIARA", "HARITZ", "ZURIÑE", "MARKEL", "JOSUNE", "ANDER", "ALAITZ", "IÑIGO" };
+    constexpr int na = sizeof(apellidos) / sizeof(apellidos[0]);
+    constexpr int nn = sizeof(nombres) / sizeof(nombres[0]);
+    return QString::fromLatin1(apellidos[i % na]) + QLatin1Char(' ') + QString::fromLatin1(apellidos[(i / na) % na])
+        + QLatin1Char(' ') + QString::fromUtf8(nombres[(i / (na * na)) % nn]);
+}
+
+gobj::Instancia instancia(const QString& objeto, const std::map<QString, kv::Variant>& valores)
+{
+    auto inst = kv::Collection::create();
+    check(gobjGestorObjetos->booCrearObjeto(objeto, inst), QStringLiteral("instance of ") + objeto);
+    for (const auto& [propiedad, v] : valores)
+        gobjGestorObjetos->AsignarValor(objeto, propiedad, v, inst);
+    return inst;
+}
+
+kv::CollectionPtr registro(std::initializer_list<std::pair<QString, gobj::Instancia>> instancias)
+{
+    auto c = kv::Collection::create();
+    for (const auto& [objeto, inst] : instancias)
+        c->add(inst, objeto);
+    return c;
+}
+
+kv::Variant importe(int i) { return kv::Variant(kv::Currency::fromDouble(5000.0 + i + (i % 100) / 100.0)); }
+
+// The submitter and the filer, stored through their record classes.
+void guardarCabecera()
+{
+    clsPresentador presentador;
+    check(presentador.booMEM_BAS(registro({ { QStringLiteral("PRESENTADOR"),
+                                     instancia(QStringLiteral("PRESENTADOR"),
+                                         { { QStringLiteral("NIF"), QStringLiteral("B48123456") },
+                                             { QStringLiteral("NOMBRE"), QStringLiteral("ASESORIA FISCAL SL") },
+                                             { QStringLiteral("SIGLAS"), QStringLiteral("CL") },
+                                             { QStringLiteral("VIA"), QStringLiteral("GRAN VIA") },
+                                             { QStringLiteral("NUMERO"), QStringLiteral("45") },
+                                             { QStringLiteral("MUNICIPIO"), QStringLiteral("BILBAO") },
+                                             { QStringLiteral("PROVINCIA_COD"), std::int32_t(48) },
+                                             { QStringLiteral("CP"), QStringLiteral("48001") },
+                                             { QStringLiteral("TIPO_CONTACTO"), QStringLiteral("P") },
+                                             { QStringLiteral("TEL_CONTACTO"), QStringLiteral("944123456") } }) } }),
+              true, QStringLiteral("C")),
+        QStringLiteral("submitter saved"));
+    clsDeclarante declarante;
+    bool importacion = false;
+    check(declarante.booMEM_BAS(registro({ { kDec,
+                                    instancia(kDec,
+                                        { { QStringLiteral("NIF"), kNifDec },
+                                            { QStringLiteral("NOMBRE"), QStringLiteral("CONSTRUCCIONES ARRUE SA") },
+                                            { QStringLiteral("TEL_CONTACTO"), QStringLiteral("944000111") },
+                                            { QStringLiteral("NOM_CONTACTO"), QStringLiteral("MARIA IBANEZ") } }) } }),
+              true, QStringLiteral("C"), importacion),
+        QStringLiteral("filer saved"));
+}
+
+// N parties through clsDeclarado in one write transaction, as an import runs them.
+void guardarDeclarados(int n)
+{
+    const gobj::Instancia dec = instancia(kDec, { { QStringLiteral("NIF"), kNifDec } });
+    dao::Transaction transaccion(*gobjBDEscritura->Dtb());
+    for (int i = 0; i < n; ++i) {
+        const bool a = i % 2 == 0;
+        const gobj::Instancia ddo = instancia(kDdo,
+            { { QStringLiteral("NIF"), nif(i) }, { QStringLiteral("NOMBRE"), nombre(i) },
+                { QStringLiteral("COD_REP"), QStringLiteral("0") },
+                { QStringLiteral("PROVINCIA_PAIS_COD"), a ? QStringLiteral("48") : QStringLiteral("20") },
+                { QStringLiteral("PROVINCIA_PAIS"), a ? QStringLiteral("ORVALIA") : QStringLiteral("GUIPUZCOA") },
+                { QStringLiteral("CLAVE_OPER"), a ? QStringLiteral("A") : QStringLiteral("B") },
+                { QStringLiteral("TIPO_OPER"), QStringLiteral("N") }, { QStringLiteral("IMPORTE_OPER"), importe(i) } });
+        clsDeclarado cls;
+        check(cls.booMEM_BAS(*registro({ { kDdo, ddo }, { kDec, dec } }), true, QStringLiteral("C"), false, false),
+            QStringLiteral("party %1 saved").arg(i));
+    }
+    transaccion.commit();
+}
+
+// Writes lines to the data file as they are built.
+class Fichero {
+public:
+    explicit Fichero(const QString& ruta)
+        : m_f(ruta)
+    {
+        check(m_f.open(QIODevice::WriteOnly | QIODevice::Truncate), QStringLiteral("data file opened"));
+    }
+    void escribir(const kv::Collection& lineas)
+    {
+        for (const kv::Variant& l : lineas) {
+            check(l.toString().size() == 500, QStringLiteral("line of 500 characters: ") + l.toString().left(20));
+            check(m_f.write(cp1252::encode(l.toString() + QStringLiteral("\r\n"))) == 502, QStringLiteral("line written"));
+            ++m_lineas;
+        }
+    }
+    int lineas() const { return m_lineas; }
+
+private:
+    QFile m_f;
+    int m_lineas = 0;
+};
+
+// Loads, validates and builds the records of every party of the filer; the file is written as the
+// lines come. Returns the number of valid parties.
+int presentar(const QString& ruta, Figures& f)
+{
+    QElapsedTimer t;
+    Fichero fichero(ruta);
+    kv::Collection lineas;
+
+    t.start();
+    clsPresentador presentador;
+    auto pres = kv::Collection::create();
+    check(presentador.booBAS_MEM(pres), QStringLiteral("submitter loaded"));
+    clsDeclarante declarante;
+    auto dec = kv::Collection::create();
+    check(declarante.booBAS_MEM(dec, kNifDec), QStringLiteral("filer loaded"));
+    kv::Collection partes;
+    check(declarante.booObtenerDeclarados(kNifDec, partes), QStringLiteral("parties listed"));
+    f.load += seconds(t);
+
+    t.restart();
+    auto otros = instancia(QStringLiteral("OTROS"),
+        { { QStringLiteral("TOT_DECLARANTES"), std::int32_t(1) },
+            { QStringLiteral("TOT_DECLARADOS"), std::int32_t(partes.count()) } });
+    check(presentador.booObtenerRegistros(pres, otros, lineas), QStringLiteral("submitter records"));
+    auto variables = instancia(QStringLiteral("OTROS"),
+        { { QStringLiteral("NUMERO"), QStringLiteral("3470000012345") },
+            { QStringLiteral("NUM_DECLARADOS"), std::int32_t(partes.count()) },
+            { QStringLiteral("IMP_OPER_DEC"), kv::Currency() }, { QStringLiteral("NUM_INMUEBLES"), std::int32_t(0) },
+            { QStringLiteral("IMP_OPER_ARREN"), kv::Currency() }, { QStringLiteral("IDIOMA"), QStringLiteral("C") },
+            { QStringLiteral("MONEDA"), QStringLiteral("E") } });
+    check(declarante.booObtenerRegistros(dec, variables, lineas), QStringLiteral("filer records"));
+    f.records += seconds(t);
+    t.restart();
+    fichero.escribir(lineas);
+    lineas.clear();
+    f.write += seconds(t);
+
+    int validos = 0;
+    for (const kv::Variant& v : partes) {
+        const kv::CollectionPtr fila = v.toObjectAs<kv::Collection>();
+        t.restart();
+        clsDeclarado cls;
+        auto ddo = kv::Collection::create();
+        check(cls.booBAS_MEM(ddo, dec, fila->text(1), fila->text(2), fila->text(3).toInt(), true),
+            QStringLiteral("party loaded"));
+        AsignarDatosRepresentante(ddo, QStringLiteral("0"), false, false);
+        kv::Collection rentas;
+        check(cls.booObtenerArrendamientos(fila->text(3).toInt(), rentas), QStringLiteral("rentals listed"));
+        f.load += seconds(t);
+
+        t.restart();
+        QString prop;
+        bool soloNif = false;
+        std::int32_t mensaje = 0;
+        kv::Collection datos;
+        datos.add(ddo, kDdo);
+        datos.add(dec, kDec);
+        if (cls.booValidar(datos, prop, soloNif, QStringLiteral("C"), false, mensaje, false) && !soloNif)
+            ++validos;
+        else if (validos == 0 && getenv("BENCH_DEBUG")) {
+            std::printf("invalid: prop %s soloNif %d\n", qPrintable(prop), soloNif);
+            cls.booValidar(datos, prop, soloNif, QStringLiteral("C"), false, mensaje, true);
+        }
+        f.validate += seconds(t);
+
+        t.restart();
+        check(cls.booObtenerRegistros(dec, ddo, variables, lineas), QStringLiteral("party record"));
+        f.records += seconds(t);
+        t.restart();
+        fichero.escribir(lineas);
+        lineas.clear();
+        f.write += seconds(t);
+    }
+    return validos;
+}
+
+// ---- Raw SQLite baseline -----------------------------------------------------------------------
+
+sqlite3* abrir(const QString& ruta)
+{
+    sqlite3* db = nullptr;
+    check(sqlite3_open(ruta.toUtf8().constData(), &db) == SQLITE_OK, QStringLiteral("raw open"));
+    sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    return db;
+}
+
+void texto(sqlite3_stmt* st, int i, const QString& v)
+{
+    const QByteArray u = v.toUtf8();
+    sqlite3_bind_text(st, i, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+}
+
+// The same rows as the save stores (a person and an operation per party), with prepared INSERTs
+// in one transaction.
+void insertarCrudo(const QString& ruta, int n)
+{
+    sqlite3* db = abrir(ruta);
+    sqlite3_stmt* persona = nullptr;
+    sqlite3_stmt* operacion = nullptr;
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('A48765432', 'CONSTRUCCIONES ARRUE SA');"
+                     "INSERT INTO DECLARANTE (NIF) VALUES ('A48765432')",
+        nullptr, nullptr, nullptr);
+    check(sqlite3_prepare_v2(db, "INSERT INTO PERSONAS (NIF, NOMBRE, PRO_COD, PRO_DES) VALUES (?, ?, ?, ?)", -1,
+              &persona, nullptr)
+            == SQLITE_OK,
+        QStringLiteral("raw prepare"));
+    check(sqlite3_prepare_v2(db,
+              "INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, NIF_REP, COD_REP, PROVINCIA_PAIS_COD, PROVINCIA_PAIS,"
+              " CLAVE_OPER, TIPO_OPER, IMPORTE_OPER) VALUES (?, 'A48765432', ?, '', '0', ?, ?, ?, 'N', ?)",
+              -1, &operacion, nullptr)
+            == SQLITE_OK,
+        QStringLiteral("raw prepare"));
+    for (int i = 0; i < n; ++i) {
+        const bool a = i % 2 == 0;
+        const QString id = nif(i);
+        texto(persona, 1, id);
+        texto(persona, 2, nombre(i));
+        sqlite3_bind_int(persona, 3, a ? 48 : 20);
+        texto(persona, 4, a ? QStringLiteral("ORVALIA") : QStringLiteral("GUIPUZCOA"));
+        check(sqlite3_step(persona) == SQLITE_DONE, QStringLiteral("raw person row"));
+        sqlite3_reset(persona);
+        sqlite3_bind_int(operacion, 1, i + 1);
+        texto(operacion, 2, id);
+        texto(operacion, 3, a ? QStringLiteral("48") : QStringLiteral("20"));
+        texto(operacion, 4, a ? QStringLiteral("ORVALIA") : QStringLiteral("GUIPUZCOA"));
+        texto(operacion, 5, a ? QStringLiteral("A") : QStringLiteral("B"));
+        sqlite3_bind_double(operacion, 6, 5000.0 + i + (i % 100) / 100.0);
+        check(sqlite3_step(operacion) == SQLITE_DONE, QStringLiteral("raw operation row"));
+        sqlite3_reset(operacion);
+    }
+    sqlite3_finalize(persona);
+    sqlite3_finalize(operacion);
+    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK, QStringLiteral("raw commit"));
+    sqlite3_close(db);
+}
+
+// One sorted read of the joined rows, a fixed 500-character line formatted and written per row.
+int leerCrudo(const QString& ruta, const QString& salida)
+{
+    sqlite3* db = abrir(ruta);
+    sqlite3_stmt* st = nullptr;
+    check(sqlite3_prepare_v2(db,
+              "SELECT O.NIF, P.NOMBRE, O.PROVINCIA_PAIS_COD, O.CLAVE_OPER, O.IMPORTE_OPER FROM DECLARADO AS O"
+              " LEFT JOIN PERSONAS AS P ON P.NIF = O.NIF WHERE O.NIF_DEC = 'A48765432'"
+              " ORDER BY P.NOMBRE, O.COD_REP, O.COD_OPER",
+              -1, &st, nullptr)
+            == SQLITE_OK,
+        QStringLiteral("raw prepare"));
+    std::FILE* out = std::fopen(salida.toLocal8Bit().constData(), "wb");
+    check(out != nullptr, QStringLiteral("raw file"));
+    int filas = 0;
+    char linea[503];
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const double imp = sqlite3_column_double(st, 4);
+        const int n = std::snprintf(linea, sizeof linea, "2347%04d%-9s%-9s%-40.40s%-1s%-2.2s%015lld", 2010,
+            "A48765432", reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+            reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
+            reinterpret_cast<const char*>(sqlite3_column_text(st, 3)),
+            reinterpret_cast<const char*>(sqlite3_column_text(st, 2)), static_cast<long long>(imp * 100 + 0.5));
+        std::fill(linea + n, linea + 500, ' ');
+        linea[500] = '\r';
+        linea[501] = '\n';
+        std::fwrite(linea, 1, 502, out);
+        ++filas;
+    }
+    sqlite3_finalize(st);
+    std::fclose(out);
+    sqlite3_close(db);
+    return filas;
+}
+
+// ---- One run at one size -------------------------------------------------------------------------
+
+Figures medir(int n, const QString& bin, QByteArray& md5)
+{
+    QTemporaryDir dir;
+    check(dir.isValid(), QStringLiteral("temporary folder"));
+    platform::setFolder(platform::Folder::Temp, dir.path());
+    Figures f;
+    const QString plantilla = bin + QStringLiteral("/TERCIOW10VB.MDB");
+
+    const QString crudo = dir.filePath(QStringLiteral("CRUDO.MDB"));
+    check(QFile::copy(plantilla, crudo), QStringLiteral("raw database copied"));
+    QFile::setPermissions(crudo, QFile::ReadOwner | QFile::WriteOwner);
+    QElapsedTimer t;
+    t.start();
+    insertarCrudo(crudo, n);
+    f.rawInsert = seconds(t);
+    t.restart();
+    const int crudas = leerCrudo(crudo, dir.filePath(QStringLiteral("CRUDO.TXT")));
+    f.rawRoad = seconds(t);
+    check(crudas == n, QStringLiteral("raw rows read"));
+
+    const QString escritura = dir.filePath(QStringLiteral("TERCIOW10.MDB"));
+    check(QFile::copy(plantilla, escritura), QStringLiteral("write database copied"));
+    QFile::setPermissions(escritura, QFile::ReadOwner | QFile::WriteOwner);
+    platform::ScopedMessageBoxRecorder cajas;
+    check(booCrearGestores(bin + QStringLiteral("/TERCIOR10.MDB"), escritura), QStringLiteral("managers created"));
+    guardarCabecera();
+
+    t.restart();
+    guardarDeclarados(n);
+    f.save = seconds(t);
+    kv::Collection filas;
+    check(gobjBDEscritura->booRecuperarDatosSQL(QStringLiteral("SELECT COUNT(*) FROM DECLARADO"), filas, false),
+        QStringLiteral("count"));
+    check(filas.collection(1)->text(1).toInt() == n, QStringLiteral("N parties saved"));
+
+    const QString fichero = dir.filePath(QStringLiteral("ZELDAT.TXT"));
+    const int validos = presentar(fichero, f);
+    check(validos == n, QStringLiteral("N valid (%1 of %2)").arg(validos).arg(n));
+    QFile datos(fichero);
+    check(datos.open(QIODevice::ReadOnly), QStringLiteral("data file read"));
+    const QByteArray bytes = datos.readAll();
+    check(bytes.size() == qint64(n + 4) * 502, QStringLiteral("N + 4 lines of 502 bytes"));
+    md5 = QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
+    QString boxes;
+    for (const auto& b : cajas->boxes())
+        boxes += b.title + QStringLiteral(": ") + b.text + QStringLiteral(" | ");
+    check(cajas->count() == 0, QStringLiteral("no box: ") + boxes.left(400));
+    LiberarGestores();
+    return f;
+}
+
+double mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir carpeta;
+    platform::setFolder(platform::Folder::Client, carpeta.path());
+    platform::setFolder(platform::Folder::Data, carpeta.path());
+    const QString bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin");
+
+    std::vector<int> tamanos;
+    for (int i = 1; i < argc; ++i)
+        tamanos.push_back(QString::fromLocal8Bit(argv[i]).toInt());
+    if (tamanos.empty())
+        tamanos = { 1000, 10000, 100000 };
+
+    std::printf("declaration road, one filer, N declared parties; seconds (median of 3 below 100,000)\n");
+    std::printf("%8s | %10s %10s %6s | %10s %8s %8s %8s %8s %10s %6s | %8s %8s\n", "N", "raw insert", "save",
+        "ratio", "raw read", "load", "validate", "records", "write", "road", "ratio", "us/save", "us/road");
+    int fallos = 0;
+    for (const int n : tamanos) {
+        const int veces = n < 100000 ? 3 : 1;
+        std::vector<Figures> runs;
+        QByteArray md5;
+        try {
+            for (int r = 0; r < veces; ++r)
+                runs.push_back(medir(n, bin, md5));
+        } catch (const Failure& e) {
+            std::printf("%8d | FAILED: %s\n", n, qPrintable(e.what));
+            ++fallos;
+            LiberarGestores();
+            continue;
+        }
+        auto m = [&](auto campo) {
+            std::vector<double> v;
+            for (const Figures& f : runs)
+                v.push_back(campo(f));
+            return mediana(v);
+        };
+        const double rawInsert = m([](const Figures& f) { return f.rawInsert; });
+        const double save = m([](const Figures& f) { return f.save; });
+        const double rawRoad = m([](const Figures& f) { return f.rawRoad; });
+        const double road = m([](const Figures& f) { return f.road(); });
+        std::printf("%8d | %10.3f %10.3f %5.1fx | %10.3f %8.3f %8.3f %8.3f %8.3f %10.3f %5.1fx | %8.1f %8.1f\n", n,
+            rawInsert, save, save / rawInsert, rawRoad, m([](const Figures& f) { return f.load; }),
+            m([](const Figures& f) { return f.validate; }), m([](const Figures& f) { return f.records; }),
+            m([](const Figures& f) { return f.write; }), road, road / rawRoad, save / n * 1e6, road / n * 1e6);
+        std::printf("%8s   data file MD5 %s\n", "", md5.constData());
+        std::fflush(stdout);
+    }
+    return fallos == 0 ? 0 : 1;
+}
