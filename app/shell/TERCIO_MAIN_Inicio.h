@@ -4,7 +4,8 @@
 #pragma once
 
 #include "ClsConversionBD.h"
-#include "Pantallas.h"
+#include "TERCIO_MAIN.h"
+#include "clsGestorPantallas.h"
 
 #include <QString>
 #include <functional>
@@ -30,8 +31,7 @@ inline const QString kProgramaVELTA = QStringLiteral("VELTA");
 inline const QString kTitulo = QStringLiteral("Declaración Anual de Operaciones con Terceros");
 inline const QString kEjercicio = QStringLiteral("2010");
 
-// ---- Managers held by the main module for the run (the others live in TERCIO_MAIN.h, the
-// screen manager gobjGestorPantallas in Pantallas.h) ----
+// ---- Managers held by the main module for the run (the others live in TERCIO_MAIN.h) ----
 extern std::shared_ptr<gcs::ClsConversionBD> gobjConversionBD;
 // Work folder of this run: the writable program folder, or the network folder.
 extern QString gstrCarpetaTrabajo;

@@ -9,7 +9,6 @@
 
 #include <QHeaderView>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -313,10 +312,10 @@ TEST(ListView, ListingOnThePrinterGoesToItsPdf)
     QProcess p;
     p.start(q("pdftotext"), {q("-layout"), dir.file(q("lista.pdf")), q("-")});
     ASSERT_TRUE(p.waitForFinished(30000));
-    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
-    // pdftotext lays the columns out by glyph positions: the gaps may differ by a blank.
-    EXPECT_TRUE(texto.contains(QRegularExpression(q("Listado +: Declarados")))) << texto.toStdString();
-    EXPECT_TRUE(texto.contains(QRegularExpression(q("22222222J +Álava")))) << texto.toStdString();
+    // pdftotext's spacing follows the glyphs, so blanks are compared collapsed.
+    const QString texto = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(texto.contains(q("Listado : Declarados"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(q("22222222J Álava 0"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(q("1.500,00"))) << texto.toStdString();
 }
 
