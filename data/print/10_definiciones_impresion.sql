@@ -77,3 +77,33 @@ CREATE TABLE MI_MENSAJES_PROIMP (
     DES_CAS TEXT,
     DES_EUS TEXT
 );
+
+-- Record layouts of the official document container: one layout per REGISTRO, one field per row
+-- in ORDEN order. Every layout starts with its three-character name as identifying field. The
+-- widths fix every byte offset of a container: once documents exist, these rows do not change.
+CREATE TABLE FORMATO_ZEL (
+    REGISTRO TEXT NOT NULL,
+    ORDEN INTEGER NOT NULL,
+    CAMPO TEXT NOT NULL,
+    TIPO TEXT NOT NULL,
+    LONGITUD TEXT NOT NULL,
+    VAL_DEFECTO TEXT,
+    DEFINE_REG TEXT,
+    PRIMARY KEY (REGISTRO, ORDEN)
+);
+INSERT INTO FORMATO_ZEL VALUES ('DEF', 1, 'REG', 'TXT', '3', 'DEF', 'S');
+INSERT INTO FORMATO_ZEL VALUES ('DEF', 2, 'TIPO', 'TXT', '3', '', 'N');
+INSERT INTO FORMATO_ZEL VALUES ('DEF', 3, 'SUBTIPO', 'TXT', '10', '', 'N');
+INSERT INTO FORMATO_ZEL VALUES ('CF1', 1, 'REG', 'TXT', '3', 'CF1', 'S');
+INSERT INTO FORMATO_ZEL VALUES ('CF1', 2, 'NUM_WMF', 'NUM', '4', '', 'N');
+INSERT INTO FORMATO_ZEL VALUES ('CF1', 3, 'LONG_RIM', 'NUM', '10', '', 'N');
+INSERT INTO FORMATO_ZEL VALUES ('CF1', 4, 'NUM_RIM', 'NUM', '8', '', 'N');
+INSERT INTO FORMATO_ZEL VALUES ('CF1', 5, 'NUM_VARS', 'NUM', '4', '', 'N');
+INSERT INTO FORMATO_ZEL VALUES ('CAW', 1, 'REG', 'TXT', '3', 'CAW', 'S');
+INSERT INTO FORMATO_ZEL VALUES ('CAW', 2, 'COD_WMF', 'TXT', '40', '', 'N');
+INSERT INTO FORMATO_ZEL VALUES ('CAW', 3, 'LON_WMF', 'NUM', '10', '', 'N');
+INSERT INTO FORMATO_ZEL VALUES ('VR:', 1, 'REG', 'TXT', '3', 'VR:', 'S');
+INSERT INTO FORMATO_ZEL VALUES ('VR:', 2, 'VARIABLE', 'TXT', '250', '', 'N');
+INSERT INTO FORMATO_ZEL VALUES ('CF2', 1, 'REG', 'TXT', '3', 'CF2', 'S');
+INSERT INTO FORMATO_ZEL VALUES ('CF2', 2, 'LON_XML', 'NUM', '10', '', 'N');
+INSERT INTO FORMATO_ZEL VALUES ('CF2', 3, 'NUM_VARS', 'NUM', '4', '', 'N');
