@@ -22,10 +22,10 @@ void escribir(const QString& ruta, const QByteArray& bytes)
     f.write(bytes);
 }
 
-dao::DatabasePtr crearBase(const kvtest::TempDir& dir)
+dao::DatabasePtr crearBase(const kvtest::TempDir& dir, const QString& nombre)
 {
     static int n = 0;
-    auto db = dao::Database::create(dir.file(QStringLiteral("DEFZEL%1.MDB").arg(++n)));
+    auto db = dao::Database::create(dir.file(nombre.isEmpty() ? QStringLiteral("DEFZEL%1.MDB").arg(++n) : nombre));
     const QString sql = QString::fromUtf8(
         leer(kvtest::sourceDir() + QStringLiteral("/../../data/print/10_definiciones_impresion.sql")));
     db->executeScript(QStringLiteral("BEGIN;\n") + sql + QStringLiteral("\nCOMMIT;"));

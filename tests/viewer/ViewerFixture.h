@@ -14,8 +14,9 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace viewertest {
 
-// A database with the shipped print-definition tables (FORMATO_ZEL among them).
-dao::DatabasePtr crearBase(const kvtest::TempDir& dir);
+// A database with the shipped print-definition tables (FORMATO_ZEL among them), named as given
+// or with a fresh name.
+dao::DatabasePtr crearBase(const kvtest::TempDir& dir, const QString& nombre = {});
 
 QByteArray leer(const QString& ruta);
 void escribir(const QString& ruta, const QByteArray& bytes);
