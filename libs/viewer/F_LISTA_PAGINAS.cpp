@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -69,6 +70,8 @@ void F_LISTA_PAGINAS::Cargar()
             strTextoMensaje(objGesMensajes, QStringLiteral("DESCRIPCION"), QStringLiteral("Descripción")),
             std::max(800, m_lv->width() * 15 - 2000), -1, true, 0, {});
         m_lv->setCheckboxes(booModoSeleccion);
+        // The description column takes what the window gains in width.
+        m_lv->header()->setStretchLastSection(true);
     });
     trap.step([&] { RotularVentana(this, objGesMensajes, QStringLiteral("TITULO_LISTA_PAGINAS")); });
     if (!strTituloAlternativo.isEmpty())
