@@ -62,7 +62,7 @@ protected:
                  " ('LST01_ITEM', 3, 'D', 15, 1200, 'IMPORTE', 'IMP', 'LST01', NULL, 'Importe', 'Zenbatekoa'),"
                  " ('LST01_ITEM', 4, 'C', 1, 0, 'MARCA', 'STR', 'LST01', NULL, 'Marca', 'Marka'),"
                  " ('LST01_ITEM', 5, 'd', 6, -1, 'PCT', 'PR2', 'LST01', NULL, 'Porcentaje', 'Ehunekoa'),"
-                 " ('LST01_ITEM', 6, 'D', 10, 900, 'FECHA', 'FE', 'LST01', NULL, 'Fecha', 'Data')",
+                 " ('LST01_ITEM', 6, 'D', 10, 1200, 'FECHA', 'FE', 'LST01', NULL, 'Fecha', 'Data')",
                  "CREATE TABLE LST01 (C010_NIF TEXT, C020_NOMBRE TEXT, IMPORTE NUMERIC, MARCA TEXT, PCT NUMERIC,"
                  " FECHA TEXT)",
              })

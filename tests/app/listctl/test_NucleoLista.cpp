@@ -20,10 +20,10 @@ TEST_F(Lista, DefinitionsBuildColumnsKeysAndTheStatement)
     // The negative width gets no column; width 0 is recorded but not shown; "d" is centred.
     EXPECT_EQ(m_vista.columnas,
               QStringList({ "C010_NIF:IFZ:1500:0", "C020_NOMBRE:Izena:3000:0", "IMPORTE:Zenbatekoa:1200:1",
-                            "MARCA:Marka:0:2", "FECHA:Data:900:1" }));
+                            "MARCA:Marka:0:2", "FECHA:Data:1200:1" }));
     EXPECT_EQ(lista.Definicion().size(), 6);
     EXPECT_EQ(lista.colClaves, QStringList({ "C010_NIF" }));
-    EXPECT_EQ(lista.lngAnchoTotalColumnas(), 1500 + 3000 + 1200 + 900);
+    EXPECT_EQ(lista.lngAnchoTotalColumnas(), 1500 + 3000 + 1200 + 1200);
     EXPECT_EQ(lista.strConsulta(), QStringLiteral("Select LST01.C010_NIF,LST01.C020_NOMBRE,LST01.IMPORTE,"
                                                   "LST01.MARCA,LST01.PCT,LST01.FECHA from LST01"));
     EXPECT_EQ(lista.strNumRegistros(), QStringLiteral("Erregistro kop.:"));
