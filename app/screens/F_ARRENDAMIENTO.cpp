@@ -2,10 +2,12 @@
 #include "F_ARRENDAMIENTO.h"
 
 #include "FCC.h"
-#include "Pantallas.h"
+#include "TERCIO_MAIN.h"
+#include "clsGestorPantallas.h"
 #include "RegistroComun.h"
 #include "SumasDeclaracion.h"
 #include "TERCIO_MAIN.h"
+#include "clsGestorPantallas.h"
 #include "core/vb.h"
 #include "ctlTextBox.h"
 #include "platform/MsgBox.h"
@@ -61,13 +63,7 @@ F_ARRENDAMIENTO::F_ARRENDAMIENTO(QWidget* parent)
     const auto lbl = [&](int txt, const char* texto, QWidget* padre) {
         return crearLbl(QStringLiteral("Lbl"), 20 + txt, QString::fromUtf8(texto), padre);
     };
-    const auto lookup = [&](int i, QWidget* padre) {
-        m_cmdL[i] = new QToolButton(padre);
-        m_cmdL[i]->setText(QStringLiteral("..."));
-        m_cmdL[i]->setObjectName(QStringLiteral("cmdL%1").arg(i));
-        registrar(QStringLiteral("cmdL"), i, m_cmdL[i]);
-        return m_cmdL[i];
-    };
+    const auto lookup = [&](int i, QWidget* padre) { return m_cmdL[i] = crearCmdL(i, padre); };
     const auto caja = [&](int i, QWidget* padre, int ancho = 0) {
         kvw::ctlTextBox* t = crearTxt(i, padre);
         if (ancho > 0)

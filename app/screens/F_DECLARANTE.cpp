@@ -2,9 +2,11 @@
 #include "F_DECLARANTE.h"
 
 #include "DaoLiterals.h"
-#include "Pantallas.h"
+#include "TERCIO_MAIN.h"
+#include "clsGestorPantallas.h"
 #include "RegistroComun.h"
 #include "TERCIO_MAIN.h"
+#include "clsGestorPantallas.h"
 #include "core/vb.h"
 #include "ctlTextBox.h"
 #include "platform/MsgBox.h"
@@ -233,12 +235,7 @@ void F_DECLARANTE::TextoCambiado(int p_intIndex)
 
 void F_DECLARANTE::TextoAbandonado(int p_intIndex)
 {
-    const auto paso = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const std::exception&) {
-        }
-    };
+    const auto paso = &SinErrores;
     if (p_intIndex == 11 && m_booNifCambiado)
         paso([&] {
             Txt(11)->setText(strFormatearNif(Txt(11)->Text()));
@@ -280,24 +277,6 @@ void F_DECLARANTE::TextoAbandonado(int p_intIndex)
         m_booNifCambiado = false;
     }
     paso([&] { VentanaRegistro::TextoAbandonado(p_intIndex); });
-}
-
-bool F_DECLARANTE::booPrimerCampoVacio(int& p_intIndice) const
-{
-    // Tab order is the focus chain from the first text box.
-    QWidget* w = Txt(0);
-    for (int vueltas = 0; w && vueltas < 200; ++vueltas, w = w->nextInFocusChain()) {
-        for (int i : {0, 1, 11, 13, 14, 6, 12, 15}) {
-            const kvw::ctlTextBox* t = Txt(i);
-            if ((w == t || w == t->focusProxy()) && t->isVisible() && vb::Trim(t->Text()).isEmpty()) {
-                p_intIndice = i;
-                return true;
-            }
-        }
-        if (w == cmd(1))
-            break;
-    }
-    return false;
 }
 
 void F_DECLARANTE::PersonaContacto(int p_intIndex)

@@ -38,8 +38,6 @@ protected:
 
 private:
     void PersonaContacto(int p_intIndex);
-    // True, with the index, when a visible text box is empty; the first in tab order.
-    bool booPrimerCampoVacio(int& p_intIndice) const;
     static void Marcar(QButtonGroup* p_Grupo, QRadioButton* p_Opcion);
 
     clsDeclarante m_clsDeclarante;

@@ -1,9 +1,11 @@
 // The submitter edit window.
 #include "F_PRESENTADOR.h"
 
-#include "Pantallas.h"
+#include "TERCIO_MAIN.h"
+#include "clsGestorPantallas.h"
 #include "RegistroComun.h"
 #include "TERCIO_MAIN.h"
+#include "clsGestorPantallas.h"
 #include "core/vb.h"
 #include "ctlTextBox.h"
 #include "platform/MsgBox.h"
@@ -36,13 +38,7 @@ F_PRESENTADOR::F_PRESENTADOR(QWidget* parent)
     const auto lbl = [&](int i, const char* texto, QWidget* padre) {
         return crearLbl(QStringLiteral("Lbl"), i, QString::fromUtf8(texto), padre);
     };
-    const auto lookup = [&](int i, QWidget* padre) {
-        m_cmdL[i] = new QToolButton(padre);
-        m_cmdL[i]->setText(QStringLiteral("..."));
-        m_cmdL[i]->setObjectName(QStringLiteral("cmdL%1").arg(i));
-        registrar(QStringLiteral("cmdL"), i, m_cmdL[i]);
-        return m_cmdL[i];
-    };
+    const auto lookup = [&](int i, QWidget* padre) { return m_cmdL[i] = crearCmdL(i, padre); };
 
     // Identification and address.
     auto* fra0 = new QGroupBox(general);
@@ -212,12 +208,7 @@ void F_PRESENTADOR::TextoCambiado(int p_intIndex)
 
 void F_PRESENTADOR::TextoAbandonado(int p_intIndex)
 {
-    const auto paso = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const std::exception&) {
-        }
-    };
+    const auto paso = &SinErrores;
     if (p_intIndex == 0 && m_booNifCambiado) {
         paso([&] {
             const QString nif = strFormatearNif(Txt(0)->Text());

@@ -1,24 +1,16 @@
-// The main program's screen manager and shared screen routines.
+// Routines the main program's edit windows share over the screen manager.
 #include "Pantallas.h"
 
 namespace tercio {
 
-std::shared_ptr<roza::clsGestorPantallas> gobjGestorPantallas;
-
-void HabilitarCampoPantalla(const QString& p_strObjeto, const QString& p_strPropiedad, QWidget* p_Form,
-                            const QString& p_strInterfaz, bool p_booHabilitar, bool p_booVaciar)
+void AgregarOrden(const QString& p_strCampo, kv::Collection& p_colOrden, const QString& p_strTipoOrden)
 {
-    try {
-        if (!gobjGestorPantallas)
-            return;
-        if (p_booHabilitar)
-            gobjGestorPantallas->Habilitar(p_strObjeto, p_strPropiedad, p_Form, p_strInterfaz);
-        else
-            gobjGestorPantallas->DesHabilitar(p_strObjeto, p_strPropiedad, p_Form, p_strInterfaz);
-        if (p_booVaciar)
-            gobjGestorPantallas->Vaciar(p_strObjeto, p_strPropiedad, p_Form, p_strInterfaz);
-    } catch (const std::exception&) {
-    }
+    if (p_strCampo.trimmed().isEmpty())
+        return;
+    auto item = kv::Collection::create();
+    item->add(p_strCampo.trimmed(), QStringLiteral("CAMPO"));
+    item->add(p_strTipoOrden, QStringLiteral("TIPO_ORDEN"));
+    p_colOrden.add(item);
 }
 
 } // namespace tercio

@@ -1,21 +1,16 @@
-// The main program's screen manager and the routines its edit windows share over it.
+// Routines the main program's edit windows share over the screen manager (the manager itself and
+// the field-enabling routine are the records library's, in TERCIO_MAIN.h).
 #pragma once
 
+#include "TERCIO_MAIN.h"
 #include "clsGestorPantallas.h"
 
 #include <QString>
-#include <memory>
-
-class QWidget;
 
 namespace tercio {
 
-// The screen manager, loaded at start-up and held for the whole run.
-extern std::shared_ptr<roza::clsGestorPantallas> gobjGestorPantallas;
-
-// Enables or disables the window's control bound to a property and, when asked, empties it;
-// the screen manager's failures are ignored.
-void HabilitarCampoPantalla(const QString& p_strObjeto, const QString& p_strPropiedad, QWidget* p_Form,
-                            const QString& p_strInterfaz, bool p_booHabilitar, bool p_booVaciar);
+// Adds a sort entry {CAMPO, TIPO_ORDEN} (direction "ASC" or "DESC") to an order collection of
+// the SQL manager; a blank field adds nothing.
+void AgregarOrden(const QString& p_strCampo, kv::Collection& p_colOrden, const QString& p_strTipoOrden);
 
 } // namespace tercio

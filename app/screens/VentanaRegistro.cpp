@@ -4,10 +4,12 @@
 
 #include "ClsPersona.h"
 #include "Controles.h"
-#include "Pantallas.h"
+#include "TERCIO_MAIN.h"
+#include "clsGestorPantallas.h"
 #include "RegistroComun.h"
 #include "SumasDeclaracion.h"
 #include "TERCIO_MAIN.h"
+#include "clsGestorPantallas.h"
 #include "core/Error.h"
 #include "core/vb.h"
 #include "ctlTextBox.h"
@@ -25,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace tercio {
@@ -120,6 +123,38 @@ kvw::ctlTextBox* VentanaRegistro::crearTxt(int p_intIndex, QWidget* p_padre)
     return t;
 }
 
+QToolButton* VentanaRegistro::crearCmdL(int p_intIndex, QWidget* p_padre)
+{
+    auto* b = new QToolButton(p_padre);
+    b->setText(QStringLiteral("..."));
+    b->setObjectName(QStringLiteral("cmdL%1").arg(p_intIndex));
+    registrar(QStringLiteral("cmdL"), p_intIndex, b);
+    return b;
+}
+
+void SinErrores(const std::function<void()>& p_paso)
+{
+    try {
+        p_paso();
+    } catch (const std::exception&) {
+    }
+}
+
+bool VentanaRegistro::booPrimerCampoVacio(int& p_intIndice) const
+{
+    // Tab order is the window's focus chain.
+    int vueltas = 0;
+    for (QWidget* w = nextInFocusChain(); w && w != this && vueltas < 1000; w = w->nextInFocusChain(), ++vueltas)
+        for (auto it = m_txt.cbegin(); it != m_txt.cend(); ++it) {
+            const kvw::ctlTextBox* t = it.value();
+            if ((w == t || w == t->focusProxy()) && t->isVisible() && vb::Trim(t->Text()).isEmpty()) {
+                p_intIndice = it.key();
+                return true;
+            }
+        }
+    return false;
+}
+
 QLabel* VentanaRegistro::crearLbl(const QString& p_strNombre, int p_intIndex, const QString& p_strTexto,
                                   QWidget* p_padre)
 {
@@ -170,6 +205,7 @@ void VentanaRegistro::Cargar()
     booActivo = true;
     t.step([&] { PrepararRegistro(); });
     t.step([&] { MostrarRegistro(Datos); });
+    t.step([&] { RegistroCargado(); });
 }
 
 void VentanaRegistro::showEvent(QShowEvent* event)

@@ -9,12 +9,14 @@
 #include <QMap>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include <cstdint>
 
 class QFrame;
 class QLabel;
 class QPushButton;
+class QToolButton;
 
 namespace kvw {
 class ctlTextBox;
@@ -34,7 +36,9 @@ public:
     const QString strNombre;
     // The record collection handed in (instances keyed by object name).
     kv::CollectionPtr Datos = kv::Collection::create();
-    // The record collection as stored by the last successful save; null until then.
+    // The record collection as stored by the last successful save; null until then. It can be
+    // set while booAceptar is False (stored, then the window kept open): openers reload whenever
+    // it is set.
     kv::CollectionPtr DatosGrabados;
     // The window closed through a successful save.
     bool booAceptar = false;
@@ -78,6 +82,8 @@ protected:
     // ---- What each window adds.
     // Load step after the screen set-up and before the display (the window's record set-up).
     virtual void PrepararRegistro() {}
+    // At the end of the load, after the first display.
+    virtual void RegistroCargado() {}
     // After the bound controls are filled: option buttons from the record's codes.
     virtual void MostrarOpciones(const kv::CollectionPtr&) {}
     // After the bound controls are read: option codes and derived values.
@@ -119,6 +125,10 @@ protected:
     // A label registered under a name and index (-1: no array).
     QLabel* crearLbl(const QString& p_strNombre, int p_intIndex, const QString& p_strTexto, QWidget* p_padre);
     void registrar(const QString& p_strNombre, int p_intIndex, QObject* p_control);
+    // A lookup button "..." of the cmdL array, registered under its index.
+    QToolButton* crearCmdL(int p_intIndex, QWidget* p_padre);
+    // True, with its index, when a visible text box is empty: the first in tab order.
+    bool booPrimerCampoVacio(int& p_intIndice) const;
     // The frame holding everything, the title row and the two buttons; the window's own
     // controls go into fraGeneral's layout.
     QFrame* fraGeneral() const { return m_fraGeneral; }
@@ -144,6 +154,9 @@ private:
     QFrame* m_fraGeneral;
     bool m_cargada = false;
 };
+
+// Runs a step of a handler that ignores its errors.
+void SinErrores(const std::function<void()>& p_paso);
 
 // Waits, letting the program run, until the window has closed; returns at once when it is not
 // open. The window may be closed by any means, also while the opener waits.

@@ -5,7 +5,8 @@
 
 #include "RecordsFixture.h"
 
-#include "Pantallas.h"
+#include "TERCIO_MAIN.h"
+#include "clsGestorPantallas.h"
 #include "VentanaRegistro.h"
 #include "ctlTextBox.h"
 
@@ -84,10 +85,10 @@ protected:
         return tercio::strObtenerMensaje(QStringLiteral("PAN"), numero, idioma);
     }
     // Runs `accion` once `condicion` holds, checking as the program runs (for windows opened
-    // inside a handler that is still running).
-    static void cuando(std::function<bool()> condicion, std::function<void()> accion)
+    // inside a handler that is still running); the check ends with `contexto`.
+    static void cuando(QObject* contexto, std::function<bool()> condicion, std::function<void()> accion)
     {
-        auto* t = new QTimer;
+        auto* t = new QTimer(contexto);
         t->setInterval(5);
         QObject::connect(t, &QTimer::timeout, [t, condicion, accion] {
             if (!condicion())

@@ -118,7 +118,7 @@ TEST_F(FArrendamiento, BelowTheMaximumOffersAChainedRentalOfTheSameOperation)
     esperarMientras(w, [&] {
         importe(w, QStringLiteral("200"));
         kvtest::boxes().pushAnswer(platform::vbYes);
-        cuando([&] { return w.encadenada() && w.encadenada()->isVisible(); }, [&] {
+        cuando(&w, [&] { return w.encadenada() && w.encadenada()->isVisible(); }, [&] {
             F_ARRENDAMIENTO* n = w.encadenada();
             abiertaAlEncadenar = w.booActivo;
             maximoEncadenada = n->lblMaximo()->text();
