@@ -1,45 +1,47 @@
-// Entry point of the main program: the application object, the message-box handler and the
-// main window.
+// Entry point of the main program: the application object, the platform services, then the
+// start-up, which ends with the main window shown or with the program ending.
+#include "F_PRESENTADOR.h"
+#include "FocoSiguiente.h"
 #include "ImpresoraPrinterObject.h"
 #include "QtMessageBoxHandler.h"
+#include "TERCIO_MAIN_Inicio.h"
 #include "platform/DesktopServices.h"
 #include "platform/DesktopServicesQt.h"
 #include "platform/MsgBox.h"
 #include "platform/UiHooks.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
 #include <QTimer>
+#include <QWidget>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Modelo 347 - 2010"));
+    QApplication::setApplicationName(QStringLiteral("TERCIO_2010"));
+    QApplication::setApplicationVersion(QString::number(TERCIO_VERSION_MAJOR) + QLatin1Char('.') + QString::number(TERCIO_VERSION_MINOR));
     platform::setMessageBoxHandler(std::make_shared<platform::QtMessageBoxHandler>());
     platform::setDesktopServices(std::make_shared<platform::QtDesktopServices>());
     // Listings of the file engine print on the program's printer object.
     gfic::InstalarImpresoraPrinterObject();
+    // The main module's submitter entry shows the submitter window.
+    tercio::InstalarVentanaPresentador();
     platform::setBusyPointerHandler([](bool busy) {
         if (busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);
         else
             QApplication::restoreOverrideCursor();
     });
-    platform::setFocusNextControlHandler([] {
-        if (QWidget* w = QApplication::focusWidget())
-            w->nextInFocusChain()->setFocus(Qt::TabFocusReason);
-    });
+    kvw::InstalarFocoSiguiente();
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Modelo 347 - 2010"));
-    window.setCentralWidget(new QMdiArea(&window));
-    window.resize(1024, 720);
-    window.show();
+    if (!tercio::Main())
+        return 1;
 
     // TERCIO_QUIT_AFTER_MS lets scripts check that the program starts and quits.
     const int quitAfter = qEnvironmentVariableIntValue("TERCIO_QUIT_AFTER_MS");
     if (quitAfter > 0)
-        QTimer::singleShot(quitAfter, &app, &QApplication::quit);
+        QTimer::singleShot(quitAfter, &app, [] {
+            tercio::LiberarGestoresPrograma();
+            QApplication::exit(0);
+        });
     return app.exec();
 }

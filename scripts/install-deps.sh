@@ -12,6 +12,7 @@ packages=(
   poppler-utils
   libzxing-dev
   fonts-dejavu-core
+  qt6-svg-dev fonts-liberation2
 )
 
 missing=()

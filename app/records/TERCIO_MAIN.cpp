@@ -68,6 +68,24 @@ bool booCargarListas()
     return true;
 }
 
+bool booCrearGestorErrores(const QString& p_strBDLectura)
+{
+    gobjGestorErrores = std::make_shared<gerr::clsGestorErrores>();
+    gobjGestorErrores->setStrTablaErrores(QStringLiteral("LISTA_ERRORES"));
+    gobjGestorErrores->setStrTablaMaestroObjetos(QStringLiteral("MAESTRO_OBJETOS"));
+    gobjGestorErrores->setStrTablaObjetos(QStringLiteral("OBJETOS"));
+    gobjGestorErrores->setStrBDL(p_strBDLectura);
+    return gobjGestorErrores->booInicializar();
+}
+
+bool booCrearGestorValidaciones()
+{
+    gobjGestorValidaciones = std::make_shared<gesval::clsGesVal347>();
+    return gobjGestorValidaciones->booInicializar(std::make_shared<gesval::GestorObjetosGOBJ>(gobjGestorObjetos),
+        gcolListas, QStringLiteral("PRESENTADOR"), QStringLiteral("DECLARANTE"), QStringLiteral("DECLARADO"),
+        QStringLiteral("ARRENDAMIENTO"), QStringLiteral("OTROS"), QStringLiteral("Titulo"));
+}
+
 bool booCrearGestores(const QString& p_strBDLectura, const QString& p_strBDEscritura)
 {
     gobjBDLectura = std::make_shared<gbd::clsInterfazAlmacDAO36>();
@@ -77,7 +95,7 @@ bool booCrearGestores(const QString& p_strBDLectura, const QString& p_strBDEscri
     if (!gobjBDEscritura->booConectar(p_strBDEscritura, false, false))
         return false;
     if (!gobjGestorMarImp)
-        gobjGestorMarImp = std::make_shared<clsGestorMarImpEscritura>();
+        gobjGestorMarImp = std::make_shared<GestorMarImpPA>();
 
     gobjGestorMensajes = std::make_shared<gmen::clsGestorMensajes>();
     if (!gobjGestorMensajes->booInicializar(p_strBDLectura, QStringLiteral("CON"), QStringLiteral("CON")))
@@ -91,18 +109,7 @@ bool booCrearGestores(const QString& p_strBDLectura, const QString& p_strBDEscri
     if (!booCargarListas())
         return false;
 
-    gobjGestorErrores = std::make_shared<gerr::clsGestorErrores>();
-    gobjGestorErrores->setStrTablaErrores(QStringLiteral("LISTA_ERRORES"));
-    gobjGestorErrores->setStrTablaMaestroObjetos(QStringLiteral("MAESTRO_OBJETOS"));
-    gobjGestorErrores->setStrTablaObjetos(QStringLiteral("OBJETOS"));
-    gobjGestorErrores->setStrBDL(p_strBDLectura);
-    if (!gobjGestorErrores->booInicializar())
-        return false;
-
-    gobjGestorValidaciones = std::make_shared<gesval::clsGesVal347>();
-    if (!gobjGestorValidaciones->booInicializar(std::make_shared<gesval::GestorObjetosGOBJ>(gobjGestorObjetos),
-            gcolListas, QStringLiteral("PRESENTADOR"), QStringLiteral("DECLARANTE"), QStringLiteral("DECLARADO"),
-            QStringLiteral("ARRENDAMIENTO"), QStringLiteral("OTROS"), QStringLiteral("Titulo")))
+    if (!booCrearGestorErrores(p_strBDLectura) || !booCrearGestorValidaciones())
         return false;
 
     gobjGestorSQL = std::make_shared<gsql::clsGestorConexSQL>();
@@ -119,6 +126,7 @@ bool booCrearGestores(const QString& p_strBDLectura, const QString& p_strBDEscri
 
 void LiberarGestores()
 {
+    gobjGestorPantallas.reset();
     gobjGestorObjetos.reset();
     gobjGestorSQL.reset();
     gobjBDLectura.reset();

@@ -17,9 +17,15 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 namespace kvw {
 class ctlTextBox;
 }
+namespace roza {
+class clsGestorPantallas;
+class FlexGrid;
+} // namespace roza
 
 namespace tercio {
 
@@ -58,6 +64,7 @@ extern std::shared_ptr<gbd::clsInterfazAlmacDAO36> gobjBDEscritura;
 extern std::shared_ptr<gfic::clsProcesadorFicheros> gobjGestorFicheros;
 extern std::shared_ptr<IGestorRed> gobjGestorRed;
 extern std::shared_ptr<IGestorMarImp> gobjGestorMarImp;
+extern std::shared_ptr<roza::clsGestorPantallas> gobjGestorPantallas;
 extern MostrarVentanaPresentador gfnMostrarF_PRESENTADOR;
 // Lookup lists keyed by list name; each entry keyed "K_" + code with CODIGO, DES_CAS, DES_EUS.
 extern kv::CollectionPtr gcolListas;
@@ -77,6 +84,10 @@ bool booCargarListas();
 // formats table only when the read database holds it. False at the first failing step (its box
 // shown); the managers loaded so far stay.
 bool booCrearGestores(const QString& p_strBDLectura, const QString& p_strBDEscritura);
+// The error manager over the read database's error and object tables; false when it does not load.
+bool booCrearGestorErrores(const QString& p_strBDLectura);
+// The validation manager over the object manager and the lookup lists; false when it does not start.
+bool booCrearGestorValidaciones();
 // Drops every manager (databases closed).
 void LiberarGestores();
 
@@ -140,5 +151,54 @@ void ActualizarDeclarado(const QString& p_strNifDec, const QString& p_strNif, co
 // Province pair (flag True) or country pair of a person row; the other pair becomes 0 / NULL.
 void ActualizarPersona(
     const QString& p_strNif, const QString& p_strCodigo, const QString& p_strNombre, bool p_booProvincia);
+
+
+// ---- Selection marks of a grid ----
+// Grid rows count from 1 below the header row 0; columns from 0.
+
+// Adds mark conditions (keys "NIF", "FILA_CONDICION", "VALOR_CONDICION", "COD_REP") under the
+// tax identifier + trimmed representative code, the first one of a key staying: one from the
+// arguments when the tax identifier is not blank, and one per row of the query when it is not
+// blank (tax identifier second, representative code third, value in column p_lngFila). False
+// after a failed step (box "Agregar Condicion Marca").
+bool AgregarCondicionMarca(const QString& p_strNif, kv::Collection& p_colCondiciones, std::int32_t p_lngFila,
+    const QString& p_strValor, const QString& p_strCodRep, const QString& p_strSQL);
+// Writes "*" or "" into the mark column of every grid row and into the row's instance (position r
+// of p_colInstancias): "*" when a forcing condition matches, else "" when an exemption matches,
+// else "*" for an invalid tax identifier. False after a failed step (box "Añadir Marca").
+bool AnadirMarca(std::int32_t p_lngColumnaNif, std::int32_t p_lngColumnaMarca, roza::FlexGrid& p_grid,
+    const QString& p_strObjeto, const QString& p_strPropiedad, const kv::Collection& p_colInstancias,
+    const kv::Collection* p_colExcepciones, const kv::Collection* p_colForzadas);
+
+// ---- Control helpers ----
+
+// Enabled and tab stop of a control; a text box (ours or a plain one) turns white when enabled
+// and p_lngColorDeshabilitado (&H00BBGGRR) when disabled. What the control lacks is skipped.
+void EstablecerEstadoControl(QWidget* p_Control, bool p_booHabilitado, std::int32_t p_lngColorDeshabilitado);
+// Enables or disables a bound screen field through the screen manager, then empties it when
+// asked; failures are ignored.
+void HabilitarCampoPantalla(const QString& p_strObjeto, const QString& p_strPropiedad, QWidget* p_Form,
+    const QString& p_strInterfaz, bool p_booHabilitar, bool p_booVaciar);
+// True when the window has a visible, empty ctlTextBox of a control array; p_intIndice gets the
+// index of the one first in tab order (-1 when none).
+bool booPrimerCampoVacio(QWidget* p_Form, std::int16_t& p_intIndice);
+// Keeps the window above the others; errors are ignored.
+void PonerVentanaEncima(QWidget* p_Ventana);
+
+// ---- List sort order and last year's database ----
+
+// Appends the order stored for the list in the program INI (section "CONF_" + list:
+// NUMEROCAMPOS, CAMPO_n, ORDEN_n) as entries {"CAMPO", "TIPO_ORDEN"}. False after a failed step
+// (box "Obtener Orden Fichero .INI"), for instance a NUMEROCAMPOS that is not a whole number.
+bool booObtenerOrdenFicheroINI(QString& p_strLista, kv::Collection& p_colOrden);
+// Appends the field with its direction, unless (with p_booLeerINI) the list has a stored order:
+// then an empty order is filled from the INI and a non-empty one is left alone. False after a
+// failed step (box "Establecer Orden").
+bool EstablecerOrdenLista(QString& p_strCampo, kv::Collection& p_colOrden, QString& p_strTipoOrden,
+    QString& p_strLista, bool& p_booLeerINI);
+// True when the file is a write database of last year's edition: it opens read-only, holds the
+// declaration tables and a version, declares no fiscal year from 2010 on, and is not the work
+// database of this run. Silent on refusal; the caller tells the user.
+bool booEsBDAnterior(QString& p_strRuta);
 
 } // namespace tercio

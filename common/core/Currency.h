@@ -30,7 +30,12 @@ public:
     bool isNegative() const { return m_raw < 0; }
     // Whole part (truncated toward zero) and fraction digits (0..9999, sign dropped).
     std::int64_t wholePart() const { return m_raw / Scale; }
-    int fractionRaw() const { return static_cast<int>((m_raw < 0 ? -m_raw : m_raw) % Scale); }
+    // (The remainder is taken before the sign is dropped: the lowest amount has no opposite.)
+    int fractionRaw() const
+    {
+        const int r = static_cast<int>(m_raw % Scale);
+        return r < 0 ? -r : r;
+    }
 
     // "#0.0000" with "." as decimal point: "-12.5000".
     QString toFixed4() const;

@@ -181,9 +181,11 @@ kv::Currency curRedondear(kv::Currency value, std::int16_t decimals)
         }
         if (value.isZero())
             return;
+        // The magnitude is read from the text: the lowest amount has no opposite.
         const bool negative = value.isNegative();
-        const kv::Currency magnitude = negative ? -value : value;
-        QString text = magnitude.toFixed4();
+        QString text = value.toFixed4();
+        if (negative)
+            text.remove(0, 1);
         text[text.size() - 5] = QLatin1Char(',');
         QString sign, integer, fraction;
         voidSepararNumeroEnPartes(text, QStringLiteral(","), sign, integer, fraction, 4);

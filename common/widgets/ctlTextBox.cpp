@@ -68,16 +68,29 @@ protected:
         event->accept();
     }
 
+    // The box neither enters nor leaves when the focus goes only because another window (a
+    // message box, a dialog) or a popup menu took activation, and comes back with it.
     void focusInEvent(QFocusEvent* event) override
     {
         QLineEdit::focusInEvent(event);
-        m_owner->entering();
+        const bool returning = m_awayWithActivation && byActivation(event->reason());
+        m_awayWithActivation = false;
+        if (!returning)
+            m_owner->entering();
     }
 
     void focusOutEvent(QFocusEvent* event) override
     {
         QLineEdit::focusOutEvent(event);
+        if (byActivation(event->reason())) {
+            m_awayWithActivation = true;
+            return;
+        }
         m_owner->leaving();
+        // Leaving the box for another control of the program; not when the window is deactivated
+        // or a popup opens.
+        if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+            emit m_owner->LostFocus();
     }
 
     void contextMenuEvent(QContextMenuEvent* event) override
@@ -95,7 +108,13 @@ protected:
     }
 
 private:
+    static bool byActivation(Qt::FocusReason reason)
+    {
+        return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    }
+
     ctlTextBox* m_owner;
+    bool m_awayWithActivation = false;
 };
 
 namespace {
@@ -276,8 +295,9 @@ void ctlTextBox::setText(const QString& text) { m_txt->setText(vb::Trim(text)); 
 
 void ctlTextBox::setLngMaxLength(std::int32_t length)
 {
+    // The inner box refuses a negative maximum; the refusal is skipped.
     if (length < 0)
-        throw vb::Error(380, QStringLiteral("Valor de propiedad no válido"));
+        return;
     m_maxLength = length;
     m_txt->setMaxLength(length > 0 ? length : 32767);
 }
@@ -286,7 +306,14 @@ void ctlTextBox::setStrToolTipText(const QString& text) { m_txt->setToolTip(text
 
 void ctlTextBox::setIntAlineacion(const kv::Variant& alignment)
 {
-    switch (vb::CInt(numberArg(alignment))) {
+    // A value that is no 16-bit number or no alignment is skipped.
+    int value = -1;
+    try {
+        value = vb::CInt(numberArg(alignment));
+    } catch (const vb::Error&) {
+        return;
+    }
+    switch (value) {
     case 0:
         m_txt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         break;
@@ -297,7 +324,7 @@ void ctlTextBox::setIntAlineacion(const kv::Variant& alignment)
         m_txt->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         break;
     default:
-        throw vb::Error(380, QStringLiteral("Valor de propiedad no válido"));
+        break;
     }
 }
 

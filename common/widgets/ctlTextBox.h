@@ -18,6 +18,8 @@ class TxtEdit;
 
 class ctlTextBox : public QWidget {
     Q_OBJECT
+    // Its inner box is no control of the window (saving control states passes it over).
+    Q_CLASSINFO("compositeControl", "true")
 
 public:
     explicit ctlTextBox(QWidget* parent = nullptr);
@@ -58,11 +60,11 @@ public:
     // The inner text, trimmed; setText trims too and is not filtered.
     QString Text() const;
     void setText(const QString& text);
-    // The inner box's maximum length (0 = no maximum).
+    // The inner box's maximum length (0 = no maximum); a negative length is skipped.
     void setLngMaxLength(std::int32_t length);
     std::int32_t maxLength() const { return m_maxLength; }
     void setStrToolTipText(const QString& text);
-    // 0 left, 1 right, 2 centre; the value is read as a 16-bit integer.
+    // 0 left, 1 right, 2 centre; the value is read as a 16-bit integer. Any other value is skipped.
     void setIntAlineacion(const kv::Variant& alignment);
     // Enables or disables the inner box; the background becomes white either way.
     void setBoxEnabled(bool enabled);
@@ -82,7 +84,8 @@ public:
 
     // Late-bound access by member name, without regard to case: the fifteen configuration
     // properties and the other public members. An unknown name (or a get of a let-only member)
-    // raises runtime error 438; a value of the wrong kind error 13.
+    // raises runtime error 438; an argument that cannot become the member's type error 13. A
+    // value the member itself refuses is skipped inside it, as by the direct setters.
     void setPropertyByName(const QString& name, const kv::Variant& value);
     kv::Variant propertyByName(const QString& name) const;
 
@@ -95,6 +98,8 @@ public:
 signals:
     // The inner text changed (typing, setText, the rewrite on leaving).
     void Change();
+    // The focus left the box for another control.
+    void LostFocus();
 
 private:
     friend class TxtEdit;

@@ -109,6 +109,17 @@ public:
     // Back colour of a disabled field: &H00C0FFFF, pale yellow.
     static constexpr std::int32_t lngColorDeshabilitado = 0x00C0FFFF;
 
+    // ---- Code and description pick list ----
+    // Shows the modal pick list F_LISTA over p_Lista (entries with CODIGO, DES_CAS, DES_EUS).
+    // True when the user accepted a row: its code and description are handed back; otherwise
+    // both become "". Failures show "Desplegar Lista Descripciones".
+    bool booDesplegarListaDescripciones(const kv::CollectionPtr& p_Lista, const QString& p_strIdioma,
+                                        QString& p_strCodigo, QString& p_strDescripcion,
+                                        const QString& p_strTitulo = QStringLiteral("Orvalko Kontseilua"),
+                                        std::int32_t p_lngAncho = 0, std::int32_t p_lngAlto = 0,
+                                        bool p_booOrdenable = true, const QString& p_strCaptionOption1 = QString(),
+                                        const QString& p_strCaptionOption2 = QString());
+
     // ---- Splash window ----
     // A new splash window, created but not yet loaded or shown.
     void ObtenerPantallaInicio(std::unique_ptr<F_INICIO>& p_Form);

@@ -246,8 +246,8 @@ kv::Variant columnValue(sqlite3_stmt* st, int i, Kind kind)
         return v;
     }
     default: {
-        const auto* t = reinterpret_cast<const char16_t*>(sqlite3_column_text16(st, i));
-        const QString text = t ? QString::fromUtf16(t, sqlite3_column_bytes16(st, i) / 2) : QString();
+        const unsigned char* t = sqlite3_column_text(st, i);
+        const QString text = detail::storedText(t, sqlite3_column_bytes(st, i));
         if (kind == Kind::Date)
             return dateFromText(text);
         if (kind == Kind::Currency) {
@@ -301,6 +301,11 @@ bool inProgramFolder(const QString& path)
     const QString program = QFileInfo(platform::folder(platform::Folder::Program)).canonicalFilePath();
     return !program.isEmpty() && QFileInfo(path).canonicalPath() == program;
 }
+
+// How long a statement waits for a lock another copy of the program holds (a write being saved,
+// an import) before it fails with 3218. Saves are short; a long wait is only ever another copy's
+// large write, which a user's save should outlast rather than fail.
+constexpr int kBusyWaitMs = 30000;
 
 QString uriFor(const QString& path, bool readOnly, bool immutable, bool create = false)
 {
@@ -414,7 +419,7 @@ Database::~Database()
 void Database::prepareConnection()
 {
     sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, 5000);
+    sqlite3_busy_timeout(m_db, kBusyWaitMs);
     jet::registerFunctions(m_db);
     // Reading the schema tells a database from any other file.
     exec(m_db, "SELECT count(*) FROM sqlite_master");
@@ -558,7 +563,7 @@ void Database::backupTo(const QString& destinationPath) const
         sqlite3_close(out);
         failCode(rc, destinationPath);
     }
-    sqlite3_busy_timeout(out, 5000);
+    sqlite3_busy_timeout(out, kBusyWaitMs);
     try {
         runBackup(out, m_db, destinationPath);
     } catch (...) {

@@ -1,4 +1,4 @@
-// Database utilities: column-keyed queries, existence checks, previous-year boxes, control states.
+// Database utilities: column-keyed queries, existence checks, previous-year boxes.
 #include "KUN_BAS.h"
 
 #include "DaoLiterals.h"
@@ -7,8 +7,6 @@
 #include "core/vb.h"
 #include "platform/MsgBox.h"
 
-#include <QObject>
-#include <QVariant>
 
 namespace kun {
 
@@ -172,87 +170,6 @@ void AvisarBDEjercicioAnteriorIncorrecta()
 {
     platform::MsgBox(QStringLiteral("La base de datos escogida no corresponde al programa del ejercicio anterior"),
                      platform::vbInformation | platform::vbOKOnly, QStringLiteral("Orvaliako Kontseilua"));
-}
-
-namespace {
-
-// A control's index within its control array: its "index" property, -1 when it has none.
-int controlIndex(const QObject* control)
-{
-    const QVariant v = control->property("index");
-    bool ok = false;
-    const int index = v.toInt(&ok);
-    return v.isValid() && ok ? index : -1;
-}
-
-// The form's controls in creation order (children before grandchildren, as a form lists them).
-QList<QObject*> controlsOf(QObject* form)
-{
-    QList<QObject*> out;
-    QList<QObject*> queue = form->children();
-    while (!queue.isEmpty()) {
-        QObject* o = queue.takeFirst();
-        out.append(o);
-        queue.append(o->children());
-    }
-    return out;
-}
-
-QObject* findControl(QObject* form, const QString& name, int index)
-{
-    for (QObject* o : controlsOf(form))
-        if (o->objectName() == name && (index < 0 || controlIndex(o) == index))
-            return o;
-    return nullptr;
-}
-
-} // namespace
-
-void AlmacenarEstadoControles(QObject* form, kv::Collection& lista, bool deshabilitar)
-{
-    try {
-        while (lista.count() > 0)
-            lista.remove(1);
-    } catch (...) {
-    }
-    if (!form)
-        return;
-    for (QObject* control : controlsOf(form)) {
-        const QVariant enabled = control->property("enabled");
-        if (!enabled.isValid() || control->objectName().isEmpty())
-            continue;
-        auto item = kv::Collection::create();
-        item->add(control->objectName(), QStringLiteral("NAME"));
-        item->add(static_cast<std::int32_t>(controlIndex(control)), QStringLiteral("INDEX"));
-        item->add(enabled.toBool(), QStringLiteral("ENABLED"));
-        lista.add(item);
-    }
-    if (deshabilitar)
-        EstablecerEstadoControles(form, lista, 2);
-}
-
-void RestaurarEstadoControles(QObject* form, kv::Collection& lista)
-{
-    EstablecerEstadoControles(form, lista, 3);
-}
-
-void EstablecerEstadoControles(QObject* form, kv::Collection& lista, int modo)
-{
-    if (!form || modo < 1 || modo > 3)
-        return;
-    for (int i = 1; i <= lista.count(); ++i) {
-        try {
-            const kv::CollectionPtr item = lista.collection(i);
-            QObject* control = findControl(form, item->text(QStringLiteral("NAME")),
-                                           item->item(QStringLiteral("INDEX")).toLong());
-            if (!control)
-                continue;
-            const bool state = modo == 1 ? true : modo == 2 ? false : item->item(QStringLiteral("ENABLED")).toBool();
-            control->setProperty("enabled", state);
-        } catch (...) {
-            // A control that cannot be found or set is passed over.
-        }
-    }
 }
 
 } // namespace kun

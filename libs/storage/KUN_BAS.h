@@ -1,5 +1,5 @@
-// Database utilities: queries into column-keyed rows, existence checks, the previous-year boxes
-// and the saving and restoring of the enabled state of a form's controls.
+// Database utilities: queries into column-keyed rows, existence checks and the previous-year boxes
+// (the enabled state of a window's controls is kept by KUN_BAS_Controles of the widgets).
 #pragma once
 
 #include "DaoDatabase.h"
@@ -34,12 +34,5 @@ bool booDAO_ExisteRegistro(const dao::DatabasePtr& db, const QString& tabla, con
 
 bool booPreguntarRecuperarEjercicioAnterior();
 void AvisarBDEjercicioAnteriorIncorrecta();
-
-// Control states: items ("NAME", "INDEX", "ENABLED") for every child of the form with an
-// "enabled" property; the index is the control's "index" property, -1 when it has none.
-void AlmacenarEstadoControles(QObject* form, kv::Collection& lista, bool deshabilitar);
-void RestaurarEstadoControles(QObject* form, kv::Collection& lista);
-// Mode 1 enables, 2 disables, 3 restores the saved state; others change nothing.
-void EstablecerEstadoControles(QObject* form, kv::Collection& lista, int modo);
 
 } // namespace kun

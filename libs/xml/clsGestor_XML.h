@@ -3,8 +3,10 @@
 //
 // A client creates one instance per filing file, loads the format (booCargarFormato), adds the
 // declarations in the order they are numbered (AddDeclaracion), then generates the file once
-// (booGenerarFichero). Declarations are never cleared: a second booGenerarFichero on the same
-// instance writes them all again.
+// (booGenerarFichero), which writes the XML filing file to a temporary file and wraps it in the
+// online-filing envelope (booCrearFicNet). Declarations are never cleared: a second
+// booGenerarFichero on the same instance writes them all again (and, the print-record files being
+// gone after the first, ends with "E3").
 //
 // Files are cp1252 text with CR LF line ends, without byte-order mark or XML declaration. Values
 // are written with "&", "<" and ">" escaped; readers restore them (kun::strDesescaparXML).
@@ -45,6 +47,31 @@ public:
     // name is bracketed; a name holding "]" is refused.
     bool booCargarFormato(const dao::DatabasePtr& p_Dtb, const QString& p_strTabla);
 
+    // Adds one declaration: its RI and filer sections go to the declarations file, its fixed-width
+    // records (texts), its print-record file (may be "") and its value collection are kept.
+    // p_lngComienzo numbers the first repeated record of the filer section.
+    void AddDeclaracion(const kv::CollectionPtr& p_Datos, const kv::CollectionPtr& p_colDatosTablas,
+                        const kv::CollectionPtr& p_colPDF, bool p_booPresentador,
+                        const QString& p_strFicheroCoordenadas, std::int32_t p_lngComienzo = 1);
+    // The value collection of the submitter (p_booPresentador; the position is ignored) or of the
+    // filer at position p_lngDeclarante (from 1); null after a box when there is none.
+    kv::CollectionPtr colObtenerMAC_RP(bool p_booPresentador, std::int32_t p_lngDeclarante);
+    // Writes the XML filing file (header values p_colDatos, version p_strMajor.p_strMinor.p_strRevision,
+    // printed forms of the print-record files, one group per page when asked) and its envelope at
+    // p_strFichero. False after a shown failure or a limit: strCodigoError "E1" (more declarations
+    // than lngMaxDeclaraciones; nothing written), "E3" (p_lngNumDeclaraciones differs from the
+    // declarations added, or a print-record file without pages; the envelope is still made), "E2"
+    // (envelope too large).
+    bool booGenerarFichero(const QString& p_strFichero, const kv::CollectionPtr& p_colDatos,
+                           bool p_booGenerarUnRegPorPag, std::int32_t p_lngNumDeclaraciones,
+                           const QString& p_strMajor, const QString& p_strMinor, const QString& p_strRevision,
+                           bool p_booComprimir = true);
+    // Wraps an XML filing file in the envelope: ENVIO, the RC section with the file's keyed MD5
+    // mark as HASH, the file itself, an empty line, /ENVIO. The envelope is copied to strZELNET and
+    // written to p_strFicNet zipped (one member named <name>_<extension>.tmp) or plain. False after
+    // a shown failure, or with "E2" when p_strFicNet exceeds lngMaxTamano bytes (it is deleted).
+    bool booCrearFicNet(const QString& p_strFic, const QString& p_strFicNet, bool p_booComprimir = true);
+
     // The format: section name -> collection of clsCampo_XML objects in ORDEN order.
     const kv::CollectionPtr& colFormato() const { return m_colFormato; }
     // The temporary file that collects the declaration blocks.
@@ -76,9 +103,20 @@ public:
     // Copies a file over the destination; failures are ignored.
     static void CopiarFichero(const QString& strOrigen, const QString& strDestino);
 
+    // ---- Printed-forms block (private to booGenerarFichero; public for its tests) ---------------
+
+    // Appends the groups of one print-record file to the open filing file: a group (REG NAME=g)
+    // per change of page group (or per page), each opening with the last DOC line and the PAG
+    // line, then the records as SUBREG ORDEN=m. g starts at lngIndice (1 with booUnRegPorPag).
+    // False after a shown failure, or with "E3" when the file has no DOC or PAG line.
+    bool booAgregarInfoImpresos(QFile& fichero, const QString& strFicheroImpresos, std::int64_t lngIndice,
+                                bool booUnRegPorPag);
+
 private:
     // Deletes every listed print-record file, taking each off the list; failures are ignored.
     void BorrarFicherosImpresos();
+    // Stores a declaration's value collection under "COL_PRESENTADOR" or "COL_DECLARANTES".
+    void AgregarMAC_RP(const kv::CollectionPtr& p_Datos, bool p_booPresentador);
 
     kv::CollectionPtr m_colFormato;
     kv::CollectionPtr m_colRegistrosPDF;

@@ -13,7 +13,7 @@ namespace {
 // Every code the declaration rules can add, and 0, added after an unexpected failure.
 const int kRuleCodes[] = {0,  1,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 15, 16, 18, 19, 20,
                           21, 22, 23, 24, 27, 28, 30, 31, 32, 34, 36, 37, 40, 41, 42, 44, 45, 47,
-                          48, 49, 50, 52, 53, 54, 55, 56, 57, 58, 59, 61, 66, 90, 92, 93};
+                          48, 49, 50, 52, 53, 54, 55, 56, 57, 58, 59, 61, 66, 90, 92, 93, 9100};
 
 // Every (group, number) the main program asks the message manager for.
 std::vector<std::pair<QString, int>> requestedMessages()
@@ -22,7 +22,8 @@ std::vector<std::pair<QString, int>> requestedMessages()
     const int pan[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
                        20, 21, 22, 23, 25, 26, 27, 28, 29, 30, 31, 33, 34, 35, 36, 37, 38, 39, 40,
                        41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 60, 61, 62, 63, 64, 68, 70, 71,
-                       72, 73, 74, 75, 79, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 93, 94, 100};
+                       72, 73, 74, 75, 79, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 93, 94, 100,
+                       9500};
     for (int n : pan)
         out.emplace_back("PAN", n);
     for (int n = 1; n <= 6; ++n)

@@ -1,9 +1,7 @@
-// Database utilities: column-keyed queries, existence checks, previous-year boxes, control states.
+// Database utilities: column-keyed queries, existence checks, previous-year boxes.
 #include "KUN_BAS.h"
 #include "StorageFixture.h"
 
-#include <QPushButton>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 using storagetest::makeSampleDatabase;
@@ -176,43 +174,4 @@ TEST(KunBas, PreviousYearBoxes)
     EXPECT_EQ(kvtest::boxes().last().text, QStringLiteral("La base de datos escogida no corresponde al programa del ejercicio anterior"));
     EXPECT_EQ(kvtest::boxes().last().style, 64);
     EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Orvaliako Kontseilua"));
-}
-
-TEST(KunBas, ControlStatesAreSavedDisabledAndRestored)
-{
-    QWidget form;
-    auto* aceptar = new QPushButton(&form);
-    aceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    auto* cmd0 = new QPushButton(&form);
-    cmd0->setObjectName(QStringLiteral("cmd"));
-    cmd0->setProperty("index", 0);
-    auto* cmd1 = new QPushButton(&form);
-    cmd1->setObjectName(QStringLiteral("cmd"));
-    cmd1->setProperty("index", 1);
-    cmd1->setEnabled(false);
-
-    kv::Collection estado;
-    kun::AlmacenarEstadoControles(&form, estado, true);
-    ASSERT_EQ(estado.count(), 3);
-    EXPECT_EQ(estado.collection(1)->text(QStringLiteral("NAME")), QStringLiteral("cmdAceptar"));
-    EXPECT_EQ(estado.collection(1)->item(QStringLiteral("INDEX")).toLong(), -1);
-    EXPECT_EQ(estado.collection(3)->item(QStringLiteral("INDEX")).toLong(), 1);
-    EXPECT_FALSE(estado.collection(3)->item(QStringLiteral("ENABLED")).toBool());
-    EXPECT_FALSE(aceptar->isEnabled());
-    EXPECT_FALSE(cmd0->isEnabled());
-
-    kun::EstablecerEstadoControles(&form, estado, 4);  // changes nothing
-    EXPECT_FALSE(aceptar->isEnabled());
-    kun::EstablecerEstadoControles(&form, estado, 1);
-    EXPECT_TRUE(cmd1->isEnabled());
-    kun::EstablecerEstadoControles(&form, estado, 2);
-    kun::RestaurarEstadoControles(&form, estado);
-    EXPECT_TRUE(aceptar->isEnabled());
-    EXPECT_TRUE(cmd0->isEnabled());
-    EXPECT_FALSE(cmd1->isEnabled());  // was disabled before the save
-
-    // A listed control that no longer exists is passed over.
-    delete aceptar;
-    kun::EstablecerEstadoControles(&form, estado, 2);
-    EXPECT_FALSE(cmd0->isEnabled());
 }

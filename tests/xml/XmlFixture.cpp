@@ -28,6 +28,14 @@ dao::DatabasePtr baseFormato(const kvtest::TempDir& dir, std::initializer_list<F
     return db;
 }
 
+kv::CollectionPtr valores(std::initializer_list<std::pair<int, const char*>> items)
+{
+    auto col = kv::Collection::create();
+    for (const auto& [contador, valor] : items)
+        col->add(QString::fromUtf8(valor), kv::key(contador));
+    return col;
+}
+
 QByteArray dorado(const QString& nombre)
 {
     return kvtest::readAll(kvtest::sourceDir() + QStringLiteral("/fixtures/") + nombre);

@@ -27,6 +27,9 @@ struct Fila {
 dao::DatabasePtr baseFormato(const kvtest::TempDir& dir, std::initializer_list<Fila> filas,
                              const QString& nombre = QStringLiteral("formato.db"));
 
+// A value collection: each text under "K_" + its counter.
+kv::CollectionPtr valores(std::initializer_list<std::pair<int, const char*>> items);
+
 // The bytes of a golden file of the fixtures folder.
 QByteArray dorado(const QString& nombre);
 

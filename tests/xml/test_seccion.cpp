@@ -8,16 +8,9 @@
 #include <gtest/gtest.h>
 
 using gxml::clsGestor_XML;
+using xmltest::valores;
 
 namespace {
-
-kv::CollectionPtr valores(std::initializer_list<std::pair<int, const char*>> items)
-{
-    auto col = kv::Collection::create();
-    for (const auto& [contador, valor] : items)
-        col->add(QString::fromUtf8(valor), kv::key(contador));
-    return col;
-}
 
 // The format of the golden sections: R0 in the plain form, "RPX" (written as RP) with two tables.
 dao::DatabasePtr baseSecciones(const kvtest::TempDir& dir)

@@ -127,6 +127,12 @@ TEST(Currency, ArithmeticIsExactAndOverflowIsError6)
     EXPECT_EQ((Currency::fromRaw(-3) * half).raw(), -2);
     EXPECT_EQ(Currency::fromRaw(-5000).toFixed4(), QStringLiteral("-0.5000"));
     EXPECT_EQ(Currency::fromRaw(-5000).toPlain(QLatin1Char(',')), QStringLiteral("-0,5"));
+    const Currency min = Currency::fromRaw(std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(min.fractionRaw(), 5808);
+    EXPECT_EQ(min.wholePart(), -922337203685477);
+    EXPECT_EQ(min.toFixed4(), QStringLiteral("-922337203685477.5808"));
+    EXPECT_EQ(min.toPlain(QLatin1Char(',')), QStringLiteral("-922337203685477,5808"));
+    EXPECT_EQ(errorOf([&] { (void)-min; }), 6);
     const Currency max = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(errorOf([&] { (void)(max + Currency::fromRaw(1)); }), 6);
     EXPECT_EQ(errorOf([&] { (void)(max * Currency::fromUnits(2)); }), 6);

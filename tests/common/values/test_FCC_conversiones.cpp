@@ -271,11 +271,14 @@ TEST(FccTyped, AmountScreenText)
         { "-1234.5", false, 3, true, "-1234,500" },
         { "999.995", true, 2, true, "1.000,00" },
         { "-922337203685477.5808", true, 4, true, "-922.337.203.685.477,5808" },
+        { "-922337203685477.5808", true, 2, true, "-922.337.203.685.477,58" },
+        { "922337203685477.5807", true, 2, true, "922.337.203.685.477,58" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.value) + " / " + std::to_string(c.decimals));
         EXPECT_EQ(fcc::strCurrencyMEM_PAN(amount(c.value), c.grouping, c.decimals, c.showZero), q(c.text));
     }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 
 TEST(FccTyped, AmountFromScreenText)

@@ -3,7 +3,9 @@
 
 #include "TestSupport.h"
 
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 #include <ostream>
@@ -25,6 +27,34 @@ inline void typeText(QWidget* widget, const QString& text)
             : Qt::Key_unknown;
         QTest::sendKeyEvent(QTest::Click, widget, key, QString(c), Qt::NoModifier);
     }
+}
+
+// The standard output of a tool run to its end ("" when it does not finish in 30 s).
+inline QString runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The lines of text of a PDF, in order, pages separated by a form feed line.
+inline QStringList pdfLines(const QString& pdf)
+{
+    QStringList lines;
+    const QString text = runTool(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('\f'))) {
+            lines << QStringLiteral("\f");
+            line.remove(0, 1);
+        }
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    }
+    if (!lines.isEmpty() && lines.last() == QLatin1String("\f"))
+        lines.removeLast(); // the end of the last page
+    return lines;
 }
 
 } // namespace widgettest

@@ -10,36 +10,11 @@
 #include <gtest/gtest.h>
 
 using kvw::PrinterObject;
+using widgettest::pdfLines;
 using widgettest::q;
+using widgettest::runTool;
 
 namespace {
-
-QString runTool(const QString& program, const QStringList& arguments)
-{
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The lines of text of a PDF, in order, pages separated by a form feed line.
-QStringList pdfLines(const QString& pdf)
-{
-    QStringList lines;
-    const QString text = runTool(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1Char('\f'))) {
-            lines << QStringLiteral("\f");
-            line.remove(0, 1);
-        }
-        if (!line.trimmed().isEmpty())
-            lines << line.trimmed();
-    }
-    if (!lines.isEmpty() && lines.last() == QLatin1String("\f"))
-        lines.removeLast(); // the end of the last page
-    return lines;
-}
 
 int pdfPages(const QString& pdf)
 {

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -349,7 +351,78 @@ TEST(CtlTextBox, MembersByNameIgnoreCase)
     EXPECT_EQ(errorOf([&] { (void)box.propertyByName(QStringLiteral("lngMaxLength")); }), 438);
     EXPECT_EQ(errorOf([&] { box.setPropertyByName(QStringLiteral("lngMaxLength"), q("siete")); }), 13);
     EXPECT_EQ(errorOf([&] { box.setPropertyByName(QStringLiteral("booSigno"), q("quizá")); }), 13);
-    EXPECT_EQ(errorOf([&] { box.setPropertyByName(QStringLiteral("intAlineacion"), std::int32_t(3)); }), 380);
+}
+
+// A value the box refuses is skipped inside the member, directly and by name; the box keeps what
+// it had.
+TEST(CtlTextBox, RefusedValuesAreSkipped)
+{
+    ctlTextBox box;
+    box.setLngMaxLength(7);
+    box.setIntAlineacion(std::int32_t(1));
+    const struct {
+        const char* member;
+        kv::Variant value;
+    } refused[] = {
+        { "lngMaxLength", std::int32_t(-1) },
+        { "intAlineacion", std::int32_t(7) },
+        { "intAlineacion", std::int32_t(-1) },
+        { "intAlineacion", 70000.0 },
+        { "intAlineacion", q("siete") },
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.member);
+        EXPECT_EQ(errorOf([&] { box.setPropertyByName(q(r.member), r.value); }), 0);
+        EXPECT_EQ(box.Txt()->maxLength(), 7);
+        EXPECT_EQ(box.maxLength(), 7);
+        EXPECT_TRUE(box.Txt()->alignment() & Qt::AlignRight);
+    }
+    box.setLngMaxLength(-5);
+    box.setIntAlineacion(std::int32_t(7));
+    EXPECT_EQ(box.Txt()->maxLength(), 7);
+    EXPECT_TRUE(box.Txt()->alignment() & Qt::AlignRight);
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+// A message box or dialog taking activation is no leaving of the box, and its return no entering:
+// the text is not rewritten and the value on entering is the one from before the box.
+TEST(CtlTextBox, AnotherWindowTakingActivationNeitherLeavesNorEnters)
+{
+    Window w;
+    w.box->setStrFormato(q("NUMERO"));
+    w.box->setLngNumeroMaximoDigitos(2);
+    w.box->setText(q("12"));
+    w.box->Enfocar();
+    typeText(w.box->Txt(), q("1234"));
+    ASSERT_EQ(w.box->Text(), q("1234"));
+
+    {
+        QDialog dialog(&w.window);
+        auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        ok->setDefault(true);
+        dialog.resize(200, 100);
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(w.box->Txt()->hasFocus());
+        EXPECT_EQ(w.box->Text(), q("1234"));
+        EXPECT_EQ(w.box->lngBackColor(), 0xFF0000); // still highlighted
+    }
+    w.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.box->Txt()->hasFocus());
+    EXPECT_EQ(w.box->strValorGotFocus(), q("12"));
+    EXPECT_EQ(w.box->Text(), q("1234"));
+
+    // Leaving for a control of the same window runs the leaving steps as ever.
+    w.other->Enfocar();
+    EXPECT_EQ(w.box->Text(), q("34"));
+    EXPECT_EQ(w.box->lngBackColor(), 0xFFFFFF);
+    // And entering again takes the value anew.
+    w.box->Enfocar();
+    EXPECT_EQ(w.box->strValorGotFocus(), q("34"));
 }
 
 TEST(CtlTextBox, CodeTextAndEnabled)

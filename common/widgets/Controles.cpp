@@ -11,11 +11,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMetaProperty>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QWidget>
+
+#include <optional>
 
 namespace roza {
 
@@ -49,7 +52,7 @@ QString RegistroControles::clave(const QString& nombre, int indice)
 void RegistroControles::registrar(const QString& nombre, int indice, QObject* control)
 {
     m_controles.insert(clave(nombre, indice), control);
-    m_orden.append({nombre, control});
+    m_orden.append({nombre, indice < 0 ? -1 : indice, control});
 }
 
 QObject* RegistroControles::control(const QString& nombre, int indice) const
@@ -60,24 +63,82 @@ QObject* RegistroControles::control(const QString& nombre, int indice) const
 QList<QObject*> RegistroControles::controles() const
 {
     QList<QObject*> out;
-    for (const auto& [nombre, c] : m_orden)
-        if (c && !out.contains(c.data()))
-            out.append(c.data());
+    for (const Registro& r : m_orden)
+        if (r.control && !out.contains(r.control.data()))
+            out.append(r.control.data());
     return out;
 }
 
 QString RegistroControles::nombre(const QObject* control) const
 {
-    for (const auto& [n, c] : m_orden)
-        if (c.data() == control)
-            return n;
+    for (const Registro& r : m_orden)
+        if (r.control.data() == control)
+            return r.nombre;
     return {};
+}
+
+int RegistroControles::indice(const QObject* control) const
+{
+    for (const Registro& r : m_orden)
+        if (r.control.data() == control)
+            return r.indice;
+    return -1;
+}
+
+namespace {
+
+// Widgets Qt makes for itself (scroll bars, viewports) carry "qt_" names or none.
+bool esControlPropio(const QObject* o)
+{
+    const QString n = o->objectName();
+    return !n.isEmpty() && !n.startsWith(QLatin1String("qt_"));
+}
+
+} // namespace
+
+QList<QObject*> ControlesVentana(QWidget* ventana)
+{
+    if (!ventana)
+        return {};
+    if (const RegistroControles* r = RegistroControles::buscar(ventana))
+        return r->controles();
+    QList<QObject*> out;
+    for (QWidget* w : ventana->findChildren<QWidget*>())
+        if (esControlPropio(w))
+            out.append(w);
+    return out;
+}
+
+int intIndiceControl(const QObject* control)
+{
+    if (!control)
+        return -1;
+    for (QObject* p = control->parent(); p; p = p->parent())
+        if (auto* w = qobject_cast<QWidget*>(p))
+            if (const RegistroControles* r = RegistroControles::buscar(w); r && !r->nombre(control).isEmpty())
+                return r->indice(control);
+    const QVariant v = control->property("index");
+    return v.isValid() ? v.toInt() : -1;
+}
+
+bool booEsHijaMdi(const QWidget* ventana)
+{
+    return ventana
+        && (qobject_cast<const QMdiSubWindow*>(ventana) || qobject_cast<const QMdiSubWindow*>(ventana->parentWidget()));
 }
 
 QObject* ObtenerControl(QWidget* ventana, const QString& nombre, int indice)
 {
     const RegistroControles* r = RegistroControles::buscar(ventana);
     QObject* c = r ? r->control(nombre, indice) : nullptr;
+    if (!r && ventana) {
+        for (QWidget* w : ventana->findChildren<QWidget*>())
+            if (w->objectName().compare(nombre, Qt::CaseInsensitive) == 0
+                && intIndiceControl(w) == (indice < 0 ? -1 : indice)) {
+                c = w;
+                break;
+            }
+    }
     if (!c)
         throw vb::Error(errControlNoEncontrado,
                         QStringLiteral("No se encuentra el control '") + nombre
@@ -236,11 +297,82 @@ bool esFormulario(const QObject* c)
 
 } // namespace
 
+QString strPropiedadPorDefecto(const QObject* control)
+{
+    if (qobject_cast<const kvw::ctlTextBox*>(control) || qobject_cast<const QLineEdit*>(control)
+        || qobject_cast<const QComboBox*>(control))
+        return QStringLiteral("Text");
+    if (qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control))
+        return QStringLiteral("Value");
+    if (qobject_cast<const QLabel*>(control))
+        return QStringLiteral("Caption");
+    return {};
+}
+
+namespace {
+
+constexpr char kTag[] = "Tag";
+
+// Name, Index, Tag and geometry, which every control has. True when the property was one of them.
+bool asignarComun(QObject* control, const QString& p, const kv::Variant& valor)
+{
+    if (p == QLatin1String("tag")) {
+        control->setProperty(kTag, texto(valor));
+        return true;
+    }
+    if (p == QLatin1String("name") || p == QLatin1String("index"))
+        throw vb::Error(errSoloLectura, QStringLiteral("La propiedad '") + p + QStringLiteral("' es de sólo lectura"));
+    auto* w = qobject_cast<QWidget*>(control);
+    if (!w)
+        return false;
+    if (p == QLatin1String("left"))
+        w->move(entero(valor), w->y());
+    else if (p == QLatin1String("top"))
+        w->move(w->x(), entero(valor));
+    else if (p == QLatin1String("width"))
+        w->resize(entero(valor), w->height());
+    else if (p == QLatin1String("height"))
+        w->resize(w->width(), entero(valor));
+    else
+        return false;
+    return true;
+}
+
+std::optional<kv::Variant> leerComun(const QObject* control, const QString& p)
+{
+    if (p == QLatin1String("tag"))
+        return kv::Variant(control->property(kTag).toString());
+    if (p == QLatin1String("name"))
+        return kv::Variant(strNombreControl(control));
+    if (p == QLatin1String("index")) {
+        const int i = intIndiceControl(control);
+        if (i < 0)
+            throw vb::Error(343, QStringLiteral("El objeto no es una matriz"));
+        return kv::Variant(static_cast<std::int32_t>(i));
+    }
+    const auto* w = qobject_cast<const QWidget*>(control);
+    if (!w)
+        return std::nullopt;
+    if (p == QLatin1String("left"))
+        return kv::Variant(static_cast<std::int32_t>(w->x()));
+    if (p == QLatin1String("top"))
+        return kv::Variant(static_cast<std::int32_t>(w->y()));
+    if (p == QLatin1String("width"))
+        return kv::Variant(static_cast<std::int32_t>(w->width()));
+    if (p == QLatin1String("height"))
+        return kv::Variant(static_cast<std::int32_t>(w->height()));
+    return std::nullopt;
+}
+
+} // namespace
+
 void AsignarPropiedad(QObject* control, const QString& propiedad, const kv::Variant& valor)
 {
     if (!control)
         throw vb::Error(vb::errObjectNotSet);
     const QString p = propiedad.toLower();
+    if (asignarComun(control, p, valor))
+        return;
 
     if (auto* a = qobject_cast<QAction*>(control)) {
         if (p == QLatin1String("caption"))
@@ -381,6 +513,8 @@ kv::Variant LeerPropiedad(const QObject* control, const QString& propiedad)
     if (!control)
         throw vb::Error(vb::errObjectNotSet);
     const QString p = propiedad.toLower();
+    if (const auto comun = leerComun(control, p))
+        return *comun;
     if (const auto* a = qobject_cast<const QAction*>(control)) {
         if (p == QLatin1String("caption"))
             return a->text();

@@ -1,0 +1,100 @@
+// Mdi: the program's main window. It frames the list and edit windows, owns the menu from which
+// every operation starts (captions from the screen definition "MDI" in Spanish or Basque,
+// switchable at run time), shows the opening notices at its first activation and releases the
+// managers when it closes.
+#pragma once
+
+#include "core/Collection.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QDialog;
+class QMdiArea;
+class QMenu;
+
+namespace tercio {
+
+// Shows a modal window and returns its result; tests replace it to answer the window.
+std::function<int(QDialog&)>& gfnMostrarModal();
+
+class Mdi : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Mdi(QWidget* parent = nullptr);
+    ~Mdi() override;
+
+    // The program's main window while it exists (the list windows reach the launchers through it).
+    static Mdi* instancia();
+
+    // "E" when the trimmed, upper-cased value is "E", else "C".
+    const QString& strIdioma() const { return m_strIdioma; }
+    void setStrIdioma(const QString& p_strIdioma);
+    void setBooNuevaActualizacion(bool v) { m_booNuevaActualizacion = v; }
+    void setStrMensajeActualizacion(const QString& v) { m_strMensajeActualizacion = v; }
+
+    QMdiArea* areaMdi() const { return m_area; }
+    // The menu item of a control name and index (nullptr when none).
+    QAction* menu(const QString& p_strNombre, int p_intIndice = 0) const;
+    // True while a command runs a library window; the window then refuses to close.
+    bool booOcupado() const { return m_booOcupado; }
+
+    // ---- List launchers (called by the list windows too) ----
+    void ListaDeclarantes(const kv::CollectionPtr& p_Declarante, bool p_booSeleccionar);
+    void ListaDeclarados(const kv::CollectionPtr& p_Declarante, const kv::CollectionPtr& p_Declarado, bool p_booSeleccionar);
+    void ListaArrendamientos_Ddo(const kv::CollectionPtr& p_Declarante, const kv::CollectionPtr& p_Declarado,
+        const kv::CollectionPtr& p_Arrendamiento);
+    void ListaArrendamientos_Dec(const kv::CollectionPtr& p_Declarante, const kv::CollectionPtr& p_Arrendamiento);
+    // The pick list of the filer's declared parties; True with p_Declarado replaced by the choice.
+    bool booEscogerDeclarado(const kv::CollectionPtr& p_Declarante, kv::CollectionPtr& p_Declarado);
+
+    // ---- Menu commands ----
+    void MnuRet_Click(int p_intIndice);
+    void mnuConLis_Click(int p_intIndice);
+    void MnuHacerCopia_Click();
+    void MnuRecuperarCopia_Click();
+    void MnuImportacion_Click();
+    void mnuIdCas_Click();
+    void mnuIdEus_Click();
+    void MnuVisor_Click();
+    void mnuImpresion_Click();
+    void MnuPresentador_Click();
+    void mnuContestacion_Click();
+    void mnuRecurso_Click();
+    void mnuAyInd_Click();
+    void mnuNormativa_Click();
+    void mnuAyCons_Click();
+    void mnuAyActu_Click();
+    void mnuParams_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CrearMenu();
+    QAction* agregar(QMenu* padre, const QString& nombre, int indice, const QString& caption);
+    QMenu* agregarMenu(const QString& nombre, const QString& caption, QMenu* padre = nullptr);
+    void Cargar();
+    void PrimeraActivacion();
+    void AplicarPantalla();
+    void CambiarIdioma(const QString& p_strIdioma);
+    // The message of group PAN in the current language, titled with the caption.
+    int MostrarMensaje(int p_intNumero, int p_intEstilo, const QString& p_strAdicional = QString());
+    // Runs a library window with the main window disabled (and busy when asked).
+    void Esperar(const std::function<void()>& p_espera, bool p_booOcupado);
+
+    QString m_strIdioma = QStringLiteral("C");
+    bool m_booNuevaActualizacion = false;
+    QString m_strMensajeActualizacion;
+    bool m_booActivado = false;
+    bool m_booCargado = false;
+    bool m_booOcupado = false;
+    QMdiArea* m_area;
+};
+
+} // namespace tercio

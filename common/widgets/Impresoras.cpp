@@ -1,0 +1,85 @@
+// The printer list: installed printers plus the PDF pseudo-printer.
+#include "Impresoras.h"
+
+#include "PrinterObject.h"
+#include "platform/Folders.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+namespace kvw {
+
+namespace {
+
+QString& carpetaElegida()
+{
+    static QString carpeta;
+    return carpeta;
+}
+
+QString& ultimoFichero()
+{
+    static QString fichero;
+    return fichero;
+}
+
+} // namespace
+
+QString strImpresoraPdf()
+{
+    return QStringLiteral("PDF");
+}
+
+QStringList ImpresorasDisponibles()
+{
+    QStringList lista = PrinterObject::installedPrinters();
+    lista.append(strImpresoraPdf());
+    return lista;
+}
+
+QString strImpresoraActual(const PrinterObject& impresora)
+{
+    const QString nombre = impresora.DeviceName();
+    return nombre.isEmpty() ? strImpresoraPdf() : nombre;
+}
+
+QString strCarpetaPdf()
+{
+    if (!carpetaElegida().isEmpty())
+        return carpetaElegida();
+    const QString entorno = qEnvironmentVariable("TERCIO_PDF_DIR");
+    if (!entorno.isEmpty())
+        return entorno;
+    return platform::folder(platform::Folder::Data) + QStringLiteral("/PDF");
+}
+
+void setCarpetaPdf(const QString& carpeta)
+{
+    carpetaElegida() = carpeta;
+}
+
+QString strUltimoFicheroPdf()
+{
+    return ultimoFichero();
+}
+
+bool booSeleccionarImpresora(PrinterObject& impresora, const QString& nombre)
+{
+    if (nombre == strImpresoraPdf()) {
+        const QString carpeta = strCarpetaPdf();
+        QDir().mkpath(carpeta);
+        // A new file per job: the time of the selection and, when taken, a running number.
+        const QString base = carpeta + QStringLiteral("/impresion-")
+            + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        QString fichero = base + QStringLiteral(".pdf");
+        for (int n = 2; QFileInfo::exists(fichero) || fichero == ultimoFichero(); ++n)
+            fichero = base + QLatin1Char('-') + QString::number(n) + QStringLiteral(".pdf");
+        ultimoFichero() = fichero;
+        impresora.setPdfFile(fichero);
+        return true;
+    }
+    return impresora.setDeviceName(nombre);
+}
+
+} // namespace kvw

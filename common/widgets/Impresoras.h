@@ -1,0 +1,28 @@
+// The printers every printer list of the program offers: the installed ones, in the system's
+// order, and the pseudo-printer "PDF", which writes each job to a new PDF file in a folder of its
+// own (so printing works without any printer installed, headless included).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kvw {
+
+class PrinterObject;
+
+// The name of the pseudo-printer.
+QString strImpresoraPdf();
+// Installed printers, then "PDF".
+QStringList ImpresorasDisponibles();
+// The printer a list shows as current: the printer object's device, or "PDF" when its output is a file.
+QString strImpresoraActual(const PrinterObject& impresora);
+// Makes a listed printer current for the next job: an installed one by its device name, or "PDF",
+// which sends the next job to a new file (strUltimoFicheroPdf). False for an unknown name.
+bool booSeleccionarImpresora(PrinterObject& impresora, const QString& nombre);
+// The folder of the PDF printer's files: $TERCIO_PDF_DIR, else "PDF" in the writable program folder.
+QString strCarpetaPdf();
+void setCarpetaPdf(const QString& carpeta);
+// The file the last selection of "PDF" chose ("" when none yet).
+QString strUltimoFicheroPdf();
+
+} // namespace kvw

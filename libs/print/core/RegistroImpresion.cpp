@@ -1,0 +1,121 @@
+// Property lists of print records and the reading of one record line.
+#include "RegistroImpresion.h"
+
+#include "core/Error.h"
+#include "core/vb.h"
+#include "platform/MsgBox.h"
+
+namespace giix {
+
+namespace {
+
+const QString kPropiedad = QStringLiteral("PROPIEDAD");
+const QString kDescripcion = QStringLiteral("DESCRIPCION_PROPIEDAD");
+const QString kValor = QStringLiteral("VALOR");
+
+QString clave(const QString& nombre)
+{
+    return vb::Trim(vb::UCase(nombre));
+}
+
+kv::CollectionPtr item(const QString& nombre, const QString& descripcion, const QString& valor)
+{
+    auto i = kv::Collection::create();
+    i->add(nombre, kPropiedad);
+    i->add(descripcion, kDescripcion);
+    i->add(valor, kValor);
+    return i;
+}
+
+void propiedadAusente(const QString& nombre)
+{
+    platform::MsgBox(QStringLiteral("No se encontró la propiedad '") + nombre + QStringLiteral("'."),
+                     platform::vbInformation, strTituloLibreria());
+}
+
+} // namespace
+
+void AgregarPropiedad(const kv::CollectionPtr& l, const QString& nombre, const QString& descripcion,
+                      const QString& valor)
+{
+    vb::Trap t(QStringLiteral("AgregarPropiedad"));
+    t.step([&] { l->add(item(nombre, descripcion, valor), clave(nombre)); });
+}
+
+QString strPropiedadObjeto(const kv::CollectionPtr& l, const QString& nombre)
+{
+    try {
+        const QString k = clave(nombre);
+        if (!l || !l->contains(k)) {
+            propiedadAusente(nombre);
+            return {};
+        }
+        return vb::CStr(l->collection(k)->item(kValor));
+    } catch (...) {
+        return {};
+    }
+}
+
+void strPropiedadObjeto(const kv::CollectionPtr& l, const QString& nombre, const QString& valor)
+{
+    try {
+        const QString k = clave(nombre);
+        if (!l || !l->contains(k)) {
+            propiedadAusente(nombre);
+            return;
+        }
+        l->collection(k)->set(kValor, valor);
+    } catch (...) {
+    }
+}
+
+bool booDescomponerRegistroImpresion(const QString& linea, QString& tipo, QString& contenido)
+{
+    tipo.clear();
+    contenido.clear();
+    const qsizetype dosPuntos = linea.indexOf(QLatin1Char(':'));
+    if (dosPuntos < 1)
+        return false;
+    tipo = vb::UCase(vb::Trim(linea.left(dosPuntos)));
+    contenido = linea.mid(dosPuntos + 1);
+    return true;
+}
+
+kv::CollectionPtr colObtenerValoresRegistro(const QString& contenido)
+{
+    kv::CollectionPtr l;
+    vb::Trap t(QStringLiteral("colObtenerValoresRegistro"));
+    t.step([&] {
+        auto r = kv::Collection::create();
+        QString nombre;
+        QString valor;
+        bool enValor = false;
+        for (const QChar c : contenido) {
+            const bool comilla = c == QLatin1Char('\'') || c == QLatin1Char('"');
+            if (!enValor) {
+                if (c == QLatin1Char('='))
+                    nombre = clave(nombre);
+                else if (comilla)
+                    enValor = true;
+                else
+                    nombre += c;
+            } else if (comilla) {
+                // A repeated name is reported by AgregarPropiedad and keeps its first value.
+                const QString k = clave(nombre);
+                if (r->contains(k))
+                    AgregarPropiedad(r, nombre, nombre, valor);
+                else
+                    r->add(item(nombre, nombre, valor), k);
+                nombre.clear();
+                valor.clear();
+                enValor = false;
+            } else {
+                valor += c;
+            }
+        }
+        l = r;
+    });
+    return l;
+}
+
+} // namespace giix

@@ -1,0 +1,245 @@
+// The process-wide printer surface, the picture loader and the PDF surface over QPrinter.
+#include "SuperficieImpresora.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+
+namespace giix {
+
+namespace {
+std::shared_ptr<ISuperficieImpresora>& superficie()
+{
+    static std::shared_ptr<ISuperficieImpresora> s;
+    return s;
+}
+
+constexpr double kTwipsPorPulgada = 1440.0;
+constexpr double kTwipsPorPixel96 = 15.0;
+
+bool esSVG(const QByteArray& datos)
+{
+    const QByteArray cabeza = datos.left(512).trimmed().toLower();
+    return cabeza.startsWith("<svg") || (cabeza.startsWith("<?xml") && datos.left(4096).toLower().contains("<svg"));
+}
+// The root element's width or height in twips ("mm", "cm", "in", "pt", "pc", "px" or none); the
+// view box's size in pixels when the attribute is missing or relative.
+double longitudSVG(const QByteArray& datos, const char* atributo, double respaldo)
+{
+    const QString texto = QString::fromUtf8(datos.left(8192));
+    const qsizetype raiz = texto.indexOf(QLatin1String("<svg"));
+    const qsizetype fin = texto.indexOf(QLatin1Char('>'), raiz);
+    if (raiz >= 0 && fin > raiz) {
+        const QRegularExpression re(QStringLiteral("\\s%1\\s*=\\s*[\"']\\s*([0-9.]+)\\s*([a-z%]*)\\s*[\"']")
+                                        .arg(QString::fromLatin1(atributo)));
+        const auto m = re.match(texto.mid(raiz, fin - raiz));
+        if (m.hasMatch()) {
+            const double v = m.captured(1).toDouble();
+            const QString u = m.captured(2);
+            if (u.isEmpty() || u == QLatin1String("px"))
+                return v * kTwipsPorPixel96;
+            if (u == QLatin1String("mm"))
+                return v / 25.4 * kTwipsPorPulgada;
+            if (u == QLatin1String("cm"))
+                return v / 2.54 * kTwipsPorPulgada;
+            if (u == QLatin1String("in"))
+                return v * kTwipsPorPulgada;
+            if (u == QLatin1String("pt"))
+                return v * 20;
+            if (u == QLatin1String("pc"))
+                return v * 240;
+        }
+    }
+    return respaldo * kTwipsPorPixel96;
+}
+} // namespace
+
+void EstablecerSuperficieImpresora(std::shared_ptr<ISuperficieImpresora> s)
+{
+    superficie() = std::move(s);
+}
+
+ISuperficieImpresora* superficieImpresora()
+{
+    return superficie().get();
+}
+
+ImagenImpresion::ImagenImpresion() = default;
+ImagenImpresion::~ImagenImpresion() = default;
+
+std::shared_ptr<ImagenImpresion> ImagenImpresion::cargar(const QString& ruta)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray datos = f.readAll();
+    auto r = std::make_shared<ImagenImpresion>();
+    if (esSVG(datos)) {
+        r->m_svg = std::make_unique<QSvgRenderer>(datos);
+        if (!r->m_svg->isValid())
+            return {};
+        // The root's width and height in their own units; user units are CSS pixels (96 per inch).
+        const QSizeF caja = r->m_svg->viewBoxF().size();
+        r->m_ancho = longitudSVG(datos, "width", caja.width());
+        r->m_alto = longitudSVG(datos, "height", caja.height());
+        return r;
+    }
+    QImage img;
+    if (!img.loadFromData(datos))
+        return {};
+    return desdeImagen(img);
+}
+
+std::shared_ptr<ImagenImpresion> ImagenImpresion::desdeImagen(const QImage& img)
+{
+    if (img.isNull())
+        return {};
+    auto r = std::make_shared<ImagenImpresion>();
+    r->m_raster = img;
+    // twips = pixels / dots per inch x 1440; dots per inch = dots per metre x 0.0254.
+    r->m_ancho = img.dotsPerMeterX() > 0 ? img.width() * kTwipsPorPulgada / (img.dotsPerMeterX() * 0.0254)
+                                         : img.width() * kTwipsPorPixel96;
+    r->m_alto = img.dotsPerMeterY() > 0 ? img.height() * kTwipsPorPulgada / (img.dotsPerMeterY() * 0.0254)
+                                        : img.height() * kTwipsPorPixel96;
+    return r;
+}
+
+bool ImagenImpresion::esNula() const
+{
+    return !m_svg && m_raster.isNull();
+}
+
+void ImagenImpresion::dibujar(QPainter& p, const QRectF& destino, bool blancoTransparente) const
+{
+    if (m_svg && m_svgRaster.isNull()) {
+        constexpr double kPixelesPorTwip = 300.0 / kTwipsPorPulgada;
+        m_svgRaster = QImage(qMax(1, qRound(m_ancho * kPixelesPorTwip)), qMax(1, qRound(m_alto * kPixelesPorTwip)),
+                             QImage::Format_RGB32);
+        // Opaque: page images are drawn first, on a blank page.
+        m_svgRaster.fill(Qt::white);
+        m_svgRaster.setDotsPerMeterX(11811);
+        m_svgRaster.setDotsPerMeterY(11811);
+        QPainter svg(&m_svgRaster);
+        m_svg->render(&svg);
+    }
+    const QImage& origen = m_svg ? m_svgRaster : m_raster;
+    if (!blancoTransparente) {
+        p.drawImage(destino, origen);
+        return;
+    }
+    // No raster operations in PDF: white becomes transparent, the rest is drawn over the page.
+    QImage img = origen.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* linea = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if ((linea[x] & 0x00FFFFFF) == 0x00FFFFFF)
+                linea[x] = 0;
+    }
+    p.drawImage(destino, img);
+}
+
+struct SuperficiePDF::Estado {
+    std::unique_ptr<QPrinter> impresora;
+    QPainter pintor;
+    double escala = 1; // device pixels per twip
+};
+
+SuperficiePDF::SuperficiePDF(QString nombreImpresora, std::function<QString()> nombrarFichero)
+    : m_e(std::make_unique<Estado>())
+    , m_nombre(std::move(nombreImpresora))
+    , m_nombrar(std::move(nombrarFichero))
+{
+}
+
+SuperficiePDF::~SuperficiePDF()
+{
+    finDocumento();
+}
+
+QPainter& SuperficiePDF::pintor()
+{
+    const auto orientacion = m_orientacion == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    if (!m_e->pintor.isActive()) {
+        m_e->impresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_e->impresora->setOutputFormat(QPrinter::PdfFormat);
+        const QString fichero = m_nombrar();
+        m_documentos << fichero;
+        m_e->impresora->setOutputFileName(fichero);
+        m_e->impresora->setDocName(m_titulo);
+        m_e->impresora->setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), orientacion, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        m_e->pintor.begin(m_e->impresora.get());
+        m_e->escala = m_e->impresora->resolution() / kTwipsPorPulgada;
+        m_saltoPendiente = false;
+    } else if (m_saltoPendiente) {
+        m_e->impresora->setPageOrientation(orientacion);
+        m_e->impresora->newPage();
+        m_saltoPendiente = false;
+    }
+    return m_e->pintor;
+}
+
+void SuperficiePDF::establecerFuente(const QString& nombre, double puntos)
+{
+    m_fuente = nombre;
+    m_puntos = puntos;
+}
+
+namespace {
+QFont fuenteDe(const QString& nombre, double puntos)
+{
+    QFont f(nombre);
+    f.setPointSizeF(puntos > 0 ? puntos : 1);
+    return f;
+}
+} // namespace
+
+QString SuperficiePDF::fuenteUsada() const
+{
+    return QFontInfo(fuenteDe(m_fuente, m_puntos)).family();
+}
+
+double SuperficiePDF::altoTexto(const QString& texto) const
+{
+    // Measured for the printer's resolution, like the text the printer draws.
+    QPrinter referencia(QPrinter::HighResolution);
+    referencia.setOutputFormat(QPrinter::PdfFormat);
+    const QFontMetricsF m(fuenteDe(m_fuente, m_puntos), m_e->impresora ? m_e->impresora.get() : &referencia);
+    const double escala = (m_e->impresora ? m_e->impresora->resolution() : referencia.resolution()) / kTwipsPorPulgada;
+    return m.boundingRect(texto).height() > 0 ? m.height() / escala : 0;
+}
+
+void SuperficiePDF::dibujarTexto(double x, double y, const QString& texto)
+{
+    QPainter& p = pintor();
+    const QFont f = fuenteDe(m_fuente, m_puntos);
+    p.setFont(f);
+    p.setPen(QColor(m_color));
+    const QFontMetricsF m(f, m_e->impresora.get());
+    p.drawText(QPointF(x * m_e->escala, y * m_e->escala + m.ascent()), texto);
+}
+
+void SuperficiePDF::dibujarImagen(const ImagenImpresion& imagen, double x, double y, double ancho, double alto,
+                                  bool blancoTransparente)
+{
+    QPainter& p = pintor();
+    const double w = ancho > 0 ? ancho : imagen.anchoTwips();
+    const double h = alto > 0 ? alto : imagen.altoTwips();
+    imagen.dibujar(p, QRectF(x * m_e->escala, y * m_e->escala, w * m_e->escala, h * m_e->escala), blancoTransparente);
+}
+
+void SuperficiePDF::finDocumento()
+{
+    if (m_e->pintor.isActive())
+        m_e->pintor.end();
+    m_e->impresora.reset();
+    m_saltoPendiente = false;
+}
+
+} // namespace giix

@@ -1,0 +1,119 @@
+// The printer the print engine draws on: one process-wide surface with its installed printers,
+// current printer, orientation, font and drawing operations, in twips from the top-left corner of
+// the printable area. A document begins at the first drawing after an end; a page break only takes
+// effect at the next drawing, so a break followed by the end leaves no empty sheet.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QRgb>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QPainter;
+class QSvgRenderer;
+
+namespace giix {
+
+// A picture loaded by its content, whatever its name says: SVG (rendered once at 300 dpi and kept,
+// so a background repeated on many pages is not laid out again), PNG, BMP and the other raster
+// formats at their resolution (96 dpi when the file gives none).
+class ImagenImpresion {
+public:
+    ImagenImpresion();
+    ~ImagenImpresion();
+    ImagenImpresion(const ImagenImpresion&) = delete;
+    ImagenImpresion& operator=(const ImagenImpresion&) = delete;
+    static std::shared_ptr<ImagenImpresion> cargar(const QString& ruta);
+    static std::shared_ptr<ImagenImpresion> desdeImagen(const QImage& imagen);
+
+    bool esNula() const;
+    // Own size in twips.
+    double anchoTwips() const { return m_ancho; }
+    double altoTwips() const { return m_alto; }
+    // Draws into the rectangle (painter units); with blancoTransparente the white parts leave
+    // what is below unchanged (the AND raster operation of a printer).
+    void dibujar(QPainter& p, const QRectF& destino, bool blancoTransparente) const;
+
+private:
+    QImage m_raster;
+    std::unique_ptr<QSvgRenderer> m_svg;
+    mutable QImage m_svgRaster; // the SVG rendered once at 300 dpi, drawn on every page
+    double m_ancho = 0;
+    double m_alto = 0;
+};
+
+class ISuperficieImpresora {
+public:
+    virtual ~ISuperficieImpresora() = default;
+    virtual QStringList impresoras() const = 0;
+    virtual QString impresoraActual() const = 0;
+    virtual void seleccionarImpresora(const QString& nombre) = 0;
+    virtual qint32 orientacion() const = 0;
+    // 1 portrait, 2 landscape: takes effect from the next page drawn.
+    virtual void establecerOrientacion(qint32 orientacion) = 0;
+    virtual void establecerFuente(const QString& nombre, double puntos) = 0;
+    // The family the surface really uses for the font set.
+    virtual QString fuenteUsada() const = 0;
+    virtual void establecerColorTexto(QRgb color) = 0;
+    // Height of the text's cell in the current font, twips.
+    virtual double altoTexto(const QString& texto) const = 0;
+    // Draws a text whose cell's top-left corner is at (x, y).
+    virtual void dibujarTexto(double x, double y, const QString& texto) = 0;
+    // Draws a picture at (x, y); a width or height of 0 means its own size.
+    virtual void dibujarImagen(const ImagenImpresion& imagen, double x, double y, double ancho, double alto,
+                               bool blancoTransparente) = 0;
+    virtual void nuevaPagina() = 0;
+    virtual void finDocumento() = 0;
+    virtual void tituloDocumento(const QString& titulo) = 0;
+};
+
+// The process-wide surface; none means no printer is installed.
+void EstablecerSuperficieImpresora(std::shared_ptr<ISuperficieImpresora> superficie);
+ISuperficieImpresora* superficieImpresora();
+
+// A surface printing to PDF files through QPrinter: one printer of the given name; each document
+// goes to the file the namer gives when it begins.
+class SuperficiePDF : public ISuperficieImpresora {
+public:
+    explicit SuperficiePDF(QString nombreImpresora, std::function<QString()> nombrarFichero);
+    ~SuperficiePDF() override;
+
+    // The files of the documents begun so far.
+    const QStringList& documentos() const { return m_documentos; }
+
+    QStringList impresoras() const override { return {m_nombre}; }
+    QString impresoraActual() const override { return m_nombre; }
+    void seleccionarImpresora(const QString&) override {}
+    qint32 orientacion() const override { return m_orientacion; }
+    void establecerOrientacion(qint32 orientacion) override { m_orientacion = orientacion; }
+    void establecerFuente(const QString& nombre, double puntos) override;
+    QString fuenteUsada() const override;
+    void establecerColorTexto(QRgb color) override { m_color = color; }
+    double altoTexto(const QString& texto) const override;
+    void dibujarTexto(double x, double y, const QString& texto) override;
+    void dibujarImagen(const ImagenImpresion& imagen, double x, double y, double ancho, double alto,
+                       bool blancoTransparente) override;
+    void nuevaPagina() override { m_saltoPendiente = true; }
+    void finDocumento() override;
+    void tituloDocumento(const QString& titulo) override { m_titulo = titulo; }
+
+private:
+    QPainter& pintor();
+
+    struct Estado;
+    std::unique_ptr<Estado> m_e;
+    QString m_nombre;
+    std::function<QString()> m_nombrar;
+    QStringList m_documentos;
+    qint32 m_orientacion = 1;
+    QString m_fuente = QStringLiteral("Courier New");
+    double m_puntos = 8;
+    QRgb m_color = qRgb(0, 0, 0);
+    bool m_saltoPendiente = false;
+    QString m_titulo;
+};
+
+} // namespace giix

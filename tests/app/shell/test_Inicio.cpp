@@ -1,0 +1,271 @@
+// The start-up on a fixture tree: main window and its caption, the failure path with every
+// manager released, the language switch, the pending tasks and the automatic-backup program.
+#include "DaoDatabase.h"
+#include "ProgramaFixture.h"
+#include "Screens.h"
+#include "clsGestorRed.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+
+namespace shelltest {
+namespace {
+
+const QString kFallo = QStringLiteral(
+    "No se pudo iniciar correctamente la carga de la aplicación 'Declaración Anual de Operaciones con Terceros-2010'.");
+
+using Inicio = ProgramaFixture;
+
+TEST_F(Inicio, PrimerArranqueAbreLaVentanaPrincipalConSuTituloYAvisos)
+{
+    // Last year's program is not registered: the recovery asks, and No goes on.
+    kvtest::boxes().pushAnswer(platform::vbNo);
+    tercio::Mdi* w = arrancar();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(tercio::Mdi::instancia(), w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Declaración Anual de Operaciones con Terceros - 2010 (v1.0)"));
+    EXPECT_EQ(w->menu(QStringLiteral("MnuRetenedor"))->text(), QStringLiteral("&Declarante"));
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_TRUE(kvtest::boxes().last().text.startsWith(
+        QStringLiteral("No se ha encontrado la instalación del programa del ejercicio anterior.")));
+    // The opening window, then the notice on rentals (Mostrar = S is shipped).
+    EXPECT_EQ(modales, (QStringList { QStringLiteral("F_ESCUDO"), QStringLiteral("frmMsgInformativo") }));
+    // The first good start is recorded; the work data live in the writable program folder.
+    EXPECT_TRUE(leerIni().contains(QStringLiteral("PrimeraVez=N")));
+    EXPECT_TRUE(leerIni().contains(QStringLiteral("ArchivoVELTA=") + datos() + QStringLiteral("/TERCIO_2010.VELTA")));
+    EXPECT_EQ(tercio::gstrCarpetaTrabajo, datos());
+    ASSERT_NE(tercio::gestorRed(), nullptr);
+    const QString usuario = datos() + QStringLiteral("/_Usuarios/") + tercio::gestorRed()->strUsuario();
+    EXPECT_TRUE(QFile::exists(usuario));
+    for (auto* m : { &tercio::gobjGestorMensajes }) EXPECT_TRUE(*m);
+    EXPECT_TRUE(tercio::gobjGestorFicheros && tercio::gobjGestorSQL && tercio::gcolListas && tercio::gobjGestorPantallas);
+    EXPECT_EQ(tercio::gcolListas->count(), 10);
+
+    // Closing releases everything: user file deleted, databases closed.
+    EXPECT_TRUE(w->close());
+    EXPECT_FALSE(tercio::gobjBDEscritura);
+    EXPECT_FALSE(tercio::gobjGestorPantallas);
+    EXPECT_FALSE(tercio::gobjConversionBD);
+    EXPECT_FALSE(tercio::gobjGestorRed);
+    EXPECT_FALSE(QFile::exists(usuario));
+}
+
+TEST_F(Inicio, ArranquesSiguientesNoRepitenLaInstalacionYRespetanMostrar)
+{
+    escribirIni("[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=LOCAL\r\nMostrar= n \r\n");
+    int preguntas = 0;
+    tercio::hooksInicio().prepararInstalacion = [&](tercio::ClsConfInstalacion& c) {
+        c.fnPreguntarInstalacionRed = [&] { return ++preguntas, false; };
+    };
+    bool recuperacion = false;
+    tercio::hooksInicio().recuperarEjercicioAnterior = [&](const QString&) { return recuperacion = true; };
+    ASSERT_NE(arrancar(), nullptr);
+    EXPECT_EQ(preguntas, 0);
+    EXPECT_FALSE(recuperacion);
+    EXPECT_EQ(modales, QStringList { QStringLiteral("F_ESCUDO") });
+}
+
+TEST_F(Inicio, LaRecuperacionDelEjercicioAnteriorSoloEnElPrimerArranque)
+{
+    QString idioma;
+    tercio::hooksInicio().recuperarEjercicioAnterior = [&](const QString& i) {
+        idioma = i;
+        return true;
+    };
+    escribirIni("[Opciones]\r\nIdioma=e\r\n");
+    ASSERT_NE(arrancar(), nullptr);
+    // The language is handed on as read; the main window normalises it.
+    EXPECT_EQ(idioma, QStringLiteral("e"));
+    EXPECT_EQ(mdi->strIdioma(), QStringLiteral("E"));
+    EXPECT_EQ(mdi->menu(QStringLiteral("MnuRetenedor"))->text(), QStringLiteral("&Aitortzailea"));
+}
+
+TEST_F(Inicio, ElCambioDeIdiomaReetiquetaElMenuYEscribeIdioma)
+{
+    tercio::Mdi* w = arrancar();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(leerIni().contains(QStringLiteral("Idioma=")));
+    EXPECT_TRUE(w->menu(QStringLiteral("mnuIdCas"))->isChecked());
+    kvtest::saveScreen(*w, QStringLiteral("MDI_C"));
+
+    w->menu(QStringLiteral("mnuIdEus"))->trigger();
+    EXPECT_EQ(w->strIdioma(), QStringLiteral("E"));
+    EXPECT_EQ(w->menu(QStringLiteral("MnuRetenedor"))->text(), QStringLiteral("&Aitortzailea"));
+    EXPECT_EQ(w->menu(QStringLiteral("mnuUtil"))->text(), QStringLiteral("&Tresnak"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Hirugarrenekin egindako eragiketen urteko aitorpena - 2010 (v1.0)"));
+    EXPECT_TRUE(w->menu(QStringLiteral("mnuIdEus"))->isChecked());
+    EXPECT_FALSE(w->menu(QStringLiteral("mnuIdCas"))->isChecked());
+    EXPECT_TRUE(leerIni().contains(QStringLiteral("Idioma=E")));
+    kvtest::saveScreen(*w, QStringLiteral("MDI_E"));
+
+    // The current language clicked again changes no text but still writes the key.
+    escribirIni("[Opciones]\r\n");
+    w->menu(QStringLiteral("mnuIdEus"))->trigger();
+    EXPECT_TRUE(w->menu(QStringLiteral("mnuIdEus"))->isChecked());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Hirugarrenekin egindako eragiketen urteko aitorpena - 2010 (v1.0)"));
+    EXPECT_TRUE(leerIni().contains(QStringLiteral("Idioma=E")));
+
+    w->menu(QStringLiteral("mnuIdCas"))->trigger();
+    EXPECT_EQ(w->menu(QStringLiteral("MnuRetenedor"))->text(), QStringLiteral("&Declarante"));
+    EXPECT_TRUE(leerIni().contains(QStringLiteral("Idioma=C")));
+    // The hidden items stay hidden.
+    EXPECT_FALSE(w->menu(QStringLiteral("mnuEscrito"))->isVisible());
+    EXPECT_FALSE(w->menu(QStringLiteral("mnuNormativa"))->isVisible());
+}
+
+TEST_F(Inicio, LaVentanaNoSeCierraConUnaHijaActivaNiOcupada)
+{
+    tercio::Mdi* w = arrancar();
+    ASSERT_NE(w, nullptr);
+    auto* hija = w->areaMdi()->addSubWindow(new QWidget);
+    hija->show();
+    w->areaMdi()->setActiveSubWindow(hija);
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(tercio::gobjBDEscritura);
+    hija->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->close());
+    EXPECT_FALSE(tercio::gobjBDEscritura);
+}
+
+TEST_F(Inicio, UnaTareaPendienteSeEjecutaUnaVez)
+{
+    const QString fichero = datos() + QStringLiteral("/viejo.tmp");
+    QFile(fichero).open(QIODevice::WriteOnly);
+    QFile tareas(datos() + QStringLiteral("/PROG_TASKS.TXT"));
+    ASSERT_TRUE(tareas.open(QIODevice::WriteOnly));
+    tareas.write(("DELETE_FILE|" + fichero + "\r\n").toUtf8());
+    tareas.close();
+    ASSERT_NE(arrancar(), nullptr);
+    EXPECT_FALSE(QFile::exists(fichero));
+    EXPECT_FALSE(QFile::exists(tareas.fileName()));
+}
+
+TEST_F(Inicio, LaNuevaVersionSePreguntaEnLaPrimeraActivacion)
+{
+    struct Act : tercio::IGesActualiz {
+        int* asistente;
+        explicit Act(int* a) : asistente(a) {}
+        void ComprobarActualizaciones(bool, const QString&, const QString&, const tercio::VersionPrograma&,
+            const QString&, bool& hay, QString& mensaje) override
+        {
+            hay = true;
+            mensaje = QStringLiteral("Hay una versión nueva. ¿Desea acceder al módulo de búsqueda y descarga de actualizaciones?");
+        }
+        void GestionarActualizaciones(bool, const QString&, const QString&, const tercio::VersionPrograma&,
+            const QString&, bool&, bool&) override
+        {
+            ++*asistente;
+        }
+    };
+    int asistente = 0;
+    tercio::hooksInicio().recuperarEjercicioAnterior = [](const QString&) { return true; };
+    tercio::componentes().crearGesActualiz = [&] { return std::make_unique<Act>(&asistente); };
+    kvtest::boxes().pushAnswer(platform::vbYes);
+    ASSERT_NE(arrancar(), nullptr);
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().style, platform::vbYesNo | platform::vbQuestion);
+    EXPECT_EQ(kvtest::boxes().last().title, mdi->windowTitle());
+    EXPECT_EQ(asistente, 1);
+}
+
+TEST_F(Inicio, ConLaBaseDeRedBloqueadaFallaYLoLiberaTodo)
+{
+    // Another copy holds the network database exclusively.
+    escribirIni("[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=LOCAL\r\n");
+    ASSERT_TRUE(QFile::copy(programa() + QStringLiteral("/TERCION10.MDB"), datos() + QStringLiteral("/TERCION10.MDB")));
+    QFile::setPermissions(datos() + QStringLiteral("/TERCION10.MDB"), QFile::ReadOwner | QFile::WriteOwner);
+    auto otra = dao::Database::open(datos() + QStringLiteral("/TERCION10.MDB"), true, false);
+    EXPECT_EQ(arrancar(), nullptr);
+    ASSERT_GE(kvtest::boxes().count(), 2);
+    const auto& b = kvtest::boxes().boxes();
+    EXPECT_EQ(b[b.size() - 2].text, QStringLiteral("El programa está bloqueado por otro usuario."));
+    EXPECT_EQ(b.last().text, kFallo);
+    EXPECT_EQ(b.last().style, platform::vbCritical);
+    EXPECT_EQ(b.last().title, QStringLiteral("Orvalko Kontseilua"));
+    EXPECT_FALSE(tercio::gobjGestorPantallas);
+    EXPECT_FALSE(tercio::gobjConversionBD);
+    EXPECT_FALSE(tercio::gobjGestorRed);
+    EXPECT_FALSE(tercio::gobjBDLectura);
+    // No user file is left behind.
+    EXPECT_TRUE(QDir(datos() + QStringLiteral("/_Usuarios")).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(Inicio, UnaCarpetaDeUsuariosInutilizableSeNombraEnUnAviso)
+{
+    // A file where the users folder should be: no user file can be made in it.
+    ASSERT_TRUE(QFile(datos() + QStringLiteral("/_Usuarios")).open(QIODevice::WriteOnly));
+    EXPECT_EQ(arrancar(), nullptr);
+    ASSERT_GE(kvtest::boxes().count(), 2);
+    EXPECT_TRUE(kvtest::boxes().boxes()[kvtest::boxes().count() - 2].text.contains(datos() + QStringLiteral("/_Usuarios")));
+    EXPECT_EQ(kvtest::boxes().last().text, kFallo);
+}
+
+class InicioSinVELTA : public ProgramaFixture {
+protected:
+    bool conVELTA() const override { return false; }
+};
+
+TEST_F(InicioSinVELTA, SinElProgramaDeCopiaAutomaticaNoSeAbreNingunaBase)
+{
+    EXPECT_EQ(arrancar(), nullptr);
+    ASSERT_EQ(kvtest::boxes().count(), 2);
+    EXPECT_EQ(kvtest::boxes().boxes()[0].title, QStringLiteral("booLanzarProceso"));
+    EXPECT_EQ(kvtest::boxes().last().text, kFallo);
+    EXPECT_FALSE(QFile::exists(datos() + QStringLiteral("/_Usuarios")));
+    EXPECT_FALSE(tercio::gobjGestorPantallas);
+    EXPECT_FALSE(tercio::gobjBDEscritura);
+    EXPECT_FALSE(leerIni().contains(QStringLiteral("PrimeraVez=N")));
+}
+
+// ---- The automatic-backup program ----
+
+class VELTA : public ::testing::Test {
+protected:
+    QString ejecutar(const QByteArray& ini)
+    {
+        const QString f = m_dir.write(QStringLiteral("TERCIO 2010.INI"), ini);
+        QProcess p;
+        p.start(kvtest::buildDir() + QStringLiteral("/bin/VELTA"), { f });
+        EXPECT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+        return f;
+    }
+    kvtest::TempDir m_dir;
+};
+
+TEST_F(VELTA, InactivoNoHaceNadaYActivoCopiaLaBaseEnteraAunqueEsteAbierta)
+{
+    const QString bd = m_dir.file(QStringLiteral("TERCIOW10.MDB"));
+    ASSERT_TRUE(QFile::copy(kvtest::buildDir() + QStringLiteral("/bin/TERCIOW10VB.MDB"), bd));
+    QFile::setPermissions(bd, QFile::ReadOwner | QFile::WriteOwner);
+    const QString copia = m_dir.file(QStringLiteral("TERCIO_2010.VELTA"));
+    auto claves = [&](const QByteArray& activa) {
+        return "[VELTA]\r\nArchivoVELTA=" + copia.toUtf8() + "\r\n" + activa + "[VELTA_AGREGAR]\r\nArchivo="
+            + bd.toUtf8() + "\r\n";
+    };
+    ejecutar(claves(""));
+    ejecutar(claves("Activa=N\r\n"));
+    EXPECT_FALSE(QFile::exists(copia));
+    ejecutar("[VELTA]\r\nActiva=S\r\n");  // no files named: nothing to do, no failure
+
+    {
+        // The database is open in this process, with a row written, while the snapshot is taken.
+        auto abierta = dao::Database::open(bd, false, false);
+        abierta->execute(QStringLiteral("INSERT INTO T_DESTINOS (DESTINO, DES_CAS, DES_EUS) VALUES ('Z', 'zeta', 'zeta')"));
+        ejecutar(claves("Activa=s\r\n"));
+    }
+    ASSERT_TRUE(QFile::exists(copia));
+    auto instantanea = dao::Database::open(copia, false, true);
+    auto rs = instantanea->openRecordset(QStringLiteral("SELECT DES_CAS FROM T_DESTINOS WHERE DESTINO = 'Z'"));
+    ASSERT_FALSE(rs->eof());
+    EXPECT_EQ(rs->value(QStringLiteral("DES_CAS")).toString(), QStringLiteral("zeta"));
+    EXPECT_FALSE(QFile::exists(copia + QStringLiteral(".part")));
+}
+
+} // namespace
+} // namespace shelltest

@@ -1,0 +1,196 @@
+// The progress windows F_AVANCE and frmProgreso: steps, markers, auto-reverse, fast finish,
+// timer, texts applied at load and the Cancel flag.
+#include "Controles.h"
+#include "F_AVANCE.h"
+#include "FilingTestSupport.h"
+#include "Screens.h"
+#include "frmProgreso.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using filingtest::q;
+using gpre::F_AVANCE;
+using gpre::frmProgreso;
+
+namespace {
+
+TEST(F_AVANCE, StepsFollowTheBarRules)
+{
+    struct Case {
+        const char* name;
+        int valor, maximo;
+        double paso;
+        bool autoReverse;
+        int esperado;
+    } cases[] = {
+        {"plain step", 10, 100, 1, false, 11},
+        {"full bar stays full", 100, 100, 1, false, 100},
+        {"full bar starts again", 100, 100, 1, true, 2},
+        {"a step past the maximum stops at it", 98, 100, 5, false, 100},
+        {"halves to even (3.5)", 3, 100, 0.5, false, 4},
+        {"halves to even (4.5)", 4, 100, 0.5, false, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        F_AVANCE v;
+        v.lngMaximo = c.maximo;
+        v.booAutoReverse = c.autoReverse;
+        v.Mostrar();
+        v.Incrementar(c.valor - 1, F_AVANCE::strSinMensaje());
+        ASSERT_EQ(v.lngValor(), c.valor);
+        v.Incrementar(c.paso, F_AVANCE::strSinMensaje());
+        EXPECT_EQ(v.lngValor(), c.esperado);
+        EXPECT_EQ(v.Pgb()->value(), c.esperado);
+    }
+}
+
+TEST(F_AVANCE, TextsCancelAndLoading)
+{
+    F_AVANCE v;
+    v.Avanzar(q("antes")); // not loaded: nothing
+    EXPECT_EQ(v.lngValor(), 1);
+    v.setStrTitulo(q("Cargando"));
+    v.setStrCancelar(q("Cancelar"));
+    v.setStrMensaje(q("Primero"));
+    v.booHabilitarCancelar = true;
+    v.Mostrar();
+    EXPECT_TRUE(v.booCargado());
+    EXPECT_TRUE(v.isWindow() && (v.windowFlags() & Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(v.lblTitulo()->text(), q("Cargando"));
+    EXPECT_TRUE(v.lblTitulo()->font().bold());
+    EXPECT_EQ(v.cmdCancelar()->text(), q("Cancelar"));
+    EXPECT_EQ(v.lblMensaje()->text(), q("Primero"));
+
+    v.Avanzar(F_AVANCE::strSinMensaje());
+    EXPECT_EQ(v.lblMensaje()->text(), q("Primero"));
+    v.Avanzar(QString());
+    EXPECT_EQ(v.lblMensaje()->text(), QString());
+    v.Avanzar(q("Registro 3"));
+    EXPECT_TRUE(kvtest::saveScreen(v, q("F_AVANCE")));
+
+    QTest::mouseClick(v.cmdCancelar(), Qt::LeftButton);
+    QTest::mouseClick(v.cmdCancelar(), Qt::LeftButton);
+    EXPECT_TRUE(v.booCancelarPulsado);
+    EXPECT_TRUE(v.isVisible());
+
+    // Settings applied at load wait for the next load.
+    F_AVANCE w;
+    w.Mostrar();
+    w.booHabilitarCancelar = true;
+    EXPECT_FALSE(w.cmdCancelar()->isEnabled());
+    w.Descargar(false);
+    EXPECT_FALSE(w.booCargado());
+    EXPECT_FALSE(w.isVisible());
+    w.Mostrar();
+    EXPECT_TRUE(w.cmdCancelar()->isEnabled());
+}
+
+TEST(F_AVANCE, FastFinishRunsTheBarToFullThenCloses)
+{
+    F_AVANCE v;
+    v.booHabilitarCancelar = true;
+    v.Mostrar();
+    v.Incrementar(39, F_AVANCE::strSinMensaje());
+    ASSERT_EQ(v.lngValor(), 40);
+    QList<int> vistos;
+    QObject::connect(v.Pgb(), &QProgressBar::valueChanged, [&](int x) { vistos.append(x); });
+    v.Descargar(true);
+    EXPECT_EQ(vistos.size(), 60);
+    EXPECT_EQ(vistos.last(), 100);
+    EXPECT_FALSE(v.cmdCancelar()->isEnabled());
+    EXPECT_FALSE(v.booCargado());
+
+    // A step of 0 can never fill the bar: the finish stops instead of spinning.
+    F_AVANCE w;
+    w.lngIncremento = 0;
+    w.Mostrar();
+    w.Descargar(true);
+    EXPECT_FALSE(w.booCargado());
+}
+
+TEST(F_AVANCE, TimerAdvancesByItself)
+{
+    F_AVANCE lento;
+    lento.booAutoIncremento = true;
+    lento.dblSegundos = 2.5;
+    lento.Mostrar();
+    EXPECT_TRUE(lento.Timer()->isActive());
+    EXPECT_EQ(lento.Timer()->interval(), 2500);
+
+    F_AVANCE nunca;
+    nunca.booAutoIncremento = true;
+    nunca.dblSegundos = 0.0009;
+    nunca.Mostrar();
+    EXPECT_FALSE(nunca.Timer()->isActive());
+
+    F_AVANCE v;
+    v.booAutoIncremento = true;
+    v.dblSegundos = 0.01;
+    v.setStrMensaje(q("fijo"));
+    v.Mostrar();
+    QTest::qWait(200);
+    EXPECT_GT(v.lngValor(), 1);
+    EXPECT_EQ(v.lblMensaje()->text(), q("fijo"));
+    v.Clear();
+    EXPECT_EQ(v.lngMaximo, 100);
+    EXPECT_FALSE(v.booAutoIncremento);
+    EXPECT_FALSE(v.Timer()->isActive());
+}
+
+TEST(frmProgreso, BarGrowsWithTheStepsDone)
+{
+    frmProgreso v;
+    v.setStrTitulo(q("Presentación"));
+    v.setStrCancelar(q("Cancelar"));
+    v.setStrProceso(q("no se ve")); // before loading: not shown
+    v.booHabilitarCancelar = true;
+    v.Mostrar();
+    EXPECT_EQ(v.windowTitle(), q("Presentación"));
+    EXPECT_EQ(v.lblProcesoGeneral()->text(), QString());
+    EXPECT_TRUE(v.lblProgreso()->isHidden());
+
+    v.fraEtiqueta()->setFixedWidth(roza::intTwipsAPixeles(6000, &v));
+    const int trough = roza::intPixelesATwips(v.fraEtiqueta()->width(), &v);
+    const auto ancho = [&](double twips) { return roza::intTwipsAPixeles(static_cast<int>(twips + 0.5), &v); };
+
+    v.Incrementar(1, q("uno")); // total 0: width 0
+    EXPECT_EQ(v.lblProgreso()->width(), 0);
+    EXPECT_FALSE(v.lblProgreso()->isHidden());
+    v.setLngTotal(4);
+    v.lngIncremento = 1;
+    v.Avanzar(q("A"));
+    v.Avanzar(q("B"));
+    EXPECT_EQ(v.lblProgreso()->width(), ancho((trough - 100) / 4.0 * 2));
+    v.Incrementar(-1, q("solo el texto"));
+    EXPECT_EQ(v.lblProceso()->text(), q("solo el texto"));
+    EXPECT_EQ(v.lngPasosHechos(), 2);
+    v.Incrementar(3, frmProgreso::strSinMensaje());
+    EXPECT_EQ(v.lblProgreso()->width(), ancho(trough - 50)); // past the trough
+    EXPECT_EQ(v.lblProceso()->text(), q("solo el texto"));
+    v.setStrProceso(q("Declarante 12345678Z"));
+    EXPECT_EQ(v.lblProcesoGeneral()->text(), q("Declarante 12345678Z"));
+    v.setLngTotal(10);
+    EXPECT_EQ(v.lblProgreso()->width(), 0);
+    v.Avanzar(q("Declarado 1 de 10"));
+    v.Avanzar(q("Declarado 2 de 10"));
+    v.Avanzar(q("Declarado 3 de 10"));
+    EXPECT_TRUE(kvtest::saveScreen(v, q("frmProgreso")));
+
+    QTest::mouseClick(v.cmdCancelar(), Qt::LeftButton);
+    EXPECT_TRUE(v.booCancelarPulsado);
+    v.Descargar();
+    EXPECT_FALSE(v.booCargado());
+    v.Clear();
+    EXPECT_FALSE(v.booCancelarPulsado);
+    EXPECT_EQ(v.lngTotal(), 10);
+    EXPECT_EQ(v.lngIncremento, 1);
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+// Fixtures of the print engine tests.
+#include "PrintFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace printtest {
+
+namespace {
+QString leer(const QString& ruta)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "cannot read " << ruta.toStdString();
+    return QString::fromUtf8(f.readAll());
+}
+} // namespace
+
+dao::DatabasePtr crearBaseDefiniciones(const kvtest::TempDir& dir, const QStringList& fixtures, const QString& extraSql)
+{
+    static int n = 0;
+    auto db = dao::Database::create(dir.file(QStringLiteral("DEFIMP%1.MDB").arg(++n)));
+    QString sql = leer(kvtest::sourceDir() + QStringLiteral("/../../data/print/10_definiciones_impresion.sql"));
+    for (const QString& f : fixtures)
+        sql += leer(kvtest::sourceDir() + QStringLiteral("/engine/fixtures/") + f);
+    db->executeScript(QStringLiteral("BEGIN;\n") + sql + QStringLiteral("\n") + extraSql + QStringLiteral("\nCOMMIT;"));
+    return db;
+}
+
+kv::CollectionPtr valores(std::initializer_list<std::pair<qint32, QString>> items)
+{
+    auto c = kv::Collection::create();
+    for (const auto& [contador, valor] : items)
+        c->add(valor, kv::key(contador));
+    return c;
+}
+
+giix::ProcesadorPtr procesadorIniciado(const kvtest::TempDir& dir, const dao::DatabasePtr& db, const QString& documento,
+                                      const QString& idioma)
+{
+    QDir().mkpath(dir.file(QStringLiteral("WMF")));
+    auto pi = std::make_shared<giix::ClsProcesadorImpresion>();
+    EXPECT_TRUE(pi->booIniciar(db, idioma, documento, dir.file(QStringLiteral("WMF")), QStringLiteral(" kvm34710 "), 1, 5,
+                               0));
+    return pi;
+}
+
+} // namespace printtest

@@ -1,0 +1,288 @@
+// Printer output to PDF: values, pictures by content and by name, page breaks, orientation per
+// page, the printer-mode and file-mode processors and their job folders. Checked with pdftotext
+// -bbox, pdfinfo and pdftoppm, as a reader of the printed file would see it.
+#include "B_PRINTER.h"
+#include "ClsProcesadorImpresion.h"
+#include "DaoDatabase.h"
+#include "SuperficieImpresora.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSvgGenerator>
+#include <gtest/gtest.h>
+
+using namespace giix;
+
+namespace {
+
+struct Palabra {
+    QString texto;
+    double xMin, yMin, xMax, yMax; // points
+};
+
+QString ejecutar(const QString& programa, const QStringList& argumentos)
+{
+    QProcess p;
+    p.start(programa, argumentos);
+    EXPECT_TRUE(p.waitForFinished(60000)) << programa.toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QList<Palabra> palabras(const QString& pdf)
+{
+    const QString html = pdf + QStringLiteral(".html");
+    ejecutar(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, html});
+    QFile f(html);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(f.readAll());
+    QList<Palabra> r;
+    static const QRegularExpression re(QString::fromLatin1(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto it = re.globalMatch(texto); it.hasNext();) {
+        const auto m = it.next();
+        r.append({m.captured(5).replace(QStringLiteral("&apos;"), QStringLiteral("'")), m.captured(1).toDouble(),
+                  m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble()});
+    }
+    return r;
+}
+
+// "Pages" and every "Page n size" of pdfinfo.
+QStringList info(const QString& pdf)
+{
+    const QString salida = ejecutar(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                                               QStringLiteral("-l"), QStringLiteral("99"), pdf});
+    QStringList r;
+    for (const QString& l : salida.split(QLatin1Char('\n')))
+        if (l.startsWith(QLatin1String("Pages:")) || (l.startsWith(QLatin1String("Page ")) && l.contains(QLatin1String(" size:"))))
+            r << l.simplified().replace(QRegularExpression(QStringLiteral(" pts.*")), QString());
+    return r;
+}
+
+// The bounding box of the dark pixels of page 1 rendered at 72 dpi (one pixel per point).
+QRect zonaOscura(const QString& pdf)
+{
+    ejecutar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
+                                          QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                          QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, pdf});
+    const QImage img(pdf + QStringLiteral(".png"));
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 100)
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+class ImpresoraPDF : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        superficie = std::make_shared<SuperficiePDF>(QStringLiteral("PDF"), [this] {
+            return dir.file(QStringLiteral("doc%1.pdf").arg(++n));
+        });
+        EstablecerSuperficieImpresora(superficie);
+    }
+    void TearDown() override { EstablecerSuperficieImpresora({}); }
+    QString pdf(int i = 0) const { return superficie->documentos().value(i); }
+
+    kvtest::TempDir dir;
+    int n = 0;
+    std::shared_ptr<SuperficiePDF> superficie;
+    ClsProcesadorImpresion pi;
+};
+
+TEST_F(ImpresoraPDF, TextValuesAtTheirCellPosition)
+{
+    ASSERT_TRUE(booInicializarImpresora(QString(), 1));
+    Impresora_ImprimirValor(pi, 2880, 1440, QStringLiteral("TXT"), QStringLiteral("A#B"));
+    Impresora_ImprimirValor(pi, 2880, 2880, QStringLiteral(" mbo "), QStringLiteral("MARCA"));
+    Impresora_ImprimirValor(pi, 2880, 4320, QStringLiteral("TXT"), QStringLiteral("NEGRO"));
+    Impresora_FinDocumento();
+    const QList<Palabra> w = palabras(pdf());
+    ASSERT_EQ(w.size(), 3);
+    EXPECT_EQ(w[0].texto, QStringLiteral("A'B"));
+    // x 2880 twips is 144 points; the cell's top is 10 + (161 - height of "[") twips below y.
+    EXPECT_NEAR(w[0].xMin, 144, 1.5);
+    const double alto = superficie->altoTexto(QStringLiteral("["));
+    const double arriba = (1440 + 10 + (161 - alto)) / 20.0;
+    EXPECT_GE(w[0].yMin, arriba - 1);
+    EXPECT_LE(w[0].yMax, arriba + alto / 20.0 + 1);
+    EXPECT_EQ(w[1].texto, QStringLiteral("MARCA"));
+    EXPECT_GT(w[1].yMax - w[1].yMin, w[0].yMax - w[0].yMin); // Impact 14 is larger
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+TEST_F(ImpresoraPDF, PagesBreaksAndOrientation)
+{
+    ASSERT_TRUE(booInicializarImpresora(QStringLiteral("pdf"), 1));
+    Impresora_ImprimirValor(pi, 1000, 1000, QString(), QStringLiteral("UNO"));
+    bool fallo = false;
+    Impresora_NuevaPagina(fallo);
+    EstablecerOrientacion(2);
+    Impresora_ImprimirValor(pi, 1000, 1000, QString(), QStringLiteral("DOS"));
+    Impresora_NuevaPagina(fallo); // a break and then the end: no empty sheet
+    Impresora_FinDocumento();
+    EXPECT_FALSE(fallo);
+    EXPECT_EQ(info(pdf()), QStringList({"Pages: 2", "Page 1 size: 595 x 842", "Page 2 size: 842 x 595"}));
+
+    // The next drawing begins a new document.
+    Impresora_ImprimirValor(pi, 1000, 1000, QString(), QStringLiteral("TRES"));
+    Impresora_FinDocumento();
+    EXPECT_EQ(superficie->documentos().size(), 2);
+    EXPECT_EQ(info(pdf(1)).first(), QStringLiteral("Pages: 1"));
+}
+
+TEST_F(ImpresoraPDF, PicturesBySizeInTheirNameOrOwnSize)
+{
+    QImage img(40, 10, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    const QString conTamano = dir.file(QStringLiteral("ZELBMPRBC_X_2000_600.BMP"));
+    ASSERT_TRUE(img.save(conTamano, "BMP"));
+    ASSERT_TRUE(booInicializarImpresora(QString(), 1));
+    Impresora_ImprimirImagen(conTamano, 1440, 1440);
+    Impresora_FinDocumento();
+    const QRect r = zonaOscura(pdf());
+    EXPECT_NEAR(r.left(), 72, 1);
+    EXPECT_NEAR(r.top(), 72, 1);
+    EXPECT_NEAR(r.width(), 100, 2); // 2000 twips
+    EXPECT_NEAR(r.height(), 30, 2); // 600 twips
+
+    Impresora_ImprimirValor(pi, 0, 0, QStringLiteral("BMP"), QStringLiteral("   "));
+    Impresora_ImprimirImagen(dir.file(QStringLiteral("NO.BMP")), 0, 0);
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().text, QStringLiteral("Imprimir Imagen: '") + dir.file("NO.BMP") + "'.");
+}
+
+TEST_F(ImpresoraPDF, SvgAndPngPageImagesPutTheBoxAtTheSameSpot)
+{
+    // A black box 1 inch from the top-left corner, 2 by 0.5 inches, on a page image of 8 by 10 inches.
+    const QString svg = dir.file(QStringLiteral("PAGINA.WMF"));
+    {
+        QSvgGenerator g;
+        g.setFileName(svg);
+        g.setSize(QSize(768, 960));
+        g.setViewBox(QRect(0, 0, 768, 960));
+        g.setResolution(96);
+        QPainter p(&g);
+        p.fillRect(QRect(96, 96, 192, 48), Qt::black);
+    }
+    QImage png(2400, 3000, QImage::Format_RGB32); // 300 dpi
+    png.fill(Qt::white);
+    {
+        QPainter p(&png);
+        p.fillRect(QRect(300, 300, 600, 150), Qt::black);
+    }
+    png.setDotsPerMeterX(11811);
+    png.setDotsPerMeterY(11811);
+    const QString pngRuta = dir.file(QStringLiteral("PAGINA2.WMF"));
+    ASSERT_TRUE(png.save(pngRuta, "PNG"));
+
+    bool fallo = false;
+    Impresora_ImprimirPreimpreso(svg, fallo);
+    Impresora_FinDocumento();
+    Impresora_ImprimirPreimpreso(pngRuta, fallo);
+    Impresora_FinDocumento();
+    EXPECT_FALSE(fallo);
+    const QRect a = zonaOscura(pdf(0));
+    const QRect b = zonaOscura(pdf(1));
+    EXPECT_NEAR(a.left(), 72, 1);
+    EXPECT_NEAR(a.top(), 72, 1);
+    EXPECT_NEAR(a.width(), 144, 2);
+    EXPECT_NEAR(a.height(), 36, 2);
+    EXPECT_NEAR(b.left(), a.left(), 1);
+    EXPECT_NEAR(b.top(), a.top(), 1);
+    EXPECT_NEAR(b.width(), a.width(), 2);
+    EXPECT_NEAR(b.height(), a.height(), 2);
+}
+
+TEST_F(ImpresoraPDF, MissingPrePrintedImageShowsItsBoxAndFieldsStillPrint)
+{
+    bool fallo = false;
+    Impresora_ImprimirPreimpreso(dir.file(QStringLiteral("NO.WMF")), fallo);
+    Impresora_ImprimirValor(pi, 1440, 1440, QString(), QStringLiteral("CAMPO"));
+    Impresora_FinDocumento();
+    EXPECT_FALSE(fallo);
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().text,
+              QStringLiteral("Imprimir Preimpreso: No se encuentra: '") + dir.file("NO.WMF") + "'.");
+    const QList<Palabra> w = palabras(pdf());
+    ASSERT_EQ(w.size(), 1);
+    EXPECT_EQ(w[0].texto, QStringLiteral("CAMPO"));
+}
+
+TEST(ImpresoraSinSuperficie, NoPrinterFailsSelectionWithoutABox)
+{
+    EstablecerSuperficieImpresora({});
+    EXPECT_FALSE(booSeleccionarImpresora(QString()));
+    EXPECT_FALSE(booInicializarImpresora(QStringLiteral("PDF"), 1));
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A surface that records fonts and texts, substituting "DejaVu Sans" for fonts it does not have.
+class SuperficieGrabada : public ISuperficieImpresora {
+public:
+    QStringList trazos;
+    QString fuente;
+    QStringList impresoras() const override { return {QStringLiteral("A"), QStringLiteral("B")}; }
+    QString impresoraActual() const override { return actual; }
+    void seleccionarImpresora(const QString& n) override { actual = n; }
+    qint32 orientacion() const override { return orient; }
+    void establecerOrientacion(qint32 o) override { orient = o; trazos << QStringLiteral("orientacion %1").arg(o); }
+    void establecerFuente(const QString& n, double puntos) override
+    {
+        fuente = n;
+        trazos << QStringLiteral("fuente %1 %2").arg(n).arg(puntos);
+    }
+    QString fuenteUsada() const override
+    {
+        return fuente.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0 || fuente == QLatin1String("COURIER")
+            ? QStringLiteral("Courier New")
+            : fuente == QLatin1String("Impact") ? fuente : QStringLiteral("DejaVu Sans");
+    }
+    void establecerColorTexto(QRgb c) override { trazos << QStringLiteral("color %1").arg(qGray(c)); }
+    double altoTexto(const QString&) const override { return 181; }
+    void dibujarTexto(double x, double y, const QString& t) override { trazos << QStringLiteral("%1@%2,%3").arg(t).arg(x).arg(y); }
+    void dibujarImagen(const ImagenImpresion&, double, double, double, double, bool) override {}
+    void nuevaPagina() override {}
+    void finDocumento() override {}
+    void tituloDocumento(const QString&) override {}
+    QString actual = QStringLiteral("A");
+    qint32 orient = 1;
+};
+
+TEST(ImpresoraGrabada, SelectionFontFallbackAndMarks)
+{
+    auto s = std::make_shared<SuperficieGrabada>();
+    EstablecerSuperficieImpresora(s);
+    EXPECT_TRUE(booSeleccionarImpresora(QStringLiteral(" b ")));
+    EXPECT_EQ(s->actual, QStringLiteral("B"));
+    EXPECT_TRUE(booSeleccionarImpresora(QStringLiteral("NINGUNA"))); // keeps the current one
+    EXPECT_EQ(s->actual, QStringLiteral("B"));
+    for (qint32 o : {0, 3, -1, 1})
+        EstablecerOrientacion(o);
+    EstablecerOrientacion(2);
+    EXPECT_EQ(s->trazos, QStringList({"orientacion 2"}));
+
+    s->trazos.clear();
+    ClsProcesadorImpresion pi;
+    pi.TipoLetra(QStringLiteral("Fuente Inexistente"));
+    Impresora_ImprimirValor(pi, 100, 1000, QStringLiteral("TXT"), QStringLiteral("X"));
+    Impresora_ImprimirValor(pi, 100, 2000, QStringLiteral(" mbo "), QStringLiteral("M#"));
+    EXPECT_EQ(s->trazos, QStringList({
+                             "fuente Fuente Inexistente 8", "fuente COURIER 8", "X@100,990", // 1000 + 10 + (161 - 181)
+                             "fuente Fuente Inexistente 8", "fuente COURIER 8", "color 128", "fuente Impact 14",
+                             "M'@100,1990", "color 0",
+                         }));
+    EstablecerSuperficieImpresora({});
+}
+
+} // namespace

@@ -1,0 +1,363 @@
+// The XML filing file, its printed-forms block and the online-filing envelope: golden files,
+// limit codes, the envelope's temporary name, its zip and its keyed mark.
+#include "XmlFixture.h"
+#include "XmlTestSupport.h"
+
+#include "clsZelMD5.h"
+#include "core/cp1252.h"
+#include "platform/Folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <zip.h>
+
+using gxml::clsGestor_XML;
+using xmltest::valores;
+
+namespace {
+
+// A tables collection with an empty table OPS.
+kv::CollectionPtr sinOperaciones()
+{
+    auto t = kv::Collection::create();
+    t->add(kv::Collection::create(), QStringLiteral("OPS"));
+    return t;
+}
+
+kv::CollectionPtr textos(std::initializer_list<const char*> items)
+{
+    auto col = kv::Collection::create();
+    for (const char* t : items)
+        col->add(QString::fromUtf8(t));
+    return col;
+}
+
+// The names and contents of the entries of a zip archive, read with libzip.
+QList<std::pair<QString, QByteArray>> entradasZip(const QString& ruta)
+{
+    QList<std::pair<QString, QByteArray>> out;
+    int err = 0;
+    zip_t* za = zip_open(QFile::encodeName(ruta).constData(), ZIP_RDONLY, &err);
+    if (!za)
+        return out;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(za, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(za, i, 0, &st);
+        QByteArray datos(static_cast<qsizetype>(st.size), '\0');
+        zip_file_t* f = zip_fopen_index(za, i, 0);
+        zip_fread(f, datos.data(), st.size);
+        zip_fclose(f);
+        out.append({QString::fromUtf8(st.name), datos});
+    }
+    zip_close(za);
+    return out;
+}
+
+class Fichero : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::setFolder(platform::Folder::Temp, temporal.path());
+        gestor = std::make_unique<clsGestor_XML>();
+        gestor->ahora = [] { return QDateTime(QDate(2011, 1, 20), QTime(9, 5, 7)); };
+        gestor->strZELNET = dir.file(QStringLiteral("ZELNET.TXT"));
+        db = xmltest::baseFormato(dir, {
+            {"R0", 1, "MODELO", "", "347"},
+            {"R0", 2, "EJERCICIO", "1"},
+            {"R0", 3, "FCREAC"},
+            {"R0", 4, "VERSION"},
+            {"RI", 10, "NIF", "1"},
+            {"RI", 11, "NOMBRE", "2"},
+            {"RP", 20, "NIF", "1", "", "S", "S"},
+            {"RP", 21, "TOTAL", "3", "", "", "S"},
+            {"RP", 22, "CLAVE", "5", "", "", "S", "OPS"},
+            {"RP", 23, "IMPORTE", "6", "", "S", "", "OPS", "", "00"},
+            {"RC", 30, "HASH"},
+            {"RC", 31, "FCREAC"},
+            {"RC", 32, "PROGRAMA", "", "TERCIO"},
+        });
+        ASSERT_TRUE(gestor->booCargarFormato(db, QStringLiteral("FORMATO")));
+    }
+    void TearDown() override
+    {
+        gestor.reset();
+        platform::setFolder(platform::Folder::Temp, QString());
+    }
+
+    // Declaration 1 (the submitter's) without a print-record file, declaration 2 with one whose
+    // pages are in groups 1 and 2.
+    void dosDeclaraciones()
+    {
+        auto ops = kv::Collection::create();
+        ops->add(valores({{5, "A"}, {6, "1500,25"}}));
+        ops->add(valores({{5, "B"}, {6, "300"}}));
+        auto tablas = kv::Collection::create();
+        tablas->add(ops, QStringLiteral("OPS"));
+        gestor->AddDeclaracion(valores({{1, "A48001234"}, {2, "EMPRESA & CIA"}, {3, "0"}}), sinOperaciones(),
+                               textos({"1347A48001234", "2347A48001234X"}), true, QString());
+        gestor->AddDeclaracion(valores({{1, "12345678Z"}, {2, "PEÑA"}, {3, "1800,25"}}), tablas,
+                               textos({"1347 12345678Z", "", "2347 B"}), false, impresos());
+    }
+
+    // A print-record file with pages in groups 1 and 2.
+    QString impresos(const char* nombre = "decl2.doc")
+    {
+        return dir.write(QString::fromLatin1(nombre),
+                         cp1252::encode(QStringLiteral("DOC: MODELO='347' HOJAS='2'\r\n"
+                                                       "PAG: NUM_CAMPOS='1' GRUPO='1'\r\n"
+                                                       "CAM: PX='10' PY='20' VALOR='PEÑA'\r\n"
+                                                       "PAG: NUM_CAMPOS='1' GRUPO='2'\r\n"
+                                                       "CAM: PX='10' PY='20' VALOR='1800,25'\r\n")));
+    }
+
+    // The filing file inside an envelope: the bytes between the control section and the closing
+    // empty line.
+    static QByteArray interior(const QByteArray& envio)
+    {
+        const qsizetype inicio = envio.indexOf("</RC>\r\n") + 7;
+        const qsizetype fin = envio.lastIndexOf("\r\n</ENVIO>\r\n");
+        return envio.mid(inicio, fin - inicio);
+    }
+    static QString hash(const QByteArray& envio)
+    {
+        const qsizetype i = envio.indexOf("<HASH>") + 6;
+        return QString::fromLatin1(envio.mid(i, envio.indexOf("</HASH>") - i));
+    }
+
+    kvtest::TempDir dir;
+    kvtest::TempDir temporal;
+    dao::DatabasePtr db;
+    std::unique_ptr<clsGestor_XML> gestor;
+};
+
+TEST_F(Fichero, FilingFileAndEnvelopeMatchGoldenAndTheMarkChecks)
+{
+    dosDeclaraciones();
+    const QString salida = dir.file(QStringLiteral("B.347"));
+    ASSERT_TRUE(gestor->booGenerarFichero(salida, valores({{1, "2010"}}), false, 2, QStringLiteral("1"),
+                                          QStringLiteral("2"), QStringLiteral("0"), false));
+    EXPECT_EQ(kvtest::boxes().count(), 0) << kvtest::boxes().last().text.toStdString();
+    EXPECT_EQ(gestor->strCodigoError, QString());
+
+    const QByteArray envio = kvtest::readAll(salida);
+    EXPECT_EQ(envio, xmltest::dorado(QStringLiteral("envio.xml")));
+    EXPECT_EQ(interior(envio), xmltest::dorado(QStringLiteral("fichero.xml")));
+    EXPECT_EQ(kvtest::readAll(gestor->strZELNET), envio);
+    // No line end after the closing IMPRESOS line: the envelope's empty line ends it.
+    EXPECT_TRUE(envio.endsWith("</IMPRESOS>\r\n</ENVIO>\r\n"));
+
+    // The HASH is the keyed mark of the filing file: sealing it by hand checks.
+    const QString marca = hash(envio);
+    EXPECT_EQ(marca.size(), 32);
+    EXPECT_EQ(marca, marca.toUpper());
+    const QString sellado =
+        dir.write(QStringLiteral("sellado.xml"), interior(envio) + "Z" + marca.toLatin1() + "\r\n");
+    giix::clsZelMD5 md5;
+    EXPECT_TRUE(md5.booDecodificarFichero(sellado));
+
+    // The print-record files are gone, and nothing is left in the temporary folder once released.
+    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("decl2.doc"))));
+    gestor.reset();
+    EXPECT_TRUE(QDir(temporal.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+TEST_F(Fichero, ZippedEnvelopeHoldsOneMemberEqualToThePlainCopy)
+{
+    struct Caso {
+        const char* salida;
+        const char* miembro;
+    };
+    const Caso casos[] = {{"B.347", "B_347.tmp"}, {"X", "X_.tmp"}, {"sub.dir/Envio.Net.ZIP", "Envio.Net_ZIP.tmp"}};
+    const QString filing = dir.write(QStringLiteral("filing.xml"), "<R0>\r\n</R0>\r\n");
+    QDir(dir.path()).mkdir(QStringLiteral("sub.dir"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.salida);
+        const QString salida = dir.file(QString::fromLatin1(c.salida));
+        ASSERT_TRUE(gestor->booCrearFicNet(filing, salida));
+        const auto entradas = entradasZip(salida);
+        ASSERT_EQ(entradas.size(), 1);
+        EXPECT_EQ(entradas.first().first, QString::fromLatin1(c.miembro));
+        EXPECT_EQ(entradas.first().second, kvtest::readAll(gestor->strZELNET));
+        // Without a printed-forms block the file ends with CR LF: an empty line before /ENVIO.
+        EXPECT_TRUE(entradas.first().second.endsWith("</R0>\r\n\r\n</ENVIO>\r\n"));
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+    EXPECT_TRUE(QDir(temporal.path()).entryList({QStringLiteral("ZELNET-*")}, QDir::Dirs).isEmpty());
+}
+
+TEST_F(Fichero, OutputLargerThanTheLimitIsE2)
+{
+    const QString filing = dir.write(QStringLiteral("filing.xml"), "<R0>\r\n</R0>\r\n");
+    const QString salida = dir.file(QStringLiteral("B.347"));
+    ASSERT_TRUE(gestor->booCrearFicNet(filing, salida, false));
+    const qint64 tamano = QFileInfo(salida).size();
+
+    gestor->lngMaxTamano = static_cast<std::int32_t>(tamano);
+    EXPECT_TRUE(gestor->booCrearFicNet(filing, salida, false));
+    EXPECT_EQ(QFileInfo(salida).size(), tamano);
+    EXPECT_EQ(gestor->strCodigoError, QString());
+
+    QFile::remove(gestor->strZELNET);
+    gestor->lngMaxTamano = static_cast<std::int32_t>(tamano - 1);
+    EXPECT_FALSE(gestor->booCrearFicNet(filing, salida, false));
+    EXPECT_EQ(gestor->strCodigoError, QStringLiteral("E2"));
+    EXPECT_FALSE(QFile::exists(salida));
+    EXPECT_EQ(QFileInfo(gestor->strZELNET).size(), tamano);
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+
+    // No filing file to mark: the box, no envelope, the code unchanged.
+    gestor->strCodigoError.clear();
+    EXPECT_FALSE(gestor->booCrearFicNet(dir.file(QStringLiteral("no_existe.xml")), salida, false));
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().text, QStringLiteral("Error al generar el MD5"));
+    EXPECT_EQ(kvtest::boxes().last().style, platform::vbCritical);
+    EXPECT_FALSE(QFile::exists(salida));
+    EXPECT_EQ(gestor->strCodigoError, QString());
+}
+
+TEST_F(Fichero, TooManyDeclarationsIsE1AndWritesNothing)
+{
+    gestor->lngMaxDeclaraciones = 2;
+    for (int i = 0; i < 3; ++i)
+        gestor->AddDeclaracion(valores({{1, "12345678Z"}}), sinOperaciones(), textos({"R"}), false, QString());
+    const QString salida = dir.file(QStringLiteral("B.347"));
+    EXPECT_FALSE(gestor->booGenerarFichero(salida, valores({}), false, 3, QStringLiteral("1"), QStringLiteral("0"),
+                                           QStringLiteral("0")));
+    EXPECT_EQ(gestor->strCodigoError, QStringLiteral("E1"));
+    EXPECT_FALSE(QFile::exists(salida));
+    EXPECT_FALSE(QFile::exists(gestor->strZELNET));
+    EXPECT_FALSE(QFile::exists(gestor->strFicheroDeclaraciones()));
+}
+
+TEST_F(Fichero, DeclarationCountMismatchLeavesOutThePrintedFormsAndIsE3)
+{
+    gestor->booDesarrollo = true;
+    gestor->AddDeclaracion(valores({{1, "12345678Z"}}), sinOperaciones(), textos({}), false, QString());
+    const QString salida = dir.file(QStringLiteral("B.347"));
+    EXPECT_FALSE(gestor->booGenerarFichero(salida, valores({}), false, 2, QStringLiteral("1"), QStringLiteral("0"),
+                                           QStringLiteral("0"), false));
+    EXPECT_EQ(gestor->strCodigoError, QStringLiteral("E3"));
+    const QByteArray envio = kvtest::readAll(salida);
+    EXPECT_FALSE(envio.contains("IMPRESOS"));
+    // A declaration without records still has its REG lines.
+    EXPECT_TRUE(envio.contains("<DATOS>\r\n<REG NAME='1'>\r\n</REG>\r\n</DATOS>\r\n\r\n</ENVIO>\r\n"));
+
+    // With the number matching and no print-record file, an empty IMPRESOS block.
+    gestor->strCodigoError.clear();
+    clsGestor_XML otro;
+    otro.booDesarrollo = true;
+    otro.strZELNET = gestor->strZELNET;
+    ASSERT_TRUE(otro.booCargarFormato(db, QStringLiteral("FORMATO")));
+    otro.AddDeclaracion(valores({}), sinOperaciones(), textos({}), false, QStringLiteral("  "));
+    EXPECT_TRUE(otro.booGenerarFichero(salida, valores({}), false, 1, QStringLiteral("1"), QStringLiteral("0"),
+                                       QStringLiteral("0"), false));
+    EXPECT_TRUE(kvtest::readAll(salida).endsWith("</DATOS>\r\n<IMPRESOS>\r\n</IMPRESOS>\r\n</ENVIO>\r\n"));
+}
+
+TEST_F(Fichero, StoredValueCollections)
+{
+    EXPECT_EQ(gestor->colObtenerMAC_RP(true, 1), nullptr);
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().text, QStringLiteral("No se ha agregado ningún MAC_RP al objeto"));
+    EXPECT_EQ(kvtest::boxes().last().style, 0);
+
+    gestor->booDesarrollo = true;
+    const auto presentador = valores({{1, "P"}});
+    const auto d1 = valores({{1, "D1"}});
+    const auto d2 = valores({{1, "D2"}});
+    gestor->AddDeclaracion(d1, sinOperaciones(), textos({}), false, QString());
+    gestor->AddDeclaracion(presentador, sinOperaciones(), textos({}), true, QString());
+    gestor->AddDeclaracion(d2, sinOperaciones(), textos({}), false, QString());
+    EXPECT_EQ(gestor->colObtenerMAC_RP(true, 7), presentador);
+    EXPECT_EQ(gestor->colObtenerMAC_RP(false, 1), d1);
+    EXPECT_EQ(gestor->colObtenerMAC_RP(false, 2), d2);
+    EXPECT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(gestor->colObtenerMAC_RP(false, 0), nullptr);
+    EXPECT_EQ(kvtest::boxes().last().text,
+              QStringLiteral("No se encuentra el MAC_RC número 0. (Número de MAC_RP cargados= 2 )."));
+    EXPECT_EQ(kvtest::boxes().last().style, platform::vbInformation);
+}
+
+// ---- Printed-forms block ----
+
+class Impresos : public Fichero {
+protected:
+    // The block lines of one print-record file (its text given with "|" for CR LF).
+    QByteArray bloque(const char* contenido, std::int64_t indice, bool unoPorPagina, bool esperado = true)
+    {
+        const QString ruta = dir.write(QStringLiteral("impresos.doc"),
+                                       cp1252::encode(QString::fromUtf8(contenido).replace(QLatin1Char('|'), QStringLiteral("\r\n"))));
+        const QString salida = dir.file(QStringLiteral("bloque.xml"));
+        QFile::remove(salida);
+        QFile f;
+        clsGestor_XML::AbrirFichero(salida, f);
+        EXPECT_EQ(gestor->booAgregarInfoImpresos(f, ruta, indice, unoPorPagina), esperado);
+        clsGestor_XML::CerrarFichero(f);
+        return QFile::exists(salida) ? kvtest::readAll(salida) : QByteArray();
+    }
+};
+
+TEST_F(Impresos, GroupsOfPages)
+{
+    struct Caso {
+        const char* nombre;
+        const char* fichero;
+        std::int64_t indice;
+        bool unoPorPagina;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"one group", "DOC: D|PAG: GRUPO='1'|CAM: A|PAG: GRUPO='1'|CAM: B|", 1, false,
+         "<REG NAME='1'>|<SUBREG ORDEN='1'>DOC: D</SUBREG>|<SUBREG ORDEN='2'>PAG: GRUPO='1'</SUBREG>|"
+         "<SUBREG ORDEN='3'>CAM: A</SUBREG>|<SUBREG ORDEN='4'>PAG: GRUPO='1'</SUBREG>|"
+         "<SUBREG ORDEN='5'>CAM: B</SUBREG>|</REG>|"},
+        {"two groups of the second declaration", "DOC: D|PAG: GRUPO='1'|CAM: A|PAG: GRUPO='2'|CAM: B|", 2, false,
+         "<REG NAME='2'>|<SUBREG ORDEN='1'>DOC: D</SUBREG>|<SUBREG ORDEN='2'>PAG: GRUPO='1'</SUBREG>|"
+         "<SUBREG ORDEN='3'>CAM: A</SUBREG>|</REG>|<REG NAME='3'>|<SUBREG ORDEN='1'>DOC: D</SUBREG>|"
+         "<SUBREG ORDEN='2'>PAG: GRUPO='2'</SUBREG>|<SUBREG ORDEN='3'>CAM: B</SUBREG>|</REG>|"},
+        {"groups compare trimmed without case", "DOC: D|PAG: GRUPO=' a '|PAG: GRUPO=\"A\"|", 1, false,
+         "<REG NAME='1'>|<SUBREG ORDEN='1'>DOC: D</SUBREG>|<SUBREG ORDEN='2'>PAG: GRUPO=' a '</SUBREG>|"
+         "<SUBREG ORDEN='3'>PAG: GRUPO=\"A\"</SUBREG>|</REG>|"},
+        {"one group per page", "PAG: GRUPO='1'|PAG: GRUPO='1'|PAG: GRUPO='1'|", 4, true,
+         "<REG NAME='1'>|<SUBREG ORDEN='1'></SUBREG>|<SUBREG ORDEN='2'>PAG: GRUPO='1'</SUBREG>|</REG>|"
+         "<REG NAME='2'>|<SUBREG ORDEN='1'></SUBREG>|<SUBREG ORDEN='2'>PAG: GRUPO='1'</SUBREG>|</REG>|"
+         "<REG NAME='3'>|<SUBREG ORDEN='1'></SUBREG>|<SUBREG ORDEN='2'>PAG: GRUPO='1'</SUBREG>|</REG>|"},
+        {"records before the first page", "CAM: X|DOC: D|PAG: GRUPO='G'|", 1, false,
+         "<SUBREG ORDEN='1'>CAM: X</SUBREG>|<REG NAME='1'>|<SUBREG ORDEN='1'>DOC: D</SUBREG>|"
+         "<SUBREG ORDEN='2'>PAG: GRUPO='G'</SUBREG>|</REG>|"},
+        {"only a DOC line", "DOC: D|", 1, false, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(bloque(c.fichero, c.indice, c.unoPorPagina),
+                  QByteArray(c.esperado).replace('|', "\r\n"));
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+    EXPECT_EQ(gestor->strCodigoError, QString());
+}
+
+TEST_F(Impresos, FilesThatCannotBeGrouped)
+{
+    // Empty: no lines, E3.
+    EXPECT_EQ(bloque("", 1, false, false), QByteArray());
+    EXPECT_EQ(gestor->strCodigoError, QStringLiteral("E3"));
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+
+    // A line without a type ends the run; the open group is closed.
+    EXPECT_EQ(bloque("DOC: D|PAG: GRUPO='1'|:SIN TIPO|CAM: A|", 1, false, false),
+              QByteArray("<REG NAME='1'>|<SUBREG ORDEN='1'>DOC: D</SUBREG>|<SUBREG ORDEN='2'>PAG: GRUPO='1'</SUBREG>|"
+                         "</REG>|")
+                  .replace('|', "\r\n"));
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().text, QStringLiteral("Error al descomponer el registro ':SIN TIPO'."));
+
+    // A missing file.
+    QFile f;
+    clsGestor_XML::AbrirFichero(dir.file(QStringLiteral("b.xml")), f);
+    EXPECT_FALSE(gestor->booAgregarInfoImpresos(f, dir.file(QStringLiteral("nada.doc")), 1, false));
+    EXPECT_TRUE(kvtest::boxes().last().text.startsWith(
+        QStringLiteral("Error al agregar la generación de información de los impresos al fichero XML: No se encuentra '")));
+}
+
+} // namespace
