@@ -2,10 +2,10 @@
 #include "F_ARRENDAMIENTO.h"
 
 #include "FCC.h"
-#include "Pantallas.h"
+#include "TERCIO_MAIN.h"
+#include "clsGestorPantallas.h"
 #include "RegistroComun.h"
 #include "SumasDeclaracion.h"
-#include "TERCIO_MAIN.h"
 #include "core/vb.h"
 #include "ctlTextBox.h"
 #include "platform/MsgBox.h"

@@ -2,9 +2,9 @@
 #include "F_DECLARANTE.h"
 
 #include "DaoLiterals.h"
-#include "Pantallas.h"
-#include "RegistroComun.h"
 #include "TERCIO_MAIN.h"
+#include "clsGestorPantallas.h"
+#include "RegistroComun.h"
 #include "core/vb.h"
 #include "ctlTextBox.h"
 #include "platform/MsgBox.h"
@@ -266,8 +266,8 @@ void F_DECLARANTE::TextoAbandonado(int p_intIndex)
                 Enfocar(kDeclarante, QStringLiteral("NOMBRE"));
                 return;
             }
-            int indice = 0;
-            if (booPrimerCampoVacio(indice))
+            std::int16_t indice = 0;
+            if (booPrimerCampoVacio(this, indice))
                 Txt(indice)->Enfocar();
             else
                 Enfocar(kDeclarante, QStringLiteral("NOM_CONTACTO"));

@@ -1,9 +1,9 @@
 // The submitter edit window.
 #include "F_PRESENTADOR.h"
 
-#include "Pantallas.h"
-#include "RegistroComun.h"
 #include "TERCIO_MAIN.h"
+#include "clsGestorPantallas.h"
+#include "RegistroComun.h"
 #include "core/vb.h"
 #include "ctlTextBox.h"
 #include "platform/MsgBox.h"

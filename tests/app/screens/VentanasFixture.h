@@ -5,7 +5,8 @@
 
 #include "RecordsFixture.h"
 
-#include "Pantallas.h"
+#include "TERCIO_MAIN.h"
+#include "clsGestorPantallas.h"
 #include "VentanaRegistro.h"
 #include "ctlTextBox.h"
 
