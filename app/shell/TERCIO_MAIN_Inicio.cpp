@@ -24,7 +24,6 @@
 
 namespace tercio {
 
-roza::GestorPantallasPtr gobjGestorPantallas;
 std::shared_ptr<gcs::ClsConversionBD> gobjConversionBD;
 QString gstrCarpetaTrabajo;
 
@@ -103,7 +102,10 @@ Mdi* Main()
         if (!t.step(cuerpo))
             fallo = true;
     };
-    auto estado = [&](const QString& texto) {
+    auto estado = [&](QString texto) {
+        // The start window ends every status with " ..." itself.
+        if (texto.endsWith(QStringLiteral(" ...")))
+            texto.chop(4);
         if (inicio)
             inicio->setStrMensaje(texto);
     };
@@ -235,7 +237,7 @@ Mdi* Main()
     paso([&] {
         (void)booComprobarTablaMarcas(gobjBDEscritura->Dtb());
         if (!gobjGestorMarImp)
-            gobjGestorMarImp = std::make_shared<clsGestorMarImpEscritura>();
+            gobjGestorMarImp = std::make_shared<GestorMarImpPA>();
     });
 
     // 15. Messages.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ClsConversionBD.h"
+#include "TERCIO_MAIN.h"
 #include "clsGestorPantallas.h"
 
 #include <QString>
@@ -31,7 +32,6 @@ inline const QString kTitulo = QStringLiteral("Declaración Anual de Operaciones
 inline const QString kEjercicio = QStringLiteral("2010");
 
 // ---- Managers held by the main module for the run (the others live in TERCIO_MAIN.h) ----
-extern roza::GestorPantallasPtr gobjGestorPantallas;
 extern std::shared_ptr<gcs::ClsConversionBD> gobjConversionBD;
 // Work folder of this run: the writable program folder, or the network folder.
 extern QString gstrCarpetaTrabajo;

@@ -62,6 +62,7 @@ void Collection::insertAt(std::size_t index, const Variant& value, const QString
         m_keys.emplace(key.toCaseFolded(), node);
     }
     m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(index), std::move(node));
+    ++m_revision;
 }
 
 std::size_t Collection::checkedIndex(int position) const
@@ -128,11 +129,13 @@ const Variant& Collection::item(const QString& key) const
 void Collection::set(int position, const Variant& value)
 {
     m_items[checkedIndex(position)]->value = value;
+    ++m_revision;
 }
 
 void Collection::set(const QString& key, const Variant& value)
 {
     nodeFor(key)->value = value;
+    ++m_revision;
 }
 
 void Collection::remove(int position)
@@ -144,6 +147,7 @@ void Collection::remove(int position)
         m_items.pop_front();
     else
         m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(i));
+    ++m_revision;
 }
 
 void Collection::remove(const QString& key)
@@ -156,6 +160,7 @@ void Collection::clear()
 {
     m_items.clear();
     m_keys.clear();
+    ++m_revision;
 }
 
 bool Collection::contains(const QString& key) const

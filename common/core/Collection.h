@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <unordered_map>
@@ -27,6 +28,9 @@ public:
 
     int count() const { return static_cast<int>(m_items.size()); }
     bool isEmpty() const { return m_items.empty(); }
+    // Grows with every change of items, keys or values: lets a reader keep what it derived from
+    // the collection until the collection changes.
+    std::uint64_t revision() const { return m_revision; }
 
     // Adds at the end, or before/after the item at a position (positions from 1).
     void add(const Variant& value, const QString& key = {});
@@ -107,6 +111,7 @@ private:
 
     std::deque<std::shared_ptr<Node>> m_items;
     KeyMap m_keys;
+    std::uint64_t m_revision = 0;
 };
 
 // "K_" + value: the key form used for items keyed by a value or a counter.

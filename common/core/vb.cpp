@@ -60,6 +60,17 @@ QString Left(const QString& s, int length)
     return s.left(length);
 }
 
+QString LeftWhole(const QString& s, int length)
+{
+    if (length < 0)
+        throw Error(errInvalidCall);
+    if (length >= s.size())
+        return s;
+    if (length > 0 && s.at(length - 1).isHighSurrogate() && s.at(length).isLowSurrogate())
+        --length;
+    return s.left(length);
+}
+
 QString Right(const QString& s, int length)
 {
     if (length < 0)

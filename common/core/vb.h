@@ -19,6 +19,9 @@ QString LCase(const QString& s);
 // 1-based substring; start beyond the end gives ""; length < 0 means to the end. start < 1 is error 5.
 QString Mid(const QString& s, int start, int length = -1);
 QString Left(const QString& s, int length);
+// At most `length` characters of the text, cut by whole characters: one fewer when the cut would
+// split a surrogate pair (half an emoji cannot be stored or shown).
+QString LeftWhole(const QString& s, int length);
 QString Right(const QString& s, int length);
 QString Space(int n);
 QString String(int n, QChar c);

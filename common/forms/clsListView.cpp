@@ -139,7 +139,8 @@ bool clsListView::booAgregarFila(const kv::Collection& p_colFila, const QString&
                                  std::int32_t p_lngForeColor)
 {
     vb::Trap trap(QStringLiteral("Agregar Fila"));
-    kvw::ListViewItem* fila = nullptr;
+    // The row is built apart and goes into the list once, with the cells made before any failure.
+    std::unique_ptr<kvw::ListViewItem> fila;
     for (int i = 1; i <= p_colFila.count(); ++i) {
         const bool ok = trap.step([&] {
             QString texto = vb::CStr(p_colFila.item(i));
@@ -152,13 +153,12 @@ bool clsListView::booAgregarFila(const kv::Collection& p_colFila, const QString&
                 texto = vb::FormatNumber(valor, QStringLiteral("##,##0.00"));
             kvw::ListView& c = requerir(m_control);
             if (!fila) {
-                fila = c.addItem(p_strkey, texto);
+                fila.reset(c.newItem(p_strkey, texto));
                 if (!p_strIcono.isEmpty()) {
                     double numero = 0;
                     const QIcon icono = numeroUsuario(p_strIcono, numero) ? c.image(vb::CLng(numero)) : c.image(p_strIcono);
                     fila->setIcon(0, icono);
                 }
-                fila->setSelected(false);
                 fila->setTag(p_strTag);
                 fila->setBold(p_booBold);
                 if (p_lngForeColor != -1)
@@ -170,6 +170,12 @@ bool clsListView::booAgregarFila(const kv::Collection& p_colFila, const QString&
         if (!ok)
             break;
     }
+    if (fila)
+        trap.step([&] {
+            kvw::ListViewItem* nueva = fila.release();
+            m_control->insertItem(nueva);
+            nueva->setSelected(false);
+        });
     return trap.ok();
 }
 

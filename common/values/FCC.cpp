@@ -113,7 +113,7 @@ QString strStringBAS_MEM(const QString& text, std::int32_t length, const QString
         if (upperTrim(typeCode) == QLatin1String("FEC"))
             result = strFechaBAS_MEM(t);
         else if (length >= 1 && t.size() > length)
-            result = vb::Trim(t.left(length));
+            result = vb::Trim(vb::LeftWhole(t, length));
         else
             result = t;
     });
@@ -202,7 +202,7 @@ QString screenText(
     if (format == QLatin1String("HORA"))
         return strNormalizarHora(t);
     if (t.size() > length)
-        return vb::Trim(t.left(length));
+        return vb::Trim(vb::LeftWhole(t, length));
     if (fill && t.size() < length && !t.isEmpty() && booSoloDigitos(t)) {
         const QString zeros(length - t.size(), QLatin1Char('0'));
         QString r = t;

@@ -67,19 +67,19 @@ ListViewItem::~ListViewItem()
 
 void ListViewItem::applyStyle(int column)
 {
-    if (m_bold) {
+    // Cells start plain, left-aligned and in the default colour: only differences are written.
+    if (m_bold || font(column).bold()) {
         QFont f = font(column);
-        f.setBold(true);
-        setFont(column, f);
-    } else if (font(column).bold()) {
-        QFont f = font(column);
-        f.setBold(false);
+        f.setBold(m_bold);
         setFont(column, f);
     }
     if (m_foreColor != -1)
         setForeground(column, colorFromRuntime(m_foreColor));
-    if (m_owner)
-        setTextAlignment(column, alignmentOf(m_owner->headerAlignment(column)));
+    if (m_owner) {
+        const int alineacion = m_owner->headerAlignment(column);
+        if (alineacion != 0 || textAlignment(column) != int(alignmentOf(0)))
+            setTextAlignment(column, alignmentOf(alineacion));
+    }
 }
 
 void ListViewItem::setBold(bool bold)
@@ -232,8 +232,14 @@ QIcon ListView::image(const QString& key) const
 
 ListViewItem* ListView::addItem(const QString& key, const QString& text)
 {
-    const QString folded = key.toCaseFolded();
-    if (!key.isEmpty() && m_keys.contains(folded))
+    ListViewItem* it = newItem(key, text);
+    insertItem(it);
+    return it;
+}
+
+ListViewItem* ListView::newItem(const QString& key, const QString& text)
+{
+    if (!key.isEmpty() && m_keys.contains(key.toCaseFolded()))
         throw vb::Error(errKeyNotUnique, QStringLiteral("La clave no es única en la colección"));
     auto* it = new ListViewItem(this, key);
     it->setText(0, text);
@@ -242,11 +248,21 @@ ListViewItem* ListView::addItem(const QString& key, const QString& text)
                  & ~Qt::ItemIsEditable);
     if (m_checkboxes)
         it->setCheckState(0, Qt::Unchecked);
-    if (!key.isEmpty())
+    return it;
+}
+
+void ListView::insertItem(ListViewItem* it)
+{
+    if (!it->key().isEmpty()) {
+        const QString folded = it->key().toCaseFolded();
+        if (m_keys.contains(folded)) {
+            delete it;
+            throw vb::Error(errKeyNotUnique, QStringLiteral("La clave no es única en la colección"));
+        }
         m_keys.insert(folded, it);
+    }
     addTopLevelItem(it);
     scheduleSort();
-    return it;
 }
 
 ListViewItem* ListView::item(int number)

@@ -85,6 +85,10 @@ public:
     // ---- Rows (numbers from 1, in the present order) ----
     // Appends a row; error 35602 when the key (non-empty) is already used.
     ListViewItem* addItem(const QString& key, const QString& text);
+    // A row not yet in the list (its cells and styles are set before it goes in, which spares the
+    // view an update per cell); error 35602 when the key is already used. insertItem appends it.
+    ListViewItem* newItem(const QString& key, const QString& text);
+    void insertItem(ListViewItem* item);
     int itemCount() const { return topLevelItemCount(); }
     // The row at a number; error 35600 when out of range.
     ListViewItem* item(int number);

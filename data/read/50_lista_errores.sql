@@ -117,4 +117,6 @@ INSERT INTO LISTA_ERRORES (CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN) VALUES
   (92, 'El NIF del representante coincide con el del declarante',
        'Ordezkariaren IFZa eta aitortzailearena berdinak dira', 'GRAVE', 92),
   (93, 'Sin importe de operación el ejercicio de devengo debe ser 2008 o 2009',
-       'Eragiketaren zenbatekorik ez dagoenean, sortzapen-ekitaldiak 2008 edo 2009 izan behar du', 'GRAVE', 93);
+       'Eragiketaren zenbatekorik ez dagoenean, sortzapen-ekitaldiak 2008 edo 2009 izan behar du', 'GRAVE', 93),
+  (9100, 'Contiene caracteres de control, que no se admiten',
+         'Kontrol-karaktereak ditu, eta ez dira onartzen', 'GRAVE', 9100);

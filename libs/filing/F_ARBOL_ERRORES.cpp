@@ -35,6 +35,16 @@ QIcon dibujo(int numero)
     p.fill(Qt::transparent);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
+    if (numero == 4) { // the print button: a printer
+        g.setPen(QColor(0x30, 0x30, 0x30));
+        g.setBrush(Qt::white);
+        g.drawRect(4, 1, 8, 5);
+        g.setBrush(QColor(0x90, 0x90, 0x90));
+        g.drawRoundedRect(1, 6, 14, 6, 1, 1);
+        g.setBrush(Qt::white);
+        g.drawRect(4, 10, 8, 5);
+        return QIcon(p);
+    }
     if (numero == 2) { // group: a notebook
         g.setPen(QColor(0x40, 0x40, 0x40));
         g.setBrush(QColor(0xf4, 0xe3, 0x9c));
@@ -91,10 +101,12 @@ F_ARBOL_ERRORES::F_ARBOL_ERRORES(QWidget* parent)
 
     m_fra->setFrameShape(QFrame::StyledPanel);
     m_arbol->setHeaderHidden(true);
+    // Long lines scroll sideways instead of being cut short.
+    m_arbol->header()->setStretchLastSection(false);
+    m_arbol->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_arbol->setUniformRowHeights(true);
     m_arbol->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_cmdImprimir->setIcon(QIcon::fromTheme(QStringLiteral("document-print"),
-                                            style()->standardIcon(QStyle::SP_DialogSaveButton)));
+    m_cmdImprimir->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), dibujo(4)));
     m_cmdImprimir->setToolTip(QStringLiteral("Imprimir"));
     m_cmdImprimir->setAutoRaise(false);
     m_cboImpresoras->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

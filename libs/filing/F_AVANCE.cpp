@@ -140,8 +140,14 @@ void F_AVANCE::Cargar()
 void F_AVANCE::mostrarValor()
 {
     const int minimo = qMin(lngMinimo, lngMaximo);
-    m_pgb->setRange(minimo, qMax(lngMinimo, lngMaximo));
-    m_pgb->setValue(qBound(minimo, m_valor, qMax(lngMinimo, lngMaximo)));
+    const int maximo = qMax(lngMinimo, lngMaximo);
+    if (m_pgb->minimum() != minimo || m_pgb->maximum() != maximo)
+        m_pgb->setRange(minimo, maximo);
+    // The bar would repaint itself at once on every visible change; the repaint waits for the
+    // next time pending events run instead, so fast loops are not slowed down by painting.
+    m_pgb->setUpdatesEnabled(false);
+    m_pgb->setValue(qBound(minimo, m_valor, maximo));
+    m_pgb->setUpdatesEnabled(true);
 }
 
 void F_AVANCE::Avanzar(const QString& mensaje)

@@ -125,13 +125,16 @@ void clsArbolErrores::EliminarNodosVacios(forms::clsGesMSG* p_objGesMensajes)
         // Pass in which each group goes: 0 = stays.
         std::vector<int> pasada(static_cast<std::size_t>(n) + 1, 0);
         std::vector<char> estado(static_cast<std::size_t>(n) + 1, 0); // 0 new, 1 open, 2 done
-        QHash<const clsGrupoErrores*, int> posicion;
+        std::vector<clsGrupoErroresPtr> grupos(static_cast<std::size_t>(n) + 1);
+        QHash<QString, int> posicion; // case-folded key -> position
         posicion.reserve(n);
-        for (int i = 1; i <= n; ++i)
-            posicion.insert(grupo(lista, i).get(), i);
+        for (int i = 1; i <= n; ++i) {
+            grupos[i] = grupo(lista, i);
+            posicion.insert(lista.keyAt(i).toCaseFolded(), i);
+        }
 
-        // Position of a child key, or 0 when the key names no group.
-        auto hijo = [&](const QString& clave) { return lista.indexOf(clave); };
+        // Position of a key, or 0 when the key names no group.
+        auto hijo = [&](const QString& clave) { return posicion.value(clave.toCaseFolded(), 0); };
 
         for (int raiz = 1; raiz <= n; ++raiz) {
             if (estado[raiz])
@@ -140,7 +143,7 @@ void clsArbolErrores::EliminarNodosVacios(forms::clsGesMSG* p_objGesMensajes)
             estado[raiz] = 1;
             while (!pila.empty()) {
                 auto& [g, siguiente] = pila.back();
-                const clsGrupoErroresPtr grp = grupo(lista, g);
+                const clsGrupoErrores* grp = grupos[g].get();
                 if (siguiente < grp->colHijos->count()) {
                     const int h = hijo(grp->colHijos->text(++siguiente));
                     if (h > 0 && estado[h] == 0) {
@@ -171,7 +174,7 @@ void clsArbolErrores::EliminarNodosVacios(forms::clsGesMSG* p_objGesMensajes)
         // The first pass whose unlinking fails is the last one.
         int ultima = INT32_MAX;
         for (int i = 1; i <= n; ++i) {
-            const clsGrupoErroresPtr grp = grupo(lista, i);
+            const clsGrupoErrores* grp = grupos[i].get();
             if (pasada[i] > 0 && !grp->strClavePadre.isEmpty() && hijo(grp->strClavePadre) == 0)
                 ultima = std::min(ultima, pasada[i]);
         }
@@ -181,7 +184,7 @@ void clsArbolErrores::EliminarNodosVacios(forms::clsGesMSG* p_objGesMensajes)
         for (int i = 1; i <= n; ++i) {
             if (!quitado(i))
                 continue;
-            const clsGrupoErroresPtr grp = grupo(lista, i);
+            const clsGrupoErrores* grp = grupos[i].get();
             if (grp->strClavePadre.isEmpty())
                 continue;
             const int padre = hijo(grp->strClavePadre);
@@ -190,7 +193,7 @@ void clsArbolErrores::EliminarNodosVacios(forms::clsGesMSG* p_objGesMensajes)
                 continue;
             }
             if (!quitado(padre))
-                grupo(lista, padre)->EliminarHijo(grp->strClave);
+                grupos[padre]->EliminarHijo(grp->strClave);
             avance.Avanzar(espere);
         }
 

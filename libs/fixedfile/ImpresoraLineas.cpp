@@ -40,10 +40,6 @@ std::shared_ptr<ImpresoraLineas> impresoraLineas()
 bool booImprimirLineas(const kv::Collection& lineas, bool finalizar, const QString& titulo)
 {
     vb::Trap trap(titulo);
-    if (lineas.count() > 32767) {
-        trap.step([] { throw vb::Error(vb::errOverflow); });
-        return false;
-    }
     for (const kv::Variant& linea : lineas) {
         trap.step([&] { requerida().setFontName(QStringLiteral("Courier New")); });
         trap.step([&] { requerida().setFontSize(8); });

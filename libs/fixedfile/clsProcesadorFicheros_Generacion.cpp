@@ -3,14 +3,13 @@
 #include "clsProcesadorFicheros.h"
 #include "KUN_COL.h"
 
+#include "EscritorLineas.h"
 #include "ImpresoraLineas.h"
 
 #include "core/Error.h"
-#include "core/cp1252.h"
 #include "core/vb.h"
 #include "platform/MsgBox.h"
 
-#include <QFile>
 
 namespace gfic {
 
@@ -182,24 +181,21 @@ bool clsProcesadorFicheros::booGenerarFichero(const QString& fichero, kv::Collec
 bool clsProcesadorFicheros::booCOL_FTX(const QString& fichero, kv::Collection& datos, bool sinSaltoL)
 {
     vb::Trap trap(QStringLiteral("COL_FXT"));
-    QFile f(fichero);
+    EscritorLineas escritor;
     if (!trap.step([&] {
-            if (datos.count() > 32767)
-                throw vb::Error(vb::errOverflow);
-            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            if (!escritor.booAbrir(fichero))
                 throw vb::Error(vb::errPathFileAccess);
         }))
         return false;
-    const int total = datos.count();
-    for (int i = 1; i <= total; ++i)
+    for (const kv::Variant& linea : datos)
         trap.step([&] {
-            QString linea = textoValor(datos.item(i));
-            if (!(sinSaltoL && i == total))
-                linea += QStringLiteral("\r\n");
-            if (f.write(cp1252::encode(linea)) < 0)
+            if (!escritor.booEscribir(textoValor(linea)))
                 throw vb::Error(vb::errIo);
         });
-    f.close();
+    trap.step([&] {
+        if (!escritor.booCerrar(sinSaltoL))
+            throw vb::Error(vb::errIo);
+    });
     return trap.ok();
 }
 

@@ -66,31 +66,67 @@ bool clsDefinicionObjeto::booCargarPropiedad(const kv::CollectionPtr& p_Fila)
     return trap.ok();
 }
 
+clsDefinicionObjeto::Derivados* clsDefinicionObjeto::derivados(const kv::CollectionPtr& row)
+{
+    if (!row)
+        return nullptr;
+    Derivados& d = m_derivados[row.get()];
+    if (d.fila != row || d.revision != row->revision()) {
+        d = Derivados();
+        d.fila = row;
+        d.revision = row->revision();
+    }
+    return &d;
+}
+
+clsDefinicionObjeto::Derivados* clsDefinicionObjeto::derivados(const QString& prop)
+{
+    if (!m_Propiedades || !m_Propiedades->contains(prop))
+        return nullptr;
+    const kv::Variant& item = m_Propiedades->item(prop);
+    return item.isObject() ? derivados(item.toObjectAs<kv::Collection>()) : nullptr;
+}
+
 QString clsDefinicionObjeto::getterTexto(const QString& prop, const char* column, const QString& title)
 {
+    Derivados* d = derivados(prop);
+    if (d) {
+        const auto it = d->textos.constFind(column);
+        if (it != d->textos.constEnd())
+            return *it;
+    }
     QString result;
     vb::Trap trap(title, platform::vbInformation);
     trap.step([&] { result = vb::UCase(vb::Trim(columna(prop, QLatin1String(column)))); });
-    return trap.ok() ? result : QString();
+    if (!trap.ok())
+        return QString();
+    if (d)
+        d->textos.insert(column, result);
+    return result;
 }
 
 std::int32_t clsDefinicionObjeto::getterEntero(const QString& prop, const char* column, const QString& title)
 {
+    Derivados* d = derivados(prop);
+    if (d) {
+        const auto it = d->enteros.constFind(column);
+        if (it != d->enteros.constEnd())
+            return *it;
+    }
     std::int32_t result = 0;
     vb::Trap trap(title, platform::vbInformation);
     trap.step([&] { result = lngEnteroTexto(vb::UCase(vb::Trim(columna(prop, QLatin1String(column))))); });
-    return trap.ok() ? result : 0;
+    if (!trap.ok())
+        return 0;
+    if (d)
+        d->enteros.insert(column, result);
+    return result;
 }
 
 bool clsDefinicionObjeto::getterMarca(const QString& prop, const char* column, const char* mark,
                                       const QString& title)
 {
-    bool result = false;
-    vb::Trap trap(title, platform::vbInformation);
-    trap.step([&] {
-        result = vb::UCase(vb::Trim(columna(prop, QLatin1String(column)))) == QLatin1String(mark);
-    });
-    return trap.ok() && result;
+    return getterTexto(prop, column, title) == QLatin1String(mark);
 }
 
 std::int32_t clsDefinicionObjeto::lngNumero(const QString& prop)
@@ -150,11 +186,19 @@ QString clsDefinicionObjeto::strTag(const QString& prop)
 
 QString clsDefinicionObjeto::strPropiedad(std::int16_t position)
 {
+    static const char* const kCampo = "CAMPO";
     QString result;
     vb::Trap trap(QStringLiteral("Propiedad"), platform::vbInformation);
     trap.step([&] {
         auto row = coleccion(m_Propiedades).collection(position);
-        result = vb::UCase(vb::Trim(coleccion(row).text(QStringLiteral("CAMPO"))));
+        Derivados* d = derivados(row);
+        if (d && d->textos.contains(kCampo)) {
+            result = d->textos.value(kCampo);
+            return;
+        }
+        result = vb::UCase(vb::Trim(coleccion(row).text(QLatin1String(kCampo))));
+        if (d)
+            d->textos.insert(kCampo, result);
     });
     return trap.ok() ? result : QString();
 }
@@ -187,35 +231,64 @@ QString clsDefinicionObjeto::strDescripcion(const QString& prop, const QString& 
 
 std::int32_t clsDefinicionObjeto::lngPartida(const QString& prop)
 {
+    static const char* const kPartida = "PARTIDA";
+    Derivados* d = derivados(prop);
+    if (d) {
+        const auto it = d->enteros.constFind(kPartida);
+        if (it != d->enteros.constEnd())
+            return *it;
+    }
     std::int32_t result = 0;
     vb::Trap trap(QStringLiteral("Partida"), platform::vbInformation);
     trap.step([&] {
-        const QString text = vb::Trim(columna(prop, QStringLiteral("PARTIDA")));
+        const QString text = vb::Trim(columna(prop, QLatin1String(kPartida)));
         if (!text.isEmpty())
             result = lngEnteroTexto(vb::UCase(text));
     });
-    return trap.ok() ? result : 0;
+    if (!trap.ok())
+        return 0;
+    if (d)
+        d->enteros.insert(kPartida, result);
+    return result;
 }
 
 std::int16_t clsDefinicionObjeto::intDecimales(const QString& prop)
 {
+    static const char* const kDecimales = "DECIMALES";
+    Derivados* d = derivados(prop);
+    if (d) {
+        const auto it = d->enteros.constFind(kDecimales);
+        if (it != d->enteros.constEnd())
+            return static_cast<std::int16_t>(*it);
+    }
     std::int16_t result = 0;
     vb::Trap trap(QStringLiteral("Decimales"), platform::vbInformation);
     trap.step([&] {
-        const QString text = vb::Trim(columna(prop, QStringLiteral("DECIMALES")));
+        const QString text = vb::Trim(columna(prop, QLatin1String(kDecimales)));
         if (!text.isEmpty())
             result = vb::CInt(vb::Val(text));
     });
-    return trap.ok() ? result : 0;
+    if (!trap.ok())
+        return 0;
+    if (d)
+        d->enteros.insert(kDecimales, result);
+    return result;
 }
 
 kv::Variant clsDefinicionObjeto::varValorDefecto(const QString& prop)
 {
+    Derivados* d = derivados(prop);
+    if (d && d->valorDefecto)
+        return *d->valorDefecto;
     kv::Variant result = QString();
+    // A value computed without any call that may show a box is kept for the next time.
+    bool guardar = false;
     vb::Trap trap(QStringLiteral("Valor por defecto"), platform::vbInformation);
     trap.step([&] {
         const QString text = vb::Trim(columna(prop, QStringLiteral("VAL_DEF")));
         const QString tipo = strTipoMemoria(prop);
+        guardar = tipo == QLatin1String("LNG") || tipo == QLatin1String("BOO") || tipo == QLatin1String("STR")
+            || (tipo == QLatin1String("CUR") && text.isEmpty());
         if (tipo == QLatin1String("CUR"))
             result = text.isEmpty() ? kv::Currency() : fcc::curCurrencyBAS_MEM(text, intDecimales(prop));
         else if (tipo == QLatin1String("LNG"))
@@ -227,7 +300,11 @@ kv::Variant clsDefinicionObjeto::varValorDefecto(const QString& prop)
         else
             result = QString();
     });
-    return trap.ok() ? result : kv::Variant(QString());
+    if (!trap.ok())
+        return kv::Variant(QString());
+    if (d && guardar)
+        d->valorDefecto = result;
+    return result;
 }
 
 void clsDefinicionObjeto::ObtenerListaPropiedades(const kv::CollectionPtr& p_Lista)

@@ -4,9 +4,12 @@
 #include "core/Collection.h"
 #include "core/Variant.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 
 namespace gobj {
 
@@ -70,6 +73,20 @@ public:
                                      const kv::CollectionPtr& p_Tabla);
 
 private:
+    // What the getters derive from one row (trimmed, upper-cased texts; parsed numbers; the
+    // default value), kept while the row is unchanged. Only answers that raised no error are
+    // kept, so a faulty column shows its box on every call as before.
+    struct Derivados {
+        kv::CollectionPtr fila; // holds the row, so its address names it while kept
+        std::uint64_t revision = 0;
+        QHash<const char*, QString> textos;
+        QHash<const char*, std::int32_t> enteros;
+        std::optional<kv::Variant> valorDefecto;
+    };
+    // The kept answers of a property's row (emptied when the row changed); none when the
+    // property has no row.
+    Derivados* derivados(const QString& prop);
+    Derivados* derivados(const kv::CollectionPtr& row);
     // The row of a property (missing property: error 5).
     kv::CollectionPtr fila(const QString& prop) const;
     // The text of one column of a property's row.
@@ -83,6 +100,7 @@ private:
 
     QString m_strObjeto;
     kv::CollectionPtr m_Propiedades;
+    std::unordered_map<const kv::Collection*, Derivados> m_derivados;
 };
 
 using DefinicionPtr = std::shared_ptr<clsDefinicionObjeto>;

@@ -9,6 +9,8 @@
 namespace gesval::detail {
 
 inline const QString kNifProvisional = QStringLiteral("X0000000T");
+// Error of a text field holding a control character.
+constexpr std::int32_t kErrorCaracteresDeControl = 9100;
 
 // The runtime's numeric test of a text: blanks around, an optional sign, digits with at most
 // one decimal point or comma, at least one digit.
@@ -16,6 +18,8 @@ bool esNumerico(const QString& texto);
 // The runtime's conversion of a text to a 32-bit whole number (halves to even); a text that is
 // not numeric is error 13, out of range error 6.
 std::int32_t lngDeTexto(const QString& texto);
+// True when the text holds a control character (U+0000-U+001F, U+007F-U+009F).
+bool tieneCaracterDeControl(const QString& texto);
 // Words of a text split at blanks, runs of blanks counting as one.
 int contarPalabras(const QString& texto);
 // Row of a lookup list under a key: a missing list or key, or a row that is no collection, is

@@ -122,6 +122,14 @@ void clsGesVal347::Agregar(vb::Trap& trap, ListaErrores& errores, std::int32_t c
 
 namespace detail {
 
+bool tieneCaracterDeControl(const QString& texto)
+{
+    for (const QChar c : texto)
+        if (c.category() == QChar::Other_Control)
+            return true;
+    return false;
+}
+
 bool esNumerico(const QString& texto)
 {
     const QString t = vb::Trim(texto);

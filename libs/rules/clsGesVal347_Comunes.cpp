@@ -10,6 +10,7 @@
 namespace gesval {
 
 using detail::contarPalabras;
+using detail::kErrorCaracteresDeControl;
 
 bool clsGesVal347::booValidarCamposObligatorios(const QString& objeto, const kv::CollectionPtr& registro,
                                                 ListaErrores& errores)
@@ -20,6 +21,15 @@ bool clsGesVal347::booValidarCamposObligatorios(const QString& objeto, const kv:
     for (int i = 1; i <= propiedades->count(); ++i) {
         trap.step([&] {
             const QString propiedad = propiedades->text(i);
+            // A text holding a control character (NUL, a line break, a tab...) cannot go to the
+            // database nor to a fixed-layout record: the field is named and the record refused.
+            if (registro && registro->contains(propiedad)) {
+                const kv::Variant& valor = registro->item(propiedad);
+                if (valor.type() == kv::VarType::String && detail::tieneCaracterDeControl(valor.toString())) {
+                    Agregar(trap, errores, kErrorCaracteresDeControl, objeto, propiedad);
+                    return;
+                }
+            }
             // A party's province or country code of zeros is as good as none.
             if (objeto == m_objDeclarado && propiedad == QLatin1String("PROVINCIA_PAIS_COD")) {
                 const QString valor = leerTexto(objeto, propiedad, registro);

@@ -5,6 +5,7 @@
 #include "DaoLiterals.h"
 #include "DaoInternal.h"
 #include "DaoLock.h"
+#include "DaoStatements.h"
 #include "core/vb.h"
 #include "platform/Folders.h"
 
@@ -245,8 +246,8 @@ kv::Variant columnValue(sqlite3_stmt* st, int i, Kind kind)
         return v;
     }
     default: {
-        const auto* t = reinterpret_cast<const char16_t*>(sqlite3_column_text16(st, i));
-        const QString text = t ? QString::fromUtf16(t, sqlite3_column_bytes16(st, i) / 2) : QString();
+        const unsigned char* t = sqlite3_column_text(st, i);
+        const QString text = detail::storedText(t, sqlite3_column_bytes(st, i));
         if (kind == Kind::Date)
             return dateFromText(text);
         if (kind == Kind::Currency) {
@@ -432,8 +433,17 @@ void Database::prepareConnection()
         exec(m_db, "PRAGMA query_only=1");
 }
 
+detail::StatementCache& Database::statements()
+{
+    if (!m_statements)
+        m_statements = std::make_unique<detail::StatementCache>(m_db);
+    return *m_statements;
+}
+
 void Database::close()
 {
+    // Kept statements are finalized first: the connection closes only without them.
+    m_statements.reset();
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -459,16 +469,30 @@ void Database::execute(const QString& sql, const Parameters& parameters)
         text = text.left(rw.insertSelectAt) + QLatin1Char('(') + columns.join(QLatin1Char(',')) + QStringLiteral(") ")
                + selectPart;
     }
-    Stmt st;
-    prepareOne(m_db, text, st);
+    // Statements that read or change rows are kept prepared; any other may change the schema the
+    // kept ones were prepared on.
+    const bool dml = rw.firstWord == QLatin1String("SELECT") || rw.firstWord == QLatin1String("INSERT")
+                     || rw.firstWord == QLatin1String("UPDATE") || rw.firstWord == QLatin1String("DELETE")
+                     || rw.firstWord == QLatin1String("WITH");
+    const bool cacheable = dml && rw.attachPath.isEmpty() && rw.insertSelectAt < 0;
+    if (!dml)
+        statements().clear();
+    detail::CachedStmt st(statements(), m_db, text, cacheable, parameters.isEmpty());
     if (sqlite3_column_count(st.p) > 0 && sqlite3_stmt_readonly(st.p))
         throw engineError(errSelectInExecute);
-    bindAll(st.p, parameters);
+    if (st.lifted())
+        st.bindLiterals();
+    else
+        bindAll(st.p, parameters);
     int rc;
     while ((rc = sqlite3_step(st.p)) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE)
+    if (rc != SQLITE_DONE) {
+        // A failed statement changed nothing: one prepared on an older schema runs again afresh.
+        if (st.retryFresh(rc))
+            return execute(sql, parameters);
         fail(m_db, isDelete);
+    }
     m_recordsAffected = sqlite3_changes(m_db);
 }
 
@@ -482,12 +506,16 @@ RecordsetPtr Database::query(const QString& sql, const Parameters& parameters, b
     requireOpen(m_db);
     const jet::Rewritten rw = translate ? jet::rewrite(sql) : jet::Rewritten{sql, {}, {}, -1};
     AttachGuard attach(m_db, rw.attachPath);
-    Stmt st;
-    prepareOne(m_db, rw.sql, st);
+    const bool cacheable = rw.attachPath.isEmpty()
+                           && (rw.firstWord == QLatin1String("SELECT") || rw.firstWord == QLatin1String("WITH"));
+    detail::CachedStmt st(statements(), m_db, rw.sql, cacheable, parameters.isEmpty());
     const int columns = sqlite3_column_count(st.p);
     if (columns == 0)
         throw engineError(errInvalidOperation);
-    bindAll(st.p, parameters);
+    if (st.lifted())
+        st.bindLiterals();
+    else
+        bindAll(st.p, parameters);
     auto rs = std::make_shared<Recordset>();
     std::vector<Kind> kinds;
     for (int i = 0; i < columns; ++i) {
@@ -504,14 +532,18 @@ RecordsetPtr Database::query(const QString& sql, const Parameters& parameters, b
             row.push_back(columnValue(st.p, i, kinds[static_cast<std::size_t>(i)]));
         rs->m_rows.push_back(std::move(row));
     }
-    if (rc != SQLITE_DONE)
+    if (rc != SQLITE_DONE) {
+        if (st.retryFresh(rc))
+            return query(sql, parameters, translate);
         fail(m_db);
+    }
     return rs;
 }
 
 void Database::executeScript(const QString& sql)
 {
     requireOpen(m_db);
+    statements().clear();
     const QByteArray utf8 = sql.toUtf8();
     if (sqlite3_exec(m_db, utf8.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
         fail(m_db);
@@ -544,6 +576,7 @@ void Database::backupTo(const QString& destinationPath) const
 void Database::restoreFrom(const QString& sourcePath)
 {
     requireOpen(m_db);
+    statements().clear();
     const DatabasePtr source = open(sourcePath, false, true);
     runBackup(m_db, source->handle(), m_path);
 }

@@ -21,6 +21,9 @@ class Database;
 class Recordset;
 class QueryDef;
 class FileLock;
+namespace detail {
+class StatementCache;
+}
 using DatabasePtr = std::shared_ptr<Database>;
 using RecordsetPtr = std::shared_ptr<Recordset>;
 using QueryDefPtr = std::shared_ptr<QueryDef>;
@@ -170,12 +173,15 @@ private:
     Database() = default;
     void prepareConnection();
     RecordsetPtr query(const QString& sql, const Parameters& parameters, bool translate);
+    // The connection's kept prepared statements (made on first use).
+    detail::StatementCache& statements();
     friend class QueryDef;
 
     sqlite3* m_db = nullptr;
     QString m_path;
     OpenOptions m_options;
     std::unique_ptr<FileLock> m_lock;
+    std::unique_ptr<detail::StatementCache> m_statements;
     int m_recordsAffected = 0;
 };
 

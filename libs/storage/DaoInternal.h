@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringDecoder>
 #include <sqlite3.h>
 
 namespace dao::detail {
@@ -27,5 +28,15 @@ QString plainName(const QString& name);
 bool diagnose(sqlite3* db, const QString& sql, int& number, QString& detail);
 // Refuses a closed database (3420).
 void requireOpen(sqlite3* db);
+
+// A text value exactly as stored: read as UTF-8 and decoded here, since SQLite's own conversion
+// to UTF-16 turns U+FFFE and U+FFFF into U+FFFD, and the usual decoders drop a leading U+FEFF.
+inline QString storedText(const unsigned char* utf8, int bytes)
+{
+    if (!utf8)
+        return {};
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(utf8, bytes));
+}
 
 } // namespace dao::detail

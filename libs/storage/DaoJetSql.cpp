@@ -1,6 +1,8 @@
 // Jet SQL forms rewritten for SQLite, and Jet's functions as SQLite functions.
 #include "DaoJetSql.h"
 
+#include "DaoInternal.h"
+
 #include "core/vb.h"
 
 #include <QDate>
@@ -252,9 +254,8 @@ namespace {
 
 QString argText(sqlite3_value* v)
 {
-    const auto* t = reinterpret_cast<const char16_t*>(sqlite3_value_text16(v));
-    const int bytes = sqlite3_value_bytes16(v);
-    return t ? QString::fromUtf16(t, bytes / 2) : QString();
+    const unsigned char* t = sqlite3_value_text(v);
+    return dao::detail::storedText(t, sqlite3_value_bytes(v));
 }
 
 void resultText(sqlite3_context* ctx, const QString& s)

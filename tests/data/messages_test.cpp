@@ -13,7 +13,7 @@ namespace {
 // Every code the declaration rules can add, and 0, added after an unexpected failure.
 const int kRuleCodes[] = {0,  1,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 15, 16, 18, 19, 20,
                           21, 22, 23, 24, 27, 28, 30, 31, 32, 34, 36, 37, 40, 41, 42, 44, 45, 47,
-                          48, 49, 50, 52, 53, 54, 55, 56, 57, 58, 59, 61, 66, 90, 92, 93};
+                          48, 49, 50, 52, 53, 54, 55, 56, 57, 58, 59, 61, 66, 90, 92, 93, 9100};
 
 // Every (group, number) the main program asks the message manager for.
 std::vector<std::pair<QString, int>> requestedMessages()

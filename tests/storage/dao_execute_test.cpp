@@ -250,6 +250,35 @@ TEST(DaoExecute, BoundValuesAndLiteralsCannotChangeTheStatement)
     EXPECT_EQ(dao::dateLiteral(QDate(2010, 1, 9)), QStringLiteral("'2010-01-09'"));
 }
 
+// Texts come back as they were written, the byte-order mark and the two noncharacters included,
+// whether they went in as literals or as bound values.
+TEST(DaoExecute, TextsReadBackAsWritten)
+{
+    kvtest::TempDir dir;
+    const dao::DatabasePtr db = dao::Database::open(makeSampleDatabase(dir), false, false);
+    const QString texts[] = {
+        QString(QChar(0xFEFF)) + QStringLiteral("INICIO"),
+        QStringLiteral("A") + QChar(0xFFFE) + QStringLiteral("B") + QChar(0xFFFF),
+        QStringLiteral("EMOJI ") + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral(" ÑANDÚ"),
+    };
+    int n = 0;
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const QString literalNif = QStringLiteral("L%1").arg(++n);
+        const QString boundNif = QStringLiteral("B%1").arg(n);
+        db->execute(QStringLiteral("INSERT INTO PERSONAS(NIF, NOMBRE) VALUES(") + dao::quoteText(literalNif) + QStringLiteral(", ")
+                    + dao::quoteText(text) + QLatin1Char(')'));
+        db->execute(QStringLiteral("INSERT INTO PERSONAS(NIF, NOMBRE) VALUES(:NIF, :NOMBRE)"),
+                    {{QStringLiteral("NIF"), boundNif}, {QStringLiteral("NOMBRE"), text}});
+        for (const QString& nif : {literalNif, boundNif}) {
+            const auto rs = db->openRecordset(QStringLiteral("SELECT NOMBRE, UCASE(NOMBRE) AS U FROM PERSONAS WHERE NIF = ")
+                                              + dao::quoteText(nif));
+            EXPECT_EQ(rs->value(0).toString(), text);
+            EXPECT_EQ(rs->value(1).toString(), text.toUpper());
+        }
+    }
+}
+
 TEST(DaoExecute, TransactionRollsBackUnlessCommitted)
 {
     kvtest::TempDir dir;

@@ -312,9 +312,10 @@ TEST(ListView, ListingOnThePrinterGoesToItsPdf)
     QProcess p;
     p.start(q("pdftotext"), {q("-layout"), dir.file(q("lista.pdf")), q("-")});
     ASSERT_TRUE(p.waitForFinished(30000));
-    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
-    EXPECT_TRUE(texto.contains(q("Listado     : Declarados"))) << texto.toStdString();
-    EXPECT_TRUE(texto.contains(q("22222222J   Álava"))) << texto.toStdString();
+    // pdftotext's spacing follows the glyphs, so blanks are compared collapsed.
+    const QString texto = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(texto.contains(q("Listado : Declarados"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(q("22222222J Álava 0"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(q("1.500,00"))) << texto.toStdString();
 }
 

@@ -1,0 +1,112 @@
+// List-view wrapper: 1,000 / 10,000 / 100,000 rows of six columns added (number detection on),
+// sorted by a text column and turned into listing lines, next to plain QTreeWidget items built and
+// sorted the same way.
+#include "ListView.h"
+#include "clsListView.h"
+#include "platform/MsgBox.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTreeWidget>
+#include <cstdio>
+
+namespace {
+
+struct Tiempos {
+    double agregar = 0, ordenar = 0, listar = 0;
+};
+
+QString nombre(int i)
+{
+    return QStringLiteral("Declarado %1").arg((i * 7919) % 100003, 6, 10, QLatin1Char('0'));
+}
+
+Tiempos envoltorio(int filas)
+{
+    Tiempos t;
+    kvw::ListView control;
+    forms::clsListView lv;
+    lv.Conectar(&control, true, false, true);
+    for (const char* titulo : {"NIF", "Nombre", "Clave", "Importe", "Metálico", "Inmuebles"})
+        (void)lv.booAgregarColumna(QString::fromUtf8(titulo), 1500, 0, true, 0, QStringLiteral("12"));
+    QElapsedTimer reloj;
+    reloj.start();
+    for (int i = 0; i < filas; ++i) {
+        kv::Collection fila;
+        fila.add(QStringLiteral("%1H").arg(i, 8, 10, QLatin1Char('0')));
+        fila.add(nombre(i));
+        fila.add(QStringLiteral("A"));
+        fila.add(QString::number(i * 3 + 1500));
+        fila.add(QStringLiteral("0"));
+        fila.add(QString::number(i % 7));
+        (void)lv.booAgregarFila(fila, QStringLiteral("K_%1").arg(i), {}, false, {}, true);
+    }
+    t.agregar = reloj.nsecsElapsed() / 1e6;
+    reloj.restart();
+    lv.booPermitirOrdenar(true);
+    lv.OrdenarPorColumna(2, false);
+    control.ensureSorted();
+    t.ordenar = reloj.nsecsElapsed() / 1e6;
+    reloj.restart();
+    kv::Collection anchos;
+    for (int c = 0; c < 6; ++c)
+        anchos.add(std::int32_t(12));
+    const auto lineas = lv.lineasListado(QStringLiteral("Declarados"), anchos, nullptr);
+    (void)lineas;
+    t.listar = reloj.nsecsElapsed() / 1e6;
+    return t;
+}
+
+// The same rows as plain items, sorted by Qt's own comparison.
+Tiempos base(int filas)
+{
+    Tiempos t;
+    QTreeWidget control;
+    control.setColumnCount(6);
+    QElapsedTimer reloj;
+    reloj.start();
+    for (int i = 0; i < filas; ++i) {
+        auto* it = new QTreeWidgetItem;
+        it->setText(0, QStringLiteral("%1H").arg(i, 8, 10, QLatin1Char('0')));
+        it->setText(1, nombre(i));
+        it->setText(2, QStringLiteral("A"));
+        it->setText(3, QString::number(i * 3 + 1500));
+        it->setText(4, QStringLiteral("0"));
+        it->setText(5, QString::number(i % 7));
+        control.addTopLevelItem(it);
+    }
+    t.agregar = reloj.nsecsElapsed() / 1e6;
+    reloj.restart();
+    control.sortItems(1, Qt::AscendingOrder);
+    t.ordenar = reloj.nsecsElapsed() / 1e6;
+    reloj.restart();
+    QStringList lineas;
+    for (int i = 0; i < control.topLevelItemCount(); ++i) {
+        QString l;
+        for (int c = 0; c < 6; ++c)
+            l += control.topLevelItem(i)->text(c).leftJustified(12, QLatin1Char(' '), true) + QLatin1Char(' ');
+        lineas << l;
+    }
+    t.listar = reloj.nsecsElapsed() / 1e6;
+    return t;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::ScopedMessageBoxRecorder boxes;
+    std::printf("%-8s %-8s %12s %12s %12s\n", "rows", "run", "add ms", "sort ms", "list ms");
+    for (int n : {1000, 10000, 100000}) {
+        const Tiempos a = envoltorio(n);
+        const Tiempos b = base(n);
+        std::printf("%-8d %-8s %12.1f %12.1f %12.1f\n", n, "wrapper", a.agregar, a.ordenar, a.listar);
+        std::printf("%-8d %-8s %12.1f %12.1f %12.1f\n", n, "raw", b.agregar, b.ordenar, b.listar);
+        std::printf("%-8d %-8s %12.1f %12.1f %12.1f\n", n, "ratio", a.agregar / b.agregar, a.ordenar / b.ordenar,
+                    a.listar / b.listar);
+    }
+    return boxes->count() == 0 ? 0 : 1;
+}
