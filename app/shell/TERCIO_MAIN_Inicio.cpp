@@ -102,7 +102,10 @@ Mdi* Main()
         if (!t.step(cuerpo))
             fallo = true;
     };
-    auto estado = [&](const QString& texto) {
+    auto estado = [&](QString texto) {
+        // The start window ends every status with " ..." itself.
+        if (texto.endsWith(QStringLiteral(" ...")))
+            texto.chop(4);
         if (inicio)
             inicio->setStrMensaje(texto);
     };

@@ -2,9 +2,14 @@
 // width in characters.
 #pragma once
 
+#include "core/Collection.h"
+
 #include <QString>
 
 namespace giix {
+
+class ClsProcesadorImpresion;
+class ImagenImpresion;
 
 // "D" right, "C" centre, "I" left (code trimmed, upper-cased); any other code gives "". A width
 // above 32767 shows the overflow in a box titled "Alinear" and gives "".
@@ -17,5 +22,25 @@ QString strCentrarTexto(const QString& texto, qint16 ancho);
 // Blanks behind up to the width; a longer text keeps its leftmost characters.
 QString strAlinearIzquierda(const QString& texto, qint16 ancho);
 // A negative width gives each fitting helper's text unchanged.
+
+// A page break in the processor's output mode (file-mode page or printer page); silent.
+void NuevaPaginaModoSalida(ClsProcesadorImpresion& pi);
+// The watermark on the printer: the picture at (0, 0), (4000, 2000) and (4000, 7000), then the
+// text "Ejemplar no válido para su presentación." as a value at (0, 0).
+void ImprimirMarcarEjemplarNoValido(ClsProcesadorImpresion& pi, const ImagenImpresion& imagen);
+// Prints one stored page on the printer; as its own document it selects the printer and ends the
+// document. Image paths outside the allowed folders are not opened.
+void ImprimirPaginaMemorizada(ClsProcesadorImpresion& pi, const kv::CollectionPtr& doc, const kv::CollectionPtr& pagina,
+                              bool propioDocumento, bool noValido, const QString& impresora, const QString& carpeta);
+void ImprimirPaginaMemorizadaEnImpresora(ClsProcesadorImpresion& pi, const kv::CollectionPtr& doc,
+                                         const kv::CollectionPtr& pagina, const QString& impresora, bool noValido,
+                                         const QString& carpeta);
+void ImprimirPaginaMemorizadaEnDocumento(ClsProcesadorImpresion& pi, const kv::CollectionPtr& doc,
+                                         const kv::CollectionPtr& pagina);
+// Prints every printable page of a print-record file into the printer's document; the document is
+// ended only when asked, so several files can print as one document. False after a box.
+bool booImprimirDocumentoFichero(ClsProcesadorImpresion& pi, const QString& fichero, const QString& impresora,
+                                 bool finDocumento, const QString& identificativo = {},
+                                 const kv::CollectionPtr& campoExtra = {});
 
 } // namespace giix

@@ -3,6 +3,7 @@
 // print settings; printing goes through mode processors that share its pages.
 #pragma once
 
+#include "F_IMAGENES.h"
 #include "F_PROCESADOR_DOC.h"
 #include "SalidaImpresion.h"
 #include "clsDocumentoImpresion.h"
@@ -92,6 +93,12 @@ public:
 
     // Starts this processor as a copy sharing another's pages and messages (mode processors).
     bool booIniciarCopia(const ClsProcesadorImpresion& origen);
+    // The watermark pictures of copies not valid for filing and of test builds.
+    std::shared_ptr<ImagenImpresion> picMarcaNoValido() const { return m_imagenes.picEjemplarNoValido(); }
+    std::shared_ptr<ImagenImpresion> picMarcaNoValidoDesarrollo() const
+    {
+        return m_imagenes.picEjemplarNoValidoDesarrollo();
+    }
     // The file-mode page writer; none outside file mode or after Cerrar_DOC.
     F_PROCESADOR_DOC* frmProcesadorDOC() const { return m_procesadorDOC.get(); }
 
@@ -113,6 +120,26 @@ public:
     // Empties and removes every listed job folder and forgets them.
     void DestruirCarpetasTemporales();
 
+    // Page and annex printing on a mode processor.
+    // Prints a page with its lists cut into page-sized portions: further copies of the page, annex
+    // pages of simple lists, annex sheets of detail elements. The caller's list data is not
+    // changed. False for an unknown page, after an error or when a page print failed.
+    bool booImprimirPagina_y_Anexos(const QString& codigo, const kv::CollectionPtr& datos,
+                                    const kv::CollectionPtr& datosListas, bool imprimirSiempre,
+                                    bool* paginaImpresa = nullptr);
+    bool booImprimirPagina(const QString& codigo, const kv::CollectionPtr& datos, const kv::CollectionPtr& datosListas,
+                           bool imprimirSiempre, bool* paginaImpresa = nullptr);
+    void MAC_ImprimirPagina(const kv::CollectionPtr& datos, const QString& pagina, bool imprimirSiempre = false,
+                            const kv::CollectionPtr& datosListas = {});
+    // The same with the job title set for the while.
+    void ImprimirPagina(const kv::CollectionPtr& datos, const QString& pagina, const QString& titulo,
+                        bool imprimirSiempre = false, const kv::CollectionPtr& datosListas = {});
+    // A listing over as many pages as its rows need, `maximo` rows a page; the rows are consumed.
+    void MAC_ImprimirListado(const kv::CollectionPtr& datos, const kv::CollectionPtr& filas, const QString& pagina,
+                             qint32 maximo, const QString& titulo, qint32 salto = 200);
+    void COL_ImprimirAnexo(const kv::CollectionPtr& datos, const QString& pagina);
+    void ImprimirDePrueba(const QString& pagina);
+
 private:
     struct Compartido {
         kv::CollectionPtr paginas;
@@ -130,10 +157,13 @@ private:
                                      const QString& tablaCampos, const QString& tablaListas);
     bool booCargarMensajes(const dao::DatabasePtr& dtb, const QString& tabla, const QString& idioma);
     ProcesadorPtr objCopiaProcesadorImpresion();
+    // The page under the code as passed; nothing after the "No se encuentra la página" box.
+    PaginaPtr objPaginaExacta(const QString& codigo, const QString& titulo);
     bool booIniciarDOC_ModoImpresora(const QString& impresora);
     bool booIniciarDOC_ModoFichero(const QString& tipoEjemplar, const QString& referencia, bool soloDatos,
                                    const QString& ficheroXML, const kv::CollectionPtr& valores);
     std::shared_ptr<F_PROCESADOR_DOC> m_procesadorDOC;
+    F_IMAGENES m_imagenes;
 
     dao::DatabasePtr m_dtb;
     QString m_tablaDocumentos;

@@ -117,16 +117,24 @@ bool ImagenImpresion::esNula() const
 
 void ImagenImpresion::dibujar(QPainter& p, const QRectF& destino, bool blancoTransparente) const
 {
-    if (m_svg) {
-        m_svg->render(&p, destino);
-        return;
+    if (m_svg && m_svgRaster.isNull()) {
+        constexpr double kPixelesPorTwip = 300.0 / kTwipsPorPulgada;
+        m_svgRaster = QImage(qMax(1, qRound(m_ancho * kPixelesPorTwip)), qMax(1, qRound(m_alto * kPixelesPorTwip)),
+                             QImage::Format_RGB32);
+        // Opaque: page images are drawn first, on a blank page.
+        m_svgRaster.fill(Qt::white);
+        m_svgRaster.setDotsPerMeterX(11811);
+        m_svgRaster.setDotsPerMeterY(11811);
+        QPainter svg(&m_svgRaster);
+        m_svg->render(&svg);
     }
+    const QImage& origen = m_svg ? m_svgRaster : m_raster;
     if (!blancoTransparente) {
-        p.drawImage(destino, m_raster);
+        p.drawImage(destino, origen);
         return;
     }
     // No raster operations in PDF: white becomes transparent, the rest is drawn over the page.
-    QImage img = m_raster.convertToFormat(QImage::Format_ARGB32);
+    QImage img = origen.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < img.height(); ++y) {
         auto* linea = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < img.width(); ++x)

@@ -17,8 +17,9 @@ class QSvgRenderer;
 
 namespace giix {
 
-// A picture loaded by its content, whatever its name says: SVG drawn as vectors, PNG, BMP and the
-// other raster formats at their resolution (96 dpi when the file gives none).
+// A picture loaded by its content, whatever its name says: SVG (rendered once at 300 dpi and kept,
+// so a background repeated on many pages is not laid out again), PNG, BMP and the other raster
+// formats at their resolution (96 dpi when the file gives none).
 class ImagenImpresion {
 public:
     ImagenImpresion();
@@ -39,6 +40,7 @@ public:
 private:
     QImage m_raster;
     std::unique_ptr<QSvgRenderer> m_svg;
+    mutable QImage m_svgRaster; // the SVG rendered once at 300 dpi, drawn on every page
     double m_ancho = 0;
     double m_alto = 0;
 };

@@ -1,7 +1,10 @@
 // clsPaginaImpresion: a page from its definition row, its marks, lists and fields.
 #include "clsPaginaImpresion.h"
 
+#include "B_Impresion.h"
+#include "B_PRINTER.h"
 #include "ClsProcesadorImpresion.h"
+#include "KUN_FIC.h"
 #include "GIIX.h"
 #include "basic/KUN_STR.h"
 #include "clsCampoImpresion.h"
@@ -264,6 +267,200 @@ QString clsPaginaImpresion::strPropiedadesCampos(ClsProcesadorImpresion& pi, qin
         return campos->item(n).toObjectAs<clsCampoImpresion>()->strPropiedadesGrid();
     } catch (...) {
         return {};
+    }
+}
+
+namespace {
+// The data collection of a new-kind list under its id; nothing after the lookup's error box.
+kv::CollectionPtr datosDeLista(const clsListaImpresion& lista, const kv::CollectionPtr& datosListas,
+                               const QString& titulo)
+{
+    kv::CollectionPtr datos;
+    booPaso(titulo, [&] {
+        if (!datosListas)
+            throw vb::Error(vb::errObjectNotSet);
+        datos = datosListas->collection(lista.strID_Lista);
+    });
+    return datos;
+}
+} // namespace
+
+QString clsPaginaImpresion::strRutaPreimpreso(const ClsProcesadorImpresion& pi) const
+{
+    try {
+        return kun::strComponerRuta(pi.strCarpetaWMF(), strFichero);
+    } catch (...) {
+        return {};
+    }
+}
+
+void clsPaginaImpresion::ImprimirPreImpreso(ClsProcesadorImpresion& pi)
+{
+    booPaso(QStringLiteral("Imprimir Preimpreso"), [&] {
+        const QString ruta = strRutaPreimpreso(pi);
+        if (pi.lngModoImpresion() == ClsProcesadorImpresion::ModoImpresora) {
+            bool fallo = false;
+            Impresora_ImprimirPreimpreso(ruta, fallo);
+            if (pi.booDesarrollo())
+                ImprimirMarcarEjemplarNoValido(pi, *pi.picMarcaNoValidoDesarrollo());
+        } else if (pi.lngModoImpresion() == ClsProcesadorImpresion::ModoFichero && pi.frmProcesadorDOC()) {
+            (void)pi.frmProcesadorDOC()->booCargarPreimpreso(ruta, strNumHoja, strDescripcion, strOrientacion,
+                                                             strEspecial, strCodigo, strIdPagFtoComun);
+        }
+    });
+}
+
+bool clsPaginaImpresion::booCampoVitalConValor(ClsProcesadorImpresion& pi, const kv::CollectionPtr& datos)
+{
+    const kv::CollectionPtr campos = colCampos(pi);
+    if (!campos)
+        throw vb::Error(vb::errObjectNotSet);
+    for (const kv::Variant& v : *campos) {
+        const auto campo = v.toObjectAs<clsCampoImpresion>();
+        if (campo->booVital() && !vb::Trim(campo->strValor(datos, &pi)).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+void clsPaginaImpresion::ImprimirPag(ClsProcesadorImpresion& pi, const kv::CollectionPtr& datos, bool imprimirSiempre,
+                                     const kv::CollectionPtr& datosListas, bool* paginaImpresa)
+{
+    if (paginaImpresa)
+        *paginaImpresa = false;
+    const QString titulo = QStringLiteral("Imprimir Pagina");
+    bool imprimir = false;
+    const bool ok = booPaso(titulo, [&] {
+        bool hayDatosLista = false;
+        if (m_listas) {
+            for (const kv::Variant& v : *m_listas) {
+                const auto lista = v.toObjectAs<clsListaImpresion>();
+                if (!lista->booNuevaVersion())
+                    continue;
+                const kv::CollectionPtr datosLista = datosDeLista(*lista, datosListas, titulo);
+                if (!datosLista) {
+                    MsgBoxGIIX(QStringLiteral("Página: ") + strCodigo + kCRLF + QStringLiteral("Lista: ")
+                               + lista->strID_Lista + kCRLF + QStringLiteral("Error: ")
+                               + QStringLiteral("No se encuentran los datos de impresión."));
+                    return;
+                }
+                if (lista->strSublista_Tipo == QLatin1String("SIMPLE")) {
+                    const QString k = QStringLiteral("DATOS");
+                    if (datosLista->contains(k) && datosLista->collection(k) && datosLista->collection(k)->count() > 0)
+                        hayDatosLista = true;
+                } else if (lista->strSublista_Tipo == QLatin1String("DETALLE") && datosLista->count() > 0) {
+                    const auto primera = datosLista->collection(1);
+                    const QString k = QStringLiteral("DATOS");
+                    if (primera && primera->contains(k) && primera->collection(k) && primera->collection(k)->count() > 0)
+                        hayDatosLista = true;
+                }
+            }
+        }
+        imprimir = imprimirSiempre || booVital || hayDatosLista || booCampoVitalConValor(pi, datos);
+    });
+    if (!ok || !imprimir)
+        return;
+    if (paginaImpresa)
+        *paginaImpresa = true;
+    ImprimirContenidoPagina(pi, datos, datosListas);
+}
+
+void clsPaginaImpresion::ImprimirContenidoPagina(ClsProcesadorImpresion& pi, const kv::CollectionPtr& datos,
+                                                 const kv::CollectionPtr& datosListas)
+{
+    const QString titulo = QStringLiteral("Imprimir Página");
+    booPaso(titulo, [&] { pi.EstablecerOrientacion(lngOrientacion()); });
+    ImprimirPreImpreso(pi);
+    booPaso(titulo, [&] {
+        const kv::CollectionPtr campos = colCampos(pi);
+        if (!campos)
+            throw vb::Error(vb::errObjectNotSet);
+        for (const kv::Variant& v : *campos)
+            v.toObjectAs<clsCampoImpresion>()->ImprimirCampo(pi, datos);
+    });
+    booPaso(titulo, [&] {
+        if (!m_listas)
+            return;
+        for (const kv::Variant& v : *m_listas) {
+            const auto lista = v.toObjectAs<clsListaImpresion>();
+            if (!lista->booNuevaVersion())
+                continue;
+            const kv::CollectionPtr datosLista = datosDeLista(*lista, datosListas, titulo);
+            if (!datosLista) {
+                MsgBoxGIIX(QStringLiteral("No se encuentran los datos de impresión de la lista '") + lista->strID_Lista
+                           + QStringLiteral("' de la página '") + strCodigo + QStringLiteral("'."));
+                continue;
+            }
+            (void)lista->booImprimir(pi, datosLista, true);
+        }
+    });
+    NuevaPaginaModoSalida(pi);
+}
+
+void clsPaginaImpresion::ImprimirListado(ClsProcesadorImpresion& pi, const kv::CollectionPtr& datos,
+                                         const kv::CollectionPtr& filas, qint32 maximo, qint32 salto)
+{
+    bool califica = false;
+    if (!booPaso(QStringLiteral("Imprimir listado"), [&] { califica = booVital || booCampoVitalConValor(pi, datos); }))
+        return;
+    if (califica)
+        ImprimirContenidoListado(pi, datos, filas, maximo, salto);
+}
+
+void clsPaginaImpresion::ImprimirContenidoListado(ClsProcesadorImpresion& pi, const kv::CollectionPtr& datos,
+                                                  const kv::CollectionPtr& filas, qint32 maximo, qint32 salto)
+{
+    const QString titulo = QStringLiteral("Imprimir Página Listado");
+    ImprimirPreImpreso(pi);
+    kv::CollectionPtr campos;
+    booPaso(titulo, [&] {
+        campos = colCampos(pi);
+        if (!campos)
+            throw vb::Error(vb::errObjectNotSet);
+        for (const kv::Variant& v : *campos) {
+            const auto campo = v.toObjectAs<clsCampoImpresion>();
+            if (!campo->booTabla)
+                campo->ImprimirCampo(pi, datos);
+        }
+    });
+    booPaso(titulo, [&] {
+        if (!campos || !filas)
+            return;
+        const qint32 n = qMin(maximo, static_cast<qint32>(filas->count()));
+        for (qint32 r = 1; r <= n && filas->count() > 0; ++r) {
+            const kv::CollectionPtr fila = filas->collection(1);
+            for (const kv::Variant& v : *campos) {
+                const auto campo = v.toObjectAs<clsCampoImpresion>();
+                if (campo->booTabla)
+                    campo->ImprimirCampoListado(pi, fila, r, salto);
+            }
+            filas->remove(1);
+        }
+    });
+}
+
+void clsPaginaImpresion::ImprimirAnexo(ClsProcesadorImpresion& pi, const kv::CollectionPtr& datos)
+{
+    ImprimirPreImpreso(pi);
+    booPaso(QStringLiteral("Imprimir Anexo"), [&] {
+        if (!datos)
+            return;
+        while (datos->count() > 0) {
+            clsCampoImpresion campo;
+            campo.ImprimirAnexo(pi, datos->collection(1));
+            datos->remove(1);
+        }
+    });
+}
+
+void clsPaginaImpresion::ImprimirPaginaPrueba(ClsProcesadorImpresion& pi)
+{
+    try {
+        ImprimirPreImpreso(pi);
+        if (const kv::CollectionPtr campos = colCampos(pi))
+            for (const kv::Variant& v : *campos)
+                v.toObjectAs<clsCampoImpresion>()->ImprimirCampoPrueba(pi);
+    } catch (...) {
     }
 }
 

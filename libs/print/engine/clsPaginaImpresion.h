@@ -44,7 +44,26 @@ public:
     // The grid line of the n-th field; "" when there is none.
     QString strPropiedadesCampos(ClsProcesadorImpresion& pi, qint32 n);
 
+    // Printing (on the processor's output).
+    // The pre-printed image and every field's test datum; the page is not ended.
+    void ImprimirPaginaPrueba(ClsProcesadorImpresion& pi);
+    // Prints the page when it must (always, vital, list data, or a vital field with a value) and
+    // ends it; a new-kind list without data keeps the page from printing.
+    void ImprimirPag(ClsProcesadorImpresion& pi, const kv::CollectionPtr& datos, bool imprimirSiempre = false,
+                     const kv::CollectionPtr& datosListas = {}, bool* paginaImpresa = nullptr);
+    // One listing page of up to `maximo` rows taken from the front of the rows; not ended.
+    void ImprimirListado(ClsProcesadorImpresion& pi, const kv::CollectionPtr& datos, const kv::CollectionPtr& filas,
+                         qint32 maximo, qint32 salto = 200);
+    // An annex page of loose field descriptions, emptied as they print; not ended.
+    void ImprimirAnexo(ClsProcesadorImpresion& pi, const kv::CollectionPtr& datos);
+    void ImprimirPreImpreso(ClsProcesadorImpresion& pi);
+
     // Library-internal.
+    void ImprimirContenidoPagina(ClsProcesadorImpresion& pi, const kv::CollectionPtr& datos,
+                                 const kv::CollectionPtr& datosListas);
+    void ImprimirContenidoListado(ClsProcesadorImpresion& pi, const kv::CollectionPtr& datos,
+                                  const kv::CollectionPtr& filas, qint32 maximo, qint32 salto);
+    QString strRutaPreimpreso(const ClsProcesadorImpresion& pi) const;
     // Sets the page from a page row of a document, then its marks and lists; false after a failure.
     bool AsignarPropiedades(const dao::DatabasePtr& dtb, const clsDocumentoImpresion& documento,
                             const kv::CollectionPtr& fila, const QString& tablaListas, const QString& tablaCampos);
@@ -57,6 +76,9 @@ public:
     kv::CollectionPtr colCampos(ClsProcesadorImpresion& pi);
 
 private:
+    // True when a vital field has a value that is not blank.
+    bool booCampoVitalConValor(ClsProcesadorImpresion& pi, const kv::CollectionPtr& datos);
+
     kv::CollectionPtr m_marcas;
     kv::CollectionPtr m_listas;
     kv::CollectionPtr m_campos = kv::Collection::create();

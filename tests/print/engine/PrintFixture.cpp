@@ -28,6 +28,14 @@ dao::DatabasePtr crearBaseDefiniciones(const kvtest::TempDir& dir, const QString
     return db;
 }
 
+kv::CollectionPtr valores(std::initializer_list<std::pair<qint32, QString>> items)
+{
+    auto c = kv::Collection::create();
+    for (const auto& [contador, valor] : items)
+        c->add(valor, kv::key(contador));
+    return c;
+}
+
 giix::ProcesadorPtr procesadorIniciado(const kvtest::TempDir& dir, const dao::DatabasePtr& db, const QString& documento,
                                       const QString& idioma)
 {

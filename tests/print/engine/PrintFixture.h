@@ -22,6 +22,9 @@ giix::ProcesadorPtr procesadorIniciado(const kvtest::TempDir& dir, const dao::Da
                                       const QString& documento = QStringLiteral("DOC1"),
                                       const QString& idioma = QStringLiteral("C"));
 
+// A value collection: each text under "K_" + its box counter.
+kv::CollectionPtr valores(std::initializer_list<std::pair<qint32, QString>> items);
+
 // Everything sent to the output, in order: printer draws and file-mode records alike.
 class SalidaGrabada : public giix::ISalidaImpresion {
 public:

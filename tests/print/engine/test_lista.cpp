@@ -24,13 +24,7 @@ QStringList camposDe(const ListaPtr& l)
     return r;
 }
 
-kv::CollectionPtr valores(std::initializer_list<std::pair<qint32, QString>> items)
-{
-    auto c = kv::Collection::create();
-    for (const auto& [contador, valor] : items)
-        c->add(valor, kv::key(contador));
-    return c;
-}
+using printtest::valores;
 
 kv::CollectionPtr datosYTotales(const kv::CollectionPtr& datos, const kv::CollectionPtr& totales)
 {

@@ -17,13 +17,7 @@ using printtest::procesadorIniciado;
 
 namespace {
 
-kv::CollectionPtr valores(std::initializer_list<std::pair<qint32, QString>> items)
-{
-    auto c = kv::Collection::create();
-    for (const auto& [contador, valor] : items)
-        c->add(valor, kv::key(contador));
-    return c;
-}
+using printtest::valores;
 
 QByteArray leer(const QString& ruta)
 {

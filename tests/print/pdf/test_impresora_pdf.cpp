@@ -224,3 +224,65 @@ TEST(ImpresoraSinSuperficie, NoPrinterFailsSelectionWithoutABox)
 }
 
 } // namespace
+
+namespace {
+
+// A surface that records fonts and texts, substituting "DejaVu Sans" for fonts it does not have.
+class SuperficieGrabada : public ISuperficieImpresora {
+public:
+    QStringList trazos;
+    QString fuente;
+    QStringList impresoras() const override { return {QStringLiteral("A"), QStringLiteral("B")}; }
+    QString impresoraActual() const override { return actual; }
+    void seleccionarImpresora(const QString& n) override { actual = n; }
+    qint32 orientacion() const override { return orient; }
+    void establecerOrientacion(qint32 o) override { orient = o; trazos << QStringLiteral("orientacion %1").arg(o); }
+    void establecerFuente(const QString& n, double puntos) override
+    {
+        fuente = n;
+        trazos << QStringLiteral("fuente %1 %2").arg(n).arg(puntos);
+    }
+    QString fuenteUsada() const override
+    {
+        return fuente.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0 || fuente == QLatin1String("COURIER")
+            ? QStringLiteral("Courier New")
+            : fuente == QLatin1String("Impact") ? fuente : QStringLiteral("DejaVu Sans");
+    }
+    void establecerColorTexto(QRgb c) override { trazos << QStringLiteral("color %1").arg(qGray(c)); }
+    double altoTexto(const QString&) const override { return 181; }
+    void dibujarTexto(double x, double y, const QString& t) override { trazos << QStringLiteral("%1@%2,%3").arg(t).arg(x).arg(y); }
+    void dibujarImagen(const ImagenImpresion&, double, double, double, double, bool) override {}
+    void nuevaPagina() override {}
+    void finDocumento() override {}
+    void tituloDocumento(const QString&) override {}
+    QString actual = QStringLiteral("A");
+    qint32 orient = 1;
+};
+
+TEST(ImpresoraGrabada, SelectionFontFallbackAndMarks)
+{
+    auto s = std::make_shared<SuperficieGrabada>();
+    EstablecerSuperficieImpresora(s);
+    EXPECT_TRUE(booSeleccionarImpresora(QStringLiteral(" b ")));
+    EXPECT_EQ(s->actual, QStringLiteral("B"));
+    EXPECT_TRUE(booSeleccionarImpresora(QStringLiteral("NINGUNA"))); // keeps the current one
+    EXPECT_EQ(s->actual, QStringLiteral("B"));
+    for (qint32 o : {0, 3, -1, 1})
+        EstablecerOrientacion(o);
+    EstablecerOrientacion(2);
+    EXPECT_EQ(s->trazos, QStringList({"orientacion 2"}));
+
+    s->trazos.clear();
+    ClsProcesadorImpresion pi;
+    pi.TipoLetra(QStringLiteral("Fuente Inexistente"));
+    Impresora_ImprimirValor(pi, 100, 1000, QStringLiteral("TXT"), QStringLiteral("X"));
+    Impresora_ImprimirValor(pi, 100, 2000, QStringLiteral(" mbo "), QStringLiteral("M#"));
+    EXPECT_EQ(s->trazos, QStringList({
+                             "fuente Fuente Inexistente 8", "fuente COURIER 8", "X@100,990", // 1000 + 10 + (161 - 181)
+                             "fuente Fuente Inexistente 8", "fuente COURIER 8", "color 128", "fuente Impact 14",
+                             "M'@100,1990", "color 0",
+                         }));
+    EstablecerSuperficieImpresora({});
+}
+
+} // namespace

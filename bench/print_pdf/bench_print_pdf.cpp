@@ -1,0 +1,92 @@
+// Times 1,000 pages (KV_BENCH_PAGINAS) of 50 values each on an SVG page background printed to PDF through the print
+// engine's printer output, against drawing the same background and texts straight with QPainter on
+// a QPrinter, and prints the ratio.
+#include "B_PRINTER.h"
+#include "ClsProcesadorImpresion.h"
+#include "SuperficieImpresora.h"
+#include "platform/MsgBox.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrinter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    platform::setMessageBoxHandler(std::make_shared<platform::MessageBoxRecorder>());
+    QTemporaryDir dir;
+    const QString svg = dir.filePath(QStringLiteral("PAGINA.WMF"));
+    {
+        QFile f(svg);
+        f.open(QIODevice::WriteOnly);
+        QByteArray s = "<svg xmlns='http://www.w3.org/2000/svg' width='210mm' height='297mm' viewBox='0 0 794 1123'>";
+        for (int i = 0; i < 40; ++i)
+            s += QStringLiteral("<rect x='40' y='%1' width='700' height='24' fill='none' stroke='black'/>"
+                                "<text x='44' y='%2' font-size='9'>Casilla %3</text>")
+                     .arg(40 + i * 26)
+                     .arg(54 + i * 26)
+                     .arg(i)
+                     .toUtf8();
+        f.write(s + "</svg>");
+    }
+    const int kPaginas = qEnvironmentVariableIntValue("KV_BENCH_PAGINAS") > 0 ? qEnvironmentVariableIntValue("KV_BENCH_PAGINAS") : 1000;
+    const bool conFondo = qEnvironmentVariableIsEmpty("KV_BENCH_SIN_FONDO");
+    constexpr int kValores = 50;
+
+    int n = 0;
+    auto superficie = std::make_shared<giix::SuperficiePDF>(
+        QStringLiteral("PDF"), [&] { return dir.filePath(QStringLiteral("motor%1.pdf").arg(++n)); });
+    giix::EstablecerSuperficieImpresora(superficie);
+    giix::ClsProcesadorImpresion pi;
+    QElapsedTimer t;
+    t.start();
+    giix::booInicializarImpresora(QString(), 1);
+    bool fallo = false;
+    for (int p = 0; p < kPaginas; ++p) {
+        if (p > 0)
+            giix::Impresora_NuevaPagina(fallo);
+        if (conFondo)
+            giix::Impresora_ImprimirPreimpreso(svg, fallo);
+        for (int v = 0; v < kValores; ++v)
+            giix::Impresora_ImprimirValor(pi, 800 + (v % 2) * 6000, 600 + v * 300, QStringLiteral("TXT"),
+                                          QStringLiteral("VALOR %1-%2").arg(p).arg(v));
+    }
+    giix::Impresora_FinDocumento();
+    const double motor = t.nsecsElapsed() / 1e6;
+
+    t.restart();
+    {
+        QPrinter impresora(QPrinter::HighResolution);
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setOutputFileName(dir.filePath(QStringLiteral("directo.pdf")));
+        QPainter p(&impresora);
+        QSvgRenderer fondo(svg);
+        const double escala = impresora.resolution() / 1440.0;
+        QFont f(QStringLiteral("Courier New"));
+        f.setPointSizeF(8);
+        p.setFont(f);
+        for (int pagina = 0; pagina < kPaginas; ++pagina) {
+            if (pagina > 0)
+                impresora.newPage();
+            if (conFondo)
+                fondo.render(&p, QRectF(0, 0, 11906 * escala, 16838 * escala));
+            for (int v = 0; v < kValores; ++v)
+                p.drawText(QPointF((800 + (v % 2) * 6000) * escala, (600 + v * 300 + 160) * escala),
+                           QStringLiteral("VALOR %1-%2").arg(pagina).arg(v));
+        }
+    }
+    const double directo = t.nsecsElapsed() / 1e6;
+    std::printf("%-44s %10s %10s %8s\n", "work", "engine ms", "raw ms", "ratio");
+    std::printf("%-44s %10.1f %10.1f %8.1f   (%.1f MB, failure %d)\n", "pages x 50 values on an SVG page to PDF", motor,
+                directo, motor / directo, QFileInfo(superficie->documentos().value(0)).size() / 1e6, fallo ? 1 : 0);
+    giix::EstablecerSuperficieImpresora({});
+    return 0;
+}
