@@ -48,10 +48,17 @@ kv::CollectionPtr clsParserXML::colObtenerDatosXRP(const QString& ficheroXRP, kv
             const QByteArray bytes = f.read(n);
             if (bytes.size() != n)
                 throw vb::Error(vb::errInputPastEnd);
+            if (estado == 3)
+                return; // after the list: read and ignored
             for (const QChar c : cp1252::decode(bytes)) {
+                if (estado == 3)
+                    break;
                 const ushort u = c.unicode();
-                if (u != 0 && u != 9 && u != 10 && u != 13)
-                    token.append(c);
+                if (u == 0 || u == 9 || u == 10 || u == 13)
+                    continue; // the token is unchanged, and was already tested as it stands
+                token.append(c);
+                if (u != '>')
+                    continue; // every boundary ends with '>'
                 switch (estado) {
                 case 1:
                     if (booTerminaCon(token, kFields)) {
@@ -69,7 +76,7 @@ kv::CollectionPtr clsParserXML::colObtenerDatosXRP(const QString& ficheroXRP, kv
                     }
                     break;
                 default:
-                    token.clear();
+                    break;
                 }
             }
         };
