@@ -1,13 +1,9 @@
 // The filing driver's check of the print module's error file after the print module ended.
 #pragma once
 
+#include "DaoDatabase.h"
 #include <QString>
 #include <memory>
-
-namespace dao {
-class Database;
-using DatabasePtr = std::shared_ptr<Database>;
-} // namespace dao
 
 namespace tercio {
 

@@ -1,20 +1,4 @@
--- MI_FORMATO_ERRORES: the error file's layout, a copy of the rows of MI_FORMATO_LOG (the filing
--- driver's reading of the same file), so that writer and reader never disagree.
-CREATE TABLE MI_FORMATO_ERRORES (
-  TIPO_REG     TEXT COLLATE NOCASE NOT NULL,
-  ORDEN        INTEGER NOT NULL,
-  CONTADOR     TEXT COLLATE NOCASE,
-  NOMBRE       TEXT COLLATE NOCASE NOT NULL,
-  TIPO_DATO    TEXT COLLATE NOCASE NOT NULL,
-  LONGITUD     INTEGER NOT NULL,
-  VAL_DEF      TEXT COLLATE NOCASE,
-  DESCRIPCION  TEXT COLLATE NOCASE,
-  OBJETO       TEXT COLLATE NOCASE,
-  PROPIEDAD    TEXT COLLATE NOCASE,
-  TIPO_VISOR   TEXT COLLATE NOCASE,
-  DEFINE_REG   TEXT COLLATE NOCASE,
-  OBLIGATORIO  TEXT COLLATE NOCASE,
-  PRIMARY KEY (TIPO_REG, ORDEN)
-);
-INSERT INTO MI_FORMATO_ERRORES SELECT * FROM MI_FORMATO_LOG;
-DROP TABLE MI_FORMATO_LOG;
+-- MI_FORMATO_ERRORES: the error file's layout. It is the table MI_FORMATO_LOG of the read database
+-- (the filing driver's reading of the same file) under the module's name, so that writer and
+-- reader never disagree.
+ALTER TABLE MI_FORMATO_LOG RENAME TO MI_FORMATO_ERRORES;

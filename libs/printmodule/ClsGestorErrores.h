@@ -3,6 +3,7 @@
 // error. The filing driver reads the file back and stops on a grave error ("GRV").
 #pragma once
 
+#include "DaoDatabase.h"
 #include "clsProcesadorFicheros.h"
 
 #include "core/Collection.h"
@@ -12,11 +13,6 @@
 #include <vector>
 
 class QFile;
-
-namespace dao {
-class Database;
-using DatabasePtr = std::shared_ptr<Database>;
-} // namespace dao
 
 namespace pm {
 

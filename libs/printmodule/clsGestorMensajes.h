@@ -2,15 +2,11 @@
 // DES_CAS, DES_EUS) looked up by code and type in the run's language.
 #pragma once
 
+#include "DaoDatabase.h"
 #include "core/Collection.h"
 
 #include <QString>
 #include <memory>
-
-namespace dao {
-class Database;
-using DatabasePtr = std::shared_ptr<Database>;
-} // namespace dao
 
 namespace pm {
 

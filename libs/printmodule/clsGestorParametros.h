@@ -4,16 +4,12 @@
 // definition: it is read from section Parametros of the file on every call.
 #pragma once
 
+#include "DaoDatabase.h"
 #include "core/Collection.h"
 
 #include <QString>
 #include <functional>
 #include <memory>
-
-namespace dao {
-class Database;
-using DatabasePtr = std::shared_ptr<Database>;
-} // namespace dao
 
 namespace pm {
 

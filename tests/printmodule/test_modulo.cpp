@@ -356,6 +356,17 @@ TEST(ModuloImpresion, ProgramExitStatusAndSentinel)
     EXPECT_FALSE(kvtest::readAll(registro.filePath()).contains("DECLARANTE A48765432"))
         << "the log never holds record contents";
 
+    // In batch runs a library's box is logged and answered by its default button: an unreadable
+    // marks file is a warning, and the run goes on.
+    const QString conMarcas = dir.write("ZELPAR2.TXT", kvtest::readAll(par) + "[ZEL]\r\nFicheroMarcasImportacion=" +
+                                                          dir.path().toUtf8() + "\r\n");
+    EXPECT_EQ(lanzar({conMarcas}, env).salida, kvm::SalidaCorrecta);
+    QStringList codigos;
+    for (const QString& l : lineas(errores))
+        codigos << campos(l).codigo;
+    EXPECT_EQ(codigos, (QStringList{"333", "340", "342"}));
+    EXPECT_TRUE(kvtest::readAll(registro.filePath()).contains("caja \""));
+
     // Without its own database the module cannot start and writes nothing.
     QFile::remove(errores);
     QProcessEnvironment sinBase = env;

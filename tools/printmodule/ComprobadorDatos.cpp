@@ -142,7 +142,10 @@ void ComprobadorDatos::problema(long correlativo, const QString& codigo, const Q
 
 void ComprobadorDatos::linea(const QString& texto, long numero)
 {
-    const QString tipo = m_motor.strFormato(texto);
+    // The engine identifies the record and verifies it in one pass.
+    kv::Collection errores;
+    QString tipo;
+    const bool valido = m_motor.booVerificarRegistro_Extendida(texto, errores, tipo);
     if (tipo != k0 && tipo != k6 && tipo != k1 && tipo != k8 && tipo != k2 && tipo != k3) {
         problema(posicionActual(), QStringLiteral("312"),
                  {QString::number(numero), QStringLiteral("tipo de registro desconocido")}, nifActual());
@@ -174,10 +177,7 @@ void ComprobadorDatos::linea(const QString& texto, long numero)
         problema(posicionActual(), QStringLiteral("312"),
                  {QString::number(numero), QStringLiteral("longitud %1, se esperan %2").arg(texto.size()).arg(longitud)},
                  nifActual());
-
-    kv::Collection errores;
-    QString formato = tipo;
-    if (!m_motor.booVerificarRegistro_Extendida(texto, errores, formato)) {
+    if (!valido) {
         QString detalle;
         for (const kv::Variant& e : errores)
             detalle += (detalle.isEmpty() ? QString() : QStringLiteral("; ")) + vb::CStr(e);

@@ -45,7 +45,13 @@ TEST(ProcesadorInicio, PagesInOrderWithAnnexPagesApart)
     EXPECT_EQ(pi->strVersionAplicacion(), QStringLiteral("V0105"));
     EXPECT_FALSE(pi->booDesarrollo());
     ASSERT_TRUE(pi->objGesMensajes());
-    EXPECT_EQ(pi->objGesMensajes()->count(), 2);
+    // The fixture's two messages beside the shipped ones of the document dialogs.
+    QStringList codigos;
+    for (const kv::Variant& v : *pi->objGesMensajes())
+        codigos.append(v.toObjectAs<kv::Collection>()->text(QStringLiteral("CODIGO")));
+    EXPECT_TRUE(codigos.contains(QStringLiteral("1")));
+    EXPECT_TRUE(codigos.contains(QStringLiteral("2")));
+    EXPECT_TRUE(codigos.contains(QStringLiteral("ACEPTAR_BOTON")));
 }
 
 TEST(ProcesadorInicio, PageMembersFromTheRow)
