@@ -6,14 +6,13 @@
 #include "GIIX.h"
 #include "KUN_STR.h"
 #include "KUN_XML.h"
+#include "LineasFormatoComun.h"
 #include "core/Error.h"
 #include "core/vb.h"
 
 namespace giix {
 
 namespace {
-
-const QString kMarcaLista = QStringLiteral(">>>LIST-BOOKMARK<<<");
 
 // A property's value; a missing property is a runtime error.
 QString valorDe(const kv::CollectionPtr& l, const char* nombre)
@@ -103,9 +102,7 @@ bool booGenerarRegistroXML(ClsProcesadorImpresion* pi, const QString& tipoRegist
         bool agrupada = false;
         QString lista;
         if (tipoRegistro == QLatin1String("PAG")) {
-            propias->add(cierre ? QStringLiteral("   </PAGINA>")
-                                : QStringLiteral("   <PAGINA NUM='") + valorDe(pagina, "ID_PAG_FTO_COMUN")
-                             + QStringLiteral("'>"));
+            propias->add(cierre ? fc::strFinPagina() : fc::strInicioPagina(valorDe(pagina, "ID_PAG_FTO_COMUN")));
         } else if (tipoRegistro == QLatin1String("CAM")) {
             const QString marca = vb::UCase(vb::Trim(valorDe(campo, "LISTA_MARCA")));
             lista = vb::UCase(vb::Trim(valorDe(campo, "LISTA_ID")));
@@ -147,28 +144,23 @@ bool booGenerarRegistroXML(ClsProcesadorImpresion* pi, const QString& tipoRegist
                 }
                 if (partidaComun < 0)
                     return;
-                const QString seis = QStringLiteral("      ");
-                propias->add(QStringLiteral("   <PARTIDA>"));
-                propias->add(seis + QStringLiteral("<CODIGO>") + QString::number(partidaComun)
-                                 + QStringLiteral("</CODIGO>"),
+                propias->add(fc::strInicioPartida());
+                propias->add(fc::strElementoPartida(QStringLiteral("CODIGO"), QString::number(partidaComun)),
                              QStringLiteral("CODIGO"));
-                propias->add(seis + QStringLiteral("<SECUENCIA>") + QString::number(secuenciaComun)
-                                 + QStringLiteral("</SECUENCIA>"),
+                propias->add(fc::strElementoPartida(QStringLiteral("SECUENCIA"), QString::number(secuenciaComun)),
                              QStringLiteral("SECUENCIA"));
                 // Values are escaped once, so "&" or "<" in a name cannot break the file.
-                propias->add(seis + QStringLiteral("<VALOR>") + kun::strEscaparXML(valorXML)
-                                 + QStringLiteral("</VALOR>"),
+                propias->add(fc::strElementoPartida(QStringLiteral("VALOR"), kun::strEscaparXML(valorXML)),
                              QStringLiteral("VALOR"));
-                propias->add(seis + QStringLiteral("<TIPO>") + tipoXML + QStringLiteral("</TIPO>"),
-                             QStringLiteral("TIPO"));
-                propias->add(seis + QStringLiteral("<PX>") + px + QStringLiteral("</PX>"), QStringLiteral("PX"));
-                propias->add(seis + QStringLiteral("<PY>") + py + QStringLiteral("</PY>"), QStringLiteral("PY"));
-                propias->add(QStringLiteral("   </PARTIDA>"));
+                propias->add(fc::strElementoPartida(QStringLiteral("TIPO"), tipoXML), QStringLiteral("TIPO"));
+                propias->add(fc::strElementoPartida(QStringLiteral("PX"), px), QStringLiteral("PX"));
+                propias->add(fc::strElementoPartida(QStringLiteral("PY"), py), QStringLiteral("PY"));
+                propias->add(fc::strFinPartida());
             }
         }
         if (marcada && agrupada) {
             if (!fichero.booListaRegistrada(lista))
-                lineas->add(kMarcaLista + lista);
+                lineas->add(fc::strMarcaLista(lista));
             if (!fichero.booAgregarDatosLista(lista, propias))
                 ok = false;
             return;

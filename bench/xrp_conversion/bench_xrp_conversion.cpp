@@ -1,0 +1,97 @@
+// Times the conversion of an XRP data file of 10,000 fields (100 pages of 100 printed fields) into
+// print records and a RIM XML file, against reading the XRP file raw and splitting it into lines,
+// and prints the ratio.
+#include "basic/KUN_COL.h"
+#include "clsConversorFormatos.h"
+#include "clsParserXML.h"
+#include "core/cp1252.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+bool escribir(const QString& ruta, const QString& texto)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    return f.write(cp1252::encode(texto)) >= 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const int paginas = 100, porPagina = 100;
+    QString docs = QStringLiteral("ID_DOCUMENTO;RP_ASOCIADO\r\nD1;RP1\r\n");
+    QString pags = QStringLiteral("ID_DOCUMENTO;ID_PAGINA;FIC_CAS;FIC_EUS;DES_CAS;DES_EUS;NUM_HOJA;ORIENTACION\r\n");
+    QString cpos = QStringLiteral("ID_DOCUMENTO;ID_PAGINA;PX;PY;NUM;ALINEACION;TIPO;CONTADORPARTIDA;TAG;VITAL;PARTIDA_NUMERO;PARTIDA_TIPO;TABLA;LST_ID;LST_TIPO;LST_FTO_COMUN\r\n");
+    QString fxml = QStringLiteral("TIPO_REG;CONTADOR;NOMBRE_ORVANET;BILING\r\n");
+    QString xrp = QStringLiteral("<?xml version=\"1.0\"?>\r\n<FIELDS>\r\n");
+    int contador = 0;
+    for (int p = 1; p <= paginas; ++p) {
+        pags += QStringLiteral("D1;P%1;P%1C.WMF;P%1E.WMF;Hoja %1;Orria %1;%1;V\r\n").arg(p);
+        for (int i = 0; i < porPagina; ++i) {
+            ++contador;
+            cpos += QStringLiteral("D1;P%1;%2;%3;12;D;I;%4;;S;%4;IM;N;;;\r\n").arg(p).arg(1000 + i).arg(200 * i).arg(contador);
+            fxml += QStringLiteral("RP1;%1;CAMPO%1;N\r\n").arg(contador);
+            xrp += QStringLiteral("  <FIELD NAME=\"CAMPO%1\" TYPE=I><VALUE>%1,00</VALUE></FIELD>\r\n").arg(contador);
+        }
+    }
+    xrp += QStringLiteral("</FIELDS>\r\n");
+    const QString base = dir.path() + QLatin1Char('/');
+    if (!escribir(base + QStringLiteral("DOCS.TXT"), docs) || !escribir(base + QStringLiteral("PAGS.TXT"), pags) ||
+        !escribir(base + QStringLiteral("CPOS.TXT"), cpos) || !escribir(base + QStringLiteral("FXML.TXT"), fxml) ||
+        !escribir(base + QStringLiteral("DATOS.XRP"), xrp))
+        return 1;
+
+    QElapsedTimer raw;
+    raw.start();
+    qsizetype lineas = 0;
+    for (const QString& n : {QStringLiteral("DATOS.XRP"), QStringLiteral("CPOS.TXT"), QStringLiteral("FXML.TXT")}) {
+        QFile f(base + n);
+        if (!f.open(QIODevice::ReadOnly))
+            return 1;
+        lineas += cp1252::decode(f.readAll()).split(QStringLiteral("\r\n")).size();
+    }
+    const double rawMs = raw.nsecsElapsed() / 1e6;
+
+    // The two readings the conversion is made of, timed apart.
+    QElapsedTimer fase;
+    fase.start();
+    kv::CollectionPtr log;
+    giix::clsParserXML parser;
+    const int campos = parser.colObtenerDatosXRP(base + QStringLiteral("DATOS.XRP"), log)->count();
+    const double parserMs = fase.nsecsElapsed() / 1e6;
+    fase.restart();
+    auto errores = kv::Collection::create();
+    kun::colCargarFicheroGenerico(base + QStringLiteral("CPOS.TXT"), QStringLiteral(";"), QStringLiteral("ID_PAGINA"),
+                                  true, {}, false, QStringLiteral("ID_DOCUMENTO"), QStringLiteral("D1"), errores.get());
+    kun::colCargarFicheroGenerico(base + QStringLiteral("FXML.TXT"), QStringLiteral(";"), QStringLiteral("TIPO_REG"),
+                                  true, QStringLiteral("CONTADOR"), true, QStringLiteral("TIPO_REG"),
+                                  QStringLiteral("RP1"), errores.get());
+    const double cargaMs = fase.nsecsElapsed() / 1e6;
+
+    giix::clsConversorFormatos c;
+    kv::CollectionPtr informe;
+    bool falta = false;
+    QElapsedTimer timer;
+    timer.start();
+    const bool ok = c.booGenerarXML_RIM(base + QStringLiteral("DATOS.XRP"), dir.path(), base + QStringLiteral("R.XML"),
+                                        QStringLiteral("APP"), QStringLiteral("1.0"), QStringLiteral("D1"),
+                                        QStringLiteral("C"), informe, falta);
+    const double ms = timer.nsecsElapsed() / 1e6;
+    std::printf("%-28s %12s %12s %8s\n", "case", "convert ms", "raw read ms", "ratio");
+    std::printf("%-28s %12.1f %12.1f %8.1f  %s, missing %s, %lld lines\n", "10,000 fields, 100 pages", ms, rawMs,
+                ms / rawMs, ok ? "ok" : "FAILED", falta ? "yes" : "no", static_cast<long long>(lineas));
+    std::printf("%-28s %12.1f %12.1f %8.1f  %d fields\n", "  of which: XRP scan", parserMs, rawMs, parserMs / rawMs,
+                campos);
+    std::printf("%-28s %12.1f %12.1f %8.1f\n", "  of which: CPOS+FXML load", cargaMs, rawMs, cargaMs / rawMs);
+    return ok && !falta ? 0 : 1;
+}
