@@ -45,7 +45,12 @@ TEST(ProcesadorInicio, PagesInOrderWithAnnexPagesApart)
     EXPECT_EQ(pi->strVersionAplicacion(), QStringLiteral("V0105"));
     EXPECT_FALSE(pi->booDesarrollo());
     ASSERT_TRUE(pi->objGesMensajes());
-    EXPECT_EQ(pi->objGesMensajes()->count(), 2);
+    EXPECT_EQ(pi->objGesMensajes()->strTabla, QStringLiteral("MI_MENSAJES_PROIMP"));
+    EXPECT_EQ(pi->objGesMensajes()->strMensaje(QStringLiteral("2")), QStringLiteral("Imprimir"));
+    // Mode processors share the manager.
+    EXPECT_EQ(pi->objProcesadorImpresion_ModoFichero("A", "R", false, QString(), {})->objGesMensajes(),
+              pi->objGesMensajes());
+    pi->DestruirCarpetasTemporales();
 }
 
 TEST(ProcesadorInicio, PageMembersFromTheRow)
