@@ -17,7 +17,6 @@
 #include <functional>
 #include <memory>
 
-class QTableWidget;
 class QWidget;
 
 namespace kvw {
@@ -25,7 +24,8 @@ class ctlTextBox;
 }
 namespace roza {
 class clsGestorPantallas;
-}
+class FlexGrid;
+} // namespace roza
 
 namespace tercio {
 
@@ -154,8 +154,7 @@ void ActualizarPersona(
 
 
 // ---- Selection marks of a grid ----
-// A grid is a QTableWidget whose horizontal header stands for row 0: grid row r (from 1) is
-// table row r - 1. Columns count from 0.
+// Grid rows count from 1 below the header row 0; columns from 0.
 
 // Adds mark conditions (keys "NIF", "FILA_CONDICION", "VALOR_CONDICION", "COD_REP") under the
 // tax identifier + trimmed representative code, the first one of a key staying: one from the
@@ -167,7 +166,7 @@ bool AgregarCondicionMarca(const QString& p_strNif, kv::Collection& p_colCondici
 // Writes "*" or "" into the mark column of every grid row and into the row's instance (position r
 // of p_colInstancias): "*" when a forcing condition matches, else "" when an exemption matches,
 // else "*" for an invalid tax identifier. False after a failed step (box "Añadir Marca").
-bool AnadirMarca(std::int32_t p_lngColumnaNif, std::int32_t p_lngColumnaMarca, QTableWidget& p_grid,
+bool AnadirMarca(std::int32_t p_lngColumnaNif, std::int32_t p_lngColumnaMarca, roza::FlexGrid& p_grid,
     const QString& p_strObjeto, const QString& p_strPropiedad, const kv::Collection& p_colInstancias,
     const kv::Collection* p_colExcepciones, const kv::Collection* p_colForzadas);
 

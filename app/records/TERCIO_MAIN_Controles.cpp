@@ -48,21 +48,13 @@ int posicionTabulacion(QWidget* ventana, QWidget* control)
     throw vb::Error(438, QStringLiteral("El objeto no admite esta propiedad o método"));
 }
 
-// The control's index in its control array: its "index" property, else the index the window's
-// registry holds it under. A control outside any array has none (error 343).
-int indiceEnMatriz(QWidget* ventana, QObject* control)
+// The control's index in its control array; a control outside any array has none (error 343).
+int indiceEnMatriz(QObject* control)
 {
-    bool esNumero = false;
-    const int indice = control->property("index").toInt(&esNumero);
-    if (esNumero)
-        return indice;
-    if (const roza::RegistroControles* r = roza::RegistroControles::buscar(ventana)) {
-        const QString nombre = r->nombre(control);
-        for (int i = 0; !nombre.isEmpty() && i < 1024; ++i)
-            if (r->control(nombre, i) == control)
-                return i;
-    }
-    throw vb::Error(343, QStringLiteral("El objeto no es una matriz"));
+    const int indice = roza::intIndiceControl(control);
+    if (indice < 0)
+        throw vb::Error(343, QStringLiteral("El objeto no es una matriz"));
+    return indice;
 }
 
 } // namespace
@@ -112,7 +104,7 @@ bool booPrimerCampoVacio(QWidget* p_Form, std::int16_t& p_intIndice)
         ignorar([&] {
             if (!t->isVisibleTo(p_Form) || !vb::Trim(t->Text()).isEmpty())
                 return;
-            const int suIndice = indiceEnMatriz(p_Form, t);
+            const int suIndice = indiceEnMatriz(t);
             const int suTabulacion = posicionTabulacion(p_Form, t);
             if (!hay || suTabulacion <= tabulacion) {
                 indice = suIndice;

@@ -7,7 +7,7 @@
 #include "core/Error.h"
 #include "core/vb.h"
 
-#include <QTableWidget>
+#include "FlexGrid.h"
 
 namespace tercio {
 
@@ -32,18 +32,16 @@ void agregar(kv::Collection& condiciones, const kv::CollectionPtr& condicion)
         condiciones.add(condicion, clave);
 }
 
-// The text of a cell of a grid row (flex numbering: row 0 is the header).
-QString celda(const QTableWidget& grid, int fila, int columna)
+// The text of a cell of the current row, read through the grid's current column.
+QString celda(roza::FlexGrid& grid, int columna)
 {
-    if (columna < 0 || columna >= grid.columnCount())
-        throw vb::Error(381, QStringLiteral("Subíndice de matriz de propiedades no válido"));
-    const QTableWidgetItem* item = grid.item(fila - 1, columna);
-    return item ? item->text() : QString();
+    grid.setCol(columna);
+    return grid.Text();
 }
 
 // True when a condition of the collection matches the row: same tax identifier and, for a
 // column of 0 or more, that cell holding the condition's value (exact comparison).
-bool coincide(const kv::Collection& condiciones, const QTableWidget& grid, int fila, const QString& nif)
+bool coincide(const kv::Collection& condiciones, roza::FlexGrid& grid, const QString& nif)
 {
     bool encontrado = false;
     for (const kv::Variant& v : condiciones) {
@@ -51,7 +49,7 @@ bool coincide(const kv::Collection& condiciones, const QTableWidget& grid, int f
         const QString nifCondicion = vb::CStr(c->item(QStringLiteral("NIF")));
         const std::int32_t columna = c->item(QStringLiteral("FILA_CONDICION")).toLong();
         if (columna >= 0) {
-            if (vb::CStr(c->item(QStringLiteral("VALOR_CONDICION"))) == celda(grid, fila, columna)
+            if (vb::CStr(c->item(QStringLiteral("VALOR_CONDICION"))) == celda(grid, columna)
                 && nifCondicion == nif)
                 encontrado = true;
         } else if (nifCondicion == nif) {
@@ -90,30 +88,29 @@ bool AgregarCondicionMarca(const QString& p_strNif, kv::Collection& p_colCondici
     return t.ok();
 }
 
-bool AnadirMarca(std::int32_t p_lngColumnaNif, std::int32_t p_lngColumnaMarca, QTableWidget& p_grid,
+bool AnadirMarca(std::int32_t p_lngColumnaNif, std::int32_t p_lngColumnaMarca, roza::FlexGrid& p_grid,
     const QString& p_strObjeto, const QString& p_strPropiedad, const kv::Collection& p_colInstancias,
     const kv::Collection* p_colExcepciones, const kv::Collection* p_colForzadas)
 {
     vb::Trap t(QStringLiteral("Añadir Marca"));
-    const int filas = p_grid.rowCount() + 1;
-    for (int r = 1; r < filas; ++r) {
+    for (int r = 1; r < p_grid.Rows(); ++r) {
         bool correcto = true;
         bool encontrado = false;
         QString nif;
         t.step([&] {
-            p_grid.setCurrentCell(r - 1, p_grid.currentColumn() < 0 ? 0 : p_grid.currentColumn());
-            nif = celda(p_grid, r, p_lngColumnaNif);
+            p_grid.setRow(r);
+            nif = celda(p_grid, p_lngColumnaNif);
         });
         if (p_colForzadas)
             t.step([&] {
-                if (coincide(*p_colForzadas, p_grid, r, nif)) {
+                if (coincide(*p_colForzadas, p_grid, nif)) {
                     correcto = false;
                     encontrado = true;
                 }
             });
         if (!encontrado && p_colExcepciones)
             t.step([&] {
-                if (coincide(*p_colExcepciones, p_grid, r, nif)) {
+                if (coincide(*p_colExcepciones, p_grid, nif)) {
                     correcto = true;
                     encontrado = true;
                 }
@@ -126,13 +123,8 @@ bool AnadirMarca(std::int32_t p_lngColumnaNif, std::int32_t p_lngColumnaMarca, Q
             });
         const QString marca = correcto ? QString() : QStringLiteral("*");
         t.step([&] {
-            if (p_lngColumnaMarca < 0 || p_lngColumnaMarca >= p_grid.columnCount())
-                throw vb::Error(381, QStringLiteral("Subíndice de matriz de propiedades no válido"));
-            QTableWidgetItem* item = p_grid.item(r - 1, p_lngColumnaMarca);
-            if (item)
-                item->setText(marca);
-            else
-                p_grid.setItem(r - 1, p_lngColumnaMarca, new QTableWidgetItem(marca));
+            p_grid.setCol(p_lngColumnaMarca);
+            p_grid.setText(marca);
         });
         t.step([&] {
             if (!gobjGestorObjetos)

@@ -6,8 +6,6 @@
 #include "clsGestorPantallas.h"
 #include "RegistroComun.h"
 #include "SumasDeclaracion.h"
-#include "TERCIO_MAIN.h"
-#include "clsGestorPantallas.h"
 #include "core/vb.h"
 #include "ctlTextBox.h"
 #include "platform/MsgBox.h"

@@ -6,10 +6,10 @@
 #include "FCC.h"
 #include "FlexGrid.h"
 #include "KUN_FOR.h"
-#include "Pantallas.h"
+#include "TERCIO_MAIN.h"
+#include "clsGestorPantallas.h"
 #include "RegistroComun.h"
 #include "SumasDeclaracion.h"
-#include "TERCIO_MAIN.h"
 #include "core/vb.h"
 #include "ctlTextBox.h"
 #include "platform/MsgBox.h"
@@ -252,8 +252,11 @@ void F_DECLARADO::CargarArrendamientos()
     });
     paso([&] {
         kv::Collection orden;
-        AgregarOrden(QStringLiteral("VIA"), orden, QStringLiteral("ASC"));
-        AgregarOrden(QStringLiteral("IMPORTE_OPER"), orden, QStringLiteral("ASC"));
+        QString via = QStringLiteral("VIA"), importe = QStringLiteral("IMPORTE_OPER"), asc = QStringLiteral("ASC");
+        QString lista;
+        bool leerINI = false;
+        (void)EstablecerOrdenLista(via, orden, asc, lista, leerINI);
+        (void)EstablecerOrdenLista(importe, orden, asc, lista, leerINI);
         m_controlador.CargarGrid(orden, false);
     });
     paso([&] {
@@ -426,8 +429,8 @@ void F_DECLARADO::TextoAbandonado(int p_intIndex)
             if (texto == Txt(0)->strValorGotFocus())
                 return;
             if (RecuperarDatosPersona(texto)) {
-                int indice = 0;
-                if (booPrimerCampoVacio(indice))
+                std::int16_t indice = 0;
+                if (booPrimerCampoVacio(this, indice))
                     Txt(indice)->Enfocar();
                 else
                     Enfocar(kDeclarado, QStringLiteral("CLAVE_OPER"));

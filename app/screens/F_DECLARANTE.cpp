@@ -5,8 +5,6 @@
 #include "TERCIO_MAIN.h"
 #include "clsGestorPantallas.h"
 #include "RegistroComun.h"
-#include "TERCIO_MAIN.h"
-#include "clsGestorPantallas.h"
 #include "core/vb.h"
 #include "ctlTextBox.h"
 #include "platform/MsgBox.h"
@@ -268,8 +266,8 @@ void F_DECLARANTE::TextoAbandonado(int p_intIndex)
                 Enfocar(kDeclarante, QStringLiteral("NOMBRE"));
                 return;
             }
-            int indice = 0;
-            if (booPrimerCampoVacio(indice))
+            std::int16_t indice = 0;
+            if (booPrimerCampoVacio(this, indice))
                 Txt(indice)->Enfocar();
             else
                 Enfocar(kDeclarante, QStringLiteral("NOM_CONTACTO"));

@@ -4,8 +4,6 @@
 #include "TERCIO_MAIN.h"
 #include "clsGestorPantallas.h"
 #include "RegistroComun.h"
-#include "TERCIO_MAIN.h"
-#include "clsGestorPantallas.h"
 #include "core/vb.h"
 #include "ctlTextBox.h"
 #include "platform/MsgBox.h"

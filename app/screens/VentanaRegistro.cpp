@@ -8,8 +8,6 @@
 #include "clsGestorPantallas.h"
 #include "RegistroComun.h"
 #include "SumasDeclaracion.h"
-#include "TERCIO_MAIN.h"
-#include "clsGestorPantallas.h"
 #include "core/Error.h"
 #include "core/vb.h"
 #include "ctlTextBox.h"
@@ -138,21 +136,6 @@ void SinErrores(const std::function<void()>& p_paso)
         p_paso();
     } catch (const std::exception&) {
     }
-}
-
-bool VentanaRegistro::booPrimerCampoVacio(int& p_intIndice) const
-{
-    // Tab order is the window's focus chain.
-    int vueltas = 0;
-    for (QWidget* w = nextInFocusChain(); w && w != this && vueltas < 1000; w = w->nextInFocusChain(), ++vueltas)
-        for (auto it = m_txt.cbegin(); it != m_txt.cend(); ++it) {
-            const kvw::ctlTextBox* t = it.value();
-            if ((w == t || w == t->focusProxy()) && t->isVisible() && vb::Trim(t->Text()).isEmpty()) {
-                p_intIndice = it.key();
-                return true;
-            }
-        }
-    return false;
 }
 
 QLabel* VentanaRegistro::crearLbl(const QString& p_strNombre, int p_intIndex, const QString& p_strTexto,

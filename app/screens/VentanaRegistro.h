@@ -127,8 +127,6 @@ protected:
     void registrar(const QString& p_strNombre, int p_intIndex, QObject* p_control);
     // A lookup button "..." of the cmdL array, registered under its index.
     QToolButton* crearCmdL(int p_intIndex, QWidget* p_padre);
-    // True, with its index, when a visible text box is empty: the first in tab order.
-    bool booPrimerCampoVacio(int& p_intIndice) const;
     // The frame holding everything, the title row and the two buttons; the window's own
     // controls go into fraGeneral's layout.
     QFrame* fraGeneral() const { return m_fraGeneral; }

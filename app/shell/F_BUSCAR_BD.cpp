@@ -8,7 +8,7 @@
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QGroupBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,7 +76,8 @@ F_BUSCAR_BD::F_BUSCAR_BD(QWidget* parent)
         connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     }
 
-    auto* fra = new QGroupBox(this);
+    auto* fra = new QFrame(this);
+    fra->setFrameShape(QFrame::StyledPanel);
     auto* fila = new QHBoxLayout(fra);
     fila->addWidget(m_txt, 1);
     fila->addWidget(m_cmd[0]);
@@ -106,6 +107,10 @@ void F_BUSCAR_BD::Cargar()
     });
     t.step([&] { setWindowTitle(strAplicacion + QStringLiteral(" - Recuperación de datos de la versión anterior.")); });
     t.step([&] { m_txt->setText(strBDE); });
+    // The instruction wraps: the window takes the height its texts need.
+    setMinimumWidth(540);
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    adjustSize();
 }
 
 void F_BUSCAR_BD::Cmd_Click(int p_intIndice)

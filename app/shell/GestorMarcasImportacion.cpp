@@ -1,26 +1,14 @@
+// The import-marks table of the write database, checked through the import library's marks.
 #include "GestorMarcasImportacion.h"
 
-#include "core/Error.h"
-#include "platform/MsgBox.h"
+#include "clsGestorMarImpPA.h"
 
 namespace tercio {
 
 bool booComprobarTablaMarcas(const dao::DatabasePtr& p_Dtb)
 {
-    bool ok = true;
-    vb::Trap t(QStringLiteral("Comprobar Base de Datos"));
-    t.quiet([&] {
-        if (!p_Dtb)
-            throw vb::Error(vb::errObjectNotSet);
-        if (!p_Dtb->hasTable(QStringLiteral("MARCAS_IMPORTACION")))
-            p_Dtb->execute(QStringLiteral("CREATE TABLE MARCAS_IMPORTACION (IDENTIFICADOR TEXT(50) COLLATE NOCASE)"));
-    });
-    if (t.failed()) {
-        ok = false;
-        platform::MsgBox(QStringLiteral("No se pudo crear la tabla de marcas de importación."), platform::vbInformation,
-            QStringLiteral("Comprobar Base de Datos"));
-    }
-    return ok;
+    gimp::clsGestorMarImpPA marcas;
+    return marcas.booComprobarBD(p_Dtb);
 }
 
 } // namespace tercio

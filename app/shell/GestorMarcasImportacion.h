@@ -6,8 +6,9 @@
 
 namespace tercio {
 
-// Creates MARCAS_IMPORTACION (IDENTIFICADOR, text of 50) when the database lacks it. False after
-// the box "No se pudo crear la tabla de marcas de importación.".
+// Makes sure MARCAS_IMPORTACION with its column IDENTIFICADOR exists (the import marks'
+// booComprobarBD: created when missing; a table without the column is replaced only when the user
+// agrees). False after its box.
 bool booComprobarTablaMarcas(const dao::DatabasePtr& p_Dtb);
 
 } // namespace tercio

@@ -32,10 +32,17 @@ std::function<int(QDialog&)>& gfnMostrarModal()
     return f;
 }
 
+namespace {
+Mdi* g_mdi = nullptr;
+} // namespace
+
+Mdi* Mdi::instancia() { return g_mdi; }
+
 Mdi::Mdi(QWidget* parent)
     : QMainWindow(parent)
     , m_area(new QMdiArea(this))
 {
+    g_mdi = this;
     setObjectName(QStringLiteral("MDI"));
     m_area->setObjectName(QStringLiteral("AreaMdi"));
     m_area->setBackground(QColor(0x80, 0x80, 0x80));
@@ -45,7 +52,11 @@ Mdi::Mdi(QWidget* parent)
     resize(1024, 720);
 }
 
-Mdi::~Mdi() = default;
+Mdi::~Mdi()
+{
+    if (g_mdi == this)
+        g_mdi = nullptr;
+}
 
 void Mdi::setStrIdioma(const QString& p_strIdioma)
 {

@@ -27,6 +27,9 @@ public:
     explicit Mdi(QWidget* parent = nullptr);
     ~Mdi() override;
 
+    // The program's main window while it exists (the list windows reach the launchers through it).
+    static Mdi* instancia();
+
     // "E" when the trimmed, upper-cased value is "E", else "C".
     const QString& strIdioma() const { return m_strIdioma; }
     void setStrIdioma(const QString& p_strIdioma);

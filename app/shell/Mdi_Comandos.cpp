@@ -3,7 +3,7 @@
 // the contact window, attached documents and the submitter window.
 #include "Componentes.h"
 #include "F_ATTCON.h"
-#include "GestorMarcasImportacion.h"
+#include "clsGestorMarImpPA.h"
 #include "KUN_FIC.h"
 #include "Mdi.h"
 #include "SumasDeclaracion.h"
@@ -191,7 +191,7 @@ void Mdi::MnuRecuperarCopia_Click()
     }
     if (t.failed() || error)
         return;
-    t.step([&] { (void)booComprobarTablaMarcas(gobjBDEscritura->Dtb()); });
+    t.step([&] { (void)gimp::clsGestorMarImpPA().booComprobarBD(gobjBDEscritura->Dtb()); });
 }
 
 void Mdi::MnuImportacion_Click()

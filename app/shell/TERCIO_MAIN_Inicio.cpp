@@ -6,7 +6,8 @@
 #include "ClsConfInstalacion.h"
 #include "Componentes.h"
 #include "F_INICIO.h"
-#include "GestorMarcasImportacion.h"
+#include "F_PRESENTADOR.h"
+#include "clsGestorMarImpPA.h"
 #include "KUN_FIC.h"
 #include "Mdi.h"
 #include "TERCIO_MAIN.h"
@@ -102,7 +103,10 @@ Mdi* Main()
         if (!t.step(cuerpo))
             fallo = true;
     };
-    auto estado = [&](const QString& texto) {
+    auto estado = [&](QString texto) {
+        // The start window ends every status with " ..." itself.
+        if (texto.endsWith(QStringLiteral(" ...")))
+            texto.chop(4);
         if (inicio)
             inicio->setStrMensaje(texto);
     };
@@ -232,7 +236,7 @@ Mdi* Main()
 
     // 14. Import-marks table (its result does not stop the start).
     paso([&] {
-        (void)booComprobarTablaMarcas(gobjBDEscritura->Dtb());
+        (void)gimp::clsGestorMarImpPA().booComprobarBD(gobjBDEscritura->Dtb());
         if (!gobjGestorMarImp)
             gobjGestorMarImp = std::make_shared<GestorMarImpPA>();
     });
@@ -338,9 +342,7 @@ Mdi* Main()
             QStringLiteral("N"));
     });
     if (!gfnMostrarF_PRESENTADOR)
-        gfnMostrarF_PRESENTADOR = [](const QString& p_strIdioma, const kv::CollectionPtr&) {
-            AvisarNoDisponible(QStringLiteral("Presentador"), p_strIdioma);
-        };
+        InstalarVentanaPresentador();
     auto* ventana = new Mdi;
     ventana->setAttribute(Qt::WA_DeleteOnClose);
     ventana->setBooNuevaActualizacion(booNuevaVersion);

@@ -8,12 +8,12 @@
 // file's MD5, so that two builds can be compared byte for byte.
 //
 // Usage: bench_records [N ...]   (default 1000 10000 100000; medians of 3 runs below 100,000)
+#include "EscritorLineas.h"
 #include "TERCIO_MAIN.h"
 #include "clsDeclarado.h"
 #include "clsDeclarante.h"
 #include "clsPresentador.h"
 
-#include "core/cp1252.h"
 #include "platform/Folders.h"
 #include "platform/MsgBox.h"
 
@@ -161,24 +161,19 @@ void guardarDeclarados(int n)
 // Writes lines to the data file as they are built.
 class Fichero {
 public:
-    explicit Fichero(const QString& ruta)
-        : m_f(ruta)
-    {
-        check(m_f.open(QIODevice::WriteOnly | QIODevice::Truncate), QStringLiteral("data file opened"));
-    }
+    explicit Fichero(const QString& ruta) { check(m_e.booAbrir(ruta), QStringLiteral("data file opened")); }
+    ~Fichero() { m_e.booCerrar(); }
     void escribir(const kv::Collection& lineas)
     {
         for (const kv::Variant& l : lineas) {
             check(l.toString().size() == 500, QStringLiteral("line of 500 characters: ") + l.toString().left(20));
-            check(m_f.write(cp1252::encode(l.toString() + QStringLiteral("\r\n"))) == 502, QStringLiteral("line written"));
-            ++m_lineas;
+            check(m_e.booEscribir(l.toString()), QStringLiteral("line written"));
         }
     }
-    int lineas() const { return m_lineas; }
+    void cerrar() { check(m_e.booCerrar(), QStringLiteral("data file closed")); }
 
 private:
-    QFile m_f;
-    int m_lineas = 0;
+    gfic::EscritorLineas m_e;
 };
 
 // Loads, validates and builds the records of every party of the filer; the file is written as the
@@ -240,10 +235,6 @@ int presentar(const QString& ruta, Figures& f)
         datos.add(dec, kDec);
         if (cls.booValidar(datos, prop, soloNif, QStringLiteral("C"), false, mensaje, false) && !soloNif)
             ++validos;
-        else if (validos == 0 && getenv("BENCH_DEBUG")) {
-            std::printf("invalid: prop %s soloNif %d\n", qPrintable(prop), soloNif);
-            cls.booValidar(datos, prop, soloNif, QStringLiteral("C"), false, mensaje, true);
-        }
         f.validate += seconds(t);
 
         t.restart();
@@ -254,6 +245,9 @@ int presentar(const QString& ruta, Figures& f)
         lineas.clear();
         f.write += seconds(t);
     }
+    t.restart();
+    fichero.cerrar();
+    f.write += seconds(t);
     return validos;
 }
 

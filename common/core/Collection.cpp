@@ -168,6 +168,14 @@ bool Collection::contains(const QString& key) const
     return !key.isEmpty() && findKey(key) != m_keys.end();
 }
 
+const Variant* Collection::find(const QString& key) const
+{
+    if (key.isEmpty())
+        return nullptr;
+    const auto it = findKey(key);
+    return it == m_keys.end() ? nullptr : &it->second->value;
+}
+
 QString Collection::keyAt(int position) const
 {
     return m_items[checkedIndex(position)]->key;

@@ -51,6 +51,8 @@ public:
     void clear();
 
     bool contains(const QString& key) const;
+    // The value under a key, nullptr when there is none (a lookup that raises no error).
+    const Variant* find(const QString& key) const;
     // Key of the item at a position ("" when it has none).
     QString keyAt(int position) const;
     // Position of the item with a key, 0 when absent.

@@ -77,3 +77,53 @@ CREATE TABLE MI_MENSAJES_PROIMP (
     DES_CAS TEXT,
     DES_EUS TEXT
 );
+
+-- Record layouts of the official document container: one layout per REGISTRO, one field per row
+-- in ORDEN order. Every layout starts with its three-character name as identifying field. The
+-- widths fix every byte offset of a container: once documents exist, these rows do not change.
+CREATE TABLE FORMATO_ZEL (
+    REGISTRO TEXT NOT NULL,
+    ORDEN INTEGER NOT NULL,
+    CAMPO TEXT NOT NULL,
+    TIPO TEXT NOT NULL,
+    LONGITUD TEXT NOT NULL,
+    VAL_DEFECTO TEXT,
+    DEFINE_REG TEXT,
+    PRIMARY KEY (REGISTRO, ORDEN)
+);
+INSERT INTO FORMATO_ZEL VALUES ('DEF', 1, 'REG', 'TXT', '3', 'DEF', 'S');
+INSERT INTO FORMATO_ZEL VALUES ('DEF', 2, 'TIPO', 'TXT', '3', '', 'N');
+INSERT INTO FORMATO_ZEL VALUES ('DEF', 3, 'SUBTIPO', 'TXT', '10', '', 'N');
+INSERT INTO FORMATO_ZEL VALUES ('CF1', 1, 'REG', 'TXT', '3', 'CF1', 'S');
+INSERT INTO FORMATO_ZEL VALUES ('CF1', 2, 'NUM_WMF', 'NUM', '4', '', 'N');
+INSERT INTO FORMATO_ZEL VALUES ('CF1', 3, 'LONG_RIM', 'NUM', '10', '', 'N');
+INSERT INTO FORMATO_ZEL VALUES ('CF1', 4, 'NUM_RIM', 'NUM', '8', '', 'N');
+INSERT INTO FORMATO_ZEL VALUES ('CF1', 5, 'NUM_VARS', 'NUM', '4', '', 'N');
+INSERT INTO FORMATO_ZEL VALUES ('CAW', 1, 'REG', 'TXT', '3', 'CAW', 'S');
+INSERT INTO FORMATO_ZEL VALUES ('CAW', 2, 'COD_WMF', 'TXT', '40', '', 'N');
+INSERT INTO FORMATO_ZEL VALUES ('CAW', 3, 'LON_WMF', 'NUM', '10', '', 'N');
+INSERT INTO FORMATO_ZEL VALUES ('VR:', 1, 'REG', 'TXT', '3', 'VR:', 'S');
+INSERT INTO FORMATO_ZEL VALUES ('VR:', 2, 'VARIABLE', 'TXT', '250', '', 'N');
+INSERT INTO FORMATO_ZEL VALUES ('CF2', 1, 'REG', 'TXT', '3', 'CF2', 'S');
+INSERT INTO FORMATO_ZEL VALUES ('CF2', 2, 'LON_XML', 'NUM', '10', '', 'N');
+INSERT INTO FORMATO_ZEL VALUES ('CF2', 3, 'NUM_VARS', 'NUM', '4', '', 'N');
+
+-- Texts of the print options and page list dialogs of the official documents.
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('TITULO_OPCIONES_IMPRESION', 'Opciones de impresión de BORRADORES', 'ZIRRIBORROAK inprimatzeko aukerak');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('ACEPTAR_BOTON', '&Aceptar', '&Onartu');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('CANCELAR_BOTON', '&Cancelar', '&Utzi');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('IMPRESORA', '&Impresora', '&Inprimagailua');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('NUM_COPIAS', '&Número de copias', '&Kopia kopurua');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('BORRADOR_PAGINA', 'Imprimir BORRADOR de la página actual', 'Uneko orriaren ZIRRIBORROA inprimatu');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('BORRADOR_TODAS', 'Imprimir BORRADORES de todas las páginas', 'Orri guztien ZIRRIBORROAK inprimatu');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('BORRADOR_SELECCION', 'Imprimir BORRADORES de las páginas seleccionadas.', 'Hautatutako orrien ZIRRIBORROAK inprimatu.');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('RANGO', 'Indique las páginas y los rangos separados por comas  p.e: 1, 5, 4-8', 'Adierazi orriak eta tarteak komaz bereizita, adib.: 1, 5, 4-8');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('SELECCION_LISTA', 'Seleccionar de la lista de páginas', 'Orrien zerrendatik hautatu');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('ERROR_RANGO_IMPRESION', 'Las páginas indicadas no son correctas.', 'Adierazitako orriak ez dira zuzenak.');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('ERROR_NUM_COPIAS', 'El número de copias debe estar entre 1 y 99.', 'Kopia kopuruak 1 eta 99 artean egon behar du.');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('TITULO_LISTA_PAGINAS', 'Páginas del documento', 'Dokumentuaren orriak');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('POS', 'Pos.', 'Pos.');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('PAG', 'Pág.', 'Orr.');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('DESCRIPCION', 'Descripción', 'Deskribapena');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('DEBE_SELECCIONAR_PAGINA', 'Debe seleccionar una página.', 'Orri bat hautatu behar duzu.');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('DEBE_SELECCIONAR_PAGINAS', 'Debe seleccionar alguna página.', 'Orriren bat hautatu behar duzu.');

@@ -186,26 +186,30 @@ bool ClsCampo::booVerificarRegistro(const QString& registro, long fila, kv::Coll
     });
     trap.step([&] {
         const QString tipo = strTipoFormateo();
-        const QString conSigno = QStringLiteral("Contenido Erroneo en un Campo numérico con signo") + m_nombre
-                                 + QStringLiteral(" ") + inicio;
-        const QString conDecimales = QStringLiteral("Contenido Erroneo en un Campo numérico con 3 decimales") + m_nombre
-                                     + QStringLiteral(" ") + inicio;
+        // The texts are made only for a field that fails: this runs for every field of every record.
+        const auto conSigno = [&] {
+            return QStringLiteral("Contenido Erroneo en un Campo numérico con signo") + m_nombre + QStringLiteral(" ") + inicio;
+        };
+        const auto conDecimales = [&] {
+            return QStringLiteral("Contenido Erroneo en un Campo numérico con 3 decimales") + m_nombre
+                   + QStringLiteral(" ") + inicio;
+        };
         if (tipo == QLatin1String("FTO_NUM")) {
             if (!(m_tipo == QLatin1String("NUM") && !validarNumeros) && !booEsNumerico(interior))
                 fallo(QStringLiteral("Contenido Alfanumerico en un Campo numérico ") + m_nombre + QStringLiteral(" ") + inicio,
                       interior, 2, QStringLiteral("Contenido incorrecto en campo numérico"));
         } else if (tipo == QLatin1String("FTO_NUM+-")) {
             if (!booEsNumeroConSigno(interior))
-                fallo(conSigno, interior, 2, QStringLiteral("Contenido incorrecto en campo numérico con signo"));
+                fallo(conSigno(), interior, 2, QStringLiteral("Contenido incorrecto en campo numérico con signo"));
         } else if (tipo == QLatin1String("FTO_NUMN")) {
             if (!booEsNumeroN(interior))
-                fallo(conSigno, interior, 2, QStringLiteral("Contenido incorrecto en campo numérico con signo"));
+                fallo(conSigno(), interior, 2, QStringLiteral("Contenido incorrecto en campo numérico con signo"));
         } else if (tipo == QLatin1String("FTO_DEC3")) {
             if (!booEsDecimalConSigno(interior, 3))
-                fallo(conDecimales, interior, 2, QStringLiteral("Contenido incorrecto en campo numérico con 3 decimales"));
+                fallo(conDecimales(), interior, 2, QStringLiteral("Contenido incorrecto en campo numérico con 3 decimales"));
         } else if (tipo == QLatin1String("FTO_DEC3+")) {
             if (!booEsDecimalSinSigno(interior, 3))
-                fallo(conDecimales, interior, 2,
+                fallo(conDecimales(), interior, 2,
                       QStringLiteral("Contenido incorrecto en campo numérico con 3 decimales sin signo"));
         }
     });

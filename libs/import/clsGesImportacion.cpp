@@ -1,6 +1,7 @@
 // The import manager: lists, formats, entities, settings and the wizard's opening.
 #include "clsGesImportacion.h"
 
+#include "F_AVANCE.h"
 #include "F_IMPORTAR_Provisional.h"
 #include "KUN_BAS.h"
 #include "KUN_FIC.h"
@@ -31,38 +32,34 @@ dao::DatabasePtr abrirLectura(const QString& ruta)
 
 } // namespace
 
-FabricasImportacion& fabricasImportacion()
+std::function<std::unique_ptr<IVentanaImportacion>()>& fabricaVentanaImportacion()
 {
-    static FabricasImportacion fabricas{
-        {},
-        {},
-        {},
-        [] { return std::unique_ptr<IVentanaImportacion>(new F_IMPORTAR_Provisional); },
+    static std::function<std::unique_ptr<IVentanaImportacion>()> fabrica = [] {
+        return std::unique_ptr<IVentanaImportacion>(new F_IMPORTAR_Provisional);
     };
-    return fabricas;
+    return fabrica;
 }
 
 clsGesImportacion::clsGesImportacion()
     : StrFicheroINI(kun::strComponerRuta(platform::folder(platform::Folder::Data),
                                          QStringLiteral("Gestor Importaciones.INI")))
 {
-    const FabricasImportacion& f = fabricasImportacion();
-    if (f.mensajes)
-        objGestorMensajes = f.mensajes();
-    if (f.arbolErrores)
-        objArbolErrores = f.arbolErrores();
 }
 
 clsGesImportacion::~clsGesImportacion()
 {
     try {
         QCoreApplication::processEvents();
-        std::unique_ptr<IAvance> avance;
-        if (fabricasImportacion().avance)
-            avance = fabricasImportacion().avance();
-        if (avance && objGestorMensajes)
-            avance->Mostrar(objGestorMensajes->strMensaje(QStringLiteral("M_DESCARGA")),
-                            objGestorMensajes->strMensaje(QStringLiteral("M_CANCELAR")));
+        // A progress window while everything is let go, titled from the manager's own messages.
+        gpre::F_AVANCE avance;
+        avance.setStrTitulo(objGestorMensajes->strMensaje(QStringLiteral("M_DESCARGA")));
+        avance.setStrCancelar(objGestorMensajes->strMensaje(QStringLiteral("M_CANCELAR")));
+        avance.lngMinimo = 1;
+        avance.lngMaximo = 100;
+        avance.lngIncremento = 1;
+        avance.booAutoIncremento = true;
+        avance.booAutoReverse = true;
+        avance.Mostrar();
         colFormatosImportacion.reset();
         colEntidades.reset();
         objGestorMensajes.reset();
@@ -70,8 +67,7 @@ clsGesImportacion::~clsGesImportacion()
         objArbolErrores.reset();
         objAppImportacion.reset();
         m_frmImportar.reset();
-        if (avance)
-            avance->Descargar();
+        avance.Descargar(true);
     } catch (...) {
         // Releasing never fails the host.
     }
@@ -110,10 +106,8 @@ bool clsGesImportacion::booInicializar(const QString& p_strBDL)
     if (!t.step([&] { db = abrirLectura(p_strBDL); }))
         return false;
     t.step([&] {
-        if (!objGestorMensajes)
-            throw vb::Error(vb::errObjectNotSet);
-        objGestorMensajes->setStrTabla(strNombre + QStringLiteral("_MENSAJES"));
-        objGestorMensajes->setStrIdioma(strIdioma);
+        objGestorMensajes->strTabla = strNombre + QStringLiteral("_MENSAJES");
+        objGestorMensajes->strIdioma = strIdioma;
         if (!objGestorMensajes->booCargar(db))
             t.fail();
     });
@@ -121,8 +115,6 @@ bool clsGesImportacion::booInicializar(const QString& p_strBDL)
         t.fail();
     db->close();
     t.step([&] {
-        if (!objArbolErrores)
-            throw vb::Error(vb::errObjectNotSet);
         objArbolErrores->setStrModelo(strModelo);
     });
     return t.ok();
@@ -200,9 +192,9 @@ void clsGesImportacion::MostrarVentana()
 {
     vb::Trap t(QStringLiteral("MostrarVentana"));
     t.step([&] {
-        if (!fabricasImportacion().ventana)
+        if (!fabricaVentanaImportacion())
             throw vb::Error(vb::errObjectNotSet);
-        m_frmImportar = fabricasImportacion().ventana();
+        m_frmImportar = fabricaVentanaImportacion()();
         m_frmImportar->Mostrar(strIdioma, *this);
         // The wizard is modeless: wait for it, letting events run between short sleeps.
         while (m_frmImportar->booActivo()) {

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "ServiciosImportacion.h"
+#include "clsArbolErrores.h"
+#include "clsGesMSG.h"
 #include "clsFtoImportacion.h"
 #include "core/Collection.h"
 
@@ -52,12 +54,12 @@ public:
     QString strModelo;
     kv::CollectionPtr colFormatosImportacion = kv::Collection::create(); // clsFtoImportacion by name
     kv::CollectionPtr colEntidades = kv::Collection::create();           // clsEntidad by name, load order
-    std::shared_ptr<IGesMSG> objGestorMensajes;
+    std::shared_ptr<forms::clsGesMSG> objGestorMensajes = std::make_shared<forms::clsGesMSG>();
     QString strNombre = QStringLiteral("IMPORTACION");
     QString StrFicheroINI;   // the settings file; "Gestor Importaciones.INI" in the data folder by default
     QString StrTablaFormato; // kept for hosts
     kv::CollectionPtr colListas = kv::Collection::create(); // row collections by trimmed upper-case name
-    std::shared_ptr<IArbolErrores> objArbolErrores;
+    gpre::clsArbolErroresPtr objArbolErrores = std::make_shared<gpre::clsArbolErrores>();
     QString strNotaPaso2;
     bool BooHabilitarOpt0 = true;
     bool BooHabilitarButonLErrores = true;
@@ -80,7 +82,7 @@ public:
     // Loads IMPORTACION_ENTIDADES in ORDEN order and links each entity into the dependants of the
     // entities it names as associated.
     bool booCargarEntidades(const dao::DatabasePtr& p_Dtb);
-    // Opens the wizard and waits, letting events run, until it closes.
+    // Opens the wizard (fabricaVentanaImportacion) and waits, letting events run, until it closes.
     void MostrarVentana();
     // A value of section "Importacion" of StrFicheroINI ("" on any failure), and its writing.
     QString strParametroIni(const QString& p_strNombre) const;

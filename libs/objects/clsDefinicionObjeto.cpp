@@ -81,10 +81,17 @@ clsDefinicionObjeto::Derivados* clsDefinicionObjeto::derivados(const kv::Collect
 
 clsDefinicionObjeto::Derivados* clsDefinicionObjeto::derivados(const QString& prop)
 {
-    if (!m_Propiedades || !m_Propiedades->contains(prop))
+    const kv::Variant* item = m_Propiedades ? m_Propiedades->find(prop) : nullptr;
+    if (!item || !item->isObject())
         return nullptr;
-    const kv::Variant& item = m_Propiedades->item(prop);
-    return item.isObject() ? derivados(item.toObjectAs<kv::Collection>()) : nullptr;
+    const auto* row = dynamic_cast<const kv::Collection*>(item->toObject().get());
+    if (!row)
+        return nullptr;
+    // The kept entry of a row it still holds and that has not changed needs no new reference.
+    const auto it = m_derivados.find(row);
+    if (it != m_derivados.end() && it->second.fila.get() == row && it->second.revision == row->revision())
+        return &it->second;
+    return derivados(item->toObjectAs<kv::Collection>());
 }
 
 QString clsDefinicionObjeto::getterTexto(const QString& prop, const char* column, const QString& title)

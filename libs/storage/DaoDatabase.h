@@ -54,6 +54,11 @@ public:
     int recordCount() const { return static_cast<int>(m_rows.size()); }
     void moveNext();
     void close();
+    // 0-based position of the current row (recordCount() when past the last row); setting a
+    // position outside 0..recordCount() is error 3021.
+    int absolutePosition() const { return m_position; }
+    void setAbsolutePosition(int position);
+    void moveFirst() { setAbsolutePosition(0); }
 
     int fieldCount() const { return static_cast<int>(m_names.size()); }
     // Field name as the statement gives it (error 3265 for a bad position).

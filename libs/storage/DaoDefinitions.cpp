@@ -21,6 +21,13 @@ void Recordset::moveNext()
     ++m_position;
 }
 
+void Recordset::setAbsolutePosition(int position)
+{
+    if (m_closed || position < 0 || position > recordCount())
+        throw engineError(errNoCurrentRecord);
+    m_position = position;
+}
+
 void Recordset::close()
 {
     m_closed = true;

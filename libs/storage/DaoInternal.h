@@ -35,6 +35,9 @@ inline QString storedText(const unsigned char* utf8, int bytes)
 {
     if (!utf8)
         return {};
+    const bool marca = bytes >= 3 && utf8[0] == 0xEF && utf8[1] == 0xBB && utf8[2] == 0xBF;
+    if (!marca)
+        return QString::fromUtf8(reinterpret_cast<const char*>(utf8), bytes);
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
     return decoder.decode(QByteArrayView(utf8, bytes));
 }

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <algorithm>
+#include <array>
 #include <QDateTime>
 #include <QRegularExpression>
 #include <sqlite3.h>
@@ -18,6 +19,18 @@ namespace {
 bool isWordChar(QChar c)
 {
     return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
+}
+
+// The text of a one-character symbol: ASCII ones shared, so that tokenizing allocates none.
+QString symbolText(QChar c)
+{
+    static const auto table = [] {
+        std::array<QString, 128> t;
+        for (char16_t i = 0; i < 128; ++i)
+            t[i] = QString(QChar(i));
+        return t;
+    }();
+    return c.unicode() < 128 ? table[c.unicode()] : QString(c);
 }
 
 } // namespace
@@ -90,7 +103,7 @@ QList<Token> tokenize(const QString& sql)
             continue;
         }
         ++i;
-        out.append({Token::Symbol, start, 1, QString(c)});
+        out.append({Token::Symbol, start, 1, symbolText(c)});
     }
     return out;
 }

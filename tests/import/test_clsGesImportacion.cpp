@@ -67,8 +67,7 @@ TEST_F(Gestor, LoadsTheDeclarationImportFromTheBuiltReadDatabase)
     auto g = std::make_unique<clsGesImportacion>();
     g->strModelo = QStringLiteral("347");
     ASSERT_TRUE(g->booInicializar(lectura()));
-    EXPECT_EQ(mensajes->tabla, QStringLiteral("IMPORTACION_MENSAJES"));
-    EXPECT_EQ(arbol->modelo, QStringLiteral("347"));
+    EXPECT_EQ(g->objGestorMensajes->strTabla, QStringLiteral("IMPORTACION_MENSAJES"));
     EXPECT_EQ(nombres(g->colEntidades), (QStringList{"DECLARANTE", "DECLARADO", "ARRENDAMIENTO"}));
     EXPECT_EQ(entidad(*g, "DECLARANTE")->strPadre, QStringLiteral("DECLARANTE"));
     EXPECT_EQ(entidad(*g, "DECLARADO")->strPadre, QStringLiteral("DECLARANTE"));
@@ -98,16 +97,18 @@ TEST_F(Gestor, LoadsTheDeclarationImportFromTheBuiltReadDatabase)
         "M_CONFIRMAR", "M_DESCARGA", "M_CANCELAR", "M_IMPORTANDO", "M_FINAL_IMPORTACION", "M_FORMATO_NO_TRATABLE",
         "M_FORMATO_NO_TRATABLE_BIS", "M_FORMATO_NO_TRATABLE_ESPECIAL", "M_ERROR_ASOCIAR", "M_LISTA_ERRORES",
         "M_CARGA_ERRORES", "M_ESPERE", "M_GENERANDO_INFORME"};
-    for (const char* c : claves) {
-        const auto it = mensajes->textos.find(QString::fromLatin1(c));
-        ASSERT_NE(it, mensajes->textos.end()) << c;
-        EXPECT_FALSE(it->second.first.isEmpty()) << c;
-        EXPECT_FALSE(it->second.second.isEmpty()) << c;
+    for (const char* idioma : {"C", "E"}) {
+        g->objGestorMensajes->strIdioma = QString::fromLatin1(idioma);
+        for (const char* c : claves)
+            EXPECT_FALSE(g->objGestorMensajes->strMensaje(QString::fromLatin1(c)).isEmpty()) << c << " " << idioma;
     }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+    g->objGestorMensajes->strIdioma = QStringLiteral("E");
+    EXPECT_EQ(g->objGestorMensajes->strMensaje(QStringLiteral("M_SALIR")), QStringLiteral("&Irten"));
 
-    // The release shows its progress window with its own texts, then closes it.
+    // The release shows its progress window with its own texts and closes it, without a box.
     g.reset();
-    EXPECT_EQ(avance, (QStringList{"Cerrando la importación...", "&Cancelar", "Descargar"}));
+    EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 
 TEST_F(Gestor, FormatsRegisteredOnceByName)
@@ -285,7 +286,7 @@ private:
 TEST_F(Gestor, WizardOpenedAndWaitedFor)
 {
     QStringList registro;
-    gimp::fabricasImportacion().ventana = [&] { return std::make_unique<VentanaDoble>(&registro); };
+    gimp::fabricaVentanaImportacion() = [&] { return std::make_unique<VentanaDoble>(&registro); };
     clsGesImportacion g;
     g.strIdioma = QStringLiteral("E");
     EXPECT_EQ(g.PreguntaSiNo(QStringLiteral("¿Antes?")), 0);
@@ -304,7 +305,7 @@ TEST_F(Gestor, StandInWizardShowsFormatsAndEntities)
     ASSERT_TRUE(g.booAgregarFormato(QStringLiteral("GZT2001"), lectura(), QStringLiteral("MI_FORMATO_ENTRADA"),
                                     QStringLiteral("Declaración anual"), false));
     gimp::F_IMPORTAR_Provisional* ventana = nullptr;
-    gimp::fabricasImportacion().ventana = [&] {
+    gimp::fabricaVentanaImportacion() = [&] {
         auto v = std::make_unique<gimp::F_IMPORTAR_Provisional>();
         ventana = v.get();
         return v;

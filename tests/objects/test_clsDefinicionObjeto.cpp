@@ -187,3 +187,32 @@ TEST(DefinicionObjeto, RowsKeepOrderAndRefuseARepeatedName)
     EXPECT_EQ(lista->keyAt(1), QString());
     def->ObtenerListaPropiedades(nullptr);
 }
+
+// The getters keep what they derived from a row only while the row is unchanged, and never keep
+// a failure: a faulty column shows its box on every call.
+TEST(DefinicionObjeto, DerivedAnswersFollowChangedRowsAndFailuresRepeat)
+{
+    auto def = withColumn("CONTADOR", "12", "LNG");
+    const QString p = QStringLiteral("P");
+    EXPECT_EQ(def->lngContador(p), 12);
+    EXPECT_EQ(def->strTipoMemoria(p), QStringLiteral("LNG"));
+    EXPECT_EQ(def->varValorDefecto(p).toLong(), 0);
+
+    const kv::CollectionPtr row = def->Propiedades()->collection(p);
+    row->set(QStringLiteral("CONTADOR"), QStringLiteral(" 7 "));
+    row->set(QStringLiteral("TIPO"), QStringLiteral("str"));
+    EXPECT_EQ(def->lngContador(p), 7);
+    EXPECT_EQ(def->strTipoMemoria(p), QStringLiteral("STR"));
+    EXPECT_EQ(def->varValorDefecto(p).type(), kv::VarType::String);
+
+    // The row replaced by another under the same name.
+    def->Propiedades()->remove(p);
+    EXPECT_TRUE(def->booCargarPropiedad(objtest::row({{"CAMPO", "P"}, {"TIPO", "CUR"}, {"CONTADOR", "x"}})));
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_EQ(def->lngContador(p), 0);
+        EXPECT_EQ(kvtest::boxes().count(), i);
+        EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Contador"));
+    }
+    EXPECT_EQ(def->strTipoMemoria(p), QStringLiteral("CUR"));
+}

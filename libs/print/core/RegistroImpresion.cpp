@@ -1,4 +1,4 @@
-// Reading the records of a print-record file.
+// Property lists of print records and the reading of one record line.
 #include "RegistroImpresion.h"
 
 #include "core/Error.h"
@@ -7,50 +7,105 @@
 
 namespace giix {
 
-void AgregarPropiedad(kv::Collection& p_colPropiedades, const QString& p_strNombre, const QString& p_strDescripcion,
-                      const QString& p_strValor)
+namespace {
+
+const QString kPropiedad = QStringLiteral("PROPIEDAD");
+const QString kDescripcion = QStringLiteral("DESCRIPCION_PROPIEDAD");
+const QString kValor = QStringLiteral("VALOR");
+
+QString clave(const QString& nombre)
 {
-    vb::Trap t(QStringLiteral("AgregarPropiedad"));
-    t.step([&] {
-        auto propiedad = kv::Collection::create();
-        propiedad->add(p_strNombre, QStringLiteral("PROPIEDAD"));
-        propiedad->add(p_strDescripcion, QStringLiteral("DESCRIPCION_PROPIEDAD"));
-        propiedad->add(p_strValor, QStringLiteral("VALOR"));
-        p_colPropiedades.add(propiedad, vb::Trim(vb::UCase(p_strNombre)));
-    });
+    return vb::Trim(vb::UCase(nombre));
 }
 
-bool booDescomponerRegistroImpresion(const QString& p_strLinea, QString& p_strTipo, QString& p_strContenido)
+kv::CollectionPtr item(const QString& nombre, const QString& descripcion, const QString& valor)
 {
-    p_strTipo.clear();
-    p_strContenido.clear();
-    const qsizetype dosPuntos = p_strLinea.indexOf(QLatin1Char(':'));
+    auto i = kv::Collection::create();
+    i->add(nombre, kPropiedad);
+    i->add(descripcion, kDescripcion);
+    i->add(valor, kValor);
+    return i;
+}
+
+void propiedadAusente(const QString& nombre)
+{
+    platform::MsgBox(QStringLiteral("No se encontró la propiedad '") + nombre + QStringLiteral("'."),
+                     platform::vbInformation, strTituloLibreria());
+}
+
+} // namespace
+
+void AgregarPropiedad(const kv::CollectionPtr& l, const QString& nombre, const QString& descripcion,
+                      const QString& valor)
+{
+    vb::Trap t(QStringLiteral("AgregarPropiedad"));
+    t.step([&] { l->add(item(nombre, descripcion, valor), clave(nombre)); });
+}
+
+QString strPropiedadObjeto(const kv::CollectionPtr& l, const QString& nombre)
+{
+    try {
+        const QString k = clave(nombre);
+        if (!l || !l->contains(k)) {
+            propiedadAusente(nombre);
+            return {};
+        }
+        return vb::CStr(l->collection(k)->item(kValor));
+    } catch (...) {
+        return {};
+    }
+}
+
+void strPropiedadObjeto(const kv::CollectionPtr& l, const QString& nombre, const QString& valor)
+{
+    try {
+        const QString k = clave(nombre);
+        if (!l || !l->contains(k)) {
+            propiedadAusente(nombre);
+            return;
+        }
+        l->collection(k)->set(kValor, valor);
+    } catch (...) {
+    }
+}
+
+bool booDescomponerRegistroImpresion(const QString& linea, QString& tipo, QString& contenido)
+{
+    tipo.clear();
+    contenido.clear();
+    const qsizetype dosPuntos = linea.indexOf(QLatin1Char(':'));
     if (dosPuntos < 1)
         return false;
-    p_strTipo = vb::Trim(vb::UCase(p_strLinea.left(dosPuntos)));
-    p_strContenido = p_strLinea.mid(dosPuntos + 1);
+    tipo = vb::UCase(vb::Trim(linea.left(dosPuntos)));
+    contenido = linea.mid(dosPuntos + 1);
     return true;
 }
 
-kv::CollectionPtr colObtenerValoresRegistro(const QString& p_strContenido)
+kv::CollectionPtr colObtenerValoresRegistro(const QString& contenido)
 {
-    kv::CollectionPtr lista;
+    kv::CollectionPtr l;
     vb::Trap t(QStringLiteral("colObtenerValoresRegistro"));
     t.step([&] {
-        auto propiedades = kv::Collection::create();
-        QString nombre, valor;
+        auto r = kv::Collection::create();
+        QString nombre;
+        QString valor;
         bool enValor = false;
-        for (const QChar c : p_strContenido) {
+        for (const QChar c : contenido) {
             const bool comilla = c == QLatin1Char('\'') || c == QLatin1Char('"');
             if (!enValor) {
                 if (c == QLatin1Char('='))
-                    nombre = vb::Trim(vb::UCase(nombre));
+                    nombre = clave(nombre);
                 else if (comilla)
                     enValor = true;
                 else
                     nombre += c;
             } else if (comilla) {
-                AgregarPropiedad(*propiedades, nombre, nombre, valor);
+                // A repeated name is reported by AgregarPropiedad and keeps its first value.
+                const QString k = clave(nombre);
+                if (r->contains(k))
+                    AgregarPropiedad(r, nombre, nombre, valor);
+                else
+                    r->add(item(nombre, nombre, valor), k);
                 nombre.clear();
                 valor.clear();
                 enValor = false;
@@ -58,23 +113,9 @@ kv::CollectionPtr colObtenerValoresRegistro(const QString& p_strContenido)
                 valor += c;
             }
         }
-        lista = propiedades;
+        l = r;
     });
-    return t.ok() ? lista : nullptr;
-}
-
-QString strPropiedadObjeto(const kv::CollectionPtr& p_colPropiedades, const QString& p_strNombre)
-{
-    const QString clave = vb::Trim(vb::UCase(p_strNombre));
-    try {
-        if (p_colPropiedades && p_colPropiedades->contains(clave))
-            return vb::CStr(p_colPropiedades->collection(clave)->item(QStringLiteral("VALOR")));
-    } catch (const vb::Error&) {
-        return {};
-    }
-    platform::MsgBox(QStringLiteral("No se encontró la propiedad '") + p_strNombre + QStringLiteral("'."),
-                     platform::vbInformation);
-    return {};
+    return l;
 }
 
 } // namespace giix

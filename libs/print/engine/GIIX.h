@@ -2,17 +2,13 @@
 // of a trapped step whose text carries more than the error's description.
 #pragma once
 
+#include "RegistroImpresion.h"
+
 #include <QString>
 #include <functional>
 
 namespace giix {
 
-// The title of boxes that carry no title of their own.
-inline const QString& strTituloLibreria()
-{
-    static const QString t = QStringLiteral("KVM10_GIIX");
-    return t;
-}
 
 // Shows a box with the library's default title (information icon unless a style is given).
 int MsgBoxGIIX(const QString& texto, int estilo = 64);

@@ -109,12 +109,6 @@ bool leerLinea(QFile& f, QString& linea)
 
 } // namespace
 
-void AgregarPropiedad(const kv::CollectionPtr& l, const QString& nombre, const QString& descripcion,
-                      const QString& valor)
-{
-    booPaso(QStringLiteral("AgregarPropiedad"), [&] { l->add(item(nombre, descripcion, valor), clave(nombre)); });
-}
-
 kv::CollectionPtr colPropiedadesDOC()
 {
     return lista(miembrosDOC());
@@ -163,33 +157,6 @@ ValoresCAM valoresCAM(qint32 x, qint32 y, const QString& valor, const QString& t
 kv::CollectionPtr colPropiedadesCAM(const ValoresCAM& valores)
 {
     return lista(miembrosCAM(), QStringList(valores.begin(), valores.end()));
-}
-
-QString strPropiedadObjeto(const kv::CollectionPtr& l, const QString& nombre)
-{
-    try {
-        const QString k = clave(nombre);
-        if (!l || !l->contains(k)) {
-            MsgBoxGIIX(QStringLiteral("No se encontró la propiedad '") + nombre + QStringLiteral("'."));
-            return {};
-        }
-        return vb::CStr(l->collection(k)->item(kValor));
-    } catch (...) {
-        return {};
-    }
-}
-
-void strPropiedadObjeto(const kv::CollectionPtr& l, const QString& nombre, const QString& valor)
-{
-    try {
-        const QString k = clave(nombre);
-        if (!l || !l->contains(k)) {
-            MsgBoxGIIX(QStringLiteral("No se encontró la propiedad '") + nombre + QStringLiteral("'."));
-            return;
-        }
-        l->collection(k)->set(kValor, valor);
-    } catch (...) {
-    }
 }
 
 namespace {
@@ -336,54 +303,6 @@ bool booAgregarPagina(const CanalImpresion& canal, const kv::CollectionPtr& prop
             [&](int i) { return colPropiedadesCAM(campos[static_cast<std::size_t>(i)]); }, xml, pi);
     }) || (ok = false);
     return ok;
-}
-
-bool booDescomponerRegistroImpresion(const QString& linea, QString& tipo, QString& contenido)
-{
-    tipo.clear();
-    contenido.clear();
-    const qsizetype dosPuntos = linea.indexOf(QLatin1Char(':'));
-    if (dosPuntos < 1)
-        return false;
-    tipo = vb::UCase(vb::Trim(linea.left(dosPuntos)));
-    contenido = linea.mid(dosPuntos + 1);
-    return true;
-}
-
-kv::CollectionPtr colObtenerValoresRegistro(const QString& contenido)
-{
-    kv::CollectionPtr l;
-    booPaso(QStringLiteral("colObtenerValoresRegistro"), [&] {
-        auto r = kv::Collection::create();
-        QString nombre;
-        QString valor;
-        bool enValor = false;
-        for (const QChar c : contenido) {
-            const bool comilla = c == QLatin1Char('\'') || c == QLatin1Char('"');
-            if (!enValor) {
-                if (c == QLatin1Char('='))
-                    nombre = clave(nombre);
-                else if (comilla)
-                    enValor = true;
-                else
-                    nombre += c;
-            } else if (comilla) {
-                // A repeated name is reported by AgregarPropiedad and keeps its first value.
-                const QString k = clave(nombre);
-                if (r->contains(k))
-                    AgregarPropiedad(r, nombre, nombre, valor);
-                else
-                    r->add(item(nombre, nombre, valor), k);
-                nombre.clear();
-                valor.clear();
-                enValor = false;
-            } else {
-                valor += c;
-            }
-        }
-        l = r;
-    });
-    return l;
 }
 
 namespace {

@@ -1,11 +1,14 @@
 // The print-record file: DOC, PAG and CAM records, one line each (cp1252, CR LF), written from and
 // read into property lists; the page index by byte position, loading one page, appending a file.
+// The property lists and the reading of one record are in RegistroImpresion.h (print core), which
+// the XML filing library uses too.
 //
 // A property list is a collection of items keyed by the upper-cased, trimmed name; each item holds
 // "PROPIEDAD" (the name as given), "DESCRIPCION_PROPIEDAD" and "VALOR". A page is a collection
 // with "CAMPOS" (field property lists in order) and "PROPIEDADES" (its PAG property list).
 #pragma once
 
+#include "RegistroImpresion.h"
 #include "core/Collection.h"
 
 #include <QFile>
@@ -22,8 +25,6 @@ class IFicheroFormatoComun;
 // An open print-record file (the runtime's channel).
 using CanalImpresion = std::shared_ptr<QFile>;
 
-void AgregarPropiedad(const kv::CollectionPtr& lista, const QString& nombre, const QString& descripcion,
-                      const QString& valor);
 kv::CollectionPtr colPropiedadesDOC();
 kv::CollectionPtr colPropiedadesPAG();
 kv::CollectionPtr colPropiedadesCAM();
@@ -34,9 +35,6 @@ void AgregarCampo(const kv::CollectionPtr& pagina, qint32 x, qint32 y, const QSt
                   const QString& listaMarca, const QString& listaID, const QString& listaTipo,
                   const QString& listaFtoComun);
 
-// A property's value; "" after a box naming it when the list lacks it.
-QString strPropiedadObjeto(const kv::CollectionPtr& lista, const QString& nombre);
-void strPropiedadObjeto(const kv::CollectionPtr& lista, const QString& nombre, const QString& valor);
 QString strPropiedadPagina(const kv::CollectionPtr& pagina, const QString& nombre);
 void strPropiedadPagina(const kv::CollectionPtr& pagina, const QString& nombre, const QString& valor);
 
@@ -68,12 +66,6 @@ bool booAgregarPagina(const CanalImpresion& canal, const kv::CollectionPtr& pagi
 bool booAgregarPagina(const CanalImpresion& canal, const kv::CollectionPtr& propiedades,
                       const std::vector<ValoresCAM>& campos, IFicheroFormatoComun* xml, ClsProcesadorImpresion* pi);
 
-// Splits "type:content" at the first colon (type upper-cased, trimmed); false when the colon is
-// missing or first.
-bool booDescomponerRegistroImpresion(const QString& linea, QString& tipo, QString& contenido);
-// The properties of a record's content; a value closes at either quote; an unclosed value is
-// dropped; a repeated name keeps its first value.
-kv::CollectionPtr colObtenerValoresRegistro(const QString& contenido);
 // The printable pages' PAG properties with "SEEK", the 1-based byte position of their line;
 // "NOIMPRIMIBLE" pages are left out. Nothing on failure.
 kv::CollectionPtr colCargarIndicePaginas(const QString& ruta, kv::CollectionPtr& doc);

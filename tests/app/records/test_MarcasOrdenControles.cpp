@@ -2,12 +2,12 @@
 // check of last year's database.
 #include "RecordsFixture.h"
 
+#include "FlexGrid.h"
 #include "ctlTextBox.h"
 #include "platform/Folders.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace recordstest {
@@ -23,19 +23,19 @@ protected:
     // country code; one instance of LST05_ITEM per row.
     void rejilla(const QList<QStringList>& filas)
     {
-        m_grid.setColumnCount(4);
-        m_grid.setRowCount(static_cast<int>(filas.size()));
+        m_grid.setCols(4);
+        m_grid.setRows(static_cast<int>(filas.size()) + 1);
         for (int r = 0; r < filas.size(); ++r) {
             for (int c = 0; c < 4; ++c)
-                m_grid.setItem(r, c, new QTableWidgetItem(filas[r][c]));
+                m_grid.setTextMatrix(r + 1, c, filas[r][c]);
             m_instancias.add(instancia(QStringLiteral("LST05_ITEM"), { { QStringLiteral("MARCA"), QStringLiteral("?") } }));
         }
     }
     QStringList marcasRejilla() const
     {
         QStringList out;
-        for (int r = 0; r < m_grid.rowCount(); ++r)
-            out << m_grid.item(r, 0)->text();
+        for (int r = 1; r < m_grid.Rows(); ++r)
+            out << m_grid.TextMatrix(r, 0);
         return out;
     }
     QStringList marcasInstancias() const
@@ -52,7 +52,7 @@ protected:
         return c;
     }
 
-    QTableWidget m_grid;
+    roza::FlexGrid m_grid;
     kv::Collection m_instancias;
 };
 
@@ -123,7 +123,8 @@ TEST_F(Marcas, InvalidTaxIdentifiersMarkedUnlessExempted)
 
 TEST_F(Marcas, HeaderOnlyGridAndFailingRows)
 {
-    m_grid.setColumnCount(4);
+    m_grid.setCols(4);
+    m_grid.setRows(1);
     EXPECT_TRUE(AnadirMarca(
         2, 0, m_grid, QStringLiteral("LST05_ITEM"), QStringLiteral("MARCA"), m_instancias, nullptr, nullptr));
     EXPECT_EQ(kvtest::boxes().count(), 0);

@@ -26,6 +26,7 @@ TEST_F(Inicio, PrimerArranqueAbreLaVentanaPrincipalConSuTituloYAvisos)
     tercio::Mdi* w = arrancar();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(tercio::Mdi::instancia(), w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Declaración Anual de Operaciones con Terceros - 2010 (v1.0)"));
     EXPECT_EQ(w->menu(QStringLiteral("MnuRetenedor"))->text(), QStringLiteral("&Declarante"));
     ASSERT_EQ(kvtest::boxes().count(), 1);

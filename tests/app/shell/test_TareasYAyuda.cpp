@@ -109,9 +109,7 @@ TEST_F(Tareas, NuncaBorraFueraDeLasCarpetasDelPrograma)
         QStringLiteral("DELETE_SIMPLE_FOLDER|") + datos() + QStringLiteral("/enlace/carpeta"),
         QStringLiteral("DELETE_FILE|") + datos() + QStringLiteral("/enlace/ajeno.txt"),
         QStringLiteral("DELETE_SIMPLE_FOLDER|") + datos() + QStringLiteral("/enlace"),
-        QStringLiteral("DELETE_SIMPLE_FOLDER|") + datos(), QStringLiteral("DELETE_EMPTY_FOLDER|/"),
-        QStringLiteral("DELETE_SIMPLE_FOLDER|") + QDir::homePath(),
-        QStringLiteral("DELETE_FILE|") + datos() + QStringLiteral("/../datos/PROG_TASKS.TXT") });
+        QStringLiteral("DELETE_SIMPLE_FOLDER|") + datos(), QStringLiteral("DELETE_FILE|") + datos() + QStringLiteral("/../datos/PROG_TASKS.TXT") });
     procesar();
     EXPECT_TRUE(QFile::exists(ajeno));
     EXPECT_TRUE(QFile::exists(carpetaAjena + QStringLiteral("/dentro.txt")));
@@ -125,6 +123,12 @@ TEST_F(Tareas, NuncaBorraFueraDeLasCarpetasDelPrograma)
     EXPECT_TRUE(p.booRutaPermitida(datos() + QStringLiteral("/x/y.txt")));
     EXPECT_TRUE(p.booRutaPermitida(temporal() + QStringLiteral("/WZSE1.TMP")));
     EXPECT_FALSE(p.booRutaPermitida(temporal()));
+    // Never the root or the home folder, not even when a program folder lies below them.
+    platform::setFolder(platform::Folder::Temp, QStringLiteral("/"));
+    EXPECT_FALSE(p.booRutaPermitida(QStringLiteral("/")));
+    platform::setFolder(platform::Folder::Temp, QDir::homePath() + QStringLiteral("/.."));
+    EXPECT_FALSE(p.booRutaPermitida(QDir::homePath()));
+    EXPECT_FALSE(p.booRutaPermitida(QDir::homePath() + QStringLiteral("/")));
 }
 
 TEST_F(Tareas, LasCarpetasVaciasDeInstalacionSeOfrecenPorNumero)

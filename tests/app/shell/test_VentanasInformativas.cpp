@@ -4,6 +4,7 @@
 #include "F_CONVER.h"
 #include "F_ESCUDO.h"
 #include "LectorRTF.h"
+#include "PrinterObject.h"
 #include "Mdi.h"
 #include "ProgramaFixture.h"
 #include "Screens.h"
@@ -119,6 +120,19 @@ TEST_F(Informativo, LaCasillaMarcadaLoOcultaConNMayuscula)
     sin->booMostrarCheck = false;
     EXPECT_TRUE(sin->Mostrar());
     EXPECT_FALSE(sin->chk()->isVisible());
+}
+
+TEST_F(Informativo, SinImpresoraElAvisoSeImprimeEnPDF)
+{
+    if (!kvw::PrinterObject::defaultPrinter().isEmpty())
+        GTEST_SKIP() << "a printer is installed";
+    const QString pdf = m_dir.file(QStringLiteral("aviso.pdf"));
+    kvw::PrinterObject::instance().setPdfFile(pdf);
+    auto w = ventana(QStringLiteral("C"));
+    w->Mostrar();
+    w->cmdImprimir()->click();
+    kvw::PrinterObject::instance().setPdfFile(QString());
+    EXPECT_TRUE(kvtest::readAll(pdf).startsWith("%PDF"));
 }
 
 TEST_F(Informativo, EscudoMuestraLosSeisTextos)

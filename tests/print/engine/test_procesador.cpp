@@ -47,6 +47,8 @@ TEST(ProcesadorInicio, PagesInOrderWithAnnexPagesApart)
     ASSERT_TRUE(pi->objGesMensajes());
     EXPECT_EQ(pi->objGesMensajes()->strTabla, QStringLiteral("MI_MENSAJES_PROIMP"));
     EXPECT_EQ(pi->objGesMensajes()->strMensaje(QStringLiteral("2")), QStringLiteral("Imprimir"));
+    // The shipped messages of the document dialogs sit beside the fixture's.
+    EXPECT_FALSE(pi->objGesMensajes()->strMensaje(QStringLiteral("ACEPTAR_BOTON")).isEmpty());
     // Mode processors share the manager.
     EXPECT_EQ(pi->objProcesadorImpresion_ModoFichero("A", "R", false, QString(), {})->objGesMensajes(),
               pi->objGesMensajes());

@@ -1,0 +1,45 @@
+#include "ClsPresentacion_Log.h"
+
+#include "clsProcesadorFicheros.h"
+
+#include "core/Error.h"
+#include "core/cp1252.h"
+#include "core/vb.h"
+#include "platform/MsgBox.h"
+
+#include <QFile>
+
+namespace tercio {
+
+bool booHayErrorGrave(const dao::DatabasePtr& p_dbLectura, const QString& p_strFicheroErrores)
+{
+    vb::Trap trap(QStringLiteral(" Hay Error Grave"));
+    gfic::clsProcesadorFicheros procesador;
+    bool cargado = false;
+    trap.step([&] { cargado = procesador.booFormatos_Cargar(p_dbLectura, QStringLiteral("MI_FORMATO_LOG")); });
+    if (!cargado)
+        return true;
+
+    QFile fichero(p_strFicheroErrores);
+    bool grave = false;
+    const bool leido = trap.step([&] {
+        if (!fichero.open(QIODevice::ReadOnly))
+            throw vb::Error(vb::errFileNotFound, fichero.errorString());
+        while (!grave && !fichero.atEnd()) {
+            QByteArray bytes = fichero.readLine();
+            if (bytes.isEmpty() && fichero.error() != QFileDevice::NoError)
+                throw vb::Error(vb::errIo, fichero.errorString());
+            while (bytes.endsWith('\n') || bytes.endsWith('\r'))
+                bytes.chop(1);
+            const QString linea = cp1252::decode(bytes);
+            if (vb::Trim(linea).isEmpty())
+                continue;
+            const QString tipo =
+                vb::UCase(vb::Trim(procesador.strFTO_ExtraerCampo(linea, QStringLiteral("TIPO_ERROR"), QString(), 0)));
+            grave = tipo == QLatin1String("GRV") || tipo == QLatin1String("GRAVE");
+        }
+    });
+    return grave || !leido;
+}
+
+} // namespace tercio

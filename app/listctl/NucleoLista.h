@@ -1,0 +1,138 @@
+// The list control's logic: the column definitions of a list, its query over the write database,
+// the page on show with the rows' marks, the current row with its neighbours, and positioning on
+// a row by its key fields. The list view is reached through VistaLista; the window around it
+// (buttons, page box, count labels) shows the state kept here.
+#pragma once
+
+#include "ClsAlmacenarMarcas.h"
+#include "DaoDatabase.h"
+#include "VistaLista.h"
+#include "clsControlLista.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+namespace listctl {
+
+// Value class of a column: 0 text, 1 other number, 2 date, 3 amount, 4 percentage.
+enum ClaseValor : std::int32_t { Texto = 0, Numero = 1, Fecha = 2, Importe = 3, Porcentaje = 4 };
+
+class NucleoLista {
+public:
+    explicit NucleoLista(VistaLista* vista = nullptr);
+
+    dao::DatabasePtr BDRead;
+    dao::DatabasePtr BDWrite;
+    // Rows per page given by the host (0: from the list's height).
+    std::int32_t FilasPagina = 0;
+    // Height of the list when the control was set up, and the list view's width, in twips.
+    std::int32_t lngAlturaInicialLista = 1700;
+    std::int32_t lngAnchoLista = 7000;
+    // Select part (built by the first load when blank) and the host's filter.
+    QString strSQLSelect;
+    QString strSQLWhere;
+
+    // The host's look at each row before it is shown: it may change or empty the row and set
+    // its mark ("*" tax-id mark, "@" error mark).
+    std::function<void(kv::CollectionPtr& fila, QString& marca)> BeforeShow;
+    // Raised after every refresh of the element collections.
+    std::function<void()> ItemSelChange;
+
+    // ---- Language: "C"/"CAS" Spanish, "E"/"EUS" Basque in any case; anything else is kept as
+    // the value and changes nothing.
+    QString Idioma() const { return m_idioma; }
+    void setIdioma(const QString& idioma);
+    QString strCodigoIdioma() const { return m_codigoIdioma; }
+    // Caption before the record count ("Núm. Registros:" / "Erregistro kop.:").
+    QString strNumRegistros() const { return m_captionNumRegistros; }
+
+    // ---- Column definitions.
+    void ConfigurarLista(const QString& nombre, const QString& tablaDefiniciones = QStringLiteral("DefGListas"));
+    const QList<ControlListaPtr>& Definicion() const { return m_definicion; }
+    // The definition of a field (without regard to case), or null.
+    ControlListaPtr definicion(const QString& campo) const;
+    QStringList colClaves;
+    QString strNombreLista() const { return m_nombreLista; }
+    std::int32_t lngAnchoTotalColumnas() const { return m_anchoTotal; }
+    bool booObtenerCamposVisibles(QStringList& etiquetas) const;
+
+    // ---- Query and loading.
+    void CargarDatos(bool actualizarConsulta, bool actualizarContador = false);
+    void CargarElementos();
+    std::int32_t booTipo(const QString& campo) const;
+    QString ValidarTipo(const QString& campo, const QString& valor) const;
+    static std::int32_t lngAlinearColumna(const QString& letra);
+    // The statement of the last load.
+    QString strConsulta() const { return m_consulta; }
+    // The list holds rows (false: switched off until a load finds rows).
+    bool booListaActiva() const { return m_activa; }
+
+    // ---- Pages.
+    std::int32_t lngFilasPorPagina() const;
+    std::int32_t lngNumPaginas() const { return m_numPaginas; }
+    std::int32_t lngPaginaActual() const { return m_paginaActual; }
+    // The page box text ("3 / 10") and whether the paging bar is shown (several pages).
+    QString strTextoPagina() const { return m_textoPagina; }
+    bool booBarraPaginas() const { return m_barraPaginas; }
+    std::int32_t lngNumRegistros() const;
+    const QList<kv::CollectionPtr>& colPagina() const { return m_pagina; }
+    void ActualizarContadorPaginas(std::int32_t pagina);
+    void cmdPrimero_Click();
+    void cmdAnterior_Click();
+    void cmdSiguiente_Click();
+    void cmdUltimo_Click();
+    // Enter in the page box: the number before "/" (a page past the end shows the last page).
+    void IrAPagina(const QString& textoCaja);
+    // A key typed in the page box (its text so far): let through, or dropped.
+    static bool booTeclaPaginaAdmitida(const QString& textoCaja, QChar tecla);
+
+    // ---- Current row, neighbours, positioning.
+    std::int32_t lngFilaActual = 0;
+    kv::CollectionPtr colElementoSeleccionado;
+    kv::CollectionPtr colElementoSiguiente;
+    kv::CollectionPtr colElementoAnterior;
+    void RellenarElemento(std::int32_t fila);
+    void SeleccionarFilaLista(std::int32_t fila);
+    void Posicionar(const kv::CollectionPtr& valores);
+    void InicializarColeccionSeleccion(kv::Collection& seleccion) const;
+    static void ModificarCampoElementoSel(kv::Collection& seleccion, const QString& clave, const QString& valor);
+    // The row number when a row of the page carries it, else 0; a row click makes it current.
+    std::int32_t lngBuscarClave(std::int32_t fila) const;
+    void FilaPulsada(std::int32_t fila);
+    bool booHayRegistros() const;
+    // Rows of a recordset (every field under its name, then "K_CLAVE"), at most `maximo` (-1 all);
+    // null on any failure or for an empty recordset.
+    static kv::CollectionPtr colLeerRegistros(const dao::RecordsetPtr& rs, std::int32_t maximo);
+
+private:
+    kv::CollectionPtr colDatos(std::int32_t posicion);
+    void RellenarLista();
+    bool booCargarElemento(kv::CollectionPtr& elemento, std::int32_t fila);
+    void BuscarPosicion(const QList<QPair<QString, QString>>& condicion);
+    std::int32_t claseColumna(int posicion) const;
+    void informar(const char* operacion) const;
+
+    VistaLista* m_vista;
+    QString m_idioma = QStringLiteral("CAS");
+    QString m_codigoIdioma = QStringLiteral("CAS");
+    QString m_captionNumRegistros = QStringLiteral("Núm. Registros:");
+    QList<ControlListaPtr> m_definicion;
+    bool m_hayDefinicion = false;
+    QHash<QString, int> m_porCampo;
+    QString m_nombreLista;
+    std::int32_t m_anchoTotal = 0;
+    dao::RecordsetPtr m_rs;
+    QString m_consulta;
+    bool m_activa = true;
+    std::int32_t m_numPaginas = 0;
+    std::int32_t m_paginaActual = 0;
+    QString m_textoPagina;
+    bool m_barraPaginas = true;
+    QList<kv::CollectionPtr> m_pagina;
+};
+
+} // namespace listctl

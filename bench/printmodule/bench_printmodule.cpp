@@ -1,0 +1,101 @@
+// Times the print module's check of a whole data file (identification, verification, order and
+// totals of every record) for 1,000, 10,000 and 100,000 declared parties in ten filers, beside the
+// raw baseline of reading the same file, splitting its lines and summing one amount per line.
+#include "ClsCampo.h"
+#include "ClsFormato.h"
+#include "ComprobadorDatos.h"
+#include "DaoDatabase.h"
+#include "clsProcesadorFicheros.h"
+
+#include "core/cp1252.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+QString registro(gfic::clsProcesadorFicheros& motor, const char* tipo, std::initializer_list<std::pair<long, QString>> v)
+{
+    // Every counter of the layout, blank unless given.
+    std::map<long, QString> todos;
+    const auto f = motor.colFormatos().item(QString::fromLatin1(tipo)).toObjectAs<gfic::ClsFormato>();
+    for (const kv::Variant& campo : f->colCampos())
+        if (const auto c = campo.toObjectAs<gfic::ClsCampo>(); c && c->lngContador() != 0)
+            todos[c->lngContador()] = QString();
+    for (const auto& [contador, texto] : v)
+        todos[contador] = texto;
+    kv::Collection mac;
+    for (const auto& [contador, texto] : todos)
+        mac.add(texto, kv::key(static_cast<long long>(contador)));
+    return motor.strMAC_FTO(QString::fromLatin1(tipo), mac);
+}
+
+// Ten filers sharing the parties; every party's operations 1.00.
+QByteArray fichero(gfic::clsProcesadorFicheros& motor, int declarados)
+{
+    constexpr int kDeclarantes = 10;
+    QByteArray b;
+    const auto linea = [&](const QString& l) { b += cp1252::encode(l) + "\r\n"; };
+    linea(registro(motor, "0", {{1, "0"}, {2, "347"}, {3, "2010"}, {4, "B48123456"}, {16, "10"},
+                                {17, QString::number(declarados)}}));
+    linea(registro(motor, "6", {{601, "6"}, {602, "347"}, {603, "2010"}, {604, "B48123456"}}));
+    for (int d = 0; d < kDeclarantes; ++d) {
+        const int n = declarados / kDeclarantes;
+        const QString nif = QStringLiteral("A4876%1").arg(d, 4, 10, QLatin1Char('0'));
+        linea(registro(motor, "1", {{101, "1"}, {102, "347"}, {104, "2010"}, {103, nif}, {113, QString::number(n)},
+                                    {114, QString::number(n * 100)}, {115, "0"}, {116, "0"}}));
+        linea(registro(motor, "8", {{801, "8"}, {802, "347"}, {804, "2010"}, {803, nif}}));
+        const QString parte = registro(motor, "2", {{201, "2"}, {202, "347"}, {204, "2010"}, {203, nif},
+                                                    {205, "78945612S"}, {207, "DECLARADO"}, {208, "D"}, {209, "48"},
+                                                    {211, "B"}, {212, "100"}, {215, "0"}, {216, "0"}, {217, "0"}});
+        for (int i = 0; i < n; ++i)
+            linea(parte);
+    }
+    return b;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    auto db = dao::Database::open(QStringLiteral(KVM_DB), false, true);
+    gfic::clsProcesadorFicheros motor;
+    if (!motor.booFormatos_Cargar(db, QStringLiteral("MI_FORMATO_ENTRADA")))
+        return 1;
+    std::printf("%-12s %12s %12s %8s\n", "declarados", "raw ms", "check ms", "ratio");
+    for (int declarados : {1000, 10000, 100000}) {
+        const QString ruta = dir.filePath(QStringLiteral("datos%1.txt").arg(declarados));
+        QFile f(ruta);
+        f.open(QIODevice::WriteOnly);
+        f.write(fichero(motor, declarados));
+        f.close();
+
+        QElapsedTimer t;
+        t.start();
+        QFile raw(ruta);
+        raw.open(QIODevice::ReadOnly);
+        qint64 suma = 0;
+        for (const QString& l : cp1252::decode(raw.readAll()).split(QStringLiteral("\r\n")))
+            suma += l.mid(82, 16).toLongLong();
+        const qint64 base = std::max<qint64>(1, t.elapsed());
+
+        t.restart();
+        kvm::ComprobadorDatos comprobador(motor);
+        const bool ok = comprobador.booComprobar(ruta);
+        const qint64 comprobado = t.elapsed();
+        if (!ok || suma == 0) {
+            std::printf("check failed: %zu problems\n", comprobador.problemas().size());
+            return 1;
+        }
+        std::printf("%-12d %12lld %12lld %8.1f\n", declarados, static_cast<long long>(base),
+                    static_cast<long long>(comprobado), static_cast<double>(comprobado) / base);
+    }
+    return 0;
+}

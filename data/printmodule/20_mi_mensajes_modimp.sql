@@ -1,0 +1,27 @@
+-- MI_MENSAJES_MODIMP: the print module's messages by code and type, in Spanish and Basque.
+-- GRV stops the filing, AVI warns, MEN sums up the run. {1}, {2}... are filled in by the program.
+CREATE TABLE MI_MENSAJES_MODIMP (
+  CODIGO   TEXT COLLATE NOCASE NOT NULL,
+  TIPO     TEXT COLLATE NOCASE NOT NULL,
+  DES_CAS  TEXT,
+  DES_EUS  TEXT,
+  PRIMARY KEY (TIPO, CODIGO)
+);
+INSERT INTO MI_MENSAJES_MODIMP (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES
+  ('310', 'GRV', 'Parámetros de impresión incorrectos: {1}', 'Inprimatze-parametro okerrak: {1}'),
+  ('311', 'GRV', 'No se puede leer el fichero de datos: {1}', 'Ezin da datu-fitxategia irakurri: {1}'),
+  ('312', 'GRV', 'Registro {1} del fichero de datos incorrecto: {2}', 'Datu-fitxategiko {1}. erregistroa okerra da: {2}'),
+  ('313', 'GRV', 'Orden de registros incorrecto en la línea {1}: {2}', 'Erregistroen ordena okerra {1}. lerroan: {2}'),
+  ('314', 'GRV', 'Totales incorrectos: {1} declara {2} y los registros suman {3}', 'Guztizko okerrak: {1} eremuak {2} adierazten du eta erregistroek {3} batzen dute'),
+  ('315', 'GRV', 'Impresión en papel: se necesitan entre 0 y 99 copias de cada ejemplar, al menos una en total, y una impresora disponible ({1})', 'Paperezko inprimaketa: ale bakoitzeko 0 eta 99 kopia artean behar dira, guztira bat gutxienez, eta inprimagailu erabilgarri bat ({1})'),
+  ('399', 'GRV', 'El módulo de impresión no terminó correctamente', 'Inprimatze-moduluak ez du behar bezala amaitu'),
+  ('330', 'AVI', 'La impresora "{1}" no está disponible: no se imprimirá la hoja informativa', '"{1}" inprimagailua ez dago erabilgarri: ez da orri informatiboa inprimatuko'),
+  ('331', 'AVI', 'En la presentación telemática no se imprimen copias: se ignoran las indicadas', 'Aurkezpen telematikoan ez da kopiarik inprimatzen: adierazitakoak ez dira kontuan hartzen'),
+  ('332', 'AVI', 'La vista previa no está disponible en esta versión', 'Aurrebista ez dago erabilgarri bertsio honetan'),
+  ('333', 'AVI', 'No se puede leer el fichero de marcas de importación: ningún declarante se considera importado', 'Ezin da inportazio-marken fitxategia irakurri: ez da aitortzailerik inportatutzat hartzen'),
+  ('334', 'AVI', 'Idioma "{1}" desconocido: se usa el castellano', '"{1}" hizkuntza ezezaguna: gaztelania erabiltzen da'),
+  ('340', 'MEN', 'Comprobadas {1} declaraciones con {2} declarados y {3} inmuebles', '{1} aitorpen egiaztatu dira, {2} aitortu eta {3} higiezinekin'),
+  ('342', 'MEN', 'Fichero de datos: {1} ({2} bytes)', 'Datu-fitxategia: {1} ({2} byte)');
+INSERT INTO MI_MENSAJES_MODIMP (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES
+  ('316', 'GRV', 'Declaración incompleta: falta un registro de tipo {1}', 'Aitorpen osatugabea: {1} motako erregistro bat falta da'),
+  ('323', 'GRV', 'Los registros del presentador (tipos 0 y 6) van al principio del fichero y solo cuando hay varios declarantes; declarantes: {1}', 'Aurkezlearen erregistroak (0 eta 6 motak) fitxategiaren hasieran doaz, eta aitortzaile bat baino gehiago dagoenean bakarrik; aitortzaileak: {1}');

@@ -1,0 +1,376 @@
+// Runs of the print module on data files made with the real record layouts: good files end with
+// summary lines only; each structure, totals and parameter fault ends with a grave error that the
+// filing driver's check finds.
+#include "ClsPresentacion_Log.h"
+#include "ModuloImpresion.h"
+#include "PrintModuleSupport.h"
+#include "ClsCampo.h"
+#include "ClsFormato.h"
+#include "clsProcesadorFicheros.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <functional>
+#include <map>
+
+using namespace pmtest;
+
+namespace {
+
+using Valores = std::map<long, QString>;
+
+// Builds records of the data file's layouts from values keyed by counter.
+struct Constructor {
+    dao::DatabasePtr db = baseModulo();
+    gfic::clsProcesadorFicheros motor;
+    Constructor() { EXPECT_TRUE(motor.booFormatos_Cargar(db, QStringLiteral("MI_FORMATO_ENTRADA"))); }
+
+    QString registro(const QString& tipo, const Valores& v)
+    {
+        // Every counter of the layout is given, blank unless the test says otherwise.
+        Valores todos;
+        const auto f = motor.colFormatos().item(tipo).toObjectAs<gfic::ClsFormato>();
+        for (const kv::Variant& campo : f->colCampos())
+            if (const auto cc = campo.toObjectAs<gfic::ClsCampo>(); cc && cc->lngContador() != 0)
+                todos[cc->lngContador()] = QString();
+        for (const auto& [contador, texto] : v)
+            todos[contador] = texto;
+        kv::Collection mac;
+        for (const auto& [contador, texto] : todos)
+            mac.add(texto, kv::key(static_cast<long long>(contador)));
+        const QString r = motor.strMAC_FTO(tipo, mac);
+        EXPECT_EQ(r.size(), 500) << tipo.toStdString();
+        return r;
+    }
+    // Changes one field of a built record.
+    void asignar(QString& linea, const QString& tipo, const char* campo, const QString& valor)
+    {
+        QString mensaje;
+        ASSERT_TRUE(motor.booFTO_AsignarValor(linea, valor, QLatin1String(campo), QString(), 0, tipo, false, mensaje));
+    }
+};
+
+struct Declarante {
+    QString nif;
+    std::vector<qint64> declarados; // amounts in cents
+    std::vector<qint64> inmuebles;
+};
+
+// A data file as the filing run writes it: "0","6" for several filers, then per filer "1","8",
+// its parties and its rentals, with every total right.
+QStringList fichero(Constructor& c, const std::vector<Declarante>& declarantes)
+{
+    QStringList l;
+    long total = 0;
+    for (const auto& d : declarantes)
+        total += static_cast<long>(d.declarados.size() + d.inmuebles.size());
+    if (declarantes.size() > 1) {
+        l << c.registro("0", {{1, "0"}, {2, "347"}, {3, "2010"}, {4, "B48123456"}, {5, "ASESORÍA ÑANDÚ"},
+                              {16, QString::number(declarantes.size())}, {17, QString::number(total)}});
+        l << c.registro("6", {{601, "6"}, {602, "347"}, {603, "2010"}, {604, "B48123456"}});
+    }
+    for (const auto& d : declarantes) {
+        qint64 sumaDec = 0, sumaArr = 0;
+        for (qint64 v : d.declarados)
+            sumaDec += v;
+        for (qint64 v : d.inmuebles)
+            sumaArr += v;
+        l << c.registro("1", {{101, "1"}, {102, "347"}, {104, "2010"}, {103, d.nif}, {105, "DECLARANTE " + d.nif},
+                              {109, "3470000012345"}, {113, QString::number(d.declarados.size())},
+                              {114, QString::number(sumaDec)}, {115, QString::number(d.inmuebles.size())},
+                              {116, QString::number(sumaArr)}});
+        l << c.registro("8", {{801, "8"}, {802, "347"}, {804, "2010"}, {803, d.nif}, {805, "BILBAO"}, {806, "5"},
+                              {807, "MARZO"}, {808, "2011"}, {812, "C"}, {813, "E"}});
+        int n = 0;
+        for (qint64 v : d.declarados)
+            l << c.registro("2", {{201, "2"}, {202, "347"}, {204, "2010"}, {203, d.nif}, {205, "78945612S"},
+                                  {207, QStringLiteral("DECLARADO %1").arg(++n)}, {208, "D"}, {209, "48"}, {211, "B"},
+                                  {212, QString::number(v)}, {215, "0"}, {216, "0"}, {217, "0"}});
+        for (qint64 v : d.inmuebles)
+            l << c.registro("3", {{901, "2"}, {902, "347"}, {904, "2010"}, {903, d.nif}, {905, "78945612S"},
+                                  {907, "ARRENDATARIO"}, {908, "I"}, {910, QString::number(v)}, {911, "1"}, {927, "48"}});
+    }
+    return l;
+}
+
+QString escribir(const kvtest::TempDir& dir, const QString& nombre, const QStringList& lineas)
+{
+    QByteArray b;
+    for (const QString& l : lineas)
+        b += cp1252::encode(l) + "\r\n";
+    return dir.write(nombre, b);
+}
+
+struct Ejecucion {
+    int salida = -1;
+    QStringList tipos, codigos;
+    QStringList lineas;
+    bool grave = false;
+};
+
+// Runs the module in-process over a data file and a parameter file of a paper run to "PDF".
+Ejecucion ejecutar(const kvtest::TempDir& dir, const QStringList& datos, const QByteArray& extra = {},
+                   const QByteArray& copias = "COPIASINTERESADO=1\r\nCOPIASADMINISTRACION=2\r\n")
+{
+    const QString rutaDatos = escribir(dir, "ZELDAT.TXT", datos);
+    const QString errores = dir.file("ZELERR.TXT");
+    QFile::remove(errores);
+    // The first of two keys of the same name counts: the overrides come first.
+    const QByteArray ini = "[Parametros]\r\n" + extra + "FICHERODATOS=" + rutaDatos.toUtf8() + "\r\nFICHEROERRORES=" +
+                           errores.toUtf8() + "\r\n" + copias + "IMPRESORA=PDF\r\nZEL=S\r\nIDIOMA=C\r\n";
+    const QString par = dir.write("ZELPAR.TXT", ini);
+    Ejecucion e;
+    e.salida = kvm::Ejecutar({par}, {kvtest::buildDir() + QStringLiteral("/bin/MODIMP"), dir.file("datos")});
+    e.lineas = lineas(errores);
+    for (const QString& l : e.lineas) {
+        if (campos(l).tipo == QLatin1String("-----"))
+            continue; // the rest of a long description
+        e.tipos << campos(l).tipo;
+        e.codigos << campos(l).codigo;
+    }
+    e.grave = tercio::booHayErrorGrave(baseLectura(), errores);
+    return e;
+}
+
+} // namespace
+
+TEST(ModuloImpresion, GoodFilesEndWithTheSummaryOnly)
+{
+    Constructor c;
+    const std::vector<std::vector<Declarante>> casos = {
+        {{"A48765432", {150075, -2500}, {}}},
+        {{"A48765432", {150075}, {125000, 99}}, {"B20987654", {987654321}, {}}, {"12345678Z", {1, 2, 3}, {4}}},
+    };
+    for (const auto& caso : casos) {
+        kvtest::TempDir dir;
+        const Ejecucion e = ejecutar(dir, fichero(c, caso));
+        EXPECT_EQ(e.salida, kvm::SalidaCorrecta);
+        EXPECT_EQ(e.tipos, (QStringList{"MEN", "MEN"}));
+        EXPECT_EQ(e.codigos, (QStringList{"340", "342"}));
+        EXPECT_FALSE(e.grave);
+    }
+    for (const auto& b : kvtest::boxes().boxes())
+        ADD_FAILURE() << b.title.toStdString() << ": " << b.text.toStdString();
+}
+
+TEST(ModuloImpresion, EachDataFaultIsOneGraveErrorNamingTheFiler)
+{
+    Constructor c;
+    const std::vector<Declarante> dos = {{"A48765432", {100, 200}, {300}}, {"B20987654", {400}, {}}};
+    struct Caso {
+        const char* nombre;
+        std::function<QStringList()> datos;
+        QStringList codigos;
+        QString correlativo, referencia;
+    };
+    const std::vector<Caso> casos = {
+        {"several filers without submitter", [&] { return fichero(c, dos).mid(2); }, {"323"}, "0", ""},
+        {"one filer with submitter",
+         [&] {
+             QStringList l = fichero(c, dos).mid(0, 2) + fichero(c, {dos[0]});
+             c.asignar(l[0], "0", "TOT_DECLARANTES", "1");
+             c.asignar(l[0], "0", "TOT_DECLARADOS", "3");
+             return l;
+         },
+         {"323"}, "0", "B48123456"},
+        {"filer without parties",
+         [&] { return fichero(c, {{"A48765432", {}, {}}}); }, {"316"}, "1", "A48765432"},
+        {"filer without its record 8",
+         [&] {
+             QStringList l = fichero(c, dos);
+             l.removeAt(3);
+             return l;
+         },
+         {"313"}, "1", "A48765432"},
+        // Both records stand out of place against each other.
+        {"rental before the party",
+         [&] {
+             QStringList l = fichero(c, {{"A48765432", {100}, {300}}});
+             l.move(3, 2);
+             return l;
+         },
+         {"313", "313"}, "1", "A48765432"},
+        {"party after the rentals",
+         [&] {
+             QStringList l = fichero(c, dos);
+             l.move(4, 6);
+             return l;
+         },
+         {"313"}, "1", "A48765432"},
+        {"submitter records after a filer",
+         [&] {
+             QStringList l = fichero(c, dos);
+             l.move(0, 9);
+             l.move(0, 9);
+             return l;
+         },
+         {"313", "313", "323"}, "2", "B20987654"},
+        {"unknown record",
+         [&] {
+             QStringList l = fichero(c, dos);
+             l.insert(8, QStringLiteral("9").repeated(500));
+             return l;
+         },
+         {"312"}, "2", "B20987654"},
+        {"record cut short",
+         [&] {
+             QStringList l = fichero(c, dos);
+             l[9].chop(10);
+             return l;
+         },
+         {"312"}, "2", "B20987654"},
+        {"wrong number of parties",
+         [&] {
+             QStringList l = fichero(c, dos);
+             c.asignar(l[2], "1", "NUM_DECLARADOS", "3");
+             return l;
+         },
+         {"314"}, "1", "A48765432"},
+        {"wrong rental total",
+         [&] {
+             QStringList l = fichero(c, dos);
+             c.asignar(l[2], "1", "IMP_OPER_ARREN", "301");
+             return l;
+         },
+         {"314"}, "1", "A48765432"},
+        {"wrong party total of the second filer",
+         [&] {
+             QStringList l = fichero(c, dos);
+             c.asignar(l[9], "2", "IMPORTE_OPER", "-400");
+             return l;
+         },
+         {"314"}, "2", "B20987654"},
+        {"wrong collective total",
+         [&] {
+             QStringList l = fichero(c, dos);
+             c.asignar(l[0], "0", "TOT_DECLARADOS", "5");
+             return l;
+         },
+         {"314"}, "0", "B48123456"},
+        {"empty file", [&] { return QStringList(); }, {"316"}, "0", ""},
+    };
+    for (const Caso& caso : casos) {
+        kvtest::TempDir dir;
+        const Ejecucion e = ejecutar(dir, caso.datos());
+        EXPECT_EQ(e.salida, kvm::SalidaErrorGrave) << caso.nombre;
+        EXPECT_EQ(e.codigos, caso.codigos) << caso.nombre;
+        EXPECT_TRUE(e.grave) << caso.nombre;
+        ASSERT_FALSE(e.lineas.isEmpty()) << caso.nombre;
+        const LineaError primera = campos(e.lineas.first());
+        EXPECT_EQ(primera.tipo, QStringLiteral("GRV")) << caso.nombre;
+        EXPECT_EQ(primera.correlativo.toInt(), caso.correlativo.toInt()) << caso.nombre;
+        EXPECT_EQ(primera.referencia, caso.referencia) << caso.nombre;
+        EXPECT_FALSE(e.codigos.contains(QStringLiteral("340"))) << "no summary after a grave error: " << caso.nombre;
+    }
+}
+
+TEST(ModuloImpresion, RunParametersDecideBetweenGraveErrorsAndWarnings)
+{
+    Constructor c;
+    const QStringList datos = fichero(c, {{"A48765432", {100}, {}}});
+    struct Caso {
+        const char* nombre;
+        QByteArray extra, copias;
+        int salida;
+        QStringList codigos;
+    };
+    const QByteArray papel = "COPIASINTERESADO=1\r\nCOPIASADMINISTRACION=2\r\n";
+    const std::vector<Caso> casos = {
+        {"paper without copies", "", "COPIASINTERESADO=0\r\nCOPIASADMINISTRACION=0\r\n", 1, {"315"}},
+        {"paper with 100 copies", "", "COPIASINTERESADO=100\r\nCOPIASADMINISTRACION=0\r\n", 1, {"315"}},
+        {"paper on a printer that does not exist", "IMPRESORA=NO EXISTE\r\n", papel, 1, {"315"}},
+        {"copies that are no number", "", "COPIASINTERESADO=dos\r\n", 1, {"310"}},
+        {"electronic run with copies", "FICHEROINTERNET=/tmp/x.347\r\n", papel, 0, {"331", "340", "342"}},
+        {"electronic run without copies", "FICHEROINTERNET=/tmp/x.347\r\n", "", 0, {"340", "342"}},
+        {"unknown language and preview", "IDIOMA=Z\r\nPREVISUALIZAR=X\r\n", papel, 0, {"334", "332", "340", "342"}},
+        {"data file missing", "FICHERODATOS=/no/existe/ZELDAT.TXT\r\n", papel, 1, {"311"}},
+    };
+    for (const Caso& caso : casos) {
+        kvtest::TempDir dir;
+        const Ejecucion e = ejecutar(dir, datos, caso.extra, caso.copias);
+        EXPECT_EQ(e.salida, caso.salida) << caso.nombre;
+        EXPECT_EQ(e.codigos, caso.codigos) << caso.nombre;
+        EXPECT_EQ(e.grave, caso.salida == 1) << caso.nombre;
+    }
+}
+
+namespace {
+
+struct Proceso {
+    int salida = -1;
+    QProcess::ExitStatus estado = QProcess::NormalExit;
+};
+
+Proceso lanzar(const QStringList& argumentos, const QProcessEnvironment& entorno)
+{
+    QProcess p;
+    p.setProcessEnvironment(entorno);
+    p.start(QStringLiteral(KVM34710_PATH), argumentos);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return {p.exitCode(), p.exitStatus()};
+}
+
+} // namespace
+
+// The program itself: usage and start failures give 2; a run stopped half way leaves the grave
+// sentinel, which the filing driver finds; a finished run replaces it.
+TEST(ModuloImpresion, ProgramExitStatusAndSentinel)
+{
+    Constructor c;
+    kvtest::TempDir dir;
+    const QString datos = escribir(dir, "ZELDAT.TXT", fichero(c, {{"A48765432", {100}, {}}}));
+    const QString errores = dir.file("ZELERR.TXT");
+    const QString par = dir.write("ZELPAR.TXT", "[Parametros]\r\nFICHERODATOS=" + datos.toUtf8() +
+                                                    "\r\nFICHEROERRORES=" + errores.toUtf8() +
+                                                    "\r\nCOPIASINTERESADO=1\r\nIMPRESORA=PDF\r\nIDIOMA=C\r\n");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KVM_BATCH"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("TERCIO_DATA_DIR"), dir.file("datos"));
+    env.remove(QStringLiteral("TERCIO_PROGRAM_DIR"));
+
+    EXPECT_EQ(lanzar({}, env).salida, kvm::SalidaSinArrancar);
+    EXPECT_EQ(lanzar({par, par}, env).salida, kvm::SalidaSinArrancar);
+
+    for (const char* punto : {"inicio", "comprobado", "final"}) {
+        QFile::remove(errores);
+        QProcessEnvironment corte = env;
+        corte.insert(QStringLiteral("KVM_TEST_ABORT"), QLatin1String(punto));
+        EXPECT_NE(lanzar({par}, corte).salida, kvm::SalidaCorrecta) << punto;
+        const QStringList l = lineas(errores);
+        ASSERT_EQ(l.size(), 1) << punto;
+        EXPECT_EQ(campos(l[0]).tipo, QStringLiteral("GRV"));
+        EXPECT_EQ(campos(l[0]).codigo, QStringLiteral("399"));
+        EXPECT_EQ(campos(l[0]).descripcion, QStringLiteral("El módulo de impresión no terminó correctamente"));
+        EXPECT_TRUE(tercio::booHayErrorGrave(baseLectura(), errores)) << punto;
+    }
+
+    EXPECT_EQ(lanzar({par}, env).salida, kvm::SalidaCorrecta);
+    EXPECT_FALSE(tercio::booHayErrorGrave(baseLectura(), errores));
+    EXPECT_EQ(lineas(errores).size(), 2);
+    const QFileInfo registro(dir.file("datos/MODIMP/kvm34710.log"));
+    ASSERT_TRUE(registro.exists());
+    EXPECT_EQ(registro.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    EXPECT_FALSE(kvtest::readAll(registro.filePath()).contains("DECLARANTE A48765432"))
+        << "the log never holds record contents";
+
+    // In batch runs a library's box is logged and answered by its default button: an unreadable
+    // marks file is a warning, and the run goes on.
+    const QString conMarcas = dir.write("ZELPAR2.TXT", kvtest::readAll(par) + "[ZEL]\r\nFicheroMarcasImportacion=" +
+                                                          dir.path().toUtf8() + "\r\n");
+    EXPECT_EQ(lanzar({conMarcas}, env).salida, kvm::SalidaCorrecta);
+    QStringList codigos;
+    for (const QString& l : lineas(errores))
+        codigos << campos(l).codigo;
+    EXPECT_EQ(codigos, (QStringList{"333", "340", "342"}));
+    EXPECT_TRUE(kvtest::readAll(registro.filePath()).contains("caja \""));
+
+    // Without its own database the module cannot start and writes nothing.
+    QFile::remove(errores);
+    QProcessEnvironment sinBase = env;
+    sinBase.insert(QStringLiteral("TERCIO_PROGRAM_DIR"), dir.file("vacia"));
+    EXPECT_EQ(lanzar({par}, sinBase).salida, kvm::SalidaSinArrancar);
+    EXPECT_FALSE(QFile::exists(errores));
+}

@@ -1,0 +1,91 @@
+#include "ViewerFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace viewertest {
+
+QByteArray leer(const QString& ruta)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "cannot read " << ruta.toStdString();
+    return f.readAll();
+}
+
+void escribir(const QString& ruta, const QByteArray& bytes)
+{
+    QDir().mkpath(ruta.left(ruta.lastIndexOf(QLatin1Char('/'))));
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << ruta.toStdString();
+    f.write(bytes);
+}
+
+dao::DatabasePtr crearBase(const kvtest::TempDir& dir, const QString& nombre)
+{
+    static int n = 0;
+    auto db = dao::Database::create(dir.file(nombre.isEmpty() ? QStringLiteral("DEFZEL%1.MDB").arg(++n) : nombre));
+    const QString sql = QString::fromUtf8(
+        leer(kvtest::sourceDir() + QStringLiteral("/../../data/print/10_definiciones_impresion.sql")));
+    db->executeScript(QStringLiteral("BEGIN;\n") + sql + QStringLiteral("\nCOMMIT;"));
+    return db;
+}
+
+QStringList registrosFixture()
+{
+    return {
+        QStringLiteral("DOC:CODIGO_APLICACION='app347' VERSION_APLICACION='v2010' DESCRIPCION='Modelo 347'"),
+        QStringLiteral("PAG:COD_PAGINA='P1' PREIMPRESO_WMF='C:\\FORMS\\hoja1.wmf'"),
+        QStringLiteral("CAM:TIPO='TXT' PX='1200' PY='800' VALOR='B12345678'"),
+        QStringLiteral("CAM:TIPO='TXT' PX='1200' PY='1100' VALOR='Año 2010 ñandú'"),
+        QStringLiteral("PAG:COD_PAGINA='P2' PREIMPRESO_WMF='hoja2.wmf'"),
+        QStringLiteral("CAM:TIPO='TXT' PX='300' PY='400' VALOR='1.500,00'"),
+        QStringLiteral("PAG:COD_PAGINA='p1' PREIMPRESO_WMF='hoja1.wmf'"),
+    };
+}
+
+QString bibliotecaFixture(const kvtest::TempDir& dir)
+{
+    const QString raiz = dir.file(QStringLiteral("BIB"));
+    QByteArray forma1("\xd7\xcd\xc6\x9a forma uno\r\n", 16);
+    forma1.append(QByteArray(300, '\x01'));
+    escribir(raiz + QStringLiteral("/APP347/V2010/HOJA1.WMF"), forma1);
+    escribir(raiz + QStringLiteral("/APP347/V2010/HOJA2.WMF"), QByteArray("forma dos\x00\xff", 11));
+    return raiz;
+}
+
+kv::CollectionPtr imagenes(std::initializer_list<std::pair<QString, QString>> items)
+{
+    auto c = kv::Collection::create();
+    for (const auto& [codigo, fichero] : items) {
+        auto e = kv::Collection::create();
+        e->add(codigo, QStringLiteral("CODIGO"));
+        e->add(fichero, QStringLiteral("FICHERO"));
+        c->add(e);
+    }
+    return c;
+}
+
+kv::CollectionPtr variables(std::initializer_list<std::pair<QString, QString>> items)
+{
+    auto c = kv::Collection::create();
+    for (const auto& [nombre, valor] : items) {
+        auto e = kv::Collection::create();
+        e->add(nombre, QStringLiteral("NOMBRE"));
+        e->add(valor, QStringLiteral("VALOR"));
+        c->add(e, nombre.trimmed().toUpper());
+    }
+    return c;
+}
+
+QString textoLog(const kv::CollectionPtr& log)
+{
+    QString t;
+    if (log)
+        for (const kv::Variant& v : *log)
+            t += v.toString() + QLatin1Char('\n');
+    return t;
+}
+
+} // namespace viewertest

@@ -1,0 +1,287 @@
+#include "ComprobadorDatos.h"
+
+#include "ClsFormato.h"
+#include "clsProcesadorFicheros.h"
+
+#include "core/cp1252.h"
+#include "core/vb.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace kvm {
+
+namespace {
+
+const QString k0 = QStringLiteral("0"), k6 = QStringLiteral("6"), k1 = QStringLiteral("1"), k8 = QStringLiteral("8"),
+              k2 = QStringLiteral("2"), k3 = QStringLiteral("3");
+
+long entero(const QString& t)
+{
+    bool ok = false;
+    const long n = vb::Trim(t).toLong(&ok);
+    return ok ? n : 0;
+}
+
+} // namespace
+
+ComprobadorDatos::ComprobadorDatos(gfic::clsProcesadorFicheros& motor) : m_motor(motor) {}
+
+bool ComprobadorDatos::booLeerImporte(const QString& texto, qint64& centimos)
+{
+    const QString t = vb::Trim(texto);
+    centimos = 0;
+    if (t.isEmpty())
+        return true;
+    int i = 0;
+    bool negativo = false;
+    if (t.at(0) == QLatin1Char('+') || t.at(0) == QLatin1Char('-')) {
+        negativo = t.at(0) == QLatin1Char('-');
+        i = 1;
+    }
+    if (i >= t.size())
+        return false;
+    qint64 n = 0;
+    for (; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9') || n > (Q_INT64_C(1) << 58))
+            return false;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    centimos = negativo ? -n : n;
+    return true;
+}
+
+QString ComprobadorDatos::strImporte(qint64 centimos)
+{
+    const bool negativo = centimos < 0;
+    const qint64 n = negativo ? -centimos : centimos;
+    QString entera = QString::number(n / 100);
+    for (int p = static_cast<int>(entera.size()) - 3; p > 0; p -= 3)
+        entera.insert(p, QLatin1Char('.'));
+    return (negativo ? QStringLiteral("-") : QString()) + entera + QLatin1Char(',') +
+           QStringLiteral("%1").arg(n % 100, 2, 10, QLatin1Char('0'));
+}
+
+bool ComprobadorDatos::booComprobar(const QString& fichero)
+{
+    QFile f(fichero);
+    if (!f.open(QIODevice::ReadOnly)) {
+        problema(0, QStringLiteral("311"), {fichero + QStringLiteral(" (") + f.errorString() + QLatin1Char(')')}, {});
+        return false;
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        problema(0, QStringLiteral("311"), {fichero + QStringLiteral(" (") + f.errorString() + QLatin1Char(')')}, {});
+        return false;
+    }
+    QStringList lineas = cp1252::decode(bytes).split(QLatin1Char('\n'));
+    for (QString& l : lineas)
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+    return booComprobarLineas(lineas);
+}
+
+bool ComprobadorDatos::booComprobarLineas(const QStringList& lineas)
+{
+    long numero = 0;
+    for (const QString& l : lineas) {
+        ++numero;
+        if (std::any_of(l.cbegin(), l.cend(), [](QChar ch) { return ch != QLatin1Char(' '); }))
+            linea(l, numero);
+    }
+    // The file must end after a complete filer.
+    if (m_declaraciones.empty())
+        problema(0, QStringLiteral("316"), {k1}, m_nifPresentador);
+    else if (m_estado == Estado::Tras1)
+        problema(posicionActual(), QStringLiteral("316"), {k8}, nifActual());
+    else if (m_estado == Estado::Tras8)
+        problema(posicionActual(), QStringLiteral("316"), {k2}, nifActual());
+    cerrarDeclarante();
+    // The submitter's records come with several filers, and only then.
+    const long n = static_cast<long>(m_declaraciones.size());
+    if (m_hayPresentador != (n > 1) && n > 0)
+        problema(0, QStringLiteral("323"), {QString::number(n)}, m_nifPresentador);
+    if (m_hayPresentador) {
+        long declarados = 0;
+        for (const Declaracion& d : m_declaraciones)
+            declarados += d.declarados + d.inmuebles;
+        if (m_totDeclarantes != n)
+            problema(0, QStringLiteral("314"),
+                     {QStringLiteral("TOT_DECLARANTES"), QString::number(m_totDeclarantes), QString::number(n)},
+                     m_nifPresentador);
+        if (m_totDeclarados != declarados)
+            problema(0, QStringLiteral("314"),
+                     {QStringLiteral("TOT_DECLARADOS"), QString::number(m_totDeclarados), QString::number(declarados)},
+                     m_nifPresentador);
+    }
+    return m_problemas.empty();
+}
+
+long ComprobadorDatos::posicionActual() const
+{
+    return m_declaraciones.empty() ? 0 : m_declaraciones.back().posicion;
+}
+
+QString ComprobadorDatos::nifActual() const
+{
+    return m_declaraciones.empty() ? m_nifPresentador : m_declaraciones.back().nif;
+}
+
+QString ComprobadorDatos::campo(const QString& linea, const QString& nombre, const QString& formato) const
+{
+    return m_motor.strFTO_ExtraerCampo(linea, nombre, QString(), 0, formato);
+}
+
+void ComprobadorDatos::problema(long correlativo, const QString& codigo, const QStringList& argumentos,
+                                const QString& referencia)
+{
+    m_problemas.push_back({correlativo, codigo, argumentos, vb::Trim(referencia)});
+}
+
+void ComprobadorDatos::linea(const QString& texto, long numero)
+{
+    // The engine identifies the record and verifies it in one pass.
+    kv::Collection errores;
+    QString tipo;
+    const bool valido = m_motor.booVerificarRegistro_Extendida(texto, errores, tipo);
+    if (tipo != k0 && tipo != k6 && tipo != k1 && tipo != k8 && tipo != k2 && tipo != k3) {
+        problema(posicionActual(), QStringLiteral("312"),
+                 {QString::number(numero), QStringLiteral("tipo de registro desconocido")}, nifActual());
+        return;
+    }
+    // A filer record opens the filer whose position and tax id the following problems name.
+    if (tipo == k1) {
+        cerrarDeclarante();
+        Declaracion d;
+        d.posicion = static_cast<long>(m_declaraciones.size()) + 1;
+        d.nif = vb::Trim(campo(texto, QStringLiteral("NIF"), tipo));
+        d.nombre = vb::Trim(campo(texto, QStringLiteral("NOMBRE"), tipo));
+        m_declaraciones.push_back(d);
+        m_totales = {};
+        m_totales.leidos = true;
+        m_totales.numDeclarados = entero(campo(texto, QStringLiteral("NUM_DECLARADOS"), tipo));
+        m_totales.numInmuebles = entero(campo(texto, QStringLiteral("NUM_INMUEBLES"), tipo));
+        booLeerImporte(campo(texto, QStringLiteral("IMP_OPER_DEC"), tipo), m_totales.impDeclarados);
+        booLeerImporte(campo(texto, QStringLiteral("IMP_OPER_ARREN"), tipo), m_totales.impInmuebles);
+    } else if (tipo == k0) {
+        m_nifPresentador = vb::Trim(campo(texto, QStringLiteral("NIF"), tipo));
+        m_totDeclarantes = entero(campo(texto, QStringLiteral("TOT_DECLARANTES"), tipo));
+        m_totDeclarados = entero(campo(texto, QStringLiteral("TOT_DECLARADOS"), tipo));
+    }
+
+    // A fixed-width record is exactly as long as its layout.
+    const long longitud = m_motor.colFormatos().item(tipo).toObjectAs<gfic::ClsFormato>()->lnglongitud();
+    if (texto.size() != longitud)
+        problema(posicionActual(), QStringLiteral("312"),
+                 {QString::number(numero), QStringLiteral("longitud %1, se esperan %2").arg(texto.size()).arg(longitud)},
+                 nifActual());
+    if (!valido) {
+        QString detalle;
+        for (const kv::Variant& e : errores)
+            detalle += (detalle.isEmpty() ? QString() : QStringLiteral("; ")) + vb::CStr(e);
+        problema(posicionActual(), QStringLiteral("312"), {QString::number(numero), detalle}, nifActual());
+    }
+
+    orden(tipo, numero);
+
+    if (tipo == k0 || tipo == k6) {
+        m_presentador.append(texto);
+    } else if (!m_declaraciones.empty() && m_estado != Estado::Inicio && m_estado != Estado::Tras0 &&
+               m_estado != Estado::Tras6) {
+        m_declaraciones.back().lineas.append(texto);
+        if (tipo == k2 || tipo == k3) {
+            qint64 importe = 0;
+            booLeerImporte(campo(texto, QStringLiteral("IMPORTE_OPER"), tipo), importe);
+            if (tipo == k2) {
+                ++m_totales.cuentaDeclarados;
+                m_totales.sumaDeclarados += importe;
+            } else {
+                ++m_totales.cuentaInmuebles;
+                m_totales.sumaInmuebles += importe;
+            }
+        }
+    }
+}
+
+void ComprobadorDatos::orden(const QString& tipo, long numero)
+{
+    bool esperado = false;
+    switch (m_estado) {
+    case Estado::Inicio:
+        esperado = tipo == k0 || tipo == k1;
+        break;
+    case Estado::Tras0:
+        esperado = tipo == k6;
+        break;
+    case Estado::Tras6:
+        esperado = tipo == k1;
+        break;
+    case Estado::Tras1:
+        esperado = tipo == k8;
+        break;
+    case Estado::Tras8:
+        esperado = tipo == k2;
+        break;
+    case Estado::EnDeclarados:
+        esperado = tipo == k2 || tipo == k3 || tipo == k1;
+        break;
+    case Estado::EnInmuebles:
+        esperado = tipo == k3 || tipo == k1;
+        break;
+    }
+    if (!esperado)
+        problema(posicionActual(), QStringLiteral("313"), {QString::number(numero), tipo}, nifActual());
+    // Where to go on from: a filer record always opens its filer. Within a filer a record that
+    // skips records goes on from itself, one that comes back is left out, so a missing record is
+    // one problem and a misplaced one is one problem per record out of place.
+    const auto rango = [](Estado e) {
+        switch (e) {
+        case Estado::Tras1: return 1;
+        case Estado::Tras8: return 2;
+        case Estado::EnDeclarados: return 3;
+        case Estado::EnInmuebles: return 4;
+        default: return 0;
+        }
+    };
+    Estado siguiente = m_estado;
+    if (tipo == k0)
+        siguiente = Estado::Tras0;
+    else if (tipo == k6)
+        siguiente = Estado::Tras6;
+    else if (tipo == k1)
+        siguiente = Estado::Tras1;
+    else if (tipo == k8)
+        siguiente = Estado::Tras8;
+    else if (tipo == k2)
+        siguiente = Estado::EnDeclarados;
+    else if (tipo == k3)
+        siguiente = Estado::EnInmuebles;
+    if (tipo == k0 && m_estado == Estado::Inicio)
+        m_hayPresentador = true;
+    if (esperado || tipo == k1)
+        m_estado = siguiente;
+    else if (tipo != k0 && tipo != k6 && !m_declaraciones.empty() && rango(siguiente) > rango(m_estado))
+        m_estado = siguiente;
+}
+
+void ComprobadorDatos::cerrarDeclarante()
+{
+    if (!m_totales.leidos || m_declaraciones.empty())
+        return;
+    Declaracion& d = m_declaraciones.back();
+    d.declarados = m_totales.cuentaDeclarados;
+    d.inmuebles = m_totales.cuentaInmuebles;
+    const auto comparar = [&](const char* nombre, const QString& declarado, const QString& contado) {
+        if (declarado != contado)
+            problema(d.posicion, QStringLiteral("314"), {QLatin1String(nombre), declarado, contado}, d.nif);
+    };
+    comparar("NUM_DECLARADOS", QString::number(m_totales.numDeclarados), QString::number(m_totales.cuentaDeclarados));
+    comparar("NUM_INMUEBLES", QString::number(m_totales.numInmuebles), QString::number(m_totales.cuentaInmuebles));
+    comparar("IMP_OPER_DEC", strImporte(m_totales.impDeclarados), strImporte(m_totales.sumaDeclarados));
+    comparar("IMP_OPER_ARREN", strImporte(m_totales.impInmuebles), strImporte(m_totales.sumaInmuebles));
+    m_totales = {};
+}
+
+} // namespace kvm

@@ -1,0 +1,304 @@
+#include "ModuloImpresion.h"
+
+#include "ClsGestorErrores.h"
+#include "ComprobadorDatos.h"
+#include "DaoDatabase.h"
+#include "Impresoras.h"
+#include "clsGestorMarImpMI.h"
+#include "clsGestorMensajes.h"
+#include "clsGestorParametros.h"
+#include "clsProcesadorFicheros.h"
+
+#include "core/Error.h"
+#include "core/vb.h"
+#include "platform/Folders.h"
+#include "platform/MsgBox.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace kvm {
+
+namespace {
+
+const QString kTablaParametros = QStringLiteral("MI_PARAMETROS");
+const QString kTablaMensajes = QStringLiteral("MI_MENSAJES_MODIMP");
+const QString kTablaErrores = QStringLiteral("MI_FORMATO_ERRORES");
+const QString kTablaEntrada = QStringLiteral("MI_FORMATO_ENTRADA");
+
+// The module's own log: steps, counts, timings and every message box; never record contents.
+class Registro {
+public:
+    explicit Registro(const QString& ruta) : m_fichero(ruta)
+    {
+        QDir().mkpath(QFileInfo(ruta).absolutePath());
+        if (m_fichero.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+            m_fichero.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        m_reloj.start();
+    }
+    void operator()(const QString& texto)
+    {
+        if (!m_fichero.isOpen())
+            return;
+        QTextStream s(&m_fichero);
+        s << QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss.zzz")) << QStringLiteral(" [")
+          << m_reloj.elapsed() << QStringLiteral(" ms] ") << texto << '\n';
+        s.flush();
+    }
+
+private:
+    QFile m_fichero;
+    QElapsedTimer m_reloj;
+};
+
+// Every box of the libraries goes to the log; with KVM_BATCH=1 it is not shown and its default
+// button answers.
+class CajasRegistradas : public platform::IMessageBoxHandler {
+public:
+    CajasRegistradas(Registro& registro, std::shared_ptr<platform::IMessageBoxHandler> interior)
+        : m_registro(registro), m_interior(std::move(interior))
+    {
+    }
+    int show(const QString& text, int style, const QString& title) override
+    {
+        const int respuesta = m_interior ? m_interior->show(text, style, title) : platform::defaultAnswer(style);
+        m_registro(QStringLiteral("caja \"") + title + QStringLiteral("\": ") + text +
+                   QStringLiteral(" -> ") + QString::number(respuesta));
+        return respuesta;
+    }
+
+private:
+    Registro& m_registro;
+    std::shared_ptr<platform::IMessageBoxHandler> m_interior;
+};
+
+class InstalarCajas {
+public:
+    explicit InstalarCajas(std::shared_ptr<platform::IMessageBoxHandler> h)
+        : m_anterior(platform::setMessageBoxHandler(std::move(h)))
+    {
+    }
+    ~InstalarCajas() { platform::setMessageBoxHandler(m_anterior); }
+
+private:
+    std::shared_ptr<platform::IMessageBoxHandler> m_anterior;
+};
+
+// A test hook: KVM_TEST_ABORT names the point where the run stops dead, as a crash would.
+void puntoDeParada(const char* punto)
+{
+    if (qEnvironmentVariable("KVM_TEST_ABORT") == QLatin1String(punto))
+        std::_Exit(3);
+}
+
+QString ruta(const QString& valor)
+{
+    return vb::Trim(valor).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+// Copies as the parameter file gives them: a whole number from 0 to 99, or nothing.
+bool copiasValidas(const QString& texto, long& copias)
+{
+    const QString t = vb::Trim(texto);
+    bool ok = true;
+    copias = t.isEmpty() ? 0 : t.toLong(&ok);
+    return ok && copias >= 0 && copias <= 99;
+}
+
+struct Ejecucion {
+    const EntornoModulo& entorno;
+    Registro& registro;
+    pm::clsGestorMensajes mensajes;
+    pm::clsGestorParametros parametros;
+    pm::ClsGestorErrores errores;
+    kv::Collection coleccion;
+    QString idioma = QStringLiteral("C");
+
+    QString texto(const QString& codigo, const QString& tipo, const QStringList& argumentos = {}) const
+    {
+        QString t = mensajes.strMensaje(codigo, tipo, idioma);
+        if (t.isEmpty())
+            t = tipo + QLatin1Char(' ') + codigo;
+        for (int i = 0; i < argumentos.size(); ++i)
+            t.replace(QStringLiteral("{%1}").arg(i + 1), argumentos.at(i));
+        return t;
+    }
+    void anotar(const QString& tipo, const QString& codigo, const QStringList& argumentos = {}, long correlativo = 0,
+                const QString& referencia = {})
+    {
+        registro(tipo + QLatin1Char(' ') + codigo + QStringLiteral(" declaración ") + QString::number(correlativo));
+        errores.booActualizarColeccionErrores(correlativo, codigo, tipo, texto(codigo, tipo, argumentos), referencia,
+                                              coleccion);
+    }
+};
+
+} // namespace
+
+EntornoModulo entornoPorDefecto()
+{
+    EntornoModulo e;
+    const QString programa = qEnvironmentVariable(platform::folderEnvironmentVariable(platform::Folder::Program));
+    e.carpetaModulo = programa.isEmpty() ? QCoreApplication::applicationDirPath() : programa + QStringLiteral("/MODIMP");
+    e.carpetaDatos = platform::folder(platform::Folder::Data) + QStringLiteral("/MODIMP");
+    return e;
+}
+
+int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
+{
+    if (argumentos.size() != 1 || vb::Trim(argumentos.first()).isEmpty()) {
+        std::fprintf(stderr, "uso: kvm34710 <fichero de parámetros>\n");
+        return SalidaSinArrancar;
+    }
+    Registro registro(entorno.carpetaDatos + QStringLiteral("/kvm34710.log"));
+    registro(QStringLiteral("inicio; parámetros: ") + argumentos.first());
+    const bool lotes = qEnvironmentVariable("KVM_BATCH") == QLatin1String("1");
+    std::shared_ptr<platform::IMessageBoxHandler> pantalla = platform::setMessageBoxHandler(nullptr);
+    platform::setMessageBoxHandler(pantalla);
+    InstalarCajas cajas(std::make_shared<CajasRegistradas>(registro, lotes ? nullptr : pantalla));
+    const auto sinArrancar = [&](const QString& motivo) {
+        registro(QStringLiteral("no se puede empezar: ") + motivo);
+        std::fprintf(stderr, "kvm34710: %s\n", qPrintable(motivo));
+        return SalidaSinArrancar;
+    };
+
+    // Step 0: the own database, read-only, and a private temporary folder.
+    const QString rutaBase = entorno.carpetaModulo + QStringLiteral("/KVM34710.MDB");
+    if (!QFileInfo::exists(rutaBase))
+        return sinArrancar(QStringLiteral("falta la base de datos ") + rutaBase);
+    dao::DatabasePtr db;
+    try {
+        db = dao::Database::open(rutaBase, false, true);
+    } catch (const vb::Error& e) {
+        return sinArrancar(rutaBase + QStringLiteral(": ") + e.description());
+    }
+    QTemporaryDir temporal(platform::folder(platform::Folder::Temp) + QStringLiteral("/kvm34710-XXXXXX"));
+    if (!temporal.isValid())
+        return sinArrancar(QStringLiteral("no se puede crear la carpeta temporal"));
+
+    Ejecucion r{entorno, registro, {}, {}, {}, {}, QStringLiteral("C")};
+
+    // Steps 1 and 2: messages, parameters, the error file and its sentinel.
+    if (!r.mensajes.booCargarMensajes(db, kTablaMensajes))
+        registro(QStringLiteral("mensajes cargados con errores"));
+    if (!r.parametros.booCargarConfiguracion(db, kTablaParametros))
+        return sinArrancar(QStringLiteral("definiciones de parámetros incorrectas"));
+    r.parametros.FicheroLOGDefecto(entorno.carpetaDatos + QStringLiteral("/KVM34710.ERR"),
+                                   QStringLiteral("FICHEROERRORES"));
+    bool aceptado = true;
+    // An absolute path: the INI layer looks for a bare file name in the client folder.
+    if (!r.parametros.booCargar_FicParametros(QFileInfo(ruta(argumentos.first())).absoluteFilePath(), aceptado))
+        return sinArrancar(QStringLiteral("no se pueden leer los parámetros"));
+    {
+        const QString idioma = vb::UCase(vb::Trim(r.parametros.strParametro(QStringLiteral("IDIOMA"))));
+        if (idioma == QLatin1String("E"))
+            r.idioma = idioma;
+    }
+    const QString ficheroErrores = ruta(r.parametros.strParametro(QStringLiteral("FICHEROERRORES")));
+    QDir().mkpath(QFileInfo(ficheroErrores).absolutePath());
+    r.errores.setStrFicheroErrores(ficheroErrores);
+    r.errores.setStrCodigoErroresEjecucion(QStringLiteral("399"));
+    if (!r.errores.booInicializar(db, kTablaErrores))
+        return sinArrancar(QStringLiteral("formato del fichero de errores"));
+    if (!r.errores.booGrabarErrorEjGrave(r.texto(QStringLiteral("399"), QStringLiteral("GRV")), QString()))
+        return sinArrancar(QStringLiteral("no se puede escribir el fichero de errores ") + ficheroErrores);
+    registro(QStringLiteral("fichero de errores: ") + ficheroErrores);
+    puntoDeParada("inicio");
+
+    QString error;
+    if (!r.parametros.booValidarParametros(error)) {
+        r.anotar(QStringLiteral("GRV"), QStringLiteral("310"), {error});
+    } else {
+        // Step 3: run type, copies, printer, language.
+        const bool internet = !vb::Trim(r.parametros.strParametro(QStringLiteral("FICHEROINTERNET"))).isEmpty();
+        const QString impresora = vb::Trim(r.parametros.strParametro(QStringLiteral("IMPRESORA")));
+        const bool hayImpresora = !impresora.isEmpty() && kvw::ImpresorasDisponibles().contains(impresora);
+        long interesado = 0, administracion = 0;
+        const bool copiasBien =
+            copiasValidas(r.parametros.strParametro(QStringLiteral("COPIASINTERESADO")), interesado) &&
+            copiasValidas(r.parametros.strParametro(QStringLiteral("COPIASADMINISTRACION")), administracion);
+        registro(QStringLiteral("tipo ") + (internet ? QStringLiteral("I") : QStringLiteral("P")) +
+                 QStringLiteral(", copias ") + QString::number(interesado) + QLatin1Char('+') +
+                 QString::number(administracion) + QStringLiteral(", impresora ") + impresora);
+        if (internet) {
+            if (interesado != 0 || administracion != 0 || !copiasBien)
+                r.anotar(QStringLiteral("AVI"), QStringLiteral("331"));
+            if (!hayImpresora)
+                r.anotar(QStringLiteral("AVI"), QStringLiteral("330"), {impresora});
+        } else if (!copiasBien || interesado + administracion <= 0 || !hayImpresora) {
+            r.anotar(QStringLiteral("GRV"), QStringLiteral("315"), {impresora});
+        }
+        const QString idioma = vb::UCase(vb::Trim(r.parametros.strParametro(QStringLiteral("IDIOMA"))));
+        if (idioma != QLatin1String("C") && idioma != QLatin1String("E"))
+            r.anotar(QStringLiteral("AVI"), QStringLiteral("334"), {idioma});
+        if (vb::UCase(vb::Trim(r.parametros.strParametro(QStringLiteral("PREVISUALIZAR")))) == QLatin1String("X"))
+            r.anotar(QStringLiteral("AVI"), QStringLiteral("332"));
+        registro(QStringLiteral("cliente ") + (r.parametros.BooZel() ? QStringLiteral("S") : QStringLiteral("N")) +
+                 QStringLiteral(", origen ") + r.parametros.strParametro(QStringLiteral("TIPO_ORIGEN")));
+
+        // Step 5: the import marks.
+        gdll::clsGestorMarImpMI marcas;
+        if (!marcas.booCargarFicheroMarcas(r.parametros.strFicheroParametros))
+            r.anotar(QStringLiteral("AVI"), QStringLiteral("333"));
+
+        // Step 6: the whole data file read and checked.
+        gfic::clsProcesadorFicheros motor;
+        const QString ficheroDatos = ruta(r.parametros.strParametro(QStringLiteral("FICHERODATOS")));
+        if (!motor.booFormatos_Cargar(db, kTablaEntrada)) {
+            r.anotar(QStringLiteral("GRV"), QStringLiteral("311"), {kTablaEntrada});
+        } else {
+            QElapsedTimer reloj;
+            reloj.start();
+            ComprobadorDatos comprobador(motor);
+            comprobador.booComprobar(ficheroDatos);
+            for (const Problema& p : comprobador.problemas())
+                r.anotar(QStringLiteral("GRV"), p.codigo, p.argumentos, p.correlativo, p.referencia);
+            long declarados = 0, inmuebles = 0;
+            for (const Declaracion& d : comprobador.declaraciones()) {
+                declarados += d.declarados;
+                inmuebles += d.inmuebles;
+            }
+            registro(QStringLiteral("datos comprobados: ") + QString::number(comprobador.declaraciones().size()) +
+                     QStringLiteral(" declaraciones, ") + QString::number(declarados) + QStringLiteral(" declarados, ") +
+                     QString::number(inmuebles) + QStringLiteral(" inmuebles, ") +
+                     QString::number(comprobador.problemas().size()) + QStringLiteral(" problemas en ") +
+                     QString::number(reloj.elapsed()) + QStringLiteral(" ms"));
+            puntoDeParada("comprobado");
+            if (r.errores.lngErroresGraves() == 0) {
+                // Printing and the electronic file are not made by this version: the checked data
+                // are only summed up.
+                r.anotar(QStringLiteral("MEN"), QStringLiteral("340"),
+                         {QString::number(comprobador.declaraciones().size()), QString::number(declarados),
+                          QString::number(inmuebles)});
+                r.anotar(QStringLiteral("MEN"), QStringLiteral("342"),
+                         {ficheroDatos, QString::number(QFileInfo(ficheroDatos).size())});
+            }
+        }
+    }
+
+    // Step 10: the collected lines replace the sentinel.
+    puntoDeParada("final");
+    bool escrito = r.errores.booAbrirFicErrores();
+    escrito = r.errores.booCerrarFicErrores() && escrito;
+    escrito = escrito && r.errores.booGrabarListaErrores(r.coleccion);
+    if (!escrito) {
+        // Whatever happened to the file, it must not end without a grave error.
+        r.errores.booGrabarErrorEjGrave(r.texto(QStringLiteral("399"), QStringLiteral("GRV")), QString());
+        registro(QStringLiteral("fin con error: no se pudo escribir el fichero de errores"));
+        return SalidaErrorGrave;
+    }
+    const long graves = r.errores.lngErroresGraves();
+    registro(QStringLiteral("fin: ") + QString::number(graves) + QStringLiteral(" errores graves, ") +
+             QString::number(r.errores.lngAvisos()) + QStringLiteral(" avisos"));
+    return graves > 0 ? SalidaErrorGrave : SalidaCorrecta;
+}
+
+} // namespace kvm

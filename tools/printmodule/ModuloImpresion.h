@@ -1,0 +1,28 @@
+// The print module's run: one argument, the filing parameter file. It reads its parameters, keeps
+// a grave sentinel in the error file until it ends properly, reads and checks the whole data file,
+// and at the end replaces the sentinel by what it found, with a summary.
+// Exit status: 0 no grave error written, 1 a grave error written, 2 the run could not start.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kvm {
+
+enum CodigoSalida : int { SalidaCorrecta = 0, SalidaErrorGrave = 1, SalidaSinArrancar = 2 };
+
+struct EntornoModulo {
+    // The folder of the module's own database KVM34710.MDB.
+    QString carpetaModulo;
+    // The module's writable folder: the default error file and its own log.
+    QString carpetaDatos;
+};
+
+// The folders of a normal run: beside the program (or TERCIO_PROGRAM_DIR/MODIMP), and MODIMP in
+// the writable program folder.
+EntornoModulo entornoPorDefecto();
+
+// Runs the module on its arguments (without the program name).
+int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno);
+
+} // namespace kvm
