@@ -132,12 +132,11 @@ bool ClsProcesadorImpresion::booIniciarObjeto(const QString& titulo, const dao::
 
 bool ClsProcesadorImpresion::booCargarMensajes(const dao::DatabasePtr& dtb, const QString& tabla, const QString& idioma)
 {
-    Q_UNUSED(idioma);
-    auto filas = kun::colConsultaDAO(dtb, QStringLiteral("SELECT DES_CAS,DES_EUS,CODIGO FROM ") + dao::bracketName(tabla));
-    if (!filas)
-        return false;
-    m_gesMensajes = filas;
-    return true;
+    auto gestor = std::make_shared<forms::clsGesMSG>();
+    gestor->strTabla = tabla;
+    gestor->strIdioma = idioma;
+    m_gesMensajes = gestor;
+    return gestor->booCargar(dtb);
 }
 
 bool ClsProcesadorImpresion::booCargarDefinicionImpresos(const dao::DatabasePtr& dtb, const QString& idioma,

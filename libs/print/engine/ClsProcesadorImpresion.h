@@ -7,6 +7,7 @@
 #include "F_PROCESADOR_DOC.h"
 #include "SalidaImpresion.h"
 #include "clsDocumentoImpresion.h"
+#include "clsGesMSG.h"
 #include "clsPaginaImpresion.h"
 #include "core/Collection.h"
 #include "DaoDatabase.h"
@@ -76,8 +77,8 @@ public:
 
     kv::CollectionPtr colPaginasNormales() const { return m_paginasNormales; }
     kv::CollectionPtr colPaginasAnexo() const { return m_paginasAnexo; }
-    // The print engine's message table, loaded at start; its loader is the form message manager.
-    kv::CollectionPtr objGesMensajes() const { return m_gesMensajes; }
+    // The print engine's message manager, loaded at start from its message table.
+    std::shared_ptr<forms::clsGesMSG> objGesMensajes() const { return m_gesMensajes; }
     bool booEsPaginaAnexo(const QString& codigo) const;
 
     // Library-internal.
@@ -145,7 +146,7 @@ private:
         kv::CollectionPtr paginas;
         kv::CollectionPtr normales;
         kv::CollectionPtr anexo;
-        kv::CollectionPtr mensajes;
+        std::shared_ptr<forms::clsGesMSG> mensajes;
     };
     bool booIniciarObjeto(const QString& titulo, const dao::DatabasePtr& dtb, const QString& idioma,
                           const QString& documento, const QString& carpetaWMF, const QString& codigoAplicacion,
@@ -177,7 +178,7 @@ private:
     kv::CollectionPtr m_paginas = kv::Collection::create();
     kv::CollectionPtr m_paginasNormales;
     kv::CollectionPtr m_paginasAnexo;
-    kv::CollectionPtr m_gesMensajes;
+    std::shared_ptr<forms::clsGesMSG> m_gesMensajes;
     QString m_carpetaWMF;
     QString m_codigoAplicacion;
     qint32 m_appMajor = 0;

@@ -45,13 +45,14 @@ TEST(ProcesadorInicio, PagesInOrderWithAnnexPagesApart)
     EXPECT_EQ(pi->strVersionAplicacion(), QStringLiteral("V0105"));
     EXPECT_FALSE(pi->booDesarrollo());
     ASSERT_TRUE(pi->objGesMensajes());
-    // The fixture's two messages beside the shipped ones of the document dialogs.
-    QStringList codigos;
-    for (const kv::Variant& v : *pi->objGesMensajes())
-        codigos.append(v.toObjectAs<kv::Collection>()->text(QStringLiteral("CODIGO")));
-    EXPECT_TRUE(codigos.contains(QStringLiteral("1")));
-    EXPECT_TRUE(codigos.contains(QStringLiteral("2")));
-    EXPECT_TRUE(codigos.contains(QStringLiteral("ACEPTAR_BOTON")));
+    EXPECT_EQ(pi->objGesMensajes()->strTabla, QStringLiteral("MI_MENSAJES_PROIMP"));
+    EXPECT_EQ(pi->objGesMensajes()->strMensaje(QStringLiteral("2")), QStringLiteral("Imprimir"));
+    // The shipped messages of the document dialogs sit beside the fixture's.
+    EXPECT_FALSE(pi->objGesMensajes()->strMensaje(QStringLiteral("ACEPTAR_BOTON")).isEmpty());
+    // Mode processors share the manager.
+    EXPECT_EQ(pi->objProcesadorImpresion_ModoFichero("A", "R", false, QString(), {})->objGesMensajes(),
+              pi->objGesMensajes());
+    pi->DestruirCarpetasTemporales();
 }
 
 TEST(ProcesadorInicio, PageMembersFromTheRow)
