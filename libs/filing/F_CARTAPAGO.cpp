@@ -107,11 +107,15 @@ void F_CARTAPAGO::showEvent(QShowEvent* event)
                 rejilla->addWidget(identificativo, k - 1, 1);
                 r.registrar(QStringLiteral("LblDescripcion"), k - 1, descripcion);
                 r.registrar(QStringLiteral("LblIdentificativo"), k - 1, identificativo);
+                descripcion->show();
+                identificativo->show();
                 m_descripciones << descripcion;
                 m_identificativos << identificativo;
             }
             rejilla->setColumnStretch(1, 1);
         });
+        m_fra[0]->layout()->activate();
+        layout()->activate();
         adjustSize();
     }
     QDialog::showEvent(event);
