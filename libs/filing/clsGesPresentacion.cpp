@@ -2,6 +2,9 @@
 #include "clsGesPresentacion.h"
 
 #include "F_AVANCE.h"
+#include "F_AVISOFORMAPAGO.h"
+#include "F_CAMBIARFP.h"
+#include "F_SELECCION.h"
 #include "F_IMPRESORA.h"
 #include "F_ORVANET.h"
 #include "core/Error.h"
@@ -38,6 +41,9 @@ clsGesPresentacion::clsGesPresentacion()
     , objArbolErrores(std::make_shared<clsArbolErrores>())
 {
     objArbolErrores->setStrModelo(strModelo);
+    frmAvisoCartaPago = std::make_shared<F_AVISOFORMAPAGO>();
+    frmCambiarFP = std::make_shared<F_CAMBIARFP>();
+    fnCrearPantallaSeleccion = [](clsGesPresentacion& gestor) -> QWidget* { return new F_SELECCION(gestor); };
 }
 
 clsGesPresentacion::~clsGesPresentacion()
@@ -103,6 +109,8 @@ void clsGesPresentacion::Cerrar()
     objGrabDatosBanco.reset();
     frmImpresora.reset();
     frmAvance.reset();
+    frmAvisoCartaPago.reset();
+    frmCambiarFP.reset();
     frmSeleccion.clear();
     frmProgreso.reset();
     objGestorMensajes.reset();
@@ -139,6 +147,28 @@ bool clsGesPresentacion::booMostrarPantallaSeleccion()
         espera.exec();
     }
     return trap.ok();
+}
+
+void clsGesPresentacion::MostrarFormularioAvisoCartaPago(QWidget* p_Formulario)
+{
+    vb::Trap(QStringLiteral("Mostrar Formulario Aviso Carta de Pago")).step([&] {
+        if (!frmAvisoCartaPago)
+            throw vb::Error(vb::errObjectNotSet);
+        if (p_Formulario)
+            p_Formulario->hide();
+        frmAvisoCartaPago->exec();
+        if (p_Formulario)
+            p_Formulario->show();
+    });
+}
+
+void clsGesPresentacion::MostrarFormularioCambiarFP()
+{
+    vb::Trap(QStringLiteral("Mostrar Formulario Cambiar Forma de Pago")).step([&] {
+        if (!frmCambiarFP)
+            throw vb::Error(vb::errObjectNotSet);
+        frmCambiarFP->exec();
+    });
 }
 
 QVariant clsGesPresentacion::booActivarFormularioSeleccion()

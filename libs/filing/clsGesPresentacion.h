@@ -25,6 +25,8 @@ class PrinterObject;
 namespace gpre {
 
 class F_AVANCE;
+class F_AVISOFORMAPAGO;
+class F_CAMBIARFP;
 class F_IMPRESORA;
 class frmProgreso;
 
@@ -58,6 +60,9 @@ public:
     kv::CollectionPtr colOrden;
     std::shared_ptr<F_IMPRESORA> frmImpresora;
     std::shared_ptr<F_AVANCE> frmAvance;
+    // The payment-form dialogs a host fills, shows through the two members below and reads back.
+    std::shared_ptr<F_AVISOFORMAPAGO> frmAvisoCartaPago;
+    std::shared_ptr<F_CAMBIARFP> frmCambiarFP;
     QPointer<QWidget> frmSeleccion;
     std::shared_ptr<gpre::frmProgreso> frmProgreso;
     std::shared_ptr<forms::clsGesMSG> objGestorMensajes;
@@ -79,8 +84,8 @@ public:
     QString strListaOrdenacion() const;
     bool booComprobarCampoComun(const QString& p_strCampo, const kv::Collection& p_colDeclaraciones);
 
-    // The selection screen: created by fnCrearPantallaSeleccion, shown modeless; returns when it
-    // closes.
+    // The selection screen: created by fnCrearPantallaSeleccion (F_SELECCION unless replaced),
+    // shown modeless; returns when it closes.
     bool booMostrarPantallaSeleccion();
     std::function<QWidget*(clsGesPresentacion&)> fnCrearPantallaSeleccion;
     QVariant booActivarFormularioSeleccion();
@@ -89,6 +94,9 @@ public:
     void MostrarFormularioAvance();
     void MostrarFormularioImpresion();
     void MostrarFormularioProgreso();
+    // Hides p_Formulario (when given) while the payment-form notice is shown modally.
+    void MostrarFormularioAvisoCartaPago(QWidget* p_Formulario);
+    void MostrarFormularioCambiarFP();
     // The direct-debit and payment-letter notice; Cancel sets p_booCancelado.
     void MostrarMensajeDomiciliacionCartaPago(std::int16_t p_intDomi, std::int16_t p_intCP, bool& p_booCancelado,
                                               QWidget* p_Formulario);

@@ -114,18 +114,7 @@ class Gestor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto db = dao::Database::create(dir.file(q("TERCIOW10.MDB")));
-        db->execute(q("CREATE TABLE LST06 (NIF TEXT, EJERCICIO INTEGER, NOMBRE TEXT, NUM_DECLARADOS INTEGER, "
-                      "NUM_INMUEBLES INTEGER, IMP_OPER_DEC NUMERIC, FECHA TEXT, HORA TEXT, DESTINO TEXT, "
-                      "DESTINO_CAS TEXT, DESTINO_EUS TEXT, MARCA TEXT)"));
-        const char* filas[] = {
-            "'11111111H', 2010, 'ZAPATERÍA LUR SL', 3, 1, 1234.5, '10-02-2011', '10:00:00', 'P', 'Papel', 'Papera', ''",
-            "'22222222J', 2010, 'ARRATIA SA', 1, 0, 0, '', '', 'I', 'Internet', 'Internet', '@'",
-            "'33333333P', 2010, 'BIDASOA SL', 2, 0, 6000.25, '', '', 'I', 'Internet', 'Internet', ''",
-        };
-        for (const char* f : filas)
-            db->execute(q("INSERT INTO LST06 VALUES (") + q(f) + q(")"));
-        db->close();
+        filingtest::crearListaDeclaraciones(dir.file(q("TERCIOW10.MDB")), filingtest::filasListaDeclaraciones());
         nuevo();
     }
     // A fresh manager over the fixture.
@@ -381,6 +370,7 @@ namespace {
 TEST_F(Gestor, SelectionScreenWaitAndFileDisplay)
 {
     ASSERT_TRUE(configurar());
+    g->fnCrearPantallaSeleccion = nullptr;
     EXPECT_FALSE(g->booMostrarPantallaSeleccion()); // no screen to show
     kvtest::boxes().clear();
     bool visto = false;

@@ -1,0 +1,93 @@
+// F_SELECCION: the selection screen of the filing manager: the declarations list with its filter
+// combos and sort order, selection, the printed list, and the filing runs on paper ("P") or for
+// Internet ("I") through the manager's filing driver.
+#pragma once
+
+#include "ListView.h"
+#include "clsListView.h"
+#include "clsManejadorControles.h"
+#include "core/Collection.h"
+
+#include <QList>
+#include <QRect>
+#include <QWidget>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace kvw {
+class ListView;
+class PrinterObject;
+}
+
+namespace gpre {
+
+class clsGesPresentacion;
+
+class F_SELECCION : public QWidget {
+    Q_OBJECT
+
+public:
+    // Loads the screen from the manager: captions, columns, saved layout, filters and the list.
+    explicit F_SELECCION(clsGesPresentacion& gestor, QWidget* parent = nullptr);
+    ~F_SELECCION() override;
+
+    // True until the window unloads.
+    bool booActivo = true;
+    clsGesPresentacion* objGesPresentacion = nullptr;
+    // Prints the loaded declarations on `impresora` (the process-wide printer when null).
+    void ImprimirLista();
+    kvw::PrinterObject* impresora = nullptr;
+
+    bool booProcesando() const { return m_procesando; }
+
+    kvw::ListView* lstPresentacion() const { return m_lst; }
+    QComboBox* cboSeleccion(int k) const { return m_combos.value(k); }
+    QLabel* lblCombo(int k) const { return m_lblCombos.value(k); }
+    int intCombos() const { return int(m_combos.size()); }
+    // Left, top, width of a filter combo and of its label, in twips.
+    QRect rectComboTwips(int k) const { return m_rectCombos.value(k); }
+    QRect rectLblComboTwips(int k) const { return m_rectLblCombos.value(k); }
+    QPushButton* cmd(int i) const { return m_cmd[i]; }
+    QLabel* lbl(int i) const { return m_lbl[i]; }
+    QPushButton* cmdSelAll() const { return m_cmdSelAll; }
+    QPushButton* cmdImprimirLista() const { return m_cmdImprimirLista; }
+
+    // The bottom-row buttons by index: 0 sort order, 1 paper, 2 Internet, 3 payment form, 4 close.
+    void Pulsado(int indice);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void InicializarPantalla();
+    void CrearCombos();
+    void CargarLista();
+    void RecargarFiltros();
+    void CambioFiltro(int k, int indice);
+    void Presentar(int indice);
+    void CambiarFormaPago();
+    void colocar(QWidget* w, int izquierda, int arriba, int ancho, int alto);
+
+    bool m_cargando = false;
+    bool m_procesando = false;
+    kv::CollectionPtr m_seleccion;
+    forms::clsListView m_lista;
+    forms::clsManejadorControles m_manejador;
+
+    QFrame* m_fra;
+    kvw::ListView* m_lst;
+    QList<QComboBox*> m_combos;
+    QList<QLabel*> m_lblCombos;
+    QList<QRect> m_rectCombos;
+    QList<QRect> m_rectLblCombos;
+    QPushButton* m_cmd[5];
+    QLabel* m_lbl[5];
+    QPushButton* m_cmdSelAll;
+    QPushButton* m_cmdImprimirLista;
+};
+
+} // namespace gpre

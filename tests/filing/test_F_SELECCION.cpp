@@ -1,0 +1,392 @@
+// The selection screen, the sort-order dialog and the filing driver's calls, over the list fixture
+// and a recording driver.
+#include "F_ORDEN.h"
+#include "F_ORVANET.h"
+#include "F_SELECCION.h"
+#include "FilingTestSupport.h"
+#include "IFilingDriver.h"
+#include "IniFile.h"
+#include "ListView.h"
+#include "Screens.h"
+#include "Controles.h"
+#include "clsGesPresentacion.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using filingtest::cajas;
+using filingtest::q;
+using gpre::clsCampoConsulta;
+using gpre::clsComboConsulta;
+using gpre::clsGesPresentacion;
+using gpre::F_ORDEN;
+using gpre::F_SELECCION;
+
+namespace {
+
+// Records every call; answers and side effects are set by the test.
+class DriverGrabador : public gpre::IFilingDriver {
+public:
+    struct Llamada {
+        QString operacion;
+        QString tipo;
+        QList<kv::Collection*> filas;
+    };
+    QList<Llamada> llamadas;
+    bool validar = true;
+    QStringList errores;
+    bool presentar = true;
+    bool refrescar = false;
+    std::function<void()> durante;
+
+    bool booValidarSeleccion(kv::CollectionPtr& p_Datos, QString& p_strTipo, kv::CollectionPtr& p_colErrores) override
+    {
+        llamadas << Llamada{q("validar"), p_strTipo, filas(*p_Datos)};
+        for (const QString& e : errores)
+            p_colErrores->add(e);
+        return validar;
+    }
+    bool booRealizarPresentacion(kv::CollectionPtr& p_Datos, QString& p_strTipo, bool& p_booRefresh,
+                                 clsGesPresentacion&) override
+    {
+        llamadas << Llamada{q("presentar"), p_strTipo, filas(*p_Datos)};
+        if (durante)
+            durante();
+        p_booRefresh = refrescar;
+        return presentar;
+    }
+    QStringList operaciones() const
+    {
+        QStringList out;
+        for (const auto& l : llamadas)
+            out << l.operacion + l.tipo;
+        return out;
+    }
+
+private:
+    static QList<kv::Collection*> filas(const kv::Collection& datos)
+    {
+        QList<kv::Collection*> out;
+        for (const kv::Variant& v : datos)
+            out << v.toObjectAs<kv::Collection>().get();
+        return out;
+    }
+};
+
+// A driver that changes payment forms.
+class DriverFormaPago : public DriverGrabador {
+public:
+    int cambios = 0;
+    bool booModificarFormaPago(clsGesPresentacion&, kv::CollectionPtr&) override
+    {
+        ++cambios;
+        return true;
+    }
+};
+
+class Seleccion : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kvtest::boxes().clear();
+        filingtest::crearListaDeclaraciones(dir.file(q("TERCIOW10.MDB")), filingtest::filasListaDeclaraciones());
+        g = std::make_unique<clsGesPresentacion>();
+        g->strModelo = q("347");
+        g->strCaption = q("Operaciones con terceros 2010");
+        g->strBD = dir.file(q("TERCIOW10.MDB"));
+        g->strConsulta = q("LST06");
+        g->strFicConfiguracion = ini;
+        ASSERT_TRUE(g->booCargarConfiguracion(kvtest::buildDir() + q("/bin/TERCIOR10.MDB")));
+        driver = std::make_shared<DriverGrabador>();
+        g->objPresentacion = driver;
+    }
+    std::unique_ptr<F_SELECCION> pantalla()
+    {
+        auto p = std::make_unique<F_SELECCION>(*g);
+        p->show();
+        return p;
+    }
+    static int filas(F_SELECCION& p) { return p.lstPresentacion()->itemCount(); }
+    static void elegir(F_SELECCION& p, int k, const QString& texto)
+    {
+        QComboBox* c = p.cboSeleccion(k);
+        const int i = c->findText(texto);
+        ASSERT_GE(i, 0) << texto.toStdString();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+    static void seleccionar(F_SELECCION& p, std::initializer_list<int> filas)
+    {
+        for (int f : filas)
+            p.lstPresentacion()->item(f)->setSelected(true);
+    }
+
+    kvtest::TempDir dir;
+    QString ini = dir.file(q("TERCIO_2010.INI"));
+    std::unique_ptr<clsGesPresentacion> g;
+    std::shared_ptr<DriverGrabador> driver;
+};
+
+TEST_F(Seleccion, FiltersNarrowTheListAndSurviveAReloadAfterAFailedRun)
+{
+    auto p = pantalla();
+    EXPECT_EQ(p->windowTitle(), g->strCaption);
+    ASSERT_EQ(p->intCombos(), g->colCombos->count());
+    EXPECT_EQ(filas(*p), 3);
+    EXPECT_TRUE(p->cmd(1)->isEnabled());
+    EXPECT_FALSE(p->cmd(3)->isVisibleTo(p.get())); // the payment form is not offered by default
+    EXPECT_EQ(p->lbl(0)->text(), g->strListaOrdenacion());
+    EXPECT_FALSE(p->lbl(0)->text().isEmpty());
+    EXPECT_EQ(p->cmd(4)->text(), q("&Salir"));
+
+    elegir(*p, 0, q("Internet"));
+    EXPECT_EQ(filas(*p), 2);
+
+    // The driver fails but asks for a refresh: filters and list are reloaded, the filter kept.
+    driver->presentar = false;
+    driver->refrescar = true;
+    seleccionar(*p, {1});
+    p->Pulsado(1);
+    EXPECT_EQ(driver->operaciones(), (QStringList{q("validarP"), q("presentarP")}));
+    EXPECT_EQ(p->cboSeleccion(0)->currentText(), q("Internet"));
+    EXPECT_EQ(filas(*p), 2);
+    EXPECT_TRUE(p->cmd(1)->isEnabled()); // the enabled states are back after the run
+    EXPECT_TRUE(p->cmd(4)->isEnabled());
+    EXPECT_TRUE(cajas().isEmpty()) << cajas().join(q("\n")).toStdString();
+
+    // A filter that matches nothing leaves the filing buttons disabled and a press does nothing.
+    elegir(*p, 1, q("@"));
+    elegir(*p, 0, q("Papel"));
+    EXPECT_EQ(filas(*p), 0);
+    EXPECT_FALSE(p->cmd(1)->isEnabled());
+    EXPECT_FALSE(p->lbl(2)->isEnabled());
+    driver->llamadas.clear();
+    p->Pulsado(2);
+    EXPECT_TRUE(driver->llamadas.isEmpty());
+    elegir(*p, 0, g->objGestorMensajes->strMensaje(q("(TODOS)")));
+    elegir(*p, 1, g->objGestorMensajes->strMensaje(q("(TODOS)")));
+    EXPECT_EQ(filas(*p), 3);
+    kvtest::saveScreen(*p, q("F_SELECCION"));
+}
+
+TEST_F(Seleccion, SelectedRowsReachTheDriverInOrderAndRefusalsAreShown)
+{
+    auto p = pantalla();
+    seleccionar(*p, {3, 1});
+    p->Pulsado(1);
+    ASSERT_EQ(driver->llamadas.size(), 2);
+    for (const auto& l : driver->llamadas) {
+        ASSERT_EQ(l.filas.size(), 2);
+        EXPECT_EQ(l.filas[0], g->colDeclaraciones->collection(1).get()); // the items themselves
+        EXPECT_EQ(l.filas[1], g->colDeclaraciones->collection(3).get());
+        EXPECT_EQ(l.tipo, q("P"));
+    }
+
+    // An empty selection is passed on; a refusal shows the driver's first text, nothing else runs.
+    p->lstPresentacion()->clearSelection();
+    driver->llamadas.clear();
+    driver->validar = false;
+    driver->errores = {q("No hay declaraciones seleccionadas"), q("segunda")};
+    p->Pulsado(1);
+    ASSERT_EQ(driver->operaciones(), QStringList{q("validarP")});
+    EXPECT_TRUE(driver->llamadas[0].filas.isEmpty());
+    EXPECT_EQ(cajas(), QStringList{g->strCaption + q("|No hay declaraciones seleccionadas")});
+
+    // No driver set: the box, and no run.
+    kvtest::boxes().clear();
+    g->objPresentacion.reset();
+    p->Pulsado(2);
+    EXPECT_EQ(cajas(), QStringList{g->strCaption + q("|No se ha establecido el objeto presentacion")});
+    EXPECT_FALSE(p->booProcesando());
+}
+
+TEST_F(Seleccion, OnlyASuccessfulInternetRunOffersTheHandOff)
+{
+    auto p = pantalla();
+    int ofrecidas = 0;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<gpre::F_ORVANET*>(w); d && d->isVisible()) {
+                ++ofrecidas;
+                d->cmd(1)->click(); // No
+            }
+    });
+    vigia.start(5);
+    struct Caso {
+        int boton;
+        bool validar, presentar;
+        int ofrecidas;
+    } casos[] = {{2, true, true, 1}, {2, true, false, 0}, {2, false, true, 0}, {1, true, true, 0}};
+    for (const Caso& c : casos) {
+        ofrecidas = 0;
+        driver->validar = c.validar;
+        driver->presentar = c.presentar;
+        seleccionar(*p, {2});
+        p->Pulsado(c.boton);
+        EXPECT_EQ(ofrecidas, c.ofrecidas) << c.boton << c.validar << c.presentar;
+    }
+}
+
+TEST_F(Seleccion, ClosingIsRefusedDuringARunAndSavesTheColumnLayout)
+{
+    auto p = pantalla();
+    bool abiertaDurante = false;
+    bool procesando = false;
+    driver->durante = [&] {
+        p->close();
+        abiertaDurante = p->isVisible() && p->booActivo;
+        procesando = p->booProcesando() && !p->cmd(4)->isEnabled();
+    };
+    seleccionar(*p, {1});
+    p->Pulsado(1);
+    EXPECT_TRUE(abiertaDurante);
+    EXPECT_TRUE(procesando);
+    EXPECT_TRUE(p->isVisible());
+
+    p->lstPresentacion()->setColumnWidth(0, 222);
+    p->Pulsado(4);
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_FALSE(p->booActivo);
+    kun::IniFile f(ini);
+    EXPECT_EQ(f.value(q("Configuracion"), q("Sorted")), q("N"));
+    EXPECT_FALSE(f.value(q("Columna1"), q("Ancho")).isEmpty());
+}
+
+TEST_F(Seleccion, FilterCombosStandInOneRowAtTheirWidths)
+{
+    auto& primero = *g->colCombos->item(1).toObjectAs<clsComboConsulta>();
+    auto& segundo = *g->colCombos->item(2).toObjectAs<clsComboConsulta>();
+    auto tercero = std::make_shared<clsComboConsulta>();
+    tercero->strNombre = q("TERCERO");
+    tercero->strDescripcion = q("Tercero");
+    tercero->objCampoCodigo = segundo.objCampoCodigo;
+    tercero->objCampoDescripcion = segundo.objCampoDescripcion;
+    tercero->colValores = segundo.colValores;
+    tercero->objGesPresentacion = g.get();
+    g->colCombos->add(tercero, tercero->strNombre);
+    primero.lngAnchura = 2000;
+    segundo.lngAnchura = 0;
+    tercero->lngAnchura = 1200;
+
+    auto p = pantalla();
+    ASSERT_EQ(p->intCombos(), 3);
+    const QRect combos[] = {{180, 480, 2000, 315}, {2280, 480, 2000, 315}, {4380, 480, 1200, 315}};
+    const QRect etiquetas[] = {{210, 240, 2000, 225}, {2280, 240, 2000, 225}, {4380, 240, 1200, 225}};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(p->rectComboTwips(k), combos[k]) << k;
+        EXPECT_EQ(p->rectLblComboTwips(k), etiquetas[k]) << k;
+        EXPECT_TRUE(p->cboSeleccion(k)->isVisible());
+    }
+    EXPECT_EQ(p->lblCombo(2)->text(), q("Tercero"));
+    EXPECT_EQ(p->cboSeleccion(1)->geometry().left(),
+              roza::intTwipsAPixeles(2280, p.get()));
+}
+
+TEST_F(Seleccion, PaymentFormButtonWantsOneRow)
+{
+    g->booHabilitarFormaPago = true;
+    auto d = std::make_shared<DriverFormaPago>();
+    g->objPresentacion = d;
+    auto p = pantalla();
+    EXPECT_TRUE(p->cmd(3)->isVisibleTo(p.get()));
+    p->Pulsado(3); // nothing selected: nothing happens
+    seleccionar(*p, {1, 2});
+    p->Pulsado(3);
+    EXPECT_EQ(d->cambios, 0);
+    EXPECT_EQ(cajas(), QStringList{q("Cambiar Forma de Pago|") + g->objGestorMensajes->strMensaje(q("M_FP_SELUNA"))});
+
+    kvtest::boxes().clear();
+    p->lstPresentacion()->clearSelection();
+    seleccionar(*p, {2});
+    p->Pulsado(3);
+    EXPECT_EQ(d->cambios, 1);
+    EXPECT_TRUE(p->lstPresentacion()->item(2)->isSelected()); // selected again after the reload
+
+    // A driver without the operation: the failure is reported under the handler's title.
+    g->objPresentacion = driver;
+    p->Pulsado(3);
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().title, q("cmd Click"));
+}
+
+TEST_F(Seleccion, SortDialogEditsTheManagersOrder)
+{
+    const auto nombres = [&] {
+        QStringList out;
+        for (const kv::Variant& v : *g->colOrden)
+            out << v.toObjectAs<clsCampoConsulta>()->strNombre;
+        return out;
+    };
+    const auto descripcion = [&](const char* nombre) {
+        return g->colCampos->item(q(nombre)).toObjectAs<clsCampoConsulta>()->strDescripcion;
+    };
+    const auto pulsarSobre = [](F_ORDEN& o, int lista, const QString& texto, int boton) {
+        const auto encontrados = o.lst(lista)->findItems(texto, Qt::MatchExactly);
+        ASSERT_EQ(encontrados.size(), 1) << texto.toStdString();
+        o.lst(lista)->setCurrentItem(encontrados[0]);
+        o.Pulsado(boton);
+    };
+
+    {
+        F_ORDEN o(*g);
+        EXPECT_FALSE(o.booDatosModificados);
+        o.Pulsado(3); // "<<"
+        EXPECT_TRUE(nombres().isEmpty());
+        EXPECT_TRUE(o.booDatosModificados);
+        EXPECT_EQ(o.lst(1)->count(), 0);
+        o.lst(0)->setCurrentRow(-1);
+        pulsarSobre(o, 0, descripcion("NOMBRE"), 0);
+        pulsarSobre(o, 0, descripcion("NIF"), 0);
+        EXPECT_EQ(nombres(), (QStringList{q("NOMBRE"), q("NIF")}));
+        // The available list keeps the columns' own order and leaves out the ones in the order.
+        const int disponibles = o.lst(0)->count();
+        o.Pulsado(1); // ">>"
+        EXPECT_EQ(nombres().size(), 2 + disponibles);
+        EXPECT_EQ(nombres().mid(0, 2), (QStringList{q("NOMBRE"), q("NIF")}));
+        int ultimo = 0;
+        for (int i = 3; i <= g->colOrden->count(); ++i) {
+            const int pos = g->colCampos->indexOf(nombres()[i - 1]);
+            EXPECT_GT(pos, ultimo);
+            ultimo = pos;
+        }
+        EXPECT_EQ(o.lst(0)->count(), 0);
+        o.Pulsado(1); // nothing left to add
+        EXPECT_EQ(nombres().size(), 2 + disponibles);
+        pulsarSobre(o, 1, descripcion("NOMBRE"), 2); // "<"
+        EXPECT_EQ(nombres().first(), q("NIF"));
+        EXPECT_EQ(o.lst(1)->item(0)->text(), descripcion("NIF"));
+        kvtest::saveScreen(o, q("F_ORDEN"));
+    }
+    {
+        // Opening and closing without a press changes nothing; an arrow without a current entry neither.
+        const QStringList antes = nombres();
+        F_ORDEN o(*g);
+        o.lst(1)->setCurrentRow(-1);
+        o.Pulsado(2);
+        EXPECT_FALSE(o.booDatosModificados);
+        EXPECT_EQ(nombres(), antes);
+        EXPECT_EQ(o.windowTitle(), g->objGestorMensajes->strMensaje(q("M_FORM_ORDEN")));
+    }
+}
+
+TEST_F(Seleccion, ManagerShowsTheScreenUntilItCloses)
+{
+    bool vista = false;
+    QTimer::singleShot(0, [&] {
+        auto* p = qobject_cast<F_SELECCION*>(g->frmSeleccion.data());
+        vista = p && p->isVisible() && p->lstPresentacion()->itemCount() == 3;
+        if (p)
+            p->Pulsado(4);
+    });
+    EXPECT_TRUE(g->booMostrarPantallaSeleccion());
+    EXPECT_TRUE(vista);
+    EXPECT_TRUE(g->frmSeleccion.isNull());
+}
+
+} // namespace
