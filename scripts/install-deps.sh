@@ -13,6 +13,7 @@ packages=(
   libzxing-dev
   fonts-dejavu-core
   qt6-svg-dev fonts-liberation2
+  python3-pyftpdlib
 )
 
 missing=()
