@@ -54,7 +54,7 @@ F_CAMBIARFP::F_CAMBIARFP(QWidget* parent)
         m_txt[i]->setMaxLength(largos[i]);
         // Digits only, typed or pasted; Backspace and Tab keep working.
         m_txt[i]->setValidator(new QRegularExpressionValidator(digitos, m_txt[i]));
-        m_txt[i]->setMinimumWidth(m_txt[i]->fontMetrics().horizontalAdvance(QLatin1Char('0')) * anchos[i] + 12);
+        m_txt[i]->setFixedWidth(m_txt[i]->fontMetrics().horizontalAdvance(QLatin1Char('0')) * anchos[i] + 16);
         m_txt[i]->installEventFilter(this);
         m_lbl[i]->setBuddy(m_txt[i]);
         rejilla->addWidget(m_lbl[i], 1, i);
@@ -62,7 +62,7 @@ F_CAMBIARFP::F_CAMBIARFP(QWidget* parent)
         r.registrar(QStringLiteral("Lbl"), i, m_lbl[i]);
         r.registrar(QStringLiteral("Txt"), i, m_txt[i]);
     }
-    rejilla->setColumnStretch(3, 1);
+    rejilla->setColumnStretch(4, 1);
     rejilla->addWidget(m_opt[1], 3, 0, 1, 4);
     r.registrar(QStringLiteral("Opt"), 0, m_opt[0]);
     r.registrar(QStringLiteral("Opt"), 1, m_opt[1]);

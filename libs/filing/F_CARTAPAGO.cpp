@@ -38,6 +38,7 @@ F_CARTAPAGO::F_CARTAPAGO(QWidget* parent)
     for (int i = 1; i <= 2; ++i) {
         m_lbl[i] = new QLabel(m_fra[1]);
         m_lbl[i]->setWordWrap(true);
+        m_lbl[i]->setMinimumWidth(440);
         QFont negrita = m_lbl[i]->font();
         negrita.setBold(true);
         m_lbl[i]->setFont(negrita);
@@ -88,6 +89,9 @@ void F_CARTAPAGO::showEvent(QShowEvent* event)
                   "Ez duzu helbideratzeko banku-daturik jarri aitorpen honetarako; aitorpen hau Orvanet bidez "
                   "bideratzen duzunean, ordainketa-gutun bat sortuko da, eta ezin izango da ezeztatu"));
             m_cmd[2]->setVisible(!booSiUnica);
+            // A wrapped label asks for the height its text needs at its width.
+            for (int i : {1, 2})
+                m_lbl[i]->setMinimumHeight(m_lbl[i]->heightForWidth(440));
         });
         trap.step([&] {
             // One line per item: its description and, to the right, its identifier.
