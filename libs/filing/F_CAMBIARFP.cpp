@@ -34,6 +34,20 @@ QString strCuentaVisible(const QString& entidad, const QString& sucursal, const 
            QLatin1Char('-') + cuenta.trimmed();
 }
 
+void CrearBotones(QWidget* ventana, QWidget* padre, QPushButton** cmd, int n, const QString& nombre,
+                  QBoxLayout* fila, const std::function<void(int)>& pulsado)
+{
+    auto& r = roza::RegistroControles::de(ventana);
+    for (int i = 0; i < n; ++i) {
+        cmd[i] = new QPushButton(padre);
+        cmd[i]->setAutoDefault(false);
+        r.registrar(nombre, i, cmd[i]);
+        if (fila)
+            fila->addWidget(cmd[i]);
+        QObject::connect(cmd[i], &QPushButton::clicked, ventana, [pulsado, i] { pulsado(i); });
+    }
+}
+
 F_CAMBIARFP::F_CAMBIARFP(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_fra(new QFrame(this))
@@ -74,13 +88,7 @@ F_CAMBIARFP::F_CAMBIARFP(QWidget* parent)
 
     auto* botones = new QHBoxLayout;
     botones->addStretch(1);
-    for (int i = 0; i < 2; ++i) {
-        m_cmd[i] = new QPushButton(this);
-        m_cmd[i]->setAutoDefault(false);
-        r.registrar(QStringLiteral("cmd"), i, m_cmd[i]);
-        botones->addWidget(m_cmd[i]);
-        connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { Pulsado(i); });
-    }
+    CrearBotones(this, this, m_cmd, 2, QStringLiteral("cmd"), botones, [this](int i) { Pulsado(i); });
     auto* principal = new QVBoxLayout(this);
     principal->addWidget(m_fra);
     principal->addLayout(botones);

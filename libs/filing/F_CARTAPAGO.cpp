@@ -46,12 +46,7 @@ F_CARTAPAGO::F_CARTAPAGO(QWidget* parent)
         textos->addWidget(m_lbl[i]);
     }
     auto* botones = new QHBoxLayout;
-    for (int i = 0; i < 3; ++i) {
-        m_cmd[i] = new QPushButton(m_fra[1]);
-        m_cmd[i]->setAutoDefault(false);
-        r.registrar(QStringLiteral("Cmd"), i, m_cmd[i]);
-        connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { Pulsado(i); });
-    }
+    CrearBotones(this, m_fra[1], m_cmd, 3, QStringLiteral("Cmd"), nullptr, [this](int i) { Pulsado(i); });
     // Yes to all on the left, Yes in the centre, No on the right; tab order Yes, No, Yes to all.
     botones->addWidget(m_cmd[2]);
     botones->addStretch(1);
