@@ -1,7 +1,7 @@
 -- The selection screen's and sort-order dialog's own texts.
 INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES
   ('M_ORDENAR', '&Ordenar...', '&Ordenatu...'),
-  ('M_SEL_TODAS', 'Selec. &todas', '&Denak hautatu'),
+  ('M_SEL_TODAS', '&Todas', '&Denak'),
   ('M_LISTA', '&Lista', '&Zerrenda'),
   ('M_IMPRIMIR', 'Presentar en &papel', '&Paperean aurkeztu'),
   ('M_INTERNET', 'Presentar por &Internet', '&Internet bidez aurkeztu'),

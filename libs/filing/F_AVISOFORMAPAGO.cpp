@@ -43,13 +43,7 @@ F_AVISOFORMAPAGO::F_AVISOFORMAPAGO(QWidget* parent)
     arriba->addLayout(textos, 1);
 
     auto* botones = new QHBoxLayout;
-    for (int i = 0; i < 3; ++i) {
-        m_cmd[i] = new QPushButton(this);
-        m_cmd[i]->setAutoDefault(false);
-        r.registrar(QStringLiteral("Cmd"), i, m_cmd[i]);
-        botones->addWidget(m_cmd[i]);
-        connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { Pulsado(i); });
-    }
+    CrearBotones(this, this, m_cmd, 3, QStringLiteral("Cmd"), botones, [this](int i) { Pulsado(i); });
     auto* principal = new QVBoxLayout(this);
     principal->addWidget(panel, 1);
     principal->addLayout(botones);

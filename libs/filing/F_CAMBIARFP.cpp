@@ -34,6 +34,20 @@ QString strCuentaVisible(const QString& entidad, const QString& sucursal, const 
            QLatin1Char('-') + cuenta.trimmed();
 }
 
+void CrearBotones(QWidget* ventana, QWidget* padre, QPushButton** cmd, int n, const QString& nombre,
+                  QBoxLayout* fila, const std::function<void(int)>& pulsado)
+{
+    auto& r = roza::RegistroControles::de(ventana);
+    for (int i = 0; i < n; ++i) {
+        cmd[i] = new QPushButton(padre);
+        cmd[i]->setAutoDefault(false);
+        r.registrar(nombre, i, cmd[i]);
+        if (fila)
+            fila->addWidget(cmd[i]);
+        QObject::connect(cmd[i], &QPushButton::clicked, ventana, [pulsado, i] { pulsado(i); });
+    }
+}
+
 F_CAMBIARFP::F_CAMBIARFP(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_fra(new QFrame(this))
@@ -54,7 +68,7 @@ F_CAMBIARFP::F_CAMBIARFP(QWidget* parent)
         m_txt[i]->setMaxLength(largos[i]);
         // Digits only, typed or pasted; Backspace and Tab keep working.
         m_txt[i]->setValidator(new QRegularExpressionValidator(digitos, m_txt[i]));
-        m_txt[i]->setMinimumWidth(m_txt[i]->fontMetrics().horizontalAdvance(QLatin1Char('0')) * anchos[i] + 12);
+        m_txt[i]->setFixedWidth(m_txt[i]->fontMetrics().horizontalAdvance(QLatin1Char('0')) * anchos[i] + 16);
         m_txt[i]->installEventFilter(this);
         m_lbl[i]->setBuddy(m_txt[i]);
         rejilla->addWidget(m_lbl[i], 1, i);
@@ -62,7 +76,7 @@ F_CAMBIARFP::F_CAMBIARFP(QWidget* parent)
         r.registrar(QStringLiteral("Lbl"), i, m_lbl[i]);
         r.registrar(QStringLiteral("Txt"), i, m_txt[i]);
     }
-    rejilla->setColumnStretch(3, 1);
+    rejilla->setColumnStretch(4, 1);
     rejilla->addWidget(m_opt[1], 3, 0, 1, 4);
     r.registrar(QStringLiteral("Opt"), 0, m_opt[0]);
     r.registrar(QStringLiteral("Opt"), 1, m_opt[1]);
@@ -74,13 +88,7 @@ F_CAMBIARFP::F_CAMBIARFP(QWidget* parent)
 
     auto* botones = new QHBoxLayout;
     botones->addStretch(1);
-    for (int i = 0; i < 2; ++i) {
-        m_cmd[i] = new QPushButton(this);
-        m_cmd[i]->setAutoDefault(false);
-        r.registrar(QStringLiteral("cmd"), i, m_cmd[i]);
-        botones->addWidget(m_cmd[i]);
-        connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { Pulsado(i); });
-    }
+    CrearBotones(this, this, m_cmd, 2, QStringLiteral("cmd"), botones, [this](int i) { Pulsado(i); });
     auto* principal = new QVBoxLayout(this);
     principal->addWidget(m_fra);
     principal->addLayout(botones);

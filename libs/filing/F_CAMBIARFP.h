@@ -5,7 +5,9 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 
+class QBoxLayout;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -63,6 +65,11 @@ private:
 
 // The payment form's texts in a language ("C" Spanish, anything else Basque).
 QString strTextoFormaPago(const QString& idioma, const char* cas, const char* eus);
+// The payment-form dialogs' rows of buttons: n buttons on `padre`, registered in `ventana` under
+// `nombre` and index, none of them a default button, each calling pulsado(index); added to `fila`
+// when given.
+void CrearBotones(QWidget* ventana, QWidget* padre, QPushButton** cmd, int n, const QString& nombre,
+                  QBoxLayout* fila, const std::function<void(int)>& pulsado);
 // The account as shown: entity, branch, control digits and number, each trimmed, joined by "-".
 QString strCuentaVisible(const QString& entidad, const QString& sucursal, const QString& dc, const QString& cuenta);
 

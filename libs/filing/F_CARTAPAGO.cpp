@@ -38,6 +38,7 @@ F_CARTAPAGO::F_CARTAPAGO(QWidget* parent)
     for (int i = 1; i <= 2; ++i) {
         m_lbl[i] = new QLabel(m_fra[1]);
         m_lbl[i]->setWordWrap(true);
+        m_lbl[i]->setMinimumWidth(440);
         QFont negrita = m_lbl[i]->font();
         negrita.setBold(true);
         m_lbl[i]->setFont(negrita);
@@ -45,12 +46,7 @@ F_CARTAPAGO::F_CARTAPAGO(QWidget* parent)
         textos->addWidget(m_lbl[i]);
     }
     auto* botones = new QHBoxLayout;
-    for (int i = 0; i < 3; ++i) {
-        m_cmd[i] = new QPushButton(m_fra[1]);
-        m_cmd[i]->setAutoDefault(false);
-        r.registrar(QStringLiteral("Cmd"), i, m_cmd[i]);
-        connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { Pulsado(i); });
-    }
+    CrearBotones(this, m_fra[1], m_cmd, 3, QStringLiteral("Cmd"), nullptr, [this](int i) { Pulsado(i); });
     // Yes to all on the left, Yes in the centre, No on the right; tab order Yes, No, Yes to all.
     botones->addWidget(m_cmd[2]);
     botones->addStretch(1);
@@ -88,6 +84,9 @@ void F_CARTAPAGO::showEvent(QShowEvent* event)
                   "Ez duzu helbideratzeko banku-daturik jarri aitorpen honetarako; aitorpen hau Orvanet bidez "
                   "bideratzen duzunean, ordainketa-gutun bat sortuko da, eta ezin izango da ezeztatu"));
             m_cmd[2]->setVisible(!booSiUnica);
+            // A wrapped label asks for the height its text needs at its width.
+            for (int i : {1, 2})
+                m_lbl[i]->setMinimumHeight(m_lbl[i]->heightForWidth(440));
         });
         trap.step([&] {
             // One line per item: its description and, to the right, its identifier.

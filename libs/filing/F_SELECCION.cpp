@@ -103,6 +103,8 @@ F_SELECCION::F_SELECCION(clsGesPresentacion& gestor, QWidget* parent)
         r.registrar(QStringLiteral("lbl"), i, m_lbl[i]);
     }
     m_lbl[0]->setStyleSheet(QStringLiteral("color: #000080;"));
+    m_lbl[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_lbl[0]->setWordWrap(true);
     m_cmd[1]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     m_cmd[2]->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
     m_cmd[3]->setText(QStringLiteral("€"));
@@ -243,7 +245,12 @@ void F_SELECCION::CargarLista()
             m_lista.booAgregarFila(*v.toObjectAs<kv::Collection>(), QString(), QString(), false, QString(), false, -1);
         m_lst->setUpdatesEnabled(true);
     });
-    trap.step([&] { m_lbl[0]->setText(g.strListaOrdenacion()); });
+    trap.step([&] {
+        // A long order is cut to the label's lines; the whole of it shows as the tooltip.
+        const QString orden = g.strListaOrdenacion();
+        m_lbl[0]->setToolTip(orden);
+        m_lbl[0]->setText(m_lbl[0]->fontMetrics().elidedText(orden, Qt::ElideRight, m_lbl[0]->width() * 2 - 8));
+    });
     trap.step([&] {
         const bool hay = g.colDeclaraciones && !g.colDeclaraciones->isEmpty();
         for (int i : {1, 2}) {

@@ -110,6 +110,13 @@ public:
     std::function<void(const QString&)> fnMostrarFichero;
     // The online filing hand-off with this manager's language, texts and configuration file.
     bool booMostrarConexionOrvaNet();
+    // The full path of the online filing file: year, periodicity, period, "i" + tax id for one
+    // declaration or "c" + the first free sequence number for several, and the model as the
+    // extension. Wrong values are reported and replaced; "" when every sequence number is taken.
+    QString strNombreFicheroInternet(std::int16_t p_intEjercicio, const QString& p_strPeriodicidad,
+                                     std::int16_t p_intNumeroPeriodo, std::int32_t p_lngNumDeclaraciones,
+                                     const QString& p_strNif, const QString& p_strModelo, const QString& p_strRuta);
+
     // The list is printed by the selection screen (ImprimirListaDeclaraciones).
     void ImprimirLista() {}
 

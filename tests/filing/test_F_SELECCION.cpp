@@ -140,7 +140,7 @@ TEST_F(Seleccion, FiltersNarrowTheListAndSurviveAReloadAfterAFailedRun)
     EXPECT_EQ(filas(*p), 3);
     EXPECT_TRUE(p->cmd(1)->isEnabled());
     EXPECT_FALSE(p->cmd(3)->isVisibleTo(p.get())); // the payment form is not offered by default
-    EXPECT_EQ(p->lbl(0)->text(), g->strListaOrdenacion());
+    EXPECT_EQ(p->lbl(0)->toolTip(), g->strListaOrdenacion());
     EXPECT_FALSE(p->lbl(0)->text().isEmpty());
     EXPECT_EQ(p->cmd(4)->text(), q("&Salir"));
 
