@@ -4,6 +4,7 @@
 #include "FocoSiguiente.h"
 #include "ImpresoraPrinterObject.h"
 #include "QtMessageBoxHandler.h"
+#include "SuperficieImpresora.h"
 #include "TERCIO_MAIN_Inicio.h"
 #include "platform/DesktopServices.h"
 #include "platform/DesktopServicesQt.h"
@@ -23,6 +24,8 @@ int main(int argc, char** argv)
     platform::setDesktopServices(std::make_shared<platform::QtDesktopServices>());
     // Listings of the file engine print on the program's printer object.
     gfic::InstalarImpresoraPrinterObject();
+    // Forms print through the print engine on the installed printers or the "PDF" printer.
+    giix::InstalarSuperficieImpresoras();
     // The main module's submitter entry shows the submitter window.
     tercio::InstalarVentanaPresentador();
     platform::setBusyPointerHandler([](bool busy) {

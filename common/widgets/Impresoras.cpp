@@ -64,19 +64,24 @@ QString strUltimoFicheroPdf()
     return ultimoFichero();
 }
 
+QString strNuevoFicheroPdf()
+{
+    const QString carpeta = strCarpetaPdf();
+    QDir().mkpath(carpeta);
+    // A new file per job: the time it was asked for and, when taken, a running number.
+    const QString base = carpeta + QStringLiteral("/impresion-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString fichero = base + QStringLiteral(".pdf");
+    for (int n = 2; QFileInfo::exists(fichero) || fichero == ultimoFichero(); ++n)
+        fichero = base + QLatin1Char('-') + QString::number(n) + QStringLiteral(".pdf");
+    ultimoFichero() = fichero;
+    return fichero;
+}
+
 bool booSeleccionarImpresora(PrinterObject& impresora, const QString& nombre)
 {
     if (nombre == strImpresoraPdf()) {
-        const QString carpeta = strCarpetaPdf();
-        QDir().mkpath(carpeta);
-        // A new file per job: the time of the selection and, when taken, a running number.
-        const QString base = carpeta + QStringLiteral("/impresion-")
-            + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        QString fichero = base + QStringLiteral(".pdf");
-        for (int n = 2; QFileInfo::exists(fichero) || fichero == ultimoFichero(); ++n)
-            fichero = base + QLatin1Char('-') + QString::number(n) + QStringLiteral(".pdf");
-        ultimoFichero() = fichero;
-        impresora.setPdfFile(fichero);
+        impresora.setPdfFile(strNuevoFicheroPdf());
         return true;
     }
     return impresora.setDeviceName(nombre);

@@ -24,5 +24,7 @@ QString strCarpetaPdf();
 void setCarpetaPdf(const QString& carpeta);
 // The file the last selection of "PDF" chose ("" when none yet).
 QString strUltimoFicheroPdf();
+// A new file for a job of the PDF printer in its folder (created), remembered as the last one.
+QString strNuevoFicheroPdf();
 
 } // namespace kvw

@@ -9,7 +9,10 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QPrinterInfo>
 #include <QSvgRenderer>
+
+#include "Impresoras.h"
 
 namespace giix {
 
@@ -151,10 +154,24 @@ struct SuperficiePDF::Estado {
 };
 
 SuperficiePDF::SuperficiePDF(QString nombreImpresora, std::function<QString()> nombrarFichero)
+    : SuperficiePDF(QStringList{nombreImpresora}, nombreImpresora, nombreImpresora, std::move(nombrarFichero))
+{
+}
+
+SuperficiePDF::SuperficiePDF(QStringList impresoras, QString actual, QString nombrePdf,
+                             std::function<QString()> nombrarFichero)
     : m_e(std::make_unique<Estado>())
-    , m_nombre(std::move(nombreImpresora))
+    , m_impresoras(std::move(impresoras))
+    , m_nombre(std::move(actual))
+    , m_nombrePdf(std::move(nombrePdf))
     , m_nombrar(std::move(nombrarFichero))
 {
+}
+
+void SuperficiePDF::seleccionarImpresora(const QString& nombre)
+{
+    if (m_impresoras.contains(nombre))
+        m_nombre = nombre;
 }
 
 SuperficiePDF::~SuperficiePDF()
@@ -167,10 +184,14 @@ QPainter& SuperficiePDF::pintor()
     const auto orientacion = m_orientacion == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
     if (!m_e->pintor.isActive()) {
         m_e->impresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        m_e->impresora->setOutputFormat(QPrinter::PdfFormat);
-        const QString fichero = m_nombrar();
-        m_documentos << fichero;
-        m_e->impresora->setOutputFileName(fichero);
+        if (m_nombre == m_nombrePdf) {
+            m_e->impresora->setOutputFormat(QPrinter::PdfFormat);
+            const QString fichero = m_nombrar();
+            m_documentos << fichero;
+            m_e->impresora->setOutputFileName(fichero);
+        } else {
+            m_e->impresora->setPrinterName(m_nombre);
+        }
         m_e->impresora->setDocName(m_titulo);
         m_e->impresora->setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), orientacion, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
@@ -240,6 +261,16 @@ void SuperficiePDF::finDocumento()
         m_e->pintor.end();
     m_e->impresora.reset();
     m_saltoPendiente = false;
+}
+
+void InstalarSuperficieImpresoras()
+{
+    const QStringList impresoras = kvw::ImpresorasDisponibles();
+    const QString pdf = kvw::strImpresoraPdf();
+    const QString porDefecto = QPrinterInfo::defaultPrinterName();
+    EstablecerSuperficieImpresora(std::make_shared<SuperficiePDF>(
+        impresoras, impresoras.contains(porDefecto) && !porDefecto.isEmpty() ? porDefecto : pdf, pdf,
+        [] { return kvw::strNuevoFicheroPdf(); }));
 }
 
 } // namespace giix

@@ -74,19 +74,22 @@ public:
 void EstablecerSuperficieImpresora(std::shared_ptr<ISuperficieImpresora> superficie);
 ISuperficieImpresora* superficieImpresora();
 
-// A surface printing to PDF files through QPrinter: one printer of the given name; each document
-// goes to the file the namer gives when it begins.
+// A surface printing through QPrinter. With one name it is a PDF printer of that name; with a list
+// it offers those printers, the named PDF one among them. A document printed on the PDF printer
+// goes to the file the namer gives when it begins; on any other, to that system printer. A printer
+// selected while a document is open takes over from the next document.
 class SuperficiePDF : public ISuperficieImpresora {
 public:
     explicit SuperficiePDF(QString nombreImpresora, std::function<QString()> nombrarFichero);
+    SuperficiePDF(QStringList impresoras, QString actual, QString nombrePdf, std::function<QString()> nombrarFichero);
     ~SuperficiePDF() override;
 
     // The files of the documents begun so far.
     const QStringList& documentos() const { return m_documentos; }
 
-    QStringList impresoras() const override { return {m_nombre}; }
+    QStringList impresoras() const override { return m_impresoras; }
     QString impresoraActual() const override { return m_nombre; }
-    void seleccionarImpresora(const QString&) override {}
+    void seleccionarImpresora(const QString& nombre) override;
     qint32 orientacion() const override { return m_orientacion; }
     void establecerOrientacion(qint32 orientacion) override { m_orientacion = orientacion; }
     void establecerFuente(const QString& nombre, double puntos) override;
@@ -105,7 +108,9 @@ private:
 
     struct Estado;
     std::unique_ptr<Estado> m_e;
+    QStringList m_impresoras;
     QString m_nombre;
+    QString m_nombrePdf;
     std::function<QString()> m_nombrar;
     QStringList m_documentos;
     qint32 m_orientacion = 1;
@@ -115,5 +120,9 @@ private:
     bool m_saltoPendiente = false;
     QString m_titulo;
 };
+
+// Installs the program's surface: the installed printers and the pseudo-printer "PDF", whose jobs
+// go to new files in the PDF folder; the system's default printer is current, else "PDF".
+void InstalarSuperficieImpresoras();
 
 } // namespace giix

@@ -4,11 +4,13 @@
 #include "B_PRINTER.h"
 #include "ClsProcesadorImpresion.h"
 #include "DaoDatabase.h"
+#include "Impresoras.h"
 #include "SuperficieImpresora.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -213,6 +215,54 @@ TEST_F(ImpresoraPDF, MissingPrePrintedImageShowsItsBoxAndFieldsStillPrint)
     const QList<Palabra> w = palabras(pdf());
     ASSERT_EQ(w.size(), 1);
     EXPECT_EQ(w[0].texto, QStringLiteral("CAMPO"));
+}
+
+// The program's surface: the installed printers and "PDF", whose documents go each to a new file in
+// the folder $TERCIO_PDF_DIR names.
+TEST(ImpresorasPrograma, PdfPrinterWritesEachDocumentToANewFileInItsFolder)
+{
+    kvtest::TempDir dir;
+    const QString carpeta = dir.file(QStringLiteral("salidas/PDF"));
+    qputenv("TERCIO_PDF_DIR", carpeta.toUtf8());
+    InstalarSuperficieImpresoras();
+    ISuperficieImpresora* s = superficieImpresora();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->impresoras(), kvw::ImpresorasDisponibles());
+    EXPECT_EQ(s->impresoras().last(), QStringLiteral("PDF"));
+
+    ClsProcesadorImpresion pi;
+    // An unknown name keeps the current printer; "pdf" is found whatever its case.
+    const QString antes = s->impresoraActual();
+    ASSERT_TRUE(booSeleccionarImpresora(QStringLiteral("NO EXISTE")));
+    EXPECT_EQ(s->impresoraActual(), antes);
+    ASSERT_TRUE(booInicializarImpresora(QStringLiteral("pdf"), 2));
+    EXPECT_EQ(s->impresoraActual(), QStringLiteral("PDF"));
+    Impresora_ImprimirValor(pi, 1440, 1440, QString(), QStringLiteral("PRIMERO"));
+    Impresora_FinDocumento();
+    Impresora_ImprimirValor(pi, 1440, 1440, QString(), QStringLiteral("SEGUNDO"));
+    Impresora_FinDocumento();
+    auto* pdf = dynamic_cast<SuperficiePDF*>(s);
+    ASSERT_TRUE(pdf);
+    const QStringList documentos = pdf->documentos();
+    EstablecerSuperficieImpresora({});
+    qunsetenv("TERCIO_PDF_DIR");
+
+    // Two files, both in the folder, in the order printed.
+    EXPECT_EQ(QDir(carpeta).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 2);
+    ASSERT_EQ(documentos.size(), 2);
+    const QString primero = documentos[0];
+    const QString segundo = documentos[1];
+    EXPECT_EQ(QFileInfo(primero).absolutePath(), QFileInfo(carpeta).absoluteFilePath());
+    EXPECT_NE(primero, segundo);
+    EXPECT_EQ(kvw::strUltimoFicheroPdf(), segundo);
+    const QList<Palabra> a = palabras(primero);
+    ASSERT_EQ(a.size(), 1);
+    EXPECT_EQ(a[0].texto, QStringLiteral("PRIMERO"));
+    EXPECT_EQ(info(primero), QStringList({"Pages: 1", "Page 1 size: 842 x 595"}));
+    const QList<Palabra> b = palabras(segundo);
+    ASSERT_EQ(b.size(), 1);
+    EXPECT_EQ(b[0].texto, QStringLiteral("SEGUNDO"));
+    EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 
 TEST(ImpresoraSinSuperficie, NoPrinterFailsSelectionWithoutABox)
