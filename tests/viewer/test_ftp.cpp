@@ -270,6 +270,26 @@ TEST(TransferenciaFtp, UnreachableServerFallsBackOnTheInstalledModule)
         EXPECT_EQ(ok, !codigo.isEmpty());
         EXPECT_EQ(QFile::exists(bib.destino() + QStringLiteral("/APP347_V0100.ZEB")), !codigo.isEmpty());
     }
+    // The error report holds the transfer window's lines of the last retrieval, CR LF ended; after
+    // a new transfer it is written empty.
+    {
+        giix::clsFTP ftp;
+        ftp.strURL = QStringLiteral("127.0.0.1:1");
+        ftp.AgregarArchivo(QStringLiteral("DEF1.TXT"), QStringLiteral("APP347"), bib.destino(), false);
+        kv::CollectionPtr log;
+        bool realizado = false;
+        EXPECT_FALSE(ftp.booRecuperarArchivos(false, realizado, QString(), log));
+        const QString informe = cliente.file(QStringLiteral("FTP_ERR.TXT"));
+        ftp.GuardarInformeErrores(informe);
+        const QByteArray texto = leer(informe);
+        EXPECT_TRUE(texto.endsWith("\r\n"));
+        EXPECT_TRUE(kLineaError.match(QString::fromUtf8(texto.split('\r').first())).hasMatch()) << texto.toStdString();
+        ftp.NuevaTransferencia();
+        EXPECT_EQ(ftp.lngNumArchivos(), 0);
+        ftp.GuardarInformeErrores(informe);
+        EXPECT_TRUE(QFile::exists(informe));
+        EXPECT_EQ(leer(informe), QByteArray());
+    }
     // An empty library path gives False at once.
     kv::CollectionPtr log;
     giix::clsFTP ftp;
