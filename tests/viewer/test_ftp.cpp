@@ -79,6 +79,13 @@ struct Biblioteca {
     QString destino() const { return local.file(QStringLiteral("BIB/APP347")); }
 };
 
+void conectar(giix::F_FTP& ventana, const ServidorFtp& servidor, const QString& clave = kClave)
+{
+    ventana.strURL = servidor.url();
+    ventana.strUsuario = kUsuario;
+    ventana.strPassword = clave;
+}
+
 const QRegularExpression kLineaError(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d,\\d\\d:\\d\\d:\\d\\d => .+"));
 
 } // namespace
@@ -113,9 +120,7 @@ TEST(TransferenciaFtp, SingleFilesAreFetchedAndDecoded)
     ServidorFtp servidor(bib.servidor.path());
     ASSERT_TRUE(servidor.activo());
     giix::F_FTP ventana;
-    ventana.strURL = servidor.url();
-    ventana.strUsuario = kUsuario;
-    ventana.strPassword = kClave;
+    conectar(ventana, servidor);
     // A server folder without a leading "\" and an empty one (the root).
     ventana.AgregarArchivo(QStringLiteral("DEF1.TXT"), QStringLiteral("APP347"), bib.destino(), false);
     ventana.AgregarArchivo(QStringLiteral("DEF2.TXT"), QStringLiteral("\\APP347"), bib.destino(), false);
@@ -180,9 +185,7 @@ TEST(TransferenciaFtp, FailuresKeepTheOldFileAndLeaveTimeStampedLines)
         SCOPED_TRACE(c.nombre);
         escribir(bib.destino() + QLatin1Char('/') + c.archivo, "anterior");
         giix::F_FTP ventana;
-        ventana.strURL = servidor.url();
-        ventana.strUsuario = kUsuario;
-        ventana.strPassword = c.clave;
+        conectar(ventana, servidor, c.clave);
         ventana.AgregarArchivo(c.archivo, QStringLiteral("APP347"), bib.destino(), false);
         bool realizado = false;
         EXPECT_FALSE(ventana.booTransferirArchivos(true, realizado));
@@ -229,9 +232,7 @@ TEST(TransferenciaFtp, NamesThatLeaveTheirFolderAreRefused)
     for (const QString& nombre : {QStringLiteral("../../x"), QStringLiteral("A/B"), QStringLiteral("..")}) {
         SCOPED_TRACE(nombre.toStdString());
         giix::F_FTP ventana;
-        ventana.strURL = servidor.url();
-        ventana.strUsuario = kUsuario;
-        ventana.strPassword = kClave;
+        conectar(ventana, servidor);
         ventana.AgregarArchivo(QStringLiteral("DEF1.TXT"), QStringLiteral("APP347"), bib.destino(), false);
         ventana.AgregarArchivo(nombre, QStringLiteral("APP347"), bib.destino(), false);
         bool realizado = true;
@@ -269,6 +270,26 @@ TEST(TransferenciaFtp, UnreachableServerFallsBackOnTheInstalledModule)
         EXPECT_TRUE(textoLog(log).startsWith(QStringLiteral("[ERR]:[FTP]:"))) << textoLog(log).toStdString();
         EXPECT_EQ(ok, !codigo.isEmpty());
         EXPECT_EQ(QFile::exists(bib.destino() + QStringLiteral("/APP347_V0100.ZEB")), !codigo.isEmpty());
+    }
+    // The error report holds the transfer window's lines of the last retrieval, CR LF ended; after
+    // a new transfer it is written empty.
+    {
+        giix::clsFTP ftp;
+        ftp.strURL = QStringLiteral("127.0.0.1:1");
+        ftp.AgregarArchivo(QStringLiteral("DEF1.TXT"), QStringLiteral("APP347"), bib.destino(), false);
+        kv::CollectionPtr log;
+        bool realizado = false;
+        EXPECT_FALSE(ftp.booRecuperarArchivos(false, realizado, QString(), log));
+        const QString informe = cliente.file(QStringLiteral("FTP_ERR.TXT"));
+        ftp.GuardarInformeErrores(informe);
+        const QByteArray texto = leer(informe);
+        EXPECT_TRUE(texto.endsWith("\r\n"));
+        EXPECT_TRUE(kLineaError.match(QString::fromUtf8(texto.split('\r').first())).hasMatch()) << texto.toStdString();
+        ftp.NuevaTransferencia();
+        EXPECT_EQ(ftp.lngNumArchivos(), 0);
+        ftp.GuardarInformeErrores(informe);
+        EXPECT_TRUE(QFile::exists(informe));
+        EXPECT_EQ(leer(informe), QByteArray());
     }
     // An empty library path gives False at once.
     kv::CollectionPtr log;
