@@ -1,11 +1,14 @@
 // clsGesPresentacion: configuration, windows, the print-module program and the hand-off.
 #include "clsGesPresentacion.h"
 
+#include "F_MOSTRAR.h"
+
 #include "F_AVANCE.h"
 #include "F_AVISOFORMAPAGO.h"
 #include "F_CAMBIARFP.h"
 #include "F_SELECCION.h"
 #include "F_IMPRESORA.h"
+#include "F_MOSTRAR.h"
 #include "F_ORVANET.h"
 #include "core/Error.h"
 #include "core/cp1252.h"
@@ -280,21 +283,12 @@ void clsGesPresentacion::booMostrarFichero(const QString& p_strFichero)
             fnMostrarFichero(p_strFichero);
             return;
         }
-        QFile f(p_strFichero);
-        if (!f.open(QIODevice::ReadOnly))
+        if (!QFileInfo(p_strFichero).isReadable())
             throw vb::Error(vb::errFileNotFound, QStringLiteral("No se encuentra el archivo ") + p_strFichero);
-        QDialog ventana;
-        ventana.setWindowTitle(QFileInfo(p_strFichero).fileName());
-        auto* texto = new QPlainTextEdit(&ventana);
-        texto->setReadOnly(true);
-        texto->setLineWrapMode(QPlainTextEdit::NoWrap);
-        texto->setFont(QFont(QStringLiteral("Monospace")));
-        texto->setPlainText(cp1252::decode(f.readAll()));
-        auto* botones = new QDialogButtonBox(QDialogButtonBox::Close, &ventana);
-        QObject::connect(botones, &QDialogButtonBox::rejected, &ventana, &QDialog::reject);
-        auto* l = new QVBoxLayout(&ventana);
-        l->addWidget(texto);
-        l->addWidget(botones);
+        // The program's message and file viewer, which also prints what it shows.
+        kvw::F_MOSTRAR ventana;
+        ventana.strTitulo = QFileInfo(p_strFichero).fileName();
+        ventana.strFichero = p_strFichero;
         ventana.resize(720, 480);
         ventana.exec();
     });

@@ -105,7 +105,7 @@ public:
     // Starts a program with its arguments and waits for it, windows disabled and events running.
     // True when it ran and ended with exit code 0, or when the program is empty.
     bool booLlamarModuloImpresion(const QString& programa, const QStringList& argumentos);
-    // Shows a text file in a read-only window (fnMostrarFichero when set).
+    // Shows a text file in the message and file viewer (fnMostrarFichero when set).
     void booMostrarFichero(const QString& p_strFichero);
     std::function<void(const QString&)> fnMostrarFichero;
     // The online filing hand-off with this manager's language, texts and configuration file.
