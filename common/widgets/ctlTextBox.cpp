@@ -34,6 +34,9 @@ public:
         setAttribute(Qt::WA_InputMethodEnabled, false);
     }
 
+    // The control being destroyed: no more focus steps reach it.
+    void desligar() { m_owner = nullptr; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
@@ -73,6 +76,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override
     {
         QLineEdit::focusInEvent(event);
+        if (!m_owner)
+            return;
         const bool returning = m_awayWithActivation && byActivation(event->reason());
         m_awayWithActivation = false;
         if (!returning)
@@ -82,6 +87,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override
     {
         QLineEdit::focusOutEvent(event);
+        if (!m_owner)
+            return;
         if (byActivation(event->reason())) {
             m_awayWithActivation = true;
             return;
@@ -199,7 +206,7 @@ ctlTextBox::ctlTextBox(QWidget* parent)
     connect(m_txt, &QLineEdit::textChanged, this, [this] { emit Change(); });
 }
 
-ctlTextBox::~ctlTextBox() = default;
+ctlTextBox::~ctlTextBox() { m_txt->desligar(); }
 
 QLineEdit* ctlTextBox::Txt() const { return m_txt; }
 
