@@ -154,6 +154,24 @@ F_IMPRESORA::F_IMPRESORA(QWidget* parent)
     principal->addWidget(m_fra[6]);
     principal->setSizeConstraint(QLayout::SetFixedSize);
 
+    // Controls the layout does not place (kept for their indexes) belong to the window, hidden.
+    QList<QWidget*> controles{m_txtFichero, m_cbo, m_chkPreVi, m_lblInternet};
+    for (QWidget* w : m_fra)
+        controles.append(w);
+    for (QWidget* w : m_txt)
+        controles.append(w);
+    for (QWidget* w : m_lbl)
+        controles.append(w);
+    for (QWidget* w : m_chk)
+        controles.append(w);
+    for (QWidget* w : m_cmd)
+        controles.append(w);
+    for (QWidget* w : controles)
+        if (!w->parent()) {
+            w->setParent(this);
+            w->hide();
+        }
+
     setTabOrder(m_txt[3], m_txt[0]);
     setTabOrder(m_txt[0], m_txt[1]);
     setTabOrder(m_txt[1], m_txt[2]);
