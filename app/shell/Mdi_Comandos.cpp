@@ -31,6 +31,18 @@ QString strClaveCopia()
     return QStringLiteral("COP_") + kModelo + QLatin1Char('_') + QString::number(kEjercicioNumero);
 }
 
+// What backup and restore are both given: language, key, and the work folder as the folder to
+// keep and the one the file chooser opens on.
+ConfiguracionCopia configuracionCopia(const QString& idioma)
+{
+    ConfiguracionCopia c;
+    c.strIdioma = idioma;
+    c.strClave = strClaveCopia();
+    c.strCarpetaTrabajo = gstrCarpetaTrabajo;
+    c.strCarpetaSeleccionArchivos = gstrCarpetaTrabajo;
+    return c;
+}
+
 QString rutaPrograma(const QString& nombre) { return kun::strComponerRuta(strCarpetaPrograma(), nombre); }
 QString rutaTrabajo(const QString& nombre) { return kun::strComponerRuta(gstrCarpetaTrabajo, nombre); }
 
@@ -135,13 +147,9 @@ void Mdi::MnuHacerCopia_Click()
         return;
     t.step([&] { gobjBDEscritura->CerrarBD(); });
     t.step([&] {
-        ConfiguracionCopia c;
-        c.strIdioma = m_strIdioma;
-        c.strClave = strClaveCopia();
+        ConfiguracionCopia c = configuracionCopia(m_strIdioma);
         c.strModelo = kModelo;
         c.intEjercicio = kEjercicioNumero;
-        c.strCarpetaTrabajo = gstrCarpetaTrabajo;
-        c.strCarpetaSeleccionArchivos = gstrCarpetaTrabajo;
         auto copia = componentes().crearGestorCopiaSeguridad(c);
         if (!copia->booAgregarFichero(QString(), kBDEscritura))
             return;
@@ -166,11 +174,7 @@ void Mdi::MnuRecuperarCopia_Click()
         // The restore replaces the file: this program's connection to it is closed first.
         t.step([&] { gobjBDEscritura->CerrarBD(); });
         t.step([&] {
-            ConfiguracionCopia c;
-            c.strIdioma = m_strIdioma;
-            c.strClave = strClaveCopia();
-            c.strCarpetaSeleccionArchivos = gstrCarpetaTrabajo;
-            c.strCarpetaTrabajo = gstrCarpetaTrabajo;
+            ConfiguracionCopia c = configuracionCopia(m_strIdioma);
             c.strBDLectura = rutaPrograma(kBDLectura);
             c.strFIni = strFicheroINI();
             c.colConsultas = { QStringLiteral("RESUMEN_PRESENTADOR"), QStringLiteral("RESUMEN_DECLARANTES") };

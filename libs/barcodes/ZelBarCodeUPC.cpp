@@ -60,13 +60,15 @@ void ZelBarCodeX::paintUPCA()
     m_barsymbolEnd = m_cursorX;
 
     // Without barsupplement neither length fits, so no add-on is drawn by default.
-    if (m_barUPCEANSupplement2) {
-        QString d = m_barcode.mid(1, 3);
-        paintSup2(d);
-    } else if (m_barUPCEANSupplement5) {
-        QString d = m_barcode.mid(1, 6);
-        paintSup5(d);
-    }
+    paintSupplement(m_barcode.mid(1, 3), m_barcode.mid(1, 6));
+}
+
+void ZelBarCodeX::paintSupplement(QString p_strSup2, QString p_strSup5)
+{
+    if (m_barUPCEANSupplement2)
+        paintSup2(p_strSup2);
+    else if (m_barUPCEANSupplement5)
+        paintSup5(p_strSup5);
 }
 
 void ZelBarCodeX::paintEAN13()
@@ -94,13 +96,7 @@ void ZelBarCodeX::paintEAN13()
     paintGuardChar(kGuarda, kGuardaAnchos, cero);
     m_barsymbolEnd = m_cursorX;
 
-    if (m_barUPCEANSupplement2) {
-        QString d = m_barcode.mid(2, 2);
-        paintSup2(d);
-    } else if (m_barUPCEANSupplement5) {
-        QString d = m_barcode.mid(2, 5);
-        paintSup5(d);
-    }
+    paintSupplement(m_barcode.mid(2, 2), m_barcode.mid(2, 5));
 }
 
 void ZelBarCodeX::paintEAN8()
@@ -123,13 +119,7 @@ void ZelBarCodeX::paintEAN8()
     paintGuardChar(kGuarda, kGuardaAnchos, cero);
     m_barsymbolEnd = m_cursorX;
 
-    if (m_barUPCEANSupplement2) {
-        QString d = m_barcode.mid(2, 2);
-        paintSup2(d);
-    } else if (m_barUPCEANSupplement5) {
-        QString d = m_barcode.mid(2, 5);
-        paintSup5(d);
-    }
+    paintSupplement(m_barcode.mid(2, 2), m_barcode.mid(2, 5));
 }
 
 void ZelBarCodeX::paintUPCE()
@@ -171,13 +161,7 @@ void ZelBarCodeX::paintUPCE()
     paintGuardChar(QStringLiteral("wbwbwb"), QStringLiteral("nnnnnn"), cero);
     m_barsymbolEnd = m_cursorX;
 
-    if (m_barUPCEANSupplement2) {
-        QString d = seis.left(2);
-        paintSup2(d);
-    } else if (m_barUPCEANSupplement5) {
-        QString d = seis.left(5);
-        paintSup5(d);
-    }
+    paintSupplement(seis.left(2), seis.left(5));
 }
 
 void ZelBarCodeX::paintAddOn(QString& chars, int digitos)

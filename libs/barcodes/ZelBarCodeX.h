@@ -110,6 +110,9 @@ public:
     void paintUPCE();
     void paintSup2(QString& chars);
     void paintSup5(QString& chars);
+    // The two- or five-digit add-on that is switched on (neither, when both are off), drawn from
+    // the text given for it.
+    void paintSupplement(QString p_strSup2, QString p_strSup5);
     void paintMAT25();
     void paintBAR39();
     void paintCODE11();
