@@ -49,14 +49,13 @@ private:
 
 ListaInterna* interna(kvw::ListView* l) { return static_cast<ListaInterna*>(l); }
 
-// Small pictures of the three action buttons.
-QIcon icono(int clase, const QWidget* referencia)
+// Small pictures of the three action buttons, drawn in the text colour (greyed when disabled).
+QPixmap dibujo(int clase, const QWidget* referencia, const QColor& tinta)
 {
     QPixmap p(16, 16);
     p.fill(Qt::transparent);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
-    const QColor tinta = referencia->palette().color(QPalette::ButtonText);
     g.setPen(QPen(tinta, 1.6));
     switch (clase) {
     case 0: // a magnifying glass
@@ -79,7 +78,15 @@ QIcon icono(int clase, const QWidget* referencia)
         g.drawRect(QRectF(4, 9.5, 8, 5));
         break;
     }
-    return QIcon(p);
+    return p;
+}
+
+QIcon icono(int clase, const QWidget* referencia)
+{
+    const QPalette& paleta = referencia->palette();
+    QIcon i(dibujo(clase, referencia, paleta.color(QPalette::Active, QPalette::ButtonText)));
+    i.addPixmap(dibujo(clase, referencia, paleta.color(QPalette::Disabled, QPalette::ButtonText)), QIcon::Disabled);
+    return i;
 }
 
 QToolButton* boton(QWidget* padre, const char* nombre, const QIcon& imagen, const QSize& tamano)
@@ -702,7 +709,10 @@ void ctrlLista::BusquedaPedida(int estado)
 {
     if (!m_buscar || (estado != 5 && estado != 6 && estado != 8))
         return;
-    m_textoBusqueda = m_buscar->strTextoBusqueda;
+    // The text of the last search is kept as the search left it (trimmed, in capitals) for the
+    // next opening.
+    if (estado != 6)
+        m_textoBusqueda = m_buscar->strTextoBusqueda;
     m_indexCampo = m_buscar->intIndexCampo;
     m_indexCoincidir = m_buscar->intIndexCoincidir;
     if (estado == 6) {
