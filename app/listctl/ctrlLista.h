@@ -5,6 +5,7 @@
 #pragma once
 
 #include "NucleoLista.h"
+#include "frmListaBuscar.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -26,7 +27,6 @@ class PrinterObject;
 namespace listctl {
 
 class VistaListView;
-class frmListaBuscar;
 class frmListaOrdenar;
 
 class ctrlLista : public QWidget {
