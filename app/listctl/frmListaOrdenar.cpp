@@ -103,6 +103,7 @@ frmListaOrdenar::frmListaOrdenar(QWidget* parent)
         negrita.setBold(true);
         m_lbl[i]->setFont(negrita);
         m_lbl[i]->setWordWrap(true);
+        m_lbl[i]->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     }
     auto* campos = new ListaArrastre(this);
     auto* orden = new ListaArrastre(this);
