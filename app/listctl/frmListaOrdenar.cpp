@@ -104,6 +104,8 @@ frmListaOrdenar::frmListaOrdenar(QWidget* parent)
         m_lbl[i]->setFont(negrita);
         m_lbl[i]->setWordWrap(true);
         m_lbl[i]->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        // Room for a caption wrapped on three lines (the Basque ones are long).
+        m_lbl[i]->setMinimumHeight(QFontMetrics(negrita).lineSpacing() * 3 + 2);
     }
     auto* campos = new ListaArrastre(this);
     auto* orden = new ListaArrastre(this);

@@ -9,6 +9,7 @@
 #include "frmListaOrdenar.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -240,8 +241,12 @@ TEST_F(Dialogo, LabelsThatBeginAlikeKeepTheirOwnFields)
 TEST_F(Dialogo, ArrowsPopupAndMarks)
 {
     frmListaOrdenar d;
+    d.intIdioma = 100;
     cargar(d);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Ordenatu honela ..."));
+    EXPECT_EQ(d.cmdOrdenar(0)->text(), QStringLiteral("&Onartu"));
     EXPECT_EQ(d.textos(d.lvCampos()), QStringList({ "A", "D", "Nombre", "Nombre representante" }));
+    kvtest::saveScreen(d, QStringLiteral("frmListaOrdenar_eus"));
     int respuesta = 0;
     int preguntas = 0;
     d.elegirDireccion = [&] {

@@ -298,6 +298,28 @@ TEST_F(Control, SearchFindsAcrossPagesAndContinues)
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
+TEST_F(Control, SearchWindowInBasque)
+{
+    filas(3);
+    Anfitrion a;
+    preparar(a);
+    ctrlLista& l = *a.lista;
+    l.setIdioma(QStringLiteral("eus"));
+    a.show();
+    l.CargarDatos(true, true);
+    EXPECT_EQ(l.lblNReg(0)->text(), QStringLiteral("Erregistro kop.:"));
+    l.cmdBuscar_Click();
+    listctl::frmListaBuscar* v = l.ventanaBusqueda();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("Bilatu"));
+    EXPECT_EQ(v->cmdBuscar(0)->text(), QStringLiteral("Bilatu &Lehenengoa"));
+    EXPECT_EQ(v->lblBuscar(1)->text(), QStringLiteral("-n bilatu"));
+    EXPECT_EQ(v->cboBuscar(1)->itemText(0), QStringLiteral("Eremuaren edozein zatia"));
+    kvtest::saveScreen(*v, QStringLiteral("frmListaBuscar_eus"));
+    QTest::mouseClick(v->cmdBuscar(2), Qt::LeftButton);
+    EXPECT_EQ(l.ventanaBusqueda(), nullptr);
+}
+
 TEST(BuscarCadena, MatchModes)
 {
     const struct {
