@@ -1,6 +1,7 @@
 // The list control as a widget in a host window: events towards the host, dependent controls
 // switched with the rows, the paging bar, the button row closing up, and the search window.
 #include "Controles.h"
+#include "IniFile.h"
 #include "ListView.h"
 #include "ListaFixture.h"
 #include "Screens.h"
@@ -8,6 +9,7 @@
 #include "frmListaBuscar.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -318,6 +320,38 @@ TEST_F(Control, SearchWindowInBasque)
     kvtest::saveScreen(*v, QStringLiteral("frmListaBuscar_eus"));
     QTest::mouseClick(v->cmdBuscar(2), Qt::LeftButton);
     EXPECT_EQ(l.ventanaBusqueda(), nullptr);
+}
+
+// The column widths the user leaves are kept in the program INI and come back at the next load;
+// the control's end closes an open search window.
+TEST_F(Control, ColumnWidthsAreKeptAndTheEndClosesTheSearch)
+{
+    filas(3);
+    const QString ini = m_dir.file(QStringLiteral("TERCIO_2010.INI"));
+    QPointer<listctl::frmListaBuscar> ventana;
+    {
+        Anfitrion a;
+        preparar(a);
+        a.lista->setFicheroINI(ini);
+        a.show();
+        a.lista->CargarDatos(true, true);
+        a.lista->lsvLista()->setColumnWidth(1, 250);
+        a.lista->cmdBuscar_Click();
+        ventana = a.lista->ventanaBusqueda();
+        ASSERT_TRUE(ventana);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(ventana);
+    EXPECT_EQ(kun::IniFile(ini).value(QStringLiteral("LST01_ITEM - Columna2"), QStringLiteral("Ancho")),
+              QString::number(roza::intPixelesATwips(250)));
+
+    Anfitrion otra;
+    preparar(otra);
+    otra.lista->setFicheroINI(ini);
+    otra.show();
+    otra.lista->CargarDatos(true, true);
+    EXPECT_NEAR(otra.lista->lsvLista()->columnWidth(1), 250, 1);
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
 TEST(BuscarCadena, MatchModes)
