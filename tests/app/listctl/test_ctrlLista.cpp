@@ -164,6 +164,32 @@ TEST_F(Control, DependentControlsFollowTheRows)
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
+// Giving the list the focus moves its current item but clicks no row.
+TEST_F(Control, FocusAloneKeepsTheCurrentRow)
+{
+    filas(25);
+    Anfitrion a;
+    preparar(a);
+    ctrlLista& l = *a.lista;
+    a.show();
+    a.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+    a.cmd[0]->setFocus();
+    l.CargarDatos(true, true);
+    kv::CollectionPtr valores = kv::Collection::create();
+    valores->add(QStringLiteral("NIF0017"), QStringLiteral("C010_NIF"));
+    l.Posicionar(valores);
+    l.CargarDatos(true, true);
+    ASSERT_EQ(l.nucleo().lngFilaActual, 17);
+    const int antes = m_cambios;
+    a.cmd[0]->setFocus();
+    l.lsvLista()->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(l.lsvLista()->hasFocus());
+    EXPECT_EQ(l.nucleo().lngFilaActual, 17);
+    EXPECT_EQ(m_cambios, antes);
+}
+
 TEST_F(Control, PagingBarAndPageBox)
 {
     filas(25);
