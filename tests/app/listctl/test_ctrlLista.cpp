@@ -59,6 +59,16 @@ protected:
         l.ItemSelChange = [this] { ++m_cambios; };
     }
 
+    // The host shown with its list loaded over n rows.
+    ctrlLista& cargada(Anfitrion& a, int n)
+    {
+        filas(n);
+        preparar(a);
+        a.show();
+        a.lista->CargarDatos(true, true);
+        return *a.lista;
+    }
+
     int m_cambios = 0;
 };
 
@@ -192,12 +202,8 @@ TEST_F(Control, FocusAloneKeepsTheCurrentRow)
 
 TEST_F(Control, PagingBarAndPageBox)
 {
-    filas(25);
     Anfitrion a;
-    preparar(a);
-    ctrlLista& l = *a.lista;
-    a.show();
-    l.CargarDatos(true, true);
+    ctrlLista& l = cargada(a, 25);
     QTest::mouseClick(l.cmdSiguiente(), Qt::LeftButton);
     EXPECT_EQ(l.txtPag()->text(), QStringLiteral("2 / 3"));
     EXPECT_EQ(l.lsvLista()->item(1)->text(0), QStringLiteral("NIF0011"));
@@ -250,12 +256,8 @@ TEST_F(Control, HiddenButtonsCloseUpToTheRight)
 
 TEST_F(Control, SearchFindsAcrossPagesAndContinues)
 {
-    filas(25);
     Anfitrion a;
-    preparar(a);
-    ctrlLista& l = *a.lista;
-    a.show();
-    l.CargarDatos(true, true);
+    ctrlLista& l = cargada(a, 25);
 
     l.cmdBuscar_Click();
     listctl::frmListaBuscar* v = l.ventanaBusqueda();
