@@ -37,8 +37,10 @@ constexpr qint32 kTwipsPorPixel = 15;
 constexpr qint32 kPaso = 1500;
 const QColor kGrisFondo(0xE0, 0xE0, 0xE0);
 
+} // namespace
+
 // A small printer drawn for the print button (no theme icon is needed).
-QIcon IconoImpresora()
+QIcon VistaPaginas::iconoImpresora()
 {
     QPixmap pm(24, 24);
     pm.fill(Qt::transparent);
@@ -54,8 +56,6 @@ QIcon IconoImpresora()
     p.drawLine(QPointF(9, 17.5), QPointF(15, 17.5));
     return QIcon(pm);
 }
-
-} // namespace
 
 std::function<void(QDialog&)>& VistaPaginas::fnMostrarModal()
 {
@@ -157,7 +157,7 @@ VistaPaginas::VistaPaginas(QWidget* parent) : QWidget(parent, Qt::Window)
     boton(2, st->standardIcon(QStyle::SP_MediaSeekForward));
     boton(3, st->standardIcon(QStyle::SP_MediaSkipForward));
     boton(6, st->standardIcon(QStyle::SP_FileDialogDetailedView));
-    boton(4, IconoImpresora());
+    boton(4, iconoImpresora());
     barra->addStretch();
     connect(m_txtPagina, &QLineEdit::returnPressed, this, [this] { TeclearPagina(); });
 

@@ -40,6 +40,8 @@ public:
     // True from load until the window has closed; its opener waits on it.
     bool booActivo = true;
 
+    // The print button's picture, shared with the viewer's toolbar.
+    static QIcon iconoImpresora();
     // Shows the modal dialogs of the view (print options, page list); tests answer them here.
     static std::function<void(QDialog&)>& fnMostrarModal();
 
