@@ -37,6 +37,15 @@ constexpr qint32 kTwipsPorPixel = 15;
 constexpr qint32 kPaso = 1500;
 const QColor kGrisFondo(0xE0, 0xE0, 0xE0);
 
+// A label of the page: documents made elsewhere may lack it, which is no error.
+QString strEtiqueta(const kv::CollectionPtr& pagina, const QString& nombre)
+{
+    const auto props = pagina && pagina->contains(QStringLiteral("PROPIEDADES"))
+                           ? pagina->collection(QStringLiteral("PROPIEDADES"))
+                           : kv::CollectionPtr();
+    return props && props->contains(nombre) ? strPropiedadPagina(pagina, nombre) : QString();
+}
+
 } // namespace
 
 // A small printer drawn for the print button (no theme icon is needed).
@@ -281,8 +290,8 @@ void VistaPaginas::CargarPagina(qint32 n, bool centrar)
             paso([&] { pagina = colPagina(n); });
             if (pagina) {
                 paso([&] {
-                    m_lblNumHoja->setText(strPropiedadPagina(pagina, QStringLiteral("NUM_HOJA")));
-                    m_lblDescripcionHoja->setText(strPropiedadPagina(pagina, QStringLiteral("DESCRIPCION")));
+                    m_lblNumHoja->setText(strEtiqueta(pagina, QStringLiteral("NUM_HOJA")));
+                    m_lblDescripcionHoja->setText(strEtiqueta(pagina, QStringLiteral("DESCRIPCION")));
                 });
                 QApplication::setOverrideCursor(Qt::WaitCursor);
                 paso([&] {
