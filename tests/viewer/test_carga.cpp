@@ -413,14 +413,8 @@ TEST_F(Carga, ViewerSavesReopensAndPrintsChosenPages)
 
     // Printing pages 1 and 3 in two copies: four jobs, 1, 3, 1, 3.
     VistaPaginas::fnMostrarModal() = [](QDialog& d) {
-        auto& o = dynamic_cast<F_OPCIMP&>(d);
-        EXPECT_EQ(o.lngPaginaMax, 3);
-        o.show();
-        o.cboImpresoras()->setCurrentText(QStringLiteral("PDF"));
-        o.optOpciones(2)->setChecked(true);
-        o.txtRango()->setText(QStringLiteral("1, 3"));
-        o.txtCopias()->setText(QStringLiteral("2"));
-        o.cmd_Click(0);
+        EXPECT_EQ(dynamic_cast<F_OPCIMP&>(d).lngPaginaMax, 3);
+        responderOpciones(d, 2, QStringLiteral("1, 3"), QStringLiteral("2"));
     };
     v.Toolbar1_ButtonClick(QStringLiteral("IMPRIMIR"));
     QStringList valores;

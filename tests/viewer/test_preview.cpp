@@ -64,20 +64,6 @@ QString ficheroPaginas(const kvtest::TempDir& dir, const QString& nombre, int n,
     return dir.write(nombre, b);
 }
 
-// The list data page P2 needs to print: one row of its simple list, an empty detail list.
-kv::CollectionPtr listasP2()
-{
-    auto lst1 = kv::Collection::create();
-    auto d = kv::Collection::create();
-    d->add(valores({{201, QStringLiteral("N1")}, {202, QStringLiteral("1")}}));
-    lst1->add(d, QStringLiteral("DATOS"));
-    lst1->add(valores({{203, QStringLiteral("T")}}), QStringLiteral("TOTALES"));
-    auto listas = kv::Collection::create();
-    listas->add(lst1, QStringLiteral("LST1"));
-    listas->add(kv::Collection::create(), QStringLiteral("LST2"));
-    return listas;
-}
-
 class Preview : public ::testing::Test {
 protected:
     void SetUp() override
@@ -122,7 +108,7 @@ protected:
                 true, {});
             if (i == 1)
                 trabajo->objPagina(QStringLiteral("P2"))->ImprimirPag(*trabajo, valores({{101, QStringLiteral("OCULTA")}}),
-                                                                      true, listasP2());
+                                                                      true, printtest::listasP2(1));
         }
         trabajo->FinalizarDocumento();
         return trabajo;
@@ -224,14 +210,8 @@ TEST_F(Preview, DraftCopiesPrintInOrderWithTheReferenceMarked)
         EXPECT_FALSE(v.cmd(0)->isVisibleTo(&v)) << "draft mode has no first command";
         EXPECT_TRUE(v.btnPaginacion(4)->isVisibleTo(&v));
         VistaPaginas::fnMostrarModal() = [](QDialog& d) {
-            auto& o = dynamic_cast<F_OPCIMP&>(d);
-            EXPECT_EQ(o.lngPaginaMax, 3);
-            o.show();
-            o.cboImpresoras()->setCurrentText(QStringLiteral("PDF"));
-            o.optOpciones(2)->setChecked(true);
-            o.txtRango()->setText(QStringLiteral("1-3"));
-            o.txtCopias()->setText(QStringLiteral("2"));
-            o.cmd_Click(0);
+            EXPECT_EQ(dynamic_cast<F_OPCIMP&>(d).lngPaginaMax, 3);
+            viewertest::responderOpciones(d, 2, QStringLiteral("1-3"), QStringLiteral("2"));
         };
         v.cmdPaginacion_Click(4);
         EXPECT_EQ(v.lngPaginaActual(), 1);
@@ -260,13 +240,7 @@ TEST_F(Preview, FreeModePrintsWithoutMarksAndReportsTheRequest)
     F_PREVIEW::fnAlMostrar() = [&](F_PREVIEW& v) {
         EXPECT_EQ(v.cmd(0)->text(), QStringLiteral("&Imprimir"));
         EXPECT_EQ(v.cmd(1)->text(), QStringLiteral("&Cerrar"));
-        VistaPaginas::fnMostrarModal() = [](QDialog& d) {
-            auto& o = dynamic_cast<F_OPCIMP&>(d);
-            o.show();
-            o.cboImpresoras()->setCurrentText(QStringLiteral("PDF"));
-            o.optOpciones(0)->setChecked(true);
-            o.cmd_Click(0);
-        };
+        VistaPaginas::fnMostrarModal() = [](QDialog& d) { viewertest::responderOpciones(d, 0, {}, QStringLiteral("1")); };
         v.cmdPaginacion_Click(4);
         v.cmd_Click(0);
     };
@@ -337,7 +311,7 @@ TEST_F(Preview, AppendedFileAddsItsPagesAndLargeFilesDrawPagesOnDemand)
 TEST_F(Preview, FileWithoutPrintablePagesSaysSoAndStaysInert)
 {
     trabajo = pi->objProcesadorImpresion_ModoFichero(QStringLiteral("A"), QStringLiteral("R"), false, QString(), {});
-    trabajo->objPagina(QStringLiteral("P2"))->ImprimirPag(*trabajo, valores({{101, QStringLiteral("X")}}), true, listasP2());
+    trabajo->objPagina(QStringLiteral("P2"))->ImprimirPag(*trabajo, valores({{101, QStringLiteral("X")}}), true, printtest::listasP2(1));
     trabajo->FinalizarDocumento();
     F_PREVIEW::fnAlMostrar() = [](F_PREVIEW& v) {
         EXPECT_EQ(v.lngEntradasIndice(), 0);
