@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFrame>
 #include <QPushButton>
@@ -346,14 +345,10 @@ void clsGesDocZEL::PrevisualizarDocumento(const QString& p_strDocumento, const Q
         ventana.objGesDoc = this;
         if (!ventana.booAbrirDocumento(p_strDocumento, false))
             ventana.booAbrirDocumento(p_strDocumentoBlanco, false);
-        ventana.show();
-        if (F_DOC_ZEL::fnAlMostrar())
-            F_DOC_ZEL::fnAlMostrar()(ventana);
-        if (ventana.booActivo) {
-            QEventLoop espera;
-            QObject::connect(&ventana, &VistaPaginas::cerrada, &espera, &QEventLoop::quit);
-            espera.exec();
-        }
+        ventana.MostrarYEsperar([&ventana] {
+            if (F_DOC_ZEL::fnAlMostrar())
+                F_DOC_ZEL::fnAlMostrar()(ventana);
+        });
     });
 }
 

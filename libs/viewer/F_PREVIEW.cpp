@@ -7,7 +7,6 @@
 #include "core/Error.h"
 #include "core/vb.h"
 
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -127,14 +126,10 @@ void InstalarVentanaPreview()
         ventana.lngTipoPreview = p.tipo;
         if (QScreen* pantalla = QGuiApplication::primaryScreen())
             ventana.move(pantalla->availableGeometry().center() - ventana.rect().center());
-        ventana.show();
-        if (F_PREVIEW::fnAlMostrar())
-            F_PREVIEW::fnAlMostrar()(ventana);
-        if (ventana.booActivo) {
-            QEventLoop espera;
-            QObject::connect(&ventana, &VistaPaginas::cerrada, &espera, &QEventLoop::quit);
-            espera.exec();
-        }
+        ventana.MostrarYEsperar([&ventana] {
+            if (F_PREVIEW::fnAlMostrar())
+                F_PREVIEW::fnAlMostrar()(ventana);
+        });
         return ventana.booImprimir;
     });
 }

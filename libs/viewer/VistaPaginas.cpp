@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -209,6 +210,18 @@ VistaPaginas::VistaPaginas(QWidget* parent) : QWidget(parent, Qt::Window)
 }
 
 VistaPaginas::~VistaPaginas() = default;
+
+void VistaPaginas::MostrarYEsperar(const std::function<void()>& alMostrar)
+{
+    show();
+    if (alMostrar)
+        alMostrar();
+    if (!booActivo)
+        return;
+    QEventLoop espera;
+    connect(this, &VistaPaginas::cerrada, &espera, &QEventLoop::quit);
+    espera.exec();
+}
 
 QToolButton* VistaPaginas::btnPaginacion(int i) const
 {

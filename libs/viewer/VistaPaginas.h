@@ -45,6 +45,10 @@ public:
     // Shows the modal dialogs of the view (print options, page list); tests answer them here.
     static std::function<void(QDialog&)>& fnMostrarModal();
 
+    // Shows the window modeless and returns when it has closed: the opener's wait, an event loop
+    // that the closing ends. The hook runs once the window is shown.
+    void MostrarYEsperar(const std::function<void()>& alMostrar);
+
     // Loads and draws page n (Algorithm of the page view); with centrar the page is centred at the
     // top of the page area.
     void CargarPagina(qint32 n, bool centrar);
