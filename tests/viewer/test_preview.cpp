@@ -15,7 +15,9 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -184,6 +186,20 @@ TEST_F(Preview, DeclarationModePagesThroughTheFileAndHandsBackTheRequest)
         EXPECT_EQ(v.posPagina().y(), 300);
         v.imgMover_Click(4);
         EXPECT_EQ(v.posPagina().y(), 0) << "top 10 twips: less than a pixel";
+        // Dragging with the left button moves the page with the mouse; without it nothing moves.
+        auto raton = [&](QEvent::Type tipo, QPoint p, Qt::MouseButton boton, Qt::MouseButtons botones) {
+            QMouseEvent e(tipo, QPointF(p), v.picPagina()->mapToGlobal(QPointF(p)), boton, botones, Qt::NoModifier);
+            QApplication::sendEvent(v.picPagina(), &e);
+        };
+        const QPoint inicio = v.posPagina();
+        raton(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton);
+        raton(QEvent::MouseMove, {130, 120}, Qt::NoButton, Qt::LeftButton);
+        // The page moved under the mouse: the same screen point is the press point again.
+        raton(QEvent::MouseMove, {100, 100}, Qt::NoButton, Qt::LeftButton);
+        raton(QEvent::MouseButtonRelease, {100, 100}, Qt::LeftButton, Qt::NoButton);
+        EXPECT_EQ(v.posPagina(), inicio + QPoint(30 * 15, 20 * 15));
+        raton(QEvent::MouseMove, {200, 200}, Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(v.posPagina(), inicio + QPoint(30 * 15, 20 * 15));
         // The wait is an event loop that the closing ends.
         QTimer::singleShot(20, &v, [&v] { QTest::mouseClick(v.cmd(0), Qt::LeftButton); });
     };
