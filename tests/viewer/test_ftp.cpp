@@ -49,7 +49,7 @@ struct Biblioteca {
         escribir(local.file(QStringLiteral("DOCS.TXT")), enBase64("ID;DES\r\n"));
         gdll::clsCompresorZip zip;
         zip.AddFile(local.file(QStringLiteral("DOCS.TXT")));
-        zip.booComprimir(servidor.file(QStringLiteral("APP347/APP347_V0100.ZEB")));
+        EXPECT_TRUE(zip.booComprimir(servidor.file(QStringLiteral("APP347/APP347_V0100.ZEB"))));
         QFile::remove(local.file(QStringLiteral("DOCS.TXT")));
     }
     QString destino() const { return local.file(QStringLiteral("BIB/APP347")); }
