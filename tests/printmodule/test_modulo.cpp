@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <functional>
@@ -122,6 +123,7 @@ Ejecucion ejecutar(const kvtest::TempDir& dir, const QStringList& datos, const Q
                            errores.toUtf8() + "\r\n" + copias + "IMPRESORA=PDF\r\nZEL=S\r\nIDIOMA=C\r\n";
     const QString par = dir.write("ZELPAR.TXT", ini);
     Ejecucion e;
+    CarpetasAisladas carpetas(dir);
     e.salida = kvm::Ejecutar({par}, {kvtest::buildDir() + QStringLiteral("/bin/MODIMP"), dir.file("datos")});
     e.lineas = lineas(errores);
     for (const QString& l : e.lineas) {
@@ -147,8 +149,8 @@ TEST(ModuloImpresion, GoodFilesEndWithTheSummaryOnly)
         kvtest::TempDir dir;
         const Ejecucion e = ejecutar(dir, fichero(c, caso));
         EXPECT_EQ(e.salida, kvm::SalidaCorrecta);
-        EXPECT_EQ(e.tipos, (QStringList{"MEN", "MEN"}));
-        EXPECT_EQ(e.codigos, (QStringList{"340", "342"}));
+        EXPECT_EQ(e.tipos, (QStringList{"MEN", "MEN", "MEN"}));
+        EXPECT_EQ(e.codigos, (QStringList{"340", "341", "342"}));
         EXPECT_FALSE(e.grave);
     }
     for (const auto& b : kvtest::boxes().boxes())
@@ -284,7 +286,7 @@ TEST(ModuloImpresion, RunParametersDecideBetweenGraveErrorsAndWarnings)
         {"copies that are no number", "", "COPIASINTERESADO=dos\r\n", 1, {"310"}},
         {"electronic run with copies", "FICHEROINTERNET=/tmp/x.347\r\n", papel, 0, {"331", "340", "342"}},
         {"electronic run without copies", "FICHEROINTERNET=/tmp/x.347\r\n", "", 0, {"340", "342"}},
-        {"unknown language and preview", "IDIOMA=Z\r\nPREVISUALIZAR=X\r\n", papel, 0, {"334", "332", "340", "342"}},
+        {"unknown language and preview", "IDIOMA=Z\r\nPREVISUALIZAR=X\r\n", papel, 0, {"334", "332", "340", "341", "342"}},
         {"data file missing", "FICHERODATOS=/no/existe/ZELDAT.TXT\r\n", papel, 1, {"311"}},
     };
     for (const Caso& caso : casos) {
@@ -329,6 +331,10 @@ TEST(ModuloImpresion, ProgramExitStatusAndSentinel)
     env.insert(QStringLiteral("KVM_BATCH"), QStringLiteral("1"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("TERCIO_DATA_DIR"), dir.file("datos"));
+    env.insert(QStringLiteral("TERCIO_CLIENT_DIR"), dir.file("cliente"));
+    env.insert(QStringLiteral("TERCIO_SYSTEM_DIR"), dir.file("sistema"));
+    env.insert(QStringLiteral("TERCIO_TEMP_DIR"), dir.file("tmp"));
+    QDir().mkpath(dir.file("tmp"));
     env.remove(QStringLiteral("TERCIO_PROGRAM_DIR"));
 
     EXPECT_EQ(lanzar({}, env).salida, kvm::SalidaSinArrancar);
@@ -349,7 +355,12 @@ TEST(ModuloImpresion, ProgramExitStatusAndSentinel)
 
     EXPECT_EQ(lanzar({par}, env).salida, kvm::SalidaCorrecta);
     EXPECT_FALSE(tercio::booHayErrorGrave(baseLectura(), errores));
-    EXPECT_EQ(lineas(errores).size(), 2);
+    // Summary records, long ones continued on records of their own.
+    QStringList resumen;
+    for (const QString& l : lineas(errores))
+        if (campos(l).tipo != QLatin1String("-----"))
+            resumen << campos(l).codigo;
+    EXPECT_EQ(resumen, (QStringList{"340", "341", "342"}));
     const QFileInfo registro(dir.file("datos/MODIMP/kvm34710.log"));
     ASSERT_TRUE(registro.exists());
     EXPECT_EQ(registro.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
@@ -363,8 +374,9 @@ TEST(ModuloImpresion, ProgramExitStatusAndSentinel)
     EXPECT_EQ(lanzar({conMarcas}, env).salida, kvm::SalidaCorrecta);
     QStringList codigos;
     for (const QString& l : lineas(errores))
-        codigos << campos(l).codigo;
-    EXPECT_EQ(codigos, (QStringList{"333", "340", "342"}));
+        if (campos(l).tipo != QLatin1String("-----"))
+            codigos << campos(l).codigo;
+    EXPECT_EQ(codigos, (QStringList{"333", "340", "341", "342"}));
     EXPECT_TRUE(kvtest::readAll(registro.filePath()).contains("caja \""));
 
     // Without its own database the module cannot start and writes nothing.
