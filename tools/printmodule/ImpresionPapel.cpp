@@ -322,7 +322,6 @@ bool ImpresionPapel::booImprimirTodo(std::vector<Preparado>& preparados)
     giix::ProcesadorPtr modo = pi.objProcesadorImpresion_ModoImpresion(m_p.impresora);
     if (!modo)
         return fallo(m_p.impresora);
-    const int cajasAntes = m_informe.cajas ? m_informe.cajas() : 0;
     const auto listaSimple = [](const QString& id, const kv::CollectionPtr& filas) {
         auto datos = kv::Collection::create();
         datos->add(filas, QStringLiteral("DATOS"));
@@ -340,7 +339,11 @@ bool ImpresionPapel::booImprimirTodo(std::vector<Preparado>& preparados)
                               bool siempre, long hojas) {
         if (!bien || cancelado)
             return;
+        const int cajas = m_informe.cajas ? m_informe.cajas() : 0;
         if (!modo->booImprimirPagina_y_Anexos(pagina, valores, listas, siempre))
+            bien = false;
+        // A box of the print engine (a missing value, image or list) is a failed print.
+        if (m_informe.cajas && m_informe.cajas() != cajas)
             bien = false;
         m_paginas += hojas;
         if (booCancelado())
@@ -383,8 +386,6 @@ bool ImpresionPapel::booImprimirTodo(std::vector<Preparado>& preparados)
     const QString pdf = kvw::strUltimoFicheroPdf();
     if (vb::UCase(m_p.impresora) == vb::UCase(kvw::strImpresoraPdf()) && pdf != pdfAntes)
         m_pdf = pdf;
-    if (bien && !cancelado && m_informe.cajas && m_informe.cajas() != cajasAntes)
-        bien = false;
     if (!bien || cancelado) {
         // An unfinished or faulty print leaves no file that looks like a filing.
         if (!m_pdf.isEmpty())

@@ -320,6 +320,12 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
                 p.copiasInteresado = interesado;
                 p.zel = r.parametros.BooZel();
                 p.tipoOrigen = r.parametros.strParametro(QStringLiteral("TIPO_ORIGEN"));
+                {
+                    // The symbol limit: a whole number from 1 to the encoder's 16-bit range.
+                    bool ok = false;
+                    const long maximo = vb::Trim(r.parametros.strParametro(QStringLiteral("MAXIMOSIMBOLOS"))).toLong(&ok);
+                    p.maximoSimbolos = ok && maximo >= 1 && maximo <= 32000 ? static_cast<int>(maximo) : 200;
+                }
                 p.versionMayor = TERCIO_VERSION_MAJOR;
                 p.versionMenor = TERCIO_VERSION_MINOR;
                 p.revision = entorno.revision;
