@@ -122,8 +122,9 @@ bool frmProgreso::preguntar()
 
 void frmProgreso::closeEvent(QCloseEvent* e)
 {
-    // Only the user's close asks; any other close goes through.
-    if (m_descargando || !e->spontaneous()) {
+    // The program closes the window only through the manager's end; any other close is the
+    // user's (title bar, system menu) and asks, unless the application is going down.
+    if (m_descargando || QCoreApplication::closingDown()) {
         e->accept();
         return;
     }
