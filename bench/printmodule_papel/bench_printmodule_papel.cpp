@@ -5,9 +5,8 @@
 // pages, each with a page image and the same number of text items, painted straight with QPainter.
 //
 //   bench_printmodule_papel [folder to keep the PDFs in]
-#include "ClsCampo.h"
-#include "ClsFormato.h"
 #include "DaoDatabase.h"
+#include "RegistroPorContadores.h"
 #include "Impresoras.h"
 #include "ModuloImpresion.h"
 #include "PkwareDcl.h"
@@ -38,17 +37,7 @@ namespace {
 
 QString registro(gfic::clsProcesadorFicheros& motor, const char* tipo, std::initializer_list<std::pair<long, QString>> v)
 {
-    std::map<long, QString> todos;
-    const auto f = motor.colFormatos().item(QString::fromLatin1(tipo)).toObjectAs<gfic::ClsFormato>();
-    for (const kv::Variant& campo : f->colCampos())
-        if (const auto c = campo.toObjectAs<gfic::ClsCampo>(); c && c->lngContador() != 0)
-            todos[c->lngContador()] = QString();
-    for (const auto& [contador, texto] : v)
-        todos[contador] = texto;
-    kv::Collection mac;
-    for (const auto& [contador, texto] : todos)
-        mac.add(texto, kv::key(static_cast<long long>(contador)));
-    return motor.strMAC_FTO(QString::fromLatin1(tipo), mac);
+    return kvm::strRegistroPorContadores(motor, QString::fromLatin1(tipo), std::map<long, QString>(v.begin(), v.end()));
 }
 
 // One filer; its parties with names and amounts that vary as real ones do.

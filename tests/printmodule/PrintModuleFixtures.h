@@ -2,9 +2,8 @@
 // database: "0","6" for several filers, then per filer "1","8", its parties and its rentals.
 #pragma once
 
-#include "ClsCampo.h"
-#include "ClsFormato.h"
 #include "PrintModuleSupport.h"
+#include "RegistroPorContadores.h"
 #include "clsProcesadorFicheros.h"
 
 #include <gtest/gtest.h>
@@ -27,17 +26,7 @@ struct Constructor {
     QString registro(const QString& tipo, const Valores& v)
     {
         // Every counter of the layout is given, blank unless the test says otherwise.
-        Valores todos;
-        const auto f = motor.colFormatos().item(tipo).toObjectAs<gfic::ClsFormato>();
-        for (const kv::Variant& campo : f->colCampos())
-            if (const auto cc = campo.toObjectAs<gfic::ClsCampo>(); cc && cc->lngContador() != 0)
-                todos[cc->lngContador()] = QString();
-        for (const auto& [contador, texto] : v)
-            todos[contador] = texto;
-        kv::Collection mac;
-        for (const auto& [contador, texto] : todos)
-            mac.add(texto, kv::key(static_cast<long long>(contador)));
-        const QString r = motor.strMAC_FTO(tipo, mac);
+        const QString r = kvm::strRegistroPorContadores(motor, tipo, v);
         EXPECT_EQ(r.size(), 500) << tipo.toStdString();
         return r;
     }
