@@ -106,10 +106,16 @@ private:
 // as long as the run lasts.
 class TemporalesPrivados {
 public:
-    explicit TemporalesPrivados(const QString& carpeta) { platform::setFolder(platform::Folder::Temp, carpeta); }
-    ~TemporalesPrivados() { platform::setFolder(platform::Folder::Temp, {}); }
+    explicit TemporalesPrivados(const QString& carpeta) : m_anterior(platform::folder(platform::Folder::Temp))
+    {
+        platform::setFolder(platform::Folder::Temp, carpeta);
+    }
+    ~TemporalesPrivados() { platform::setFolder(platform::Folder::Temp, m_anterior); }
     TemporalesPrivados(const TemporalesPrivados&) = delete;
     TemporalesPrivados& operator=(const TemporalesPrivados&) = delete;
+
+private:
+    QString m_anterior;
 };
 
 // A test hook: KVM_TEST_ABORT names the point where the run stops dead, as a crash would.
