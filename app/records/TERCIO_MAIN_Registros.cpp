@@ -13,11 +13,7 @@ namespace {
 
 // One property of an object as the preparation routines see it: its tag (upper case, trimmed)
 // and its output counter.
-struct PropiedadSalida {
-    QString nombre;
-    QString tag;
-    std::int32_t contador = 0;
-};
+using PropiedadSalida = gobj::PropiedadEtiquetada;
 
 // Walks the object's properties that have a tag and a positive counter. For each one whose
 // counter has an entry in the collection, calls the body with the entry's value. A counter
@@ -27,6 +23,18 @@ template <class Body>
 void RecorrerPropiedades(
     vb::Trap& t, kv::Collection& mac, gobj::clsgestorObjetos& objetos, const QString& objeto, Body body)
 {
+    const auto valorDe = [&](const PropiedadSalida& p) {
+        QString valor;
+        if (t.step([&] { valor = vb::CStr(mac.item(kv::key(p.contador))); }))
+            body(p, valor);
+    };
+    // The definition's list, kept while it is unchanged, when reading it raises no error.
+    if (const auto* etiquetadas = objetos.propiedadesEtiquetadas(objeto)) {
+        for (const PropiedadSalida& p : *etiquetadas)
+            valorDe(p);
+        return;
+    }
+    // Otherwise property by property, each error in its box.
     auto lista = kv::Collection::create();
     t.step([&] { objetos.ObtenerListaPropiedades(objeto, lista); });
     while (lista->count() > 0) {
@@ -41,10 +49,7 @@ void RecorrerPropiedades(
             continue;
         if (p.tag.isEmpty() || p.contador <= 0)
             continue;
-        QString valor;
-        if (!t.step([&] { valor = vb::CStr(mac.item(kv::key(p.contador))); }))
-            continue;
-        body(p, valor);
+        valorDe(p);
     }
 }
 
