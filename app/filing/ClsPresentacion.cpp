@@ -4,6 +4,7 @@
 
 #include "CargaDeclarante.h"
 #include "ClsPresentacion_Log.h"
+#include "EventosPendientes.h"
 #include "F_IMPRESORA.h"
 #include "KUN_FINI.h"
 #include "KUN_FIC.h"
@@ -87,10 +88,11 @@ struct ClsPresentacion::Run {
     std::int64_t totalTipo2 = 0;
     gpre::frmProgreso* progreso = nullptr;
 
-    // Lets pending window messages run and sees a Cancel click.
+    // Lets pending window messages run (at most every few tens of milliseconds) and sees a
+    // Cancel click.
     bool booCancelar()
     {
-        QCoreApplication::processEvents();
+        gpre::DejarCorrerMensajes();
         if (progreso && progreso->booCancelarPulsado)
             cancelado = true;
         return cancelado;
@@ -304,7 +306,9 @@ bool ClsPresentacion::booRealizarPresentacion(
         bool grave = true;
         t.step([&] { grave = booHayErrorGrave(gobjBDLectura->Dtb(), r.ficErrores); });
         if (grave) {
-            t.step([&] { g.booMostrarFichero(r.ficErrores); });
+            // A file that could not be read has had its own box.
+            if (QFileInfo(r.ficErrores).size() > 0)
+                t.step([&] { g.booMostrarFichero(r.ficErrores); });
             r.fallo = true;
         } else if (!r.papel && (r.fin.isEmpty() || QFileInfo(r.fin).size() <= 0)) {
             // The online filing file must be there for an electronic filing to count.

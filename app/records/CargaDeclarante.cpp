@@ -72,8 +72,13 @@ bool CargaDeclarante::booColumnas(
 QString CargaDeclarante::strClave(
     const QString& nif, const QString& nifRep, const QString& clave, const QString& tipo, const QString& codRep)
 {
+    // The columns compare without regard to the case of ASCII letters (COLLATE NOCASE).
     const QChar sep(0x1f);
-    return nif + sep + nifRep + sep + clave + sep + tipo + sep + codRep;
+    QString k = nif + sep + nifRep + sep + clave + sep + tipo + sep + codRep;
+    for (QChar& c : k)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    return k;
 }
 
 bool CargaDeclarante::booLeer(const QString& p_strNifDec)

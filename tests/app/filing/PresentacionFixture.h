@@ -157,13 +157,13 @@ protected:
             << cajas();
     }
 
-    // The two-filer declaration: filer A (substitutive, numbered) with a party of key B rented out
+    // The two-filer declaration: filer A (substitutive, its contact the submitter's) with a party of key B rented out
     // (one rental) and a foreign party without tax id; filer B with one public body.
     void guardarDeclaracion()
     {
         guardarPresentador();
         guardarDeclarante(kNifA, "CONSTRUCCIONES ARRÚE Y PEÑA SA",
-            { { u("NUMERO"), std::int32_t(347000012) }, { u("TIPO_DEC"), u("S") }, { u("TIPO_CONTACTO"), u("P") } });
+            { { u("TIPO_DEC"), u("S") }, { u("TIPO_CONTACTO"), u("P") } });
         guardarDeclarante(kNifB, "TALLERES ÓPTICOS GÜEÑES SL");
         const auto a1 = parte({ { u("NIF"), u("78945612K") }, { u("NOMBRE"), u("LÓPEZ DE GOÑI ÁLVAREZ AINHOA") },
             { u("PROVINCIA_PAIS_COD"), u("20") }, { u("PROVINCIA_PAIS"), u("GUIPUZCOA") }, { u("CLAVE_OPER"), u("B") },
@@ -257,7 +257,8 @@ protected:
             {
                 QStringList textos;
                 for (const kv::Variant& x : *e.toObjectAs<kv::Collection>())
-                    textos << x.toString();
+                    if (!x.toString().isEmpty())
+                        textos << x.toString();
                 out << QStringLiteral("  ") + textos.join(QStringLiteral(" | "));
             }
         }
