@@ -7,6 +7,7 @@
 // lines of 502 bytes, the filer stamped, the progress bar advanced once per party, no box).
 //
 // Usage: bench_filing [N ...]   (default 1000 10000 100000)
+#include "CarreteraBench.h"
 #include "CargaDeclarante.h"
 #include "ClsPresentacion.h"
 #include "F_IMPRESORA.h"
@@ -30,8 +31,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -40,39 +39,11 @@
 namespace {
 
 using namespace tercio;
+using namespace carretera;
 
 const QString kDdo = QStringLiteral("DECLARADO");
 const QString kDec = QStringLiteral("DECLARANTE");
 const QString kNifDec = QStringLiteral("A48765432");
-
-struct Failure {
-    QString what;
-};
-
-void check(bool ok, const QString& what)
-{
-    if (!ok)
-        throw Failure { what };
-}
-
-double seconds(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e9; }
-
-gobj::Instancia instancia(const QString& objeto, const std::map<QString, kv::Variant>& valores)
-{
-    auto inst = kv::Collection::create();
-    check(gobjGestorObjetos->booCrearObjeto(objeto, inst), QStringLiteral("instance of ") + objeto);
-    for (const auto& [propiedad, v] : valores)
-        gobjGestorObjetos->AsignarValor(objeto, propiedad, v, inst);
-    return inst;
-}
-
-kv::CollectionPtr registro(std::initializer_list<std::pair<QString, gobj::Instancia>> instancias)
-{
-    auto c = kv::Collection::create();
-    for (const auto& [objeto, inst] : instancias)
-        c->add(inst, objeto);
-    return c;
-}
 
 // The submitter, the filer and its first party through their record classes; the other parties
 // are copies of the first one's rows with their own tax id, name and operation number.
@@ -133,43 +104,6 @@ void guardarDeclaracion(int n)
         db->execute(operacion, { { s("NIF"), nif }, { s("COD_OPER"), std::int32_t(i + 1) } });
     }
     transaccion.commit();
-}
-
-// ---- Raw SQLite baseline ----
-
-int leerCrudo(const QString& ruta, const QString& salida)
-{
-    sqlite3* db = nullptr;
-    check(sqlite3_open(ruta.toUtf8().constData(), &db) == SQLITE_OK, QStringLiteral("raw open"));
-    sqlite3_stmt* st = nullptr;
-    check(sqlite3_prepare_v2(db,
-              "SELECT O.NIF, P.NOMBRE, O.PROVINCIA_PAIS_COD, O.CLAVE_OPER, O.IMPORTE_OPER FROM DECLARADO AS O"
-              " LEFT JOIN PERSONAS AS P ON P.NIF = O.NIF WHERE O.NIF_DEC = 'A48765432'"
-              " ORDER BY P.NOMBRE, O.COD_REP, O.COD_OPER",
-              -1, &st, nullptr)
-            == SQLITE_OK,
-        QStringLiteral("raw query"));
-    FILE* out = std::fopen(salida.toUtf8().constData(), "wb");
-    check(out != nullptr, QStringLiteral("raw output"));
-    int filas = 0;
-    char linea[503];
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        const double imp = sqlite3_column_double(st, 4);
-        const int n = std::snprintf(linea, sizeof linea, "2347%04d%-9s%-9s%-40.40s%-1s%-2.2s%015lld", 2010,
-            "A48765432", reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
-            reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
-            reinterpret_cast<const char*>(sqlite3_column_text(st, 3)),
-            reinterpret_cast<const char*>(sqlite3_column_text(st, 2)), static_cast<long long>(imp * 100 + 0.5));
-        std::fill(linea + n, linea + 500, ' ');
-        linea[500] = '\r';
-        linea[501] = '\n';
-        std::fwrite(linea, 1, 502, out);
-        ++filas;
-    }
-    sqlite3_finalize(st);
-    std::fclose(out);
-    sqlite3_close(db);
-    return filas;
 }
 
 // ---- Loading the parties two ways ----

@@ -31,6 +31,19 @@ protected:
                 return false;
         return true;
     }
+    // Where the stand-in module leaves the parameter file it was given (nothing when not started).
+    QString parametrosDelModulo()
+    {
+        const QString ruta = m_dir.file(QStringLiteral("parametros_modulo.ini"));
+        qputenv("STUB_COPIA_PARAMETROS", ruta.toUtf8());
+        return ruta;
+    }
+    // A declaration with a filer that has no parties: the run finds an error.
+    void guardarDeclaracionConError()
+    {
+        guardarDeclaracion();
+        guardarDeclarante(QStringLiteral("11111111H"), "SIN DECLARADOS SL");
+    }
     // The temporary folder holds nothing once a run ended.
     bool temporalVacia() const { return QDir(carpeta("tmp")).entryList(QDir::Files).isEmpty(); }
     // One record of the print module's error file of a type.
@@ -47,8 +60,7 @@ TEST_F(Presentacion, PaperRunOfTwoFilersFilesTheGoldenDataAndParameterFiles)
     guardarDeclaracion();
     if (HasFatalFailure())
         return;
-    const QString parametrosVistos = m_dir.file(QStringLiteral("parametros_modulo.ini"));
-    qputenv("STUB_COPIA_PARAMETROS", parametrosVistos.toUtf8());
+    const QString parametrosVistos = parametrosDelModulo();
     ASSERT_TRUE(presentar({ kNifA, kNifB })) << cajas() << arbol().join(QLatin1Char('\n')).toStdString();
 
     EXPECT_EQ(kvtest::readAll(copia("ZELDAT.TXT")), golden("ZELDAT_presentacion.txt"));
@@ -178,8 +190,7 @@ TEST_F(Presentacion, RefusedOptionsDialogLeavesEmptyCopiesAndNoStamps)
     // The copies of an earlier run are replaced.
     for (const char* f : { "ZELDAT.TXT", "ZELERR.TXT", "ZELPAR.TXT", "ZELMAR.TXT" })
         m_dir.write(QStringLiteral("datos/") + QLatin1String(f), "anterior");
-    const QString parametrosVistos = m_dir.file(QStringLiteral("parametros_modulo.ini"));
-    qputenv("STUB_COPIA_PARAMETROS", parametrosVistos.toUtf8());
+    const QString parametrosVistos = parametrosDelModulo();
     Respuesta no;
     no.aceptar = false;
     EXPECT_FALSE(presentar({ kNifA, kNifB }, u("P"), no));
@@ -197,13 +208,11 @@ TEST_F(Presentacion, RefusedOptionsDialogLeavesEmptyCopiesAndNoStamps)
 
 TEST_F(Presentacion, CancelDuringTheRunStopsItWithoutTreeOrStamps)
 {
-    guardarDeclaracion();
     // An error that would show the tree, had the run not been cancelled.
-    guardarDeclarante(QStringLiteral("11111111H"), "SIN DECLARADOS SL");
+    guardarDeclaracionConError();
     if (HasFatalFailure())
         return;
-    const QString parametrosVistos = m_dir.file(QStringLiteral("parametros_modulo.ini"));
-    qputenv("STUB_COPIA_PARAMETROS", parametrosVistos.toUtf8());
+    const QString parametrosVistos = parametrosDelModulo();
     // Cancel is clicked as soon as the progress window is up.
     QTimer cancelar;
     cancelar.setInterval(0);
@@ -225,12 +234,10 @@ TEST_F(Presentacion, CancelDuringTheRunStopsItWithoutTreeOrStamps)
 
 TEST_F(Presentacion, ValidationErrorsShowTheTreeAndFileNothing)
 {
-    guardarDeclaracion();
-    guardarDeclarante(QStringLiteral("11111111H"), "SIN DECLARADOS SL");
+    guardarDeclaracionConError();
     if (HasFatalFailure())
         return;
-    const QString parametrosVistos = m_dir.file(QStringLiteral("parametros_modulo.ini"));
-    qputenv("STUB_COPIA_PARAMETROS", parametrosVistos.toUtf8());
+    const QString parametrosVistos = parametrosDelModulo();
     EXPECT_FALSE(presentar({ kNifA, u("11111111H"), kNifB }));
     EXPECT_EQ(m_arbolesMostrados, 1);
     // The filer without parties, and every filer validated all the same.

@@ -51,8 +51,9 @@ protected:
             + nombre + QStringLiteral("'"));
         auto ddo = kv::Collection::create();
         EXPECT_EQ(r.size(), 1);
-        if (r.size() == 1)
+        if (r.size() == 1) {
             EXPECT_TRUE(tercio::clsDeclarado().booBAS_MEM(ddo, dec, r[0][0], r[0][1], r[0][2].toInt(), true));
+        }
         return ddo;
     }
     static gobj::Instancia cargarDeclarante(const QString& nif)
@@ -187,8 +188,9 @@ TEST_F(Procedimientos, DeclaredPartyFindingsMarksAndTree)
                       + QString::number(tercio::registro::lngLeer(kDdo, u("COD_OPER"), ddo))),
             esperada);
         EXPECT_EQ(hayGrupo(101), *c.marca != 0);
-        if (hayGrupo(101))
+        if (hayGrupo(101)) {
             EXPECT_TRUE(grupoTexto(101).startsWith(u("Declarado: "))) << grupoTexto(101).toStdString();
+        }
         // The tolerated tax-id error never reaches the tree.
         EXPECT_EQ(entradas(101).isEmpty(), !c.agregados) << entradas(101).join(u("\n")).toStdString();
     }
