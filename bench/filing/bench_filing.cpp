@@ -72,7 +72,7 @@ void guardarDeclaracion(int n)
               true, s("C"), importacion),
         s("filer saved"));
     const auto ddo = instancia(kDdo,
-        { { s("NIF"), s("10000000T") }, { s("NOMBRE"), s("GARCIA LOPEZ ANE") }, { s("COD_REP"), s("0") },
+        { { s("NIF"), s("10000000Z") }, { s("NOMBRE"), s("GARCIA LOPEZ ANE") }, { s("COD_REP"), s("0") },
             { s("PROVINCIA_PAIS_COD"), s("48") }, { s("PROVINCIA_PAIS"), s("ORVALIA") }, { s("CLAVE_OPER"), s("A") },
             { s("TIPO_OPER"), s("N") }, { s("IMPORTE_OPER"), kv::Variant(kv::Currency::fromUnits(8000)) } });
     check(clsDeclarado().booMEM_BAS(*registro({ { kDdo, ddo }, { kDec, instancia(kDec, { { s("NIF"), kNifDec } }) } }),
@@ -90,7 +90,7 @@ void guardarDeclaracion(int n)
         return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE %4")
             .arg(tabla, columnas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")), clave);
     };
-    const QString persona = copia(s("PERSONAS"), s("NIF = '10000000T'"), { s("NIF"), s("NOMBRE") });
+    const QString persona = copia(s("PERSONAS"), s("NIF = '10000000Z'"), { s("NIF"), s("NOMBRE") });
     const QString operacion = copia(s("DECLARADO"), s("COD_OPER = 1"), { s("NIF"), s("COD_OPER") });
     dao::Transaction transaccion(*db);
     static const char* const letras = "TRWAGMYFPDXBNJZSQVHLCKE";
@@ -173,7 +173,9 @@ double validar(int n, gpre::clsGesPresentacion& gestor)
         bool errorNif = false, agregados = false;
         check(driver.booValidarRegistroDeclarado(ddo, dec, gestor, ++grupo, 1, errorNif, agregados, &carga),
             QStringLiteral("party validated"));
-        check(!agregados && !errorNif, QStringLiteral("party valid"));
+        check(!agregados && !errorNif,
+            QStringLiteral("party valid: ") + ddo->item(QStringLiteral("NIF")).toString() + QLatin1Char(' ')
+                + ddo->item(QStringLiteral("NOMBRE")).toString());
         check(driver.booAgregarImporteMetalicoDeclarado(ddo, totales), QStringLiteral("cash added"));
     }
     check(driver.booValidarImportesDeOperacion(totales, gestor, 1, errores) && !errores, QStringLiteral("cash checked"));
