@@ -4,6 +4,7 @@
 #include "F_PREVIEW.h"
 #include "FocoSiguiente.h"
 #include "ImpresoraPrinterObject.h"
+#include "PresentacionPrograma.h"
 #include "QtMessageBoxHandler.h"
 #include "SuperficieImpresora.h"
 #include "TERCIO_MAIN_Inicio.h"
@@ -31,6 +32,8 @@ int main(int argc, char** argv)
     giix::InstalarVentanaPreview();
     // The main module's submitter entry shows the submitter window.
     tercio::InstalarVentanaPresentador();
+    // The filing command runs the filing manager with this program's filing driver.
+    tercio::InstalarPresentacion();
     platform::setBusyPointerHandler([](bool busy) {
         if (busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);
