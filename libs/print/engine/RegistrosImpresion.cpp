@@ -1,7 +1,7 @@
 // The print-record file: property lists, writing and reading DOC, PAG and CAM records.
 #include "RegistrosImpresion.h"
 
-#include "FicheroFormatoComun.h"
+#include "clsFicFC_XML.h"
 #include "GIIX.h"
 #include "XMLPagina.h"
 #include "core/Error.h"
@@ -256,7 +256,7 @@ namespace {
 // Writes a page: NUM_CAMPOS, the PAG record, n CAM lines, then the XML page data when asked.
 bool booEscribirPagina(const CanalImpresion& canal, const kv::CollectionPtr& propiedades, int n,
                        const std::function<QString(int)>& lineaCampo,
-                       const std::function<kv::CollectionPtr(int)>& listaCampo, IFicheroFormatoComun* xml,
+                       const std::function<kv::CollectionPtr(int)>& listaCampo, clsFicFC_XML* xml,
                        ClsProcesadorImpresion* pi)
 {
     strPropiedadObjeto(propiedades, QStringLiteral("NUM_CAMPOS"), QString::number(n));
@@ -277,7 +277,7 @@ bool booEscribirPagina(const CanalImpresion& canal, const kv::CollectionPtr& pro
 }
 } // namespace
 
-bool booAgregarPagina(const CanalImpresion& canal, const kv::CollectionPtr& pagina, IFicheroFormatoComun* xml,
+bool booAgregarPagina(const CanalImpresion& canal, const kv::CollectionPtr& pagina, clsFicFC_XML* xml,
                       ClsProcesadorImpresion* pi)
 {
     bool ok = true;
@@ -293,7 +293,7 @@ bool booAgregarPagina(const CanalImpresion& canal, const kv::CollectionPtr& pagi
 }
 
 bool booAgregarPagina(const CanalImpresion& canal, const kv::CollectionPtr& propiedades,
-                      const std::vector<ValoresCAM>& campos, IFicheroFormatoComun* xml, ClsProcesadorImpresion* pi)
+                      const std::vector<ValoresCAM>& campos, clsFicFC_XML* xml, ClsProcesadorImpresion* pi)
 {
     bool ok = true;
     booPaso(QStringLiteral("booAgregarPagina"), [&] {

@@ -20,7 +20,7 @@
 namespace giix {
 
 class ClsProcesadorImpresion;
-class IFicheroFormatoComun;
+class clsFicFC_XML;
 
 // An open print-record file (the runtime's channel).
 using CanalImpresion = std::shared_ptr<QFile>;
@@ -60,11 +60,11 @@ QString strRegistroCAM(const ValoresCAM& valores);
 bool booIniciarFicheroDOC(CanalImpresion& canal, const QString& ruta, const kv::CollectionPtr& doc);
 // Sets NUM_CAMPOS and writes the PAG and CAM records, then the page's XML data when a
 // common-format file is given.
-bool booAgregarPagina(const CanalImpresion& canal, const kv::CollectionPtr& pagina, IFicheroFormatoComun* xml,
+bool booAgregarPagina(const CanalImpresion& canal, const kv::CollectionPtr& pagina, clsFicFC_XML* xml,
                       ClsProcesadorImpresion* pi);
 // The same for a page whose fields are kept compact.
 bool booAgregarPagina(const CanalImpresion& canal, const kv::CollectionPtr& propiedades,
-                      const std::vector<ValoresCAM>& campos, IFicheroFormatoComun* xml, ClsProcesadorImpresion* pi);
+                      const std::vector<ValoresCAM>& campos, clsFicFC_XML* xml, ClsProcesadorImpresion* pi);
 
 // The printable pages' PAG properties with "SEEK", the 1-based byte position of their line;
 // "NOIMPRIMIBLE" pages are left out. Nothing on failure.

@@ -25,6 +25,12 @@ giix::ProcesadorPtr procesadorIniciado(const kvtest::TempDir& dir, const dao::Da
 // A value collection: each text under "K_" + its box counter.
 kv::CollectionPtr valores(std::initializer_list<std::pair<qint32, QString>> items);
 
+// An object of the object:property values: each value under its property name.
+kv::CollectionPtr objeto(std::initializer_list<std::pair<const char*, QString>> valores);
+// Every property the common format's header reads (objects CABECERA and XML), the names with
+// markup characters.
+kv::CollectionPtr valoresCompletos();
+
 // Everything sent to the output, in order: printer draws and file-mode records alike.
 class SalidaGrabada : public giix::ISalidaImpresion {
 public:
