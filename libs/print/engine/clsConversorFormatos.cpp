@@ -20,11 +20,6 @@ namespace {
 
 const QString kTagConversion = QStringLiteral("booXRP_to_RIM");
 
-QString strErrorActual()
-{
-    return vb::toError(std::current_exception()).description();
-}
-
 // A counter written as a whole number; an empty or non-numeric text is a type mismatch.
 qint32 lngContadorEntero(const QString& texto)
 {

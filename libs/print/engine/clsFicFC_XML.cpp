@@ -1,7 +1,9 @@
 #include "clsFicFC_XML.h"
 
 #include "KUN_FIC.h"
+#include "GIIX.h"
 #include "LineasFormatoComun.h"
+#include "PasadaFicheroDatos.h"
 #include "clsGenDatRein.h"
 #include "core/Error.h"
 #include "core/cp1252.h"
@@ -10,23 +12,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace giix {
 
 namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
-
-QString strErrorActual()
-{
-    return vb::toError(std::current_exception()).description();
-}
-
-void MostrarError(const QString& titulo)
-{
-    platform::MsgBox(strErrorActual(), platform::vbInformation, titulo);
-}
 
 // The line without leading and trailing blanks.
 QByteArray sinBlancos(const QByteArray& linea)
@@ -86,7 +77,7 @@ bool clsFicFC_XML::booCrear(const QString& fichero, const kv::CollectionPtr& val
         m_generador->colValoresObjetoPropiedad = valoresObjetoPropiedad;
         return true;
     } catch (...) {
-        MostrarError(QStringLiteral("booCrear"));
+        MostrarErrorActual(QStringLiteral("booCrear"));
         return false;
     }
 }
@@ -145,7 +136,7 @@ bool clsFicFC_XML::booEscribirColeccion(const kv::CollectionPtr& registros)
         // One page at a time reaches the disk, so a failed write shows while the page is known.
         return booVolcar(ultimo);
     } catch (...) {
-        MostrarError(QStringLiteral("booEscribirColeccion"));
+        MostrarErrorActual(QStringLiteral("booEscribirColeccion"));
         return false;
     }
 }
@@ -201,7 +192,7 @@ bool clsFicFC_XML::booCopiar(const QString& destino)
         }
         return kun::booCopiarFichero(m_fichero, destino);
     } catch (...) {
-        MostrarError(QStringLiteral("booCopiar"));
+        MostrarErrorActual(QStringLiteral("booCopiar"));
         return false;
     }
 }
@@ -210,31 +201,18 @@ bool clsFicFC_XML::booEliminarSegundasPaginasTFI(const QString& fichero, qint32 
 {
     bool error = false;
     auto generador = std::make_unique<clsGenDatRein>();
-    // Written beside the data file, which it replaces only when the whole pass succeeded.
-    QSaveFile salida(fichero);
-    salida.setDirectWriteFallback(false);
-    auto escribir = [&](const QByteArray& bytes) {
-        if (salida.write(bytes) != bytes.size())
-            throw vb::Error(vb::errIo, salida.errorString());
-    };
     // Page n is recognised written with two digits at least and in plain decimal.
     const QByteArray conCero = "NUM='" + QByteArray::number(pagina).rightJustified(2, '0') + '\'';
     const QByteArray simple = "NUM='" + QByteArray::number(pagina) + '\'';
     try {
-        QFile entrada(fichero);
-        if (!entrada.exists())
-            throw vb::Error(vb::errFileNotFound);
-        if (!entrada.open(QIODevice::ReadOnly))
-            throw vb::Error(vb::errPathFileAccess, entrada.errorString());
-        if (!salida.open(QIODevice::WriteOnly))
-            throw vb::Error(vb::errPathFileAccess, salida.errorString());
+        PasadaFicheroDatos pasada(fichero);
         bool vista = false;
         bool saltando = false;
         bool enPartida = false;
         QStringList lineasPartida;
         QStringList generadas;
-        while (!entrada.atEnd()) {
-            const QByteArray linea = fc::sinFinLinea(entrada.readLine());
+        QByteArray linea;
+        while (pasada.booLeer(linea)) {
             const QByteArray t = sinBlancos(linea).toUpper();
             if (t.startsWith("<PAGINA") && (t.contains(conCero) || t.contains(simple))) {
                 if (vista)
@@ -257,25 +235,21 @@ bool clsFicFC_XML::booEliminarSegundasPaginasTFI(const QString& fichero, qint32 
                 } else if (enPartida) {
                     lineasPartida << cp1252::decode(sinBlancos(linea));
                 }
-                escribir(linea + QByteArrayLiteral("\r\n"));
+                pasada.Escribir(linea + QByteArrayLiteral("\r\n"));
                 if (finPartida)
                     for (const QString& g : std::as_const(generadas))
-                        escribir(fc::bytesLinea(g));
+                        pasada.Escribir(fc::bytesLinea(g));
             }
             if (t == "</PAGINA>") {
                 saltando = false;
                 generador->ClearRegistroPagina();
             }
         }
-        entrada.close();
-        if (!salida.commit())
-            throw vb::Error(vb::errIo, salida.errorString());
+        pasada.Confirmar();
     } catch (...) {
-        MostrarError(QStringLiteral("booEliminarSegundasPaginasTFI"));
+        MostrarErrorActual(QStringLiteral("booEliminarSegundasPaginasTFI"));
         error = true;
     }
-    if (error)
-        salida.cancelWriting();
     return !error;
 }
 

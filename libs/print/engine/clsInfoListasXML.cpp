@@ -1,24 +1,19 @@
 #include "clsInfoListasXML.h"
 
 #include "DaoDatabase.h"
+#include "GIIX.h"
 #include "LineasFormatoComun.h"
+#include "PasadaFicheroDatos.h"
 #include "core/Error.h"
 #include "core/cp1252.h"
 #include "core/vb.h"
 #include "platform/MsgBox.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <cmath>
 
 namespace giix {
 
 namespace {
-
-void MostrarError(const QString& titulo)
-{
-    platform::MsgBox(vb::toError(std::current_exception()).description(), platform::vbInformation, titulo);
-}
 
 QString strId(const QString& lista) { return vb::UCase(vb::Trim(lista)); }
 
@@ -87,7 +82,7 @@ bool clsInfoListasXML::booAgregarDatosLista(const QString& lista, const kv::Coll
         colListas[id].append(datos);
         return true;
     } catch (...) {
-        MostrarError(QStringLiteral("booAgregarDatosLista"));
+        MostrarErrorActual(QStringLiteral("booAgregarDatosLista"));
         return false;
     }
 }
@@ -112,7 +107,7 @@ const QSet<qint64>& clsInfoListasXML::totales(const QString& bd)
         }
         db->close();
     } catch (...) {
-        MostrarError(QStringLiteral("booExisteRegistro"));
+        MostrarErrorActual(QStringLiteral("booExisteRegistro"));
     }
     return *m_totales;
 }
@@ -137,7 +132,7 @@ bool clsInfoListasXML::booRecalcularNumerosSecuencia(const QList<kv::CollectionP
             }
             ReescribirSecuencia(partida, QString::number(contador), 0);
         } catch (...) {
-            MostrarError(QStringLiteral("booRecalcularNumerosSecuencia"));
+            MostrarErrorActual(QStringLiteral("booRecalcularNumerosSecuencia"));
             ok = false;
         }
     }
@@ -212,7 +207,7 @@ void clsInfoListasXML::GenerarDatosListaTFI(QList<kv::CollectionPtr>& lista)
             }
         }
     } catch (...) {
-        MostrarError(QStringLiteral("GenerarDatosListaTFI"));
+        MostrarErrorActual(QStringLiteral("GenerarDatosListaTFI"));
     }
 }
 
@@ -222,28 +217,14 @@ bool clsInfoListasXML::booGenerarDatosListas(const QString& ficheroDatosFtoComun
         return true;
     m_totales.reset();
     bool error = false;
-    // The new file is written beside the data file and takes its place only when the whole pass
-    // succeeded, so a failed pass leaves the data file as it was.
-    QSaveFile salida(ficheroDatosFtoComun);
-    salida.setDirectWriteFallback(false);
-    auto escribir = [&](const QByteArray& bytes) {
-        if (salida.write(bytes) != bytes.size())
-            throw vb::Error(vb::errIo, salida.errorString());
-    };
     const QByteArray marca = fc::kMarcaLista.toLatin1();
     try {
-        QFile entrada(ficheroDatosFtoComun);
-        if (!entrada.exists())
-            throw vb::Error(vb::errFileNotFound);
-        if (!entrada.open(QIODevice::ReadOnly))
-            throw vb::Error(vb::errPathFileAccess, entrada.errorString());
-        if (!salida.open(QIODevice::WriteOnly))
-            throw vb::Error(vb::errPathFileAccess, salida.errorString());
-        while (!entrada.atEnd()) {
-            const QByteArray linea = fc::sinFinLinea(entrada.readLine());
+        PasadaFicheroDatos pasada(ficheroDatosFtoComun);
+        QByteArray linea;
+        while (pasada.booLeer(linea)) {
             if (!linea.startsWith(marca)) {
                 if (!error)
-                    escribir(linea + QByteArrayLiteral("\r\n"));
+                    pasada.Escribir(linea + QByteArrayLiteral("\r\n"));
                 continue;
             }
             const QString id = strId(cp1252::decode(linea.mid(marca.size())));
@@ -265,17 +246,14 @@ bool clsInfoListasXML::booGenerarDatosListas(const QString& ficheroDatosFtoComun
                 continue;
             for (const kv::CollectionPtr& p : partidas)
                 for (const kv::Variant& l : *p)
-                    escribir(fc::bytesLinea(l.toString()));
+                    pasada.Escribir(fc::bytesLinea(l.toString()));
         }
-        entrada.close();
-        if (!error && !salida.commit())
-            throw vb::Error(vb::errIo, salida.errorString());
+        if (!error)
+            pasada.Confirmar();
     } catch (...) {
-        MostrarError(QStringLiteral("booGenerarDatosListas"));
+        MostrarErrorActual(QStringLiteral("booGenerarDatosListas"));
         error = true;
     }
-    if (error)
-        salida.cancelWriting();
     return !error;
 }
 
