@@ -242,6 +242,18 @@ bool booGenerarRegistro(const CanalImpresion& canal, const QString& tipo, const 
     });
 }
 
+bool booGenerarRegistro(const CanalImpresion& canal, const ValoresCAM& valores, const kv::CollectionPtr& destino)
+{
+    return booPaso(QStringLiteral("booGenerarRegistro"), [&] {
+        const QString linea = strRegistroCAM(valores);
+        if (destino) {
+            destino->add(linea);
+            return;
+        }
+        booEscribirLinea(canal, linea);
+    });
+}
+
 bool booIniciarFicheroDOC(CanalImpresion& canal, const QString& ruta, const kv::CollectionPtr& doc)
 {
     bool ok = booPaso(QStringLiteral("booIniciarFicheroDOC"), [&] {

@@ -47,6 +47,8 @@ bool booGenerarRegistro(const CanalImpresion& canal, const QString& tipo, const 
 // The values of one CAM record in member order, as AgregarCampo sets them: the compact form the
 // file-mode writer keeps its fields in.
 using ValoresCAM = std::array<QString, 12>;
+// Positions of the values in ValoresCAM.
+enum : std::size_t { kCamPX = 0, kCamPY = 1, kCamValor = 2, kCamTipo = 3 };
 ValoresCAM valoresCAM(qint32 x, qint32 y, const QString& valor, const QString& tipo, const QString& contador,
                       const QString& partidaNumero, qint32 secuencia, const QString& partidaTipo,
                       const QString& listaMarca, const QString& listaID, const QString& listaTipo,
@@ -55,6 +57,8 @@ ValoresCAM valoresCAM(qint32 x, qint32 y, const QString& valor, const QString& t
 kv::CollectionPtr colPropiedadesCAM(const ValoresCAM& valores);
 // The CAM line of the values (what strRegistro gives for their property list).
 QString strRegistroCAM(const ValoresCAM& valores);
+// booGenerarRegistro of a CAM record kept compact.
+bool booGenerarRegistro(const CanalImpresion& canal, const ValoresCAM& valores, const kv::CollectionPtr& destino);
 
 // Creates or replaces the file, writes the DOC record and leaves the channel open.
 bool booIniciarFicheroDOC(CanalImpresion& canal, const QString& ruta, const kv::CollectionPtr& doc);
