@@ -72,6 +72,12 @@ CREATE TABLE MI_DEFIMP_LISTAS (
     CAMPO_LIBRE TEXT
 );
 
+-- The common-format box numbers of the lists' total boxes: they keep their printed sequence when
+-- a list's sequences are renumbered for the common transmission format.
+CREATE TABLE MI_TOTALES_ANEXOS1_2 (
+    NUM_PARTIDA INTEGER NOT NULL PRIMARY KEY
+);
+
 CREATE TABLE MI_MENSAJES_PROIMP (
     CODIGO TEXT COLLATE NOCASE NOT NULL PRIMARY KEY,
     DES_CAS TEXT,

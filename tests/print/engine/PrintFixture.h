@@ -29,6 +29,12 @@ kv::CollectionPtr valores(std::initializer_list<std::pair<qint32, QString>> item
 // list LST2 empty.
 kv::CollectionPtr listasP2(int elementos);
 
+// An object of the object:property values: each value under its property name.
+kv::CollectionPtr objeto(std::initializer_list<std::pair<const char*, QString>> valores);
+// Every property the common format's header reads (objects CABECERA and XML), the names with
+// markup characters.
+kv::CollectionPtr valoresCompletos();
+
 // Everything sent to the output, in order: printer draws and file-mode records alike.
 class SalidaGrabada : public giix::ISalidaImpresion {
 public:
