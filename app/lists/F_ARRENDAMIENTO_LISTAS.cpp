@@ -4,6 +4,7 @@
 #include "DaoLiterals.h"
 #include "F_ARRENDAMIENTO.h"
 #include "FCC.h"
+#include "ListView.h"
 #include "Mdi.h"
 #include "RegistroComun.h"
 #include "SumasDeclaracion.h"
@@ -110,7 +111,6 @@ F_ARRENDAMIENTO_DEC_LISTA::F_ARRENDAMIENTO_DEC_LISTA(QWidget* parent)
     crearCmd(3, QStringLiteral("Modificar &Nif_"))->setVisible(false);
     columnaBotones()->addSpacing(12);
     crearCmd(4, QStringLiteral("&Salir_"));
-    resize(900, 520);
 }
 
 F_ARRENDAMIENTO_DEC_LISTA::~F_ARRENDAMIENTO_DEC_LISTA() = default;
@@ -225,9 +225,7 @@ F_ARRENDAMIENTO_DDO_LISTA::F_ARRENDAMIENTO_DDO_LISTA(QWidget* parent)
     crearCmd(3, QStringLiteral("&Salir_"));
     for (int i = 0; i <= 3; ++i)
         cmd(i)->installEventFilter(this);
-    lista().widget()->installEventFilter(this);
-    lista().GotFocus = [this] { SinErrores([&] { m_lbl.value(4)->setText(mensaje(47)); }); };
-    resize(900, 560);
+    lista().lsvLista()->installEventFilter(this);
 }
 
 F_ARRENDAMIENTO_DDO_LISTA::~F_ARRENDAMIENTO_DDO_LISTA() = default;
@@ -279,8 +277,8 @@ bool F_ARRENDAMIENTO_DDO_LISTA::eventFilter(QObject* watched, QEvent* event)
         for (int i = 0; i <= 3; ++i)
             if (watched == cmd(i))
                 SinErrores([&] { m_lbl.value(4)->setText(mensaje(48 + i)); });
-        if (watched == lista().widget() && lista().GotFocus)
-            lista().GotFocus();
+        if (watched == lista().lsvLista())
+            SinErrores([&] { m_lbl.value(4)->setText(mensaje(47)); });
     }
     return VentanaListaArrendamientos::eventFilter(watched, event);
 }

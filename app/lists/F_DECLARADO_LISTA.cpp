@@ -59,7 +59,6 @@ F_DECLARADO_LISTA::F_DECLARADO_LISTA(QWidget* parent)
     crearCmd(6, QStringLiteral("&Arrendamientos_"));
     columnaBotones()->addSpacing(12);
     crearCmd(4, QStringLiteral("&Salir_"));
-    resize(900, 580);
 }
 
 F_DECLARADO_LISTA::~F_DECLARADO_LISTA() = default;

@@ -73,7 +73,6 @@ F_DECLARANTE_LISTA::F_DECLARANTE_LISTA(QWidget* parent)
         registrar(QStringLiteral("mnuDocAdjuntos"), i, a);
         connect(a, &QAction::triggered, this, [this, i] { mnuDocAdjuntos_Click(i); });
     }
-    resize(820, 560);
 }
 
 F_DECLARANTE_LISTA::~F_DECLARANTE_LISTA() = default;

@@ -25,12 +25,6 @@
 
 namespace tercio {
 
-CrearControlLista& gfnCrearControlLista()
-{
-    static CrearControlLista f;
-    return f;
-}
-
 void SustituirElemento(kv::Collection& p_Coleccion, const kv::Variant& p_Valor, const QString& p_strClave)
 {
     vb::Trap t(QStringLiteral("SustituirElemento"));
@@ -47,10 +41,6 @@ FormularioLista::FormularioLista(const QString& p_strNombre, Configuracion p_Con
     , m_config(std::move(p_Config))
 {
     setObjectName(p_strNombre);
-    if (gfnCrearControlLista())
-        m_lista = gfnCrearControlLista()();
-    if (!m_lista)
-        throw vb::Error(vb::errObjectNotSet);
 
     m_lblTitulo = crearLbl(QStringLiteral("lblTitulo"), 0, QString(), this);
     QFont titulo = m_lblTitulo->font();
@@ -66,8 +56,12 @@ FormularioLista::FormularioLista(const QString& p_strNombre, Configuracion p_Con
     m_fra->setFrameShape(QFrame::StyledPanel);
     registrar(QStringLiteral("fra"), 0, m_fra);
 
-    QWidget* vista = m_lista->widget();
-    vista->setParent(m_fra);
+    m_lista = new listctl::ctrlLista(m_fra);
+    m_lista->setFilasPagina(m_config.intFilasPagina);
+    // Room for a page of rows and the widest list's shown columns.
+    m_lista->setHeightLista(m_config.intFilasPagina * 225 + 450);
+    m_lista->setWidthLista(9000);
+    QWidget* vista = m_lista;
     vista->setObjectName(m_config.strNombreLista);
     registrar(m_config.strNombreLista, -1, vista);
 
@@ -99,7 +93,7 @@ FormularioLista::FormularioLista(const QString& p_strNombre, Configuracion p_Con
             BeforeShow(fila, marca);
     };
     m_lista->BeforePrint = [this] { BeforePrint(); };
-    m_lista->KeyPress = [this](int& tecla) { KeyPress(tecla); };
+    m_lista->KeyPress = [this](std::int16_t& tecla) { KeyPress(tecla); };
     m_lista->DblClick = [this] {
         try {
             cmd_Click(1);
@@ -203,7 +197,6 @@ void FormularioLista::Cargar()
     t.step([&] { m_lista->setBDWrite(gobjBDEscritura->Dtb()); });
     t.step([&] { m_lista->setObjFormulario(this); });
     t.step([&] { m_lista->setIdioma(strIdioma); });
-    t.step([&] { m_lista->setFilasPagina(m_config.intFilasPagina); });
     t.step([&] { m_lista->ConfigurarLista(m_config.strDefinicion); });
     t.step([&] {
         const QString filtro = strFiltro();
@@ -226,7 +219,7 @@ void FormularioLista::Cargar()
         t.step([&] {
             auto totales = kv::Collection::create();
             totales->add(QStringLiteral("IMPORTE_OPER"));
-            m_lista->setColTotalesImpresion(totales);
+            m_lista->colTotalesImpresion = totales;
         });
     Recargar();
     m_booPrimeraActivacion = true;
@@ -302,7 +295,7 @@ void FormularioLista::PrimeraActivacion()
             m_lista->ModificarCampoElementoSel(*seleccion, clave, valor);
         m_lista->Posicionar(seleccion);
     });
-    SinErrores([&] { m_lista->SetFocus(); });
+    SinErrores([&] { m_lista->setFocus(); });
 }
 
 void FormularioLista::BeforeShow(kv::CollectionPtr& p_Fila, QString& p_strMarca)
@@ -326,21 +319,21 @@ QString FormularioLista::strSubtitulo() const
 void FormularioLista::BeforePrint()
 {
     SinErrores([&] {
-        m_lista->setTipoImpresion(1);
-        m_lista->setStrTituloImpresion(m_lblTitulo->text());
-        m_lista->setStrSubTituloImpresion(strSubtitulo());
-        m_lista->setStrTituloModelo(QStringLiteral("347"));
-        m_lista->setIntTamanoFuenteImpresion(9);
+        m_lista->TipoImpresion = 1;
+        m_lista->strTituloImpresion = m_lblTitulo->text();
+        m_lista->strSubTituloImpresion = strSubtitulo();
+        m_lista->strTituloModelo = QStringLiteral("347");
+        m_lista->intTamanoFuenteImpresion = 9;
     });
 }
 
-void FormularioLista::KeyPress(int& p_intTecla)
+void FormularioLista::KeyPress(std::int16_t& p_intTecla)
 {
-    if (p_intTecla != Qt::Key_Return && p_intTecla != Qt::Key_Enter && p_intTecla != 13)
+    if (p_intTecla != 13)
         return;
     p_intTecla = 0;
     SinErrores([&] { cmd_Click(1); });
-    SinErrores([&] { m_lista->SetFocus(); });
+    SinErrores([&] { m_lista->setFocus(); });
 }
 
 // ---- Commands ----------------------------------------------------------------------------------

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "ClsAlmacenarMarcas.h"
-#include "IControlLista.h"
+#include "ctrlLista.h"
 #include "core/Collection.h"
 
 #include <QList>
@@ -45,7 +45,7 @@ public:
     // The command of a button, as its click runs it; ignored while another command waits.
     void cmd_Click(int p_intIndex);
 
-    IControlLista& lista() const { return *m_lista; }
+    listctl::ctrlLista& lista() const { return *m_lista; }
     QPushButton* cmd(int p_intIndex) const { return m_cmd.value(p_intIndex); }
     QLabel* LblDat(int p_intIndex) const { return m_lblDat.value(p_intIndex); }
     QLabel* lblTitulo() const { return m_lblTitulo; }
@@ -132,10 +132,10 @@ private:
     void PrimeraActivacion();
     void BeforeShow(kv::CollectionPtr& p_Fila, QString& p_strMarca);
     void BeforePrint();
-    void KeyPress(int& p_intTecla);
+    void KeyPress(std::int16_t& p_intTecla);
 
     Configuracion m_config;
-    std::unique_ptr<IControlLista> m_lista;
+    listctl::ctrlLista* m_lista;
     QLabel* m_lblTitulo;
     QFrame* m_fra;
     QGridLayout* m_datos;

@@ -1,13 +1,13 @@
 // Fixture of the list-window tests: the windows' managers and screen definitions on fresh
 // databases, the main window with the list windows installed, the list control's double, a
-// network manager whose locks another user can hold, and a small declaration: filer
+// network manager whose locks another user can hold, helpers that read the list control, and a
+// small declaration: filer
 // 22222222J with five operations (two of them with rentals) and filer 33333333P with none.
 #pragma once
 
 #include "VentanasFixture.h"
 
 #include "Componentes.h"
-#include "ControlListaDoble.h"
 #include "FormularioLista.h"
 #include "InstalarListas.h"
 #include "Mdi.h"
@@ -88,7 +88,6 @@ protected:
             return;
         m_redListas = std::make_shared<RedDoble>();
         tercio::gobjGestorRed = m_redListas;
-        tercio::gfnCrearControlLista() = [] { return std::make_unique<ControlListaDoble>(); };
         tercio::InstalarVentanasLista();
         // The main window's opening notices are not part of these tests.
         tercio::gfnMostrarModal() = [](QDialog&) { return 0; };
@@ -163,7 +162,41 @@ protected:
             QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    static ControlListaDoble& doble(tercio::FormularioLista& w) { return static_cast<ControlListaDoble&>(w.lista()); }
+    // The texts of a field in the rows of the list's page, top to bottom.
+    static QStringList columna(tercio::FormularioLista& w, const QString& campo)
+    {
+        QStringList out;
+        for (const kv::CollectionPtr& f : w.lista().nucleo().colPagina())
+            out << texto(f, campo);
+        return out;
+    }
+    // A field of the selected row ("" when none is selected).
+    static QString seleccionado(tercio::FormularioLista& w, const QString& campo)
+    {
+        return texto(w.lista().colElementoSeleccionado(), campo);
+    }
+    // Selects the row whose field holds the value, as a click does.
+    static void elegir(tercio::FormularioLista& w, const QString& campo, const QString& valor)
+    {
+        w.lista().SeleccionarFilaLista(static_cast<std::int32_t>(columna(w, campo).indexOf(valor)) + 1);
+    }
+    // Counts the rows the list shows from now on (a reload shows them again).
+    void espiar(tercio::FormularioLista& w)
+    {
+        auto original = w.lista().BeforeShow;
+        w.lista().BeforeShow = [this, original](kv::CollectionPtr& f, QString& m) {
+            ++m_filasMostradas;
+            if (original)
+                original(f, m);
+        };
+    }
+    static QString texto(const kv::CollectionPtr& f, const QString& campo)
+    {
+        if (!f || !f->contains(campo))
+            return QString();
+        const kv::Variant v = f->item(campo);
+        return v.isNull() || v.isEmpty() ? QString() : vb::CStr(v);
+    }
 
     // The record of a stored filer, as the main window hands it on.
     static kv::CollectionPtr registroDeclarante(const QString& nif)
@@ -197,6 +230,7 @@ protected:
     }
 
     std::shared_ptr<RedDoble> m_redListas;
+    int m_filasMostradas = 0;
     tercio::Mdi* m_mdi = nullptr;
 };
 

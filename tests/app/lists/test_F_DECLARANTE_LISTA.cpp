@@ -29,12 +29,6 @@ protected:
         asentar();
         return abierta<F_DECLARANTE_LISTA>();
     }
-    // Selects the filer's row.
-    static void elegir(F_DECLARANTE_LISTA& w, const QString& nif)
-    {
-        auto& d = doble(w);
-        d.seleccionar(static_cast<int>(d.columna(QStringLiteral("C010_NIF")).indexOf(nif)) + 1);
-    }
 };
 
 TEST_F(FilerList, ListsFilersByNameAndMarksAnyNonBlankMark)
@@ -44,17 +38,31 @@ TEST_F(FilerList, ListsFilersByNameAndMarksAnyNonBlankMark)
                             "INSERT INTO DECLARANTE (NIF, MARCA) VALUES ('66666666Q', 'X'), ('77777777B', NULL);"));
     F_DECLARANTE_LISTA* w = abrir();
     ASSERT_NE(w, nullptr);
-    auto& d = doble(*w);
-    EXPECT_EQ(d.columna(QStringLiteral("C020_NOMBRE")),
+    EXPECT_EQ(columna(*w, QStringLiteral("C020_NOMBRE")),
               (QStringList{"ALDAI SA", "ARANA LOPEZ MIREN", "BASOA ENE", "ZUBIRI ETXEA SL"}));
-    // "*" and "X" are marks; blank and null are not; the mark column itself shows nothing.
-    EXPECT_EQ(d.marcas, (QStringList{"", "", "@", "@"}));
-    EXPECT_EQ(d.columna(QStringLiteral("MARCA")), (QStringList{"", "", "", ""}));
-    EXPECT_EQ(d.dependientes, (QStringList{"Cmd(1)", "Cmd(5)", "Cmd(2)", "Cmd(3)", "Cmd(6)", "CMD(7)"}));
-    EXPECT_TRUE(d.where.isEmpty());
-    EXPECT_EQ(d.numRegistros, mensaje(79).trimmed());
-    EXPECT_EQ(d.filasPagina, 18);
-    EXPECT_EQ(d.ini, tercio::strFicheroINI());
+    // The mark column shows nothing: the mark is the row's icon.
+    EXPECT_EQ(columna(*w, QStringLiteral("MARCA")), (QStringList{"", "", "", ""}));
+    EXPECT_TRUE(w->lista().strSQLWhere().isEmpty());
+    EXPECT_EQ(w->lista().strNumRegistros(), mensaje(79).trimmed());
+    EXPECT_EQ(w->lista().FilasPagina(), 18);
+    EXPECT_EQ(w->lista().FicheroINI(), tercio::strFicheroINI());
+    // "*", "X" or any other non-blank mark gives "@"; empty, blank and null give none.
+    struct Caso {
+        kv::Variant marca;
+        const char* esperada;
+    };
+    for (const Caso& c : {Caso{QStringLiteral("*"), "@"}, Caso{QStringLiteral("X"), "@"}, Caso{QStringLiteral(" "), ""},
+                          Caso{QString(), ""}, Caso{kv::Variant::null(), ""}}) {
+        auto fila = kv::Collection::create();
+        fila->add(QStringLiteral("66666666Q"), QStringLiteral("C010_NIF"));
+        fila->add(c.marca, QStringLiteral("MARCA"));
+        fila->add(QStringLiteral("BASOA ENE"), QStringLiteral("C020_NOMBRE"));
+        QString marca = QStringLiteral("?");
+        w->lista().BeforeShow(fila, marca);
+        EXPECT_EQ(marca, QLatin1String(c.esperada));
+        EXPECT_EQ(fila->keyAt(2), QStringLiteral("MARCA"));
+        EXPECT_EQ(fila->text(QStringLiteral("MARCA")), QString());
+    }
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
@@ -68,9 +76,9 @@ TEST_F(FilerList, EmptyTableLeavesOnlyNewAndExit)
     EXPECT_TRUE(w->cmd(0)->isEnabled());
     EXPECT_TRUE(w->cmd(4)->isEnabled());
     // Enter and double click on the empty list do nothing.
-    int enter = Qt::Key_Return;
-    doble(*w).KeyPress(enter);
-    doble(*w).DblClick();
+    std::int16_t enter = 13;
+    w->lista().KeyPress(enter);
+    w->lista().DblClick();
     EXPECT_EQ(enter, 0);
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
     EXPECT_TRUE(m_redListas->mios().isEmpty());
@@ -80,24 +88,24 @@ TEST_F(FilerList, OpensPositionedAndPrintsItsTitles)
 {
     F_DECLARANTE_LISTA* w = abrir(kDec);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(doble(*w).seleccionado(QStringLiteral("C010_NIF")), kDec);
+    EXPECT_EQ(seleccionado(*w, QStringLiteral("C010_NIF")), kDec);
     // A filer that is no longer there opens the list without that selection, silently.
     m_mdi->areaMdi()->closeAllSubWindows();
     asentar();
     auto fantasma = registroDeclarante(QString());
-    fantasma->add(QStringLiteral("99999999R"), QStringLiteral("NIF_X"));
     tercio::gobjGestorObjetos->AsignarValor(QStringLiteral("DECLARANTE"), QStringLiteral("NIF"),
                                             QStringLiteral("99999999R"), fantasma);
     m_mdi->ListaDeclarantes(fantasma, true);
     asentar();
     w = abierta<F_DECLARANTE_LISTA>();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(doble(*w).actual, 1);
-    doble(*w).BeforePrint();
-    EXPECT_EQ(doble(*w).tituloImpresion, w->lblTitulo()->text());
-    EXPECT_EQ(doble(*w).subtituloImpresion, w->LblDat(0)->text());
-    EXPECT_EQ(doble(*w).tituloModelo, QStringLiteral("347"));
-    EXPECT_EQ(doble(*w).tamanoFuente, 9);
+    EXPECT_EQ(seleccionado(*w, QStringLiteral("C010_NIF")), kDec2);
+    w->lista().BeforePrint();
+    EXPECT_EQ(w->lista().strTituloImpresion, w->lblTitulo()->text());
+    EXPECT_EQ(w->lista().strSubTituloImpresion, w->LblDat(0)->text());
+    EXPECT_EQ(w->lista().strTituloModelo, QStringLiteral("347"));
+    EXPECT_EQ(w->lista().intTamanoFuenteImpresion, 9);
+    EXPECT_EQ(w->lista().TipoImpresion, 1);
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
@@ -106,13 +114,13 @@ TEST_F(FilerList, ModifyOfAFilerAnotherUserHoldsShowsPan3AndOpensNothing)
     m_redListas->bloqueos.insert(QStringLiteral("DECLARANTE=") + kDec, QStringLiteral("OTRO"));
     F_DECLARANTE_LISTA* w = abrir(kDec);
     ASSERT_NE(w, nullptr);
-    const int cargas = doble(*w).cargas;
+    espiar(*w);
     w->cmd_Click(1);
     ASSERT_EQ(kvtest::boxes().count(), 1);
     EXPECT_EQ(kvtest::boxes().last().text, mensaje(3));
     EXPECT_EQ(kvtest::boxes().last().title, w->lblTitulo()->text());
     EXPECT_EQ(edicion<tercio::F_DECLARANTE>(), nullptr);
-    EXPECT_EQ(doble(*w).cargas, cargas);
+    EXPECT_EQ(m_filasMostradas, 0);
     EXPECT_EQ(m_redListas->bloqueos.value(QStringLiteral("DECLARANTE=") + kDec), QStringLiteral("OTRO"));
 }
 
@@ -124,13 +132,13 @@ TEST_F(FilerList, CommandOnAFilerDeletedMeanwhileShowsPan86AndRequeries)
     for (int indice : {1, 2, 3, 6}) {
         SCOPED_TRACE(indice);
         kvtest::boxes().clear();
-        elegir(*w, kDec2);
-        if (doble(*w).seleccionado(QStringLiteral("C010_NIF")) != kDec2)
+        elegir(*w, QStringLiteral("C010_NIF"), kDec2);
+        if (seleccionado(*w, QStringLiteral("C010_NIF")) != kDec2)
             break; // the requery of the first command dropped the row
         w->cmd_Click(indice);
         ASSERT_EQ(kvtest::boxes().count(), 1) << cajas();
         EXPECT_EQ(kvtest::boxes().last().text, mensaje(86));
-        EXPECT_EQ(doble(*w).columna(QStringLiteral("C010_NIF")), QStringList{kDec});
+        EXPECT_EQ(columna(*w, QStringLiteral("C010_NIF")), QStringList{kDec});
     }
     EXPECT_TRUE(m_redListas->mios().isEmpty());
     EXPECT_EQ(abierta<F_DECLARANTE_LISTA>(), w);
@@ -140,7 +148,7 @@ TEST_F(FilerList, ModifyCancelledKeepsTheListAndReleasesTheLock)
 {
     F_DECLARANTE_LISTA* w = abrir(kDec);
     ASSERT_NE(w, nullptr);
-    const int cargas = doble(*w).cargas;
+    espiar(*w);
     bool bloqueadoDurante = false;
     alAbrirse<tercio::F_DECLARANTE>([&](tercio::F_DECLARANTE& e) {
         bloqueadoDurante = m_redListas->mios() == QStringList{QStringLiteral("DECLARANTE=") + kDec};
@@ -150,8 +158,8 @@ TEST_F(FilerList, ModifyCancelledKeepsTheListAndReleasesTheLock)
     w->cmd_Click(1);
     EXPECT_TRUE(bloqueadoDurante);
     EXPECT_TRUE(m_redListas->mios().isEmpty());
-    EXPECT_EQ(doble(*w).cargas, cargas);
-    EXPECT_EQ(doble(*w).seleccionado(QStringLiteral("C010_NIF")), kDec);
+    EXPECT_EQ(m_filasMostradas, 0);
+    EXPECT_EQ(seleccionado(*w, QStringLiteral("C010_NIF")), kDec);
 }
 
 TEST_F(FilerList, WhileACommandWaitsTheListIgnoresCommandsAndItsCloseBox)
@@ -193,7 +201,7 @@ TEST_F(FilerList, NewAcceptedReloadsOnTheNewFiler)
     });
     w->cmd_Click(0);
     EXPECT_TRUE(nuevo);
-    EXPECT_EQ(doble(*w).seleccionado(QStringLiteral("C010_NIF")), QStringLiteral("77777777B"));
+    EXPECT_EQ(seleccionado(*w, QStringLiteral("C010_NIF")), QStringLiteral("77777777B"));
     EXPECT_EQ(m_redListas->llamadas, (QStringList{QStringLiteral("desbloquear DECLARANTE="), QStringLiteral("desbloquear DECLARANTE=")}));
     EXPECT_EQ(m_redListas->llamadas.last(), QStringLiteral("desbloquear DECLARANTE="));
 }
@@ -221,8 +229,8 @@ TEST_F(FilerList, DeleteAsksByDeclaredPartiesAndTakesThemWithTheFiler)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM ARRENDAMIENTO")), 0);
     // Person rows are shared and stay.
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM PERSONAS WHERE NIF IN ('22222222J', '44444444A')")), 2);
-    EXPECT_EQ(doble(*w).columna(QStringLiteral("C010_NIF")), QStringList{kDec2});
-    EXPECT_EQ(doble(*w).seleccionado(QStringLiteral("C010_NIF")), kDec2);
+    EXPECT_EQ(columna(*w, QStringLiteral("C010_NIF")), QStringList{kDec2});
+    EXPECT_EQ(seleccionado(*w, QStringLiteral("C010_NIF")), kDec2);
     EXPECT_TRUE(m_redListas->mios().isEmpty());
 
     // A filer without declared parties asks PAN 5.
@@ -251,7 +259,7 @@ TEST_F(FilerList, DeclaredPartiesKeepTheLockUntilTheFilerListReopensOnTheFiler)
     w = abierta<F_DECLARANTE_LISTA>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(listasAbiertas(), 1);
-    EXPECT_EQ(doble(*w).seleccionado(QStringLiteral("C010_NIF")), kDec);
+    EXPECT_EQ(seleccionado(*w, QStringLiteral("C010_NIF")), kDec);
     EXPECT_TRUE(m_redListas->mios().isEmpty());
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
@@ -293,13 +301,13 @@ TEST_F(FilerList, ChangeOfTaxIdWithAnotherCopyRunningShowsPan7AndReloadsOnTheSam
     };
     F_DECLARANTE_LISTA* w = abrir(kDec);
     ASSERT_NE(w, nullptr);
-    const int cargas = doble(*w).cargas;
+    espiar(*w);
     w->cmd_Click(5);
     EXPECT_EQ(mensajes(), QStringList{mensaje(7)});
     EXPECT_EQ(kvtest::boxes().last().title, tercio::strTituloAdministracion());
     EXPECT_EQ(ventanas, 0);
-    EXPECT_EQ(doble(*w).cargas, cargas + 1);
-    EXPECT_EQ(doble(*w).seleccionado(QStringLiteral("C010_NIF")), kDec);
+    EXPECT_GT(m_filasMostradas, 0);
+    EXPECT_EQ(seleccionado(*w, QStringLiteral("C010_NIF")), kDec);
     EXPECT_EQ(m_redListas->llamadas.filter(QStringLiteral("compartido")).size(), 0);
 }
 
@@ -325,9 +333,9 @@ TEST_F(FilerList, ChangeOfTaxIdAcceptedOrCancelled)
     F_DECLARANTE_LISTA* w = abrir(kDec2);
     ASSERT_NE(w, nullptr);
     aceptar = false;
-    int cargas = doble(*w).cargas;
+    espiar(*w);
     w->cmd_Click(5);
-    EXPECT_EQ(doble(*w).cargas, cargas);
+    EXPECT_EQ(m_filasMostradas, 0);
     EXPECT_FALSE(m_redListas->exclusivo);
     EXPECT_EQ(visto.strNif, kDec2);
     EXPECT_EQ(filerVisto, kDec2);
@@ -340,10 +348,9 @@ TEST_F(FilerList, ChangeOfTaxIdAcceptedOrCancelled)
     EXPECT_TRUE(visto.strcampoOpcional.isEmpty());
 
     aceptar = true;
-    cargas = doble(*w).cargas;
     w->cmd_Click(5);
-    EXPECT_EQ(doble(*w).cargas, cargas + 1);
-    EXPECT_EQ(doble(*w).seleccionado(QStringLiteral("C010_NIF")), QStringLiteral("66666666Q"));
+    EXPECT_GT(m_filasMostradas, 0);
+    EXPECT_EQ(seleccionado(*w, QStringLiteral("C010_NIF")), QStringLiteral("66666666Q"));
     EXPECT_FALSE(m_redListas->exclusivo);
     EXPECT_TRUE(m_redListas->mios().isEmpty());
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
@@ -411,7 +418,7 @@ TEST_F(FilerList, Pictures)
         m_mdi->setStrIdioma(idioma);
         F_DECLARANTE_LISTA* w = abrir(kDec);
         ASSERT_NE(w, nullptr);
-        w->resize(820, 560);
+        w->parentWidget()->resize(w->parentWidget()->sizeHint());
         EXPECT_TRUE(kvtest::saveScreen(*w, QStringLiteral("F_DECLARANTE_LISTA") + (idioma == QLatin1String("E") ? QStringLiteral("_eus") : QString())));
         m_mdi->areaMdi()->closeAllSubWindows();
         asentar();
