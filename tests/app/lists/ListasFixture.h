@@ -10,12 +10,14 @@
 #include "Componentes.h"
 #include "FormularioLista.h"
 #include "InstalarListas.h"
+#include "ListView.h"
 #include "Mdi.h"
 #include "RegistroComun.h"
 #include "clsDeclarante.h"
 #include "core/vb.h"
 
 #include <QDialog>
+#include <QTreeWidget>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -175,10 +177,16 @@ protected:
     {
         return texto(w.lista().colElementoSeleccionado(), campo);
     }
-    // Selects the row whose field holds the value, as a click does.
+    // Clicks the row of the page whose field holds the value.
     static void elegir(tercio::FormularioLista& w, const QString& campo, const QString& valor)
     {
-        w.lista().SeleccionarFilaLista(static_cast<std::int32_t>(columna(w, campo).indexOf(valor)) + 1);
+        const int fila = static_cast<int>(columna(w, campo).indexOf(valor));
+        QTreeWidget* vista = w.lista().lsvLista();
+        QTreeWidgetItem* item = fila < 0 ? nullptr : vista->topLevelItem(fila);
+        if (!item)
+            return;
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualItemRect(item).center());
+        QCoreApplication::processEvents();
     }
     // Counts the rows the list shows from now on (a reload shows them again).
     void espiar(tercio::FormularioLista& w)
