@@ -30,6 +30,10 @@ namespace {
 const QString kDeclarante = QStringLiteral("DECLARANTE");
 const QString kDeclarado = QStringLiteral("DECLARADO");
 const QString kItem = QStringLiteral("LST05_ITEM");
+// Grid columns of the row's mark, tax id and province or country code (properties 1, 2, 10).
+constexpr std::int32_t kColumnaMarca = 0;
+constexpr std::int32_t kColumnaNif = 1;
+constexpr std::int32_t kColumnaPais = 9;
 
 } // namespace
 
@@ -75,6 +79,8 @@ F_DECLARADO_ARREN_LISTA::F_DECLARADO_ARREN_LISTA(QWidget* parent)
 
     m_grid = new roza::FlexGrid(m_fra);
     m_grid->setObjectName(QStringLiteral("grdDeclarados"));
+    m_grid->setCols(11);
+    m_grid->setRows(2);
     m_grid->setMinimumSize(640, 260);
     registro.registrar(QStringLiteral("grdDeclarados"), -1, m_grid);
     m_grid->installEventFilter(this);
@@ -140,6 +146,13 @@ void F_DECLARADO_ARREN_LISTA::Cargar()
                 + QStringLiteral("NOMBRE, NIF_DEC, TIPO_DECLARADO, PROVINCIA_PAIS_COD FROM LST05 WHERE NIF_DEC = ")
                 + dao::quoteText(nifDec) + QStringLiteral(" AND")
                 + QStringLiteral(" MID(PROVINCIA_PAIS_COD,1,2) = '99' AND TRIM(PROVINCIA_PAIS_COD) NOT LIKE '99ES' "));
+        // The grid shows the n-th property of a row in column n - 1: the country code, tenth
+        // field of the query, is compared in column 9.
+        for (const kv::Variant& v : m_colExcepciones) {
+            const auto c = v.toObjectAs<kv::Collection>();
+            c->remove(QStringLiteral("FILA_CONDICION"));
+            c->add(std::int32_t(kColumnaPais), QStringLiteral("FILA_CONDICION"));
+        }
     });
     t.step([&] {
         for (std::int16_t campo : {4, 6, 8, 9})
@@ -193,7 +206,7 @@ void F_DECLARADO_ARREN_LISTA::CargarDeclarados(const QString& p_strNif, const QS
         if (m_controlador.lngFilas() < 1)
             return;
         const std::int32_t fila = m_controlador.lngFilaSeleccionada();
-        (void)AnadirMarca(2, 0, *m_grid, kItem, QStringLiteral("MARCA"), *m_controlador.Datos(), &m_colExcepciones,
+        (void)AnadirMarca(kColumnaNif, kColumnaMarca, *m_grid, kItem, QStringLiteral("MARCA"), *m_controlador.Datos(), &m_colExcepciones,
                           nullptr);
         roza::clsControladorGrid::SeleccionarFilaGrid(m_grid, fila);
         if (m_grid->Rows() > m_grid->FixedRows())

@@ -60,7 +60,7 @@ FormularioLista::FormularioLista(const QString& p_strNombre, Configuracion p_Con
     m_lista->setFilasPagina(m_config.intFilasPagina);
     // Room for a page of rows and the widest list's shown columns.
     m_lista->setHeightLista(m_config.intFilasPagina * 225 + 450);
-    m_lista->setWidthLista(10500);
+    m_lista->setWidthLista(11000);
     QWidget* vista = m_lista;
     vista->setObjectName(m_config.strNombreLista);
     registrar(m_config.strNombreLista, -1, vista);

@@ -227,7 +227,13 @@ protected:
     template<class T>
     void alAbrirse(std::function<void(T&)> accion)
     {
-        cuando(m_mdi, [] { return edicion<T>() != nullptr; }, [accion] { accion(*edicion<T>()); });
+        // The user acts once the check's timer has finished its turn.
+        cuando(m_mdi, [] { return edicion<T>() != nullptr; }, [accion] {
+            QTimer::singleShot(0, [accion] {
+                if (T* e = edicion<T>())
+                    accion(*e);
+            });
+        });
     }
     QStringList mensajes() const
     {
