@@ -43,7 +43,6 @@ F_DECLARADO_ARREN_LISTA::F_DECLARADO_ARREN_LISTA(QWidget* parent)
     setObjectName(strNombre);
     setWindowTitle(QStringLiteral("Escoger Declarado_"));
     auto& registro = roza::RegistroControles::de(this);
-    registro.registrar(strNombre, -1, this);
 
     m_fra = new QFrame(this);
     m_fra->setObjectName(QStringLiteral("fra0"));

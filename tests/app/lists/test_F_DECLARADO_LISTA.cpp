@@ -4,6 +4,7 @@
 #include "ListasFixture.h"
 
 #include "F_ARRENDAMIENTO_LISTAS.h"
+#include "F_DECLARADO.h"
 #include "F_DECLARADO_LISTA.h"
 #include "F_DECLARANTE_LISTA.h"
 #include "Screens.h"
@@ -332,6 +333,43 @@ TEST_F(DeclaredPartyList, DuplicateKeyMarksClearWhenTheirCauseIsGone)
     w->cmd_Click(2);
     EXPECT_EQ(claveDe(8, "MARCA"), QStringLiteral("D"));
     EXPECT_EQ(mensajes(), (QStringList{mensaje(11), mensaje(11)}));
+}
+
+TEST_F(DeclaredPartyList, NewAcceptedSelectsTheNumberItsSaveGaveAndAClosedEditLeavesTheList)
+{
+    F_DECLARADO_LISTA* w = abrir(2);
+    ASSERT_NE(w, nullptr);
+    // Closed from its title bar: no reload, the selection stays.
+    espiar(*w);
+    bool alta = true;
+    alAbrirse<tercio::F_DECLARADO>([&](tercio::F_DECLARADO& e) {
+        alta = e.booAlta;
+        e.close();
+    });
+    w->cmd_Click(1);
+    EXPECT_FALSE(alta);
+    EXPECT_EQ(m_filasMostradas, 0);
+    EXPECT_EQ(seleccionado(*w, QStringLiteral("COD_OPER")), QStringLiteral("2"));
+
+    alAbrirse<tercio::F_DECLARADO>([&](tercio::F_DECLARADO& e) {
+        alta = e.booAlta;
+        // The window stores operation 12 and hands it back.
+        ejecutar(QStringLiteral("INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, COD_REP, PROVINCIA_PAIS_COD, CLAVE_OPER,"
+                                " TIPO_OPER, IMPORTE_OPER, EJ_DEVENGO) VALUES"
+                                " (12, '22222222J', '55555555K', '0', '48', 'A', 'N', 9000, 0)"));
+        auto grabado = kv::Collection::create();
+        (void)tercio::clsDeclarado().booBAS_MEM(grabado, registroDeclarante(kDec), QStringLiteral("55555555K"),
+                                                QStringLiteral("0"), 12, true);
+        e.DatosGrabados = kv::Collection::create();
+        e.DatosGrabados->add(grabado, QStringLiteral("DECLARADO"));
+        e.booAceptar = true;
+        e.close();
+    });
+    w->cmd_Click(0);
+    EXPECT_TRUE(alta);
+    EXPECT_EQ(w->lista().lngNumRegistros(), 6);
+    EXPECT_EQ(seleccionado(*w, QStringLiteral("COD_OPER")), QStringLiteral("12"));
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
 TEST_F(DeclaredPartyList, Pictures)
