@@ -29,13 +29,6 @@ const QString kDeclarante = QStringLiteral("DECLARANTE");
 const QString kDeclarado = QStringLiteral("DECLARADO");
 const QString kArrendamiento = QStringLiteral("ARRENDAMIENTO");
 
-Mdi& principal()
-{
-    if (!Mdi::instancia())
-        throw vb::Error(vb::errObjectNotSet);
-    return *Mdi::instancia();
-}
-
 QString importe(const kv::Currency& c) { return fcc::strCurrencyMEM_PAN(c, true, 2, true); }
 
 } // namespace

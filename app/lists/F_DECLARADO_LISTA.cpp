@@ -26,20 +26,6 @@ const QString kDeclarante = QStringLiteral("DECLARANTE");
 const QString kDeclarado = QStringLiteral("DECLARADO");
 const QString kArrendamiento = QStringLiteral("ARRENDAMIENTO");
 
-IGestorRed& red()
-{
-    if (!gobjGestorRed)
-        throw vb::Error(vb::errObjectNotSet);
-    return *gobjGestorRed;
-}
-
-Mdi& principal()
-{
-    if (!Mdi::instancia())
-        throw vb::Error(vb::errObjectNotSet);
-    return *Mdi::instancia();
-}
-
 } // namespace
 
 F_DECLARADO_LISTA::F_DECLARADO_LISTA(QWidget* parent)

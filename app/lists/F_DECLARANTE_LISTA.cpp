@@ -29,20 +29,6 @@ namespace {
 const QString kDeclarante = QStringLiteral("DECLARANTE");
 const QString kObjetoBloqueo = QStringLiteral("DECLARANTE");
 
-IGestorRed& red()
-{
-    if (!gobjGestorRed)
-        throw vb::Error(vb::errObjectNotSet);
-    return *gobjGestorRed;
-}
-
-Mdi& principal()
-{
-    if (!Mdi::instancia())
-        throw vb::Error(vb::errObjectNotSet);
-    return *Mdi::instancia();
-}
-
 } // namespace
 
 F_DECLARANTE_LISTA::F_DECLARANTE_LISTA(QWidget* parent)

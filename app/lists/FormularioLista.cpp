@@ -3,6 +3,7 @@
 #include "FormularioLista.h"
 
 #include "Controles.h"
+#include "Mdi.h"
 #include "TERCIO_MAIN.h"
 #include "TERCIO_MAIN_Inicio.h"
 #include "VentanaRegistro.h"
@@ -166,6 +167,20 @@ QString FormularioLista::strCampo(const kv::CollectionPtr& p_Fila, const QString
 std::int32_t FormularioLista::lngCampo(const kv::CollectionPtr& p_Fila, const QString& p_strCampo)
 {
     return static_cast<std::int32_t>(vb::Val(strCampo(p_Fila, p_strCampo)));
+}
+
+IGestorRed& FormularioLista::red()
+{
+    if (!gobjGestorRed)
+        throw vb::Error(vb::errObjectNotSet);
+    return *gobjGestorRed;
+}
+
+Mdi& FormularioLista::principal()
+{
+    if (!Mdi::instancia())
+        throw vb::Error(vb::errObjectNotSet);
+    return *Mdi::instancia();
 }
 
 kv::CollectionPtr FormularioLista::declarante() const

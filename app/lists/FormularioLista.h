@@ -26,6 +26,8 @@ class QVBoxLayout;
 
 namespace tercio {
 
+class IGestorRed;
+class Mdi;
 class VentanaRegistro;
 
 class FormularioLista : public QWidget {
@@ -120,6 +122,9 @@ protected:
     // A value of a list row as text ("" for none) and as a whole number (0 for none).
     static QString strCampo(const kv::CollectionPtr& p_Fila, const QString& p_strCampo);
     static std::int32_t lngCampo(const kv::CollectionPtr& p_Fila, const QString& p_strCampo);
+    // The network manager and the main window the commands go through (error 91 without them).
+    static IGestorRed& red();
+    static Mdi& principal();
     // A message of group "PAN" or "GRP" in the window's language.
     QString mensaje(int p_intNumero, const QString& p_strGrupo = QStringLiteral("PAN")) const;
 

@@ -78,6 +78,17 @@ public:
     bool exclusivo = false;
 };
 
+// A change of tax id whose window the test plays: it sees the settings and writes as the user's
+// accept would.
+class CambioNif final : public tercio::clsModNifPrivada {
+public:
+    explicit CambioNif(std::function<void(CambioNif&)> usuario) : m_usuario(std::move(usuario)) {}
+    void ModificarNif() override { m_usuario(*this); }
+
+private:
+    std::function<void(CambioNif&)> m_usuario;
+};
+
 class ListasFixture : public ventanastest::VentanasFixture {
 protected:
     static inline const QString kDec = QStringLiteral("22222222J");

@@ -59,15 +59,6 @@ protected:
     }
 };
 
-// A change of tax id: the test plays the user and the window's writes.
-class CambioNif final : public tercio::clsModNifPrivada {
-public:
-    explicit CambioNif(std::function<void(CambioNif&)> usuario) : m_usuario(std::move(usuario)) {}
-    void ModificarNif() override { m_usuario(*this); }
-
-private:
-    std::function<void(CambioNif&)> m_usuario;
-};
 
 TEST_F(DeclaredPartyList, ListsTheFilersOperationsAndOpensOnTheOneAsked)
 {

@@ -281,15 +281,6 @@ TEST_F(FilerList, RentalsOpenTheFilersRentalList)
     EXPECT_TRUE(m_redListas->mios().isEmpty());
 }
 
-// A change of tax id that writes the new tax id as the window would.
-class CambioNif final : public tercio::clsModNifPrivada {
-public:
-    explicit CambioNif(std::function<void(CambioNif&)> usuario) : m_usuario(std::move(usuario)) {}
-    void ModificarNif() override { m_usuario(*this); }
-
-private:
-    std::function<void(CambioNif&)> m_usuario;
-};
 
 TEST_F(FilerList, ChangeOfTaxIdWithAnotherCopyRunningShowsPan7AndReloadsOnTheSameFiler)
 {
