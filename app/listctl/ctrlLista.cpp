@@ -274,9 +274,12 @@ ctrlLista::ctrlLista(QWidget* parent)
     connect(m_cmdAnterior, &QAbstractButton::clicked, this, [this] { Paginar(&NucleoLista::cmdAnterior_Click); });
     connect(m_cmdSiguiente, &QAbstractButton::clicked, this, [this] { Paginar(&NucleoLista::cmdSiguiente_Click); });
     connect(m_cmdUltimo, &QAbstractButton::clicked, this, [this] { Paginar(&NucleoLista::cmdUltimo_Click); });
-    connect(m_lista, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* actual, QTreeWidgetItem*) {
-        if (!m_programatico && actual)
-            lsvLista_ItemClick(actual);
+    // The user selects a row with the mouse or the keyboard (the focus alone moves the current
+    // item without selecting it, and is no row click).
+    connect(m_lista, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const QList<QTreeWidgetItem*> seleccion = m_lista->selectedItems();
+        if (!m_programatico && !seleccion.isEmpty())
+            lsvLista_ItemClick(seleccion.first());
     });
     connect(m_lista, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* elemento, int) {
         if (!m_programatico && elemento

@@ -59,6 +59,16 @@ protected:
         l.ItemSelChange = [this] { ++m_cambios; };
     }
 
+    // The host shown with its list loaded over n rows.
+    ctrlLista& cargada(Anfitrion& a, int n)
+    {
+        filas(n);
+        preparar(a);
+        a.show();
+        a.lista->CargarDatos(true, true);
+        return *a.lista;
+    }
+
     int m_cambios = 0;
 };
 
@@ -164,14 +174,36 @@ TEST_F(Control, DependentControlsFollowTheRows)
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
-TEST_F(Control, PagingBarAndPageBox)
+// Giving the list the focus moves its current item but clicks no row.
+TEST_F(Control, FocusAloneKeepsTheCurrentRow)
 {
     filas(25);
     Anfitrion a;
     preparar(a);
     ctrlLista& l = *a.lista;
     a.show();
+    a.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+    a.cmd[0]->setFocus();
     l.CargarDatos(true, true);
+    kv::CollectionPtr valores = kv::Collection::create();
+    valores->add(QStringLiteral("NIF0017"), QStringLiteral("C010_NIF"));
+    l.Posicionar(valores);
+    l.CargarDatos(true, true);
+    ASSERT_EQ(l.nucleo().lngFilaActual, 17);
+    const int antes = m_cambios;
+    a.cmd[0]->setFocus();
+    l.lsvLista()->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(l.lsvLista()->hasFocus());
+    EXPECT_EQ(l.nucleo().lngFilaActual, 17);
+    EXPECT_EQ(m_cambios, antes);
+}
+
+TEST_F(Control, PagingBarAndPageBox)
+{
+    Anfitrion a;
+    ctrlLista& l = cargada(a, 25);
     QTest::mouseClick(l.cmdSiguiente(), Qt::LeftButton);
     EXPECT_EQ(l.txtPag()->text(), QStringLiteral("2 / 3"));
     EXPECT_EQ(l.lsvLista()->item(1)->text(0), QStringLiteral("NIF0011"));
@@ -224,12 +256,8 @@ TEST_F(Control, HiddenButtonsCloseUpToTheRight)
 
 TEST_F(Control, SearchFindsAcrossPagesAndContinues)
 {
-    filas(25);
     Anfitrion a;
-    preparar(a);
-    ctrlLista& l = *a.lista;
-    a.show();
-    l.CargarDatos(true, true);
+    ctrlLista& l = cargada(a, 25);
 
     l.cmdBuscar_Click();
     listctl::frmListaBuscar* v = l.ventanaBusqueda();
