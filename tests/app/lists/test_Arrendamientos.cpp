@@ -331,7 +331,7 @@ TEST_F(Rentals, Pictures)
     EXPECT_TRUE(kvtest::saveScreen(*dec, QStringLiteral("F_ARRENDAMIENTO_DEC_LISTA")));
     m_mdi->areaMdi()->closeAllSubWindows();
     asentar();
-    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+    for (const QString& idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         m_mdi->setStrIdioma(idioma);
         F_ARRENDAMIENTO_DDO_LISTA* ddo = abrirDdo(1);
         ASSERT_NE(ddo, nullptr);

@@ -366,7 +366,7 @@ TEST_F(DeclaredPartyList, NewAcceptedSelectsTheNumberItsSaveGaveAndAClosedEditLe
 TEST_F(DeclaredPartyList, Pictures)
 {
     ejecutar(QStringLiteral("UPDATE DECLARADO SET MARCA = '*' WHERE COD_OPER = 4"));
-    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+    for (const QString& idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         m_mdi->setStrIdioma(idioma);
         F_DECLARADO_LISTA* w = abrir(1);
         ASSERT_NE(w, nullptr);

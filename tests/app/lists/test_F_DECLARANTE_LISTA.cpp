@@ -405,7 +405,7 @@ TEST_F(FilerList, AttachedDocumentsGetTheFilerAndTheTestFlag)
 
 TEST_F(FilerList, Pictures)
 {
-    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+    for (const QString& idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         m_mdi->setStrIdioma(idioma);
         F_DECLARANTE_LISTA* w = abrir(kDec);
         ASSERT_NE(w, nullptr);
