@@ -4,6 +4,7 @@
 #include "F_PREVIEW.h"
 #include "FocoSiguiente.h"
 #include "ImpresoraPrinterObject.h"
+#include "InstalarListas.h"
 #include "PresentacionPrograma.h"
 #include "QtMessageBoxHandler.h"
 #include "SuperficieImpresora.h"
@@ -34,6 +35,8 @@ int main(int argc, char** argv)
     tercio::InstalarVentanaPresentador();
     // The filing command runs the filing manager with this program's filing driver.
     tercio::InstalarPresentacion();
+    // The main window's list launchers open the list windows.
+    tercio::InstalarVentanasLista();
     platform::setBusyPointerHandler([](bool busy) {
         if (busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -39,6 +39,11 @@ public:
     // True when this running copy holds the lock of the object and value after the call.
     virtual bool booBloquear(const QString& p_strObjeto, const QString& p_strValor) = 0;
     virtual void Desbloquear(const QString& p_strObjeto, const QString& p_strValor) = 0;
+    // Reopens the network database for this copy alone; false (shared again) while another copy
+    // has it open. A manager without a network database grants it.
+    virtual bool booConectarAccesoExclusivo() { return true; }
+    // Reopens the network database shared; true on success.
+    virtual bool booConectarAccesoCompartido() { return true; }
 };
 
 // The import marks of a database (table MARCAS_IMPORTACION).
