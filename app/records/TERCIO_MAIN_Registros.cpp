@@ -7,6 +7,8 @@
 #include "core/vb.h"
 #include "ctlTextBox.h"
 
+#include <QHash>
+
 namespace tercio {
 
 namespace {
@@ -61,18 +63,33 @@ void AgregarDatosDuplicados(
     vb::Trap t(QStringLiteral("Agregar Datos Duplicados"));
     RecorrerPropiedades(
         t, p_colMAC, p_objGestorObjetos, p_strObjeto, [&](const PropiedadSalida& p, const QString& valor) {
+            // The positions a tag names depend on its text alone: read once, when reading it
+            // went through to the end.
+            static thread_local QHash<QString, QList<std::int32_t>> posicionesLeidas;
+            // A position already filled is reported and left as it is.
+            const auto poner = [&](std::int32_t n) { t.step([&] { p_colMAC.add(valor, kv::key(n)); }); };
+            const auto leidas = posicionesLeidas.constFind(p.tag);
+            if (leidas != posicionesLeidas.constEnd()) {
+                for (const std::int32_t n : *leidas)
+                    poner(n);
+                return;
+            }
             kv::Collection partes;
             if (!t.step([&] { kun::DescomponerCadena(p.tag, QStringLiteral(","), &partes, 0, true, false); }))
                 return;
+            QList<std::int32_t> posiciones;
             while (partes.count() > 0) {
                 const QString parte = vb::CStr(partes.item(1));
                 partes.remove(1);
                 if (parte.size() < 2 || parte.at(0) != QLatin1Char('C'))
                     continue;
                 const std::int32_t n = vb::CLng(vb::Val(parte.mid(1)));
-                // A position already filled is reported and left as it is.
-                t.step([&] { p_colMAC.add(valor, kv::key(n)); });
+                posiciones.append(n);
+                poner(n);
             }
+            if (posicionesLeidas.size() >= 1024)
+                posicionesLeidas.clear();
+            posicionesLeidas.insert(p.tag, posiciones);
         });
 }
 
