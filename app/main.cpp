@@ -3,6 +3,7 @@
 #include "F_PRESENTADOR.h"
 #include "FocoSiguiente.h"
 #include "ImpresoraPrinterObject.h"
+#include "PresentacionPrograma.h"
 #include "QtMessageBoxHandler.h"
 #include "SuperficieImpresora.h"
 #include "TERCIO_MAIN_Inicio.h"
@@ -28,6 +29,8 @@ int main(int argc, char** argv)
     giix::InstalarSuperficieImpresoras();
     // The main module's submitter entry shows the submitter window.
     tercio::InstalarVentanaPresentador();
+    // The filing command runs the filing manager with this program's filing driver.
+    tercio::InstalarPresentacion();
     platform::setBusyPointerHandler([](bool busy) {
         if (busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -12,6 +12,7 @@
 #include "clsgestorObjetos.h"
 #include "core/Collection.h"
 
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -124,8 +125,10 @@ bool booExisteDeclarante(const QString& p_strNif);
 void MostrarDatosPresentador(const QString& p_strIdioma);
 // Moves the grave errors of the list into p_colSalida as collections of texts (error, field,
 // value; each only when not empty). False after a run-time error (box "booObtenerColeccion").
-bool booObtenerColeccion(
-    gerr::clsListaErrores& p_objListaErrores, const QString& p_strIdioma, kv::Collection& p_colSalida);
+// With p_booTodas the entries that are not grave follow, in list order, and the list ends empty;
+// p_Origenes (when given) receives the entry each output item was made from, in output order.
+bool booObtenerColeccion(gerr::clsListaErrores& p_objListaErrores, const QString& p_strIdioma,
+    kv::Collection& p_colSalida, QList<gerr::RegErrorPtr>* p_Origenes = nullptr, bool p_booTodas = false);
 // Position (from 1) of the first error of the list with that object, field and number; -1 if none.
 std::int16_t intClaveError(const gerr::clsListaErrores& p_objListaErrores, const QString& p_strObjeto,
     const QString& p_strCampo, std::int32_t p_lngCodigo);
