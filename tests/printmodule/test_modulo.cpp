@@ -3,6 +3,7 @@
 // filing driver's check finds.
 #include "ClsPresentacion_Log.h"
 #include "ModuloImpresion.h"
+#include "PrintModuleFixtures.h"
 #include "PrintModuleSupport.h"
 #include "ClsCampo.h"
 #include "ClsFormato.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <functional>
@@ -18,90 +20,6 @@
 using namespace pmtest;
 
 namespace {
-
-using Valores = std::map<long, QString>;
-
-// Builds records of the data file's layouts from values keyed by counter.
-struct Constructor {
-    dao::DatabasePtr db = baseModulo();
-    gfic::clsProcesadorFicheros motor;
-    Constructor() { EXPECT_TRUE(motor.booFormatos_Cargar(db, QStringLiteral("MI_FORMATO_ENTRADA"))); }
-
-    QString registro(const QString& tipo, const Valores& v)
-    {
-        // Every counter of the layout is given, blank unless the test says otherwise.
-        Valores todos;
-        const auto f = motor.colFormatos().item(tipo).toObjectAs<gfic::ClsFormato>();
-        for (const kv::Variant& campo : f->colCampos())
-            if (const auto cc = campo.toObjectAs<gfic::ClsCampo>(); cc && cc->lngContador() != 0)
-                todos[cc->lngContador()] = QString();
-        for (const auto& [contador, texto] : v)
-            todos[contador] = texto;
-        kv::Collection mac;
-        for (const auto& [contador, texto] : todos)
-            mac.add(texto, kv::key(static_cast<long long>(contador)));
-        const QString r = motor.strMAC_FTO(tipo, mac);
-        EXPECT_EQ(r.size(), 500) << tipo.toStdString();
-        return r;
-    }
-    // Changes one field of a built record.
-    void asignar(QString& linea, const QString& tipo, const char* campo, const QString& valor)
-    {
-        QString mensaje;
-        ASSERT_TRUE(motor.booFTO_AsignarValor(linea, valor, QLatin1String(campo), QString(), 0, tipo, false, mensaje));
-    }
-};
-
-struct Declarante {
-    QString nif;
-    std::vector<qint64> declarados; // amounts in cents
-    std::vector<qint64> inmuebles;
-};
-
-// A data file as the filing run writes it: "0","6" for several filers, then per filer "1","8",
-// its parties and its rentals, with every total right.
-QStringList fichero(Constructor& c, const std::vector<Declarante>& declarantes)
-{
-    QStringList l;
-    long total = 0;
-    for (const auto& d : declarantes)
-        total += static_cast<long>(d.declarados.size() + d.inmuebles.size());
-    if (declarantes.size() > 1) {
-        l << c.registro("0", {{1, "0"}, {2, "347"}, {3, "2010"}, {4, "B48123456"}, {5, "ASESORÍA ÑANDÚ"},
-                              {16, QString::number(declarantes.size())}, {17, QString::number(total)}});
-        l << c.registro("6", {{601, "6"}, {602, "347"}, {603, "2010"}, {604, "B48123456"}});
-    }
-    for (const auto& d : declarantes) {
-        qint64 sumaDec = 0, sumaArr = 0;
-        for (qint64 v : d.declarados)
-            sumaDec += v;
-        for (qint64 v : d.inmuebles)
-            sumaArr += v;
-        l << c.registro("1", {{101, "1"}, {102, "347"}, {104, "2010"}, {103, d.nif}, {105, "DECLARANTE " + d.nif},
-                              {109, "3470000012345"}, {113, QString::number(d.declarados.size())},
-                              {114, QString::number(sumaDec)}, {115, QString::number(d.inmuebles.size())},
-                              {116, QString::number(sumaArr)}});
-        l << c.registro("8", {{801, "8"}, {802, "347"}, {804, "2010"}, {803, d.nif}, {805, "BILBAO"}, {806, "5"},
-                              {807, "MARZO"}, {808, "2011"}, {812, "C"}, {813, "E"}});
-        int n = 0;
-        for (qint64 v : d.declarados)
-            l << c.registro("2", {{201, "2"}, {202, "347"}, {204, "2010"}, {203, d.nif}, {205, "78945612S"},
-                                  {207, QStringLiteral("DECLARADO %1").arg(++n)}, {208, "D"}, {209, "48"}, {211, "B"},
-                                  {212, QString::number(v)}, {215, "0"}, {216, "0"}, {217, "0"}});
-        for (qint64 v : d.inmuebles)
-            l << c.registro("3", {{901, "2"}, {902, "347"}, {904, "2010"}, {903, d.nif}, {905, "78945612S"},
-                                  {907, "ARRENDATARIO"}, {908, "I"}, {910, QString::number(v)}, {911, "1"}, {927, "48"}});
-    }
-    return l;
-}
-
-QString escribir(const kvtest::TempDir& dir, const QString& nombre, const QStringList& lineas)
-{
-    QByteArray b;
-    for (const QString& l : lineas)
-        b += cp1252::encode(l) + "\r\n";
-    return dir.write(nombre, b);
-}
 
 struct Ejecucion {
     int salida = -1;
@@ -122,6 +40,7 @@ Ejecucion ejecutar(const kvtest::TempDir& dir, const QStringList& datos, const Q
                            errores.toUtf8() + "\r\n" + copias + "IMPRESORA=PDF\r\nZEL=S\r\nIDIOMA=C\r\n";
     const QString par = dir.write("ZELPAR.TXT", ini);
     Ejecucion e;
+    CarpetasAisladas carpetas(dir);
     e.salida = kvm::Ejecutar({par}, {kvtest::buildDir() + QStringLiteral("/bin/MODIMP"), dir.file("datos")});
     e.lineas = lineas(errores);
     for (const QString& l : e.lineas) {
@@ -147,8 +66,8 @@ TEST(ModuloImpresion, GoodFilesEndWithTheSummaryOnly)
         kvtest::TempDir dir;
         const Ejecucion e = ejecutar(dir, fichero(c, caso));
         EXPECT_EQ(e.salida, kvm::SalidaCorrecta);
-        EXPECT_EQ(e.tipos, (QStringList{"MEN", "MEN"}));
-        EXPECT_EQ(e.codigos, (QStringList{"340", "342"}));
+        EXPECT_EQ(e.tipos, (QStringList{"MEN", "MEN", "MEN"}));
+        EXPECT_EQ(e.codigos, (QStringList{"340", "341", "342"}));
         EXPECT_FALSE(e.grave);
     }
     for (const auto& b : kvtest::boxes().boxes())
@@ -284,7 +203,7 @@ TEST(ModuloImpresion, RunParametersDecideBetweenGraveErrorsAndWarnings)
         {"copies that are no number", "", "COPIASINTERESADO=dos\r\n", 1, {"310"}},
         {"electronic run with copies", "FICHEROINTERNET=/tmp/x.347\r\n", papel, 0, {"331", "340", "342"}},
         {"electronic run without copies", "FICHEROINTERNET=/tmp/x.347\r\n", "", 0, {"340", "342"}},
-        {"unknown language and preview", "IDIOMA=Z\r\nPREVISUALIZAR=X\r\n", papel, 0, {"334", "332", "340", "342"}},
+        {"unknown language and preview", "IDIOMA=Z\r\nPREVISUALIZAR=X\r\n", papel, 0, {"334", "332", "340", "341", "342"}},
         {"data file missing", "FICHERODATOS=/no/existe/ZELDAT.TXT\r\n", papel, 1, {"311"}},
     };
     for (const Caso& caso : casos) {
@@ -329,6 +248,10 @@ TEST(ModuloImpresion, ProgramExitStatusAndSentinel)
     env.insert(QStringLiteral("KVM_BATCH"), QStringLiteral("1"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("TERCIO_DATA_DIR"), dir.file("datos"));
+    env.insert(QStringLiteral("TERCIO_CLIENT_DIR"), dir.file("cliente"));
+    env.insert(QStringLiteral("TERCIO_SYSTEM_DIR"), dir.file("sistema"));
+    env.insert(QStringLiteral("TERCIO_TEMP_DIR"), dir.file("tmp"));
+    QDir().mkpath(dir.file("tmp"));
     env.remove(QStringLiteral("TERCIO_PROGRAM_DIR"));
 
     EXPECT_EQ(lanzar({}, env).salida, kvm::SalidaSinArrancar);
@@ -349,7 +272,12 @@ TEST(ModuloImpresion, ProgramExitStatusAndSentinel)
 
     EXPECT_EQ(lanzar({par}, env).salida, kvm::SalidaCorrecta);
     EXPECT_FALSE(tercio::booHayErrorGrave(baseLectura(), errores));
-    EXPECT_EQ(lineas(errores).size(), 2);
+    // Summary records, long ones continued on records of their own.
+    QStringList resumen;
+    for (const QString& l : lineas(errores))
+        if (campos(l).tipo != QLatin1String("-----"))
+            resumen << campos(l).codigo;
+    EXPECT_EQ(resumen, (QStringList{"340", "341", "342"}));
     const QFileInfo registro(dir.file("datos/MODIMP/kvm34710.log"));
     ASSERT_TRUE(registro.exists());
     EXPECT_EQ(registro.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
@@ -363,8 +291,9 @@ TEST(ModuloImpresion, ProgramExitStatusAndSentinel)
     EXPECT_EQ(lanzar({conMarcas}, env).salida, kvm::SalidaCorrecta);
     QStringList codigos;
     for (const QString& l : lineas(errores))
-        codigos << campos(l).codigo;
-    EXPECT_EQ(codigos, (QStringList{"333", "340", "342"}));
+        if (campos(l).tipo != QLatin1String("-----"))
+            codigos << campos(l).codigo;
+    EXPECT_EQ(codigos, (QStringList{"333", "340", "341", "342"}));
     EXPECT_TRUE(kvtest::readAll(registro.filePath()).contains("caja \""));
 
     // Without its own database the module cannot start and writes nothing.

@@ -2,6 +2,9 @@
 
 #include "ClsGestorErrores.h"
 #include "ComprobadorDatos.h"
+#include "ImpresionPapel.h"
+#include "SuperficieImpresora.h"
+#include "clsGestorProgreso.h"
 #include "DaoDatabase.h"
 #include "Impresoras.h"
 #include "clsGestorMarImpMI.h"
@@ -70,27 +73,49 @@ public:
     }
     int show(const QString& text, int style, const QString& title) override
     {
+        ++m_cajas;
         const int respuesta = m_interior ? m_interior->show(text, style, title) : platform::defaultAnswer(style);
         m_registro(QStringLiteral("caja \"") + title + QStringLiteral("\": ") + text +
                    QStringLiteral(" -> ") + QString::number(respuesta));
         return respuesta;
     }
 
+    int cajas() const { return m_cajas; }
+
 private:
     Registro& m_registro;
     std::shared_ptr<platform::IMessageBoxHandler> m_interior;
+    int m_cajas = 0;
 };
 
 class InstalarCajas {
 public:
-    explicit InstalarCajas(std::shared_ptr<platform::IMessageBoxHandler> h)
-        : m_anterior(platform::setMessageBoxHandler(std::move(h)))
+    explicit InstalarCajas(std::shared_ptr<CajasRegistradas> h)
+        : m_cajas(h), m_anterior(platform::setMessageBoxHandler(std::move(h)))
     {
     }
     ~InstalarCajas() { platform::setMessageBoxHandler(m_anterior); }
+    int cajas() const { return m_cajas->cajas(); }
 
 private:
+    std::shared_ptr<CajasRegistradas> m_cajas;
     std::shared_ptr<platform::IMessageBoxHandler> m_anterior;
+};
+
+// The libraries' temporary files (symbols, compressed data) go to the run's private folder for
+// as long as the run lasts.
+class TemporalesPrivados {
+public:
+    explicit TemporalesPrivados(const QString& carpeta) : m_anterior(platform::folder(platform::Folder::Temp))
+    {
+        platform::setFolder(platform::Folder::Temp, carpeta);
+    }
+    ~TemporalesPrivados() { platform::setFolder(platform::Folder::Temp, m_anterior); }
+    TemporalesPrivados(const TemporalesPrivados&) = delete;
+    TemporalesPrivados& operator=(const TemporalesPrivados&) = delete;
+
+private:
+    QString m_anterior;
 };
 
 // A test hook: KVM_TEST_ABORT names the point where the run stops dead, as a crash would.
@@ -183,6 +208,8 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
     QTemporaryDir temporal(platform::folder(platform::Folder::Temp) + QStringLiteral("/kvm34710-XXXXXX"));
     if (!temporal.isValid())
         return sinArrancar(QStringLiteral("no se puede crear la carpeta temporal"));
+    QFile::setPermissions(temporal.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    TemporalesPrivados temporales(temporal.path());
 
     Ejecucion r{entorno, registro, {}, {}, {}, {}, QStringLiteral("C")};
 
@@ -244,6 +271,15 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
         registro(QStringLiteral("cliente ") + (r.parametros.BooZel() ? QStringLiteral("S") : QStringLiteral("N")) +
                  QStringLiteral(", origen ") + r.parametros.strParametro(QStringLiteral("TIPO_ORIGEN")));
 
+        // Step 4: the progress window.
+        pm::clsGestorProgreso progreso;
+        progreso.strIdioma(r.idioma);
+        progreso.strTituloProceso(r.texto(QStringLiteral("350"), QStringLiteral("TXT")));
+        progreso.strMensajeCancelacion(r.texto(QStringLiteral("359"), QStringLiteral("TXT")));
+        progreso.strProcesoEnCurso(r.texto(QStringLiteral("351"), QStringLiteral("TXT")));
+        progreso.Mostrar();
+        QCoreApplication::processEvents();
+
         // Step 5: the import marks.
         gdll::clsGestorMarImpMI marcas;
         if (!marcas.booCargarFicheroMarcas(r.parametros.strFicheroParametros))
@@ -272,12 +308,54 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
                      QString::number(comprobador.problemas().size()) + QStringLiteral(" problemas en ") +
                      QString::number(reloj.elapsed()) + QStringLiteral(" ms"));
             puntoDeParada("comprobado");
-            if (r.errores.lngErroresGraves() == 0) {
-                // Printing and the electronic file are not made by this version: the checked data
-                // are only summed up.
+            bool impreso = true;
+            long paginas = 0;
+            QString destino;
+            if (r.errores.lngErroresGraves() == 0 && !internet) {
+                // Steps 7 to 9, paper: every filer prepared, then one print job.
+                if (!giix::superficieImpresora())
+                    giix::InstalarSuperficieImpresoras();
+                ParametrosPapel p;
+                p.db = db;
+                p.carpetaImagenes = entorno.carpetaModulo + QStringLiteral("/IMAGENES");
+                p.carpetaTemporal = temporal.path();
+                p.ficheroDatos = ficheroDatos;
+                p.idioma = r.idioma;
+                p.impresora = impresora;
+                p.copiasAdministracion = administracion;
+                p.copiasInteresado = interesado;
+                p.zel = r.parametros.BooZel();
+                p.tipoOrigen = r.parametros.strParametro(QStringLiteral("TIPO_ORIGEN"));
+                {
+                    // The symbol limit: a whole number from 1 to the encoder's 16-bit range.
+                    bool ok = false;
+                    const long maximo = vb::Trim(r.parametros.strParametro(QStringLiteral("MAXIMOSIMBOLOS"))).toLong(&ok);
+                    p.maximoSimbolos = ok && maximo >= 1 && maximo <= 32000 ? static_cast<int>(maximo) : 200;
+                }
+                p.versionMayor = TERCIO_VERSION_MAJOR;
+                p.versionMenor = TERCIO_VERSION_MINOR;
+                p.revision = entorno.revision;
+                InformePapel informe;
+                informe.texto = [&r](const QString& codigo, const QString& tipo, const QStringList& a) {
+                    return r.texto(codigo, tipo, a);
+                };
+                informe.anotar = [&r](const QString& tipo, const QString& codigo, const QStringList& a, long c,
+                                      const QString& ref) { r.anotar(tipo, codigo, a, c, ref); };
+                informe.registro = [&registro](const QString& t) { registro(t); };
+                informe.cajas = [&cajas] { return cajas.cajas(); };
+                informe.alComprobar = entorno.alComprobarCancelacion;
+                ImpresionPapel papel(p, motor, marcas, progreso, informe);
+                impreso = papel.booImprimir(comprobador);
+                paginas = papel.lngPaginas();
+                destino = papel.strFicheroPdf().isEmpty() ? impresora : papel.strFicheroPdf();
+            }
+            if (r.errores.lngErroresGraves() == 0 && impreso) {
                 r.anotar(QStringLiteral("MEN"), QStringLiteral("340"),
                          {QString::number(comprobador.declaraciones().size()), QString::number(declarados),
                           QString::number(inmuebles)});
+                if (!internet)
+                    r.anotar(QStringLiteral("MEN"), QStringLiteral("341"),
+                             {QString::number(comprobador.declaraciones().size()), QString::number(paginas), destino});
                 r.anotar(QStringLiteral("MEN"), QStringLiteral("342"),
                          {ficheroDatos, QString::number(QFileInfo(ficheroDatos).size())});
             }
