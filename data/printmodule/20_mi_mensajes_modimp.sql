@@ -35,3 +35,9 @@ INSERT INTO MI_MENSAJES_MODIMP (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES
   ('306', 'MEN', 'El disco o la unidad no está preparado', 'Diskoa edo unitatea ez dago prest'),
   ('307', 'MEN', 'No se encuentra la ruta de destino', 'Ez da helburuko bidea aurkitzen'),
   ('308', 'GRV', 'El fichero es demasiado grande para un disquete: preséntelo por Internet', 'Fitxategia handiegia da diskete baterako: aurkeztu Interneten bidez');
+-- The electronic filing file.
+INSERT INTO MI_MENSAJES_MODIMP (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES
+  ('320', 'GRV', 'No se pudo generar el fichero de presentación telemática ({1}: E1 más de 101 declaraciones, E2 más de 30 MB)', 'Ezin izan da aurkezpen telematikoaren fitxategia sortu ({1}: E1 101 aitorpen baino gehiago, E2 30 MB baino gehiago)'),
+  ('321', 'GRV', 'No se pudo copiar el fichero de presentación telemática a {1}', 'Ezin izan da aurkezpen telematikoaren fitxategia {1} helbidera kopiatu'),
+  ('336', 'AVI', 'El nombre del fichero "{1}" no corresponde a una presentación de {2} declaraciones', '"{1}" fitxategiaren izena ez dator bat {2} aitorpeneko aurkezpen batekin'),
+  ('343', 'MEN', 'Fichero de presentación telemática: {1} ({2} bytes)', 'Aurkezpen telematikoaren fitxategia: {1} ({2} byte)');

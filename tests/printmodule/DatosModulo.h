@@ -1,0 +1,133 @@
+// Data files of the print module's tests, made with the real record layouts.
+#pragma once
+
+#include "ClsCampo.h"
+#include "ClsPresentacion_Log.h"
+#include "ModuloImpresion.h"
+#include "ClsFormato.h"
+#include "PrintModuleSupport.h"
+#include "clsProcesadorFicheros.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace pmtest {
+
+using Valores = std::map<long, QString>;
+
+// Builds records of the data file's layouts from values keyed by counter.
+struct Constructor {
+    dao::DatabasePtr db = baseModulo();
+    gfic::clsProcesadorFicheros motor;
+    Constructor() { EXPECT_TRUE(motor.booFormatos_Cargar(db, QStringLiteral("MI_FORMATO_ENTRADA"))); }
+
+    QString registro(const QString& tipo, const Valores& v)
+    {
+        // Every counter of the layout is given, blank unless the test says otherwise.
+        Valores todos;
+        const auto f = motor.colFormatos().item(tipo).toObjectAs<gfic::ClsFormato>();
+        for (const kv::Variant& campo : f->colCampos())
+            if (const auto cc = campo.toObjectAs<gfic::ClsCampo>(); cc && cc->lngContador() != 0)
+                todos[cc->lngContador()] = QString();
+        for (const auto& [contador, texto] : v)
+            todos[contador] = texto;
+        kv::Collection mac;
+        for (const auto& [contador, texto] : todos)
+            mac.add(texto, kv::key(static_cast<long long>(contador)));
+        const QString r = motor.strMAC_FTO(tipo, mac);
+        EXPECT_EQ(r.size(), 500) << tipo.toStdString();
+        return r;
+    }
+    // Changes one field of a built record.
+    void asignar(QString& linea, const QString& tipo, const char* campo, const QString& valor)
+    {
+        QString mensaje;
+        ASSERT_TRUE(motor.booFTO_AsignarValor(linea, valor, QLatin1String(campo), QString(), 0, tipo, false, mensaje));
+    }
+};
+
+struct Declarante {
+    QString nif;
+    std::vector<qint64> declarados; // amounts in cents
+    std::vector<qint64> inmuebles;
+};
+
+// A data file as the filing run writes it: "0","6" for several filers, then per filer "1","8",
+// its parties and its rentals, with every total right.
+inline QStringList fichero(Constructor& c, const std::vector<Declarante>& declarantes)
+{
+    QStringList l;
+    long total = 0;
+    for (const auto& d : declarantes)
+        total += static_cast<long>(d.declarados.size() + d.inmuebles.size());
+    if (declarantes.size() > 1) {
+        l << c.registro("0", {{1, "0"}, {2, "347"}, {3, "2010"}, {4, "B48123456"}, {5, "ASESORÍA ÑANDÚ"},
+                              {16, QString::number(declarantes.size())}, {17, QString::number(total)}});
+        l << c.registro("6", {{601, "6"}, {602, "347"}, {603, "2010"}, {604, "B48123456"}});
+    }
+    for (const auto& d : declarantes) {
+        qint64 sumaDec = 0, sumaArr = 0;
+        for (qint64 v : d.declarados)
+            sumaDec += v;
+        for (qint64 v : d.inmuebles)
+            sumaArr += v;
+        l << c.registro("1", {{101, "1"}, {102, "347"}, {104, "2010"}, {103, d.nif}, {105, "DECLARANTE " + d.nif},
+                              {109, "3470000012345"}, {113, QString::number(d.declarados.size())},
+                              {114, QString::number(sumaDec)}, {115, QString::number(d.inmuebles.size())},
+                              {116, QString::number(sumaArr)}});
+        l << c.registro("8", {{801, "8"}, {802, "347"}, {804, "2010"}, {803, d.nif}, {805, "BILBAO"}, {806, "5"},
+                              {807, "MARZO"}, {808, "2011"}, {812, "C"}, {813, "E"}});
+        int n = 0;
+        for (qint64 v : d.declarados)
+            l << c.registro("2", {{201, "2"}, {202, "347"}, {204, "2010"}, {203, d.nif}, {205, "78945612S"},
+                                  {207, QStringLiteral("DECLARADO %1").arg(++n)}, {208, "D"}, {209, "48"}, {211, "B"},
+                                  {212, QString::number(v)}, {215, "0"}, {216, "0"}, {217, "0"}});
+        for (qint64 v : d.inmuebles)
+            l << c.registro("3", {{901, "2"}, {902, "347"}, {904, "2010"}, {903, d.nif}, {905, "78945612S"},
+                                  {907, "ARRENDATARIO"}, {908, "I"}, {910, QString::number(v)}, {911, "1"}, {927, "48"}});
+    }
+    return l;
+}
+
+inline QString escribir(const kvtest::TempDir& dir, const QString& nombre, const QStringList& lineas)
+{
+    QByteArray b;
+    for (const QString& l : lineas)
+        b += cp1252::encode(l) + "\r\n";
+    return dir.write(nombre, b);
+}
+
+struct Ejecucion {
+    int salida = -1;
+    QStringList tipos, codigos;
+    QStringList lineas;
+    bool grave = false;
+};
+
+// Runs the module in-process over a data file and a parameter file of a paper run to "PDF".
+inline Ejecucion ejecutar(const kvtest::TempDir& dir, const QStringList& datos, const QByteArray& extra = {},
+                   const QByteArray& copias = "COPIASINTERESADO=1\r\nCOPIASADMINISTRACION=2\r\n")
+{
+    const QString rutaDatos = escribir(dir, "ZELDAT.TXT", datos);
+    const QString errores = dir.file("ZELERR.TXT");
+    QFile::remove(errores);
+    // The first of two keys of the same name counts: the overrides come first.
+    const QByteArray ini = "[Parametros]\r\n" + extra + "FICHERODATOS=" + rutaDatos.toUtf8() + "\r\nFICHEROERRORES=" +
+                           errores.toUtf8() + "\r\n" + copias + "IMPRESORA=PDF\r\nZEL=S\r\nIDIOMA=C\r\n";
+    const QString par = dir.write("ZELPAR.TXT", ini);
+    Ejecucion e;
+    e.salida = kvm::Ejecutar({par}, {kvtest::buildDir() + QStringLiteral("/bin/MODIMP"), dir.file("datos")});
+    e.lineas = lineas(errores);
+    for (const QString& l : e.lineas) {
+        if (campos(l).tipo == QLatin1String("-----"))
+            continue; // the rest of a long description
+        e.tipos << campos(l).tipo;
+        e.codigos << campos(l).codigo;
+    }
+    e.grave = tercio::booHayErrorGrave(baseLectura(), errores);
+    return e;
+}
+
+} // namespace pmtest
