@@ -25,6 +25,7 @@ QString errorDescription(int number)
     case 61: return QStringLiteral("Disco lleno");
     case 62: return QStringLiteral("La entrada pasa del final del archivo");
     case 70: return QStringLiteral("Permiso denegado");
+    case 71: return QStringLiteral("El disco no está preparado");
     case 75: return QStringLiteral("Error de acceso a la ruta o el archivo");
     case 76: return QStringLiteral("No se ha encontrado la ruta de acceso");
     case 91: return QStringLiteral("Variable de objeto o bloque With no establecida");

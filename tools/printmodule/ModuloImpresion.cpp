@@ -6,7 +6,9 @@
 #include "SuperficieImpresora.h"
 #include "clsGestorProgreso.h"
 #include "DaoDatabase.h"
+#include "FicheroInternet.h"
 #include "Impresoras.h"
+#include "clsFicherosSalida.h"
 #include "clsGestorMarImpMI.h"
 #include "clsGestorMensajes.h"
 #include "clsGestorParametros.h"
@@ -165,6 +167,66 @@ struct Ejecucion {
                                               coleccion);
     }
 };
+
+// The progress of the output copy goes to the log.
+class ProgresoRegistrado : public pm::IGestorProgreso {
+public:
+    explicit ProgresoRegistrado(Registro& registro) : m_registro(registro) {}
+    void setCurProgreso(double p) override { m_registro(QStringLiteral("progreso %1%").arg(p)); }
+    void setStrProcesoEnCurso(const QString& t) override { m_registro(t); }
+    void setStrProcesoGeneral(const QString& t) override { m_registro(QStringLiteral("destino ") + t); }
+
+private:
+    Registro& m_registro;
+};
+
+// The electronic run's output: the filing file built in the private temporary folder, then moved
+// to FICHEROINTERNET (its folder made when missing). An earlier file of that name stays as it was
+// unless the new one is complete.
+bool salidaInternet(Ejecucion& r, gfic::clsProcesadorFicheros& motor, const ComprobadorDatos& datos,
+                    const dao::DatabasePtr& db, const QString& temporal, const QString& destino)
+{
+    const QFileInfo fin(destino);
+    // The name tells one declaration ("i" + tax id) from several ("c" + number).
+    const QString nombre = fin.fileName();
+    const long declaraciones = static_cast<long>(datos.declaraciones().size());
+    if (nombre.size() > 7 && (nombre.at(7) == QLatin1Char('i') || nombre.at(7) == QLatin1Char('c')) &&
+        (nombre.at(7) == QLatin1Char('i')) != (declaraciones == 1))
+        r.anotar(QStringLiteral("AVI"), QStringLiteral("336"), {nombre, QString::number(declaraciones)});
+
+    FicheroInternet xml(motor, db);
+    xml.strZELNET = r.entorno.carpetaDatos + QStringLiteral("/ZELNET.TXT");
+    xml.strMajor = QString::number(KVM_VERSION_MAJOR);
+    xml.strMinor = QString::number(KVM_VERSION_MINOR);
+    xml.strRevision = QString::number(KVM_REVISION);
+    const QString generado = temporal + QLatin1Char('/') + nombre;
+    QString motivo;
+    QElapsedTimer reloj;
+    reloj.start();
+    if (!xml.booGenerar(datos, generado, motivo)) {
+        r.anotar(QStringLiteral("GRV"), QStringLiteral("320"), {motivo});
+        return false;
+    }
+    const qint64 bytes = QFileInfo(generado).size();
+    r.registro(QStringLiteral("fichero telemático generado: ") + QString::number(bytes) + QStringLiteral(" bytes en ") +
+               QString::number(reloj.elapsed()) + QStringLiteral(" ms"));
+
+    QDir().mkpath(fin.absolutePath());
+    ProgresoRegistrado progreso(r.registro);
+    pm::clsFicherosSalida salida;
+    salida.GestorMensajes = &r.mensajes;
+    salida.GestorProgreso = &progreso;
+    salida.GestorErrores = &r.errores;
+    salida.strFicheroDisco = generado;
+    salida.strFicheroSalida = nombre;
+    salida.strIdioma = r.idioma;
+    if (!salida.booMostrar(fin.absolutePath(), &r.coleccion) || !salida.BooAceptar) {
+        r.anotar(QStringLiteral("GRV"), QStringLiteral("321"), {destino});
+        return false;
+    }
+    r.anotar(QStringLiteral("MEN"), QStringLiteral("343"), {destino, QString::number(bytes)});
+    return true;
+}
 
 } // namespace
 
@@ -358,6 +420,10 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
                              {QString::number(comprobador.declaraciones().size()), QString::number(paginas), destino});
                 r.anotar(QStringLiteral("MEN"), QStringLiteral("342"),
                          {ficheroDatos, QString::number(QFileInfo(ficheroDatos).size())});
+                // Output: the electronic filing file.
+                if (internet)
+                    salidaInternet(r, motor, comprobador, db, temporal.path(),
+                                   ruta(r.parametros.strParametro(QStringLiteral("FICHEROINTERNET"))));
             }
         }
     }
