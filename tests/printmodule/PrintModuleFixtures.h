@@ -108,6 +108,7 @@ struct Ejecucion {
     QStringList tipos, codigos;
     QStringList lineas;
     bool grave = false;
+    QList<QUrl> abiertos; // what the run asked the desktop to open
 };
 
 // Runs the module in-process over a data file and a parameter file of a paper run to "PDF".
@@ -124,6 +125,7 @@ inline Ejecucion ejecutar(const kvtest::TempDir& dir, const QStringList& datos, 
     Ejecucion e;
     CarpetasAisladas carpetas(dir);
     e.salida = kvm::Ejecutar({par}, {kvtest::buildDir() + QStringLiteral("/bin/MODIMP"), dir.file("datos")});
+    e.abiertos = carpetas.escritorio->requests();
     e.lineas = lineas(errores);
     for (const QString& l : e.lineas) {
         if (campos(l).tipo == QLatin1String("-----"))

@@ -16,6 +16,7 @@
 
 #include "core/Error.h"
 #include "core/vb.h"
+#include "platform/DesktopServices.h"
 #include "platform/Folders.h"
 #include "platform/MsgBox.h"
 
@@ -27,6 +28,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QUrl>
 
 #include <cstdio>
 #include <cstdlib>
@@ -236,6 +238,13 @@ EntornoModulo entornoPorDefecto()
     const QString programa = qEnvironmentVariable(platform::folderEnvironmentVariable(platform::Folder::Program));
     e.carpetaModulo = programa.isEmpty() ? QCoreApplication::applicationDirPath() : programa + QStringLiteral("/MODIMP");
     e.carpetaDatos = platform::folder(platform::Folder::Data) + QStringLiteral("/MODIMP");
+    // A test hook: KVM_TEST_CANCELAR=n presses the progress window's Cancel at the n-th test for
+    // Cancel (its question is answered as any box of the run).
+    if (const int n = qEnvironmentVariableIntValue("KVM_TEST_CANCELAR"); n > 0)
+        e.alComprobarCancelacion = [n, k = 0](pm::clsGestorProgreso& p) mutable {
+            if (++k == n)
+                p.ventana().cmdCancelar->click();
+        };
     return e;
 }
 
@@ -274,6 +283,8 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
     TemporalesPrivados temporales(temporal.path());
 
     Ejecucion r{entorno, registro, {}, {}, {}, {}, QStringLiteral("C")};
+    // The PDF a paper run printed to, opened for the user at the end of an interactive run.
+    QString pdfImpreso;
 
     // Steps 1 and 2: messages, parameters, the error file and its sentinel.
     if (!r.mensajes.booCargarMensajes(db, kTablaMensajes))
@@ -409,7 +420,8 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
                 ImpresionPapel papel(p, motor, marcas, progreso, informe);
                 impreso = papel.booImprimir(comprobador);
                 paginas = papel.lngPaginas();
-                destino = papel.strFicheroPdf().isEmpty() ? impresora : papel.strFicheroPdf();
+                pdfImpreso = papel.strFicheroPdf();
+                destino = pdfImpreso.isEmpty() ? impresora : pdfImpreso;
             }
             if (r.errores.lngErroresGraves() == 0 && impreso) {
                 r.anotar(QStringLiteral("MEN"), QStringLiteral("340"),
@@ -442,6 +454,12 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
     const long graves = r.errores.lngErroresGraves();
     registro(QStringLiteral("fin: ") + QString::number(graves) + QStringLiteral(" errores graves, ") +
              QString::number(r.errores.lngAvisos()) + QStringLiteral(" avisos"));
+    // A user at the screen sees the printed PDF; a batch run leaves it where MEN 341 says.
+    if (graves == 0 && !lotes && !pdfImpreso.isEmpty() && QFileInfo::exists(pdfImpreso)) {
+        const bool abierto = platform::desktopServices().openUrl(QUrl::fromLocalFile(pdfImpreso));
+        registro(abierto ? QStringLiteral("PDF entregado al escritorio para abrirlo")
+                         : QStringLiteral("el escritorio no pudo abrir el PDF"));
+    }
     return graves > 0 ? SalidaErrorGrave : SalidaCorrecta;
 }
 
