@@ -1,11 +1,12 @@
 // Times a paper filing run of one filer with N declared parties (1,000 / 10,000 / 100,000): the
 // whole booRealizarPresentacion, options dialog answered, every party validated and written, the
-// print module being /bin/true; and, up to 1,000 parties, the same run with the real print module
+// print module being /bin/true; up to 1,000 parties also the same run with the real print module
 // (MODIMP/kvm34710 of the build, batch mode) printing the forms and barcode sheets to a PDF. Beside it, a raw SQLite baseline in the same run: one sorted read
 // of the joined rows with one 500-character line written per row. It also times the loading of
-// the filer's parties two ways: one query per party (the record classes' one-row loads) and the
-// two queries of CargaDeclarante. The program checks its own output (the run succeeds, N + 2
-// lines of 502 bytes, the filer stamped, the progress bar advanced once per party, no box).
+// the filer's parties two ways, one query per party (the record classes' one-row loads) and the
+// two queries of CargaDeclarante, and the validation of the loaded parties with their cash
+// totals. The program checks its own output (the run succeeds, N + 2 lines of 502 bytes, the
+// progress bar advanced once per party, every party valid, no box).
 //
 // Usage: bench_filing [N ...]   (default 1000 10000 100000)
 #include "CarreteraBench.h"
@@ -73,7 +74,7 @@ void guardarDeclaracion(int n)
               true, s("C"), importacion),
         s("filer saved"));
     const auto ddo = instancia(kDdo,
-        { { s("NIF"), s("10000000T") }, { s("NOMBRE"), s("GARCIA LOPEZ ANE") }, { s("COD_REP"), s("0") },
+        { { s("NIF"), s("10000000Z") }, { s("NOMBRE"), s("GARCIA LOPEZ ANE") }, { s("COD_REP"), s("0") },
             { s("PROVINCIA_PAIS_COD"), s("48") }, { s("PROVINCIA_PAIS"), s("ORVALIA") }, { s("CLAVE_OPER"), s("A") },
             { s("TIPO_OPER"), s("N") }, { s("IMPORTE_OPER"), kv::Variant(kv::Currency::fromUnits(8000)) } });
     check(clsDeclarado().booMEM_BAS(*registro({ { kDdo, ddo }, { kDec, instancia(kDec, { { s("NIF"), kNifDec } }) } }),
@@ -91,7 +92,7 @@ void guardarDeclaracion(int n)
         return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE %4")
             .arg(tabla, columnas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")), clave);
     };
-    const QString persona = copia(s("PERSONAS"), s("NIF = '10000000T'"), { s("NIF"), s("NOMBRE") });
+    const QString persona = copia(s("PERSONAS"), s("NIF = '10000000Z'"), { s("NIF"), s("NOMBRE") });
     const QString operacion = copia(s("DECLARADO"), s("COD_OPER = 1"), { s("NIF"), s("COD_OPER") });
     dao::Transaction transaccion(*db);
     static const char* const letras = "TRWAGMYFPDXBNJZSQVHLCKE";
@@ -148,10 +149,46 @@ double cargarDeUnaVez(int n)
     return seconds(t);
 }
 
+// Validating every party (rule, marks, tree) and adding it to the cash totals, the parties
+// loaded beforehand.
+double validar(int n, gpre::clsGesPresentacion& gestor)
+{
+    auto dec = kv::Collection::create();
+    check(clsDeclarante().booBAS_MEM(dec, kNifDec), QStringLiteral("filer loaded"));
+    CargaDeclarante carga;
+    check(carga.booLeer(kNifDec), QStringLiteral("parties read"));
+    QList<gobj::Instancia> partes;
+    for (int i = 0; i < carga.Declarados().size(); ++i) {
+        partes << kv::Collection::create();
+        check(carga.booDeclarado(i, partes.last(), dec), QStringLiteral("party loaded"));
+    }
+    ClsPresentacion driver;
+    gestor.objArbolErrores->Inicializar();
+    gestor.objArbolErrores->AgregarGrupo(QStringLiteral("Declarados"), QStringLiteral("K_1"), QString(), true,
+        QStringLiteral("GRUPO"));
+    kv::Collection totales;
+    QElapsedTimer t;
+    t.start();
+    std::int32_t grupo = 1;
+    bool errores = false;
+    for (const gobj::Instancia& ddo : partes) {
+        bool errorNif = false, agregados = false;
+        check(driver.booValidarRegistroDeclarado(ddo, dec, gestor, ++grupo, 1, errorNif, agregados, &carga),
+            QStringLiteral("party validated"));
+        check(!agregados && !errorNif,
+            QStringLiteral("party valid: ") + ddo->item(QStringLiteral("NIF")).toString() + QLatin1Char(' ')
+                + ddo->item(QStringLiteral("NOMBRE")).toString());
+        check(driver.booAgregarImporteMetalicoDeclarado(ddo, totales), QStringLiteral("cash added"));
+    }
+    check(driver.booValidarImportesDeOperacion(totales, gestor, 1, errores) && !errores, QStringLiteral("cash checked"));
+    check(partes.size() == n, QStringLiteral("N parties validated"));
+    return seconds(t);
+}
+
 // ---- One size ----
 
 struct Figures {
-    double raw = 0, run = 0, conModulo = -1, unaAUna = 0, deUnaVez = 0;
+    double raw = 0, run = 0, conModulo = -1, unaAUna = 0, deUnaVez = 0, validar = 0;
     int pasos = 0;
 };
 
@@ -187,6 +224,7 @@ Figures medir(int n, const QString& bin)
     gestor.strConsulta = QStringLiteral("LST06");
     gestor.strFicConfiguracion = dir.filePath(QStringLiteral("KV10_GPRE.INI"));
     check(gestor.booCargarConfiguracion(lectura), QStringLiteral("filing manager configured"));
+    f.validar = validar(n, gestor);
     auto driver = std::make_shared<ClsPresentacion>();
     driver->strCarpetaDatos = dir.path();
     gestor.objPresentacion = driver;
@@ -270,18 +308,16 @@ int main(int argc, char** argv)
     if (tamanos.empty())
         tamanos = { 1000, 10000, 100000 };
 
-    std::printf("%9s %10s %10s %8s | %12s %8s | %12s %12s %8s | %8s\n", "parties", "raw read", "paper run", "ratio",
-        "with module", "ratio", "load 1 by 1", "load at once", "speedup", "steps");
+    std::printf("%9s %10s %10s %8s | %12s %8s | %12s %12s %8s | %10s | %8s\n", "parties", "raw read", "paper run",
+        "ratio", "with module", "ratio", "load 1 by 1", "load at once", "speedup", "validate", "steps");
     try {
         for (const int n : tamanos) {
             const Figures f = medir(n, bin);
-            if (f.conModulo >= 0)
-                std::printf("%9d %9.3fs %9.3fs %7.1fx | %11.3fs %7.1fx | %11.3fs %11.3fs %7.1fx | %8d\n", n, f.raw,
-                    f.run, f.run / f.raw, f.conModulo, f.conModulo / f.raw, f.unaAUna, f.deUnaVez,
-                    f.unaAUna / f.deUnaVez, f.pasos);
-            else
-                std::printf("%9d %9.3fs %9.3fs %7.1fx | %12s %8s | %11.3fs %11.3fs %7.1fx | %8d\n", n, f.raw, f.run,
-                    f.run / f.raw, "-", "-", f.unaAUna, f.deUnaVez, f.unaAUna / f.deUnaVez, f.pasos);
+            const QByteArray modulo = f.conModulo < 0
+                ? QByteArray("           - |        -")
+                : QStringLiteral("%1s | %2x").arg(f.conModulo, 11, 'f', 3).arg(f.conModulo / f.raw, 7, 'f', 1).toLatin1();
+            std::printf("%9d %9.3fs %9.3fs %7.1fx | %s | %11.3fs %11.3fs %7.1fx | %9.3fs | %8d\n", n, f.raw, f.run,
+                f.run / f.raw, modulo.constData(), f.unaAUna, f.deUnaVez, f.unaAUna / f.deUnaVez, f.validar, f.pasos);
             std::fflush(stdout);
         }
     } catch (const Failure& e) {

@@ -25,6 +25,8 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace kvm {
@@ -40,7 +42,7 @@ const QString kListaDeclarados = QStringLiteral("LST_DDO");
 const QString kListaInmuebles = QStringLiteral("LST_ARR");
 // The module's own boxes.
 constexpr int kEjemplar = 5001, kJustificante = 5002, kEtiquetaId = 5003, kEtiquetaJust = 5004, kMarcas = 5005,
-              kHojaBarras = 5006, kSimbolo1 = 5011;
+              kHojaBarras = 5006, kSimbolo1 = 5011, kSimbolosHoja = 4;
 // A bar module of a PDF417 symbol is drawn 15 twips wide; the encoder's bitmaps have 2 pixels to
 // a module.
 constexpr int kTwipsPorModulo = 15, kPixelesPorModulo = 2;
@@ -318,6 +320,15 @@ bool ImpresionPapel::booImprimirTodo(std::vector<Preparado>& preparados)
             completar(fila.toObjectAs<kv::Collection>(), clavesInmuebles);
     }
 
+    // Symbols per barcode sheet: the sheet's mark BARRAS, within the four boxes it has.
+    int porHoja = m_p.simbolosPorHoja;
+    if (const giix::PaginaPtr hoja = pi.objPagina(kPaginaBarras)) {
+        const int marca = vb::Trim(hoja->strMarca(QStringLiteral("BARRAS"))).toInt();
+        if (marca >= 1 && marca <= kSimbolosHoja)
+            porHoja = marca;
+    }
+    porHoja = std::clamp(porHoja, 1, kSimbolosHoja);
+
     const QString pdfAntes = kvw::strUltimoFicheroPdf();
     giix::ProcesadorPtr modo = pi.objProcesadorImpresion_ModoImpresion(m_p.impresora);
     if (!modo)
@@ -355,7 +366,7 @@ bool ImpresionPapel::booImprimirTodo(std::vector<Preparado>& preparados)
                m_informe.texto(QStringLiteral("352"), QStringLiteral("TXT"),
                                {QString::number(i + 1), QString::number(total), p.nif}),
                m_informe.texto(QStringLiteral("355"), QStringLiteral("TXT"), {}));
-        const long hojasBarras = (p.simbolos.size() + m_p.simbolosPorHoja - 1) / m_p.simbolosPorHoja;
+        const long hojasBarras = (p.simbolos.size() + porHoja - 1) / porHoja;
         QStringList ejemplares;
         for (long c = 0; c < m_p.copiasAdministracion; ++c)
             ejemplares << ejemplarAdm;
@@ -371,10 +382,10 @@ bool ImpresionPapel::booImprimirTodo(std::vector<Preparado>& preparados)
                 imprimir(kPaginaInmuebles, p.valores, listaSimple(kListaInmuebles, p.inmuebles), false,
                          (p.inmuebles->count() + 9) / 10);
             for (long h = 0; h < hojasBarras; ++h) {
-                for (int s = 0; s < 4; ++s) {
-                    const long n = h * m_p.simbolosPorHoja + s;
+                for (int s = 0; s < kSimbolosHoja; ++s) {
+                    const long n = h * porHoja + s;
                     p.valores->set(clave(kSimbolo1 + s),
-                                   s < m_p.simbolosPorHoja && n < p.simbolos.size() ? p.simbolos.at(n) : QString());
+                                   s < porHoja && n < p.simbolos.size() ? p.simbolos.at(n) : QString());
                 }
                 p.valores->set(clave(kHojaBarras), QStringLiteral("%1/%2").arg(h + 1).arg(hojasBarras));
                 imprimir(kPaginaBarras, p.valores, kv::Collection::create(), true, 1);

@@ -36,7 +36,7 @@ struct ParametrosPapel {
     bool zel = false;
     QString tipoOrigen;
     int maximoSimbolos = 200;
-    int simbolosPorHoja = 4;
+    int simbolosPorHoja = 4; // when the barcode sheet carries no BARRAS mark
     qint32 versionMayor = 0, versionMenor = 0, revision = 0;
 };
 

@@ -25,6 +25,10 @@ giix::ProcesadorPtr procesadorIniciado(const kvtest::TempDir& dir, const dao::Da
 // A value collection: each text under "K_" + its box counter.
 kv::CollectionPtr valores(std::initializer_list<std::pair<qint32, QString>> items);
 
+// The list data of the fixture's page P2: its simple list LST1 with that many rows, its detail
+// list LST2 empty.
+kv::CollectionPtr listasP2(int elementos);
+
 // Everything sent to the output, in order: printer draws and file-mode records alike.
 class SalidaGrabada : public giix::ISalidaImpresion {
 public:
