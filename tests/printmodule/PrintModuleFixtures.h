@@ -124,7 +124,7 @@ inline Ejecucion ejecutar(const kvtest::TempDir& dir, const QStringList& datos, 
     const QString par = dir.write("ZELPAR.TXT", ini);
     Ejecucion e;
     CarpetasAisladas carpetas(dir);
-    e.salida = kvm::Ejecutar({par}, {kvtest::buildDir() + QStringLiteral("/bin/MODIMP"), dir.file("datos")});
+    e.salida = kvm::Ejecutar({par}, {kvtest::buildDir() + QStringLiteral("/bin/MODIMP"), dir.file("datos"), TERCIO_REVISION, {}});
     e.abiertos = carpetas.escritorio->requests();
     e.lineas = lineas(errores);
     for (const QString& l : e.lineas) {

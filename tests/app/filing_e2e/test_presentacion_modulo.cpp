@@ -40,12 +40,16 @@ protected:
         PresentacionFixture::SetUp();
         if (HasFatalFailure())
             return;
-        // A fresh program folder: the print module as the build installs it, nothing else.
-        const QString instalado = kvtest::buildDir() + QStringLiteral("/bin/MODIMP");
+        // A fresh program folder: what the build installs (the program's own executable aside),
+        // the print module in MODIMP/ included.
+        const QString instalado = kvtest::buildDir() + QStringLiteral("/bin");
         QDirIterator it(instalado, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString origen = it.next();
-            const QString destino = carpeta("programa") + QStringLiteral("/MODIMP/") + QDir(instalado).relativeFilePath(origen);
+            const QString relativa = QDir(instalado).relativeFilePath(origen);
+            if (relativa == QLatin1String("TERCIO_2010"))
+                continue;
+            const QString destino = carpeta("programa") + QLatin1Char('/') + relativa;
             QDir().mkpath(QFileInfo(destino).absolutePath());
             ASSERT_TRUE(QFile::copy(origen, destino)) << origen.toStdString();
             QFile::setPermissions(destino, QFileInfo(origen).permissions());
@@ -104,7 +108,7 @@ protected:
         c.strFicConfiguracion = tercio::strFicheroINI();
         auto presentacion = tercio::componentes().crearGesPresentacion(c);
         Recorrido r;
-        if (!presentacion->booCargarConfiguracion(kvtest::buildDir() + QStringLiteral("/bin/TERCIOR10.MDB"))) {
+        if (!presentacion->booCargarConfiguracion(carpeta("programa") + QStringLiteral("/TERCIOR10.MDB"))) {
             ADD_FAILURE() << "configuration: " << cajas();
             return r;
         }
@@ -115,15 +119,15 @@ protected:
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 if (!w->isVisible())
                     continue;
-                if (auto* d = qobject_cast<gpre::F_IMPRESORA*>(w)) {
+                if (auto* opciones = qobject_cast<gpre::F_IMPRESORA*>(w)) {
                     ++r.opciones;
-                    contestar(*d, Respuesta {});
-                } else if (auto* d = qobject_cast<gpre::F_ORVANET*>(w)) {
+                    contestar(*opciones, Respuesta {});
+                } else if (auto* oferta = qobject_cast<gpre::F_ORVANET*>(w)) {
                     ++r.ofertas;
-                    d->cmd(conectar ? 0 : 1)->click();
-                } else if (auto* d = qobject_cast<kvw::F_MOSTRAR*>(w)) {
-                    r.mostrados << d->windowTitle();
-                    d->reject();
+                    oferta->cmd(conectar ? 0 : 1)->click();
+                } else if (auto* visor = qobject_cast<kvw::F_MOSTRAR*>(w)) {
+                    r.mostrados << visor->windowTitle();
+                    visor->reject();
                 } else {
                     continue;
                 }
