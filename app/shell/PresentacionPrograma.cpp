@@ -8,6 +8,9 @@
 #include "clsGesPresentacion.h"
 #include "platform/Folders.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 namespace tercio {
 
 namespace {
@@ -41,11 +44,12 @@ public:
     void Cerrar() override
     {
         m_gestor->Cerrar();
-        // A filing refused for the missing submitter opens the submitter window, once the
-        // selection screen is gone.
+        // A filing refused for the missing submitter opens the submitter window once the
+        // selection screen is gone and the filing command has ended (its hold of the work
+        // folder released).
         if (m_driver->booFaltaPresentador) {
             m_driver->booFaltaPresentador = false;
-            MostrarDatosPresentador(m_strIdioma);
+            QTimer::singleShot(0, qApp, [idioma = m_strIdioma] { MostrarDatosPresentador(idioma); });
         }
     }
 

@@ -60,7 +60,7 @@ protected:
         platform::setFolder(platform::Folder::Temp, carpeta("tmp"));
         platform::setFolder(platform::Folder::Client, carpeta("cliente"));
         for (const char* v : { "STUB_COPIA_PARAMETROS", "STUB_ERRORES", "STUB_INTERNET", "STUB_DORMIR_MS",
-                 "STUB_ABORTAR", "STUB_SALIDA" })
+                 "STUB_ABORTAR", "STUB_SALIDA", "STUB_MODOS" })
             qunsetenv(v);
 
         m_gestor = std::make_shared<gpre::clsGesPresentacion>();

@@ -1,6 +1,8 @@
 // A stand-in for the print-module program in the filing driver's tests. It reads the parameter
 // file given as its one argument and does what the environment asks:
 //   STUB_COPIA_PARAMETROS  copy the parameter file there (to look at it after the run)
+//   STUB_MODOS             write there the permission bits (octal) of the parameter, data and
+//                          error files, one per line
 //   STUB_ERRORES           write this text to the error file (FICHEROERRORES); "-" deletes it
 //   STUB_INTERNET          write this text to the online filing file (FICHEROINTERNET)
 //   STUB_DORMIR_MS         sleep this long first
@@ -13,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <sys/stat.h>
 
 namespace {
 
@@ -58,6 +61,14 @@ int main(int argc, char** argv)
     if (const std::string copia = entorno("STUB_COPIA_PARAMETROS"); !copia.empty())
         escribir(copia, parametros);
     const std::string errores = valor(parametros, "FICHEROERRORES");
+    if (const std::string modos = entorno("STUB_MODOS"); !modos.empty()) {
+        std::ostringstream out;
+        for (const std::string& ruta : { std::string(argv[1]), valor(parametros, "FICHERODATOS"), errores }) {
+            struct stat st {};
+            out << std::oct << (::stat(ruta.c_str(), &st) == 0 ? (st.st_mode & 0777) : 01000) << "\n";
+        }
+        escribir(modos, out.str());
+    }
     if (const char* texto = std::getenv("STUB_ERRORES")) {
         if (std::string(texto) == "-")
             std::remove(errores.c_str());

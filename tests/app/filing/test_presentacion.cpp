@@ -61,7 +61,11 @@ TEST_F(Presentacion, PaperRunOfTwoFilersFilesTheGoldenDataAndParameterFiles)
     if (HasFatalFailure())
         return;
     const QString parametrosVistos = parametrosDelModulo();
+    const QString modos = m_dir.file(QStringLiteral("modos.txt"));
+    qputenv("STUB_MODOS", modos.toUtf8());
     ASSERT_TRUE(presentar({ kNifA, kNifB })) << cajas() << arbol().join(QLatin1Char('\n')).toStdString();
+    // The run's parameter, data and error files were owner-only while the module ran.
+    EXPECT_EQ(kvtest::readAll(modos), QByteArray("600\n600\n600\n"));
 
     EXPECT_EQ(kvtest::readAll(copia("ZELDAT.TXT")), golden("ZELDAT_presentacion.txt"));
     // The module got the parameter file as it was written, [ZEL] included.
