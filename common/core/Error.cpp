@@ -66,30 +66,15 @@ Trap::Trap(QString title, int style)
 {
 }
 
-bool Trap::step(const std::function<void()>& body)
+bool Trap::caught(bool showBox)
 {
-    return run(body, true);
-}
-
-bool Trap::quiet(const std::function<void()>& body)
-{
-    return run(body, false);
-}
-
-bool Trap::run(const std::function<void()>& body, bool showBox)
-{
-    try {
-        body();
-        return true;
-    } catch (...) {
-        const Error err = toError(std::current_exception());
-        m_failed = true;
-        m_lastNumber = err.number();
-        m_lastDescription = err.description();
-        if (showBox)
-            platform::MsgBox(err.description(), m_style, m_title);
-        return false;
-    }
+    const Error err = toError(std::current_exception());
+    m_failed = true;
+    m_lastNumber = err.number();
+    m_lastDescription = err.description();
+    if (showBox)
+        platform::MsgBox(err.description(), m_style, m_title);
+    return false;
 }
 
 } // namespace vb

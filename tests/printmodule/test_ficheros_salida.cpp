@@ -166,9 +166,10 @@ TEST(FicherosSalida, DisketteLimitAndNewDiskPrompt)
         EXPECT_EQ(kvtest::boxes().boxes()[0].text, QString::fromUtf8(caso.texto));
         EXPECT_EQ(kvtest::boxes().boxes()[0].title, QStringLiteral("Atención..."));
         EXPECT_EQ(kvtest::boxes().count(), caso.respuesta == vbOK ? 2 : 1);
-        if (caso.respuesta == vbOK)
+        if (caso.respuesta == vbOK) {
             EXPECT_EQ(kvtest::boxes().boxes()[1].text.section(QLatin1Char(':'), 0, 0),
                       QStringLiteral("El disco o la unidad no está preparado"));
+        }
     }
 }
 

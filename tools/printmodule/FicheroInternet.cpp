@@ -116,6 +116,16 @@ bool FicheroInternet::booGenerar(const ComprobadorDatos& p_Datos, const QString&
     const bool ok = gestor.booGenerarFichero(p_strFichero, kv::Collection::create(), false,
                                              static_cast<std::int32_t>(declaraciones), strMajor, strMinor, strRevision,
                                              true);
+    m_hash.clear();
+    {
+        QFile sobre(copiaPrivada);
+        if (sobre.open(QIODevice::ReadOnly)) {
+            const QByteArray control = sobre.read(512);
+            const qsizetype desde = control.indexOf("<HASH>"), hasta = control.indexOf("</HASH>");
+            if (desde >= 0 && hasta > desde)
+                m_hash = QString::fromLatin1(control.mid(desde + 6, hasta - desde - 6));
+        }
+    }
     copiarPrivado(copiaPrivada, strZELNET);
     QFile::remove(copiaPrivada);
     if (!ok) {

@@ -35,10 +35,13 @@ public:
     // Writes the file at p_strFichero; false with the limit code ("E1" too many declarations,
     // "E2" too large, "E3") or the reason in p_strMotivo.
     bool booGenerar(const ComprobadorDatos& p_Datos, const QString& p_strFichero, QString& p_strMotivo);
+    // The keyed mark of the XML filing file that the last envelope carries.
+    const QString& strHash() const { return m_hash; }
 
 private:
     gfic::clsProcesadorFicheros& m_motor;
     dao::DatabasePtr m_db;
+    QString m_hash;
 };
 
 } // namespace kvm
