@@ -1,6 +1,7 @@
 // Times the print module's check of a whole data file (identification, verification, order and
 // totals of every record) for 1,000, 10,000 and 100,000 declared parties in ten filers, beside the
 // raw baseline of reading the same file, splitting its lines and summing one amount per line.
+<<<<<<< HEAD
 // Then the electronic filing file of a collective run of 50,000 records (XML, envelope, mark and
 // zip), beside writing the same records raw, digesting them with MD5 and zipping them.
 #include "ClsCampo.h"
@@ -9,6 +10,11 @@
 #include "DaoDatabase.h"
 #include "FicheroInternet.h"
 #include "clsCompresorZip.h"
+=======
+#include "ComprobadorDatos.h"
+#include "DaoDatabase.h"
+#include "RegistroPorContadores.h"
+>>>>>>> wip-pa
 #include "clsProcesadorFicheros.h"
 
 #include "core/cp1252.h"
@@ -27,18 +33,7 @@ namespace {
 
 QString registro(gfic::clsProcesadorFicheros& motor, const char* tipo, std::initializer_list<std::pair<long, QString>> v)
 {
-    // Every counter of the layout, blank unless given.
-    std::map<long, QString> todos;
-    const auto f = motor.colFormatos().item(QString::fromLatin1(tipo)).toObjectAs<gfic::ClsFormato>();
-    for (const kv::Variant& campo : f->colCampos())
-        if (const auto c = campo.toObjectAs<gfic::ClsCampo>(); c && c->lngContador() != 0)
-            todos[c->lngContador()] = QString();
-    for (const auto& [contador, texto] : v)
-        todos[contador] = texto;
-    kv::Collection mac;
-    for (const auto& [contador, texto] : todos)
-        mac.add(texto, kv::key(static_cast<long long>(contador)));
-    return motor.strMAC_FTO(QString::fromLatin1(tipo), mac);
+    return kvm::strRegistroPorContadores(motor, QString::fromLatin1(tipo), std::map<long, QString>(v.begin(), v.end()));
 }
 
 // Ten filers sharing the parties; every party's operations 1.00.

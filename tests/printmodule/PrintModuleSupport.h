@@ -4,7 +4,9 @@
 
 #include "DaoDatabase.h"
 #include "TestSupport.h"
+#include "Impresoras.h"
 #include "core/cp1252.h"
+#include "platform/Folders.h"
 
 #include <QString>
 #include <QStringList>
@@ -67,5 +69,25 @@ inline LineaError campos(const QString& l)
     return {l.mid(0, 10).trimmed(), l.mid(11, 40).trimmed(), l.mid(52, 5).trimmed(), l.mid(58, 7).trimmed(),
             l.mid(66, 100).trimmed()};
 }
+
+// The folders a run writes to (client INI and labels, system folder, PDF printer), inside a test
+// folder for the life of the object.
+class CarpetasAisladas {
+public:
+    explicit CarpetasAisladas(const kvtest::TempDir& dir)
+    {
+        platform::setFolder(platform::Folder::Client, dir.file(QStringLiteral("cliente")));
+        platform::setFolder(platform::Folder::System, dir.file(QStringLiteral("sistema")));
+        kvw::setCarpetaPdf(dir.file(QStringLiteral("pdf")));
+    }
+    ~CarpetasAisladas()
+    {
+        platform::setFolder(platform::Folder::Client, {});
+        platform::setFolder(platform::Folder::System, {});
+        kvw::setCarpetaPdf({});
+    }
+    CarpetasAisladas(const CarpetasAisladas&) = delete;
+    CarpetasAisladas& operator=(const CarpetasAisladas&) = delete;
+};
 
 } // namespace pmtest

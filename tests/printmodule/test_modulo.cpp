@@ -3,7 +3,7 @@
 // filing driver's check finds.
 #include "ClsPresentacion_Log.h"
 #include "ModuloImpresion.h"
-#include "DatosModulo.h"
+#include "PrintModuleFixtures.h"
 #include "PrintModuleSupport.h"
 #include "ClsCampo.h"
 #include "ClsFormato.h"
@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <functional>
@@ -29,8 +30,8 @@ TEST(ModuloImpresion, GoodFilesEndWithTheSummaryOnly)
         kvtest::TempDir dir;
         const Ejecucion e = ejecutar(dir, fichero(c, caso));
         EXPECT_EQ(e.salida, kvm::SalidaCorrecta);
-        EXPECT_EQ(e.tipos, (QStringList{"MEN", "MEN"}));
-        EXPECT_EQ(e.codigos, (QStringList{"340", "342"}));
+        EXPECT_EQ(e.tipos, (QStringList{"MEN", "MEN", "MEN"}));
+        EXPECT_EQ(e.codigos, (QStringList{"340", "341", "342"}));
         EXPECT_FALSE(e.grave);
     }
     for (const auto& b : kvtest::boxes().boxes())
@@ -164,9 +165,9 @@ TEST(ModuloImpresion, RunParametersDecideBetweenGraveErrorsAndWarnings)
         {"paper with 100 copies", "", "COPIASINTERESADO=100\r\nCOPIASADMINISTRACION=0\r\n", 1, {"315"}},
         {"paper on a printer that does not exist", "IMPRESORA=NO EXISTE\r\n", papel, 1, {"315"}},
         {"copies that are no number", "", "COPIASINTERESADO=dos\r\n", 1, {"310"}},
-        {"electronic run with copies", "FICHEROINTERNET=$DIR/OrvaNet/x.347\r\n", papel, 0, {"331", "340", "342", "343"}},
-        {"electronic run without copies", "FICHEROINTERNET=$DIR/x.347\r\n", "", 0, {"340", "342", "343"}},
-        {"unknown language and preview", "IDIOMA=Z\r\nPREVISUALIZAR=X\r\n", papel, 0, {"334", "332", "340", "342"}},
+        {"electronic run with copies", "FICHEROINTERNET=$DIR/OrvaNet/x.347\r\n", papel, 0, {"331", "340", "342", "343", "344"}},
+        {"electronic run without copies", "FICHEROINTERNET=$DIR/x.347\r\n", "", 0, {"340", "342", "343", "344"}},
+        {"unknown language and preview", "IDIOMA=Z\r\nPREVISUALIZAR=X\r\n", papel, 0, {"334", "332", "340", "341", "342"}},
         {"data file missing", "FICHERODATOS=/no/existe/ZELDAT.TXT\r\n", papel, 1, {"311"}},
     };
     for (const Caso& caso : casos) {
@@ -213,6 +214,10 @@ TEST(ModuloImpresion, ProgramExitStatusAndSentinel)
     env.insert(QStringLiteral("KVM_BATCH"), QStringLiteral("1"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("TERCIO_DATA_DIR"), dir.file("datos"));
+    env.insert(QStringLiteral("TERCIO_CLIENT_DIR"), dir.file("cliente"));
+    env.insert(QStringLiteral("TERCIO_SYSTEM_DIR"), dir.file("sistema"));
+    env.insert(QStringLiteral("TERCIO_TEMP_DIR"), dir.file("tmp"));
+    QDir().mkpath(dir.file("tmp"));
     env.remove(QStringLiteral("TERCIO_PROGRAM_DIR"));
 
     EXPECT_EQ(lanzar({}, env).salida, kvm::SalidaSinArrancar);
@@ -233,7 +238,12 @@ TEST(ModuloImpresion, ProgramExitStatusAndSentinel)
 
     EXPECT_EQ(lanzar({par}, env).salida, kvm::SalidaCorrecta);
     EXPECT_FALSE(tercio::booHayErrorGrave(baseLectura(), errores));
-    EXPECT_EQ(lineas(errores).size(), 2);
+    // Summary records, long ones continued on records of their own.
+    QStringList resumen;
+    for (const QString& l : lineas(errores))
+        if (campos(l).tipo != QLatin1String("-----"))
+            resumen << campos(l).codigo;
+    EXPECT_EQ(resumen, (QStringList{"340", "341", "342"}));
     const QFileInfo registro(dir.file("datos/MODIMP/kvm34710.log"));
     ASSERT_TRUE(registro.exists());
     EXPECT_EQ(registro.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
@@ -247,8 +257,9 @@ TEST(ModuloImpresion, ProgramExitStatusAndSentinel)
     EXPECT_EQ(lanzar({conMarcas}, env).salida, kvm::SalidaCorrecta);
     QStringList codigos;
     for (const QString& l : lineas(errores))
-        codigos << campos(l).codigo;
-    EXPECT_EQ(codigos, (QStringList{"333", "340", "342"}));
+        if (campos(l).tipo != QLatin1String("-----"))
+            codigos << campos(l).codigo;
+    EXPECT_EQ(codigos, (QStringList{"333", "340", "341", "342"}));
     EXPECT_TRUE(kvtest::readAll(registro.filePath()).contains("caja \""));
 
     // Without its own database the module cannot start and writes nothing.

@@ -1,5 +1,7 @@
 #include "ComprobadorDatos.h"
 
+#include "ValorVisor.h"
+
 #include "ClsFormato.h"
 #include "clsProcesadorFicheros.h"
 
@@ -30,38 +32,12 @@ ComprobadorDatos::ComprobadorDatos(gfic::clsProcesadorFicheros& motor) : m_motor
 
 bool ComprobadorDatos::booLeerImporte(const QString& texto, qint64& centimos)
 {
-    const QString t = vb::Trim(texto);
-    centimos = 0;
-    if (t.isEmpty())
-        return true;
-    int i = 0;
-    bool negativo = false;
-    if (t.at(0) == QLatin1Char('+') || t.at(0) == QLatin1Char('-')) {
-        negativo = t.at(0) == QLatin1Char('-');
-        i = 1;
-    }
-    if (i >= t.size())
-        return false;
-    qint64 n = 0;
-    for (; i < t.size(); ++i) {
-        const QChar c = t.at(i);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9') || n > (Q_INT64_C(1) << 58))
-            return false;
-        n = n * 10 + (c.unicode() - '0');
-    }
-    centimos = negativo ? -n : n;
-    return true;
+    return pm::booLeerImporte(texto, centimos);
 }
 
 QString ComprobadorDatos::strImporte(qint64 centimos)
 {
-    const bool negativo = centimos < 0;
-    const qint64 n = negativo ? -centimos : centimos;
-    QString entera = QString::number(n / 100);
-    for (int p = static_cast<int>(entera.size()) - 3; p > 0; p -= 3)
-        entera.insert(p, QLatin1Char('.'));
-    return (negativo ? QStringLiteral("-") : QString()) + entera + QLatin1Char(',') +
-           QStringLiteral("%1").arg(n % 100, 2, 10, QLatin1Char('0'));
+    return pm::strImporte(centimos);
 }
 
 bool ComprobadorDatos::booComprobar(const QString& fichero)

@@ -2,8 +2,14 @@
 
 #include "ClsGestorErrores.h"
 #include "ComprobadorDatos.h"
+#include "ImpresionPapel.h"
+#include "SuperficieImpresora.h"
+#include "clsGestorProgreso.h"
 #include "DaoDatabase.h"
 #include "FicheroInternet.h"
+#include "HojaInformativa.h"
+#include "clsInspectorFicheros.h"
+#include "clsMarcasEspeciales.h"
 #include "Impresoras.h"
 #include "clsFicherosSalida.h"
 #include "clsGestorMarImpMI.h"
@@ -72,27 +78,49 @@ public:
     }
     int show(const QString& text, int style, const QString& title) override
     {
+        ++m_cajas;
         const int respuesta = m_interior ? m_interior->show(text, style, title) : platform::defaultAnswer(style);
         m_registro(QStringLiteral("caja \"") + title + QStringLiteral("\": ") + text +
                    QStringLiteral(" -> ") + QString::number(respuesta));
         return respuesta;
     }
 
+    int cajas() const { return m_cajas; }
+
 private:
     Registro& m_registro;
     std::shared_ptr<platform::IMessageBoxHandler> m_interior;
+    int m_cajas = 0;
 };
 
 class InstalarCajas {
 public:
-    explicit InstalarCajas(std::shared_ptr<platform::IMessageBoxHandler> h)
-        : m_anterior(platform::setMessageBoxHandler(std::move(h)))
+    explicit InstalarCajas(std::shared_ptr<CajasRegistradas> h)
+        : m_cajas(h), m_anterior(platform::setMessageBoxHandler(std::move(h)))
     {
     }
     ~InstalarCajas() { platform::setMessageBoxHandler(m_anterior); }
+    int cajas() const { return m_cajas->cajas(); }
 
 private:
+    std::shared_ptr<CajasRegistradas> m_cajas;
     std::shared_ptr<platform::IMessageBoxHandler> m_anterior;
+};
+
+// The libraries' temporary files (symbols, compressed data) go to the run's private folder for
+// as long as the run lasts.
+class TemporalesPrivados {
+public:
+    explicit TemporalesPrivados(const QString& carpeta) : m_anterior(platform::folder(platform::Folder::Temp))
+    {
+        platform::setFolder(platform::Folder::Temp, carpeta);
+    }
+    ~TemporalesPrivados() { platform::setFolder(platform::Folder::Temp, m_anterior); }
+    TemporalesPrivados(const TemporalesPrivados&) = delete;
+    TemporalesPrivados& operator=(const TemporalesPrivados&) = delete;
+
+private:
+    QString m_anterior;
 };
 
 // A test hook: KVM_TEST_ABORT names the point where the run stops dead, as a crash would.
@@ -143,23 +171,20 @@ struct Ejecucion {
     }
 };
 
-// The progress of the output copy goes to the log.
-class ProgresoRegistrado : public pm::IGestorProgreso {
-public:
-    explicit ProgresoRegistrado(Registro& registro) : m_registro(registro) {}
-    void setCurProgreso(double p) override { m_registro(QStringLiteral("progreso %1%").arg(p)); }
-    void setStrProcesoEnCurso(const QString& t) override { m_registro(t); }
-    void setStrProcesoGeneral(const QString& t) override { m_registro(QStringLiteral("destino ") + t); }
-
-private:
-    Registro& m_registro;
-};
-
 // The electronic run's output: the filing file built in the private temporary folder, then moved
 // to FICHEROINTERNET (its folder made when missing). An earlier file of that name stays as it was
 // unless the new one is complete.
+// What the information sheet needs beside the filing file.
+struct Hoja {
+    QString impresora; // "" when none is available: no sheet
+    QString carpetaImagenes;
+    QString marcas;
+    std::function<int()> cajas;
+};
+
 bool salidaInternet(Ejecucion& r, gfic::clsProcesadorFicheros& motor, const ComprobadorDatos& datos,
-                    const dao::DatabasePtr& db, const QString& temporal, const QString& destino)
+                    const dao::DatabasePtr& db, pm::clsGestorProgreso& progreso, const QString& temporal,
+                    const QString& destino, const Hoja& hoja)
 {
     const QFileInfo fin(destino);
     // The name tells one declaration ("i" + tax id) from several ("c" + number).
@@ -171,9 +196,9 @@ bool salidaInternet(Ejecucion& r, gfic::clsProcesadorFicheros& motor, const Comp
 
     FicheroInternet xml(motor, db);
     xml.strZELNET = r.entorno.carpetaDatos + QStringLiteral("/ZELNET.TXT");
-    xml.strMajor = QString::number(KVM_VERSION_MAJOR);
-    xml.strMinor = QString::number(KVM_VERSION_MINOR);
-    xml.strRevision = QString::number(KVM_REVISION);
+    xml.strMajor = QString::number(TERCIO_VERSION_MAJOR);
+    xml.strMinor = QString::number(TERCIO_VERSION_MINOR);
+    xml.strRevision = QString::number(r.entorno.revision);
     const QString generado = temporal + QLatin1Char('/') + nombre;
     QString motivo;
     QElapsedTimer reloj;
@@ -187,7 +212,6 @@ bool salidaInternet(Ejecucion& r, gfic::clsProcesadorFicheros& motor, const Comp
                QString::number(reloj.elapsed()) + QStringLiteral(" ms"));
 
     QDir().mkpath(fin.absolutePath());
-    ProgresoRegistrado progreso(r.registro);
     pm::clsFicherosSalida salida;
     salida.GestorMensajes = &r.mensajes;
     salida.GestorProgreso = &progreso;
@@ -200,6 +224,34 @@ bool salidaInternet(Ejecucion& r, gfic::clsProcesadorFicheros& motor, const Comp
         return false;
     }
     r.anotar(QStringLiteral("MEN"), QStringLiteral("343"), {destino, QString::number(bytes)});
+
+    // The information sheet; a sheet that cannot print is a warning.
+    if (hoja.impresora.isEmpty())
+        return true;
+    DatosHoja d;
+    d.fichero = QDir::toNativeSeparators(fin.absoluteFilePath());
+    d.bytes = bytes;
+    d.momento = QFileInfo(destino).lastModified();
+    d.marcas = hoja.marcas;
+    d.hash = xml.strHash();
+    for (const Declaracion& decl : datos.declaraciones())
+        d.declaraciones.push_back({decl.nif, decl.nombre, decl.declarados, decl.inmuebles, decl.importeDeclarados});
+    ImpresionHoja impresion;
+    impresion.db = db;
+    impresion.idioma = r.idioma;
+    impresion.carpetaImagenes = hoja.carpetaImagenes;
+    impresion.impresora = hoja.impresora;
+    impresion.versionMayor = TERCIO_VERSION_MAJOR;
+    impresion.versionMenor = TERCIO_VERSION_MINOR;
+    impresion.revision = r.entorno.revision;
+    impresion.cajas = hoja.cajas;
+    if (!giix::superficieImpresora())
+        giix::InstalarSuperficieImpresoras();
+    QString motivo2, pdf;
+    if (booImprimirHojaInformativa(impresion, d, motivo2, pdf))
+        r.anotar(QStringLiteral("MEN"), QStringLiteral("344"), {pdf.isEmpty() ? hoja.impresora : pdf});
+    else
+        r.anotar(QStringLiteral("AVI"), QStringLiteral("337"), {motivo2});
     return true;
 }
 
@@ -245,6 +297,8 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
     QTemporaryDir temporal(platform::folder(platform::Folder::Temp) + QStringLiteral("/kvm34710-XXXXXX"));
     if (!temporal.isValid())
         return sinArrancar(QStringLiteral("no se puede crear la carpeta temporal"));
+    QFile::setPermissions(temporal.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    TemporalesPrivados temporales(temporal.path());
 
     Ejecucion r{entorno, registro, {}, {}, {}, {}, QStringLiteral("C")};
 
@@ -306,6 +360,15 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
         registro(QStringLiteral("cliente ") + (r.parametros.BooZel() ? QStringLiteral("S") : QStringLiteral("N")) +
                  QStringLiteral(", origen ") + r.parametros.strParametro(QStringLiteral("TIPO_ORIGEN")));
 
+        // Step 4: the progress window.
+        pm::clsGestorProgreso progreso;
+        progreso.strIdioma(r.idioma);
+        progreso.strTituloProceso(r.texto(QStringLiteral("350"), QStringLiteral("TXT")));
+        progreso.strMensajeCancelacion(r.texto(QStringLiteral("359"), QStringLiteral("TXT")));
+        progreso.strProcesoEnCurso(r.texto(QStringLiteral("351"), QStringLiteral("TXT")));
+        progreso.Mostrar();
+        QCoreApplication::processEvents();
+
         // Step 5: the import marks.
         gdll::clsGestorMarImpMI marcas;
         if (!marcas.booCargarFicheroMarcas(r.parametros.strFicheroParametros))
@@ -334,16 +397,73 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
                      QString::number(comprobador.problemas().size()) + QStringLiteral(" problemas en ") +
                      QString::number(reloj.elapsed()) + QStringLiteral(" ms"));
             puntoDeParada("comprobado");
-            if (r.errores.lngErroresGraves() == 0) {
+            bool impreso = true;
+            long paginas = 0;
+            QString destino;
+            if (r.errores.lngErroresGraves() == 0 && !internet) {
+                // Steps 7 to 9, paper: every filer prepared, then one print job.
+                if (!giix::superficieImpresora())
+                    giix::InstalarSuperficieImpresoras();
+                ParametrosPapel p;
+                p.db = db;
+                p.carpetaImagenes = entorno.carpetaModulo + QStringLiteral("/IMAGENES");
+                p.carpetaTemporal = temporal.path();
+                p.ficheroDatos = ficheroDatos;
+                p.idioma = r.idioma;
+                p.impresora = impresora;
+                p.copiasAdministracion = administracion;
+                p.copiasInteresado = interesado;
+                p.zel = r.parametros.BooZel();
+                p.tipoOrigen = r.parametros.strParametro(QStringLiteral("TIPO_ORIGEN"));
+                {
+                    // The symbol limit: a whole number from 1 to the encoder's 16-bit range.
+                    bool ok = false;
+                    const long maximo = vb::Trim(r.parametros.strParametro(QStringLiteral("MAXIMOSIMBOLOS"))).toLong(&ok);
+                    p.maximoSimbolos = ok && maximo >= 1 && maximo <= 32000 ? static_cast<int>(maximo) : 200;
+                }
+                p.versionMayor = TERCIO_VERSION_MAJOR;
+                p.versionMenor = TERCIO_VERSION_MINOR;
+                p.revision = entorno.revision;
+                InformePapel informe;
+                informe.texto = [&r](const QString& codigo, const QString& tipo, const QStringList& a) {
+                    return r.texto(codigo, tipo, a);
+                };
+                informe.anotar = [&r](const QString& tipo, const QString& codigo, const QStringList& a, long c,
+                                      const QString& ref) { r.anotar(tipo, codigo, a, c, ref); };
+                informe.registro = [&registro](const QString& t) { registro(t); };
+                informe.cajas = [&cajas] { return cajas.cajas(); };
+                informe.alComprobar = entorno.alComprobarCancelacion;
+                ImpresionPapel papel(p, motor, marcas, progreso, informe);
+                impreso = papel.booImprimir(comprobador);
+                paginas = papel.lngPaginas();
+                destino = papel.strFicheroPdf().isEmpty() ? impresora : papel.strFicheroPdf();
+            }
+            if (r.errores.lngErroresGraves() == 0 && impreso) {
                 r.anotar(QStringLiteral("MEN"), QStringLiteral("340"),
                          {QString::number(comprobador.declaraciones().size()), QString::number(declarados),
                           QString::number(inmuebles)});
+                if (!internet)
+                    r.anotar(QStringLiteral("MEN"), QStringLiteral("341"),
+                             {QString::number(comprobador.declaraciones().size()), QString::number(paginas), destino});
                 r.anotar(QStringLiteral("MEN"), QStringLiteral("342"),
                          {ficheroDatos, QString::number(QFileInfo(ficheroDatos).size())});
                 // Output: the electronic filing file.
-                if (internet)
-                    salidaInternet(r, motor, comprobador, db, temporal.path(),
-                                   ruta(r.parametros.strParametro(QStringLiteral("FICHEROINTERNET"))));
+                if (internet) {
+                    Hoja hoja;
+                    hoja.impresora = hayImpresora ? impresora : QString();
+                    hoja.carpetaImagenes = entorno.carpetaModulo + QStringLiteral("/IMAGENES");
+                    bool importado = false;
+                    for (const Declaracion& d : comprobador.declaraciones())
+                        importado = importado || marcas.booMarcado(d.nif);
+                    hoja.marcas = pm::clsMarcasEspeciales().strMarcaEstadistica(
+                                      r.parametros.BooZel(), r.parametros.strParametro(QStringLiteral("TIPO_ORIGEN")),
+                                      importado) +
+                                  (pm::clsInspectorFicheros().booCalculoGeneral_MarcaH(ficheroDatos) ? QStringLiteral(" H")
+                                                                                                       : QString());
+                    hoja.cajas = [&cajas] { return cajas.cajas(); };
+                    salidaInternet(r, motor, comprobador, db, progreso, temporal.path(),
+                                   ruta(r.parametros.strParametro(QStringLiteral("FICHEROINTERNET"))), hoja);
+                }
             }
         }
     }

@@ -7,6 +7,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+#ifndef TERCIO_REVISION
+#define TERCIO_REVISION 0
+#endif
+
+namespace pm {
+class clsGestorProgreso;
+}
+
 namespace kvm {
 
 enum CodigoSalida : int { SalidaCorrecta = 0, SalidaErrorGrave = 1, SalidaSinArrancar = 2 };
@@ -16,6 +26,10 @@ struct EntornoModulo {
     QString carpetaModulo;
     // The module's writable folder: the default error file and its own log.
     QString carpetaDatos;
+    // The build's revision: above 0 a test build (test-copy watermark, test receipt code).
+    qint32 revision = TERCIO_REVISION;
+    // Called wherever the run tests for Cancel, after pending events ran (tests script a Cancel).
+    std::function<void(pm::clsGestorProgreso&)> alComprobarCancelacion;
 };
 
 // The folders of a normal run: beside the program (or TERCIO_PROGRAM_DIR/MODIMP), and MODIMP in

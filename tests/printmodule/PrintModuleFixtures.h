@@ -1,14 +1,16 @@
-// Data files of the print module's tests, made with the real record layouts.
+// Data files for the print-module tests, made with the real record layouts of the module's
+// database: "0","6" for several filers, then per filer "1","8", its parties and its rentals.
 #pragma once
 
-#include "ClsCampo.h"
 #include "ClsPresentacion_Log.h"
 #include "ModuloImpresion.h"
-#include "ClsFormato.h"
 #include "PrintModuleSupport.h"
+#include "RegistroPorContadores.h"
 #include "clsProcesadorFicheros.h"
 
 #include <gtest/gtest.h>
+
+#include <QRandomGenerator>
 
 #include <map>
 #include <vector>
@@ -26,17 +28,7 @@ struct Constructor {
     QString registro(const QString& tipo, const Valores& v)
     {
         // Every counter of the layout is given, blank unless the test says otherwise.
-        Valores todos;
-        const auto f = motor.colFormatos().item(tipo).toObjectAs<gfic::ClsFormato>();
-        for (const kv::Variant& campo : f->colCampos())
-            if (const auto cc = campo.toObjectAs<gfic::ClsCampo>(); cc && cc->lngContador() != 0)
-                todos[cc->lngContador()] = QString();
-        for (const auto& [contador, texto] : v)
-            todos[contador] = texto;
-        kv::Collection mac;
-        for (const auto& [contador, texto] : todos)
-            mac.add(texto, kv::key(static_cast<long long>(contador)));
-        const QString r = motor.strMAC_FTO(tipo, mac);
+        const QString r = kvm::strRegistroPorContadores(motor, tipo, v);
         EXPECT_EQ(r.size(), 500) << tipo.toStdString();
         return r;
     }
@@ -52,7 +44,19 @@ struct Declarante {
     QString nif;
     std::vector<qint64> declarados; // amounts in cents
     std::vector<qint64> inmuebles;
+    QString nombre = {}; // "DECLARANTE " + tax id when empty
+    bool variado = false; // parties with names that hardly compress
 };
+
+// Forty letters of a fixed pseudo-random sequence.
+inline QString nombreVariado(quint32 semilla)
+{
+    QRandomGenerator g(semilla);
+    QString n;
+    for (int i = 0; i < 40; ++i)
+        n += QChar(u'A' + static_cast<char16_t>(g.bounded(26)));
+    return n;
+}
 
 // A data file as the filing run writes it: "0","6" for several filers, then per filer "1","8",
 // its parties and its rentals, with every total right.
@@ -73,7 +77,7 @@ inline QStringList fichero(Constructor& c, const std::vector<Declarante>& declar
             sumaDec += v;
         for (qint64 v : d.inmuebles)
             sumaArr += v;
-        l << c.registro("1", {{101, "1"}, {102, "347"}, {104, "2010"}, {103, d.nif}, {105, "DECLARANTE " + d.nif},
+        l << c.registro("1", {{101, "1"}, {102, "347"}, {104, "2010"}, {103, d.nif}, {105, d.nombre.isEmpty() ? "DECLARANTE " + d.nif : d.nombre},
                               {109, "3470000012345"}, {113, QString::number(d.declarados.size())},
                               {114, QString::number(sumaDec)}, {115, QString::number(d.inmuebles.size())},
                               {116, QString::number(sumaArr)}});
@@ -82,7 +86,7 @@ inline QStringList fichero(Constructor& c, const std::vector<Declarante>& declar
         int n = 0;
         for (qint64 v : d.declarados)
             l << c.registro("2", {{201, "2"}, {202, "347"}, {204, "2010"}, {203, d.nif}, {205, "78945612S"},
-                                  {207, QStringLiteral("DECLARADO %1").arg(++n)}, {208, "D"}, {209, "48"}, {211, "B"},
+                                  {207, d.variado ? nombreVariado(static_cast<quint32>(++n)) : QStringLiteral("DECLARADO %1").arg(++n)}, {208, "D"}, {209, "48"}, {211, "B"},
                                   {212, QString::number(v)}, {215, "0"}, {216, "0"}, {217, "0"}});
         for (qint64 v : d.inmuebles)
             l << c.registro("3", {{901, "2"}, {902, "347"}, {904, "2010"}, {903, d.nif}, {905, "78945612S"},
@@ -118,6 +122,7 @@ inline Ejecucion ejecutar(const kvtest::TempDir& dir, const QStringList& datos, 
                            errores.toUtf8() + "\r\n" + copias + "IMPRESORA=PDF\r\nZEL=S\r\nIDIOMA=C\r\n";
     const QString par = dir.write("ZELPAR.TXT", ini);
     Ejecucion e;
+    CarpetasAisladas carpetas(dir);
     e.salida = kvm::Ejecutar({par}, {kvtest::buildDir() + QStringLiteral("/bin/MODIMP"), dir.file("datos")});
     e.lineas = lineas(errores);
     for (const QString& l : e.lineas) {
