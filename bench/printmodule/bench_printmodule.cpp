@@ -1,20 +1,13 @@
 // Times the print module's check of a whole data file (identification, verification, order and
 // totals of every record) for 1,000, 10,000 and 100,000 declared parties in ten filers, beside the
 // raw baseline of reading the same file, splitting its lines and summing one amount per line.
-<<<<<<< HEAD
 // Then the electronic filing file of a collective run of 50,000 records (XML, envelope, mark and
 // zip), beside writing the same records raw, digesting them with MD5 and zipping them.
-#include "ClsCampo.h"
-#include "ClsFormato.h"
 #include "ComprobadorDatos.h"
 #include "DaoDatabase.h"
 #include "FicheroInternet.h"
-#include "clsCompresorZip.h"
-=======
-#include "ComprobadorDatos.h"
-#include "DaoDatabase.h"
 #include "RegistroPorContadores.h"
->>>>>>> wip-pa
+#include "clsCompresorZip.h"
 #include "clsProcesadorFicheros.h"
 
 #include "core/cp1252.h"
