@@ -21,11 +21,29 @@ namespace {
 
 const QString SecComun = QStringLiteral("SEC_COMUN");
 
-QString atributosTexto(const lineas::Atributos& atributos)
+// Appends the attributes, each as a blank, its name, "='", its escaped value and "'".
+void agregarAtributos(QString& out, const lineas::Atributos& atributos)
 {
-    QString out;
+    for (const auto& [nombre, valor] : atributos) {
+        out += QLatin1Char(' ');
+        out += nombre;
+        out += QLatin1String("='");
+        out += kun::strEscaparXML(valor);
+        out += QLatin1Char('\'');
+    }
+}
+
+// The opening of an element into a buffer sized for the whole line.
+QString abrir(const QString& elemento, const lineas::Atributos& atributos, qsizetype resto)
+{
+    qsizetype n = 2 + elemento.size() + resto;
     for (const auto& [nombre, valor] : atributos)
-        out += QLatin1Char(' ') + nombre + QStringLiteral("='") + kun::strEscaparXML(valor) + QLatin1Char('\'');
+        n += 4 + nombre.size() + valor.size();
+    QString out;
+    out.reserve(n);
+    out += QLatin1Char('<');
+    out += elemento;
+    agregarAtributos(out, atributos);
     return out;
 }
 
@@ -43,7 +61,9 @@ namespace lineas {
 
 QString apertura(const QString& elemento, const Atributos& atributos)
 {
-    return QLatin1Char('<') + elemento + atributosTexto(atributos) + QLatin1Char('>');
+    QString out = abrir(elemento, atributos, 0);
+    out += QLatin1Char('>');
+    return out;
 }
 
 QString cierre(const QString& elemento)
@@ -53,12 +73,20 @@ QString cierre(const QString& elemento)
 
 QString vacio(const QString& elemento, const Atributos& atributos)
 {
-    return QLatin1Char('<') + elemento + atributosTexto(atributos) + QStringLiteral(" />");
+    QString out = abrir(elemento, atributos, 2);
+    out += QLatin1String(" />");
+    return out;
 }
 
 QString valor(const QString& elemento, const QString& contenido, const Atributos& atributos)
 {
-    return apertura(elemento, atributos) + kun::strEscaparXML(contenido) + cierre(elemento);
+    QString out = abrir(elemento, atributos, contenido.size() + elemento.size() + 3);
+    out += QLatin1Char('>');
+    out += kun::strEscaparXML(contenido);
+    out += QLatin1String("</");
+    out += elemento;
+    out += QLatin1Char('>');
+    return out;
 }
 
 } // namespace lineas
