@@ -262,20 +262,34 @@ bool clsGestor_XML::GenerarSeccion(const QString& strSeccion, const kv::Collecti
                 continue;
             total = registros->count();
         }
+        // The value keys of the part's elements, made once for all its records.
+        QStringList claves;
+        claves.reserve(parte.campos.size());
+        for (const auto& campo : parte.campos)
+            claves.append(kv::key(campo->lngContador));
         for (qsizetype i = 1; i <= total; ++i) {
             kv::CollectionPtr registro = colDatos;
             if (registros)
                 trap.step([&] { registro = registros->collection(static_cast<int>(i)); });
-            for (const auto& campo : parte.campos) {
+            // The record number as each name pattern writes it, made once per record and pattern.
+            QString numeroFto, numeroTexto;
+            bool numeroHecho = false;
+            for (qsizetype j = 0; j < parte.campos.size(); ++j) {
+                const auto& campo = parte.campos.at(j);
                 if (!campo->booGenerable)
                     continue;
                 trap.step([&] {
                     QString nombre = campo->strNombre;
                     if (registros) {
-                        const qint64 numero = i + lngComienzo - 1;
-                        nombre += campo->strFormatoNombre.isEmpty()
-                                      ? QString::number(numero)
-                                      : vb::FormatNumber(double(numero), campo->strFormatoNombre);
+                        if (!numeroHecho || numeroFto != campo->strFormatoNombre) {
+                            const qint64 numero = i + lngComienzo - 1;
+                            numeroTexto = campo->strFormatoNombre.isEmpty()
+                                              ? QString::number(numero)
+                                              : vb::FormatNumber(double(numero), campo->strFormatoNombre);
+                            numeroFto = campo->strFormatoNombre;
+                            numeroHecho = true;
+                        }
+                        nombre += numeroTexto;
                     }
                     QString valor;
                     if (campo->strVDefecto == QLatin1String("V")) {
@@ -288,7 +302,9 @@ bool clsGestor_XML::GenerarSeccion(const QString& strSeccion, const kv::Collecti
                         valor = momento.toString(QStringLiteral("HHmmss"));
                     } else if (campo->strNombre == QLatin1String("HASH") || campo->strNombre == QLatin1String("VERSION")) {
                         valor = vntValor.value_or(QString());
-                    } else if (!ObtenerValorMAC(registro, campo->lngContador, valor)) {
+                    } else if (const kv::Variant* v = registro ? registro->find(claves.at(j)) : nullptr) {
+                        valor = vb::CStr(*v);
+                    } else {
                         valor.clear();
                         if (!booDesarrollo)
                             platform::MsgBox(QStringLiteral("Elemento no tratado:") + nombre, platform::vbInformation,
