@@ -41,3 +41,7 @@ INSERT INTO MI_MENSAJES_MODIMP (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES
   ('321', 'GRV', 'No se pudo copiar el fichero de presentación telemática a {1}', 'Ezin izan da aurkezpen telematikoaren fitxategia {1} helbidera kopiatu'),
   ('336', 'AVI', 'El nombre del fichero "{1}" no corresponde a una presentación de {2} declaraciones', '"{1}" fitxategiaren izena ez dator bat {2} aitorpeneko aurkezpen batekin'),
   ('343', 'MEN', 'Fichero de presentación telemática: {1} ({2} bytes)', 'Aurkezpen telematikoaren fitxategia: {1} ({2} byte)');
+-- The information sheet of the electronic filing.
+INSERT INTO MI_MENSAJES_MODIMP (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES
+  ('337', 'AVI', 'No se pudo imprimir la hoja informativa: {1}', 'Ezin izan da orri informatiboa inprimatu: {1}'),
+  ('344', 'MEN', 'Hoja informativa impresa en {1}', 'Orri informatiboa hemen inprimatu da: {1}');

@@ -4,6 +4,7 @@
 #include "IniFile.h"
 #include "KUN_FIC.h"
 #include "clsGestorMensajes.h"
+#include "clsGestorProgreso.h"
 
 #include "core/Error.h"
 #include "core/vb.h"
@@ -244,10 +245,10 @@ bool clsFicherosSalida::booCopiarFicheroSalida(QString& strDestino, long& lngTam
     QString texto300;
     paso([&] { texto300 = mensaje("300", "MEN"); });
     paso([&] {
-        requerido(GestorProgreso)->setCurProgreso(100);
-        GestorProgreso->setStrProcesoEnCurso(texto300);
+        requerido(GestorProgreso)->curProgreso(100);
+        GestorProgreso->strProcesoEnCurso(texto300);
     });
-    paso([&] { requerido(GestorProgreso)->setStrProcesoGeneral(destinoCompleto); });
+    paso([&] { requerido(GestorProgreso)->strProcesoGeneral(destinoCompleto); });
 
     bool copiado = false;
     if (strDestino.isEmpty()) {

@@ -19,16 +19,7 @@ namespace pm {
 
 class ClsGestorErrores;
 class clsGestorMensajes;
-
-// The progress window as the copy sees it: the percentage, the current step and the general
-// line. The caller shows the window before the copy.
-class IGestorProgreso {
-public:
-    virtual ~IGestorProgreso() = default;
-    virtual void setCurProgreso(double p_curProgreso) = 0;
-    virtual void setStrProcesoEnCurso(const QString& p_strTexto) = 0;
-    virtual void setStrProcesoGeneral(const QString& p_strTexto) = 0;
-};
+class clsGestorProgreso;
 
 // The destination folder dialog: shown modally with the messages and language of the copy; true
 // when the user accepted, with the chosen drive or folder in p_strPath.
@@ -63,7 +54,7 @@ class clsFicherosSalida {
 public:
     // The caller's managers, held by reference; the caller keeps owning them.
     clsGestorMensajes* GestorMensajes = nullptr;
-    IGestorProgreso* GestorProgreso = nullptr;
+    clsGestorProgreso* GestorProgreso = nullptr;
     ClsGestorErrores* GestorErrores = nullptr;
     QString strFicheroDisco;   // the file to copy
     QString strFicheroSalida;  // its name in the destination

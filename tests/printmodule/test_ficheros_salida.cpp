@@ -4,6 +4,7 @@
 #include "PrintModuleSupport.h"
 #include "clsFicherosSalida.h"
 #include "clsGestorMensajes.h"
+#include "clsGestorProgreso.h"
 #include "core/vb.h"
 
 #include <gtest/gtest.h>
@@ -19,14 +20,6 @@ using platform::vbOK;
 using platform::vbRetry;
 
 namespace {
-
-struct Progreso : pm::IGestorProgreso {
-    double progreso = 0;
-    QString enCurso, general;
-    void setCurProgreso(double p) override { progreso = p; }
-    void setStrProcesoEnCurso(const QString& t) override { enCurso = t; }
-    void setStrProcesoGeneral(const QString& t) override { general = t; }
-};
 
 struct Selector : pm::ISelectorDestino {
     bool aceptar;
@@ -48,7 +41,7 @@ struct Copia {
     kvtest::TempDir dir;
     pm::clsGestorMensajes mensajes;
     pm::ClsGestorErrores errores;
-    Progreso progreso;
+    pm::clsGestorProgreso progreso;
     pm::clsFicherosSalida salida;
 
     explicit Copia(qint64 tamano = 1000)
@@ -102,9 +95,9 @@ TEST(FicherosSalida, DestinationsGoToTheirFolders)
     c.dir.write("OrvaNet/2010A00iB1234567.347", "anterior");
     EXPECT_TRUE(c.salida.booMostrar(c.dir.file("OrvaNet")));
     EXPECT_EQ(kvtest::readAll(c.en("OrvaNet")), QByteArray(1000, 'x'));
-    EXPECT_EQ(c.progreso.progreso, 100);
-    EXPECT_EQ(c.progreso.enCurso, QStringLiteral("Copiando el fichero de salida"));
-    EXPECT_EQ(c.progreso.general, c.en("OrvaNet"));
+    EXPECT_EQ(c.progreso.curProgreso(), 100);
+    EXPECT_EQ(c.progreso.ventana().lblProceso->text(), QStringLiteral("Copiando el fichero de salida"));
+    EXPECT_EQ(c.progreso.ventana().lblProcesoGeneral->text(), c.en("OrvaNet"));
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 

@@ -4,6 +4,7 @@
 // file of that name as it was.
 #include "PrintModuleFixtures.h"
 #include "clsCompresorZip.h"
+#include "LectorCodigos.h"
 #include "clsZelMD5.h"
 #include "core/vb.h"
 
@@ -120,7 +121,7 @@ TEST(ModuloInternet, IndividualAndCollectiveRunsWriteOneZippedEnvelope)
         const QString destino = dir.file(QStringLiteral("OrvaNet/") + QLatin1String(caso.fichero));
         const Ejecucion e = ejecutar(dir, datos, "FICHEROINTERNET=" + destino.toUtf8() + "\r\n", "");
         EXPECT_EQ(e.salida, kvm::SalidaCorrecta) << caso.nombre;
-        EXPECT_EQ(e.codigos, (QStringList{"340", "342", "343"})) << caso.nombre;
+        EXPECT_EQ(e.codigos, (QStringList{"340", "342", "343", "344"})) << caso.nombre;
 
         const Sobre s = abrir(dir, destino);
         ASSERT_EQ(s.miembros.size(), 1) << caso.nombre;
@@ -142,6 +143,19 @@ TEST(ModuloInternet, IndividualAndCollectiveRunsWriteOneZippedEnvelope)
                       .prepend(QLatin1Char('+')));
         EXPECT_EQ(l.campos.value(QStringLiteral("D_NOMBRE00001")), QStringLiteral("DECLARADO 1"));
         EXPECT_TRUE(l.campos.contains(QStringLiteral("I_IMPORTE_OPER00001")));
+        // The information sheet names the file, its mark and every declaration.
+        const QStringList pdfs = QDir(dir.file("pdf")).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        ASSERT_EQ(pdfs.size(), 1) << caso.nombre;
+        const QStringList hojas = textosPdf(dir.file("pdf/" + pdfs.first()));
+        ASSERT_EQ(hojas.size(), 1) << caso.nombre;
+        const QString hoja = hojas.first();
+        EXPECT_TRUE(hoja.contains(QLatin1String(caso.fichero))) << hoja.toStdString();
+        EXPECT_TRUE(hoja.contains(s.hash)) << hoja.toStdString();
+        for (const Declarante& d : caso.declarantes) {
+            EXPECT_TRUE(hoja.contains(d.nif)) << d.nif.toStdString();
+            EXPECT_TRUE(hoja.contains(QStringLiteral("DECLARANTE ") + d.nif)) << d.nif.toStdString();
+        }
+        EXPECT_TRUE(hoja.contains(QStringLiteral("1.475,75")) || caso.declarantes.size() > 1) << hoja.toStdString();
         // The plain copy of the envelope, for its owner only.
         const QFileInfo zelnet(dir.file("datos/ZELNET.TXT"));
         ASSERT_TRUE(zelnet.exists());
@@ -162,7 +176,7 @@ TEST(ModuloInternet, ValuesAreEscapedAndTheNameKindIsChecked)
     const QString destino = dir.file("2010A00cE000001.347");
     const Ejecucion e = ejecutar(dir, datos, "FICHEROINTERNET=" + destino.toUtf8() + "\r\n", "");
     EXPECT_EQ(e.salida, kvm::SalidaCorrecta);
-    EXPECT_EQ(e.codigos, (QStringList{"340", "342", "336", "343"}));
+    EXPECT_EQ(e.codigos, (QStringList{"340", "342", "336", "343", "344"}));
     const Sobre s = abrir(dir, destino);
     EXPECT_TRUE(s.xml.contains(
         cp1252::encode(QStringLiteral("<CMP ID='NOMBRE' IMP='S' PRC='S'>GARCÍA &amp; HIJOS &lt;S.L.&gt;</CMP>"))));
@@ -170,6 +184,20 @@ TEST(ModuloInternet, ValuesAreEscapedAndTheNameKindIsChecked)
     EXPECT_TRUE(l.bienFormado);
     EXPECT_EQ(l.campos.value(QStringLiteral("NOMBRE")), QStringLiteral("GARCÍA & HIJOS <S.L.>"));
     EXPECT_EQ(l.registros, datos);
+}
+
+// Without an available printer there is no sheet, and the filing file is still made.
+TEST(ModuloInternet, NoPrinterNoSheet)
+{
+    Constructor c;
+    kvtest::TempDir dir;
+    const QString destino = dir.file("2010A00iA4876543.347");
+    const Ejecucion e = ejecutar(dir, fichero(c, {{"A48765432", {100}, {}}}),
+                                 "FICHEROINTERNET=" + destino.toUtf8() + "\r\nIMPRESORA=NO EXISTE\r\n", "");
+    EXPECT_EQ(e.salida, kvm::SalidaCorrecta);
+    EXPECT_EQ(e.codigos, (QStringList{"330", "340", "342", "343"}));
+    EXPECT_TRUE(QFile::exists(destino));
+    EXPECT_TRUE(QDir(dir.file("pdf")).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
 }
 
 // A run that fails before or during the output leaves an earlier file of that name byte for byte.

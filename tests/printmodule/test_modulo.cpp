@@ -165,8 +165,8 @@ TEST(ModuloImpresion, RunParametersDecideBetweenGraveErrorsAndWarnings)
         {"paper with 100 copies", "", "COPIASINTERESADO=100\r\nCOPIASADMINISTRACION=0\r\n", 1, {"315"}},
         {"paper on a printer that does not exist", "IMPRESORA=NO EXISTE\r\n", papel, 1, {"315"}},
         {"copies that are no number", "", "COPIASINTERESADO=dos\r\n", 1, {"310"}},
-        {"electronic run with copies", "FICHEROINTERNET=$DIR/OrvaNet/x.347\r\n", papel, 0, {"331", "340", "342", "343"}},
-        {"electronic run without copies", "FICHEROINTERNET=$DIR/x.347\r\n", "", 0, {"340", "342", "343"}},
+        {"electronic run with copies", "FICHEROINTERNET=$DIR/OrvaNet/x.347\r\n", papel, 0, {"331", "340", "342", "343", "344"}},
+        {"electronic run without copies", "FICHEROINTERNET=$DIR/x.347\r\n", "", 0, {"340", "342", "343", "344"}},
         {"unknown language and preview", "IDIOMA=Z\r\nPREVISUALIZAR=X\r\n", papel, 0, {"334", "332", "340", "341", "342"}},
         {"data file missing", "FICHERODATOS=/no/existe/ZELDAT.TXT\r\n", papel, 1, {"311"}},
     };

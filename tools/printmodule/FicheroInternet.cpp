@@ -1,5 +1,7 @@
 #include "FicheroInternet.h"
 
+#include "ClsCampo.h"
+#include "ClsFormato.h"
 #include "ComprobadorDatos.h"
 #include "clsGestor_XML.h"
 #include "clsProcesadorFicheros.h"
@@ -8,6 +10,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -56,18 +61,37 @@ bool FicheroInternet::booGenerar(const ComprobadorDatos& p_Datos, const QString&
     const QString copiaPrivada = QFileInfo(p_strFichero).absolutePath() + QStringLiteral("/ZELNET.TXT");
     gestor.strZELNET = copiaPrivada;
     gestor.ahora = ahora;
+    // The zip library's own level (the best compression) takes seconds over a large filing for
+    // a few per cent of size: the usual level.
+    gestor.intNivelCompresion = 6;
     if (!gestor.booCargarFormato(m_db, QStringLiteral("MI_FORMATO_XML"))) {
         p_strMotivo = QStringLiteral("MI_FORMATO_XML");
         return false;
     }
 
-    // Adds the trimmed values of a record to a value collection; gives the record's format.
+    // Adds the trimmed values of a record's counted fields to a value collection, as the engine's
+    // value collection by counter has them; gives the record's format. The fields of each format
+    // are looked up once.
+    struct CampoContado {
+        QString clave;
+        gfic::ClsCampoPtr campo;
+    };
+    QHash<QString, std::vector<CampoContado>> camposFormato;
     const auto valores = [&](const QString& linea, kv::Collection& destino) {
-        kv::Collection mac;
-        QString formato;
-        m_motor.booFTO_MAC(linea, mac, formato);
-        for (int i = 1; i <= mac.count(); ++i)
-            destino.add(vb::Trim(vb::CStr(mac.item(i))), mac.keyAt(i));
+        const QString formato = m_motor.strFormato(linea);
+        auto it = camposFormato.find(formato);
+        if (it == camposFormato.end()) {
+            std::vector<CampoContado> campos;
+            if (const auto f = m_motor.colFormatos().contains(formato)
+                                   ? m_motor.colFormatos().item(formato).toObjectAs<gfic::ClsFormato>()
+                                   : nullptr)
+                for (const kv::Variant& v : f->colCampos())
+                    if (const auto c = v.toObjectAs<gfic::ClsCampo>(); c && c->lngContador() != 0)
+                        campos.push_back({kv::key(static_cast<long long>(c->lngContador())), c});
+            it = camposFormato.insert(formato, std::move(campos));
+        }
+        for (const CampoContado& c : *it)
+            destino.add(vb::Trim(c.campo->strExtraerValor(linea, 0)), c.clave);
         return formato;
     };
     const auto identificacion = [](kv::Collection& datos, const QString& nif, const QString& nombre, const char* tipo) {

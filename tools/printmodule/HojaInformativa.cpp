@@ -18,7 +18,8 @@ const QString kDocumento = QStringLiteral("HI347");
 const QString kPagina = QStringLiteral("HI_1");
 const QString kLista = QStringLiteral("LST_HI");
 // The sheet's own boxes.
-constexpr long kFichero = 5101, kTamano = 5102, kFecha = 5103, kMarcas = 5104, kControl = 5105, kNumero = 5106;
+// 5104 is the envelope's mark, 5105 the special marks.
+constexpr long kFichero = 5101, kTamano = 5102, kFecha = 5103, kHuella = 5104, kMarcas = 5105, kNumero = 5106;
 constexpr long kNif = 5121, kNombre = 5122, kDeclarados = 5123, kInmuebles = 5124, kImporte = 5125;
 
 QString clave(long contador)
@@ -45,7 +46,7 @@ bool booImprimirHojaInformativa(const ImpresionHoja& p_Impresion, const DatosHoj
     valores->add(QString::number(p_Datos.bytes), clave(kTamano));
     valores->add(p_Datos.momento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), clave(kFecha));
     valores->add(p_Datos.marcas, clave(kMarcas));
-    valores->add(p_Datos.hash, clave(kControl));
+    valores->add(p_Datos.hash, clave(kHuella));
     valores->add(QString::number(p_Datos.declaraciones.size()), clave(kNumero));
     auto filas = kv::Collection::create();
     for (const DatosHoja::Declaracion& d : p_Datos.declaraciones) {

@@ -7,6 +7,9 @@
 #include "clsGestorProgreso.h"
 #include "DaoDatabase.h"
 #include "FicheroInternet.h"
+#include "HojaInformativa.h"
+#include "clsInspectorFicheros.h"
+#include "clsMarcasEspeciales.h"
 #include "Impresoras.h"
 #include "clsFicherosSalida.h"
 #include "clsGestorMarImpMI.h"
@@ -170,23 +173,20 @@ struct Ejecucion {
     }
 };
 
-// The progress of the output copy goes to the log.
-class ProgresoRegistrado : public pm::IGestorProgreso {
-public:
-    explicit ProgresoRegistrado(Registro& registro) : m_registro(registro) {}
-    void setCurProgreso(double p) override { m_registro(QStringLiteral("progreso %1%").arg(p)); }
-    void setStrProcesoEnCurso(const QString& t) override { m_registro(t); }
-    void setStrProcesoGeneral(const QString& t) override { m_registro(QStringLiteral("destino ") + t); }
-
-private:
-    Registro& m_registro;
-};
-
 // The electronic run's output: the filing file built in the private temporary folder, then moved
 // to FICHEROINTERNET (its folder made when missing). An earlier file of that name stays as it was
 // unless the new one is complete.
+// What the information sheet needs beside the filing file.
+struct Hoja {
+    QString impresora; // "" when none is available: no sheet
+    QString carpetaImagenes;
+    QString marcas;
+    std::function<int()> cajas;
+};
+
 bool salidaInternet(Ejecucion& r, gfic::clsProcesadorFicheros& motor, const ComprobadorDatos& datos,
-                    const dao::DatabasePtr& db, const QString& temporal, const QString& destino)
+                    const dao::DatabasePtr& db, pm::clsGestorProgreso& progreso, const QString& temporal,
+                    const QString& destino, const Hoja& hoja)
 {
     const QFileInfo fin(destino);
     // The name tells one declaration ("i" + tax id) from several ("c" + number).
@@ -198,9 +198,9 @@ bool salidaInternet(Ejecucion& r, gfic::clsProcesadorFicheros& motor, const Comp
 
     FicheroInternet xml(motor, db);
     xml.strZELNET = r.entorno.carpetaDatos + QStringLiteral("/ZELNET.TXT");
-    xml.strMajor = QString::number(KVM_VERSION_MAJOR);
-    xml.strMinor = QString::number(KVM_VERSION_MINOR);
-    xml.strRevision = QString::number(KVM_REVISION);
+    xml.strMajor = QString::number(TERCIO_VERSION_MAJOR);
+    xml.strMinor = QString::number(TERCIO_VERSION_MINOR);
+    xml.strRevision = QString::number(r.entorno.revision);
     const QString generado = temporal + QLatin1Char('/') + nombre;
     QString motivo;
     QElapsedTimer reloj;
@@ -214,7 +214,6 @@ bool salidaInternet(Ejecucion& r, gfic::clsProcesadorFicheros& motor, const Comp
                QString::number(reloj.elapsed()) + QStringLiteral(" ms"));
 
     QDir().mkpath(fin.absolutePath());
-    ProgresoRegistrado progreso(r.registro);
     pm::clsFicherosSalida salida;
     salida.GestorMensajes = &r.mensajes;
     salida.GestorProgreso = &progreso;
@@ -227,6 +226,34 @@ bool salidaInternet(Ejecucion& r, gfic::clsProcesadorFicheros& motor, const Comp
         return false;
     }
     r.anotar(QStringLiteral("MEN"), QStringLiteral("343"), {destino, QString::number(bytes)});
+
+    // The information sheet; a sheet that cannot print is a warning.
+    if (hoja.impresora.isEmpty())
+        return true;
+    DatosHoja d;
+    d.fichero = QDir::toNativeSeparators(fin.absoluteFilePath());
+    d.bytes = bytes;
+    d.momento = QFileInfo(destino).lastModified();
+    d.marcas = hoja.marcas;
+    d.hash = xml.strHash();
+    for (const Declaracion& decl : datos.declaraciones())
+        d.declaraciones.push_back({decl.nif, decl.nombre, decl.declarados, decl.inmuebles, decl.importeDeclarados});
+    ImpresionHoja impresion;
+    impresion.db = db;
+    impresion.idioma = r.idioma;
+    impresion.carpetaImagenes = hoja.carpetaImagenes;
+    impresion.impresora = hoja.impresora;
+    impresion.versionMayor = TERCIO_VERSION_MAJOR;
+    impresion.versionMenor = TERCIO_VERSION_MINOR;
+    impresion.revision = r.entorno.revision;
+    impresion.cajas = hoja.cajas;
+    if (!giix::superficieImpresora())
+        giix::InstalarSuperficieImpresoras();
+    QString motivo2, pdf;
+    if (booImprimirHojaInformativa(impresion, d, motivo2, pdf))
+        r.anotar(QStringLiteral("MEN"), QStringLiteral("344"), {pdf.isEmpty() ? hoja.impresora : pdf});
+    else
+        r.anotar(QStringLiteral("AVI"), QStringLiteral("337"), {motivo2});
     return true;
 }
 
@@ -433,9 +460,22 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
                 r.anotar(QStringLiteral("MEN"), QStringLiteral("342"),
                          {ficheroDatos, QString::number(QFileInfo(ficheroDatos).size())});
                 // Output: the electronic filing file.
-                if (internet)
-                    salidaInternet(r, motor, comprobador, db, temporal.path(),
-                                   ruta(r.parametros.strParametro(QStringLiteral("FICHEROINTERNET"))));
+                if (internet) {
+                    Hoja hoja;
+                    hoja.impresora = hayImpresora ? impresora : QString();
+                    hoja.carpetaImagenes = entorno.carpetaModulo + QStringLiteral("/IMAGENES");
+                    bool importado = false;
+                    for (const Declaracion& d : comprobador.declaraciones())
+                        importado = importado || marcas.booMarcado(d.nif);
+                    hoja.marcas = pm::clsMarcasEspeciales().strMarcaEstadistica(
+                                      r.parametros.BooZel(), r.parametros.strParametro(QStringLiteral("TIPO_ORIGEN")),
+                                      importado) +
+                                  (pm::clsInspectorFicheros().booCalculoGeneral_MarcaH(ficheroDatos) ? QStringLiteral(" H")
+                                                                                                       : QString());
+                    hoja.cajas = [&cajas] { return cajas.cajas(); };
+                    salidaInternet(r, motor, comprobador, db, progreso, temporal.path(),
+                                   ruta(r.parametros.strParametro(QStringLiteral("FICHEROINTERNET"))), hoja);
+                }
             }
         }
     }
