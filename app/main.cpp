@@ -1,8 +1,11 @@
 // Entry point of the main program: the application object, the platform services, then the
 // start-up, which ends with the main window shown or with the program ending.
 #include "F_PRESENTADOR.h"
+#include "F_PREVIEW.h"
 #include "FocoSiguiente.h"
 #include "ImpresoraPrinterObject.h"
+#include "InstalarListas.h"
+#include "PresentacionPrograma.h"
 #include "QtMessageBoxHandler.h"
 #include "SuperficieImpresora.h"
 #include "TERCIO_MAIN_Inicio.h"
@@ -26,8 +29,14 @@ int main(int argc, char** argv)
     gfic::InstalarImpresoraPrinterObject();
     // Forms print through the print engine on the installed printers or the "PDF" printer.
     giix::InstalarSuperficieImpresoras();
+    // The print engine's previews show in the preview window.
+    giix::InstalarVentanaPreview();
     // The main module's submitter entry shows the submitter window.
     tercio::InstalarVentanaPresentador();
+    // The filing command runs the filing manager with this program's filing driver.
+    tercio::InstalarPresentacion();
+    // The main window's list launchers open the list windows.
+    tercio::InstalarVentanasLista();
     platform::setBusyPointerHandler([](bool busy) {
         if (busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -3,6 +3,7 @@
 
 #include "DaoLiterals.h"
 #include "FCC.h"
+#include "TextosLista.h"
 #include "core/Error.h"
 #include "core/vb.h"
 #include "platform/MsgBox.h"
@@ -18,8 +19,10 @@ const QString kClave = QStringLiteral("K_CLAVE");
 
 bool booVacio(const QString& texto) { return vb::Trim(texto).isEmpty(); }
 
+} // namespace
+
 // "##,##0.00"-style text of an amount with the user's separators, with the given decimals.
-QString formatoImporte(const kv::Variant& v, int decimales)
+QString NucleoLista::formatoImporte(const kv::Variant& v, int decimales)
 {
     kv::Currency c;
     if (v.type() == kv::VarType::Currency)
@@ -31,8 +34,6 @@ QString formatoImporte(const kv::Variant& v, int decimales)
     return fcc::strCurrencyMEM_PAN(c, true, static_cast<std::int16_t>(decimales), true);
 }
 
-} // namespace
-
 NucleoLista::NucleoLista(VistaLista* vista)
     : m_vista(vista)
 {
@@ -40,12 +41,20 @@ NucleoLista::NucleoLista(VistaLista* vista)
 
 // The control's standard report: the failure's description, "en ctrlLista.<operation>.", title
 // "Error", information icon.
-void NucleoLista::informar(const char* operacion) const
+void InformarErrorLista(const char* procedimiento, const char* objeto)
 {
     const vb::Error e = vb::toError(std::current_exception());
-    platform::MsgBox(e.description() + QStringLiteral("\r\nen ctrlLista.") + QLatin1String(operacion)
-                         + QStringLiteral(".\r\n"),
+    platform::MsgBox(e.description() + QStringLiteral("\r\nen ") + QLatin1String(objeto) + QLatin1Char('.')
+                         + QLatin1String(procedimiento) + QStringLiteral(".\r\n"),
                      platform::vbInformation, QStringLiteral("Error"));
+}
+
+void NucleoLista::informar(const char* operacion) const { InformarErrorLista(operacion); }
+
+void NucleoLista::CerrarConsulta()
+{
+    m_rs.reset();
+    m_pagina.clear();
 }
 
 void NucleoLista::setIdioma(const QString& idioma)
@@ -54,12 +63,14 @@ void NucleoLista::setIdioma(const QString& idioma)
     const QString u = vb::UCase(idioma);
     if (u == QLatin1String("EUS") || u == QLatin1String("E")) {
         m_codigoIdioma = QStringLiteral("EUS");
-        m_captionNumRegistros = QStringLiteral("Erregistro kop.:");
+        m_offsetIdioma = 100;
     } else if (u == QLatin1String("CAS") || u == QLatin1String("C")) {
         m_codigoIdioma = QStringLiteral("CAS");
-        m_captionNumRegistros = QStringLiteral("Núm. Registros:");
+        m_offsetIdioma = 0;
     }
 }
+
+QString NucleoLista::strNumRegistros() const { return strTextoLista(101 + m_offsetIdioma); }
 
 // ---- Column definitions ------------------------------------------------------------------------
 
@@ -199,6 +210,8 @@ std::int32_t NucleoLista::lngNumRegistros() const { return booHayRegistros() ? m
 void NucleoLista::CargarDatos(bool actualizarConsulta, bool actualizarContador)
 {
     platform::setBusyPointer(true);
+    if (m_vista)
+        m_vista->CargarConfiguracion(FicheroINI);
     if (!actualizarConsulta) {
         CargarElementos();
         platform::setBusyPointer(false);
@@ -217,6 +230,13 @@ void NucleoLista::CargarDatos(bool actualizarConsulta, bool actualizarContador)
         strSQLSelect = select + QStringLiteral(" from ") + tablas.join(QLatin1Char(','));
     }
     m_consulta = booVacio(strSQLWhere) ? strSQLSelect : strSQLSelect + QStringLiteral(" where ") + strSQLWhere;
+    // The order: the stored one when the list has its INI file, else the one in memory.
+    const kv::CollectionPtr orden = booHayFicheroINI() ? Orden() : m_colOrden;
+    if (orden) {
+        const QString textoOrden = strTextoOrden(orden);
+        if (!textoOrden.isEmpty())
+            m_consulta += QStringLiteral(" order by ") + textoOrden;
+    }
     try {
         if (!m_hayDefinicion || !BDWrite)
             throw vb::Error(vb::errObjectNotSet);

@@ -9,6 +9,7 @@
 #include "VistaLista.h"
 #include "clsControlLista.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -21,9 +22,16 @@ namespace listctl {
 // Value class of a column: 0 text, 1 other number, 2 date, 3 amount, 4 percentage.
 enum ClaseValor : std::int32_t { Texto = 0, Numero = 1, Fecha = 2, Importe = 3, Porcentaje = 4 };
 
+// The control's standard report of a failure in flight: a box titled "Error" (information icon)
+// with its description and "en <objeto>.<procedimiento>.".
+void InformarErrorLista(const char* procedimiento, const char* objeto = "ctrlLista");
+
 class NucleoLista {
 public:
     explicit NucleoLista(VistaLista* vista = nullptr);
+    void setVista(VistaLista* vista) { m_vista = vista; }
+    // Lets go of the open query and the page (the list view keeps what it shows).
+    void CerrarConsulta();
 
     dao::DatabasePtr BDRead;
     dao::DatabasePtr BDWrite;
@@ -47,8 +55,10 @@ public:
     QString Idioma() const { return m_idioma; }
     void setIdioma(const QString& idioma);
     QString strCodigoIdioma() const { return m_codigoIdioma; }
+    // Offset of the fixed texts of the language: 0 Spanish, 100 Basque.
+    std::int16_t intIdioma() const { return m_offsetIdioma; }
     // Caption before the record count ("Núm. Registros:" / "Erregistro kop.:").
-    QString strNumRegistros() const { return m_captionNumRegistros; }
+    QString strNumRegistros() const;
 
     // ---- Column definitions.
     void ConfigurarLista(const QString& nombre, const QString& tablaDefiniciones = QStringLiteral("DefGListas"));
@@ -107,6 +117,52 @@ public:
     // Rows of a recordset (every field under its name, then "K_CLAVE"), at most `maximo` (-1 all);
     // null on any failure or for an empty recordset.
     static kv::CollectionPtr colLeerRegistros(const dao::RecordsetPtr& rs, std::int32_t maximo);
+    // The open query of the last load (null when none is open).
+    const dao::RecordsetPtr& recordset() const { return m_rs; }
+
+    // ---- Stored sort order (program INI, section "CONF_" + list name).
+    QString FicheroINI;
+    // Set once the sort dialog has been opened on the list: from then on every order set is also
+    // written to the INI file.
+    bool booGuardarOrden = false;
+    // The stored order when the INI file holds one for the list, else the order in memory; null
+    // (after a warning) without an INI file. Stored entries that name no field of the list, or a
+    // direction other than ASC or DESC, are left out; a missing direction is ASC.
+    kv::CollectionPtr Orden();
+    void setOrden(const kv::CollectionPtr& orden);
+    // Appends a field to the order (a new one when null) and makes it the list's order, unless
+    // the INI file's "CONFIGURACIONLISTAS" names the list. False without an INI file.
+    bool booEstablecerOrden(const QString& campo, const kv::CollectionPtr& orden = nullptr,
+                            const QString& tipoOrden = QStringLiteral("ASC"));
+    static QString INI_strLeerString(const QString& fichero, const QString& seccion, const QString& entrada,
+                                     const QString& defecto);
+    static std::int16_t INI_intEscribirString(const QString& fichero, const QString& seccion,
+                                              const QString& entrada, const QString& valor);
+    // The order clause of an order ("C020_NOMBRE ASC,C010_NIF DESC"): only fields of the list,
+    // spelled as the definitions spell them, and ASC or DESC (blank: ASC); "" when none is left.
+    QString strTextoOrden(const kv::CollectionPtr& orden) const;
+
+    // ---- Search over the whole query: the first row from the top (or after the current row)
+    // whose field matches the text in the mode (0 anywhere, 1 whole field, 2 beginning) becomes the
+    // current row, shown selected on its page. The text is normalised in place (trimmed, capitals).
+    void Buscar(QString& texto, const QString& campo, std::int16_t& modo, bool siguiente);
+    // "1" or the position of the text in the value when it matches (a number above 0), "0" when
+    // not, "" for an unknown mode. Both texts are trimmed and put in capitals in place.
+    static QString intBuscarCadena(QString& texto, QString& valor, std::int16_t modo);
+
+    // ---- Printing: the listing of the rows (from colLeerRegistros) as lines, raising
+    // BeforeShow for each row.
+    struct LineaImpresa {
+        QString texto;
+        bool negrita = false;
+        bool operator==(const LineaImpresa&) const = default;
+    };
+    QList<LineaImpresa> lineasImpresion(const QString& titulo, const QString& subtitulo, const QString& modelo,
+                                        const kv::CollectionPtr& registros, const QStringList* totales,
+                                        const QDateTime& ahora);
+    // Fits a text to a width: trimmed, cut keeping its left part, filled with blanks after it
+    // (alineacion 0), before it (1) or around it (2).
+    static QString strAjustar(const QString& texto, std::int32_t alineacion, std::int32_t ancho);
 
 private:
     kv::CollectionPtr colDatos(std::int32_t posicion);
@@ -115,11 +171,19 @@ private:
     void BuscarPosicion(const QList<QPair<QString, QString>>& condicion);
     std::int32_t claseColumna(int posicion) const;
     void informar(const char* operacion) const;
+    static QString formatoImporte(const kv::Variant& v, int decimales);
+    kv::CollectionPtr ObtenerColeccionINI(std::int32_t numero);
+    bool booHayFicheroINI() const;
+    QString strSeccionOrden() const { return QStringLiteral("CONF_") + m_nombreLista; }
+    void ImprimirTitulo(QList<LineaImpresa>& lineas, const QString& titulo, const QString& subtitulo,
+                        const QString& modelo, const QString& regla, const QDateTime& ahora) const;
+    QString strCeldaImpresa(int columna, const kv::Variant& valor) const;
 
     VistaLista* m_vista;
     QString m_idioma = QStringLiteral("CAS");
     QString m_codigoIdioma = QStringLiteral("CAS");
-    QString m_captionNumRegistros = QStringLiteral("Núm. Registros:");
+    std::int16_t m_offsetIdioma = 0;
+    kv::CollectionPtr m_colOrden;
     QList<ControlListaPtr> m_definicion;
     bool m_hayDefinicion = false;
     QHash<QString, int> m_porCampo;

@@ -2,6 +2,7 @@
 #include "VistaListView.h"
 
 #include "ListView.h"
+#include "core/vb.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -48,6 +49,22 @@ void VistaListView::SeleccionarElemento(int n)
 {
     m_lista->setFocus();
     m_envoltorio.SeleccionarFila(n);
+}
+
+void VistaListView::CargarConfiguracion(const QString& fichero)
+{
+    if (vb::Trim(fichero).isEmpty())
+        return;
+    QString ruta = fichero;
+    m_envoltorio.CargarConfiguracion(ruta);
+}
+
+void VistaListView::GuardarConfiguracion(const QString& fichero)
+{
+    if (vb::Trim(fichero).isEmpty())
+        return;
+    QString ruta = fichero;
+    m_envoltorio.GuardarConfiguracion(ruta);
 }
 
 std::int32_t VistaListView::lngNumeroFila(const QString& claveElemento)

@@ -23,6 +23,8 @@ public:
     void Clear() override;
     void AgregarFila(const kv::Collection& fila, const QString& icono, std::int32_t numeroFila) override;
     void SeleccionarElemento(int n) override;
+    void CargarConfiguracion(const QString& fichero) override;
+    void GuardarConfiguracion(const QString& fichero) override;
 
     // The row number an item carries (0 when it carries none).
     static std::int32_t lngNumeroFila(const QString& claveElemento);

@@ -26,6 +26,9 @@ public:
     // Selects item n (from 1) of the page and scrolls it into view; an item the page does not
     // have selects nothing.
     virtual void SeleccionarElemento(int n) = 0;
+    // The stored column widths of the list, read from or written to the INI file (blank: none).
+    virtual void CargarConfiguracion(const QString& fichero) { (void)fichero; }
+    virtual void GuardarConfiguracion(const QString& fichero) { (void)fichero; }
 };
 
 } // namespace listctl

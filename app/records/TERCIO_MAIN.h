@@ -12,6 +12,7 @@
 #include "clsgestorObjetos.h"
 #include "core/Collection.h"
 
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -38,6 +39,11 @@ public:
     // True when this running copy holds the lock of the object and value after the call.
     virtual bool booBloquear(const QString& p_strObjeto, const QString& p_strValor) = 0;
     virtual void Desbloquear(const QString& p_strObjeto, const QString& p_strValor) = 0;
+    // Reopens the network database for this copy alone; false (shared again) while another copy
+    // has it open. A manager without a network database grants it.
+    virtual bool booConectarAccesoExclusivo() { return true; }
+    // Reopens the network database shared; true on success.
+    virtual bool booConectarAccesoCompartido() { return true; }
 };
 
 // The import marks of a database (table MARCAS_IMPORTACION).
@@ -124,8 +130,10 @@ bool booExisteDeclarante(const QString& p_strNif);
 void MostrarDatosPresentador(const QString& p_strIdioma);
 // Moves the grave errors of the list into p_colSalida as collections of texts (error, field,
 // value; each only when not empty). False after a run-time error (box "booObtenerColeccion").
-bool booObtenerColeccion(
-    gerr::clsListaErrores& p_objListaErrores, const QString& p_strIdioma, kv::Collection& p_colSalida);
+// With p_booTodas the entries that are not grave follow, in list order, and the list ends empty;
+// p_Origenes (when given) receives the entry each output item was made from, in output order.
+bool booObtenerColeccion(gerr::clsListaErrores& p_objListaErrores, const QString& p_strIdioma,
+    kv::Collection& p_colSalida, QList<gerr::RegErrorPtr>* p_Origenes = nullptr, bool p_booTodas = false);
 // Position (from 1) of the first error of the list with that object, field and number; -1 if none.
 std::int16_t intClaveError(const gerr::clsListaErrores& p_objListaErrores, const QString& p_strObjeto,
     const QString& p_strCampo, std::int32_t p_lngCodigo);

@@ -94,11 +94,29 @@ std::int16_t intClaveError(const gerr::clsListaErrores& p_objListaErrores, const
     return t.ok() ? posicion : std::int16_t(-1);
 }
 
-bool booObtenerColeccion(
-    gerr::clsListaErrores& p_objListaErrores, const QString& p_strIdioma, kv::Collection& p_colSalida)
+bool booObtenerColeccion(gerr::clsListaErrores& p_objListaErrores, const QString& p_strIdioma,
+    kv::Collection& p_colSalida, QList<gerr::RegErrorPtr>* p_Origenes, bool p_booTodas)
 {
     vb::Trap t(QStringLiteral("booObtenerColeccion"));
     const bool eus = p_strIdioma == QLatin1String("E");
+    // The texts of one entry: error, field, value, each only when not empty.
+    const auto agregar = [&](const gerr::RegErrorPtr& error) {
+        QString textoError, textoCampo;
+        if (const gerr::DefErrorPtr def = gobjGestorErrores->objDefError(error->lngCodigo))
+            textoError = eus ? def->strDesEus() : def->strDesCas();
+        QString objeto = error->strObjeto;
+        QString campo = error->objCampo->strNombre;
+        if (const gerr::DefCampoPtr defCampo = gobjGestorErrores->objDefCampo(objeto, campo))
+            textoCampo = eus ? defCampo->strDesEus : defCampo->strDesCas;
+        const QString valor = error->objCampo->strValor;
+        auto item = kv::Collection::create();
+        for (const QString& s : { textoError, textoCampo, valor })
+            if (!s.isEmpty())
+                item->add(s);
+        p_colSalida.add(item);
+        if (p_Origenes)
+            p_Origenes->append(error);
+    };
     // One pass per grave error still in the list: warnings and notices are left where they are
     // (the first grave error of a list without any would be a box of its own each pass).
     bool seguir = true;
@@ -113,19 +131,7 @@ bool booObtenerColeccion(
                 seguir = false;
                 return;
             }
-            QString textoError, textoCampo;
-            if (const gerr::DefErrorPtr def = gobjGestorErrores->objDefError(error->lngCodigo))
-                textoError = eus ? def->strDesEus() : def->strDesCas();
-            QString objeto = error->strObjeto;
-            QString campo = error->objCampo->strNombre;
-            if (const gerr::DefCampoPtr defCampo = gobjGestorErrores->objDefCampo(objeto, campo))
-                textoCampo = eus ? defCampo->strDesEus : defCampo->strDesCas;
-            const QString valor = error->objCampo->strValor;
-            auto item = kv::Collection::create();
-            for (const QString& s : { textoError, textoCampo, valor })
-                if (!s.isEmpty())
-                    item->add(s);
-            p_colSalida.add(item);
+            agregar(error);
             const std::int16_t posicion
                 = intClaveError(p_objListaErrores, error->strObjeto, error->objCampo->strNombre, error->lngCodigo);
             if (posicion < 1)
@@ -133,6 +139,15 @@ bool booObtenerColeccion(
             p_objListaErrores.colErrores()->remove(posicion);
         });
     }
+    if (p_booTodas && t.ok())
+        t.step([&] {
+            const kv::CollectionPtr& resto = p_objListaErrores.colErrores();
+            while (resto->count() > 0) {
+                if (const auto error = resto->item(1).toObjectAs<gerr::clsRegError>())
+                    agregar(error);
+                resto->remove(1);
+            }
+        });
     return t.ok();
 }
 

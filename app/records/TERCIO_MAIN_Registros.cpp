@@ -7,17 +7,15 @@
 #include "core/vb.h"
 #include "ctlTextBox.h"
 
+#include <QHash>
+
 namespace tercio {
 
 namespace {
 
 // One property of an object as the preparation routines see it: its tag (upper case, trimmed)
 // and its output counter.
-struct PropiedadSalida {
-    QString nombre;
-    QString tag;
-    std::int32_t contador = 0;
-};
+using PropiedadSalida = gobj::PropiedadEtiquetada;
 
 // Walks the object's properties that have a tag and a positive counter. For each one whose
 // counter has an entry in the collection, calls the body with the entry's value. A counter
@@ -27,6 +25,18 @@ template <class Body>
 void RecorrerPropiedades(
     vb::Trap& t, kv::Collection& mac, gobj::clsgestorObjetos& objetos, const QString& objeto, Body body)
 {
+    const auto valorDe = [&](const PropiedadSalida& p) {
+        QString valor;
+        if (t.step([&] { valor = vb::CStr(mac.item(kv::key(p.contador))); }))
+            body(p, valor);
+    };
+    // The definition's list, kept while it is unchanged, when reading it raises no error.
+    if (const auto* etiquetadas = objetos.propiedadesEtiquetadas(objeto)) {
+        for (const PropiedadSalida& p : *etiquetadas)
+            valorDe(p);
+        return;
+    }
+    // Otherwise property by property, each error in its box.
     auto lista = kv::Collection::create();
     t.step([&] { objetos.ObtenerListaPropiedades(objeto, lista); });
     while (lista->count() > 0) {
@@ -41,10 +51,7 @@ void RecorrerPropiedades(
             continue;
         if (p.tag.isEmpty() || p.contador <= 0)
             continue;
-        QString valor;
-        if (!t.step([&] { valor = vb::CStr(mac.item(kv::key(p.contador))); }))
-            continue;
-        body(p, valor);
+        valorDe(p);
     }
 }
 
@@ -56,18 +63,33 @@ void AgregarDatosDuplicados(
     vb::Trap t(QStringLiteral("Agregar Datos Duplicados"));
     RecorrerPropiedades(
         t, p_colMAC, p_objGestorObjetos, p_strObjeto, [&](const PropiedadSalida& p, const QString& valor) {
+            // The positions a tag names depend on its text alone: read once, when reading it
+            // went through to the end.
+            static thread_local QHash<QString, QList<std::int32_t>> posicionesLeidas;
+            // A position already filled is reported and left as it is.
+            const auto poner = [&](std::int32_t n) { t.step([&] { p_colMAC.add(valor, kv::key(n)); }); };
+            const auto leidas = posicionesLeidas.constFind(p.tag);
+            if (leidas != posicionesLeidas.constEnd()) {
+                for (const std::int32_t n : *leidas)
+                    poner(n);
+                return;
+            }
             kv::Collection partes;
             if (!t.step([&] { kun::DescomponerCadena(p.tag, QStringLiteral(","), &partes, 0, true, false); }))
                 return;
+            QList<std::int32_t> posiciones;
             while (partes.count() > 0) {
                 const QString parte = vb::CStr(partes.item(1));
                 partes.remove(1);
                 if (parte.size() < 2 || parte.at(0) != QLatin1Char('C'))
                     continue;
                 const std::int32_t n = vb::CLng(vb::Val(parte.mid(1)));
-                // A position already filled is reported and left as it is.
-                t.step([&] { p_colMAC.add(valor, kv::key(n)); });
+                posiciones.append(n);
+                poner(n);
             }
+            if (posicionesLeidas.size() >= 1024)
+                posicionesLeidas.clear();
+            posicionesLeidas.insert(p.tag, posiciones);
         });
 }
 

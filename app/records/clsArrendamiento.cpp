@@ -55,6 +55,22 @@ bool clsArrendamiento::booBAS_MEM(const gobj::Instancia& p_Arrendamiento, const 
     return trap.ok() && cargado;
 }
 
+bool clsArrendamiento::booFila_MEM(const gobj::Instancia& p_Arrendamiento, const gobj::Instancia& p_Declarante,
+    const gobj::Instancia& p_Declarado, std::int32_t p_lngCodArren, const kv::Collection& p_Fila)
+{
+    vb::Trap trap(QStringLiteral("(Arrendamiento) BAS->MEM"));
+    (void)booNUEVO(p_Arrendamiento);
+    kv::Collection datos;
+    trap.step([&] { Agrupar(datos, p_Arrendamiento, p_Declarante, p_Declarado); });
+    if (p_lngCodArren <= 0)
+        return trap.ok();
+    trap.step([&] {
+        registro::Asignar(kArrendamiento, QStringLiteral("COD_ARREN"), p_lngCodArren, p_Arrendamiento);
+        (void)gobjGestorSQL->booBAS_MEM(kConexion, p_Fila, datos, *gobjGestorObjetos);
+    });
+    return trap.ok();
+}
+
 bool clsArrendamiento::booMEM_BAS(
     kv::Collection& p_Datos, bool p_booAlta, const QString& p_strIdioma, bool p_booImportacion)
 {

@@ -22,6 +22,10 @@ public:
     // answers true.
     bool booBAS_MEM(const gobj::Instancia& p_Arrendamiento, const gobj::Instancia& p_Declarante,
         const gobj::Instancia& p_Declarado, std::int32_t p_lngCodArren);
+    // The same load from a row of connection DATOS_ARRENDAMIENTO already read (columns in the
+    // connection's order).
+    bool booFila_MEM(const gobj::Instancia& p_Arrendamiento, const gobj::Instancia& p_Declarante,
+        const gobj::Instancia& p_Declarado, std::int32_t p_lngCodArren, const kv::Collection& p_Fila);
     // Stores the rental of p_Datos ("ARRENDAMIENTO" with its "DECLARANTE" and "DECLARADO"),
     // numbering it when adding. A duplicate rental shows message PAN 23.
     bool booMEM_BAS(kv::Collection& p_Datos, bool p_booAlta, const QString& p_strIdioma, bool p_booImportacion);

@@ -19,43 +19,72 @@ bool clsDeclarado::booNUEVO(const gobj::Instancia& p_Datos)
     return trap.ok();
 }
 
+bool clsDeclarado::booPrepararCarga(vb::Trap& p_trap, const gobj::Instancia& p_Declarado,
+    const gobj::Instancia& p_Declarante, QString& p_strNif, QString& p_strCodRep, std::int32_t p_lngCodOper,
+    kv::Collection& p_datos)
+{
+    p_trap.step([&] {
+        p_strNif = vb::UCase(vb::Trim(p_strNif));
+        p_strCodRep = vb::Trim(p_strCodRep);
+    });
+    if (!booNUEVO(p_Declarado))
+        p_trap.fail();
+    p_trap.step([&] {
+        p_datos.add(p_Declarado, kDeclarado);
+        p_datos.add(p_Declarante, kDeclarante);
+    });
+    // An empty key (a new party) loads nothing.
+    if (p_strNif.isEmpty() || p_strCodRep < QLatin1String("0") || p_lngCodOper < 1)
+        return false;
+    p_trap.step([&] {
+        registro::Asignar(kDeclarado, QStringLiteral("NIF"), p_strNif, p_Declarado);
+        registro::Asignar(kDeclarado, QStringLiteral("COD_REP"), p_strCodRep, p_Declarado);
+        registro::Asignar(kDeclarado, QStringLiteral("COD_OPER"), p_lngCodOper, p_Declarado);
+    });
+    return p_trap.ok();
+}
+
+void clsDeclarado::MoverNifInterno(
+    vb::Trap& p_trap, const gobj::Instancia& p_Declarado, const QString& p_strNif, bool p_booNifInterno)
+{
+    p_trap.step([&] {
+        if (p_booNifInterno && booEsNifInterno(p_strNif)) {
+            registro::Asignar(kDeclarado, QStringLiteral("NIF_INTERNO"), p_strNif, p_Declarado);
+            registro::Asignar(kDeclarado, QStringLiteral("NIF"), QString(), p_Declarado);
+        }
+    });
+}
+
 bool clsDeclarado::booBAS_MEM(const gobj::Instancia& p_Declarado, const gobj::Instancia& p_Declarante, QString p_strNif,
     QString p_strCodRep, std::int32_t p_lngCodOper, bool p_booNifInterno)
 {
     vb::Trap trap(QStringLiteral("(Declarado) BAS->MEM"));
     bool cargado = true;
     kv::Collection datos;
-    trap.step([&] {
-        p_strNif = vb::UCase(vb::Trim(p_strNif));
-        p_strCodRep = vb::Trim(p_strCodRep);
-    });
-    if (!booNUEVO(p_Declarado))
-        trap.fail();
-    trap.step([&] {
-        datos.add(p_Declarado, kDeclarado);
-        datos.add(p_Declarante, kDeclarante);
-    });
-    // An empty key (a new party) loads nothing.
-    if (p_strNif.isEmpty() || p_strCodRep < QLatin1String("0") || p_lngCodOper < 1)
+    if (!booPrepararCarga(trap, p_Declarado, p_Declarante, p_strNif, p_strCodRep, p_lngCodOper, datos))
         return trap.ok();
     trap.step([&] {
-        registro::Asignar(kDeclarado, QStringLiteral("NIF"), p_strNif, p_Declarado);
-        registro::Asignar(kDeclarado, QStringLiteral("COD_REP"), p_strCodRep, p_Declarado);
-        registro::Asignar(kDeclarado, QStringLiteral("COD_OPER"), p_lngCodOper, p_Declarado);
+        cargado = booRecuperarDatosConexion(kConexionDeclarado, datos, *gobjGestorSQL, *gobjGestorObjetos)
+            && booRecuperarDatosConexion(kConexionPersona, datos, *gobjGestorSQL, *gobjGestorObjetos);
     });
-    if (trap.ok()) {
-        trap.step([&] {
-            cargado = booRecuperarDatosConexion(kConexionDeclarado, datos, *gobjGestorSQL, *gobjGestorObjetos)
-                && booRecuperarDatosConexion(kConexionPersona, datos, *gobjGestorSQL, *gobjGestorObjetos);
-        });
-    }
-    trap.step([&] {
-        if (p_booNifInterno && booEsNifInterno(p_strNif)) {
-            registro::Asignar(kDeclarado, QStringLiteral("NIF_INTERNO"), p_strNif, p_Declarado);
-            registro::Asignar(kDeclarado, QStringLiteral("NIF"), QString(), p_Declarado);
-        }
-    });
+    MoverNifInterno(trap, p_Declarado, p_strNif, p_booNifInterno);
     return trap.ok() && cargado;
+}
+
+bool clsDeclarado::booFilas_MEM(const gobj::Instancia& p_Declarado, const gobj::Instancia& p_Declarante,
+    QString p_strNif, QString p_strCodRep, std::int32_t p_lngCodOper, bool p_booNifInterno,
+    const kv::Collection& p_filaDeclarado, const kv::Collection& p_filaPersona)
+{
+    vb::Trap trap(QStringLiteral("(Declarado) BAS->MEM"));
+    kv::Collection datos;
+    if (!booPrepararCarga(trap, p_Declarado, p_Declarante, p_strNif, p_strCodRep, p_lngCodOper, datos))
+        return trap.ok();
+    trap.step([&] {
+        (void)gobjGestorSQL->booBAS_MEM(kConexionDeclarado, p_filaDeclarado, datos, *gobjGestorObjetos);
+        (void)gobjGestorSQL->booBAS_MEM(kConexionPersona, p_filaPersona, datos, *gobjGestorObjetos);
+    });
+    MoverNifInterno(trap, p_Declarado, p_strNif, p_booNifInterno);
+    return trap.ok();
 }
 
 bool clsDeclarado::booELIMINAR(

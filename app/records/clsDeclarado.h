@@ -6,6 +6,7 @@
 #include "TERCIO_MAIN.h"
 
 #include "core/Collection.h"
+#include "core/Error.h"
 
 #include <QString>
 #include <cstdint>
@@ -24,6 +25,11 @@ public:
     // internal identifier is moved from NIF to NIF_INTERNO.
     bool booBAS_MEM(const gobj::Instancia& p_Declarado, const gobj::Instancia& p_Declarante, QString p_strNif,
         QString p_strCodRep, std::int32_t p_lngCodOper, bool p_booNifInterno);
+    // The same load from rows already read: the operation row of connection DATOS_DECLARADO and
+    // the person row of DATOS_PERSONA_DECLARADO, each with its columns in the connection's order.
+    bool booFilas_MEM(const gobj::Instancia& p_Declarado, const gobj::Instancia& p_Declarante, QString p_strNif,
+        QString p_strCodRep, std::int32_t p_lngCodOper, bool p_booNifInterno, const kv::Collection& p_filaDeclarado,
+        const kv::Collection& p_filaPersona);
     // Stores the party of p_Datos ("DECLARADO" with its "DECLARANTE"): representative code,
     // operation number and internal identifier when adding, the person row and the operation row,
     // then the party's province or country on its other rows. A duplicate operation shows message
@@ -56,6 +62,14 @@ public:
     bool booBorrarArrendamientos(std::int32_t p_lngCodOper);
 
 private:
+    // The first steps of a load: a fresh instance with its key; false when the key is empty
+    // (nothing to load) or a step failed (p_booOk tells which).
+    bool booPrepararCarga(vb::Trap& p_trap, const gobj::Instancia& p_Declarado, const gobj::Instancia& p_Declarante,
+        QString& p_strNif, QString& p_strCodRep, std::int32_t p_lngCodOper, kv::Collection& p_datos);
+    // Moves an internal identifier from NIF to NIF_INTERNO when asked.
+    static void MoverNifInterno(
+        vb::Trap& p_trap, const gobj::Instancia& p_Declarado, const QString& p_strNif, bool p_booNifInterno);
+
     // Highest representative code of the filer and representative ("0" when none); false when
     // the query did not run.
     bool booObtenerCodRepMaximo(const QString& p_strNifDec, const QString& p_strNifRep, QString& p_strCodRep);

@@ -30,8 +30,6 @@
 
 namespace tercio {
 
-namespace {
-
 // The administration's shield beside the window's title.
 QPixmap escudo()
 {
@@ -54,8 +52,6 @@ QPixmap escudo()
     g.drawLine(QPointF(25, 9), QPointF(9, 27));
     return p;
 }
-
-} // namespace
 
 VentanaRegistro::VentanaRegistro(const QString& p_strNombre, const QString& p_strObjeto, QWidget* parent)
     : QWidget(parent, Qt::Window)

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 class QFrame;
+class QPixmap;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -152,6 +153,9 @@ private:
     QFrame* m_fraGeneral;
     bool m_cargada = false;
 };
+
+// The administration's shield shown beside a window's title.
+QPixmap escudo();
 
 // Runs a step of a handler that ignores its errors.
 void SinErrores(const std::function<void()>& p_paso);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ClsConversionBD.h"
+#include "clsModNifPrivada.h"
 #include "core/Collection.h"
 
 #include <QString>
@@ -146,6 +147,23 @@ enum class VentanaLista { Declarantes, Declarados, ArrendamientosDeclarado, Arre
 // when the user accepted nothing).
 using EscogerDeclarado = std::function<bool(const ListaRegistros& p_lista, kv::CollectionPtr& p_Escogido)>;
 
+// ---- Documents attached to a declaration, opened for one filer ----
+
+// A rectification writ (1), an answer to a requirement (2) or an appeal (3) of the
+// attached-documents library.
+class IDocumentoAdjunto {
+public:
+    virtual ~IDocumentoAdjunto() = default;
+    // The tax id or name of the filer (p_booRepre false) or of its representative (true) that the
+    // document window starts from.
+    virtual void AsignarNIF(bool p_booRepre, const QString& p_strValor) = 0;
+    virtual void AsignarNombre(bool p_booRepre, const QString& p_strValor) = 0;
+    // Path of the help program's read database.
+    virtual void setStrBDProgramaAyuda(const QString& p_strRuta) = 0;
+    // Starts the library, shows the document window modally and returns when it has closed.
+    virtual void Mostrar(const QString& p_strIdioma, const QString& p_strModelo, bool p_booPruebas) = 0;
+};
+
 // ---- The installed libraries ----
 
 struct Componentes {
@@ -167,6 +185,10 @@ struct Componentes {
     // Creates a list window (shown modeless by the launcher).
     std::function<QWidget*(VentanaLista, const ListaRegistros&)> crearVentanaLista;
     EscogerDeclarado escogerDeclarado;
+    // The change of a tax identifier (window F_NIF), one object per change.
+    std::function<std::unique_ptr<clsModNifPrivada>()> crearModNifPrivada;
+    // A document of the attached-documents library: 1 rectification, 2 requirement, 3 appeal.
+    std::function<std::unique_ptr<IDocumentoAdjunto>(int p_intDocumento)> crearDocumentoAdjunto;
 };
 
 // The libraries installed in this run (all empty until a library installs itself).

@@ -39,9 +39,9 @@ public:
     // management is off (its warning shown); false when no slot could be taken (no message).
     [[nodiscard]] bool booInicializar(QString& p_strCarpetaUsuarios);
     // Opens the network database shared (earlier connection and own lock rows dropped first).
-    [[nodiscard]] bool booConectarAccesoCompartido();
+    [[nodiscard]] bool booConectarAccesoCompartido() override;
     // Opens it exclusively and empties BLOQUEOS; when refused, reconnects shared and gives false.
-    [[nodiscard]] bool booConectarAccesoExclusivo();
+    [[nodiscard]] bool booConectarAccesoExclusivo() override;
 
     // Takes the lock of a record kind and key (both trimmed and upper-cased; an empty key is "-").
     // A lock held by a copy that no longer runs is taken over with all of that copy's rows.

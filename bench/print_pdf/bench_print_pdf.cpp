@@ -1,6 +1,6 @@
 // Times 1,000 pages (KV_BENCH_PAGINAS) of 50 values each on an SVG page background printed to PDF through the print
-// engine's printer output, against drawing the same background and texts straight with QPainter on
-// a QPrinter, and prints the ratio.
+// engine's printer output, against drawing the same texts straight with QPainter on a QPrinter over
+// the background rendered once at 300 dpi, and prints the ratio.
 #include "B_PRINTER.h"
 #include "ClsProcesadorImpresion.h"
 #include "SuperficieImpresora.h"
@@ -23,6 +23,11 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     platform::setMessageBoxHandler(std::make_shared<platform::MessageBoxRecorder>());
     QTemporaryDir dir;
+    // KV_BENCH_CONSERVAR keeps the PDF files for a look.
+    if (!qEnvironmentVariableIsEmpty("KV_BENCH_CONSERVAR")) {
+        dir.setAutoRemove(false);
+        std::printf("files in %s\n", qPrintable(dir.path()));
+    }
     const QString svg = dir.filePath(QStringLiteral("PAGINA.WMF"));
     {
         QFile f(svg);
@@ -68,7 +73,13 @@ int main(int argc, char** argv)
         impresora.setOutputFormat(QPrinter::PdfFormat);
         impresora.setOutputFileName(dir.filePath(QStringLiteral("directo.pdf")));
         QPainter p(&impresora);
-        QSvgRenderer fondo(svg);
+        QSvgRenderer svgFondo(svg);
+        QImage fondo(2480, 3508, QImage::Format_RGB32);
+        fondo.fill(Qt::white);
+        {
+            QPainter pf(&fondo);
+            svgFondo.render(&pf);
+        }
         const double escala = impresora.resolution() / 1440.0;
         QFont f(QStringLiteral("Courier New"));
         f.setPointSizeF(8);
@@ -77,7 +88,7 @@ int main(int argc, char** argv)
             if (pagina > 0)
                 impresora.newPage();
             if (conFondo)
-                fondo.render(&p, QRectF(0, 0, 11906 * escala, 16838 * escala));
+                p.drawImage(QRectF(0, 0, 11906 * escala, 16838 * escala), fondo);
             for (int v = 0; v < kValores; ++v)
                 p.drawText(QPointF((800 + (v % 2) * 6000) * escala, (600 + v * 300 + 160) * escala),
                            QStringLiteral("VALOR %1-%2").arg(pagina).arg(v));
@@ -85,8 +96,10 @@ int main(int argc, char** argv)
     }
     const double directo = t.nsecsElapsed() / 1e6;
     std::printf("%-44s %10s %10s %8s\n", "work", "engine ms", "raw ms", "ratio");
-    std::printf("%-44s %10.1f %10.1f %8.1f   (%.1f MB, failure %d)\n", "pages x 50 values on an SVG page to PDF", motor,
-                directo, motor / directo, QFileInfo(superficie->documentos().value(0)).size() / 1e6, fallo ? 1 : 0);
+    std::printf("%-44s %10.1f %10.1f %8.1f   (%d pages, %.1f MB against %.1f MB, failure %d)\n",
+                "pages x 50 values on an SVG page to PDF", motor, directo, motor / directo, kPaginas,
+                QFileInfo(superficie->documentos().value(0)).size() / 1e6,
+                QFileInfo(dir.filePath(QStringLiteral("directo.pdf"))).size() / 1e6, fallo ? 1 : 0);
     giix::EstablecerSuperficieImpresora({});
     return 0;
 }

@@ -8,6 +8,7 @@
 // file's MD5, so that two builds can be compared byte for byte.
 //
 // Usage: bench_records [N ...]   (default 1000 10000 100000; medians of 3 runs below 100,000)
+#include "CarreteraBench.h"
 #include "EscritorLineas.h"
 #include "TERCIO_MAIN.h"
 #include "clsDeclarado.h"
@@ -33,6 +34,7 @@
 namespace {
 
 using namespace tercio;
+using namespace carretera;
 
 const QString kDdo = QStringLiteral("DECLARADO");
 const QString kDec = QStringLiteral("DECLARANTE");
@@ -48,18 +50,6 @@ struct Figures {
     double write = 0;
     double road() const { return load + validate + records + write; }
 };
-
-struct Failure {
-    QString what;
-};
-
-void check(bool ok, const QString& what)
-{
-    if (!ok)
-        throw Failure { what };
-}
-
-double seconds(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e9; }
 
 // A valid personal tax id from a number: eight digits and their control letter.
 QString nif(int i)
@@ -86,23 +76,6 @@ QString nombre(int i)
     constexpr int nn = sizeof(nombres) / sizeof(nombres[0]);
     return QString::fromLatin1(apellidos[i % na]) + QLatin1Char(' ') + QString::fromLatin1(apellidos[(i / na) % na])
         + QLatin1Char(' ') + QString::fromUtf8(nombres[(i / (na * na)) % nn]);
-}
-
-gobj::Instancia instancia(const QString& objeto, const std::map<QString, kv::Variant>& valores)
-{
-    auto inst = kv::Collection::create();
-    check(gobjGestorObjetos->booCrearObjeto(objeto, inst), QStringLiteral("instance of ") + objeto);
-    for (const auto& [propiedad, v] : valores)
-        gobjGestorObjetos->AsignarValor(objeto, propiedad, v, inst);
-    return inst;
-}
-
-kv::CollectionPtr registro(std::initializer_list<std::pair<QString, gobj::Instancia>> instancias)
-{
-    auto c = kv::Collection::create();
-    for (const auto& [objeto, inst] : instancias)
-        c->add(inst, objeto);
-    return c;
 }
 
 kv::Variant importe(int i) { return kv::Variant(kv::Currency::fromDouble(5000.0 + i + (i % 100) / 100.0)); }
@@ -253,14 +226,6 @@ int presentar(const QString& ruta, Figures& f)
 
 // ---- Raw SQLite baseline -----------------------------------------------------------------------
 
-sqlite3* abrir(const QString& ruta)
-{
-    sqlite3* db = nullptr;
-    check(sqlite3_open(ruta.toUtf8().constData(), &db) == SQLITE_OK, QStringLiteral("raw open"));
-    sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    return db;
-}
-
 void texto(sqlite3_stmt* st, int i, const QString& v)
 {
     const QByteArray u = v.toUtf8();
@@ -310,41 +275,6 @@ void insertarCrudo(const QString& ruta, int n)
     sqlite3_finalize(operacion);
     check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK, QStringLiteral("raw commit"));
     sqlite3_close(db);
-}
-
-// One sorted read of the joined rows, a fixed 500-character line formatted and written per row.
-int leerCrudo(const QString& ruta, const QString& salida)
-{
-    sqlite3* db = abrir(ruta);
-    sqlite3_stmt* st = nullptr;
-    check(sqlite3_prepare_v2(db,
-              "SELECT O.NIF, P.NOMBRE, O.PROVINCIA_PAIS_COD, O.CLAVE_OPER, O.IMPORTE_OPER FROM DECLARADO AS O"
-              " LEFT JOIN PERSONAS AS P ON P.NIF = O.NIF WHERE O.NIF_DEC = 'A48765432'"
-              " ORDER BY P.NOMBRE, O.COD_REP, O.COD_OPER",
-              -1, &st, nullptr)
-            == SQLITE_OK,
-        QStringLiteral("raw prepare"));
-    std::FILE* out = std::fopen(salida.toLocal8Bit().constData(), "wb");
-    check(out != nullptr, QStringLiteral("raw file"));
-    int filas = 0;
-    char linea[503];
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        const double imp = sqlite3_column_double(st, 4);
-        const int n = std::snprintf(linea, sizeof linea, "2347%04d%-9s%-9s%-40.40s%-1s%-2.2s%015lld", 2010,
-            "A48765432", reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
-            reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
-            reinterpret_cast<const char*>(sqlite3_column_text(st, 3)),
-            reinterpret_cast<const char*>(sqlite3_column_text(st, 2)), static_cast<long long>(imp * 100 + 0.5));
-        std::fill(linea + n, linea + 500, ' ');
-        linea[500] = '\r';
-        linea[501] = '\n';
-        std::fwrite(linea, 1, 502, out);
-        ++filas;
-    }
-    sqlite3_finalize(st);
-    std::fclose(out);
-    sqlite3_close(db);
-    return filas;
 }
 
 // ---- One run at one size -------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "platform/MsgBox.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace kun {
 
@@ -87,24 +88,37 @@ namespace {
 QStringList splitLines(const QString& content)
 {
     QStringList lines;
-    QString cur;
-    for (int i = 0; i < content.size(); ++i) {
+    const qsizetype n = content.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
         const QChar c = content.at(i);
-        if (c == QLatin1Char('\r')) {
-            lines.append(cur);
-            cur.clear();
-            if (i + 1 < content.size() && content.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-        } else if (c == QLatin1Char('\n')) {
-            lines.append(cur);
-            cur.clear();
-        } else {
-            cur.append(c);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines.append(content.mid(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < n && content.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(content.mid(start));
+    return lines;
+}
+
+// A record keyed by the header names, as IndexarValores leaves it, built in one step.
+kv::CollectionPtr colRegistroIndexado(const QStringList& values, const QStringList& header, kv::Collection* errors)
+{
+    auto record = kv::Collection::create();
+    const qsizetype n = std::min(values.size(), header.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        try {
+            record->add(values.at(i), header.at(i));
+        } catch (...) {
+            const vb::Error e = vb::toError(std::current_exception());
+            if (errors)
+                errors->add(QStringLiteral("Error de ejecución: IndexarValores: ") + e.description());
         }
     }
-    if (!cur.isEmpty())
-        lines.append(cur);
-    return lines;
+    return record;
 }
 
 } // namespace
@@ -142,7 +156,8 @@ kv::CollectionPtr colCargarFicheroGenerico(const QString& path, const QString& s
     });
 
     auto result = kv::Collection::create();
-    kv::CollectionPtr headerNames;
+    QStringList headerNames;
+    bool headerRead = false;
     int fieldCount = 0;
     QString previousKey;
     auto fieldOf = [&](const kv::CollectionPtr& record, const QString& field) -> QString {
@@ -153,15 +168,21 @@ kv::CollectionPtr colCargarFicheroGenerico(const QString& path, const QString& s
         const QString& line = lines.at(li);
         if (line.isEmpty())
             continue;
-        auto values = kv::Collection::create();
-        DescomponerCadena(line, separator, values.get(), header ? fieldCount : 0, true, false);
-        if (header && !headerNames) {
-            headerNames = values;
-            fieldCount = values->count();
+        const QStringList parts = lstDescomponerCadena(line, separator, header ? fieldCount : 0, true);
+        if (header && !headerRead) {
+            headerNames = parts;
+            headerRead = true;
+            fieldCount = static_cast<int>(parts.size());
             continue;
         }
-        if (header)
-            IndexarValores(values.get(), headerNames.get(), errors);
+        kv::CollectionPtr values;
+        if (header) {
+            values = colRegistroIndexado(parts, headerNames, errors);
+        } else {
+            values = kv::Collection::create();
+            for (const QString& p : parts)
+                values->add(p);
+        }
 
         bool skip = false;
         step([&] {

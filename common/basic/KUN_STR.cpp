@@ -43,26 +43,50 @@ bool DividirCadena(const QString& text, QString separator, QString& first, QStri
     return result;
 }
 
+QStringList lstDescomponerCadena(const QString& text, const QString& separator, int minimumCount, bool trim)
+{
+    // The parts DividirCadena gives one after the other, found by position instead of copying the
+    // rest of the text at every part.
+    const QChar sep = separator.isEmpty() ? QLatin1Char('|') : separator.at(0);
+    QStringList parts;
+    qsizetype pos = 0;
+    qsizetype end = text.size();
+    while (pos < end) {
+        qsizetype c = text.indexOf(sep, pos);
+        if (c >= end)
+            c = -1;
+        QString part = text.mid(pos, (c < 0 ? end : c) - pos);
+        pos = c < 0 ? end : c + 1;
+        if (trim) {
+            part = vb::Trim(part);
+            while (pos < end && text.at(pos) == QLatin1Char(' '))
+                ++pos;
+            while (end > pos && text.at(end - 1) == QLatin1Char(' '))
+                --end;
+        }
+        parts.append(part);
+    }
+    while (parts.size() < minimumCount)
+        parts.append(QString());
+    return parts;
+}
+
 void DescomponerCadena(const QString& text, const QString& separator, kv::Collection* parts,
                        int minimumCount, bool trim, bool keyed)
 {
     vb::Trap trap(kModule + QStringLiteral(":DescomponerCadena"));
     trap.step([&] { VaciarColeccion(parts); });
-    QString rest = text;
-    QString part;
-    while (DividirCadena(rest, separator, part, rest)) {
-        if (trim) {
-            part = vb::Trim(part);
-            rest = vb::Trim(rest);
-        }
-        trap.step([&] {
-            if (!parts)
-                throw vb::Error(vb::errObjectNotSet);
-            if (keyed)
+    const QStringList partes = lstDescomponerCadena(text, separator, 0, trim);
+    for (const QString& part : partes) {
+        if (!parts || keyed) {
+            trap.step([&] {
+                if (!parts)
+                    throw vb::Error(vb::errObjectNotSet);
                 parts->add(part, part);
-            else
-                parts->add(part);
-        });
+            });
+        } else {
+            parts->add(part);
+        }
     }
     while (trap.ok() && parts && parts->count() < minimumCount) {
         trap.step([&] {

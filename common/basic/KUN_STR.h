@@ -5,6 +5,7 @@
 #include "core/Variant.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace kun {
 
@@ -21,6 +22,8 @@ bool DividirCadena(const QString& text, QString separator, QString& first, QStri
 // left out.
 void DescomponerCadena(const QString& text, const QString& separator, kv::Collection* parts,
                        int minimumCount, bool trim, bool keyed);
+// The same parts as a list of texts (never keyed), for callers that only read them.
+QStringList lstDescomponerCadena(const QString& text, const QString& separator, int minimumCount, bool trim);
 
 // True when every character is a digit 0-9; the empty text counts as digits.
 bool booTodoDigitos(const QString& text);

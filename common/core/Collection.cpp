@@ -56,11 +56,9 @@ const Variant& Collection::const_iterator::operator*() const
 void Collection::insertAt(std::size_t index, const Variant& value, const QString& key)
 {
     auto node = std::make_shared<Node>(Node{value, key});
-    if (!key.isEmpty()) {
-        if (findKey(key) != m_keys.end())
-            throw vb::Error(vb::errDuplicateKey);
-        m_keys.emplace(key.toCaseFolded(), node);
-    }
+    // One lookup: the folded key goes in unless an equal one is there.
+    if (!key.isEmpty() && !m_keys.try_emplace(key.toCaseFolded(), node).second)
+        throw vb::Error(vb::errDuplicateKey);
     m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(index), std::move(node));
     ++m_revision;
 }

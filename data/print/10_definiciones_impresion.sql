@@ -72,6 +72,12 @@ CREATE TABLE MI_DEFIMP_LISTAS (
     CAMPO_LIBRE TEXT
 );
 
+-- The common-format box numbers of the lists' total boxes: they keep their printed sequence when
+-- a list's sequences are renumbered for the common transmission format.
+CREATE TABLE MI_TOTALES_ANEXOS1_2 (
+    NUM_PARTIDA INTEGER NOT NULL PRIMARY KEY
+);
+
 CREATE TABLE MI_MENSAJES_PROIMP (
     CODIGO TEXT COLLATE NOCASE NOT NULL PRIMARY KEY,
     DES_CAS TEXT,
@@ -127,3 +133,36 @@ INSERT INTO MI_MENSAJES_PROIMP VALUES ('PAG', 'Pág.', 'Orr.');
 INSERT INTO MI_MENSAJES_PROIMP VALUES ('DESCRIPCION', 'Descripción', 'Deskribapena');
 INSERT INTO MI_MENSAJES_PROIMP VALUES ('DEBE_SELECCIONAR_PAGINA', 'Debe seleccionar una página.', 'Orri bat hautatu behar duzu.');
 INSERT INTO MI_MENSAJES_PROIMP VALUES ('DEBE_SELECCIONAR_PAGINAS', 'Debe seleccionar alguna página.', 'Orriren bat hautatu behar duzu.');
+
+-- Texts of the print preview and the page view shared with the document viewer.
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('PREVISUALIZACION', 'Previsualización del documento', 'Dokumentuaren aurrebista');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('IMPRIMIR', '&Imprimir', '&Inprimatu');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('CERRAR', '&Cerrar', '&Itxi');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('OBTENER_DECLARACION', '&Obtener declaración', '&Aitorpena lortu');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('CANCELAR', '&Cancelar', '&Utzi');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('BORRADOR', 'BORRADOR', 'ZIRRIBORROA');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('MOVER', 'Mover la página', 'Orria mugitu');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('CENTRAR', 'Centrar la página', 'Orria erdiratu');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('PRIMERA_PAGINA', 'Primera página', 'Lehen orria');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('PAGINA_ANTERIOR', 'Página anterior (RePág)', 'Aurreko orria (RePág)');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('PAGINA_SIGUIENTE', 'Página siguiente (AvPág)', 'Hurrengo orria (AvPág)');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('ULTIMA_PAGINA', 'Última página', 'Azken orria');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('BUSCAR_PAGINA', 'Buscar una página en la lista', 'Orri bat zerrendan bilatu');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('IMPRESION_BORRADOR', 'Imprimir borradores de las páginas', 'Orrien zirriborroak inprimatu');
+
+-- Texts of the document viewer.
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('VISOR_IMPRESOS', 'Visor de impresos', 'Inprimakien ikustailea');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('GUARDAR', '&Guardar', '&Gorde');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('ERROR_CARGA', 'No se pudo abrir el archivo de impresos:', 'Ezin izan da inprimakien fitxategia ireki:');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('ARCHIVO_EXISTENTE', 'El archivo ya existe. ¿Desea reemplazarlo?', 'Fitxategia badago. Ordeztu nahi duzu?');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('SELECCIONAR_PAG', 'Seleccione la página que desea ver', 'Hautatu ikusi nahi duzun orria');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('TLB_ABRIR', 'Abrir un archivo de impresos', 'Inprimakien fitxategi bat ireki');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('TLB_CAP_ABRIR', '&Abrir', '&Ireki');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('TLB_GUARDAR', 'Guardar el documento en un archivo', 'Dokumentua fitxategi batean gorde');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('TLB_CAP_GUARDAR', '&Guardar', '&Gorde');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('TLB_BUSCAR', 'Buscar una página en la lista', 'Orri bat zerrendan bilatu');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('TLB_CAP_BUSCAR', '&Buscar', '&Bilatu');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('TLB_IMPRIMIR', 'Imprimir páginas del documento', 'Dokumentuaren orriak inprimatu');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('TLB_CAP_IMPRIMIR', '&Imprimir', '&Inprimatu');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('TLB_SALIR', 'Cerrar el visor', 'Ikustailea itxi');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('TLB_CAP_SALIR', '&Salir', '&Irten');

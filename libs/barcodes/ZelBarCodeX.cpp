@@ -74,21 +74,40 @@ const ZelBarCodeX::Tablas& tablasCompartidas()
 }
 
 // The picture to write: one bit a pixel when it holds two colours at most (a label), otherwise
-// the surface as it is.
+// the surface as it is. Bit 1 is the second colour met, scanning row by row.
 QImage imagenParaGuardar(const QImage& surface)
 {
-    QList<QRgb> colores;
-    for (int y = 0; y < surface.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(surface.constScanLine(y));
-        for (int x = 0; x < surface.width(); ++x) {
-            if (colores.contains(line[x]))
+    const QImage origen = surface.format() == QImage::Format_RGB32 || surface.format() == QImage::Format_ARGB32
+                              ? surface
+                              : surface.convertToFormat(QImage::Format_ARGB32);
+    const int w = origen.width();
+    const int h = origen.height();
+    QRgb colores[2] = {0, 0};
+    int n = 0;
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(origen.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = line[x];
+            if ((n > 0 && c == colores[0]) || (n > 1 && c == colores[1]))
                 continue;
-            if (colores.size() == 2)
+            if (n == 2)
                 return surface;
-            colores << line[x];
+            colores[n++] = c;
         }
     }
-    return surface.convertToFormat(QImage::Format_Mono, colores, Qt::ThresholdDither);
+    QImage mono(origen.size(), QImage::Format_Mono);
+    mono.setColorTable(QList<QRgb>(colores, colores + n));
+    mono.fill(0);
+    if (n < 2)
+        return mono;
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(origen.constScanLine(y));
+        uchar* bits = mono.scanLine(y);
+        for (int x = 0; x < w; ++x)
+            if (line[x] == colores[1])
+                bits[x >> 3] |= static_cast<uchar>(0x80u >> (x & 7));
+    }
+    return mono;
 }
 
 } // namespace

@@ -32,12 +32,24 @@ void F_AVANCE::setTituloVentana(const QString& titulo)
     tituloVentana() = titulo;
 }
 
+namespace {
+
+// The bar shows no text; it formats none either. The bar asks for its text at every value it is
+// given, which made the text's formatting the main cost of a long run of steps.
+class BarraAvance : public QProgressBar {
+public:
+    using QProgressBar::QProgressBar;
+    QString text() const override { return isTextVisible() ? QProgressBar::text() : QString(); }
+};
+
+} // namespace
+
 F_AVANCE::F_AVANCE(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
     , m_lblTitulo(new QLabel(this))
     , m_lblMensaje(new QLabel(this))
     , m_cmdCancelar(new QPushButton(this))
-    , m_pgb(new QProgressBar(this))
+    , m_pgb(new BarraAvance(this))
     , m_timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("F_AVANCE"));

@@ -126,15 +126,27 @@ void clsArbolErrores::EliminarNodosVacios(forms::clsGesMSG* p_objGesMensajes)
         std::vector<int> pasada(static_cast<std::size_t>(n) + 1, 0);
         std::vector<char> estado(static_cast<std::size_t>(n) + 1, 0); // 0 new, 1 open, 2 done
         std::vector<clsGrupoErroresPtr> grupos(static_cast<std::size_t>(n) + 1);
-        QHash<QString, int> posicion; // case-folded key -> position
+        // Keys are looked up as written first (groups and their links hold the same upper-case
+        // keys); only a key that differs in case needs the case-folded index, made on first use.
+        QHash<QString, int> posicion;
         posicion.reserve(n);
         for (int i = 1; i <= n; ++i) {
             grupos[i] = grupo(lista, i);
-            posicion.insert(lista.keyAt(i).toCaseFolded(), i);
+            posicion.insert(lista.keyAt(i), i);
         }
+        QHash<QString, int> plegada;
 
         // Position of a key, or 0 when the key names no group.
-        auto hijo = [&](const QString& clave) { return posicion.value(clave.toCaseFolded(), 0); };
+        auto hijo = [&](const QString& clave) {
+            if (const auto it = posicion.constFind(clave); it != posicion.cend())
+                return it.value();
+            if (plegada.isEmpty()) {
+                plegada.reserve(n);
+                for (int i = 1; i <= n; ++i)
+                    plegada.insert(lista.keyAt(i).toCaseFolded(), i);
+            }
+            return plegada.value(clave.toCaseFolded(), 0);
+        };
 
         for (int raiz = 1; raiz <= n; ++raiz) {
             if (estado[raiz])

@@ -314,6 +314,47 @@ kv::Variant clsDefinicionObjeto::varValorDefecto(const QString& prop)
     return result;
 }
 
+std::uint64_t clsDefinicionObjeto::revisionFilas() const
+{
+    // Revisions only grow, so their sum grows with any change of the list or of a row it holds.
+    std::uint64_t r = m_Propiedades->revision();
+    for (const kv::Variant& item : *m_Propiedades)
+        if (item.isObject())
+            if (const auto* row = dynamic_cast<const kv::Collection*>(item.toObject().get()))
+                r += row->revision();
+    return r;
+}
+
+const std::vector<PropiedadEtiquetada>* clsDefinicionObjeto::propiedadesEtiquetadas()
+{
+    if (!m_Propiedades)
+        return nullptr;
+    const std::uint64_t revision = revisionFilas();
+    if (m_etiquetadasDe == m_Propiedades.get() && m_etiquetadasRevision == revision)
+        return &m_etiquetadas;
+    std::vector<PropiedadEtiquetada> lista;
+    try {
+        for (const kv::Variant& item : *m_Propiedades) {
+            const auto row = item.toObjectAs<kv::Collection>();
+            PropiedadEtiquetada p;
+            p.nombre = coleccion(row).text(QStringLiteral("CAMPO"));
+            p.tag = vb::UCase(vb::Trim(columna(p.nombre, QStringLiteral("TAG"))));
+            if (p.tag.isEmpty())
+                continue;
+            p.contador = lngEnteroTexto(vb::UCase(vb::Trim(columna(p.nombre, QStringLiteral("CONTADOR")))));
+            if (p.contador > 0)
+                lista.push_back(std::move(p));
+        }
+    } catch (const std::exception&) {
+        m_etiquetadasDe = nullptr;
+        return nullptr;
+    }
+    m_etiquetadas = std::move(lista);
+    m_etiquetadasDe = m_Propiedades.get();
+    m_etiquetadasRevision = revision;
+    return &m_etiquetadas;
+}
+
 void clsDefinicionObjeto::ObtenerListaPropiedades(const kv::CollectionPtr& p_Lista)
 {
     if (!p_Lista)

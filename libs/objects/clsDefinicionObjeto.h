@@ -10,11 +10,20 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace gobj {
 
 // An object instance: a keyed collection of typed values, one per property, keyed by property name.
 using Instancia = kv::CollectionPtr;
+
+// A property that goes to an output record: its name as stored, its tag (trimmed, upper case, not
+// empty) and its positive output counter.
+struct PropiedadEtiquetada {
+    QString nombre;
+    QString tag;
+    std::int32_t contador = 0;
+};
 
 // Holds the rows of one object of the definitions table, in ORDEN order, each a keyed collection of
 // column texts keyed by upper-cased column name. Every member but ObtenerListaPropiedades traps its
@@ -55,6 +64,10 @@ public:
     kv::Variant varValorDefecto(const QString& prop);
     // Empties the list and fills it with every CAMPO as stored, in order. Errors are skipped silently.
     void ObtenerListaPropiedades(const kv::CollectionPtr& p_Lista);
+    // The properties with a tag and a positive counter, in order, as strTag and lngContador answer
+    // them; kept while the rows are unchanged. nullptr when any of those answers would raise an
+    // error: the caller then asks property by property, so the errors show as before. No message.
+    const std::vector<PropiedadEtiquetada>* propiedadesEtiquetadas();
     std::int32_t lngPartida(const QString& prop);
     bool booSubPartida(const QString& prop);
     std::int16_t intDecimales(const QString& prop);
@@ -101,6 +114,12 @@ private:
     QString m_strObjeto;
     kv::CollectionPtr m_Propiedades;
     std::unordered_map<const kv::Collection*, Derivados> m_derivados;
+    // propiedadesEtiquetadas: the list and the state of the rows it was built from.
+    std::vector<PropiedadEtiquetada> m_etiquetadas;
+    const kv::Collection* m_etiquetadasDe = nullptr;
+    std::uint64_t m_etiquetadasRevision = 0;
+    // The rows' state: grows with every change of the property list or of any row.
+    std::uint64_t revisionFilas() const;
 };
 
 using DefinicionPtr = std::shared_ptr<clsDefinicionObjeto>;

@@ -288,6 +288,15 @@ void clsgestorObjetos::ObtenerListaPropiedades(const QString& p_strObjeto, const
     trap.step([&] { definicion(p_strObjeto)->ObtenerListaPropiedades(p_Lista); });
 }
 
+const std::vector<PropiedadEtiquetada>* clsgestorObjetos::propiedadesEtiquetadas(const QString& p_strObjeto) const
+{
+    const kv::Variant* item = m_Objetos ? m_Objetos->find(p_strObjeto) : nullptr;
+    if (!item || !item->isObject())
+        return nullptr;
+    const auto def = item->toObjectAs<clsDefinicionObjeto>();
+    return def ? def->propiedadesEtiquetadas() : nullptr;
+}
+
 // ---- Version ------------------------------------------------------------------------------------
 
 QString clsgestorObjetos::VersionPath()

@@ -57,6 +57,10 @@ public:
     QString strDescripcion(const QString& p_strObjeto, const QString& p_strPropiedad, const QString& p_strIdioma);
     // Empties the list and fills it with the property names as stored; an unknown object leaves it.
     void ObtenerListaPropiedades(const QString& p_strObjeto, const kv::CollectionPtr& p_Lista);
+    // The object's properties with a tag and a positive counter (clsDefinicionObjeto::
+    // propiedadesEtiquetadas); nullptr for an unknown object or when asking would raise an error.
+    // No message.
+    const std::vector<PropiedadEtiquetada>* propiedadesEtiquetadas(const QString& p_strObjeto) const;
 
     // ---- Instances ----
     // Rows {PROPIEDAD, DESCRIPCION, VALOR} of an instance, into p_Lista; the result is always Empty.

@@ -24,6 +24,18 @@ bool wholeNumber(const QString& text)
     return true;
 }
 
+// Digits, a point and digits: a number with a fraction as SQLite reads it, with no exponent.
+bool decimalFraction(const QString& text)
+{
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point < 1 || point == text.size() - 1 || text.size() > 40)
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (i != point && (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9')))
+            return false;
+    return true;
+}
+
 // A token after which a literal is the value compared with: the last character of =, <>, !=,
 // <, >, <=, >= or the word LIKE.
 bool comparison(const Token& t)
@@ -42,6 +54,11 @@ QString liftLiterals(const QString& sql, QList<Literal>& literals)
     for (const Token& t : tokens)
         if (t.kind == Token::Parameter || jet::isSymbol(t, "?"))
             return sql;
+
+    // "INSERT ... VALUES (...)" with no SELECT anywhere: its VALUES items go straight to columns.
+    bool plainInsert = !tokens.isEmpty() && jet::isWord(tokens.first(), "INSERT");
+    for (const Token& t : tokens)
+        plainInsert = plainInsert && !jet::isWord(t, "SELECT");
 
     std::vector<bool> selectList(1, false);
     int depth = 0;
@@ -69,7 +86,8 @@ QString liftLiterals(const QString& sql, QList<Literal>& literals)
             valuesDepth = depth + 1;
         const bool text = t.kind == Token::String && sql.at(t.start) == QLatin1Char('\'');
         const bool number = t.kind == Token::Number && wholeNumber(t.text);
-        if ((!text && !number) || i == 0)
+        const bool fraction = plainInsert && t.kind == Token::Number && decimalFraction(t.text);
+        if ((!text && !number && !fraction) || i == 0)
             continue;
         bool inResultColumns = false;
         for (int d = 0; d <= depth; ++d)
@@ -78,7 +96,7 @@ QString liftLiterals(const QString& sql, QList<Literal>& literals)
             continue;
         const Token& before = tokens[i - 1];
         const bool item = depth == valuesDepth && (jet::isSymbol(before, "(") || jet::isSymbol(before, ","));
-        if (!item && !comparison(before))
+        if (!item && (fraction || !comparison(before)))
             continue;
         // A value followed by an operator may be part of an expression: only whole operands go.
         if (i + 1 < tokens.size()) {
@@ -88,8 +106,9 @@ QString liftLiterals(const QString& sql, QList<Literal>& literals)
                 continue;
         }
         Literal l;
-        l.isText = text;
-        if (text)
+        l.isText = text || fraction;
+        l.isFraction = fraction;
+        if (l.isText)
             l.text = t.text;
         else
             l.number = t.text.toLongLong();
@@ -104,7 +123,7 @@ QString liftLiterals(const QString& sql, QList<Literal>& literals)
     for (const int i : lifted) {
         const Token& t = tokens[i];
         out += QStringView(sql).mid(at, t.start - at);
-        out += QLatin1Char('?');
+        out += t.kind == Token::Number && !wholeNumber(t.text) ? QStringLiteral("CAST(? AS REAL)") : QStringLiteral("?");
         at = t.start + t.length;
     }
     out += QStringView(sql).mid(at);

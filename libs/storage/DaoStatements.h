@@ -15,12 +15,17 @@ struct Literal {
     bool isText = true;
     QString text;
     qint64 number = 0;
+    // A number with a fraction, kept as written in text and bound to "CAST(? AS REAL)".
+    bool isFraction = false;
 };
 
 // The statement with the literals that are the right-hand side of a comparison (=, <>, !=, <, >,
 // <=, >=, LIKE) or an item of a VALUES list replaced by "?", in order, and the literals. Literals
-// of a SELECT's result columns stay (they name the columns), as do numbers with a fraction or an
-// exponent (SQLite reads those itself). Statements with parameters of their own are left whole.
+// of a SELECT's result columns stay (they name the columns), as do numbers with an exponent and
+// numbers with a fraction anywhere but in the VALUES list of a plain INSERT. There a fraction
+// becomes "CAST(? AS REAL)" bound to its text: SQLite reads the text with the routine it reads
+// the literal with, and the column's affinity then applies alike. Statements with parameters of
+// their own are left whole.
 QString liftLiterals(const QString& sql, QList<Literal>& literals);
 
 // The connection's prepared statements by text, the least recently used finalized beyond a limit.

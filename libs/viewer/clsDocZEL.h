@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Collection.h"
+#include "core/Variant.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,7 +13,7 @@ namespace giix {
 
 class clsGesDocZEL;
 
-class clsDocZEL {
+class clsDocZEL : public kv::Object {
 public:
     clsDocZEL();
 

@@ -6,6 +6,7 @@
 #include "basic/KUN_FINI.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace giix {
 
@@ -106,6 +107,28 @@ bool clsFTP::booLocalizarLibreriaEnProgramaAyuda(const QString& p_strCodigo, con
         const QString origen = kun::strComponerRuta(kun::strComponerRuta(c, QStringLiteral("ZEB")), nombre);
         if (kun::booExisteFichero(origen) && kun::booCopiarFichero(origen, libreria) &&
             kun::booExisteFichero(libreria))
+            return true;
+    }
+    return false;
+}
+
+bool booServidorFTPPermitido(const QString& url)
+{
+    QString servidor = url.trimmed();
+    const qsizetype barra = servidor.indexOf(QRegularExpression(QStringLiteral("[/\\\\]")));
+    if (barra >= 0)
+        servidor = servidor.left(barra);
+    if (servidor.isEmpty() || servidor.contains(QLatin1Char('@')))
+        return false;
+    const QString host = servidor.section(QLatin1Char(':'), 0, 0);
+    const QString lista = kun::strLeerINI(kun::strFicheroIniCliente(), QStringLiteral("FTP"),
+                                          QStringLiteral("ServidoresPermitidos"), QString());
+    for (const QString& entrada : lista.split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts)) {
+        const QString e = entrada.trimmed();
+        if (e.isEmpty())
+            continue;
+        if (e.contains(QLatin1Char(':')) ? e.compare(servidor, Qt::CaseInsensitive) == 0
+                                          : e.compare(host, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;

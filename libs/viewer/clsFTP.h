@@ -42,4 +42,9 @@ private:
     QStringList m_errores;
 };
 
+// True when the host of a server address ("host[:port][/path]") is in the allow-list setting:
+// key ServidoresPermitidos of section "FTP" of the client-wide ZEL.INI, hosts or host:port
+// separated by "," or ";", compared without regard to case. An empty list allows none.
+bool booServidorFTPPermitido(const QString& url);
+
 } // namespace giix

@@ -5,6 +5,10 @@
 #include "KUN_FIC.h"
 #include "KUN_FOR_FIC.h"
 #include "clsZelMD5.h"
+#include "B_DOCZEL.h"
+#include "clsConversorFormatos.h"
+#include "clsFTP.h"
+#include "clsGesDocZEL.h"
 #include "core/Error.h"
 #include "core/cp1252.h"
 #include "core/vb.h"
@@ -103,9 +107,6 @@ void clsFicIMP::LiberarArchivos()
         }
         colArchivosWMF->clear();
     }
-    if (!strFicheroXRP.isEmpty())
-        kun::booEliminarFichero(strFicheroXRP);
-    strFicheroXRP.clear();
 }
 
 bool clsFicIMP::booCargarFormato(const dao::DatabasePtr& db, kv::CollectionPtr& log, const QString& p_strTabla)
@@ -374,13 +375,14 @@ bool clsFicIMP::booCargarRegistro(Lector& lector, const QString& nombre, kv::Col
 bool clsFicIMP::booCargar(const QString& p_strFichero, clsGesDocZEL* p_objGesDoc, bool& p_booGuardar,
                           kv::CollectionPtr& log)
 {
-    Q_UNUSED(p_objGesDoc);
     const QString tag = QStringLiteral("booCargar");
     bool ok = true;
     p_booGuardar = false;
     LiberarArchivos();
     colArchivosWMF.reset();
     colVariables.reset();
+    objFTP.reset();
+    m_marcaCorrecta = false;
     AgregarInformacionLog(QStringLiteral("Carga del fichero ") + p_strFichero, tag, log);
     colRegsRIM = kv::Collection::create();
     vb::Trap trap(tag);
@@ -392,6 +394,7 @@ bool clsFicIMP::booCargar(const QString& p_strFichero, clsGesDocZEL* p_objGesDoc
         }
         clsZelMD5 md5;
         const bool marcaOK = md5.booDecodificarFichero(p_strFichero);
+        m_marcaCorrecta = marcaOK;
         const QString errorMarca = md5.strError();
         if (marcaOK)
             AgregarInformacionLog(QStringLiteral("MD5 comprobado correctamente."), tag, log);
@@ -425,7 +428,7 @@ bool clsFicIMP::booCargar(const QString& p_strFichero, clsGesDocZEL* p_objGesDoc
             }
         } else if (tipo == QStringLiteral("XML") && subtipo == QStringLiteral("XML:RP")) {
             p_booGuardar = true;
-            if (!booCargarFichero_Formato2(p_strFichero, lector, log)) {
+            if (!booCargarFichero_Formato2(p_strFichero, lector, p_objGesDoc, log)) {
                 AgregarErrorLog(QStringLiteral("Error al cargar Fichero Formato2"), tag, log, false);
                 ok = false;
             }
@@ -569,12 +572,15 @@ bool clsFicIMP::booCargarFichero_Formato1(const QString& fichero, Lector& lector
     return ok;
 }
 
-// Reads the header and variables of an "XML:RP" container and extracts its XRP data into
-// strFicheroXRP; turning that data into print records is the XRP loader's work.
-bool clsFicIMP::booCargarFichero_Formato2(const QString& fichero, Lector& lector, kv::CollectionPtr& log)
+// Reads the header and variables of an "XML:RP" container, extracts its XRP data and turns it
+// into print records with the print library named by its variables.
+bool clsFicIMP::booCargarFichero_Formato2(const QString& fichero, Lector& lector, clsGesDocZEL* gesDoc,
+                                          kv::CollectionPtr& log)
 {
     const QString tag = QStringLiteral("booCargarFichero_Formato2");
     bool ok = true;
+    QString xrp;
+    QString rim;
     vb::Trap trap(tag);
     trap.quiet([&] {
         kv::CollectionPtr cf2;
@@ -584,26 +590,123 @@ bool clsFicIMP::booCargarFichero_Formato2(const QString& fichero, Lector& lector
         }
         const qint64 lonXML = lngNumero(cf2->text(QStringLiteral("LON_XML")));
         const qint64 numVars = lngNumero(cf2->text(QStringLiteral("NUM_VARS")));
+        AgregarInformacionLog(QStringLiteral("Contenido del fichero:"), tag, log);
+        AgregarInformacionLog(QStringLiteral("- Longitud XML     = ") + QString::number(lonXML), tag, log);
+        AgregarInformacionLog(QStringLiteral("- Número Variables = ") + QString::number(numVars), tag, log);
         if (lonXML < 0 || numVars < 0 || !booCargarVariables(lector, qint32(numVars), log)) {
             ok = false;
             return;
         }
         const qint64 p = lector.lngPosicion();
-        if (p - 1 + lonXML > lector.lngTamano()) {
-            AgregarErrorLog(QStringLiteral("Las longitudes de la cabecera exceden el tamaño del fichero."), tag, log,
-                            false);
-            ok = false;
-            return;
-        }
+        AgregarInformacionLog(QStringLiteral("Posición campos XML: ") + QString::number(p), tag, log);
+        const qint64 tamano = lector.lngTamano();
         lector.Cerrar();
-        QString destino;
         bool aFichero = true;
-        if (!booExtraerCadenadeFichero(fichero, std::int32_t(p), std::int32_t(lonXML), destino, aFichero)) {
-            kun::booEliminarFichero(destino);
+        if (p - 1 + lonXML > tamano
+            || !booExtraerCadenadeFichero(fichero, std::int32_t(p), std::int32_t(lonXML), xrp, aFichero)) {
+            AgregarErrorLog(QStringLiteral("Error al extraer los campos XML."), tag, log, false);
             ok = false;
             return;
         }
-        strFicheroXRP = destino;
+        // A server named by the file is used only when the file is sealed and the server is one the
+        // settings allow; otherwise the program's own FTP object fetches.
+        const QString url = strValorVariable(QStringLiteral("URL"));
+        if (url.trimmed().isEmpty()) {
+            AgregarInformacionLog(QStringLiteral("Se utilizan los datos FTP del programa."), tag, log);
+            objFTP = gesDoc ? gesDoc->objFTP : nullptr;
+        } else if (!m_marcaCorrecta || !booServidorFTPPermitido(url)) {
+            AgregarInformacionLog(QStringLiteral("El fichero trae datos FTP que no se utilizan (sin marca válida o "
+                                                 "servidor no permitido); se utilizan los datos FTP del programa."),
+                                  tag, log);
+            objFTP = gesDoc ? gesDoc->objFTP : nullptr;
+        } else {
+            AgregarInformacionLog(QStringLiteral("El fichero trae datos FTP."), tag, log);
+            objFTP = std::make_shared<clsFTP>();
+            objFTP->strURL = url;
+            objFTP->strUsuario = strValorVariable(QStringLiteral("USUARIO"));
+            objFTP->strPassword = strValorVariable(QStringLiteral("PASSWORD"));
+        }
+        if (!booGenerarArchivoRIM(xrp, objFTP, strValorVariable(QStringLiteral("CODIGO")),
+                                  strValorVariable(QStringLiteral("VERSION")), strValorVariable(QStringLiteral("MODELO")),
+                                  strValorVariable(QStringLiteral("IDIOMA")), strValorVariable(QStringLiteral("ONLINE")),
+                                  gesDoc ? gesDoc->strBiblioteca : QString(), rim, colRegsRIM, gesDoc, log)) {
+            AgregarErrorLog(QStringLiteral("Error al generar registros RIM"), tag, log, false);
+            ok = false;
+            return;
+        }
+        AgregarInformacionLog(QStringLiteral("Se han generado ") + QString::number(colRegsRIM->count())
+                                  + QStringLiteral(" registros RIM."),
+                              tag, log);
+    });
+    if (trap.failed()) {
+        AgregarErrorLog(trap.lastDescription(), tag, log, true);
+        ok = false;
+    }
+    if (!rim.isEmpty())
+        kun::booEliminarFichero(rim);
+    if (!xrp.isEmpty())
+        kun::booEliminarFichero(xrp);
+    if (ok)
+        AgregarInformacionLog(QStringLiteral("Carga correcta."), tag, log);
+    return ok;
+}
+
+bool clsFicIMP::booGenerarArchivoRIM(const QString& p_strFic_FXRP, const std::shared_ptr<clsFTP>& p_objFTP,
+                                     const QString& p_strCodigo, const QString& p_strVersion, const QString& p_strModelo,
+                                     const QString& p_strIdioma, const QString& p_strOnline,
+                                     const QString& p_strBiblioteca, QString& p_strArchivoRIM,
+                                     const kv::CollectionPtr& p_colRegsRIM, clsGesDocZEL* p_objGesDoc,
+                                     kv::CollectionPtr& log)
+{
+    const QString tag = QStringLiteral("booGenerarArchivoRIM");
+    bool ok = true;
+    vb::Trap trap(tag);
+    trap.quiet([&] {
+        const bool online = p_strOnline.trimmed().toUpper() == QStringLiteral("S");
+        // The code and version name folders of the library: plain names only, so every path
+        // stays under the library root.
+        const QString codigo = p_strCodigo.trimmed();
+        const QString version = p_strVersion.trimmed();
+        const QString carpeta = strCarpetaVersionLibreria(p_strBiblioteca, codigo, version);
+        const QString docs = kun::strComponerRuta(carpeta, QStringLiteral("DOCS.TXT"));
+        const QString pags = kun::strComponerRuta(carpeta, QStringLiteral("PAGS.TXT"));
+        const QString cpos = kun::strComponerRuta(carpeta, QStringLiteral("CPOS.TXT"));
+        const QString fxml = kun::strComponerRuta(carpeta, QStringLiteral("FXML.TXT"));
+        bool recuperados = true;
+        if (!p_objFTP) {
+            AgregarErrorLog(QStringLiteral("El objeto FTP no está creado."), tag, log, false);
+            recuperados = false;
+        } else if (carpeta.isEmpty()) {
+            AgregarErrorLog(QStringLiteral("Código o versión de la biblioteca no válidos: '") + codigo
+                                + QStringLiteral("' '") + version + QStringLiteral("'."),
+                            tag, log, false);
+            recuperados = false;
+        } else {
+            const QString remota = strSubCarpetaFTPLibreria(codigo) + QLatin1Char('\\') + version.toUpper();
+            p_objFTP->NuevaTransferencia();
+            for (const QString& nombre : {QStringLiteral("DOCS.TXT"), QStringLiteral("PAGS.TXT"),
+                                          QStringLiteral("CPOS.TXT"), QStringLiteral("FXML.TXT")})
+                p_objFTP->AgregarArchivo(nombre, remota, carpeta, false);
+            p_objFTP->AgregarArchivo(strNombreLibreria(codigo, version), strSubCarpetaFTPLibreria(codigo),
+                                     strCarpetaLibreria(p_strBiblioteca, codigo), true);
+            bool realizado = false;
+            if (!p_objFTP->booRecuperarArchivos(false, realizado, codigo, log))
+                recuperados = false;
+            else if (!p_objGesDoc
+                     || !booGestionarComprimidoBiblioteca(realizado, p_strBiblioteca, codigo, version, log,
+                                                          *p_objGesDoc))
+                recuperados = false;
+        }
+        if (!recuperados) {
+            AgregarErrorLog(QStringLiteral("No se pudo recuperar los archivos de definición."), tag, log, false);
+            ok = false;
+            return;
+        }
+        clsConversorFormatos conversor;
+        bool falta = false;
+        if (!conversor.booXRP_to_RIM(p_strFic_FXRP, docs, pags, cpos, fxml, p_strArchivoRIM, codigo, version,
+                                     p_strModelo, p_strIdioma, online, p_colRegsRIM, log, falta))
+            ok = false;
     });
     if (trap.failed()) {
         AgregarErrorLog(trap.lastDescription(), tag, log, true);

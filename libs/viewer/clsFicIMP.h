@@ -11,11 +11,13 @@
 #include "core/Collection.h"
 
 #include <QString>
+#include <memory>
 
 class QFile;
 
 namespace giix {
 
+class clsFTP;
 class clsGesDocZEL;
 
 class clsFicIMP {
@@ -32,8 +34,9 @@ public:
     kv::CollectionPtr colArchivosWMF;
     // Variables loaded, keyed by upper-cased name: "NOMBRE" and "VALOR".
     kv::CollectionPtr colVariables;
-    // The XRP data of a loaded "XML:RP" container, in a temporary file deleted with the instance.
-    QString strFicheroXRP;
+    // The FTP object of a loaded "XML:RP" container: its own server when the container is sealed
+    // and names an allowed host, else the manager's.
+    std::shared_ptr<clsFTP> objFTP;
 
     // Loads the record layouts from the table (rows ordered by REGISTRO, ORDEN).
     bool booCargarFormato(const dao::DatabasePtr& db, kv::CollectionPtr& p_colInforme, const QString& p_strTabla);
@@ -50,6 +53,14 @@ public:
     bool booCargar(const QString& p_strFichero, clsGesDocZEL* p_objGesDoc, bool& p_booGuardar,
                    kv::CollectionPtr& p_colInforme);
 
+    // Makes the print records of XRP data with the print library's definition files, fetched by
+    // FTP (as the library's package) when missing. Codes and versions must be plain names.
+    bool booGenerarArchivoRIM(const QString& p_strFic_FXRP, const std::shared_ptr<clsFTP>& p_objFTP,
+                              const QString& p_strCodigo, const QString& p_strVersion, const QString& p_strModelo,
+                              const QString& p_strIdioma, const QString& p_strOnline, const QString& p_strBiblioteca,
+                              QString& p_strArchivoRIM, const kv::CollectionPtr& p_colRegsRIM, clsGesDocZEL* p_objGesDoc,
+                              kv::CollectionPtr& p_colInforme);
+
     // The value of a loaded variable ("" when missing; "V0100" for an empty or missing VERSION).
     QString strValorVariable(const QString& nombre) const;
 
@@ -58,13 +69,15 @@ private:
 
     bool booCargarRegistro(Lector& lector, const QString& nombre, kv::CollectionPtr& campos, kv::CollectionPtr& log);
     bool booCargarFichero_Formato1(const QString& fichero, Lector& lector, kv::CollectionPtr& log);
-    bool booCargarFichero_Formato2(const QString& fichero, Lector& lector, kv::CollectionPtr& log);
+    bool booCargarFichero_Formato2(const QString& fichero, Lector& lector, clsGesDocZEL* gesDoc,
+                                   kv::CollectionPtr& log);
     bool booCargarVariables(Lector& lector, qint32 numero, kv::CollectionPtr& log);
     bool booCargarVariable(const QString& texto, kv::CollectionPtr& log, bool sinErrores);
     bool booEscribirRegistro(QFile& f, const QString& nombre, const kv::CollectionPtr& valores, kv::CollectionPtr& log);
     void LiberarArchivos();
 
     kv::CollectionPtr m_formato;
+    bool m_marcaCorrecta = false; // the mark of the last load checked
 };
 
 } // namespace giix

@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "core/Error.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -360,6 +361,52 @@ TEST(ZelBarCodeX, SavesTheWholeSurfaceAsAPrivateBitmap)
 
     EXPECT_EQ(c.saveToBMP(dir.file(QStringLiteral("no/such/folder/label"))), vb::errPathNotFound);
     EXPECT_TRUE(c.persistent()) << "drawing stays persistent after a failure";
+}
+
+// A two-colour drawing is written with the same bytes as Qt's own palette conversion of the
+// painted surface, colours in the order they are met; a drawing of more colours (smoothed text)
+// is written as the surface is.
+TEST(ZelBarCodeX, SavedBitmapMatchesItsReferenceConversion)
+{
+    kvtest::TempDir dir;
+    const struct {
+        int tipo;
+        const char* datos;
+        std::int32_t fondo;
+        bool texto;
+        bool dosColores;
+    } casos[] = {
+        {gdll::bcEAN128, "9001675024123456ZGARC", 0xFFFFFF, false, true},
+        {gdll::bcCode128, "ABC123", 0x00FF00, false, true}, // a coloured background
+        {gdll::bcCode128, "ABC123", 0xFFFFFF, true, false},
+    };
+    for (const auto& caso : casos) {
+        ZelBarCodeX c;
+        c.setWidth(7800);
+        c.setBarType(caso.tipo);
+        c.setBarBackColor(caso.fondo);
+        c.setBardrawText(caso.texto);
+        c.setBarcode(QString::fromLatin1(caso.datos));
+        c.paintBarcode();
+        const QImage pintada = c.surface();
+        QList<QRgb> colores;
+        for (int y = 0; y < pintada.height(); ++y)
+            for (int x = 0; x < pintada.width(); ++x)
+                if (!colores.contains(pintada.pixel(x, y)))
+                    colores << pintada.pixel(x, y);
+        ASSERT_EQ(colores.size() == 2, caso.dosColores) << caso.datos;
+        QByteArray esperado;
+        QBuffer b(&esperado);
+        b.open(QIODevice::WriteOnly);
+        ASSERT_TRUE((caso.dosColores ? pintada.convertToFormat(QImage::Format_Mono, colores, Qt::ThresholdDither)
+                                     : pintada)
+                        .save(&b, "BMP"));
+
+        ASSERT_EQ(c.saveToBMP(dir.file(QStringLiteral("guardada"))), 0);
+        QFile f(dir.file(QStringLiteral("guardada.bmp")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), esperado) << caso.datos;
+    }
 }
 
 TEST(ZelBarCodeX, OverflowReachesTheCaller)

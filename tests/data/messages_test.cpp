@@ -23,7 +23,7 @@ std::vector<std::pair<QString, int>> requestedMessages()
                        20, 21, 22, 23, 25, 26, 27, 28, 29, 30, 31, 33, 34, 35, 36, 37, 38, 39, 40,
                        41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 60, 61, 62, 63, 64, 68, 70, 71,
                        72, 73, 74, 75, 79, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 93, 94, 100,
-                       9500};
+                       9500, 9400};
     for (int n : pan)
         out.emplace_back("PAN", n);
     for (int n = 1; n <= 6; ++n)
@@ -32,7 +32,7 @@ std::vector<std::pair<QString, int>> requestedMessages()
         out.emplace_back("LIS", n);
     for (int n : {1, 2})
         out.emplace_back("NIF", n);
-    for (int n : {1, 2, 3, 4, 10, 11})
+    for (int n : {1, 2, 3, 4, 10, 11, 9400})
         out.emplace_back("VAL", n);
     out.emplace_back("CLS", 3);
     return out;

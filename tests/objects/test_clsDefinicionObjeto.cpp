@@ -216,3 +216,38 @@ TEST(DefinicionObjeto, DerivedAnswersFollowChangedRowsAndFailuresRepeat)
     }
     EXPECT_EQ(def->strTipoMemoria(p), QStringLiteral("CUR"));
 }
+
+// The tagged properties: those with a tag and a positive counter, in order, as strTag and
+// lngContador answer them; the list follows changed rows, and a column that would raise an error
+// gives no list (and no box).
+TEST(DefinicionObjeto, TaggedPropertiesFollowTheRowsAndRefuseFaultyColumns)
+{
+    auto def = std::make_shared<clsDefinicionObjeto>();
+    EXPECT_TRUE(def->booCargarPropiedad(objtest::row({{"CAMPO", "Nif"}, {"TAG", " c1,c7 "}, {"CONTADOR", " 3 "}})));
+    EXPECT_TRUE(def->booCargarPropiedad(objtest::row({{"CAMPO", "SIN_TAG"}, {"TAG", ""}, {"CONTADOR", "x"}})));
+    EXPECT_TRUE(def->booCargarPropiedad(objtest::row({{"CAMPO", "CERO"}, {"TAG", "IMP"}, {"CONTADOR", "0"}})));
+    EXPECT_TRUE(def->booCargarPropiedad(objtest::row({{"CAMPO", "IMPORTE"}, {"TAG", "imp"}, {"CONTADOR", "12"}})));
+    const auto texto = [](const std::vector<gobj::PropiedadEtiquetada>* l) {
+        QStringList r;
+        for (const auto& p : *l)
+            r << QStringLiteral("%1:%2:%3").arg(p.nombre, p.tag).arg(p.contador);
+        return r.join(QLatin1Char(' '));
+    };
+    const auto* lista = def->propiedadesEtiquetadas();
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(texto(lista), QStringLiteral("Nif:C1,C7:3 IMPORTE:IMP:12"));
+    for (const auto& p : *lista) {
+        EXPECT_EQ(def->strTag(p.nombre), p.tag);
+        EXPECT_EQ(def->lngContador(p.nombre), p.contador);
+    }
+
+    def->Propiedades()->collection(QStringLiteral("CERO"))->set(QStringLiteral("CONTADOR"), QStringLiteral("5"));
+    EXPECT_EQ(texto(def->propiedadesEtiquetadas()), QStringLiteral("Nif:C1,C7:3 CERO:IMP:5 IMPORTE:IMP:12"));
+
+    def->Propiedades()->collection(QStringLiteral("SIN_TAG"))->set(QStringLiteral("TAG"), QStringLiteral("X"));
+    EXPECT_EQ(def->propiedadesEtiquetadas(), nullptr) << "a tag with a counter that is no number";
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+    def->Propiedades()->collection(QStringLiteral("SIN_TAG"))->set(QStringLiteral("CONTADOR"), QStringLiteral("2"));
+    EXPECT_EQ(texto(def->propiedadesEtiquetadas()),
+              QStringLiteral("Nif:C1,C7:3 SIN_TAG:X:2 CERO:IMP:5 IMPORTE:IMP:12"));
+}

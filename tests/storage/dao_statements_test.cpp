@@ -48,6 +48,14 @@ TEST(DaoStatements, ComparedAndInsertedLiteralsAreLiftedOthersStay)
         { "SELECT A FROM T WHERE K = ? AND N = 'x'", "SELECT A FROM T WHERE K = ? AND N = 'x'", "" },
         { "SELECT A FROM T WHERE K IN (SELECT K FROM U WHERE N = 'x')",
             "SELECT A FROM T WHERE K IN (SELECT K FROM U WHERE N = ?)", "'x'" },
+        // Fractions go only as items of a plain INSERT's VALUES list, read by SQLite from their text.
+        { "INSERT INTO T (A, B, C) VALUES (5000.0000, 'x', 0.5)",
+            "INSERT INTO T (A, B, C) VALUES (CAST(? AS REAL), ?, CAST(? AS REAL))", "'5000.0000' 'x' '0.5'" },
+        { "INSERT INTO T (A, B) VALUES (-1.5, 2.5 * 2)", "INSERT INTO T (A, B) VALUES (-1.5, 2.5 * 2)", "" },
+        { "INSERT INTO T (A, B) VALUES (1e5, 1.5e3)", "INSERT INTO T (A, B) VALUES (1e5, 1.5e3)", "" },
+        { "INSERT INTO T (A) SELECT 1.5 FROM U WHERE V = 2.5", "INSERT INTO T (A) SELECT 1.5 FROM U WHERE V = 2.5",
+            "" },
+        { "UPDATE T SET A = 1.5 WHERE B = 2.5", "UPDATE T SET A = 1.5 WHERE B = 2.5", "" },
     };
     for (const Case& c : cases) {
         QList<dao::detail::Literal> ls;
@@ -93,6 +101,32 @@ TEST(DaoStatements, OneShapeManyValuesGivesEachRunItsOwnRows)
     // A value that would read as a column or a keyword stays a value.
     db->execute(QStringLiteral("INSERT INTO T (K, N, A) VALUES ('N', 9, 0)"));
     EXPECT_EQ(db->openRecordset(QStringLiteral("SELECT N FROM T WHERE K = 'N'"))->value(0).toLong(), 9);
+}
+
+// A fraction bound from its text stores what the literal stores, in columns of every affinity:
+// the same type and, for numbers, the same value to the last bit.
+TEST(DaoStatements, LiftedFractionsStoreWhatTheLiteralStores)
+{
+    kvtest::TempDir dir;
+    const auto db = dao::Database::open(makeDatabase(dir, QStringLiteral("f.db"),
+                                            QStringLiteral("CREATE TABLE T (K TEXT, N INTEGER, C CURRENCY, R REAL, "
+                                                           "X TEXT, B BLOB, S);")),
+        false, false);
+    const char* const valores[] = { "5000.0000", "0.1", "5001.0100", "123456789.123456789", "0.30000000000000004",
+        "1.00000000000000000001", "3.14159265358979323846264338327950288", "99999999999999999999.5", "7.0" };
+    for (const char* v : valores) {
+        const QString lista = QStringLiteral("%1, %1, %1, %1, %1, %1").arg(QString::fromLatin1(v));
+        // Through the kept, lifted form; then with the literal read by the parser (a SELECT stays whole).
+        db->execute(QStringLiteral("INSERT INTO T (K, N, C, R, X, B, S) VALUES ('kept', %1)").arg(lista));
+        db->execute(QStringLiteral("INSERT INTO T (K, N, C, R, X, B, S) SELECT 'literal', %1").arg(lista));
+        const auto rs = db->openRecordset(QStringLiteral(
+            "SELECT count(*) FROM T a, T b WHERE a.K = 'kept' AND b.K = 'literal' AND a.N IS b.N AND "
+            "typeof(a.N) = typeof(b.N) AND a.C IS b.C AND typeof(a.C) = typeof(b.C) AND a.R IS b.R AND "
+            "a.X IS b.X AND typeof(a.X) = typeof(b.X) AND a.B IS b.B AND typeof(a.B) = typeof(b.B) AND "
+            "a.S IS b.S AND typeof(a.S) = typeof(b.S)"));
+        EXPECT_EQ(rs->value(0).toLong(), 1) << v;
+        db->execute(QStringLiteral("DELETE FROM T"));
+    }
 }
 
 TEST(DaoStatements, SchemaChangesByEitherConnectionAnswerAsAFreshStatement)

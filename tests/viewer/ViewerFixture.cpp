@@ -1,6 +1,11 @@
 #include "ViewerFixture.h"
 
+#include "F_OPCIMP.h"
+
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -77,6 +82,17 @@ kv::CollectionPtr variables(std::initializer_list<std::pair<QString, QString>> i
         c->add(e, nombre.trimmed().toUpper());
     }
     return c;
+}
+
+void responderOpciones(QDialog& dialogo, int opcion, const QString& rango, const QString& copias)
+{
+    auto& o = dynamic_cast<giix::F_OPCIMP&>(dialogo);
+    o.show();
+    o.cboImpresoras()->setCurrentText(QStringLiteral("PDF"));
+    o.optOpciones(opcion)->setChecked(true);
+    o.txtRango()->setText(rango);
+    o.txtCopias()->setText(copias);
+    o.cmd_Click(0);
 }
 
 QString textoLog(const kv::CollectionPtr& log)

@@ -7,6 +7,7 @@
 #include "core/Collection.h"
 
 #include <QByteArray>
+#include <QDialog>
 #include <QString>
 #include <ostream>
 
@@ -29,6 +30,10 @@ QString bibliotecaFixture(const kvtest::TempDir& dir);
 // Items "CODIGO"/"FICHERO" and "NOMBRE"/"VALOR" as the writer takes them.
 kv::CollectionPtr imagenes(std::initializer_list<std::pair<QString, QString>> items);
 kv::CollectionPtr variables(std::initializer_list<std::pair<QString, QString>> items);
+
+// Answers the print options dialog shown by a page view: the "PDF" printer, the pages of the
+// option (0 the current one, 1 all, 2 the range typed) and the copies, then Accept.
+void responderOpciones(QDialog& dialogo, int opcion, const QString& rango, const QString& copias);
 
 // Every line of the log as one text, for failure messages and searches.
 QString textoLog(const kv::CollectionPtr& log);

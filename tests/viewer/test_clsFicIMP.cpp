@@ -212,7 +212,7 @@ TEST_F(Contenedor, AlteredTruncatedOrLyingContainersAreRefused)
     EXPECT_EQ(QDir(carpetaTemporal).entryList({QStringLiteral("ZEL*.TMP")}).size(), temporales);
 }
 
-TEST_F(Contenedor, XmlKindReadsVariablesAndDataWithoutAMark)
+TEST_F(Contenedor, XmlKindReadsVariablesWithoutAMarkAndNeedsAnFtpObject)
 {
     const QByteArray xrp = "<FIELDS><FIELD NAME=A><VALUE>1</VALUE></FIELD></FIELDS>";
     QByteArray c = "DEFXMLXML:RP    \r\nCF2" + QByteArray::number(xrp.size()).rightJustified(10, '0') + "0002\r\n";
@@ -221,15 +221,22 @@ TEST_F(Contenedor, XmlKindReadsVariablesAndDataWithoutAMark)
     c += xrp;
     const QString ruta = dir.file(QStringLiteral("xrp.imp"));
     escribir(ruta, c);
+    const auto temporales = QDir(QDir::tempPath()).entryList({QStringLiteral("ZEL*")}).size();
     giix::clsFicIMP imp;
     ASSERT_TRUE(imp.booCargarFormato(db, log, QStringLiteral("FORMATO_ZEL")));
     bool guardar = false;
-    ASSERT_TRUE(imp.booCargar(ruta, nullptr, guardar, log)) << textoLog(log).toStdString();
+    // Without a manager there is no FTP object to make sure of the definition files.
+    EXPECT_FALSE(imp.booCargar(ruta, nullptr, guardar, log));
     EXPECT_TRUE(guardar);
-    EXPECT_TRUE(textoLog(log).contains(QStringLiteral("Error MD5: ")));
+    const QString t = textoLog(log);
+    EXPECT_TRUE(t.contains(QStringLiteral("Error MD5: ")));
+    EXPECT_TRUE(t.contains(QStringLiteral("[ERR]:[booGenerarArchivoRIM]:El objeto FTP no está creado.")));
+    EXPECT_TRUE(t.contains(QStringLiteral("[ERR]:[booGenerarArchivoRIM]:No se pudo recuperar los archivos de definición.")));
+    EXPECT_TRUE(t.contains(QStringLiteral("[ERR]:[booCargar]:Error al cargar Fichero Formato2")));
     EXPECT_EQ(imp.strValorVariable(QStringLiteral("CODIGO")), QStringLiteral("APP347"));
-    EXPECT_EQ(leer(imp.strFicheroXRP), xrp);
-    EXPECT_FALSE(textoLog(log).contains(QStringLiteral("zzsecretozz")));
+    EXPECT_FALSE(t.contains(QStringLiteral("zzsecretozz")));
+    EXPECT_EQ(QDir(QDir::tempPath()).entryList({QStringLiteral("ZEL*")}).size(), temporales)
+        << "the extracted data is deleted by the load";
 }
 
 TEST_F(Contenedor, VariablesTextsAndRepeatedNames)

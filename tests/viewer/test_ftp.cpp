@@ -3,6 +3,7 @@
 #include "B_FUN_IMAGEN.h"
 #include "F_FTP.h"
 #include "Screens.h"
+#include "ServidorFtp.h"
 #include "ViewerFixture.h"
 #include "ZipServices.h"
 #include "basic/KUN_FINI.h"
@@ -23,33 +24,8 @@ using namespace viewertest;
 
 namespace {
 
-const QString kUsuario = QStringLiteral("zel");
-const QString kClave = QStringLiteral("s3creto");
-
-// Runs the fixture server on a folder; "silent" accepts connections and never answers.
-class ServidorFtp {
-public:
-    explicit ServidorFtp(const QString& raiz, bool silencioso = false)
-    {
-        QStringList args{kvtest::sourceDir() + QStringLiteral("/fixtures/ftp_server.py"), raiz, kUsuario, kClave};
-        if (silencioso)
-            args << QStringLiteral("silent");
-        m_proceso.start(QStringLiteral("/usr/bin/python3"), args);
-        if (m_proceso.waitForReadyRead(10000))
-            m_puerto = QString::fromLatin1(m_proceso.readLine()).trimmed().toInt();
-    }
-    ~ServidorFtp()
-    {
-        m_proceso.kill();
-        m_proceso.waitForFinished();
-    }
-    QString url() const { return QStringLiteral("127.0.0.1:%1").arg(m_puerto); }
-    bool activo() const { return m_puerto > 0; }
-
-private:
-    QProcess m_proceso;
-    int m_puerto = 0;
-};
+const QString kUsuario = kUsuarioFtp;
+const QString kClave = kClaveFtp;
 
 QByteArray enBase64(const QByteArray& bytes)
 {
@@ -73,7 +49,7 @@ struct Biblioteca {
         escribir(local.file(QStringLiteral("DOCS.TXT")), enBase64("ID;DES\r\n"));
         gdll::clsCompresorZip zip;
         zip.AddFile(local.file(QStringLiteral("DOCS.TXT")));
-        zip.booComprimir(servidor.file(QStringLiteral("APP347/APP347_V0100.ZEB")));
+        EXPECT_TRUE(zip.booComprimir(servidor.file(QStringLiteral("APP347/APP347_V0100.ZEB"))));
         QFile::remove(local.file(QStringLiteral("DOCS.TXT")));
     }
     QString destino() const { return local.file(QStringLiteral("BIB/APP347")); }

@@ -88,30 +88,38 @@ kv::CollectionPtr colObtenerValoresRegistro(const QString& contenido)
     t.step([&] {
         auto r = kv::Collection::create();
         QString nombre;
-        QString valor;
-        bool enValor = false;
-        for (const QChar c : contenido) {
-            const bool comilla = c == QLatin1Char('\'') || c == QLatin1Char('"');
-            if (!enValor) {
-                if (c == QLatin1Char('='))
-                    nombre = clave(nombre);
-                else if (comilla)
-                    enValor = true;
-                else
-                    nombre += c;
-            } else if (comilla) {
-                // A repeated name is reported by AgregarPropiedad and keeps its first value.
-                const QString k = clave(nombre);
-                if (r->contains(k))
-                    AgregarPropiedad(r, nombre, nombre, valor);
-                else
-                    r->add(item(nombre, nombre, valor), k);
-                nombre.clear();
-                valor.clear();
-                enValor = false;
-            } else {
-                valor += c;
+        const QChar* d = contenido.constData();
+        const qsizetype n = contenido.size();
+        const auto comilla = [](QChar c) { return c == QLatin1Char('\'') || c == QLatin1Char('"'); };
+        qsizetype i = 0;
+        while (i < n) {
+            // Name: up to "=" (which normalises what was read so far) or the quote opening the value.
+            qsizetype j = i;
+            while (j < n && d[j] != QLatin1Char('=') && !comilla(d[j]))
+                ++j;
+            nombre.append(d + i, j - i);
+            if (j == n)
+                break;
+            if (d[j] == QLatin1Char('=')) {
+                nombre = clave(nombre);
+                i = j + 1;
+                continue;
             }
+            // Value: up to either quote; a value left open is dropped.
+            qsizetype k = j + 1;
+            while (k < n && !comilla(d[k]))
+                ++k;
+            if (k == n)
+                break;
+            const QString valor(d + j + 1, k - j - 1);
+            // A repeated name is reported by AgregarPropiedad and keeps its first value.
+            const QString c = clave(nombre);
+            if (r->contains(c))
+                AgregarPropiedad(r, nombre, nombre, valor);
+            else
+                r->add(item(nombre, nombre, valor), c);
+            nombre.clear();
+            i = k + 1;
         }
         l = r;
     });

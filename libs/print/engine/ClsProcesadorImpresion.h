@@ -141,6 +141,26 @@ public:
     void COL_ImprimirAnexo(const kv::CollectionPtr& datos, const QString& pagina);
     void ImprimirDePrueba(const QString& pagina);
 
+    // Preview of the print-record file of a file-mode job, in the window the program installed
+    // (VentanaPreview.h); the call returns when the window closes. In printer mode, or before the
+    // file exists, a box says why and nothing is shown. p_booImpresionSolicitada: the user asked
+    // to print (free mode) or for the declaration (declaration mode).
+    void Preview_ModoLibre(const QString& p_strIdioma, const QString& p_strImpresora, bool& p_booImpresionSolicitada);
+    void Preview_ModoBorrador(const QString& p_strReferenciaDocumento, const QString& p_strIdioma,
+                              const QString& p_strImpresora);
+    void Preview_ModoDeclaracion(const QString& p_strReferenciaDocumento, const QString& p_strIdioma,
+                                 const QString& p_strImpresora, bool& p_booImpresionSolicitada);
+    // Prints every printable page of a print-record file; with p_booEndDoc false the printed
+    // document stays open for the next file, until FinImpresionDocFichero.
+    bool booImprimir_DocFichero(const QString& p_strFichero, const QString& p_strImpresora, bool p_booEndDoc,
+                                const QString& p_strPaginaAdic = {}, const kv::CollectionPtr& p_colDatoAdic = {});
+    void FinImpresionDocFichero();
+    // Appends every record but DOC records of the file to this job's print-record file.
+    bool booAgregarFicheroImpresion(const QString& p_strFichero);
+    // Grid texts of definition browsers: the n-th page (from 1), and field n of a page by code.
+    QString strPaginaGrid(qint16 p_intPagina);
+    QString strCamposGrid(ClsProcesadorImpresion& p_objPi, const QString& p_strPagina, qint32 p_lngNumCampo);
+
 private:
     struct Compartido {
         kv::CollectionPtr paginas;
@@ -148,6 +168,8 @@ private:
         kv::CollectionPtr anexo;
         std::shared_ptr<forms::clsGesMSG> mensajes;
     };
+    void Preview(bool noValido, const QString& referencia, const QString& impresora, qint32 tipo,
+                 bool& solicitada);
     bool booIniciarObjeto(const QString& titulo, const dao::DatabasePtr& dtb, const QString& idioma,
                           const QString& documento, const QString& carpetaWMF, const QString& codigoAplicacion,
                           qint32 appMajor, qint32 appMinor, qint32 appRevision, const QString& tablaDocumentos,

@@ -17,12 +17,6 @@ namespace giix {
 
 namespace {
 
-FabricaFicheroFormatoComun& fabrica()
-{
-    static FabricaFicheroFormatoComun f;
-    return f;
-}
-
 // The private base of this process's job folders: made for this user only, removed at exit.
 QString strBaseTrabajos()
 {
@@ -31,16 +25,6 @@ QString strBaseTrabajos()
 }
 
 } // namespace
-
-void EstablecerFabricaFicheroFormatoComun(FabricaFicheroFormatoComun f)
-{
-    fabrica() = std::move(f);
-}
-
-FicheroFormatoComunPtr objNuevoFicheroFormatoComun()
-{
-    return fabrica() ? fabrica()() : FicheroFormatoComunPtr();
-}
 
 QString strCrearCarpetaTrabajo()
 {
@@ -101,9 +85,7 @@ bool F_PROCESADOR_DOC::booIniciarDOC(const QString& carpetaTMP, const QString& t
             return;
         }
         if (!ficheroXML.isEmpty()) {
-            m_ficXML = objNuevoFicheroFormatoComun();
-            if (!m_ficXML)
-                throw vb::Error(vb::errObjectNotSet);
+            m_ficXML = std::make_shared<clsFicFC_XML>();
             m_ficXML->strBD(pi.objDtbImpresos() ? pi.objDtbImpresos()->path() : QString());
             if (!m_ficXML->booCrear(ficheroXML, valores)) {
                 m_ficXML.reset();

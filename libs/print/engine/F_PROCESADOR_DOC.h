@@ -3,7 +3,7 @@
 // file; pages and fields "printed" in file mode are written to it as records.
 #pragma once
 
-#include "FicheroFormatoComun.h"
+#include "clsFicFC_XML.h"
 #include "RegistrosImpresion.h"
 #include "SalidaImpresion.h"
 
@@ -54,6 +54,8 @@ public:
     bool booImprimirValor(const ValorPaginaFichero& c) override;
 
     const QString& strCarpetaDOC() const { return m_carpetaDOC; }
+    // The job's common-format data file; none without an XML file name.
+    clsFicFC_XML* objFicheroFtoComun() const { return m_ficXML.get(); }
 
 private:
     QString strCrearImagenTemporal(const QString& imagen);
@@ -67,7 +69,8 @@ private:
     bool m_hayContenido = false;
     qint32 m_paginas = 0;
     qint32 m_imagenes = 0;
-    FicheroFormatoComunPtr m_ficXML;
+    // The common-format data file of a job given an XML file name; dropped with the writer.
+    std::shared_ptr<clsFicFC_XML> m_ficXML;
 };
 
 } // namespace giix

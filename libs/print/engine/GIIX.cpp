@@ -23,4 +23,14 @@ bool booPaso(const QString& titulo, const std::function<void()>& cuerpo, const Q
     }
 }
 
+QString strErrorActual()
+{
+    return vb::toError(std::current_exception()).description();
+}
+
+void MostrarErrorActual(const QString& titulo)
+{
+    platform::MsgBox(strErrorActual(), platform::vbInformation, titulo);
+}
+
 } // namespace giix

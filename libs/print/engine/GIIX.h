@@ -17,4 +17,9 @@ int MsgBoxGIIX(const QString& texto, int estilo = 64);
 // given and gives false.
 bool booPaso(const QString& titulo, const std::function<void()>& cuerpo, const QString& sufijo = {});
 
+// The description of the runtime error being handled (call inside a catch block).
+QString strErrorActual();
+// Shows that description in an information box with the given title (inside a catch block).
+void MostrarErrorActual(const QString& titulo);
+
 } // namespace giix

@@ -1,7 +1,7 @@
 // The print-record file: property lists, writing and reading DOC, PAG and CAM records.
 #include "RegistrosImpresion.h"
 
-#include "FicheroFormatoComun.h"
+#include "clsFicFC_XML.h"
 #include "GIIX.h"
 #include "XMLPagina.h"
 #include "core/Error.h"
@@ -242,6 +242,18 @@ bool booGenerarRegistro(const CanalImpresion& canal, const QString& tipo, const 
     });
 }
 
+bool booGenerarRegistro(const CanalImpresion& canal, const ValoresCAM& valores, const kv::CollectionPtr& destino)
+{
+    return booPaso(QStringLiteral("booGenerarRegistro"), [&] {
+        const QString linea = strRegistroCAM(valores);
+        if (destino) {
+            destino->add(linea);
+            return;
+        }
+        booEscribirLinea(canal, linea);
+    });
+}
+
 bool booIniciarFicheroDOC(CanalImpresion& canal, const QString& ruta, const kv::CollectionPtr& doc)
 {
     bool ok = booPaso(QStringLiteral("booIniciarFicheroDOC"), [&] {
@@ -256,7 +268,7 @@ namespace {
 // Writes a page: NUM_CAMPOS, the PAG record, n CAM lines, then the XML page data when asked.
 bool booEscribirPagina(const CanalImpresion& canal, const kv::CollectionPtr& propiedades, int n,
                        const std::function<QString(int)>& lineaCampo,
-                       const std::function<kv::CollectionPtr(int)>& listaCampo, IFicheroFormatoComun* xml,
+                       const std::function<kv::CollectionPtr(int)>& listaCampo, clsFicFC_XML* xml,
                        ClsProcesadorImpresion* pi)
 {
     strPropiedadObjeto(propiedades, QStringLiteral("NUM_CAMPOS"), QString::number(n));
@@ -277,7 +289,7 @@ bool booEscribirPagina(const CanalImpresion& canal, const kv::CollectionPtr& pro
 }
 } // namespace
 
-bool booAgregarPagina(const CanalImpresion& canal, const kv::CollectionPtr& pagina, IFicheroFormatoComun* xml,
+bool booAgregarPagina(const CanalImpresion& canal, const kv::CollectionPtr& pagina, clsFicFC_XML* xml,
                       ClsProcesadorImpresion* pi)
 {
     bool ok = true;
@@ -293,7 +305,7 @@ bool booAgregarPagina(const CanalImpresion& canal, const kv::CollectionPtr& pagi
 }
 
 bool booAgregarPagina(const CanalImpresion& canal, const kv::CollectionPtr& propiedades,
-                      const std::vector<ValoresCAM>& campos, IFicheroFormatoComun* xml, ClsProcesadorImpresion* pi)
+                      const std::vector<ValoresCAM>& campos, clsFicFC_XML* xml, ClsProcesadorImpresion* pi)
 {
     bool ok = true;
     booPaso(QStringLiteral("booAgregarPagina"), [&] {

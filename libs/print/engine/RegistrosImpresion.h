@@ -20,7 +20,7 @@
 namespace giix {
 
 class ClsProcesadorImpresion;
-class IFicheroFormatoComun;
+class clsFicFC_XML;
 
 // An open print-record file (the runtime's channel).
 using CanalImpresion = std::shared_ptr<QFile>;
@@ -47,6 +47,8 @@ bool booGenerarRegistro(const CanalImpresion& canal, const QString& tipo, const 
 // The values of one CAM record in member order, as AgregarCampo sets them: the compact form the
 // file-mode writer keeps its fields in.
 using ValoresCAM = std::array<QString, 12>;
+// Positions of the values in ValoresCAM.
+enum : std::size_t { kCamPX = 0, kCamPY = 1, kCamValor = 2, kCamTipo = 3 };
 ValoresCAM valoresCAM(qint32 x, qint32 y, const QString& valor, const QString& tipo, const QString& contador,
                       const QString& partidaNumero, qint32 secuencia, const QString& partidaTipo,
                       const QString& listaMarca, const QString& listaID, const QString& listaTipo,
@@ -55,16 +57,18 @@ ValoresCAM valoresCAM(qint32 x, qint32 y, const QString& valor, const QString& t
 kv::CollectionPtr colPropiedadesCAM(const ValoresCAM& valores);
 // The CAM line of the values (what strRegistro gives for their property list).
 QString strRegistroCAM(const ValoresCAM& valores);
+// booGenerarRegistro of a CAM record kept compact.
+bool booGenerarRegistro(const CanalImpresion& canal, const ValoresCAM& valores, const kv::CollectionPtr& destino);
 
 // Creates or replaces the file, writes the DOC record and leaves the channel open.
 bool booIniciarFicheroDOC(CanalImpresion& canal, const QString& ruta, const kv::CollectionPtr& doc);
 // Sets NUM_CAMPOS and writes the PAG and CAM records, then the page's XML data when a
 // common-format file is given.
-bool booAgregarPagina(const CanalImpresion& canal, const kv::CollectionPtr& pagina, IFicheroFormatoComun* xml,
+bool booAgregarPagina(const CanalImpresion& canal, const kv::CollectionPtr& pagina, clsFicFC_XML* xml,
                       ClsProcesadorImpresion* pi);
 // The same for a page whose fields are kept compact.
 bool booAgregarPagina(const CanalImpresion& canal, const kv::CollectionPtr& propiedades,
-                      const std::vector<ValoresCAM>& campos, IFicheroFormatoComun* xml, ClsProcesadorImpresion* pi);
+                      const std::vector<ValoresCAM>& campos, clsFicFC_XML* xml, ClsProcesadorImpresion* pi);
 
 // The printable pages' PAG properties with "SEEK", the 1-based byte position of their line;
 // "NOIMPRIMIBLE" pages are left out. Nothing on failure.

@@ -12,6 +12,10 @@
 #include <QPrinterInfo>
 #include <QSvgRenderer>
 
+#include <list>
+#include <optional>
+#include <mutex>
+
 #include "Impresoras.h"
 
 namespace giix {
@@ -76,14 +80,44 @@ ISuperficieImpresora* superficieImpresora()
 ImagenImpresion::ImagenImpresion() = default;
 ImagenImpresion::~ImagenImpresion() = default;
 
+namespace {
+// The pictures loaded last, by content: a page image printed on every page is read from its file
+// each time but decoded (and, for SVG, rendered) once, and drawing the same QImage lets the PDF
+// writer embed it once and refer to it from every page.
+struct ImagenGuardada {
+    QByteArray datos;
+    std::shared_ptr<ImagenImpresion> imagen;
+};
+constexpr int kImagenesGuardadas = 4;
+std::mutex g_mutexImagenes;
+std::list<ImagenGuardada> g_imagenes; // most recently used first
+} // namespace
+
 std::shared_ptr<ImagenImpresion> ImagenImpresion::cargar(const QString& ruta)
 {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly))
         return {};
     const QByteArray datos = f.readAll();
-    auto r = std::make_shared<ImagenImpresion>();
+    std::lock_guard<std::mutex> lock(g_mutexImagenes);
+    for (auto it = g_imagenes.begin(); it != g_imagenes.end(); ++it)
+        if (it->datos == datos) {
+            g_imagenes.splice(g_imagenes.begin(), g_imagenes, it);
+            return it->imagen;
+        }
+    auto r = desdeDatos(datos);
+    if (!r)
+        return {};
+    g_imagenes.push_front({datos, r});
+    if (g_imagenes.size() > kImagenesGuardadas)
+        g_imagenes.pop_back();
+    return r;
+}
+
+std::shared_ptr<ImagenImpresion> ImagenImpresion::desdeDatos(const QByteArray& datos)
+{
     if (esSVG(datos)) {
+        auto r = std::make_shared<ImagenImpresion>();
         r->m_svg = std::make_unique<QSvgRenderer>(datos);
         if (!r->m_svg->isValid())
             return {};
@@ -137,20 +171,62 @@ void ImagenImpresion::dibujar(QPainter& p, const QRectF& destino, bool blancoTra
         return;
     }
     // No raster operations in PDF: white becomes transparent, the rest is drawn over the page.
-    QImage img = origen.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < img.height(); ++y) {
-        auto* linea = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x)
-            if ((linea[x] & 0x00FFFFFF) == 0x00FFFFFF)
-                linea[x] = 0;
+    if (m_transparente.isNull()) {
+        m_transparente = origen.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < m_transparente.height(); ++y) {
+            auto* linea = reinterpret_cast<QRgb*>(m_transparente.scanLine(y));
+            for (int x = 0; x < m_transparente.width(); ++x)
+                if ((linea[x] & 0x00FFFFFF) == 0x00FFFFFF)
+                    linea[x] = 0;
+        }
     }
-    p.drawImage(destino, img);
+    p.drawImage(destino, m_transparente);
 }
+
+namespace {
+QFont fuenteDe(const QString& nombre, double puntos)
+{
+    QFont f(nombre);
+    f.setPointSizeF(puntos > 0 ? puntos : 1);
+    return f;
+}
+} // namespace
 
 struct SuperficiePDF::Estado {
     std::unique_ptr<QPrinter> impresora;
     QPainter pintor;
     double escala = 1; // device pixels per twip
+    // Stands for the printer in measures asked before a document begins; made once.
+    std::unique_ptr<QPrinter> referencia;
+
+    // The font last set, with its family and its metrics at one resolution: every value printed
+    // asks for them, and matching a font is costly.
+    QString nombre;
+    double puntos = -1;
+    QFont fuente;
+    QString familia;
+    int dpiMetricas = 0;
+    std::optional<QFontMetricsF> metricas;
+
+    const QFont& fuenteActual(const QString& n, double p)
+    {
+        if (p != puntos || n != nombre) {
+            nombre = n;
+            puntos = p;
+            fuente = fuenteDe(n, p);
+            familia.clear();
+            metricas.reset();
+        }
+        return fuente;
+    }
+    const QFontMetricsF& metricasEn(QPaintDevice* d)
+    {
+        if (!metricas || d->logicalDpiY() != dpiMetricas) {
+            metricas.emplace(fuente, d);
+            dpiMetricas = d->logicalDpiY();
+        }
+        return *metricas;
+    }
 };
 
 SuperficiePDF::SuperficiePDF(QString nombreImpresora, std::function<QString()> nombrarFichero)
@@ -212,37 +288,37 @@ void SuperficiePDF::establecerFuente(const QString& nombre, double puntos)
     m_puntos = puntos;
 }
 
-namespace {
-QFont fuenteDe(const QString& nombre, double puntos)
-{
-    QFont f(nombre);
-    f.setPointSizeF(puntos > 0 ? puntos : 1);
-    return f;
-}
-} // namespace
-
 QString SuperficiePDF::fuenteUsada() const
 {
-    return QFontInfo(fuenteDe(m_fuente, m_puntos)).family();
+    m_e->fuenteActual(m_fuente, m_puntos);
+    if (m_e->familia.isEmpty())
+        m_e->familia = QFontInfo(m_e->fuente).family();
+    return m_e->familia;
 }
 
 double SuperficiePDF::altoTexto(const QString& texto) const
 {
     // Measured for the printer's resolution, like the text the printer draws.
-    QPrinter referencia(QPrinter::HighResolution);
-    referencia.setOutputFormat(QPrinter::PdfFormat);
-    const QFontMetricsF m(fuenteDe(m_fuente, m_puntos), m_e->impresora ? m_e->impresora.get() : &referencia);
-    const double escala = (m_e->impresora ? m_e->impresora->resolution() : referencia.resolution()) / kTwipsPorPulgada;
+    QPrinter* dispositivo = m_e->impresora.get();
+    if (!dispositivo) {
+        if (!m_e->referencia) {
+            m_e->referencia = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            m_e->referencia->setOutputFormat(QPrinter::PdfFormat);
+        }
+        dispositivo = m_e->referencia.get();
+    }
+    m_e->fuenteActual(m_fuente, m_puntos);
+    const QFontMetricsF& m = m_e->metricasEn(dispositivo);
+    const double escala = dispositivo->resolution() / kTwipsPorPulgada;
     return m.boundingRect(texto).height() > 0 ? m.height() / escala : 0;
 }
 
 void SuperficiePDF::dibujarTexto(double x, double y, const QString& texto)
 {
     QPainter& p = pintor();
-    const QFont f = fuenteDe(m_fuente, m_puntos);
-    p.setFont(f);
+    p.setFont(m_e->fuenteActual(m_fuente, m_puntos));
     p.setPen(QColor(m_color));
-    const QFontMetricsF m(f, m_e->impresora.get());
+    const QFontMetricsF& m = m_e->metricasEn(m_e->impresora.get());
     p.drawText(QPointF(x * m_e->escala, y * m_e->escala + m.ascent()), texto);
 }
 

@@ -38,9 +38,12 @@ public:
     void dibujar(QPainter& p, const QRectF& destino, bool blancoTransparente) const;
 
 private:
+    static std::shared_ptr<ImagenImpresion> desdeDatos(const QByteArray& datos);
+
     QImage m_raster;
     std::unique_ptr<QSvgRenderer> m_svg;
     mutable QImage m_svgRaster; // the SVG rendered once at 300 dpi, drawn on every page
+    mutable QImage m_transparente; // the picture with white made transparent, made once
     double m_ancho = 0;
     double m_alto = 0;
 };

@@ -2,7 +2,7 @@
 #include "XMLPagina.h"
 
 #include "ClsProcesadorImpresion.h"
-#include "FicheroFormatoComun.h"
+#include "clsFicFC_XML.h"
 #include "GIIX.h"
 #include "KUN_STR.h"
 #include "KUN_XML.h"
@@ -24,6 +24,15 @@ QString valorOpcional(const kv::CollectionPtr& l, const char* nombre)
 {
     const QString k = QString::fromLatin1(nombre);
     return l && l->contains(k) ? vb::CStr(l->collection(k)->item(QStringLiteral("VALOR"))) : QString();
+}
+
+// The member object of the data file; a released one is a runtime error.
+template <typename T>
+T& objeto(const std::shared_ptr<T>& p)
+{
+    if (!p)
+        throw vb::Error(vb::errObjectNotSet);
+    return *p;
 }
 
 QString sinCaracteres(QString v, const QString& quitar)
@@ -93,7 +102,7 @@ bool booEsPaginaAnexoRegistro(ClsProcesadorImpresion* pi, const kv::CollectionPt
 
 bool booGenerarRegistroXML(ClsProcesadorImpresion* pi, const QString& tipoRegistro, const kv::CollectionPtr& lineas,
                            const kv::CollectionPtr& pagina, const kv::CollectionPtr& campo, bool cierre,
-                           IFicheroFormatoComun& fichero)
+                           clsFicFC_XML& fichero)
 {
     bool ok = true;
     booPaso(QStringLiteral("booGenerarRegistroXML"), [&] {
@@ -135,8 +144,9 @@ bool booGenerarRegistroXML(ClsProcesadorImpresion* pi, const QString& tipoRegist
                 qint32 secuenciaComun = 0;
                 QString tipoComun;
                 QString valorError;
-                fichero.ConversionOrvalia_Comun(vb::CLng(vb::Val(numero)), vb::CLng(vb::Val(secuencia)), partidaComun,
-                                                secuenciaComun, tipoComun, valorError);
+                objeto(fichero.objGeneradorFtoComun())
+                    .ConversionOrvalia_Comun(vb::CLng(vb::Val(numero)), vb::CLng(vb::Val(secuencia)), partidaComun,
+                                             secuenciaComun, tipoComun, valorError);
                 if (!tipoComun.isEmpty()) {
                     tipoXML = tipoComun;
                     if (tipoComun == QLatin1String("ENT") && !kun::booTodoDigitos(valorXML))
@@ -159,9 +169,9 @@ bool booGenerarRegistroXML(ClsProcesadorImpresion* pi, const QString& tipoRegist
             }
         }
         if (marcada && agrupada) {
-            if (!fichero.booListaRegistrada(lista))
+            if (!objeto(fichero.objInfoListasXML()).booListaRegistrada(lista))
                 lineas->add(fc::strMarcaLista(lista));
-            if (!fichero.booAgregarDatosLista(lista, propias))
+            if (!objeto(fichero.objInfoListasXML()).booAgregarDatosLista(lista, propias))
                 ok = false;
             return;
         }

@@ -20,11 +20,6 @@ namespace {
 
 const QString kTagConversion = QStringLiteral("booXRP_to_RIM");
 
-QString strErrorActual()
-{
-    return vb::toError(std::current_exception()).description();
-}
-
 // A counter written as a whole number; an empty or non-numeric text is a type mismatch.
 qint32 lngContadorEntero(const QString& texto)
 {
@@ -179,7 +174,8 @@ bool clsConversorFormatos::booXRP_to_RIM(const QString& ficXRP, const QString& f
             if (!online && n > 1)
                 continue;
             const kv::CollectionPtr pagina = pags->collection(n);
-            auto camposPagina = kv::Collection::create();
+            // The page's fields as compact CAM values: PX, PY, VALOR and TIPO set, the rest empty.
+            std::vector<ValoresCAM> camposPagina;
             kv::CollectionPtr filas;
             try {
                 const QString codigo = strColumna(pagina, QStringLiteral("ID_PAGINA"));
@@ -197,10 +193,10 @@ bool clsConversorFormatos::booXRP_to_RIM(const QString& ficXRP, const QString& f
                 for (const kv::Variant& v : *filas) {
                     const kv::CollectionPtr fila = v.toObjectAs<kv::Collection>();
                     try {
-                        auto cam = colPropiedadesCAM();
-                        strPropiedadObjeto(cam, QStringLiteral("PX"), strColumna(fila, QStringLiteral("PX")));
-                        strPropiedadObjeto(cam, QStringLiteral("PY"), strColumna(fila, QStringLiteral("PY")));
-                        strPropiedadObjeto(cam, QStringLiteral("TIPO"), strColumna(fila, QStringLiteral("TIPO")));
+                        ValoresCAM cam;
+                        cam[kCamPX] = strColumna(fila, QStringLiteral("PX"));
+                        cam[kCamPY] = strColumna(fila, QStringLiteral("PY"));
+                        cam[kCamTipo] = strColumna(fila, QStringLiteral("TIPO"));
                         const QString contadorTexto = strColumna(fila, QStringLiteral("CONTADORPARTIDA"));
                         qint32 contador = 0;
                         try {
@@ -215,13 +211,18 @@ bool clsConversorFormatos::booXRP_to_RIM(const QString& ficXRP, const QString& f
                         if (!valor.isEmpty()) {
                             clsCampoImpresion campo;
                             campo.AsignarPropiedades(fila, true);
-                            auto datos = kv::Collection::create();
-                            datos->add(valor, kv::key(vb::Trim(contadorTexto)));
-                            valor = campo.strValor(datos, nullptr);
+                            if (vb::Trim(contadorTexto) == QString::number(campo.lngContador)) {
+                                // The value is fitted as strValor would after finding it under its key.
+                                valor = campo.strAjustarValorImpresion(valor, nullptr);
+                            } else {
+                                auto datos = kv::Collection::create();
+                                datos->add(valor, kv::key(vb::Trim(contadorTexto)));
+                                valor = campo.strValor(datos, nullptr);
+                            }
                         }
-                        strPropiedadObjeto(cam, QStringLiteral("VALOR"), valor);
+                        cam[kCamValor] = valor;
                         if (!vb::Trim(valor).isEmpty())
-                            camposPagina->add(cam);
+                            camposPagina.push_back(std::move(cam));
                     } catch (...) {
                         AgregarErrorLog(strErrorActual(), kTagConversion, errores, true);
                         ok = false;
@@ -234,15 +235,15 @@ bool clsConversorFormatos::booXRP_to_RIM(const QString& ficXRP, const QString& f
                 strPropiedadObjeto(pag, QStringLiteral("COD_PAGINA"), vb::Trim(kun::strExtraerNombreSinExtension(imagen)));
                 strPropiedadObjeto(pag, QStringLiteral("PREIMPRESO_WMF"), vb::Trim(kun::strExtraerNombreFichero(imagen)));
                 strPropiedadObjeto(pag, QStringLiteral("DESCRIPCION"), strColumna(pagina, QStringLiteral("DES_") + sufijo));
-                strPropiedadObjeto(pag, QStringLiteral("NUM_CAMPOS"), QString::number(camposPagina->count()));
+                strPropiedadObjeto(pag, QStringLiteral("NUM_CAMPOS"), QString::number(camposPagina.size()));
                 strPropiedadObjeto(pag, QStringLiteral("NUM_HOJA"), strColumna(pagina, QStringLiteral("NUM_HOJA")));
                 strPropiedadObjeto(pag, QStringLiteral("ORIENTACION"), strColumna(pagina, QStringLiteral("ORIENTACION")));
                 if (!booGenerarRegistro(canal, QStringLiteral("PAG"), pag, regsRIM))
                     ok = false;
             });
             paso([&] {
-                for (const kv::Variant& cam : *camposPagina) {
-                    if (!booGenerarRegistro(canal, QStringLiteral("CAM"), cam.toObjectAs<kv::Collection>(), regsRIM)) {
+                for (const ValoresCAM& cam : camposPagina) {
+                    if (!booGenerarRegistro(canal, cam, regsRIM)) {
                         ok = false;
                         return;
                     }

@@ -17,16 +17,6 @@ namespace {
 QString g_administracion = QStringLiteral("B");
 QString g_modelo = QStringLiteral("200");
 
-QString strErrorActual()
-{
-    return vb::toError(std::current_exception()).description();
-}
-
-void MostrarError(const QString& titulo)
-{
-    platform::MsgBox(strErrorActual(), platform::vbInformation, titulo);
-}
-
 QString strInicio(const QString& n) { return QLatin1Char('<') + n + QLatin1Char('>'); }
 QString strFin(const QString& n) { return QStringLiteral("</") + n + QLatin1Char('>'); }
 QString strVacio(const QString& n) { return QLatin1Char('<') + n + QStringLiteral("/>"); }
@@ -143,7 +133,7 @@ bool clsGeneradorFtoComun::booDefinirFormato()
             if (!booAgregarCampo(d, QLatin1String(c), QString(), 2, QString()))
                 return false;
     } catch (...) {
-        MostrarError(QStringLiteral("booDefinirFormato"));
+        MostrarErrorActual(QStringLiteral("booDefinirFormato"));
         return false;
     }
     return true;
@@ -161,7 +151,7 @@ bool clsGeneradorFtoComun::booAgregarSeccion(const QString& nombre, const QStrin
         seccion->add(kv::Collection::create(), QStringLiteral("SEC_CAMPOS"));
         colSecciones->add(seccion, n);
     } catch (...) {
-        MostrarError(QString());
+        MostrarErrorActual(QString());
         return false;
     }
     return true;
@@ -185,7 +175,7 @@ bool clsGeneradorFtoComun::booAgregarCampo(const QString& seccion, const QString
         registro->add(definicion, QStringLiteral("CAM_DEF_VALOR"));
         campos->add(registro, n);
     } catch (...) {
-        MostrarError(QStringLiteral("booAgregarCampo"));
+        MostrarErrorActual(QStringLiteral("booAgregarCampo"));
         return false;
     }
     return true;
@@ -223,7 +213,7 @@ bool clsGeneradorFtoComun::booGenerarSeccion(const QString& nombre, QStringList&
         }
         lineas << strSangria(nivel) + strFin(n);
     } catch (...) {
-        MostrarError(QStringLiteral("booGenerarSeccion"));
+        MostrarErrorActual(QStringLiteral("booGenerarSeccion"));
         return false;
     }
     return ok;
@@ -262,7 +252,7 @@ bool clsGeneradorFtoComun::booGenerarCampo(const kv::CollectionPtr& campo, QStri
         lineas << strSangria(nivel + 1) +
                       (valor.isEmpty() ? strVacio(n) : strInicio(n) + kun::strEscaparXML(valor) + strFin(n));
     } catch (...) {
-        MostrarError(QStringLiteral("booGenerarCampo"));
+        MostrarErrorActual(QStringLiteral("booGenerarCampo"));
         return false;
     }
     return true;
@@ -383,7 +373,7 @@ bool clsGeneradorFtoComun::booGenerarFichero(const QString& ficheroDatos)
                     return;
             }
         } catch (...) {
-            MostrarError(QStringLiteral("booIncorporarFichero"));
+            MostrarErrorActual(QStringLiteral("booIncorporarFichero"));
             ok = false;
         }
     };
@@ -411,7 +401,7 @@ bool clsGeneradorFtoComun::booGenerarFichero(const QString& ficheroDatos)
         if (ok && !salida.commit())
             throw vb::Error(vb::errIo, salida.errorString());
     } catch (...) {
-        MostrarError(QStringLiteral("booGenerarFichero"));
+        MostrarErrorActual(QStringLiteral("booGenerarFichero"));
         ok = false;
     }
     if (!ok)

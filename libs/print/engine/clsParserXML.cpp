@@ -103,18 +103,14 @@ void clsParserXML::AgregarCampoXRP(const QString& textoCampo, const kv::Collecti
         const QString elemento = vb::Trim(kun::strExtraerTextoDelimitado(textoCampo, kField, kFinField));
         valor = kun::strExtraerTextoDelimitado(elemento, kValue, kFinValue);
         const QString atributos = vb::Trim(kun::strExtraerTextoDelimitado(textoCampo, kField, QStringLiteral(">")));
-        auto piezas = kv::Collection::create();
-        kun::DescomponerCadena(atributos, QStringLiteral(" "), piezas.get(), 0, true, false);
-        for (const kv::Variant& v : *piezas) {
-            const QString pieza = v.toString();
+        for (const QString& pieza : kun::lstDescomponerCadena(atributos, QStringLiteral(" "), 0, true)) {
             if (pieza.isEmpty() || !pieza.contains(QLatin1Char('=')))
                 continue;
-            auto partes = kv::Collection::create();
-            kun::DescomponerCadena(pieza, QStringLiteral("="), partes.get(), 0, true, false);
-            if (partes->count() != 2)
+            const QStringList partes = kun::lstDescomponerCadena(pieza, QStringLiteral("="), 0, true);
+            if (partes.size() != 2)
                 continue;
-            const QString n = kun::strQuitarComillas(vb::Trim(vb::UCase(partes->text(1))));
-            const QString val = kun::strQuitarComillas(vb::Trim(vb::UCase(partes->text(2))));
+            const QString n = kun::strQuitarComillas(vb::Trim(vb::UCase(partes.at(0))));
+            const QString val = kun::strQuitarComillas(vb::Trim(vb::UCase(partes.at(1))));
             auto atributo = kv::Collection::create();
             atributo->add(n, QStringLiteral("NOMBRE"));
             atributo->add(val, QStringLiteral("VALOR"));

@@ -93,6 +93,8 @@ protected:
         lista.CargarDatos(true, true);
     }
 
+public:
+    // The boxes shown so far, for failure messages.
     static std::string cajas()
     {
         QStringList out;
@@ -100,6 +102,8 @@ protected:
             out << b.title + QStringLiteral(": ") + b.text;
         return out.join(QStringLiteral(" | ")).toStdString();
     }
+
+protected:
 
     kvtest::TempDir m_dir;
     dao::DatabasePtr m_db;

@@ -21,6 +21,8 @@ INSERT INTO OBJETOS VALUES ('PRUEBA', 6, 'SINCONT', 9, 9, 9, 0, 0, 'STR', 'TEXTO
 INSERT INTO OBJETOS VALUES ('PRUEBA', 7, 'ENTERO', 9, 9, 9, 17, 0, 'LNG', 'ENTERO', '', '', '', 'IMP', 'N', 'N', 'a', 'a', '', 0, '', 0, '');
 INSERT INTO OBJETOS VALUES ('LISO', 1, 'A', 9, 9, 9, 1, 0, 'STR', 'TEXTO', '', '', '', 'C5', 'N', 'N', 'a', 'a', '', 0, '', 0, '');
 INSERT INTO OBJETOS VALUES ('LISO', 2, 'B', 9, 9, 9, 2, 0, 'STR', 'TEXTO', '', '', '', '', 'N', 'N', 'a', 'a', '', 0, '', 0, '');
+INSERT INTO OBJETOS VALUES ('MALO', 1, 'A', 9, 9, 9, 10, 0, 'STR', 'TEXTO', '', '', '', 'C5', 'N', 'N', 'a', 'a', '', 0, '', 0, '');
+INSERT INTO OBJETOS VALUES ('MALO', 2, 'B', 9, 9, 9, 'x', 0, 'STR', 'TEXTO', '', '', '', 'C6,IMP', 'N', 'N', 'a', 'a', '', 0, '', 0, '');
 )";
 
 class ValoresSalida : public ::testing::Test {
@@ -96,6 +98,26 @@ TEST_F(ValoresSalida, ObjectWithoutAmountTagsIsLeftAsItIs)
     EXPECT_EQ(mac.text(1), QStringLiteral("1.5"));
     EXPECT_EQ(mac.text(2), QStringLiteral("2.5"));
     EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+// A tagged property whose counter cannot be read is reported on every record, the others still
+// prepared; the same again for the next record.
+TEST_F(ValoresSalida, AFaultyCounterIsReportedOnEveryRecord)
+{
+    for (int registro = 1; registro <= 2; ++registro) {
+        SCOPED_TRACE(registro);
+        kvtest::boxes().clear();
+        kv::Collection mac;
+        mac.add(QStringLiteral("1.5"), QStringLiteral("K_10"));
+        AgregarDatosDuplicados(mac, m_objetos, QStringLiteral("MALO"));
+        ConvertirImportes(mac, m_objetos, QStringLiteral("MALO"));
+        EXPECT_EQ(mac.text(QStringLiteral("K_5")), QStringLiteral("1.5"));
+        EXPECT_EQ(mac.count(), 2);
+        QStringList titulos;
+        for (const auto& b : kvtest::boxes().boxes())
+            titulos << b.title;
+        EXPECT_EQ(titulos, QStringList({"Contador", "Contador"})) << titulos.join(", ").toStdString();
+    }
 }
 
 // Completion from the real lookup lists.

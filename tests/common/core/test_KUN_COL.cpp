@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "core/Error.h"
 #include "core/cp1252.h"
+#include "core/vb.h"
 
 #include <gtest/gtest.h>
 
@@ -241,4 +242,36 @@ TEST(StringSplit, DescomponerCadenaStopsFillingAfterAFailure)
     // Without a failure the same call fills up to the minimum.
     kun::DescomponerCadena(QStringLiteral("x,y"), QStringLiteral(","), &parts, 5, true, false);
     EXPECT_EQ(parts.count(), 5);
+}
+
+// The parts found by position are those of splitting the rest again and again with DividirCadena
+// (trimming part and rest), as the splitting was first written.
+TEST(StringSplit, PartsMatchRepeatedDivision)
+{
+    auto porDivision = [](const QString& texto, const QString& separador, bool trim) {
+        QStringList r;
+        QString resto = texto;
+        QString parte;
+        while (kun::DividirCadena(resto, separador, parte, resto)) {
+            if (trim) {
+                parte = vb::Trim(parte);
+                resto = vb::Trim(resto);
+            }
+            r << parte;
+        }
+        return r;
+    };
+    const char* textos[] = {"a;b",  "a; ",   "a;;",  ";",      "  ",   " ; ;a ", "a;b ;", ";a",
+                            "a; ;", "a  ;b", "",     " a b ;", "a|b;", "é;ñ ;", "a;\tb"};
+    const char* separadores[] = {";", ";x", "", " "};
+    for (const char* t : textos)
+        for (const char* s : separadores)
+            for (bool trim : {true, false}) {
+                const QString texto = QString::fromUtf8(t);
+                SCOPED_TRACE(std::string("'") + t + "' '" + s + "' " + (trim ? "trim" : "as is"));
+                EXPECT_EQ(kun::lstDescomponerCadena(texto, QString::fromLatin1(s), 0, trim),
+                          porDivision(texto, QString::fromLatin1(s), trim));
+            }
+    EXPECT_EQ(kun::lstDescomponerCadena(QStringLiteral("a"), QStringLiteral(";"), 3, true),
+              QStringList({"a", "", ""}));
 }

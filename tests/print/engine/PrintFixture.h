@@ -25,6 +25,16 @@ giix::ProcesadorPtr procesadorIniciado(const kvtest::TempDir& dir, const dao::Da
 // A value collection: each text under "K_" + its box counter.
 kv::CollectionPtr valores(std::initializer_list<std::pair<qint32, QString>> items);
 
+// The list data of the fixture's page P2: its simple list LST1 with that many rows, its detail
+// list LST2 empty.
+kv::CollectionPtr listasP2(int elementos);
+
+// An object of the object:property values: each value under its property name.
+kv::CollectionPtr objeto(std::initializer_list<std::pair<const char*, QString>> valores);
+// Every property the common format's header reads (objects CABECERA and XML), the names with
+// markup characters.
+kv::CollectionPtr valoresCompletos();
+
 // Everything sent to the output, in order: printer draws and file-mode records alike.
 class SalidaGrabada : public giix::ISalidaImpresion {
 public:

@@ -1,5 +1,6 @@
 // The final file of the common XML transmission format: the envelope and headers around a data
 // file, the header values by kind, and the failures that must leave the data file untouched.
+#include "PrintFixture.h"
 #include "TestSupport.h"
 #include "clsGeneradorFtoComun.h"
 
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using giix::clsGeneradorFtoComun;
+using printtest::valoresCompletos;
 
 namespace {
 
@@ -21,57 +23,6 @@ QByteArray leer(const QString& ruta)
 QString fixtures()
 {
     return kvtest::sourceDir() + QStringLiteral("/engine/fixtures/ftocomun");
-}
-
-kv::CollectionPtr objeto(std::initializer_list<std::pair<const char*, QString>> valores)
-{
-    auto o = kv::Collection::create();
-    for (const auto& [k, v] : valores)
-        o->add(v, QLatin1String(k));
-    return o;
-}
-
-// Every property the header reads, the names with markup characters.
-kv::CollectionPtr valoresCompletos()
-{
-    auto c = kv::Collection::create();
-    c->add(objeto({{"EJERCICIO", QStringLiteral("2010")},
-                   {"NIF_ENT", QStringLiteral("B12345678")},
-                   {"NOMBRE_ENT", QStringLiteral("Peña & Hijos <Norte>")},
-                   {"NIF_CON", QStringLiteral("12345678Z")},
-                   {"NOMBRE_CON", QStringLiteral("Ibáñez Mendi")},
-                   {"TELEFONO_CON", QStringLiteral("943000000")},
-                   {"EMAIL", QString()},
-                   {"FECHA_INI", QStringLiteral("01/01/2010")},
-                   {"FECHA_FIN", QStringLiteral("31/12/2010")},
-                   {"IDIOMA", QStringLiteral("C")},
-                   {"DEC_COMP", QStringLiteral("N")},
-                   {"RES_POS", QStringLiteral("X")},
-                   {"RES_DEV", QString()},
-                   {"RES_NEG", QString()},
-                   {"RENUNCIA_DEV", QString()},
-                   {"IMPORTE_RES_POS", QStringLiteral("259,26")},
-                   {"IMPORTE_RES_DEV", QString()},
-                   {"BANCO", QStringLiteral("2095")},
-                   {"SUCURSAL", QStringLiteral("0001")},
-                   {"DIG_CONT", QStringLiteral("00")},
-                   {"NUM_CTA", QStringLiteral("1234567890")},
-                   {"NOMBRE_REP_1", QString()},
-                   {"NIF_REP_1", QString()},
-                   {"FECHA_REP_1", QString()},
-                   {"NOTARIA_REP_1", QString()},
-                   {"NOMBRE_REP_2", QString()},
-                   {"NIF_REP_2", QString()},
-                   {"FECHA_REP_2", QString()},
-                   {"NOTARIA_REP_2", QString()},
-                   {"NOMBRE_REP_3", QString()},
-                   {"NIF_REP_3", QString()},
-                   {"FECHA_REP_3", QString()},
-                   {"NOTARIA_REP_3", QString()}}),
-           QStringLiteral("CABECERA"));
-    c->add(objeto({{"RDO", QStringLiteral("P")}, {"IMPORTETOTAL", QStringLiteral("259,26")}, {"FP", QStringLiteral("1")}}),
-           QStringLiteral("XML"));
-    return c;
 }
 
 class FtoComun : public ::testing::Test {

@@ -1,12 +1,12 @@
 // XML page data: value conversions by box type, element and bookmark lines, annex pages, and the
 // lines a file-mode job hands to the common-format data file.
 #include "F_PROCESADOR_DOC.h"
-#include "FicheroFormatoComun.h"
+#include "clsFicFC_XML.h"
 #include "PrintFixture.h"
 #include "RegistrosImpresion.h"
 #include "XMLPagina.h"
 
-#include <QMap>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace giix;
@@ -15,43 +15,27 @@ using printtest::procesadorIniciado;
 
 namespace {
 
-// A common-format data file that records lines and list data; box 99 has no place in the common
-// format and box 50 is an integer box whose bad values become "0".
-class FicheroGrabado : public IFicheroFormatoComun {
-public:
-    QStringList escritas;
-    QMap<QString, QStringList> listas;
-    QString bd;
-    bool creado = false;
-    bool cerrado = false;
+// The data file's lines as written so far (the writer flushes each page).
+QStringList lineasEscritas(const QString& ruta)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList r = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    if (!r.isEmpty() && r.last().isEmpty())
+        r.removeLast();
+    return r;
+}
 
-    void strBD(const QString& ruta) override { bd = ruta; }
-    bool booCrear(const QString&, const kv::CollectionPtr&) override { return creado = true; }
-    bool booEscribirColeccion(const kv::CollectionPtr& lineas) override
-    {
-        for (const kv::Variant& l : *lineas)
-            escritas << l.toString();
-        return true;
-    }
-    bool booCerrar() override { return cerrado = true; }
-    void ConversionOrvalia_Comun(qint32 partida, qint32 secuencia, qint32& partidaComun, qint32& secuenciaComun,
-                                 QString& tipoComun, QString& valorError) override
-    {
-        partidaComun = partida == 99 ? -1 : partida + 1000;
-        secuenciaComun = secuencia;
-        if (partida == 50) {
-            tipoComun = QStringLiteral("ENT");
-            valorError = QStringLiteral("0");
-        }
-    }
-    bool booListaRegistrada(const QString& lista) override { return listas.contains(lista); }
-    bool booAgregarDatosLista(const QString& lista, const kv::CollectionPtr& lineas) override
-    {
-        for (const kv::Variant& l : *lineas)
-            listas[lista] << l.toString();
-        return true;
-    }
-};
+// Every line of a registered list's boxes, in order.
+QStringList lineasLista(const clsInfoListasXML& listas, const char* lista)
+{
+    QStringList r;
+    for (const kv::CollectionPtr& p : listas.colDatosLista(QString::fromLatin1(lista)))
+        for (const kv::Variant& l : *p)
+            r << l.toString();
+    return r;
+}
 
 TEST(XMLConversion, ValuesByBoxType)
 {
@@ -98,24 +82,22 @@ TEST(XMLConversion, ValuesByBoxType)
                                                           "\r\n\r\nValor: 1\r\n\r\nTipo:  ZZ"));
 }
 
-// A page of fields written through the writer with the recording common-format file.
+// A page of fields written through the writer into its common-format data file.
 class XMLPaginaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         pi = procesadorIniciado(dir, crearBaseDefiniciones(dir));
-        EstablecerFabricaFicheroFormatoComun([this] { return fichero; });
         doc = std::make_shared<F_PROCESADOR_DOC>();
         pi->EstablecerSalida(ClsProcesadorImpresion::ModoFichero, doc);
-        ASSERT_TRUE(doc->booIniciarDOC(strCrearCarpetaTrabajo(), "A", "R", 1, *pi, dir.file("DATOS.XML"), {}));
-        EXPECT_TRUE(fichero->creado);
-        EXPECT_EQ(fichero->bd, pi->objDtbImpresos()->path());
+        ASSERT_TRUE(doc->booIniciarDOC(strCrearCarpetaTrabajo(), "A", "R", 1, *pi, datos,
+                                       printtest::valoresCompletos()));
+        fichero = doc->objFicheroFtoComun();
+        ASSERT_TRUE(fichero && fichero->booAbierto());
+        EXPECT_EQ(fichero->strFicheroDatos(), datos);
+        EXPECT_EQ(fichero->strBD(), pi->objDtbImpresos()->path());
     }
-    void TearDown() override
-    {
-        doc->Cerrar();
-        EstablecerFabricaFicheroFormatoComun({});
-    }
+    void TearDown() override { doc->Cerrar(); }
     void pagina(const char* identificativo, const char* numFtoComun)
     {
         doc->booCargarPreimpreso("X.WMF", "1", "D", "V", "", QString::fromLatin1(identificativo),
@@ -140,18 +122,20 @@ protected:
                 QStringLiteral("   </PARTIDA>")};
     }
     kvtest::TempDir dir;
+    const QString datos = dir.file(QStringLiteral("DATOS.XML"));
     ProcesadorPtr pi;
-    std::shared_ptr<FicheroGrabado> fichero = std::make_shared<FicheroGrabado>();
     std::shared_ptr<F_PROCESADOR_DOC> doc;
+    clsFicFC_XML* fichero = nullptr;
 };
 
 TEST_F(XMLPaginaTest, PageLinesElementsAndBookmarks)
 {
     pagina("P1", "");
     campo(0, "IM", "1,00");                     // no box number, no list: nothing
-    campo(3, "IM", "1.234,56");                 // an element
-    campo(99, "TX", "fuera");                   // no place in the common format: nothing
-    campo(50, "N0", "12A");                     // an integer box with a letter: the error value
+    campo(3, "IM", "1.234,56");                 // an element, its number kept (no conversion row)
+    campo(1700, "TX", "conv", "", "", "", 0);   // converted: sequence 0 becomes 1
+    campo(-7, "TX", "fuera", "S", "L9", "NO_AGRUPAR"); // no place in the common format: nothing
+    campo(6000, "N0", "12A");                   // an integer box with a letter: the error value
     campo(4, "TX", "GARCIA & HIJOS <SL>");      // escaped once
     campo(21, "TX", "fila 1", "S", "LST1", "", 1);    // list data: a bookmark, the element to the registry
     campo(22, "TX", "fila 2", "S", "lst1", "", 2);    // same list: no second bookmark
@@ -161,36 +145,48 @@ TEST_F(XMLPaginaTest, PageLinesElementsAndBookmarks)
     doc->NuevaPagina();
 
     QStringList esperadas = {QStringLiteral("   <PAGINA NUM=''>")};
-    esperadas << elemento(1003, 2, "123456", "IMP") << elemento(1050, 2, "0", "ENT")
-              << elemento(1004, 2, "GARCIA &amp; HIJOS &lt;SL&gt;", "TXT")
-              << QStringLiteral(">>>LIST-BOOKMARK<<<LST1") << elemento(1024, 5, "no agrupar", "TXT")
+    esperadas << elemento(3, 2, "123456", "IMP") << elemento(1700, 1, "conv", "TXT") << elemento(6000, 2, "0000", "ENT")
+              << elemento(4, 2, "GARCIA &amp; HIJOS &lt;SL&gt;", "TXT")
+              << QStringLiteral(">>>LIST-BOOKMARK<<<LST1") << elemento(24, 5, "no agrupar", "TXT")
               << QStringLiteral(">>>LIST-BOOKMARK<<<TFI") << QStringLiteral("   </PAGINA>");
-    EXPECT_EQ(fichero->escritas, esperadas);
-    EXPECT_EQ(fichero->listas.value("LST1"), elemento(1021, 1, "fila 1", "TXT") + elemento(1022, 2, "fila 2", "TXT"));
-    EXPECT_EQ(fichero->listas.value("TFI"), elemento(1025, 0, "tfi", "TXT"));
+    EXPECT_EQ(lineasEscritas(datos), esperadas);
+    const clsInfoListasXML& listas = *fichero->objInfoListasXML();
+    EXPECT_EQ(lineasLista(listas, "LST1"), elemento(21, 1, "fila 1", "TXT") + elemento(22, 2, "fila 2", "TXT"));
+    EXPECT_EQ(lineasLista(listas, "TFI"), elemento(25, 0, "tfi", "TXT"));
     EXPECT_EQ(kvtest::boxes().count(), 0);
 
     // An annex page adds no page lines, only bookmarks of lists met for the first time; a page
     // whose lines would be its two tags writes nothing.
-    fichero->escritas.clear();
     pagina("anx", "9");
     campo(3, "IM", "5");
     campo(21, "TX", "fila 3", "S", "LST1", "", 3);
     campo(26, "TX", "nueva", "S", "LST3", "", 1);
     doc->NuevaPagina();
-    EXPECT_TRUE(fichero->escritas.isEmpty()); // one bookmark line only: not written
+    EXPECT_EQ(lineasEscritas(datos), esperadas); // one bookmark line only: not written
     pagina("ANX", "9");
     campo(27, "TX", "a", "S", "LST4", "", 1);
     campo(28, "TX", "b", "S", "LST5", "", 1);
     campo(29, "TX", "c", "S", "LST6", "", 1);
     doc->NuevaPagina();
+    esperadas << QStringLiteral(">>>LIST-BOOKMARK<<<LST4") << QStringLiteral(">>>LIST-BOOKMARK<<<LST5")
+              << QStringLiteral(">>>LIST-BOOKMARK<<<LST6");
+    EXPECT_EQ(lineasEscritas(datos), esperadas);
+    EXPECT_EQ(lineasLista(listas, "LST1").size(), 24);
+
+    // The end of the document completes the file: the bookmarks are replaced by their lists and
+    // the whole is wrapped into the transmission file.
     pagina("P3", "3");
     campo(0, "TX", "nada");
     doc->FinDocumento();
-    EXPECT_EQ(fichero->escritas, QStringList({">>>LIST-BOOKMARK<<<LST4", ">>>LIST-BOOKMARK<<<LST5",
-                                              ">>>LIST-BOOKMARK<<<LST6"}));
-    EXPECT_EQ(fichero->listas.value("LST1").size(), 24);
-    EXPECT_TRUE(fichero->cerrado);
+    EXPECT_FALSE(fichero->booAbierto());
+    const QStringList final = lineasEscritas(datos);
+    ASSERT_FALSE(final.isEmpty());
+    EXPECT_EQ(final.first(), QStringLiteral("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>"));
+    EXPECT_FALSE(final.join(QLatin1Char('\n')).contains(QStringLiteral("LIST-BOOKMARK")));
+    EXPECT_TRUE(final.contains(QString(12, QLatin1Char(' ')) + QStringLiteral("      <VALOR>fila 3</VALOR>")));
+    EXPECT_FALSE(listas.booListaRegistrada(QStringLiteral("LST1")));
+    EXPECT_TRUE(listas.booListaRegistrada(QStringLiteral("LST3"))); // its bookmark never reached the file
+    EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 
 TEST_F(XMLPaginaTest, AFieldThatDoesNotConvertFailsItsPage)
@@ -199,7 +195,7 @@ TEST_F(XMLPaginaTest, AFieldThatDoesNotConvertFailsItsPage)
     campo(3, "FE", "1/2/09");
     campo(4, "TX", "después");
     EXPECT_FALSE(doc->booGuardarPagina());
-    EXPECT_TRUE(fichero->escritas.isEmpty());
+    EXPECT_TRUE(lineasEscritas(datos).isEmpty());
     ASSERT_GE(kvtest::boxes().count(), 1);
     EXPECT_TRUE(kvtest::boxes().boxes().first().text.startsWith(QStringLiteral("Error al generar partida XML")));
 }

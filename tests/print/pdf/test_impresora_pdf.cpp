@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSvgGenerator>
 #include <gtest/gtest.h>
 
@@ -200,6 +201,50 @@ TEST_F(ImpresoraPDF, SvgAndPngPageImagesPutTheBoxAtTheSameSpot)
     EXPECT_NEAR(b.top(), a.top(), 1);
     EXPECT_NEAR(b.width(), a.width(), 2);
     EXPECT_NEAR(b.height(), a.height(), 2);
+}
+
+// A page image printed on every page is stored once in the file and referred to by each page; a
+// file rewritten in place under the same name prints its new content.
+TEST_F(ImpresoraPDF, PageImageIsStoredOnceAndReadAgainWhenItsFileChanges)
+{
+    const QString ruta = dir.file(QStringLiteral("FONDO.WMF"));
+    const auto guardar = [&](int x) {
+        QImage png(600, 750, QImage::Format_RGB32); // 75 dpi, 8 by 10 inches
+        png.fill(Qt::white);
+        QPainter(&png).fillRect(QRect(x, 75, 150, 38), Qt::black);
+        png.setDotsPerMeterX(2953);
+        png.setDotsPerMeterY(2953);
+        ASSERT_TRUE(png.save(ruta, "PNG"));
+    };
+    guardar(75);
+    bool fallo = false;
+    for (int pagina = 0; pagina < 3; ++pagina) {
+        if (pagina > 0)
+            Impresora_NuevaPagina(fallo);
+        Impresora_ImprimirPreimpreso(ruta, fallo);
+        Impresora_ImprimirValor(pi, 1440, 1440 * 5, QString(), QStringLiteral("PAGINA%1").arg(pagina + 1));
+    }
+    Impresora_FinDocumento();
+    EXPECT_FALSE(fallo);
+    // pdfimages -list: one row per image drawn, the object number in the fourth column from the end
+    // of the first eight (page num type width height color comp bpc enc interp object).
+    QSet<QString> objetos;
+    int filas = 0;
+    for (const QString& l : ejecutar(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf()}).split('\n')) {
+        const QStringList c = l.simplified().split(QLatin1Char(' '));
+        if (c.size() > 10 && c[2] == QLatin1String("image")) {
+            ++filas;
+            objetos << c[10];
+        }
+    }
+    EXPECT_EQ(filas, 3);
+    EXPECT_EQ(objetos.size(), 1) << "the page image is stored once";
+    EXPECT_EQ(info(pdf()).first(), QStringLiteral("Pages: 3"));
+
+    guardar(300);
+    Impresora_ImprimirPreimpreso(ruta, fallo);
+    Impresora_FinDocumento();
+    EXPECT_NEAR(zonaOscura(pdf(1)).left(), 288, 1) << "the rewritten file is read again";
 }
 
 TEST_F(ImpresoraPDF, MissingPrePrintedImageShowsItsBoxAndFieldsStillPrint)

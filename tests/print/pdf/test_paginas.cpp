@@ -21,21 +21,8 @@ using printtest::SalidaGrabada;
 
 namespace {
 
+using printtest::listasP2;
 using printtest::valores;
-
-kv::CollectionPtr listasP2(int elementos)
-{
-    auto lst1 = kv::Collection::create();
-    auto d = kv::Collection::create();
-    for (int i = 1; i <= elementos; ++i)
-        d->add(valores({{201, QStringLiteral("N%1").arg(i)}, {202, QString::number(i)}}));
-    lst1->add(d, QStringLiteral("DATOS"));
-    lst1->add(valores({{203, QStringLiteral("T")}}), QStringLiteral("TOTALES"));
-    auto listas = kv::Collection::create();
-    listas->add(lst1, QStringLiteral("LST1"));
-    listas->add(kv::Collection::create(), QStringLiteral("LST2"));
-    return listas;
-}
 
 QString ejecutar(const QString& programa, const QStringList& argumentos)
 {

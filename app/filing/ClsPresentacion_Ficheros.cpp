@@ -1,0 +1,147 @@
+// The files of a filing run: data file records, the copies left in the program folder, the
+// proposed online filing file, run totals and the filing stamp.
+#include "ClsPresentacion.h"
+
+#include "KUN_FIC.h"
+#include "RegistroComun.h"
+#include "clsGesPresentacion.h"
+
+#include "DaoDatabase.h"
+#include "core/Error.h"
+#include "core/cp1252.h"
+#include "core/vb.h"
+#include "platform/Folders.h"
+
+#include <QDateTime>
+#include <QFile>
+
+namespace tercio {
+
+namespace {
+
+constexpr QFileDevice::Permissions kSoloPropietario = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+} // namespace
+
+bool ClsPresentacion::booGuardarRegistros(kv::Collection& p_colRegistros, const QString& p_strFichero, bool p_booSobrescribir)
+{
+    vb::Trap t(QStringLiteral("Guardar Registros"));
+    QByteArray bytes;
+    QList<qsizetype> longitudes;
+    t.step([&] {
+        for (const kv::Variant& v : p_colRegistros) {
+            const QByteArray linea = cp1252::encode(v.toString()) + QByteArrayLiteral("\r\n");
+            longitudes.append(linea.size());
+            bytes += linea;
+        }
+    });
+    QFile fichero(p_strFichero);
+    const bool existia = fichero.exists();
+    const bool abierto = t.ok() && t.step([&] {
+        const QIODevice::OpenMode modo = p_booSobrescribir ? QIODevice::ReadWrite : QIODevice::Append;
+        if (!fichero.open(modo))
+            throw vb::Error(vb::errFileNotFound, fichero.errorString());
+    });
+    if (abierto) {
+        if (!existia)
+            fichero.setPermissions(kSoloPropietario);
+        t.step([&] {
+            if (p_booSobrescribir) {
+                // The new lines replace the first lines byte for byte: each must keep its length,
+                // or every later line would be damaged.
+                for (const qsizetype longitud : longitudes) {
+                    const QByteArray previa = fichero.readLine();
+                    if (previa.size() != longitud || !previa.endsWith("\r\n"))
+                        throw vb::Error(vb::errIo,
+                            QStringLiteral("Los registros nuevos no ocupan lo mismo que los que sustituyen en ")
+                                + p_strFichero);
+                }
+                if (!fichero.seek(0))
+                    throw vb::Error(vb::errIo, fichero.errorString());
+            }
+            if (fichero.write(bytes) != bytes.size() || !fichero.flush())
+                throw vb::Error(vb::errIo, fichero.errorString());
+        });
+        fichero.close();
+    }
+    p_colRegistros.clear();
+    return t.ok();
+}
+
+void ClsPresentacion::CopiarFicheroResultado(const QString& p_strOrigen, const QString& p_strDestino)
+{
+    // The copies hold tax data: owner-only, like the run's own files.
+    QFile::remove(p_strDestino);
+    if (QFile::copy(p_strOrigen, p_strDestino))
+        QFile::setPermissions(p_strDestino, kSoloPropietario);
+    QFile::remove(p_strOrigen);
+}
+
+QString ClsPresentacion::strCalcularNombreFicheroInternet(std::int32_t p_lngEjercicio, const QString& p_strPeriodo,
+    std::int32_t p_lngNumDeclaraciones, const QString& p_strModelo, QString& p_strNif)
+{
+    vb::Trap t(QStringLiteral("Nombre de Fichero Internet"));
+    QString resultado;
+    t.step([&] {
+        if (p_strPeriodo.isEmpty())
+            return;
+        // Up to two digits, then the periodicity letter.
+        QString digitos;
+        for (int i = 0; i + 1 < p_strPeriodo.size(); ++i) {
+            const QChar c = p_strPeriodo.at(i);
+            if (!c.isDigit() || c.unicode() > '9' || digitos.size() == 2)
+                return;
+            digitos += c;
+        }
+        const QString periodicidad = p_strPeriodo.right(1);
+        const std::int16_t periodo = digitos.isEmpty() ? 0 : static_cast<std::int16_t>(digitos.toInt());
+        p_strNif = vb::Trim(p_strNif);
+        const QString modelo = vb::Trim(p_strModelo);
+        if (p_lngEjercicio < 0 || modelo.isEmpty())
+            return;
+        gpre::clsGesPresentacion gestor;
+        gestor.strIdioma = strIdioma;
+        resultado = gestor.strNombreFicheroInternet(static_cast<std::int16_t>(p_lngEjercicio), periodicidad, periodo,
+            p_lngNumDeclaraciones, p_strNif, modelo, kun::strComponerRuta(carpetaDatos(), QStringLiteral("OrvaNet")));
+    });
+    return resultado;
+}
+
+void ClsPresentacion::AcumularTotales(const gobj::Instancia& p_Registro, const QString& p_strObjeto,
+    const QString& p_strPropiedad, kv::Currency& p_curTotal)
+{
+    vb::Trap t(QStringLiteral("Acumular Totales"));
+    t.step([&] { p_curTotal += registro::curLeer(p_strObjeto, p_strPropiedad, p_Registro); });
+}
+
+bool ClsPresentacion::booActualizarTabla(const kv::Collection& p_Fila, const QString& p_strTipo)
+{
+    vb::Trap t(QStringLiteral("Actualizar Tabla"));
+    t.step([&] {
+        const QString nif = p_Fila.text(QStringLiteral("NIF"));
+        const QDateTime ahora = QDateTime::currentDateTime();
+        const dao::Parameters valores { { {}, kv::Variant(ahora.date().toString(QStringLiteral("dd/MM/yyyy"))) },
+            { {}, kv::Variant(ahora.time().toString(QStringLiteral("HH:mm:ss"))) }, { {}, kv::Variant(p_strTipo) },
+            { {}, kv::Variant(nif) } };
+        // A filer that is gone is not reported.
+        try {
+            gobjBDEscritura->Dtb()->execute(
+                QStringLiteral("UPDATE DECLARANTE SET FECHA = ?, HORA = ?, DESTINO = ? WHERE NIF = ?"), valores);
+        } catch (...) {
+        }
+    });
+    return t.ok();
+}
+
+QString ClsPresentacion::carpetaDatos() const
+{
+    return strCarpetaDatos.isEmpty() ? platform::folder(platform::Folder::Data) : strCarpetaDatos;
+}
+
+QString ClsPresentacion::strModuloPorDefecto(const QString& p_strCarpetaPrograma)
+{
+    return kun::strComponerRuta(kun::strComponerRuta(p_strCarpetaPrograma, QStringLiteral("MODIMP")),
+        QStringLiteral("kvm34710"));
+}
+
+} // namespace tercio

@@ -1,0 +1,101 @@
+// Cash totals of a filer's declared parties, checked against the threshold of 6,000.00.
+#include "ClsPresentacion.h"
+
+#include "KUN_FOR.h"
+#include "RegistroComun.h"
+#include "clsGesPresentacion.h"
+
+#include "core/Error.h"
+#include "core/vb.h"
+
+namespace tercio {
+
+namespace {
+
+const QString kDeclarado = QStringLiteral("DECLARADO");
+const QString kPlaceholderNif = QStringLiteral("X0000000T");
+const QString kImporteMetalico = QStringLiteral("IMPORTE_METALICO");
+
+// An accrual year other than the declaration's (blank and 0 count as the declaration's).
+bool booOtroEjercicio(const QString& ejercicio)
+{
+    const std::int32_t n = kun::lngBAS_VAL(ejercicio);
+    return n != 0 && n != 2010;
+}
+
+QString texto(const kv::Variant& v)
+{
+    return vb::CStr(v);
+}
+
+} // namespace
+
+bool ClsPresentacion::booAgregarImporteMetalicoDeclarado(const gobj::Instancia& p_Declarado, kv::Collection& p_colTotales)
+{
+    vb::Trap t(QStringLiteral("Agregar Importe Metálico del Declarado"));
+    t.step([&] {
+        QString nif = registro::strLeer(kDeclarado, QStringLiteral("NIF"), p_Declarado);
+        if (nif.isEmpty() || nif == kPlaceholderNif)
+            nif = registro::strLeer(kDeclarado, QStringLiteral("NIF_INTERNO"), p_Declarado);
+        const QString claveOper = registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), p_Declarado);
+        const QString nombre = registro::strLeer(kDeclarado, QStringLiteral("NOMBRE"), p_Declarado);
+        const QString ejercicio = texto(p_Declarado->item(QStringLiteral("EJ_DEVENGO")));
+        const kv::Currency metalico = registro::curLeer(kDeclarado, kImporteMetalico, p_Declarado);
+        const kv::Variant importeOper = p_Declarado->item(QStringLiteral("IMPORTE_OPER"));
+        QString clave = nif + QLatin1Char('_') + claveOper;
+        if (booOtroEjercicio(ejercicio))
+            clave += QLatin1Char('_') + ejercicio;
+
+        kv::Currency total = metalico;
+        // A total of the key already present is replaced by the sum, at the end.
+        if (const kv::Variant* previo = p_colTotales.find(clave)) {
+            total = previo->toObjectAs<kv::Collection>()->item(kImporteMetalico).toCurrency() + metalico;
+            p_colTotales.remove(clave);
+        }
+        auto item = kv::Collection::create();
+        item->add(nombre, QStringLiteral("NOMBRE"));
+        item->add(claveOper, QStringLiteral("CLAVE_OPER"));
+        item->add(total, kImporteMetalico);
+        item->add(importeOper, QStringLiteral("IMPORTE_OPER"));
+        item->add(ejercicio, QStringLiteral("EJ_DEVENGO"));
+        p_colTotales.add(item, clave);
+    });
+    return t.ok();
+}
+
+bool ClsPresentacion::booValidarImportesDeOperacion(const kv::Collection& p_colTotales,
+    gpre::clsGesPresentacion& p_Presentacion, std::int32_t p_lngGrupo, bool& p_booErrores)
+{
+    vb::Trap t(QStringLiteral("Validar Importes de Operación"));
+    const kv::Currency umbral = kv::Currency::fromUnits(6000);
+    const QString grupo = QStringLiteral("K_") + QString::number(p_lngGrupo);
+    for (const kv::Variant& v : p_colTotales) {
+        t.step([&] {
+            const kv::CollectionPtr item = v.toObjectAs<kv::Collection>();
+            const QString claveOper = item->text(QStringLiteral("CLAVE_OPER"));
+            const QString ejercicio = item->text(QStringLiteral("EJ_DEVENGO"));
+            const bool otroEjercicio = booOtroEjercicio(ejercicio);
+            if (claveOper.size() != 1 || claveOper < QLatin1String("A") || claveOper > QLatin1String("G"))
+                return;
+            const kv::Currency metalico = item->item(kImporteMetalico).toCurrency();
+            if (metalico == kv::Currency() || metalico > umbral)
+                return;
+            QString mensaje = strObtenerMensaje(QStringLiteral("GRP"), 4, strIdioma) + QStringLiteral(": ")
+                + item->text(QStringLiteral("NOMBRE")) + QStringLiteral("  ")
+                + strObtenerMensaje(QStringLiteral("PAN"), otroEjercicio ? 93 : 89, strIdioma);
+            if (claveOper != QLatin1String("C")) {
+                mensaje += QStringLiteral(" (") + strObtenerMensaje(QStringLiteral("PAN"), 68, strIdioma)
+                    + QLatin1Char(' ') + claveOper;
+                if (otroEjercicio)
+                    mensaje += (strIdioma == QLatin1String("C") ? QStringLiteral(" y ") : QStringLiteral(" eta "))
+                        + strObtenerMensaje(QStringLiteral("PAN"), 94, strIdioma) + QLatin1Char(' ') + ejercicio;
+                mensaje += QLatin1Char(')');
+            }
+            (void)p_Presentacion.objArbolErrores->booAgregarError(grupo, mensaje, QString(), QString());
+            p_booErrores = true;
+        });
+    }
+    return t.ok();
+}
+
+} // namespace tercio

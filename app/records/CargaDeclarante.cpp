@@ -1,0 +1,227 @@
+// A filer's declared parties and rentals in one query each.
+#include "CargaDeclarante.h"
+
+#include "RegistroComun.h"
+#include "clsArrendamiento.h"
+#include "clsDeclarado.h"
+#include "clsDeclarado_Comun.h"
+
+#include "DaoLiterals.h"
+#include "core/Error.h"
+#include "core/vb.h"
+
+namespace tercio {
+
+namespace {
+
+const QString kArrendamiento = QStringLiteral("ARRENDAMIENTO");
+const QString kConexionArrendamiento = QStringLiteral("DATOS_ARRENDAMIENTO");
+
+// A stored value as text: Null and empty as "".
+QString texto(const kv::Variant& v)
+{
+    return v.isNull() || v.isEmpty() ? QString() : vb::CStr(v);
+}
+
+// A stored whole number (operation and rental numbers).
+std::int32_t entero(const kv::Variant& v)
+{
+    return vb::CLng(vb::Val(vb::CStr(v)));
+}
+
+// Items [desde, hasta] of a row as a row of their own.
+kv::CollectionPtr tramo(const kv::Collection& fila, int desde, int hasta)
+{
+    auto t = kv::Collection::create();
+    for (int i = desde; i <= hasta; ++i)
+        t->add(fila.item(i));
+    return t;
+}
+
+QString prefijadas(const QStringList& columnas, const QString& alias)
+{
+    QStringList l;
+    l.reserve(columnas.size());
+    for (const QString& c : columnas)
+        l.append(alias + QLatin1Char('.') + c);
+    return l.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+bool CargaDeclarante::booColumnas(
+    const QString& p_strConexion, const kv::Collection& p_datos, QStringList& p_columnas, QString& p_strTabla)
+{
+    kv::Collection sql;
+    if (!gobjGestorSQL->booGenerarSELECT(p_strConexion, p_datos, *gobjGestorObjetos, sql) || sql.count() != 1)
+        return false;
+    // "SELECT a, b FROM T WHERE ...": the connection's columns and its table.
+    const QString s = sql.text(1);
+    const int from = s.indexOf(QStringLiteral(" FROM "));
+    if (!s.startsWith(QStringLiteral("SELECT ")) || from < 0)
+        return false;
+    p_columnas.clear();
+    for (const QString& c : s.mid(7, from - 7).split(QLatin1Char(',')))
+        p_columnas.append(c.trimmed());
+    const QString resto = s.mid(from + 6);
+    const int where = resto.indexOf(QLatin1Char(' '));
+    p_strTabla = where < 0 ? resto.trimmed() : resto.left(where);
+    return !p_columnas.isEmpty() && !p_strTabla.isEmpty();
+}
+
+QString CargaDeclarante::strClave(
+    const QString& nif, const QString& nifRep, const QString& clave, const QString& tipo, const QString& codRep)
+{
+    // The columns compare without regard to the case of ASCII letters (COLLATE NOCASE).
+    const QChar sep(0x1f);
+    QString k = nif + sep + nifRep + sep + clave + sep + tipo + sep + codRep;
+    for (QChar& c : k)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    return k;
+}
+
+bool CargaDeclarante::booLeer(const QString& p_strNifDec)
+{
+    m_declarados.clear();
+    m_arrendamientos.clear();
+    m_claves.clear();
+    vb::Trap trap(QStringLiteral("Cargar Declarante"));
+    bool ok = false;
+    trap.step([&] {
+        // Instances with a key, only for the connections to build their statements.
+        const auto declarado = kv::Collection::create();
+        const auto declarante = kv::Collection::create();
+        const auto arrendamiento = kv::Collection::create();
+        registro::Nuevo(declarado::kDeclarado, declarado);
+        registro::Nuevo(declarado::kDeclarante, declarante);
+        registro::Nuevo(kArrendamiento, arrendamiento);
+        registro::Asignar(declarado::kDeclarado, QStringLiteral("NIF"), QStringLiteral("X"), declarado);
+        registro::Asignar(declarado::kDeclarado, QStringLiteral("COD_OPER"), std::int32_t(1), declarado);
+        registro::Asignar(kArrendamiento, QStringLiteral("COD_ARREN"), std::int32_t(1), arrendamiento);
+        kv::Collection datos;
+        datos.add(declarado, declarado::kDeclarado);
+        datos.add(declarante, declarado::kDeclarante);
+        datos.add(arrendamiento, kArrendamiento);
+
+        QStringList colDeclarado, colPersona, colArrendamiento;
+        QString tablaDeclarado, tablaPersona, tablaArrendamiento;
+        if (!booColumnas(declarado::kConexionDeclarado, datos, colDeclarado, tablaDeclarado)
+            || !booColumnas(declarado::kConexionPersona, datos, colPersona, tablaPersona)
+            || !booColumnas(kConexionArrendamiento, datos, colArrendamiento, tablaArrendamiento))
+            return;
+        const QString nifDec = dao::quoteText(p_strNifDec);
+
+        // The parties in the order of the filer's party list, with the stored values of the
+        // duplicate key at the end of each row.
+        kv::Collection filas;
+        const QString sqlDeclarados = QStringLiteral("SELECT ") + prefijadas(colDeclarado, QStringLiteral("D"))
+            + QStringLiteral(", ") + prefijadas(colPersona, QStringLiteral("P"))
+            + QStringLiteral(", D.NIF, D.COD_REP, D.COD_OPER, P.NOMBRE, D.NIF_REP, D.CLAVE_OPER, D.TIPO_OPER,"
+                             " P.NIF FROM ")
+            + tablaDeclarado + QStringLiteral(" AS D LEFT JOIN ") + tablaPersona
+            + QStringLiteral(" AS P ON P.NIF = D.NIF WHERE D.NIF_DEC = ") + nifDec
+            + QStringLiteral(" ORDER BY P.NOMBRE, D.COD_REP, D.COD_OPER");
+        if (!gobjBDEscritura->booRecuperarDatosSQL(sqlDeclarados, filas, false))
+            return;
+        const int nD = colDeclarado.size();
+        const int nP = colPersona.size();
+        const int k = nD + nP;
+        m_declarados.reserve(filas.count());
+        for (const kv::Variant& v : filas) {
+            const kv::Collection& fila = *v.toObjectAs<kv::Collection>();
+            Declarado d;
+            d.strNif = texto(fila.item(k + 1));
+            d.strCodRep = texto(fila.item(k + 2));
+            d.lngCodOper = entero(fila.item(k + 3));
+            d.strNombre = texto(fila.item(k + 4));
+            d.filaDeclarado = tramo(fila, 1, nD);
+            if (!texto(fila.item(k + 8)).isEmpty())
+                d.filaPersona = tramo(fila, nD + 1, k);
+            m_claves[strClave(d.strNif, texto(fila.item(k + 5)), texto(fila.item(k + 6)), texto(fila.item(k + 7)),
+                         d.strCodRep)]
+                .append(d.lngCodOper);
+            m_declarados.append(std::move(d));
+        }
+
+        kv::Collection rentas;
+        const QString sqlArrendamientos = QStringLiteral("SELECT ") + prefijadas(colArrendamiento, QStringLiteral("A"))
+            + QStringLiteral(", A.COD_OPER, A.COD_ARREN FROM ") + tablaArrendamiento
+            + QStringLiteral(" AS A JOIN ") + tablaDeclarado
+            + QStringLiteral(" AS D ON D.COD_OPER = A.COD_OPER WHERE D.NIF_DEC = ") + nifDec
+            + QStringLiteral(" ORDER BY A.COD_OPER, A.COD_ARREN");
+        if (!gobjBDEscritura->booRecuperarDatosSQL(sqlArrendamientos, rentas, false))
+            return;
+        const int nA = colArrendamiento.size();
+        for (const kv::Variant& v : rentas) {
+            const kv::Collection& fila = *v.toObjectAs<kv::Collection>();
+            m_arrendamientos[entero(fila.item(nA + 1))].append(
+                Arrendamiento { entero(fila.item(nA + 2)), tramo(fila, 1, nA) });
+        }
+        ok = true;
+    });
+    if (!ok || trap.failed()) {
+        m_declarados.clear();
+        m_arrendamientos.clear();
+        m_claves.clear();
+        return false;
+    }
+    return true;
+}
+
+bool CargaDeclarante::booDeclarado(
+    int p_intIndice, const gobj::Instancia& p_Declarado, const gobj::Instancia& p_Declarante) const
+{
+    const Declarado& d = m_declarados.at(p_intIndice);
+    clsDeclarado cls;
+    kv::Collection sinPersona;
+    const bool cargado = cls.booFilas_MEM(p_Declarado, p_Declarante, d.strNif, d.strCodRep, d.lngCodOper, true,
+        *d.filaDeclarado, d.filaPersona ? *d.filaPersona : sinPersona);
+    return cargado && d.filaPersona;
+}
+
+QList<std::int32_t> CargaDeclarante::Arrendamientos(std::int32_t p_lngCodOper) const
+{
+    QList<std::int32_t> numeros;
+    for (const Arrendamiento& a : m_arrendamientos.value(p_lngCodOper))
+        numeros.append(a.lngCodArren);
+    return numeros;
+}
+
+bool CargaDeclarante::booArrendamiento(std::int32_t p_lngCodOper, std::int32_t p_lngCodArren,
+    const gobj::Instancia& p_Arrendamiento, const gobj::Instancia& p_Declarante,
+    const gobj::Instancia& p_Declarado) const
+{
+    for (const Arrendamiento& a : m_arrendamientos.value(p_lngCodOper))
+        if (a.lngCodArren == p_lngCodArren)
+            return clsArrendamiento().booFila_MEM(p_Arrendamiento, p_Declarante, p_Declarado, p_lngCodArren, *a.fila);
+    return false;
+}
+
+bool CargaDeclarante::booExisteClaveOperacion(const gobj::Instancia& p_Declarado) const
+{
+    bool existe = false;
+    vb::Trap trap(QStringLiteral("Existe clave Operacion"));
+    trap.step([&] {
+        using declarado::kDeclarado;
+        QString nif = registro::strLeer(kDeclarado, QStringLiteral("NIF"), p_Declarado);
+        if (vb::Trim(nif).isEmpty())
+            nif = registro::strLeer(kDeclarado, QStringLiteral("NIF_INTERNO"), p_Declarado);
+        const QString clave = strClave(nif, registro::strLeer(kDeclarado, QStringLiteral("NIF_REP"), p_Declarado),
+            registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), p_Declarado),
+            registro::strLeer(kDeclarado, QStringLiteral("TIPO_OPER"), p_Declarado),
+            registro::strLeer(kDeclarado, QStringLiteral("COD_REP"), p_Declarado));
+        const std::int32_t codOper = registro::lngLeer(kDeclarado, QStringLiteral("COD_OPER"), p_Declarado);
+        const auto it = m_claves.constFind(clave);
+        if (it == m_claves.constEnd())
+            return;
+        for (const std::int32_t otra : *it)
+            if (codOper == 0 || otra != codOper) {
+                existe = true;
+                return;
+            }
+    });
+    return existe;
+}
+
+} // namespace tercio

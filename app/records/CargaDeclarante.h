@@ -1,0 +1,69 @@
+// CargaDeclarante: a filer's declared parties and their rentals read in one query each, for a
+// filing run. Every instance is filled through the record connections, as the record classes'
+// one-row loads fill it; only the reading of the rows is shared.
+#pragma once
+
+#include "TERCIO_MAIN.h"
+
+#include "core/Collection.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+namespace tercio {
+
+class CargaDeclarante {
+public:
+    // One declared party as the filer's party list gives it (tax id, representative code,
+    // operation number, name), with the rows of its operation and its person.
+    struct Declarado {
+        QString strNif;
+        QString strCodRep;
+        std::int32_t lngCodOper = 0;
+        QString strNombre;
+        kv::CollectionPtr filaDeclarado;
+        // Null when the party has no person row (its one-row load fails too).
+        kv::CollectionPtr filaPersona;
+    };
+
+    // Reads the filer's parties, ordered by name, representative code and operation number, and
+    // their rentals, ordered by operation and rental number. False when a query failed (the
+    // storage has shown why); nothing is then held.
+    bool booLeer(const QString& p_strNifDec);
+
+    const QList<Declarado>& Declarados() const { return m_declarados; }
+    // Loads a party of the list into a fresh instance, as clsDeclarado::booBAS_MEM with the
+    // internal identifier moved. False when its person row is missing or a step failed.
+    bool booDeclarado(int p_intIndice, const gobj::Instancia& p_Declarado, const gobj::Instancia& p_Declarante) const;
+    // The rental numbers of an operation, in number order.
+    QList<std::int32_t> Arrendamientos(std::int32_t p_lngCodOper) const;
+    // Loads a rental of an operation into a fresh instance, as clsArrendamiento::booBAS_MEM.
+    bool booArrendamiento(std::int32_t p_lngCodOper, std::int32_t p_lngCodArren, const gobj::Instancia& p_Arrendamiento,
+        const gobj::Instancia& p_Declarante, const gobj::Instancia& p_Declarado) const;
+
+    // The duplicate-key test of booExisteClaveOperacion over the parties read: true when another
+    // operation of the filer has the party's tax id (internal identifier when blank),
+    // representative, key, type and representative code, compared as stored (empty and Null
+    // alike).
+    bool booExisteClaveOperacion(const gobj::Instancia& p_Declarado) const;
+
+private:
+    // The columns and the table of a one-table record connection, in the connection's order.
+    static bool booColumnas(const QString& p_strConexion, const kv::Collection& p_datos, QStringList& p_columnas,
+        QString& p_strTabla);
+    static QString strClave(const QString& nif, const QString& nifRep, const QString& clave, const QString& tipo,
+        const QString& codRep);
+
+    QList<Declarado> m_declarados;
+    struct Arrendamiento {
+        std::int32_t lngCodArren = 0;
+        kv::CollectionPtr fila;
+    };
+    QHash<std::int32_t, QList<Arrendamiento>> m_arrendamientos;
+    // Operation numbers by duplicate key.
+    QHash<QString, QList<std::int32_t>> m_claves;
+};
+
+} // namespace tercio

@@ -1,0 +1,144 @@
+// The printed listing of a list: the exact lines (title block, labels, numbered rows with their
+// marks, totals), amounts printed whole, row numbers past 9999, and the print button's question.
+#include "ListaFixture.h"
+#include "PrinterObject.h"
+#include "ctrlLista.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+
+namespace listtest {
+namespace {
+
+using listctl::ctrlLista;
+using listctl::NucleoLista;
+
+class Impresion : public ListaFixture {
+protected:
+    void SetUp() override
+    {
+        ListaFixture::SetUp();
+        // Narrow print widths: the printed texts must widen the columns.
+        m_db->execute(QStringLiteral("UPDATE DefGListas SET dgMaxLong = 11 WHERE dgOrigenDato = 'C020_NOMBRE'"));
+        m_db->execute(QStringLiteral("UPDATE DefGListas SET dgMaxLong = 4 WHERE dgOrigenDato = 'IMPORTE'"));
+    }
+    QStringList lineas(NucleoLista& lista, const QString& titulo, const kv::CollectionPtr& registros,
+                       const QStringList* totales)
+    {
+        QStringList r;
+        for (const auto& l : lista.lineasImpresion(titulo, QStringLiteral("Declarante  b00000000"),
+                                                   QStringLiteral("347"), registros, totales, m_ahora))
+            r << (l.negrita ? QStringLiteral("B|") : QStringLiteral("N|")) + l.texto;
+        return r;
+    }
+    const QDateTime m_ahora{ QDate(2026, 12, 17), QTime(9, 5, 3) };
+};
+
+TEST_F(Impresion, ListingLinesAreExact)
+{
+    filas(3);
+    m_db->execute(QStringLiteral("UPDATE LST01 SET IMPORTE = 1234567.891 WHERE C010_NIF = 'NIF0003'"));
+    NucleoLista lista(&m_vista);
+    cargar(lista);
+    lista.BeforeShow = [](kv::CollectionPtr& fila, QString& marca) {
+        const std::int32_t n = fila->item(QStringLiteral("K_CLAVE")).toLong();
+        if (n == 2)
+            marca = QStringLiteral("@");
+        else if (n == 3)
+            marca = QStringLiteral("*X");
+    };
+    const kv::CollectionPtr registros = NucleoLista::colLeerRegistros(lista.recordset(), -1);
+    const QStringList totales{ QStringLiteral(" importe ") };
+    const QString regla(4 + 9 + 11 + 12 + 10 + 10, QLatin1Char('-'));
+    const QString esperadas[] = {
+        "B|" + regla,
+        "B|" + QString(38, ' ') + "Fecha : 17/12/2026",
+        "B|          LISTA DE DECLARANTES        Hora  :   09:05:03",
+        "B|" + QString(38, ' ') + "Modelo:        347",
+        "B|          " + QStringLiteral("DECLARANTE  B00000000").leftJustified(56, ' '),
+        "B|",
+        "B|" + regla,
+        "B|      NIF       Nombre           Importe      Fecha",
+        "B|" + regla,
+        "B|",
+        "N|   1.  NIF0001   NOMBRE 0001     1.234,50 01/02/2010",
+        "N|   2.@ NIF0002   NOMBRE 0002     2.469,00 01/02/2010",
+        "N|   3.* NIF0003   NOMBRE 0003 1.234.567,89 01/02/2010",
+        "B|",
+        "B|" + regla,
+        "B|" + QString(28, ' ') + "1.238.271,39" + QString(11, ' '),
+        "B|" + regla,
+    };
+    const QStringList obtenidas = lineas(lista, QStringLiteral("Lista de declarantes"), registros, &totales);
+    ASSERT_EQ(obtenidas.size(), std::size(esperadas)) << obtenidas.join('\n').toStdString();
+    for (int i = 0; i < obtenidas.size(); ++i)
+        EXPECT_EQ(obtenidas[i].toStdString(), esperadas[i].toStdString()) << "line " << i;
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+
+    // Without a title no title block; without totals no totals block; an empty total is blank.
+    const QStringList sinTitulo = lineas(lista, QString(), registros, nullptr);
+    ASSERT_EQ(sinTitulo.size(), 7);
+    EXPECT_EQ(sinTitulo[0], "B|" + regla);
+    EXPECT_EQ(sinTitulo[1].toStdString(), std::string("B|      NIF       Nombre           Importe      Fecha"));
+    const QStringList otros{ QStringLiteral("FECHA") };
+    EXPECT_EQ(lineas(lista, QString(), registros, &otros).at(9), "B|     " + QString(4 + 9 + 11 + 12 + 10, ' '));
+}
+
+TEST_F(Impresion, RowNumbersPastNineThousandNineHundredNinetyNinePrintWhole)
+{
+    filas(10001);
+    NucleoLista lista(&m_vista);
+    cargar(lista);
+    const QStringList l = lineas(lista, QString(), NucleoLista::colLeerRegistros(lista.recordset(), -1), nullptr);
+    ASSERT_EQ(l.size(), 4 + 10001);
+    EXPECT_TRUE(l[1].startsWith(QStringLiteral("B|       NIF"))) << l[1].toStdString();
+    EXPECT_TRUE(l[4].startsWith(QStringLiteral("N|    1.  NIF0001"))) << l[4].toStdString();
+    EXPECT_TRUE(l.last().startsWith(QStringLiteral("N|10001.  NIF10001"))) << l.last().toStdString();
+    EXPECT_EQ(l[0].size() - 2, l[1].size() - 2 + 5);
+}
+
+TEST_F(Impresion, PrintButtonAsksFirst)
+{
+    filas(3);
+    kvtest::TempDir dir;
+    kvw::PrinterObject impresora;
+    const QString pdf = dir.file(QStringLiteral("lista.pdf"));
+    impresora.setPdfFile(pdf);
+    ctrlLista l;
+    l.impresora = &impresora;
+    l.setBDRead(m_db);
+    l.setBDWrite(m_db);
+    l.ConfigurarLista(QStringLiteral("LST01_ITEM"));
+    int antesDeImprimir = 0;
+    int filasVistas = 0;
+    l.BeforePrint = [&] {
+        ++antesDeImprimir;
+        l.strTituloImpresion = QStringLiteral("Lista de declarantes");
+        l.intTamanoFuenteImpresion = 9;
+    };
+    // Without an open query nothing is asked.
+    l.cmdImprimirLista_Click();
+    EXPECT_EQ(antesDeImprimir, 1);
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+
+    l.CargarDatos(true, true);
+    l.BeforeShow = [&](kv::CollectionPtr&, QString&) { ++filasVistas; };
+    const QString titulo = QGuiApplication::applicationDisplayName();
+    kvtest::boxes().pushAnswer(platform::vbNo);
+    l.cmdImprimirLista_Click();
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().text, QStringLiteral("Va a imprimir los datos. ¿Está Vd. seguro?"));
+    EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Lista de declarantes"));
+    EXPECT_EQ(filasVistas, 0);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+
+    kvtest::boxes().pushAnswer(platform::vbYes);
+    l.cmdImprimirLista_Click();
+    EXPECT_EQ(filasVistas, 3);
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), titulo);
+    EXPECT_EQ(kvtest::boxes().count(), 2) << cajas();
+}
+
+} // namespace
+} // namespace listtest
