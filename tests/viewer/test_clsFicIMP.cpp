@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include "platform/Folders.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -186,7 +188,15 @@ TEST_F(Contenedor, AlteredTruncatedOrLyingContainersAreRefused)
         {"lengths beyond the file", leer(rutaMentiroso), "exceden el tamaño del fichero"},
         {"unknown kind", QByteArray("DEFXYZWMF+RIM   \r\n") + QByteArray(40, ' '), "Tipo de fichero no tratable."},
     };
-    const int temporales = QDir(QDir::tempPath()).entryList({QStringLiteral("ZEL*.TMP")}).size();
+    // Temporary files go to a folder of this test's own: other test programs running at the same
+    // time make and remove theirs in the system's.
+    const QString carpetaTemporal = dir.file(QStringLiteral("tmp"));
+    QDir().mkpath(carpetaTemporal);
+    struct Temporal {
+        explicit Temporal(const QString& c) { platform::setFolder(platform::Folder::Temp, c); }
+        ~Temporal() { platform::setFolder(platform::Folder::Temp, {}); }
+    } temporal(carpetaTemporal);
+    const int temporales = QDir(carpetaTemporal).entryList({QStringLiteral("ZEL*.TMP")}).size();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         const QString ruta = dir.file(QStringLiteral("caso.imp"));
@@ -199,7 +209,7 @@ TEST_F(Contenedor, AlteredTruncatedOrLyingContainersAreRefused)
         EXPECT_TRUE(textoLog(log).contains(QString::fromUtf8(c.error))) << textoLog(log).toStdString();
         EXPECT_EQ(imp.colRegsRIM->count(), 0);
     }
-    EXPECT_EQ(QDir(QDir::tempPath()).entryList({QStringLiteral("ZEL*.TMP")}).size(), temporales);
+    EXPECT_EQ(QDir(carpetaTemporal).entryList({QStringLiteral("ZEL*.TMP")}).size(), temporales);
 }
 
 TEST_F(Contenedor, XmlKindReadsVariablesWithoutAMarkAndNeedsAnFtpObject)
