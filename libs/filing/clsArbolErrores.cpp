@@ -60,12 +60,13 @@ void clsArbolErrores::AgregarGrupo(const QString& p_strTexto, const QString& p_s
     colErrores->add(g, g->strClave);
     if (g->strClavePadre.isEmpty())
         return;
-    if (!colErrores->contains(g->strClavePadre)) {
+    const kv::Variant* padre = colErrores->find(g->strClavePadre);
+    if (!padre) {
         platform::MsgBox(QStringLiteral("No se encuentra el grupo padre '") + g->strClavePadre + QStringLiteral("'."),
                          platform::vbInformation);
         return;
     }
-    colErrores->item(g->strClavePadre).toObjectAs<clsGrupoErrores>()->colHijos->add(g->strClave, g->strClave);
+    padre->toObjectAs<clsGrupoErrores>()->colHijos->add(g->strClave, g->strClave);
 }
 
 bool clsArbolErrores::booAgregarError(const QString& p_strClaveGrupo, const QString& p_strDescripcion,
@@ -75,12 +76,12 @@ bool clsArbolErrores::booAgregarError(const QString& p_strClaveGrupo, const QStr
         booDemasiadosErrores = true;
         return true;
     }
-    if (!colErrores->contains(p_strClaveGrupo)) {
+    const kv::Variant* destino = colErrores->find(p_strClaveGrupo);
+    if (!destino) {
         platform::MsgBox(QStringLiteral("No existe el grupo de errores '") + p_strClaveGrupo + QLatin1Char('\''));
         return false;
     }
-    colErrores->item(p_strClaveGrupo).toObjectAs<clsGrupoErrores>()->AgregarError(p_strDescripcion, p_strCampo,
-                                                                                   p_strValor);
+    destino->toObjectAs<clsGrupoErrores>()->AgregarError(p_strDescripcion, p_strCampo, p_strValor);
     ++lngNumErrores;
     return true;
 }
