@@ -296,8 +296,17 @@ bool ClsPresentacion::booRealizarPresentacion(
                 : strModuloImpresion;
             bool ejecutado = false;
             t.step([&] { ejecutado = g.booLlamarModuloImpresion(modulo, { r.ficParametros }); });
-            if (!ejecutado)
+            if (!ejecutado) {
                 r.fallo = true;
+                // The user learns why nothing was filed: the module's error file when it wrote
+                // one, else that the program did not start or did not end properly.
+                if (QFileInfo(r.ficErrores).size() > 0)
+                    t.step([&] { g.booMostrarFichero(r.ficErrores); });
+                else
+                    platform::MsgBox(strObtenerMensaje(QStringLiteral("PAN"), 9250, strIdioma) + QStringLiteral("\n")
+                            + modulo,
+                        platform::vbExclamation, strTituloAdministracion());
+            }
         }
     }
 

@@ -92,9 +92,15 @@ void frmListaBuscar::Form_Load()
         m_cmd[0]->setText(strTextoLista(102 + intIdioma));
         m_cmd[1]->setText(strTextoLista(103 + intIdioma));
         m_cmd[2]->setText(strTextoLista(104 + intIdioma));
-        m_lbl[0]->setText(strTextoLista(105 + intIdioma));
-        m_lbl[1]->setText(strTextoLista(106 + intIdioma));
-        m_lbl[2]->setText(strTextoLista(107 + intIdioma));
+        // Each label is the accelerator of the field beside it; the letters are free of the buttons'.
+        const int letra[2][3] = { { 0, 7, 1 }, { 0, 1, 4 } };
+        for (int i = 0; i < 3; ++i) {
+            QString texto = strTextoLista(105 + i + intIdioma);
+            const int n = letra[intIdioma == 0 ? 0 : 1][i];
+            if (n < texto.size())
+                texto.insert(n, QLatin1Char('&'));
+            m_lbl[i]->setText(texto);
+        }
         m_txtBuscar->setText(vb::Trim(strTextoBusqueda).isEmpty() ? QString() : strTextoBusqueda);
         txtBuscar_Change();
         // The columns offered keep their position among the definitions as item data.

@@ -158,7 +158,7 @@ void F_DECLARADO_ARREN_LISTA::Cargar()
             m_controlador.AddCampoSeleccion(campo);
         m_controlador.AddControlDependiente(QStringLiteral("Cmd"), 0);
         m_controlador.AddCondicionConsulta(QStringLiteral("NIF_DEC"), QStringLiteral("="), nifDec, QString());
-        const int anchos[] = {250, 0, 0, 1350, 0, 0, 0, 5100, 1900, 0, 0};
+        const int anchos[] = {700, 0, 0, 1500, 0, 0, 0, 6300, 2000, 0, 0};
         const int alineaciones[] = {3, 0, 0, 3, 0, 0, 0, 0, 6, 0, 0};
         for (int c = 0; c < 11; ++c)
             m_controlador.AddColumna(c + 1, anchos[c], alineaciones[c]);

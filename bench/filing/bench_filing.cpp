@@ -1,6 +1,7 @@
 // Times a paper filing run of one filer with N declared parties (1,000 / 10,000 / 100,000): the
 // whole booRealizarPresentacion, options dialog answered, every party validated and written, the
-// print module being /bin/true. Beside it, a raw SQLite baseline in the same run: one sorted read
+// print module being /bin/true; up to 1,000 parties also the same run with the real print module
+// (MODIMP/kvm34710 of the build, batch mode) printing the forms and barcode sheets to a PDF. Beside it, a raw SQLite baseline in the same run: one sorted read
 // of the joined rows with one 500-character line written per row. It also times the loading of
 // the filer's parties two ways, one query per party (the record classes' one-row loads) and the
 // two queries of CargaDeclarante, and the validation of the loaded parties with their cash
@@ -25,6 +26,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -186,9 +188,12 @@ double validar(int n, gpre::clsGesPresentacion& gestor)
 // ---- One size ----
 
 struct Figures {
-    double raw = 0, run = 0, unaAUna = 0, deUnaVez = 0, validar = 0;
+    double raw = 0, run = 0, conModulo = -1, unaAUna = 0, deUnaVez = 0, validar = 0;
     int pasos = 0;
 };
+
+// Sizes up to this one are also filed with the real print module.
+constexpr int kMaximoConModulo = 1000;
 
 Figures medir(int n, const QString& bin)
 {
@@ -222,45 +227,66 @@ Figures medir(int n, const QString& bin)
     f.validar = validar(n, gestor);
     auto driver = std::make_shared<ClsPresentacion>();
     driver->strCarpetaDatos = dir.path();
-    driver->strModuloImpresion = QStringLiteral("/bin/true");
     gestor.objPresentacion = driver;
-    // The user accepts the options of a paper run.
-    QTimer respuesta;
-    respuesta.setInterval(5);
-    QObject::connect(&respuesta, &QTimer::timeout, [&] {
-        gpre::F_IMPRESORA* d = gestor.frmImpresora.get();
-        if (!d->isVisible())
-            return;
-        respuesta.stop();
-        d->Txt(0)->setText(QStringLiteral("BILBAO"));
-        d->Txt(1)->setText(QStringLiteral("1"));
-        d->Txt(2)->setText(QStringLiteral("0"));
-        d->Txt(3)->setText(QStringLiteral("05/03/2011"));
-        d->cboImpresoras()->setCurrentIndex(d->cboImpresoras()->findText(kvw::strImpresoraPdf()));
-        d->cmd(0)->click();
-    });
-    respuesta.start();
-    auto datos = kv::Collection::create();
-    auto fila = kv::Collection::create();
-    fila->add(kNifDec, QStringLiteral("NIF"));
-    fila->add(QStringLiteral("2010"), QStringLiteral("EJERCICIO"));
-    datos->add(fila);
-    QString tipo = QStringLiteral("P");
-    bool refrescar = false;
-    t.restart();
-    const bool ok = driver->booRealizarPresentacion(datos, tipo, refrescar, gestor);
-    f.run = seconds(t);
+    // One paper run of the filer with a print module; its time.
+    const auto presentar = [&](const QString& modulo) {
+        driver->strModuloImpresion = modulo;
+        // The user accepts the options of a paper run.
+        QTimer respuesta;
+        respuesta.setInterval(5);
+        QObject::connect(&respuesta, &QTimer::timeout, [&] {
+            gpre::F_IMPRESORA* d = gestor.frmImpresora.get();
+            if (!d->isVisible())
+                return;
+            respuesta.stop();
+            d->Txt(0)->setText(QStringLiteral("BILBAO"));
+            d->Txt(1)->setText(QStringLiteral("1"));
+            d->Txt(2)->setText(QStringLiteral("0"));
+            d->Txt(3)->setText(QStringLiteral("05/03/2011"));
+            d->cboImpresoras()->setCurrentIndex(d->cboImpresoras()->findText(kvw::strImpresoraPdf()));
+            d->cmd(0)->click();
+        });
+        respuesta.start();
+        auto datos = kv::Collection::create();
+        auto fila = kv::Collection::create();
+        fila->add(kNifDec, QStringLiteral("NIF"));
+        fila->add(QStringLiteral("2010"), QStringLiteral("EJERCICIO"));
+        datos->add(fila);
+        QString tipo = QStringLiteral("P");
+        bool refrescar = false;
+        QElapsedTimer reloj;
+        reloj.start();
+        const bool ok = driver->booRealizarPresentacion(datos, tipo, refrescar, gestor);
+        const double segundos = seconds(reloj);
+        QString boxes;
+        for (const auto& b : cajas->boxes())
+            boxes += b.title + QStringLiteral(": ") + b.text + QStringLiteral(" | ");
+        check(ok && refrescar, QStringLiteral("the run filed: ") + boxes.left(400));
+        check(cajas->count() == 0, QStringLiteral("no box: ") + boxes.left(400));
+        return segundos;
+    };
+    f.run = presentar(QStringLiteral("/bin/true"));
     f.pasos = gestor.frmProgreso->lngPasosHechos();
-
-    QString boxes;
-    for (const auto& b : cajas->boxes())
-        boxes += b.title + QStringLiteral(": ") + b.text + QStringLiteral(" | ");
-    check(ok && refrescar, QStringLiteral("the run filed: ") + boxes.left(400));
     QFile fichero(dir.filePath(QStringLiteral("ZELDAT.TXT")));
     check(fichero.open(QIODevice::ReadOnly), QStringLiteral("data file read"));
     check(fichero.size() == qint64(n + 2) * 502, QStringLiteral("N + 2 lines of 502 bytes"));
     check(f.pasos >= n, QStringLiteral("progress advanced per party"));
-    check(cajas->count() == 0, QStringLiteral("no box: ") + boxes.left(400));
+
+    if (n <= kMaximoConModulo) {
+        // The module runs as its own process in this run's folders, without a user.
+        for (const auto& [variable, valor] : { std::pair { "TERCIO_DATA_DIR", dir.path() },
+                 std::pair { "TERCIO_TEMP_DIR", dir.path() },
+                 std::pair { "TERCIO_SYSTEM_DIR", dir.filePath(QStringLiteral("sistema")) },
+                 std::pair { "TERCIO_CLIENT_DIR", platform::folder(platform::Folder::Client) } })
+            qputenv(variable, valor.toLocal8Bit());
+        qputenv("KVM_BATCH", "1");
+        f.conModulo = presentar(bin + QStringLiteral("/MODIMP/kvm34710"));
+        check(QDir(dir.filePath(QStringLiteral("PDF"))).entryList({ QStringLiteral("*.pdf") }, QDir::Files).size() == 1,
+            QStringLiteral("the module printed one PDF"));
+        QFile errores(dir.filePath(QStringLiteral("ZELERR.TXT")));
+        check(errores.open(QIODevice::ReadOnly) && errores.readAll().contains("MEN"),
+            QStringLiteral("the module's summary in its error file"));
+    }
     gestor.Cerrar();
     LiberarGestores();
     return f;
@@ -282,13 +308,16 @@ int main(int argc, char** argv)
     if (tamanos.empty())
         tamanos = { 1000, 10000, 100000 };
 
-    std::printf("%9s %10s %10s %8s | %12s %12s %8s | %10s | %8s\n", "parties", "raw read", "paper run", "ratio",
-        "load 1 by 1", "load at once", "speedup", "validate", "steps");
+    std::printf("%9s %10s %10s %8s | %12s %8s | %12s %12s %8s | %10s | %8s\n", "parties", "raw read", "paper run",
+        "ratio", "with module", "ratio", "load 1 by 1", "load at once", "speedup", "validate", "steps");
     try {
         for (const int n : tamanos) {
             const Figures f = medir(n, bin);
-            std::printf("%9d %9.3fs %9.3fs %7.1fx | %11.3fs %11.3fs %7.1fx | %9.3fs | %8d\n", n, f.raw, f.run,
-                f.run / f.raw, f.unaAUna, f.deUnaVez, f.unaAUna / f.deUnaVez, f.validar, f.pasos);
+            const QByteArray modulo = f.conModulo < 0
+                ? QByteArray("           - |        -")
+                : QStringLiteral("%1s | %2x").arg(f.conModulo, 11, 'f', 3).arg(f.conModulo / f.raw, 7, 'f', 1).toLatin1();
+            std::printf("%9d %9.3fs %9.3fs %7.1fx | %s | %11.3fs %11.3fs %7.1fx | %9.3fs | %8d\n", n, f.raw, f.run,
+                f.run / f.raw, modulo.constData(), f.unaAUna, f.deUnaVez, f.unaAUna / f.deUnaVez, f.validar, f.pasos);
             std::fflush(stdout);
         }
     } catch (const Failure& e) {

@@ -1,16 +1,22 @@
 // Times the print module's check of a whole data file (identification, verification, order and
 // totals of every record) for 1,000, 10,000 and 100,000 declared parties in ten filers, beside the
 // raw baseline of reading the same file, splitting its lines and summing one amount per line.
+// Then the electronic filing file of a collective run of 50,000 records (XML, envelope, mark and
+// zip), beside writing the same records raw, digesting them with MD5 and zipping them.
 #include "ComprobadorDatos.h"
 #include "DaoDatabase.h"
+#include "FicheroInternet.h"
 #include "RegistroPorContadores.h"
+#include "clsCompresorZip.h"
 #include "clsProcesadorFicheros.h"
 
 #include "core/cp1252.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -84,6 +90,52 @@ int main(int argc, char** argv)
         }
         std::printf("%-12d %12lld %12lld %8.1f\n", declarados, static_cast<long long>(base),
                     static_cast<long long>(comprobado), static_cast<double>(comprobado) / base);
+    }
+
+    // The electronic filing file of 50,000 records.
+    {
+        const QString ruta = dir.filePath(QStringLiteral("internet.txt"));
+        // Ten filers of 4,998 parties: 50,002 records with the submitter's and filers' own.
+        const QByteArray datos = fichero(motor, 49980);
+        QFile f(ruta);
+        f.open(QIODevice::WriteOnly);
+        f.write(datos);
+        f.close();
+        kvm::ComprobadorDatos comprobador(motor);
+        if (!comprobador.booComprobar(ruta)) {
+            std::printf("check failed: %zu problems\n", comprobador.problemas().size());
+            return 1;
+        }
+        QElapsedTimer t;
+        t.start();
+        {
+            QFile raw(dir.filePath(QStringLiteral("raw.txt")));
+            raw.open(QIODevice::WriteOnly);
+            raw.write(datos);
+            raw.close();
+            raw.open(QIODevice::ReadOnly);
+            QCryptographicHash md5(QCryptographicHash::Md5);
+            md5.addData(&raw);
+            gdll::clsCompresorZip zip;
+            zip.AddFile(raw.fileName());
+            if (!zip.booComprimir(dir.filePath(QStringLiteral("raw.zip"))))
+                return 1;
+        }
+        const qint64 base = std::max<qint64>(1, t.elapsed());
+        t.restart();
+        kvm::FicheroInternet xml(motor, db);
+        xml.strZELNET = dir.filePath(QStringLiteral("ZELNET.TXT"));
+        QString motivo;
+        const QString salida = dir.filePath(QStringLiteral("2010A00cE000001.347"));
+        if (!xml.booGenerar(comprobador, salida, motivo)) {
+            std::printf("electronic file failed: %s\n", qPrintable(motivo));
+            return 1;
+        }
+        const qint64 generado = t.elapsed();
+        std::printf("\n%-12s %12s %12s %8s\n", "registros", "raw ms", "file ms", "ratio");
+        std::printf("%-12lld %12lld %12lld %8.1f  (%lld bytes zipped)\n", static_cast<long long>(datos.count('\n')), static_cast<long long>(base),
+                    static_cast<long long>(generado), static_cast<double>(generado) / base,
+                    static_cast<long long>(QFileInfo(salida).size()));
     }
     return 0;
 }

@@ -133,6 +133,8 @@ double paginasCrudas(const QString& ruta, int paginas)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No user at the screen: the printed PDFs are not opened.
+    qputenv("KVM_BATCH", "1");
     QApplication app(argc, argv);
     platform::setMessageBoxHandler(std::make_shared<platform::MessageBoxRecorder>());
     QTemporaryDir dir;

@@ -4,6 +4,15 @@ namespace kun {
 
 QString strEscaparXML(const QString& text)
 {
+    // Most values hold nothing to escape: they are returned as they are, without a copy.
+    bool hay = false;
+    for (QChar c : text)
+        if (c == QLatin1Char('&') || c == QLatin1Char('<') || c == QLatin1Char('>')) {
+            hay = true;
+            break;
+        }
+    if (!hay)
+        return text;
     QString out;
     out.reserve(text.size());
     for (QChar c : text) {

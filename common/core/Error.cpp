@@ -25,6 +25,7 @@ QString errorDescription(int number)
     case 61: return QStringLiteral("Disco lleno");
     case 62: return QStringLiteral("La entrada pasa del final del archivo");
     case 70: return QStringLiteral("Permiso denegado");
+    case 71: return QStringLiteral("El disco no está preparado");
     case 75: return QStringLiteral("Error de acceso a la ruta o el archivo");
     case 76: return QStringLiteral("No se ha encontrado la ruta de acceso");
     case 91: return QStringLiteral("Variable de objeto o bloque With no establecida");
@@ -65,30 +66,15 @@ Trap::Trap(QString title, int style)
 {
 }
 
-bool Trap::step(const std::function<void()>& body)
+bool Trap::caught(bool showBox)
 {
-    return run(body, true);
-}
-
-bool Trap::quiet(const std::function<void()>& body)
-{
-    return run(body, false);
-}
-
-bool Trap::run(const std::function<void()>& body, bool showBox)
-{
-    try {
-        body();
-        return true;
-    } catch (...) {
-        const Error err = toError(std::current_exception());
-        m_failed = true;
-        m_lastNumber = err.number();
-        m_lastDescription = err.description();
-        if (showBox)
-            platform::MsgBox(err.description(), m_style, m_title);
-        return false;
-    }
+    const Error err = toError(std::current_exception());
+    m_failed = true;
+    m_lastNumber = err.number();
+    m_lastDescription = err.description();
+    if (showBox)
+        platform::MsgBox(err.description(), m_style, m_title);
+    return false;
 }
 
 } // namespace vb

@@ -25,6 +25,7 @@ enum ErrorNumber : int {
     errDiskFull = 61,
     errInputPastEnd = 62,
     errPermissionDenied = 70,
+    errDiskNotReady = 71,
     errPathFileAccess = 75,
     errPathNotFound = 76,
     errObjectNotSet = 91,
@@ -55,10 +56,29 @@ class Trap {
 public:
     explicit Trap(QString title, int style = 64);
 
-    // Runs one step; returns false when it raised an error (the box was shown).
-    bool step(const std::function<void()>& body);
+    // Runs one step; returns false when it raised an error (the box was shown). Steps run
+    // inline (no std::function): traps sit on the hottest paths of the file engine.
+    template <class Body>
+    bool step(Body&& body)
+    {
+        try {
+            body();
+            return true;
+        } catch (...) {
+            return caught(true);
+        }
+    }
     // Runs one step without a box; the error is kept and the procedure marked failed.
-    bool quiet(const std::function<void()>& body);
+    template <class Body>
+    bool quiet(Body&& body)
+    {
+        try {
+            body();
+            return true;
+        } catch (...) {
+            return caught(false);
+        }
+    }
 
     bool failed() const { return m_failed; }
     bool ok() const { return !m_failed; }
@@ -68,7 +88,8 @@ public:
     const QString& title() const { return m_title; }
 
 private:
-    bool run(const std::function<void()>& body, bool showBox);
+    // Records the exception in flight (called from a catch block) and shows its box; false.
+    bool caught(bool showBox);
 
     QString m_title;
     int m_style;

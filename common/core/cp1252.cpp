@@ -32,25 +32,24 @@ int byteOf(QChar c)
 
 QByteArray encode(const QString& text)
 {
-    QByteArray out;
-    out.reserve(text.size());
+    // Written in place: whole data files go through here.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* d = out.data();
     for (QChar c : text) {
-        const int b = byteOf(c);
-        out.append(b < 0 ? '?' : static_cast<char>(b));
+        const char16_t u = c.unicode();
+        const int b = u < 0x80 ? int(u) : byteOf(c);
+        *d++ = b < 0 ? '?' : static_cast<char>(b);
     }
     return out;
 }
 
 QString decode(const QByteArray& bytes)
 {
-    QString out;
-    out.reserve(bytes.size());
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* d = out.data();
     for (char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
-        if (b >= 0x80 && b <= 0x9F && High[b - 0x80] != 0)
-            out.append(QChar(High[b - 0x80]));
-        else
-            out.append(QChar(b));
+        *d++ = (b >= 0x80 && b <= 0x9F && High[b - 0x80] != 0) ? QChar(High[b - 0x80]) : QChar(b);
     }
     return out;
 }

@@ -25,3 +25,23 @@ INSERT INTO MI_MENSAJES_MODIMP (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES
 INSERT INTO MI_MENSAJES_MODIMP (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES
   ('316', 'GRV', 'Declaración incompleta: falta un registro de tipo {1}', 'Aitorpen osatugabea: {1} motako erregistro bat falta da'),
   ('323', 'GRV', 'Los registros del presentador (tipos 0 y 6) van al principio del fichero y solo cuando hay varios declarantes; declarantes: {1}', 'Aurkezlearen erregistroak (0 eta 6 motak) fitxategiaren hasieran doaz, eta aitortzaile bat baino gehiago dagoenean bakarrik; aitortzaileak: {1}');
+-- The output-file copy and its destination dialog.
+INSERT INTO MI_MENSAJES_MODIMP (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES
+  ('300', 'MEN', 'Copiando el fichero de salida', 'Irteera-fitxategia kopiatzen'),
+  ('301', 'MEN', 'Unidad o carpeta de destino', 'Helburuko unitatea edo karpeta'),
+  ('302', 'MEN', '&Aceptar', '&Onartu'),
+  ('303', 'MEN', '&Cancelar', '&Ezeztatu'),
+  ('305', 'MEN', 'El disco está lleno', 'Diskoa beteta dago'),
+  ('306', 'MEN', 'El disco o la unidad no está preparado', 'Diskoa edo unitatea ez dago prest'),
+  ('307', 'MEN', 'No se encuentra la ruta de destino', 'Ez da helburuko bidea aurkitzen'),
+  ('308', 'GRV', 'El fichero es demasiado grande para un disquete: preséntelo por Internet', 'Fitxategia handiegia da diskete baterako: aurkeztu Interneten bidez');
+-- The electronic filing file.
+INSERT INTO MI_MENSAJES_MODIMP (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES
+  ('320', 'GRV', 'No se pudo generar el fichero de presentación telemática ({1}: E1 más de 101 declaraciones, E2 más de 30 MB)', 'Ezin izan da aurkezpen telematikoaren fitxategia sortu ({1}: E1 101 aitorpen baino gehiago, E2 30 MB baino gehiago)'),
+  ('321', 'GRV', 'No se pudo copiar el fichero de presentación telemática a {1}', 'Ezin izan da aurkezpen telematikoaren fitxategia {1} helbidera kopiatu'),
+  ('336', 'AVI', 'El nombre del fichero "{1}" no corresponde a una presentación de {2} declaraciones', '"{1}" fitxategiaren izena ez dator bat {2} aitorpeneko aurkezpen batekin'),
+  ('343', 'MEN', 'Fichero de presentación telemática: {1} ({2} bytes)', 'Aurkezpen telematikoaren fitxategia: {1} ({2} byte)');
+-- The information sheet of the electronic filing.
+INSERT INTO MI_MENSAJES_MODIMP (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES
+  ('337', 'AVI', 'No se pudo imprimir la hoja informativa: {1}', 'Ezin izan da orri informatiboa inprimatu: {1}'),
+  ('344', 'MEN', 'Hoja informativa impresa en {1}', 'Orri informatiboa hemen inprimatu da: {1}');

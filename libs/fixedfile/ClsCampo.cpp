@@ -14,36 +14,42 @@ namespace gfic {
 namespace {
 
 struct TipoCampo {
-    const char* tipo;
-    const char* formateo;
-    const char* prefijo;
-    const char* sufijo;
+    QLatin1String tipo;
+    QLatin1String formateo;
+    QLatin1String prefijo;
+    QLatin1String sufijo;
 };
 
+constexpr TipoCampo T(const char* tipo, const char* formateo, const char* prefijo, const char* sufijo)
+{
+    return {QLatin1String(tipo), QLatin1String(formateo), QLatin1String(prefijo), QLatin1String(sufijo)};
+}
+
 // The catalogue of data types: formatting kind and marks. The two DEC3 kinds run against their
-// type names on purpose: "DEC3" has no sign, "DEC3+-" has one.
+// type names on purpose: "DEC3" has no sign, "DEC3+-" has one. Lengths are known at compile time:
+// the catalogue is searched for every field of every record.
 constexpr std::array<TipoCampo, 15> kCatalogo{{
-    {"TXT", "FTO_TXT", "", ""},
-    {"NUM", "FTO_NUM", "", ""},
-    {"NUM+-", "FTO_NUM+-", "", ""},
-    {"NUMN", "FTO_NUMN", "", ""},
-    {"DEC3", "FTO_DEC3+", "", ""},
-    {"DEC3+-", "FTO_DEC3", "", ""},
-    {"CENT", "FTO_CENT", "", ""},
-    {"CENT+-", "FTO_CENT+-", "", ""},
-    {"CENT3", "FTO_CENT3", "", ""},
-    {"CENT3+-", "FTO_CENT3+-", "", ""},
-    {"NE+", "FTO_NUM", "*@+", "#"},
-    {"NE+-", "FTO_NUM+-", "*@", "#"},
-    {"NNE+", "FTO_NUM", "*&+", "#"},
-    {"NNE+-", "FTO_NUM+-", "*&", "#"},
-    {"INE+", "FTO_NUM", "*\\+", "#"},
+    T("TXT", "FTO_TXT", "", ""),
+    T("NUM", "FTO_NUM", "", ""),
+    T("NUM+-", "FTO_NUM+-", "", ""),
+    T("NUMN", "FTO_NUMN", "", ""),
+    T("DEC3", "FTO_DEC3+", "", ""),
+    T("DEC3+-", "FTO_DEC3", "", ""),
+    T("CENT", "FTO_CENT", "", ""),
+    T("CENT+-", "FTO_CENT+-", "", ""),
+    T("CENT3", "FTO_CENT3", "", ""),
+    T("CENT3+-", "FTO_CENT3+-", "", ""),
+    T("NE+", "FTO_NUM", "*@+", "#"),
+    T("NE+-", "FTO_NUM+-", "*@", "#"),
+    T("NNE+", "FTO_NUM", "*&+", "#"),
+    T("NNE+-", "FTO_NUM+-", "*&", "#"),
+    T("INE+", "FTO_NUM", "*\\+", "#"),
 }};
 
 const TipoCampo* buscarTipo(const QString& tipo)
 {
     for (const auto& t : kCatalogo)
-        if (tipo == QLatin1String(t.tipo))
+        if (tipo == t.tipo)
             return &t;
     return nullptr;
 }
@@ -64,28 +70,37 @@ long ClsCampo::lngLongRealCampo() const
     const TipoCampo* t = buscarTipo(m_tipo);
     if (!t)
         return m_longitud;
-    return m_longitud + static_cast<long>(qstrlen(t->prefijo) + qstrlen(t->sufijo));
+    return m_longitud + static_cast<long>(t->prefijo.size() + t->sufijo.size());
 }
 
 QString ClsCampo::strPrefijo() const
 {
     const TipoCampo* t = buscarTipo(m_tipo);
-    return t ? QString::fromLatin1(t->prefijo) : QString();
+    return t ? QString(t->prefijo) : QString();
 }
 
 QString ClsCampo::strSufijo() const
 {
     const TipoCampo* t = buscarTipo(m_tipo);
-    return t ? QString::fromLatin1(t->sufijo) : QString();
+    return t ? QString(t->sufijo) : QString();
 }
 
 QString ClsCampo::strTipoFormateo() const
 {
     if (const TipoCampo* t = buscarTipo(m_tipo))
-        return QString::fromLatin1(t->formateo);
+        return QString(t->formateo);
     platform::MsgBox(QStringLiteral("Tipo de campo desconocido '") + m_tipo + QStringLiteral("'"), platform::vbOKOnly,
                      QString());
     return QStringLiteral("FTO_TXT");
+}
+
+bool ClsCampo::booTipoCatalogo(QLatin1String& formateo, QLatin1String& prefijo, QLatin1String& sufijo) const
+{
+    const TipoCampo* t = buscarTipo(m_tipo);
+    formateo = t ? t->formateo : QLatin1String();
+    prefijo = t ? t->prefijo : QLatin1String();
+    sufijo = t ? t->sufijo : QLatin1String();
+    return t != nullptr;
 }
 
 bool ClsCampo::booComprobarObligatorio(const QString& valor) const

@@ -88,6 +88,9 @@ public:
     QString strSufijo() const;
     // The formatting kind of the type; a type outside the catalogue shows a box and gives "FTO_TXT".
     QString strTipoFormateo() const;
+    // The type's formatting kind and marks from the catalogue, without copies; false (and empty
+    // texts) for a type the catalogue does not hold.
+    bool booTipoCatalogo(QLatin1String& formateo, QLatin1String& prefijo, QLatin1String& sufijo) const;
     // The field text of a value: cleaned, formatted by kind, framed by the marks; a refused value
     // gives the zero or blank text and its message (in mensaje; on screen when asked).
     QString strFormatearValorFichero(const QString& valor, bool mostrarMensajes, QString& mensaje) const;

@@ -255,16 +255,29 @@ QString ClsCampo::strQuitarCerosDerecha(const QString& t)
     return vb::Trim(s);
 }
 
+namespace {
+
+// Digits only (an empty text passes), as fcc::booSoloDigitos, without a copy.
+bool soloDigitos(QStringView t)
+{
+    for (QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+} // namespace
+
 bool ClsCampo::booEsNumerico(const QString& t)
 {
-    return fcc::booSoloDigitos(t);
+    return soloDigitos(t);
 }
 
 bool ClsCampo::booEsNumeroConSigno(const QString& t)
 {
     if (t.size() < 2 || (t.at(0) != QLatin1Char('+') && t.at(0) != QLatin1Char('-')))
         return false;
-    return booEsNumerico(t.mid(1));
+    return soloDigitos(QStringView(t).mid(1));
 }
 
 QString ClsCampo::strValorDefecto() const

@@ -151,10 +151,14 @@ bool ClsCampo::booFTO_CamposValoresCOL(const QString& registro, int fila, kv::Co
 bool ClsCampo::booVerificarRegistro(const QString& registro, long fila, kv::Collection& errores,
                                     clsInformeErrores* informe, bool validarNumeros) const
 {
+    // This runs for every field of every record: nothing is copied or formatted unless the field
+    // fails, and the catalogue's texts are compared in place.
     vb::Trap trap(QStringLiteral("Verificar Registro_Campo"));
     bool ok = true;
-    QString r, interior, prefijo, sufijo;
-    QString inicio;
+    QString r, interior;
+    QLatin1String formateo, prefijo, sufijo;
+    const bool catalogado = booTipoCatalogo(formateo, prefijo, sufijo);
+    const auto inicio = [&] { return QString::number(lngPosicionInicial(fila)); };
     auto fallo = [&](const QString& texto, const QString& valorNota, long numero, const QString& desCas) {
         ok = false;
         errores.add(texto);
@@ -162,41 +166,40 @@ bool ClsCampo::booVerificarRegistro(const QString& registro, long fila, kv::Coll
             informe->AgregarNota(*this, fila, valorNota, numero, desCas, kArroba);
     };
     trap.step([&] { r = strExtraerValor(registro, static_cast<int>(fila)); });
-    trap.step([&] { inicio = QString::number(lngPosicionInicial(fila)); });
     trap.step([&] {
         if (!booComprobarObligatorio(r))
             fallo(QStringLiteral("El campo ") + m_nombre + QStringLiteral("es obligatorio. No tiene valor."), r, 1,
                   QStringLiteral("Falta dato obligatorio"));
     });
+    trap.step([&] { interior = prefijo.isEmpty() && r.size() <= m_longitud ? r : r.mid(prefijo.size(), m_longitud); });
     trap.step([&] {
-        prefijo = strPrefijo();
-        sufijo = strSufijo();
-        interior = r.mid(prefijo.size(), m_longitud);
-    });
-    trap.step([&] {
-        if (r.left(prefijo.size()) != prefijo)
-            fallo(QStringLiteral("El prefijo de campo no es correcto ") + m_nombre + QStringLiteral(" ") + inicio, interior, 3,
+        // (startsWith tells a null text from an empty one: an empty mark always matches.)
+        if (!prefijo.isEmpty() && !r.startsWith(prefijo))
+            fallo(QStringLiteral("El prefijo de campo no es correcto ") + m_nombre + QStringLiteral(" ") + inicio(), interior, 3,
                   QStringLiteral("El prefijo del campo no es correcto"));
     });
     trap.step([&] {
-        const QString encontrado = sufijo.isEmpty() ? QString() : r.right(sufijo.size());
-        if (encontrado != sufijo)
-            fallo(QStringLiteral("El sufijo de campo no es correcto ") + m_nombre + QStringLiteral(" ") + inicio, interior, 3,
+        if (!sufijo.isEmpty() && !r.endsWith(sufijo))
+            fallo(QStringLiteral("El sufijo de campo no es correcto ") + m_nombre + QStringLiteral(" ") + inicio(), interior, 3,
                   QStringLiteral("El sufijo del campo no es correcto"));
     });
     trap.step([&] {
-        const QString tipo = strTipoFormateo();
-        // The texts are made only for a field that fails: this runs for every field of every record.
+        // An unknown type is told in a box and checked as text.
+        QString desconocido;
+        if (!catalogado)
+            desconocido = strTipoFormateo();
+        const QLatin1String tipo = catalogado ? formateo : QLatin1String("FTO_TXT");
+        // The texts are made only for a field that fails.
         const auto conSigno = [&] {
-            return QStringLiteral("Contenido Erroneo en un Campo numérico con signo") + m_nombre + QStringLiteral(" ") + inicio;
+            return QStringLiteral("Contenido Erroneo en un Campo numérico con signo") + m_nombre + QStringLiteral(" ") + inicio();
         };
         const auto conDecimales = [&] {
             return QStringLiteral("Contenido Erroneo en un Campo numérico con 3 decimales") + m_nombre
-                   + QStringLiteral(" ") + inicio;
+                   + QStringLiteral(" ") + inicio();
         };
         if (tipo == QLatin1String("FTO_NUM")) {
             if (!(m_tipo == QLatin1String("NUM") && !validarNumeros) && !booEsNumerico(interior))
-                fallo(QStringLiteral("Contenido Alfanumerico en un Campo numérico ") + m_nombre + QStringLiteral(" ") + inicio,
+                fallo(QStringLiteral("Contenido Alfanumerico en un Campo numérico ") + m_nombre + QStringLiteral(" ") + inicio(),
                       interior, 2, QStringLiteral("Contenido incorrecto en campo numérico"));
         } else if (tipo == QLatin1String("FTO_NUM+-")) {
             if (!booEsNumeroConSigno(interior))

@@ -34,6 +34,26 @@ std::shared_ptr<ItemFormato> ClsFormato::item(int posicion) const
     return i;
 }
 
+const std::vector<ClsFormato::Elemento>* ClsFormato::elementos() const
+{
+    if (m_revisionElementos != m_campos.revision()) {
+        m_revisionElementos = m_campos.revision();
+        m_elementos.clear();
+        m_elementosValidos = true;
+        for (int i = 1; i <= m_campos.count() && m_elementosValidos; ++i) {
+            const auto it = m_campos.item(i).toObjectAs<ItemFormato>();
+            Elemento e;
+            if (it && esCampo(it))
+                e.campo = std::dynamic_pointer_cast<ClsCampo>(it);
+            else if (it)
+                e.tabla = std::dynamic_pointer_cast<clsTabla>(it);
+            m_elementosValidos = e.campo || e.tabla;
+            m_elementos.push_back(std::move(e));
+        }
+    }
+    return m_elementosValidos ? &m_elementos : nullptr;
+}
+
 bool ClsFormato::booAgregarCampo(const kv::Collection& fila, const QString& formato, const QString& tablaBD,
                                  const QString& siguiente)
 {
@@ -296,6 +316,19 @@ bool ClsFormato::booIdentificarRegistro(const QString& registro) const
 {
     vb::Trap trap(QStringLiteral("Identificar Registro"));
     bool coincide = true;
+    if (const auto* lista = elementos()) {
+        trap.step([&] {
+            for (const Elemento& e : *lista) {
+                if (!coincide)
+                    break;
+                if (!e.campo || !e.campo->booDefineTipo())
+                    continue;
+                if (vb::Trim(vb::UCase(e.campo->strExtraerValor(registro, 0))) != vb::Trim(vb::UCase(e.campo->strCampoCiego())))
+                    coincide = false;
+            }
+        });
+        return coincide && trap.ok();
+    }
     trap.step([&] {
         for (int i = 1; i <= m_campos.count() && coincide; ++i) {
             auto it = item(i);
@@ -317,6 +350,16 @@ bool ClsFormato::booVerificarRegistro(const QString& registro, kv::Collection& e
 {
     vb::Trap trap(QStringLiteral("Verificar Registro"));
     bool ok = true;
+    if (const auto* lista = elementos()) {
+        for (const Elemento& e : *lista)
+            trap.step([&] {
+                const bool r = e.campo ? e.campo->booVerificarRegistro(registro, 0, errores, informe, validarNumeros)
+                                       : e.tabla->booVerificarRegistro(registro, 0, errores, informe);
+                if (!r)
+                    ok = false;
+            });
+        return ok && trap.ok();
+    }
     for (int i = 1; i <= m_campos.count(); ++i)
         trap.step([&] {
             auto it = item(i);

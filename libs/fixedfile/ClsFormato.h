@@ -6,7 +6,9 @@
 #include "clsTabla.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace gfic {
 
@@ -88,8 +90,19 @@ private:
     QString regla() const { return QString(100, QLatin1Char('-')); }
     QString cabecera() const { return QStringLiteral("    Formato: ") + m_nombre; }
 
+    // Each item as the field or the table it is, kept while the item list is unchanged; null
+    // when an item is neither (the callers then go item by item and report it).
+    struct Elemento {
+        ClsCampoPtr campo;
+        clsTablaPtr tabla;
+    };
+    const std::vector<Elemento>* elementos() const;
+
     QString m_nombre;
     kv::Collection m_campos;
+    mutable std::vector<Elemento> m_elementos;
+    mutable std::uint64_t m_revisionElementos = UINT64_MAX;
+    mutable bool m_elementosValidos = false;
     short m_camposVacios = 0;
     Rechazos m_rechazos;
 };

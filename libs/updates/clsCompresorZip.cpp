@@ -35,6 +35,7 @@ using Entrada = std::unique_ptr<zip_file_t, CerrarEntrada>;
 class Compresor {
 public:
     QString strPassword;
+    int intNivel = 0;
     QString strArchivoZip;
 
     // The path trimmed (case kept: names are case-sensitive here); a blank path is dropped.
@@ -86,6 +87,11 @@ private:
                 zip_source_free(src);
                 return false;
             }
+            if (intNivel >= 1 && intNivel <= 9
+                && zip_set_file_compression(za.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
+                                            static_cast<zip_uint32_t>(intNivel))
+                       != 0)
+                return false;
             if (!password.isEmpty()
                 && zip_file_set_encryption(za.get(), static_cast<zip_uint64_t>(index), ZIP_EM_TRAD_PKWARE,
                                            password.constData())
@@ -325,6 +331,7 @@ bool clsCompresorZip::booComprimir(const QString& p_strFile)
         m_colFiles->remove(1);
     }
     host.strPassword = strPassword;
+    host.intNivel = intNivelCompresion;
     host.strArchivoZip = p_strFile;
     return host.booComprimir();
 }

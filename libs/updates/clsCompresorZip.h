@@ -14,6 +14,9 @@ public:
 
     QString strPassword; // password of the next compression or extraction; "" = none
     qint32 lngFiles = 0; // kept for the caller; the class neither sets nor reads it
+    // Deflate level of the next compression, 1 (fastest) to 9 (smallest); 0 keeps the zip
+    // library's own level.
+    int intNivelCompresion = 0;
 
     // Before a compression: the paths to put in the archive, in the order added. After an
     // extraction: the names of the archive's entries, in archive order.

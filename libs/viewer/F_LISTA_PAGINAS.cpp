@@ -34,15 +34,7 @@ F_LISTA_PAGINAS::F_LISTA_PAGINAS(QWidget* parent) : QDialog(parent), m_lista(std
     setWindowTitle(QStringLiteral("Páginas del documento"));
     m_lv = new kvw::ListView(this);
     m_lv->setObjectName(QStringLiteral("lvPaginas"));
-    m_cmd[0] = new QPushButton(QStringLiteral("&Aceptar"), this);
-    m_cmd[1] = new QPushButton(QStringLiteral("&Cancelar"), this);
-    m_cmd[0]->setProperty("Tag", QStringLiteral("MSG:ACEPTAR_BOTON"));
-    m_cmd[1]->setProperty("Tag", QStringLiteral("MSG:CANCELAR_BOTON"));
-    m_cmd[0]->setDefault(true);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(m_cmd[0]);
-    botones->addWidget(m_cmd[1]);
+    auto* botones = BotonesAceptarCancelar(this, m_cmd);
     auto* v = new QVBoxLayout(this);
     v->addWidget(m_lv, 1);
     v->addLayout(botones);

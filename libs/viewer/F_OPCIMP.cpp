@@ -80,15 +80,7 @@ F_OPCIMP::F_OPCIMP(QWidget* parent)
     vf->addWidget(m_lblRango);
     vf->addLayout(rango);
 
-    m_cmd[0] = new QPushButton(QStringLiteral("&Aceptar"), this);
-    m_cmd[1] = new QPushButton(QStringLiteral("&Cancelar"), this);
-    m_cmd[0]->setProperty("Tag", QStringLiteral("MSG:ACEPTAR_BOTON"));
-    m_cmd[1]->setProperty("Tag", QStringLiteral("MSG:CANCELAR_BOTON"));
-    m_cmd[0]->setDefault(true);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(m_cmd[0]);
-    botones->addWidget(m_cmd[1]);
+    auto* botones = BotonesAceptarCancelar(this, m_cmd);
     auto* v = new QVBoxLayout(this);
     v->addWidget(fra);
     v->addLayout(botones);

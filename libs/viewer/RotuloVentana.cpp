@@ -3,7 +3,9 @@
 #include "clsGesMSG.h"
 
 #include <QAbstractButton>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVariant>
 #include <QWidget>
 
@@ -15,6 +17,20 @@ QString strTextoMensaje(forms::clsGesMSG* mensajes, const QString& codigo, const
         return alternativa;
     const QString t = mensajes->strMensaje(codigo.trimmed());
     return t.isEmpty() ? alternativa : t;
+}
+
+QHBoxLayout* BotonesAceptarCancelar(QWidget* ventana, QPushButton* (&cmd)[2])
+{
+    cmd[0] = new QPushButton(QStringLiteral("&Aceptar"), ventana);
+    cmd[1] = new QPushButton(QStringLiteral("&Cancelar"), ventana);
+    cmd[0]->setProperty("Tag", QStringLiteral("MSG:ACEPTAR_BOTON"));
+    cmd[1]->setProperty("Tag", QStringLiteral("MSG:CANCELAR_BOTON"));
+    cmd[0]->setDefault(true);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(cmd[0]);
+    botones->addWidget(cmd[1]);
+    return botones;
 }
 
 void RotularVentana(QWidget* ventana, forms::clsGesMSG* mensajes, const QString& codigoTitulo)

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QHBoxLayout;
+class QPushButton;
 class QWidget;
 
 namespace forms {
@@ -16,5 +18,8 @@ namespace giix {
 void RotularVentana(QWidget* ventana, forms::clsGesMSG* mensajes, const QString& codigoTitulo);
 // The message of the code, or the fallback when the manager is none or lacks the code.
 QString strTextoMensaje(forms::clsGesMSG* mensajes, const QString& codigo, const QString& alternativa);
+// The Accept (default) and Cancel buttons of a dialog, tagged for their messages, right-aligned in
+// the row returned; cmd[0] and cmd[1] receive them.
+QHBoxLayout* BotonesAceptarCancelar(QWidget* ventana, QPushButton* (&cmd)[2]);
 
 } // namespace giix

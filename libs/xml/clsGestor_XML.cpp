@@ -21,11 +21,29 @@ namespace {
 
 const QString SecComun = QStringLiteral("SEC_COMUN");
 
-QString atributosTexto(const lineas::Atributos& atributos)
+// Appends the attributes, each as a blank, its name, "='", its escaped value and "'".
+void agregarAtributos(QString& out, const lineas::Atributos& atributos)
 {
-    QString out;
+    for (const auto& [nombre, valor] : atributos) {
+        out += QLatin1Char(' ');
+        out += nombre;
+        out += QLatin1String("='");
+        out += kun::strEscaparXML(valor);
+        out += QLatin1Char('\'');
+    }
+}
+
+// The opening of an element into a buffer sized for the whole line.
+QString abrir(const QString& elemento, const lineas::Atributos& atributos, qsizetype resto)
+{
+    qsizetype n = 2 + elemento.size() + resto;
     for (const auto& [nombre, valor] : atributos)
-        out += QLatin1Char(' ') + nombre + QStringLiteral("='") + kun::strEscaparXML(valor) + QLatin1Char('\'');
+        n += 4 + nombre.size() + valor.size();
+    QString out;
+    out.reserve(n);
+    out += QLatin1Char('<');
+    out += elemento;
+    agregarAtributos(out, atributos);
     return out;
 }
 
@@ -43,7 +61,9 @@ namespace lineas {
 
 QString apertura(const QString& elemento, const Atributos& atributos)
 {
-    return QLatin1Char('<') + elemento + atributosTexto(atributos) + QLatin1Char('>');
+    QString out = abrir(elemento, atributos, 0);
+    out += QLatin1Char('>');
+    return out;
 }
 
 QString cierre(const QString& elemento)
@@ -53,12 +73,20 @@ QString cierre(const QString& elemento)
 
 QString vacio(const QString& elemento, const Atributos& atributos)
 {
-    return QLatin1Char('<') + elemento + atributosTexto(atributos) + QStringLiteral(" />");
+    QString out = abrir(elemento, atributos, 2);
+    out += QLatin1String(" />");
+    return out;
 }
 
 QString valor(const QString& elemento, const QString& contenido, const Atributos& atributos)
 {
-    return apertura(elemento, atributos) + kun::strEscaparXML(contenido) + cierre(elemento);
+    QString out = abrir(elemento, atributos, contenido.size() + elemento.size() + 3);
+    out += QLatin1Char('>');
+    out += kun::strEscaparXML(contenido);
+    out += QLatin1String("</");
+    out += elemento;
+    out += QLatin1Char('>');
+    return out;
 }
 
 } // namespace lineas
@@ -234,20 +262,34 @@ bool clsGestor_XML::GenerarSeccion(const QString& strSeccion, const kv::Collecti
                 continue;
             total = registros->count();
         }
+        // The value keys of the part's elements, made once for all its records.
+        QStringList claves;
+        claves.reserve(parte.campos.size());
+        for (const auto& campo : parte.campos)
+            claves.append(kv::key(campo->lngContador));
         for (qsizetype i = 1; i <= total; ++i) {
             kv::CollectionPtr registro = colDatos;
             if (registros)
                 trap.step([&] { registro = registros->collection(static_cast<int>(i)); });
-            for (const auto& campo : parte.campos) {
+            // The record number as each name pattern writes it, made once per record and pattern.
+            QString numeroFto, numeroTexto;
+            bool numeroHecho = false;
+            for (qsizetype j = 0; j < parte.campos.size(); ++j) {
+                const auto& campo = parte.campos.at(j);
                 if (!campo->booGenerable)
                     continue;
                 trap.step([&] {
                     QString nombre = campo->strNombre;
                     if (registros) {
-                        const qint64 numero = i + lngComienzo - 1;
-                        nombre += campo->strFormatoNombre.isEmpty()
-                                      ? QString::number(numero)
-                                      : vb::FormatNumber(double(numero), campo->strFormatoNombre);
+                        if (!numeroHecho || numeroFto != campo->strFormatoNombre) {
+                            const qint64 numero = i + lngComienzo - 1;
+                            numeroTexto = campo->strFormatoNombre.isEmpty()
+                                              ? QString::number(numero)
+                                              : vb::FormatNumber(double(numero), campo->strFormatoNombre);
+                            numeroFto = campo->strFormatoNombre;
+                            numeroHecho = true;
+                        }
+                        nombre += numeroTexto;
                     }
                     QString valor;
                     if (campo->strVDefecto == QLatin1String("V")) {
@@ -260,7 +302,9 @@ bool clsGestor_XML::GenerarSeccion(const QString& strSeccion, const kv::Collecti
                         valor = momento.toString(QStringLiteral("HHmmss"));
                     } else if (campo->strNombre == QLatin1String("HASH") || campo->strNombre == QLatin1String("VERSION")) {
                         valor = vntValor.value_or(QString());
-                    } else if (!ObtenerValorMAC(registro, campo->lngContador, valor)) {
+                    } else if (const kv::Variant* v = registro ? registro->find(claves.at(j)) : nullptr) {
+                        valor = vb::CStr(*v);
+                    } else {
                         valor.clear();
                         if (!booDesarrollo)
                             platform::MsgBox(QStringLiteral("Elemento no tratado:") + nombre, platform::vbInformation,

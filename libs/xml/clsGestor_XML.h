@@ -39,6 +39,7 @@ public:
     QString strNomRegistroP = QStringLiteral("RP");
     QString strCodigoError;              // "E1", "E2" or "E3" after a limit failure; never cleared
     QString strZELNET;                   // plain copy of every envelope
+    int intNivelCompresion = 0;          // deflate level of the zipped envelope (0: the zip layer's)
 
     // The clock of FCREAC and HCREAC elements (tests fix it).
     std::function<QDateTime()> ahora = [] { return QDateTime::currentDateTime(); };

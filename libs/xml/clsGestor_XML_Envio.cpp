@@ -63,6 +63,7 @@ bool clsGestor_XML::booCrearFicNet(const QString& p_strFic, const QString& p_str
     CopiarFichero(envio, strZELNET);
     if (p_booComprimir) {
         gdll::clsCompresorZip zip;
+        zip.intNivelCompresion = intNivelCompresion;
         zip.AddFile(envio);
         if (!zip.booComprimir(p_strFicNet)) {
             platform::MsgBox(QStringLiteral("Error al comprimir fichero"), platform::vbInformation,

@@ -49,6 +49,12 @@ protected:
             else
                 v.cmd(boton)->click();
         });
+        // The caller passes the texts in the user's language; the window's own are Spanish.
+        if (QString::fromUtf8(idioma).trimmed().compare(q("e"), Qt::CaseInsensitive) == 0)
+            return v.booConectarOrvanet(q(idioma), q("Orvanet-en orrira sartu nahi duzu aitorpena transmititzeko?"),
+                                        q("Ez galdetu berriro."),
+                                        q("Internet bidez transmititzeko, Orvanet sisteman alta emanda egon behar duzu"),
+                                        fichero);
         return v.booConectarOrvanet(q(idioma), {}, {}, {}, fichero);
     }
 

@@ -2,6 +2,8 @@
 // database: "0","6" for several filers, then per filer "1","8", its parties and its rentals.
 #pragma once
 
+#include "ClsPresentacion_Log.h"
+#include "ModuloImpresion.h"
 #include "PrintModuleSupport.h"
 #include "RegistroPorContadores.h"
 #include "clsProcesadorFicheros.h"
@@ -99,6 +101,40 @@ inline QString escribir(const kvtest::TempDir& dir, const QString& nombre, const
     for (const QString& l : lineas)
         b += cp1252::encode(l) + "\r\n";
     return dir.write(nombre, b);
+}
+
+struct Ejecucion {
+    int salida = -1;
+    QStringList tipos, codigos;
+    QStringList lineas;
+    bool grave = false;
+    QList<QUrl> abiertos; // what the run asked the desktop to open
+};
+
+// Runs the module in-process over a data file and a parameter file of a paper run to "PDF".
+inline Ejecucion ejecutar(const kvtest::TempDir& dir, const QStringList& datos, const QByteArray& extra = {},
+                   const QByteArray& copias = "COPIASINTERESADO=1\r\nCOPIASADMINISTRACION=2\r\n")
+{
+    const QString rutaDatos = escribir(dir, "ZELDAT.TXT", datos);
+    const QString errores = dir.file("ZELERR.TXT");
+    QFile::remove(errores);
+    // The first of two keys of the same name counts: the overrides come first.
+    const QByteArray ini = "[Parametros]\r\n" + extra + "FICHERODATOS=" + rutaDatos.toUtf8() + "\r\nFICHEROERRORES=" +
+                           errores.toUtf8() + "\r\n" + copias + "IMPRESORA=PDF\r\nZEL=S\r\nIDIOMA=C\r\n";
+    const QString par = dir.write("ZELPAR.TXT", ini);
+    Ejecucion e;
+    CarpetasAisladas carpetas(dir);
+    e.salida = kvm::Ejecutar({par}, {kvtest::buildDir() + QStringLiteral("/bin/MODIMP"), dir.file("datos"), TERCIO_REVISION, {}});
+    e.abiertos = carpetas.escritorio->requests();
+    e.lineas = lineas(errores);
+    for (const QString& l : e.lineas) {
+        if (campos(l).tipo == QLatin1String("-----"))
+            continue; // the rest of a long description
+        e.tipos << campos(l).tipo;
+        e.codigos << campos(l).codigo;
+    }
+    e.grave = tercio::booHayErrorGrave(baseLectura(), errores);
+    return e;
 }
 
 } // namespace pmtest

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "Impresoras.h"
 #include "core/cp1252.h"
+#include "platform/DesktopServices.h"
 #include "platform/Folders.h"
 
 #include <QString>
@@ -71,10 +72,12 @@ inline LineaError campos(const QString& l)
 }
 
 // The folders a run writes to (client INI and labels, system folder, PDF printer), inside a test
-// folder for the life of the object.
+// folder for the life of the object; the desktop service records what the run asks it to open.
 class CarpetasAisladas {
 public:
     explicit CarpetasAisladas(const kvtest::TempDir& dir)
+        : escritorio(std::make_shared<platform::DesktopServicesRecorder>())
+        , m_escritorioAnterior(platform::setDesktopServices(escritorio))
     {
         platform::setFolder(platform::Folder::Client, dir.file(QStringLiteral("cliente")));
         platform::setFolder(platform::Folder::System, dir.file(QStringLiteral("sistema")));
@@ -85,9 +88,15 @@ public:
         platform::setFolder(platform::Folder::Client, {});
         platform::setFolder(platform::Folder::System, {});
         kvw::setCarpetaPdf({});
+        platform::setDesktopServices(m_escritorioAnterior);
     }
     CarpetasAisladas(const CarpetasAisladas&) = delete;
     CarpetasAisladas& operator=(const CarpetasAisladas&) = delete;
+
+    const std::shared_ptr<platform::DesktopServicesRecorder> escritorio;
+
+private:
+    std::shared_ptr<platform::IDesktopServices> m_escritorioAnterior;
 };
 
 } // namespace pmtest

@@ -19,42 +19,6 @@
 
 using namespace pmtest;
 
-namespace {
-
-struct Ejecucion {
-    int salida = -1;
-    QStringList tipos, codigos;
-    QStringList lineas;
-    bool grave = false;
-};
-
-// Runs the module in-process over a data file and a parameter file of a paper run to "PDF".
-Ejecucion ejecutar(const kvtest::TempDir& dir, const QStringList& datos, const QByteArray& extra = {},
-                   const QByteArray& copias = "COPIASINTERESADO=1\r\nCOPIASADMINISTRACION=2\r\n")
-{
-    const QString rutaDatos = escribir(dir, "ZELDAT.TXT", datos);
-    const QString errores = dir.file("ZELERR.TXT");
-    QFile::remove(errores);
-    // The first of two keys of the same name counts: the overrides come first.
-    const QByteArray ini = "[Parametros]\r\n" + extra + "FICHERODATOS=" + rutaDatos.toUtf8() + "\r\nFICHEROERRORES=" +
-                           errores.toUtf8() + "\r\n" + copias + "IMPRESORA=PDF\r\nZEL=S\r\nIDIOMA=C\r\n";
-    const QString par = dir.write("ZELPAR.TXT", ini);
-    Ejecucion e;
-    CarpetasAisladas carpetas(dir);
-    e.salida = kvm::Ejecutar({par}, {kvtest::buildDir() + QStringLiteral("/bin/MODIMP"), dir.file("datos")});
-    e.lineas = lineas(errores);
-    for (const QString& l : e.lineas) {
-        if (campos(l).tipo == QLatin1String("-----"))
-            continue; // the rest of a long description
-        e.tipos << campos(l).tipo;
-        e.codigos << campos(l).codigo;
-    }
-    e.grave = tercio::booHayErrorGrave(baseLectura(), errores);
-    return e;
-}
-
-} // namespace
-
 TEST(ModuloImpresion, GoodFilesEndWithTheSummaryOnly)
 {
     Constructor c;
@@ -201,14 +165,16 @@ TEST(ModuloImpresion, RunParametersDecideBetweenGraveErrorsAndWarnings)
         {"paper with 100 copies", "", "COPIASINTERESADO=100\r\nCOPIASADMINISTRACION=0\r\n", 1, {"315"}},
         {"paper on a printer that does not exist", "IMPRESORA=NO EXISTE\r\n", papel, 1, {"315"}},
         {"copies that are no number", "", "COPIASINTERESADO=dos\r\n", 1, {"310"}},
-        {"electronic run with copies", "FICHEROINTERNET=/tmp/x.347\r\n", papel, 0, {"331", "340", "342"}},
-        {"electronic run without copies", "FICHEROINTERNET=/tmp/x.347\r\n", "", 0, {"340", "342"}},
+        {"electronic run with copies", "FICHEROINTERNET=$DIR/OrvaNet/x.347\r\n", papel, 0, {"331", "340", "342", "343", "344"}},
+        {"electronic run without copies", "FICHEROINTERNET=$DIR/x.347\r\n", "", 0, {"340", "342", "343", "344"}},
         {"unknown language and preview", "IDIOMA=Z\r\nPREVISUALIZAR=X\r\n", papel, 0, {"334", "332", "340", "341", "342"}},
         {"data file missing", "FICHERODATOS=/no/existe/ZELDAT.TXT\r\n", papel, 1, {"311"}},
     };
     for (const Caso& caso : casos) {
         kvtest::TempDir dir;
-        const Ejecucion e = ejecutar(dir, datos, caso.extra, caso.copias);
+        QByteArray extra = caso.extra;
+        extra.replace("$DIR", dir.path().toUtf8());
+        const Ejecucion e = ejecutar(dir, datos, extra, caso.copias);
         EXPECT_EQ(e.salida, caso.salida) << caso.nombre;
         EXPECT_EQ(e.codigos, caso.codigos) << caso.nombre;
         EXPECT_EQ(e.grave, caso.salida == 1) << caso.nombre;

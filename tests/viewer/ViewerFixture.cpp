@@ -1,6 +1,7 @@
 #include "ViewerFixture.h"
 
 #include "F_OPCIMP.h"
+#include "platform/Folders.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -8,6 +9,35 @@
 #include <QRadioButton>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The loading and saving logs go to the system folder: every test binary of these documents
+// points it at a temporary folder of its own, never at the user's, and so do the programs it runs.
+class CarpetaSistema : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        m_dir = std::make_unique<kvtest::TempDir>();
+        platform::setFolder(platform::Folder::System, m_dir->path());
+        qputenv(platform::folderEnvironmentVariable(platform::Folder::System), m_dir->path().toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        platform::setFolder(platform::Folder::System, {});
+        qunsetenv(platform::folderEnvironmentVariable(platform::Folder::System));
+        m_dir.reset();
+    }
+
+private:
+    std::unique_ptr<kvtest::TempDir> m_dir;
+};
+
+[[maybe_unused]] ::testing::Environment* const g_carpetaSistema
+    = ::testing::AddGlobalTestEnvironment(new CarpetaSistema);
+
+} // namespace
 
 namespace viewertest {
 

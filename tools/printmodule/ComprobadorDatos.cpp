@@ -148,7 +148,10 @@ void ComprobadorDatos::linea(const QString& texto, long numero)
     }
 
     // A fixed-width record is exactly as long as its layout.
-    const long longitud = m_motor.colFormatos().item(tipo).toObjectAs<gfic::ClsFormato>()->lnglongitud();
+    auto conocida = m_longitudes.constFind(tipo);
+    if (conocida == m_longitudes.constEnd())
+        conocida = m_longitudes.insert(tipo, m_motor.colFormatos().item(tipo).toObjectAs<gfic::ClsFormato>()->lnglongitud());
+    const long longitud = conocida.value();
     if (texto.size() != longitud)
         problema(posicionActual(), QStringLiteral("312"),
                  {QString::number(numero), QStringLiteral("longitud %1, se esperan %2").arg(texto.size()).arg(longitud)},
@@ -249,6 +252,8 @@ void ComprobadorDatos::cerrarDeclarante()
     Declaracion& d = m_declaraciones.back();
     d.declarados = m_totales.cuentaDeclarados;
     d.inmuebles = m_totales.cuentaInmuebles;
+    d.importeDeclarados = m_totales.sumaDeclarados;
+    d.importeInmuebles = m_totales.sumaInmuebles;
     const auto comparar = [&](const char* nombre, const QString& declarado, const QString& contado) {
         if (declarado != contado)
             problema(d.posicion, QStringLiteral("314"), {QLatin1String(nombre), declarado, contado}, d.nif);

@@ -6,6 +6,7 @@
 
 #include "core/Collection.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -33,6 +34,9 @@ struct Declaracion {
     QStringList lineas;
     long declarados = 0;
     long inmuebles = 0;
+    // What its parties' and its rentals' amounts add up to, in cents.
+    qint64 importeDeclarados = 0;
+    qint64 importeInmuebles = 0;
 };
 
 class ComprobadorDatos {
@@ -65,6 +69,8 @@ private:
     QString nifActual() const;
 
     gfic::clsProcesadorFicheros& m_motor;
+    // Record length of each format, looked up once.
+    QHash<QString, long> m_longitudes;
     std::vector<Problema> m_problemas;
     std::vector<Declaracion> m_declaraciones;
     QStringList m_presentador;

@@ -6,7 +6,12 @@
 #include "SuperficieImpresora.h"
 #include "clsGestorProgreso.h"
 #include "DaoDatabase.h"
+#include "FicheroInternet.h"
+#include "HojaInformativa.h"
+#include "clsInspectorFicheros.h"
+#include "clsMarcasEspeciales.h"
 #include "Impresoras.h"
+#include "clsFicherosSalida.h"
 #include "clsGestorMarImpMI.h"
 #include "clsGestorMensajes.h"
 #include "clsGestorParametros.h"
@@ -14,6 +19,7 @@
 
 #include "core/Error.h"
 #include "core/vb.h"
+#include "platform/DesktopServices.h"
 #include "platform/Folders.h"
 #include "platform/MsgBox.h"
 
@@ -25,6 +31,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QUrl>
 
 #include <cstdio>
 #include <cstdlib>
@@ -166,6 +173,90 @@ struct Ejecucion {
     }
 };
 
+// The electronic run's output: the filing file built in the private temporary folder, then moved
+// to FICHEROINTERNET (its folder made when missing). An earlier file of that name stays as it was
+// unless the new one is complete.
+// What the information sheet needs beside the filing file.
+struct Hoja {
+    QString impresora; // "" when none is available: no sheet
+    QString carpetaImagenes;
+    QString marcas;
+    std::function<int()> cajas;
+};
+
+bool salidaInternet(Ejecucion& r, gfic::clsProcesadorFicheros& motor, const ComprobadorDatos& datos,
+                    const dao::DatabasePtr& db, pm::clsGestorProgreso& progreso, const QString& temporal,
+                    const QString& destino, const Hoja& hoja)
+{
+    const QFileInfo fin(destino);
+    // The name tells one declaration ("i" + tax id) from several ("c" + number).
+    const QString nombre = fin.fileName();
+    const long declaraciones = static_cast<long>(datos.declaraciones().size());
+    if (nombre.size() > 7 && (nombre.at(7) == QLatin1Char('i') || nombre.at(7) == QLatin1Char('c')) &&
+        (nombre.at(7) == QLatin1Char('i')) != (declaraciones == 1))
+        r.anotar(QStringLiteral("AVI"), QStringLiteral("336"), {nombre, QString::number(declaraciones)});
+
+    FicheroInternet xml(motor, db);
+    xml.strZELNET = r.entorno.carpetaDatos + QStringLiteral("/ZELNET.TXT");
+    xml.strMajor = QString::number(TERCIO_VERSION_MAJOR);
+    xml.strMinor = QString::number(TERCIO_VERSION_MINOR);
+    xml.strRevision = QString::number(r.entorno.revision);
+    const QString generado = temporal + QLatin1Char('/') + nombre;
+    QString motivo;
+    QElapsedTimer reloj;
+    reloj.start();
+    if (!xml.booGenerar(datos, generado, motivo)) {
+        r.anotar(QStringLiteral("GRV"), QStringLiteral("320"), {motivo});
+        return false;
+    }
+    const qint64 bytes = QFileInfo(generado).size();
+    r.registro(QStringLiteral("fichero telemático generado: ") + QString::number(bytes) + QStringLiteral(" bytes en ") +
+               QString::number(reloj.elapsed()) + QStringLiteral(" ms"));
+
+    QDir().mkpath(fin.absolutePath());
+    pm::clsFicherosSalida salida;
+    salida.GestorMensajes = &r.mensajes;
+    salida.GestorProgreso = &progreso;
+    salida.GestorErrores = &r.errores;
+    salida.strFicheroDisco = generado;
+    salida.strFicheroSalida = nombre;
+    salida.strIdioma = r.idioma;
+    if (!salida.booMostrar(fin.absolutePath(), &r.coleccion) || !salida.BooAceptar) {
+        r.anotar(QStringLiteral("GRV"), QStringLiteral("321"), {destino});
+        return false;
+    }
+    r.anotar(QStringLiteral("MEN"), QStringLiteral("343"), {destino, QString::number(bytes)});
+
+    // The information sheet; a sheet that cannot print is a warning.
+    if (hoja.impresora.isEmpty())
+        return true;
+    DatosHoja d;
+    d.fichero = QDir::toNativeSeparators(fin.absoluteFilePath());
+    d.bytes = bytes;
+    d.momento = QFileInfo(destino).lastModified();
+    d.marcas = hoja.marcas;
+    d.hash = xml.strHash();
+    for (const Declaracion& decl : datos.declaraciones())
+        d.declaraciones.push_back({decl.nif, decl.nombre, decl.declarados, decl.inmuebles, decl.importeDeclarados});
+    ImpresionHoja impresion;
+    impresion.db = db;
+    impresion.idioma = r.idioma;
+    impresion.carpetaImagenes = hoja.carpetaImagenes;
+    impresion.impresora = hoja.impresora;
+    impresion.versionMayor = TERCIO_VERSION_MAJOR;
+    impresion.versionMenor = TERCIO_VERSION_MINOR;
+    impresion.revision = r.entorno.revision;
+    impresion.cajas = hoja.cajas;
+    if (!giix::superficieImpresora())
+        giix::InstalarSuperficieImpresoras();
+    QString motivo2, pdf;
+    if (booImprimirHojaInformativa(impresion, d, motivo2, pdf))
+        r.anotar(QStringLiteral("MEN"), QStringLiteral("344"), {pdf.isEmpty() ? hoja.impresora : pdf});
+    else
+        r.anotar(QStringLiteral("AVI"), QStringLiteral("337"), {motivo2});
+    return true;
+}
+
 } // namespace
 
 EntornoModulo entornoPorDefecto()
@@ -174,6 +265,13 @@ EntornoModulo entornoPorDefecto()
     const QString programa = qEnvironmentVariable(platform::folderEnvironmentVariable(platform::Folder::Program));
     e.carpetaModulo = programa.isEmpty() ? QCoreApplication::applicationDirPath() : programa + QStringLiteral("/MODIMP");
     e.carpetaDatos = platform::folder(platform::Folder::Data) + QStringLiteral("/MODIMP");
+    // A test hook: KVM_TEST_CANCELAR=n presses the progress window's Cancel at the n-th test for
+    // Cancel (its question is answered as any box of the run).
+    if (const int n = qEnvironmentVariableIntValue("KVM_TEST_CANCELAR"); n > 0)
+        e.alComprobarCancelacion = [n, k = 0](pm::clsGestorProgreso& p) mutable {
+            if (++k == n)
+                p.ventana().cmdCancelar->click();
+        };
     return e;
 }
 
@@ -212,6 +310,8 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
     TemporalesPrivados temporales(temporal.path());
 
     Ejecucion r{entorno, registro, {}, {}, {}, {}, QStringLiteral("C")};
+    // The PDF a paper run printed to, opened for the user at the end of an interactive run.
+    QString pdfImpreso;
 
     // Steps 1 and 2: messages, parameters, the error file and its sentinel.
     if (!r.mensajes.booCargarMensajes(db, kTablaMensajes))
@@ -347,7 +447,8 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
                 ImpresionPapel papel(p, motor, marcas, progreso, informe);
                 impreso = papel.booImprimir(comprobador);
                 paginas = papel.lngPaginas();
-                destino = papel.strFicheroPdf().isEmpty() ? impresora : papel.strFicheroPdf();
+                pdfImpreso = papel.strFicheroPdf();
+                destino = pdfImpreso.isEmpty() ? impresora : pdfImpreso;
             }
             if (r.errores.lngErroresGraves() == 0 && impreso) {
                 r.anotar(QStringLiteral("MEN"), QStringLiteral("340"),
@@ -358,6 +459,23 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
                              {QString::number(comprobador.declaraciones().size()), QString::number(paginas), destino});
                 r.anotar(QStringLiteral("MEN"), QStringLiteral("342"),
                          {ficheroDatos, QString::number(QFileInfo(ficheroDatos).size())});
+                // Output: the electronic filing file.
+                if (internet) {
+                    Hoja hoja;
+                    hoja.impresora = hayImpresora ? impresora : QString();
+                    hoja.carpetaImagenes = entorno.carpetaModulo + QStringLiteral("/IMAGENES");
+                    bool importado = false;
+                    for (const Declaracion& d : comprobador.declaraciones())
+                        importado = importado || marcas.booMarcado(d.nif);
+                    hoja.marcas = pm::clsMarcasEspeciales().strMarcaEstadistica(
+                                      r.parametros.BooZel(), r.parametros.strParametro(QStringLiteral("TIPO_ORIGEN")),
+                                      importado) +
+                                  (pm::clsInspectorFicheros().booCalculoGeneral_MarcaH(ficheroDatos) ? QStringLiteral(" H")
+                                                                                                       : QString());
+                    hoja.cajas = [&cajas] { return cajas.cajas(); };
+                    salidaInternet(r, motor, comprobador, db, progreso, temporal.path(),
+                                   ruta(r.parametros.strParametro(QStringLiteral("FICHEROINTERNET"))), hoja);
+                }
             }
         }
     }
@@ -376,6 +494,12 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
     const long graves = r.errores.lngErroresGraves();
     registro(QStringLiteral("fin: ") + QString::number(graves) + QStringLiteral(" errores graves, ") +
              QString::number(r.errores.lngAvisos()) + QStringLiteral(" avisos"));
+    // A user at the screen sees the printed PDF; a batch run leaves it where MEN 341 says.
+    if (graves == 0 && !lotes && !pdfImpreso.isEmpty() && QFileInfo::exists(pdfImpreso)) {
+        const bool abierto = platform::desktopServices().openUrl(QUrl::fromLocalFile(pdfImpreso));
+        registro(abierto ? QStringLiteral("PDF entregado al escritorio para abrirlo")
+                         : QStringLiteral("el escritorio no pudo abrir el PDF"));
+    }
     return graves > 0 ? SalidaErrorGrave : SalidaCorrecta;
 }
 

@@ -9,22 +9,9 @@ namespace giix {
 
 namespace {
 
-const QString kPropiedad = QStringLiteral("PROPIEDAD");
-const QString kDescripcion = QStringLiteral("DESCRIPCION_PROPIEDAD");
-const QString kValor = QStringLiteral("VALOR");
-
 QString clave(const QString& nombre)
 {
     return vb::Trim(vb::UCase(nombre));
-}
-
-kv::CollectionPtr item(const QString& nombre, const QString& descripcion, const QString& valor)
-{
-    auto i = kv::Collection::create();
-    i->add(nombre, kPropiedad);
-    i->add(descripcion, kDescripcion);
-    i->add(valor, kValor);
-    return i;
 }
 
 void propiedadAusente(const QString& nombre)
@@ -35,11 +22,20 @@ void propiedadAusente(const QString& nombre)
 
 } // namespace
 
+kv::CollectionPtr colItemPropiedad(const QString& nombre, const QString& descripcion, const QString& valor)
+{
+    auto i = kv::Collection::create();
+    i->add(nombre, kClavePropiedad);
+    i->add(descripcion, kClaveDescripcionPropiedad);
+    i->add(valor, kClaveValorPropiedad);
+    return i;
+}
+
 void AgregarPropiedad(const kv::CollectionPtr& l, const QString& nombre, const QString& descripcion,
                       const QString& valor)
 {
     vb::Trap t(QStringLiteral("AgregarPropiedad"));
-    t.step([&] { l->add(item(nombre, descripcion, valor), clave(nombre)); });
+    t.step([&] { l->add(colItemPropiedad(nombre, descripcion, valor), clave(nombre)); });
 }
 
 QString strPropiedadObjeto(const kv::CollectionPtr& l, const QString& nombre)
@@ -50,7 +46,7 @@ QString strPropiedadObjeto(const kv::CollectionPtr& l, const QString& nombre)
             propiedadAusente(nombre);
             return {};
         }
-        return vb::CStr(l->collection(k)->item(kValor));
+        return vb::CStr(l->collection(k)->item(kClaveValorPropiedad));
     } catch (...) {
         return {};
     }
@@ -64,7 +60,7 @@ void strPropiedadObjeto(const kv::CollectionPtr& l, const QString& nombre, const
             propiedadAusente(nombre);
             return;
         }
-        l->collection(k)->set(kValor, valor);
+        l->collection(k)->set(kClaveValorPropiedad, valor);
     } catch (...) {
     }
 }
@@ -117,7 +113,7 @@ kv::CollectionPtr colObtenerValoresRegistro(const QString& contenido)
             if (r->contains(c))
                 AgregarPropiedad(r, nombre, nombre, valor);
             else
-                r->add(item(nombre, nombre, valor), c);
+                r->add(colItemPropiedad(nombre, nombre, valor), c);
             nombre.clear();
             i = k + 1;
         }

@@ -18,6 +18,12 @@ inline const QString& strTituloLibreria()
     return t;
 }
 
+// The keys of a property item, and the item itself.
+inline const QString kClavePropiedad = QStringLiteral("PROPIEDAD");
+inline const QString kClaveDescripcionPropiedad = QStringLiteral("DESCRIPCION_PROPIEDAD");
+inline const QString kClaveValorPropiedad = QStringLiteral("VALOR");
+kv::CollectionPtr colItemPropiedad(const QString& nombre, const QString& descripcion, const QString& valor);
+
 // Adds a property under Trim(UCase(name)); a name already present shows the error (box
 // "AgregarPropiedad") and the list keeps its first value.
 void AgregarPropiedad(const kv::CollectionPtr& lista, const QString& nombre, const QString& descripcion,

@@ -13,9 +13,6 @@ namespace giix {
 
 namespace {
 
-const QString kPropiedad = QStringLiteral("PROPIEDAD");
-const QString kDescripcion = QStringLiteral("DESCRIPCION_PROPIEDAD");
-const QString kValor = QStringLiteral("VALOR");
 const QString kCampos = QStringLiteral("CAMPOS");
 const QString kPropiedades = QStringLiteral("PROPIEDADES");
 
@@ -30,22 +27,13 @@ struct Miembro {
 };
 using Miembros = std::vector<Miembro>;
 
-// A property item; the fixed lists build theirs directly (their names are unique).
-kv::CollectionPtr item(const QString& nombre, const QString& descripcion, const QString& valor)
-{
-    auto i = kv::Collection::create();
-    i->add(nombre, kPropiedad);
-    i->add(descripcion, kDescripcion);
-    i->add(valor, kValor);
-    return i;
-}
-
 kv::CollectionPtr lista(const Miembros& miembros, const QStringList& valores = {})
 {
     auto l = kv::Collection::create();
     for (std::size_t i = 0; i < miembros.size(); ++i)
-        l->add(item(miembros[i].nombre, miembros[i].descripcion,
-                    static_cast<qsizetype>(i) < valores.size() ? valores[static_cast<qsizetype>(i)] : QString()),
+        l->add(colItemPropiedad(
+                   miembros[i].nombre, miembros[i].descripcion,
+                   static_cast<qsizetype>(i) < valores.size() ? valores[static_cast<qsizetype>(i)] : QString()),
                miembros[i].nombre);
     return l;
 }
@@ -230,7 +218,7 @@ QString strRegistro(const QString& tipo, const kv::CollectionPtr& l)
     QString linea = tipo + QLatin1Char(':');
     for (const kv::Variant& v : *l) {
         const auto i = v.toObjectAs<kv::Collection>();
-        agregarPropiedadRegistro(linea, vb::CStr(i->item(kPropiedad)), vb::CStr(i->item(kValor)));
+        agregarPropiedadRegistro(linea, vb::CStr(i->item(kClavePropiedad)), vb::CStr(i->item(kClaveValorPropiedad)));
     }
     return linea;
 }
@@ -401,7 +389,8 @@ kv::CollectionPtr colCargarIndicePaginas(const QString& ruta, kv::CollectionPtr&
                     fallo = true;
                     continue;
                 }
-                if (vb::CStr(props->collection(QStringLiteral("ESPECIAL"))->item(kValor)) != QLatin1String("NOIMPRIMIBLE"))
+                if (vb::CStr(props->collection(QStringLiteral("ESPECIAL"))->item(kClaveValorPropiedad))
+                    != QLatin1String("NOIMPRIMIBLE"))
                     indice->add(props);
             } else if (tipo == QLatin1String("DOC")) {
                 doc = colObtenerValoresRegistro(contenido);
@@ -445,7 +434,8 @@ kv::CollectionPtr colCargarPagina(QFile& canal, const QString& identificativo, c
                 p->add(props, kPropiedades);
                 leida = true;
                 if (!identificativo.isEmpty() && props->contains(QStringLiteral("IDENTIFICATIVO"))
-                    && vb::CStr(props->collection(QStringLiteral("IDENTIFICATIVO"))->item(kValor)) == identificativo)
+                    && vb::CStr(props->collection(QStringLiteral("IDENTIFICATIVO"))->item(kClaveValorPropiedad))
+                           == identificativo)
                     extraPendiente = true;
             } else {
                 campos->add(props);

@@ -204,23 +204,29 @@ protected:
             timer->stop();
             timer->deleteLater();
             ++m_dialogos;
-            if (!r.aceptar) {
-                d->cmd(1)->click();
-                return;
-            }
-            if (d->booImpresion) {
-                d->Txt(0)->setText(QString::fromLatin1(r.localidad));
-                d->Txt(1)->setText(QString::fromLatin1(r.interesado));
-                d->Txt(2)->setText(QString::fromLatin1(r.administracion));
-                d->Txt(3)->setText(QString::fromLatin1(r.fecha));
-            }
-            d->cboImpresoras()->setCurrentIndex(d->cboImpresoras()->findText(kvw::strImpresoraPdf()));
-            d->cmd(0)->click();
-            // A refused Accept leaves the dialog open: close it as Cancel.
-            if (d->isVisible())
-                d->cmd(1)->click();
+            contestar(*d, r);
         });
         timer->start();
+    }
+
+    // Answers a shown options dialog on the PDF printer.
+    static void contestar(gpre::F_IMPRESORA& d, const Respuesta& r)
+    {
+        if (!r.aceptar) {
+            d.cmd(1)->click();
+            return;
+        }
+        if (d.booImpresion) {
+            d.Txt(0)->setText(QString::fromLatin1(r.localidad));
+            d.Txt(1)->setText(QString::fromLatin1(r.interesado));
+            d.Txt(2)->setText(QString::fromLatin1(r.administracion));
+            d.Txt(3)->setText(QString::fromLatin1(r.fecha));
+        }
+        d.cboImpresoras()->setCurrentIndex(d.cboImpresoras()->findText(kvw::strImpresoraPdf()));
+        d.cmd(0)->click();
+        // A refused Accept leaves the dialog open: close it as Cancel.
+        if (d.isVisible())
+            d.cmd(1)->click();
     }
 
     bool presentar(const QStringList& nifs, const QString& tipo = QStringLiteral("P"), Respuesta r = {})

@@ -133,6 +133,7 @@ TEST_F(Presentacion, OutcomesOfThePrintModule)
         { "a grave line", u("P"), lineaError("AVI") + lineaError("GRV"), "", false, nullptr, false },
         { "GRAVE, the long name", u("P"), lineaError("GRAVE"), "", false, nullptr, false },
         { "exit code 1", u("P"), "", "1", false, nullptr, false },
+        { "exit code 1 with its grave line", u("P"), lineaError("GRV"), "1", false, nullptr, false },
         { "a crash", u("P"), "", "", true, nullptr, false },
         { "no error file", u("P"), "-", "", false, nullptr, false },
         { "Internet run without the electronic file", u("I"), "", "", false, nullptr, false },
@@ -165,8 +166,15 @@ TEST_F(Presentacion, OutcomesOfThePrintModule)
         for (const char* f : { "ZELDAT.TXT", "ZELPAR.TXT", "ZELMAR.TXT" })
             EXPECT_TRUE(QFileInfo::exists(copia(f))) << f;
         EXPECT_EQ(QFileInfo::exists(copia("ZELERR.TXT")), c.errores != "-");
-        // A grave line is shown in the file viewer.
+        // A grave line is shown in the file viewer; a module that failed without one is named in a box.
         EXPECT_EQ(m_ficherosMostrados.size(), c.errores.contains("GR") ? 1 : 0);
+        const bool fallido = QByteArray(c.salida) == "1" || c.abortar;
+        if (fallido) {
+            EXPECT_EQ(kvtest::boxes().count(), c.errores.isEmpty() ? 1 : 0) << cajas();
+            if (c.errores.isEmpty() && kvtest::boxes().count() == 1) {
+                EXPECT_TRUE(kvtest::boxes().boxes().first().text.endsWith(QStringLiteral(MODULO_STUB_PATH)));
+            }
+        }
         EXPECT_TRUE(temporalVacia());
     }
 }

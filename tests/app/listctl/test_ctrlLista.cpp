@@ -343,7 +343,16 @@ TEST_F(Control, SearchWindowInBasque)
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->windowTitle(), QStringLiteral("Bilatu"));
     EXPECT_EQ(v->cmdBuscar(0)->text(), QStringLiteral("Bilatu &Lehenengoa"));
-    EXPECT_EQ(v->lblBuscar(1)->text(), QStringLiteral("-n bilatu"));
+    EXPECT_EQ(v->lblBuscar(1)->text(), QStringLiteral("-&n bilatu"));
+    // The labels' accelerators reach their fields.
+    v->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v));
+    QTest::keyClick(v, Qt::Key_N, Qt::AltModifier);
+    EXPECT_TRUE(v->cboBuscar(0)->hasFocus());
+    QTest::keyClick(v, Qt::Key_E, Qt::AltModifier);
+    EXPECT_TRUE(v->cboBuscar(1)->hasFocus());
+    QTest::keyClick(v, Qt::Key_B, Qt::AltModifier);
+    EXPECT_TRUE(v->txtBuscar()->hasFocus());
     EXPECT_EQ(v->cboBuscar(1)->itemText(0), QStringLiteral("Eremuaren edozein zatia"));
     kvtest::saveScreen(*v, QStringLiteral("frmListaBuscar_eus"));
     QTest::mouseClick(v->cmdBuscar(2), Qt::LeftButton);

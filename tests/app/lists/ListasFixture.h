@@ -15,6 +15,7 @@
 #include "RegistroComun.h"
 #include "clsDeclarante.h"
 #include "core/vb.h"
+#include "platform/Folders.h"
 
 #include <QDialog>
 #include <QTreeWidget>
@@ -99,6 +100,9 @@ protected:
         VentanasFixture::SetUp();
         if (HasFatalFailure())
             return;
+        // The lists keep their column widths and sort order in the data folder's INI file: each
+        // test starts from none and leaves nothing in the user's own folder.
+        platform::setFolder(platform::Folder::Data, m_dir.path());
         m_redListas = std::make_shared<RedDoble>();
         tercio::gobjGestorRed = m_redListas;
         tercio::InstalarVentanasLista();
@@ -131,6 +135,7 @@ protected:
         tercio::componentes().crearModNifPrivada = nullptr;
         tercio::componentes().crearDocumentoAdjunto = nullptr;
         tercio::gfnMostrarModal() = [](QDialog& d) { return d.exec(); };
+        platform::setFolder(platform::Folder::Data, QString());
         VentanasFixture::TearDown();
     }
 

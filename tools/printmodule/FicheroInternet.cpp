@@ -1,0 +1,162 @@
+#include "FicheroInternet.h"
+
+#include "ClsCampo.h"
+#include "ClsFormato.h"
+#include "ComprobadorDatos.h"
+#include "clsGestor_XML.h"
+#include "clsProcesadorFicheros.h"
+
+#include "core/vb.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace kvm {
+
+namespace {
+
+// The print module's own counters of the identification section.
+const QString kNifRI = kv::key(5201);
+const QString kNombreRI = kv::key(5202);
+const QString kTipoRI = kv::key(5203);
+
+// Replaces a file by a copy that only its owner may read.
+void copiarPrivado(const QString& origen, const QString& destino)
+{
+    QFile entrada(origen);
+    if (destino.isEmpty() || !entrada.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = entrada.readAll();
+    QFile::remove(destino);
+    const int fd = ::open(QFile::encodeName(destino).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    QFile salida;
+    if (salida.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+        salida.write(bytes);
+    else
+        ::close(fd);
+}
+
+} // namespace
+
+FicheroInternet::FicheroInternet(gfic::clsProcesadorFicheros& motor, dao::DatabasePtr db)
+    : m_motor(motor), m_db(std::move(db))
+{
+}
+
+bool FicheroInternet::booGenerar(const ComprobadorDatos& p_Datos, const QString& p_strFichero, QString& p_strMotivo)
+{
+    gxml::clsGestor_XML gestor;
+    gestor.lngMaxDeclaraciones = kMaxDeclaraciones;
+    gestor.lngMaxTamano = kMaxTamano;
+    // The envelope's plain copy is made in the file's own private folder, then copied to
+    // strZELNET readable by its owner only.
+    const QString copiaPrivada = QFileInfo(p_strFichero).absolutePath() + QStringLiteral("/ZELNET.TXT");
+    gestor.strZELNET = copiaPrivada;
+    gestor.ahora = ahora;
+    // The zip library's own level (the best compression) takes seconds over a large filing for
+    // a few per cent of size: the usual level.
+    gestor.intNivelCompresion = 6;
+    if (!gestor.booCargarFormato(m_db, QStringLiteral("MI_FORMATO_XML"))) {
+        p_strMotivo = QStringLiteral("MI_FORMATO_XML");
+        return false;
+    }
+
+    // Adds the trimmed values of a record's counted fields to a value collection, as the engine's
+    // value collection by counter has them; gives the record's format. The fields of each format
+    // are looked up once.
+    struct CampoContado {
+        QString clave;
+        gfic::ClsCampoPtr campo;
+    };
+    QHash<QString, std::vector<CampoContado>> camposFormato;
+    const auto valores = [&](const QString& linea, kv::Collection& destino) {
+        const QString formato = m_motor.strFormato(linea);
+        auto it = camposFormato.find(formato);
+        if (it == camposFormato.end()) {
+            std::vector<CampoContado> campos;
+            if (const auto f = m_motor.colFormatos().contains(formato)
+                                   ? m_motor.colFormatos().item(formato).toObjectAs<gfic::ClsFormato>()
+                                   : nullptr)
+                for (const kv::Variant& v : f->colCampos())
+                    if (const auto c = v.toObjectAs<gfic::ClsCampo>(); c && c->lngContador() != 0)
+                        campos.push_back({kv::key(static_cast<long long>(c->lngContador())), c});
+            it = camposFormato.insert(formato, std::move(campos));
+        }
+        for (const CampoContado& c : *it)
+            destino.add(vb::Trim(c.campo->strExtraerValor(linea, 0)), c.clave);
+        return formato;
+    };
+    const auto identificacion = [](kv::Collection& datos, const QString& nif, const QString& nombre, const char* tipo) {
+        datos.add(nif, kNifRI);
+        datos.add(nombre, kNombreRI);
+        datos.add(QString::fromLatin1(tipo), kTipoRI);
+    };
+
+    long declaraciones = 0;
+    if (!p_Datos.lineasPresentador().isEmpty()) {
+        auto datos = kv::Collection::create();
+        auto registros = kv::Collection::create();
+        for (const QString& linea : p_Datos.lineasPresentador()) {
+            valores(linea, *datos);
+            registros->add(linea);
+        }
+        identificacion(*datos, vb::CStr(datos->item(kv::key(4))), vb::CStr(datos->item(kv::key(5))), "P");
+        gestor.strNomRegistroP = QStringLiteral("RPP");
+        gestor.AddDeclaracion(datos, kv::Collection::create(), registros, true, QString());
+        ++declaraciones;
+    }
+    gestor.strNomRegistroP = QStringLiteral("RPD");
+    for (const Declaracion& d : p_Datos.declaraciones()) {
+        auto datos = kv::Collection::create();
+        auto declarados = kv::Collection::create();
+        auto inmuebles = kv::Collection::create();
+        auto registros = kv::Collection::create();
+        for (const QString& linea : d.lineas) {
+            registros->add(linea);
+            if (linea.startsWith(QLatin1Char('1')) || linea.startsWith(QLatin1Char('8'))) {
+                valores(linea, *datos);
+                continue;
+            }
+            auto registro = kv::Collection::create();
+            const QString formato = valores(linea, *registro);
+            (formato == QLatin1String("3") ? inmuebles : declarados)->add(registro);
+        }
+        identificacion(*datos, d.nif, d.nombre, "D");
+        auto tablas = kv::Collection::create();
+        tablas->add(declarados, QStringLiteral("DECLARADOS"));
+        tablas->add(inmuebles, QStringLiteral("INMUEBLES"));
+        gestor.AddDeclaracion(datos, tablas, registros, false, QString());
+        ++declaraciones;
+    }
+
+    const bool ok = gestor.booGenerarFichero(p_strFichero, kv::Collection::create(), false,
+                                             static_cast<std::int32_t>(declaraciones), strMajor, strMinor, strRevision,
+                                             true);
+    m_hash.clear();
+    {
+        QFile sobre(copiaPrivada);
+        if (sobre.open(QIODevice::ReadOnly)) {
+            const QByteArray control = sobre.read(512);
+            const qsizetype desde = control.indexOf("<HASH>"), hasta = control.indexOf("</HASH>");
+            if (desde >= 0 && hasta > desde)
+                m_hash = QString::fromLatin1(control.mid(desde + 6, hasta - desde - 6));
+        }
+    }
+    copiarPrivado(copiaPrivada, strZELNET);
+    QFile::remove(copiaPrivada);
+    if (!ok) {
+        p_strMotivo = gestor.strCodigoError.isEmpty() ? QStringLiteral("XML") : gestor.strCodigoError;
+        QFile::remove(p_strFichero);
+    }
+    return ok;
+}
+
+} // namespace kvm

@@ -1,0 +1,99 @@
+#include "HojaInformativa.h"
+
+#include "ClsProcesadorImpresion.h"
+#include "Impresoras.h"
+#include "ValorVisor.h"
+#include "clsCampoImpresion.h"
+#include "clsListaImpresion.h"
+
+#include "core/vb.h"
+
+#include <QFile>
+
+namespace kvm {
+
+namespace {
+
+const QString kDocumento = QStringLiteral("HI347");
+const QString kPagina = QStringLiteral("HI_1");
+const QString kLista = QStringLiteral("LST_HI");
+// The sheet's own boxes.
+// 5104 is the envelope's mark, 5105 the special marks.
+constexpr long kFichero = 5101, kTamano = 5102, kFecha = 5103, kHuella = 5104, kMarcas = 5105, kNumero = 5106;
+constexpr long kNif = 5121, kNombre = 5122, kDeclarados = 5123, kInmuebles = 5124, kImporte = 5125;
+
+QString clave(long contador)
+{
+    return QStringLiteral("K_") + QString::number(contador);
+}
+
+} // namespace
+
+bool booImprimirHojaInformativa(const ImpresionHoja& p_Impresion, const DatosHoja& p_Datos, QString& p_strMotivo,
+                                QString& p_strPdf)
+{
+    p_strPdf.clear();
+    giix::ClsProcesadorImpresion pi;
+    if (!pi.booIniciar(p_Impresion.db, p_Impresion.idioma, kDocumento, p_Impresion.carpetaImagenes,
+                       QStringLiteral("KVM34710"), p_Impresion.versionMayor, p_Impresion.versionMenor,
+                       p_Impresion.revision)) {
+        p_strMotivo = QStringLiteral("definiciones de impresión");
+        return false;
+    }
+
+    auto valores = kv::Collection::create();
+    valores->add(p_Datos.fichero, clave(kFichero));
+    valores->add(QString::number(p_Datos.bytes), clave(kTamano));
+    valores->add(p_Datos.momento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), clave(kFecha));
+    valores->add(p_Datos.marcas, clave(kMarcas));
+    valores->add(p_Datos.hash, clave(kHuella));
+    valores->add(QString::number(p_Datos.declaraciones.size()), clave(kNumero));
+    auto filas = kv::Collection::create();
+    for (const DatosHoja::Declaracion& d : p_Datos.declaraciones) {
+        auto fila = kv::Collection::create();
+        fila->add(d.nif, clave(kNif));
+        fila->add(d.nombre, clave(kNombre));
+        fila->add(QString::number(d.declarados), clave(kDeclarados));
+        fila->add(QString::number(d.inmuebles), clave(kInmuebles));
+        fila->add(pm::strImporte(d.importe), clave(kImporte));
+        filas->add(fila);
+    }
+    // Every box the page reads has a value, empty at least.
+    if (const kv::CollectionPtr campos = pi.colCamposPagina(kPagina))
+        for (const kv::Variant& v : *campos) {
+            const QString k = clave(v.toObjectAs<giix::clsCampoImpresion>()->lngContador);
+            if (!valores->contains(k))
+                valores->add(QString(), k);
+        }
+    auto datos = kv::Collection::create();
+    datos->add(filas, QStringLiteral("DATOS"));
+    datos->add(kv::Collection::create(), QStringLiteral("TOTALES"));
+    auto listas = kv::Collection::create();
+    listas->add(datos, kLista);
+
+    const QString pdfAntes = kvw::strUltimoFicheroPdf();
+    const giix::ProcesadorPtr modo = pi.objProcesadorImpresion_ModoImpresion(p_Impresion.impresora);
+    if (!modo) {
+        p_strMotivo = p_Impresion.impresora;
+        return false;
+    }
+    const int cajas = p_Impresion.cajas ? p_Impresion.cajas() : 0;
+    bool bien = modo->booImprimirPagina_y_Anexos(kPagina, valores, listas, false);
+    modo->FinalizarDocumento();
+    pi.DestruirCarpetasTemporales();
+    // A box of the print engine (a missing value, image or list) is a failed print.
+    if (p_Impresion.cajas && p_Impresion.cajas() != cajas)
+        bien = false;
+    const QString pdf = kvw::strUltimoFicheroPdf();
+    if (vb::UCase(p_Impresion.impresora) == vb::UCase(kvw::strImpresoraPdf()) && pdf != pdfAntes)
+        p_strPdf = pdf;
+    if (!bien) {
+        if (!p_strPdf.isEmpty())
+            QFile::remove(p_strPdf);
+        p_strPdf.clear();
+        p_strMotivo = QStringLiteral("el motor de impresión avisó de un error (véase el registro)");
+    }
+    return bien;
+}
+
+} // namespace kvm
