@@ -171,7 +171,8 @@ void F_AVANCE::Incrementar(double paso, const QString& mensaje)
 {
     if (!m_cargado)
         return;
-    if (mensaje != strSinMensaje())
+    // The label is set only when the text changes: most steps repeat the message.
+    if (mensaje != m_strMensaje && mensaje != strSinMensaje())
         setStrMensaje(mensaje);
     if (m_valor >= lngMaximo && booAutoReverse)
         m_valor = lngMinimo;

@@ -60,12 +60,13 @@ void clsArbolErrores::AgregarGrupo(const QString& p_strTexto, const QString& p_s
     colErrores->add(g, g->strClave);
     if (g->strClavePadre.isEmpty())
         return;
-    if (!colErrores->contains(g->strClavePadre)) {
+    const kv::Variant* padre = colErrores->find(g->strClavePadre);
+    if (!padre) {
         platform::MsgBox(QStringLiteral("No se encuentra el grupo padre '") + g->strClavePadre + QStringLiteral("'."),
                          platform::vbInformation);
         return;
     }
-    colErrores->item(g->strClavePadre).toObjectAs<clsGrupoErrores>()->colHijos->add(g->strClave, g->strClave);
+    padre->toObjectAs<clsGrupoErrores>()->colHijos->add(g->strClave, g->strClave);
 }
 
 bool clsArbolErrores::booAgregarError(const QString& p_strClaveGrupo, const QString& p_strDescripcion,
@@ -75,12 +76,12 @@ bool clsArbolErrores::booAgregarError(const QString& p_strClaveGrupo, const QStr
         booDemasiadosErrores = true;
         return true;
     }
-    if (!colErrores->contains(p_strClaveGrupo)) {
+    const kv::Variant* destino = colErrores->find(p_strClaveGrupo);
+    if (!destino) {
         platform::MsgBox(QStringLiteral("No existe el grupo de errores '") + p_strClaveGrupo + QLatin1Char('\''));
         return false;
     }
-    colErrores->item(p_strClaveGrupo).toObjectAs<clsGrupoErrores>()->AgregarError(p_strDescripcion, p_strCampo,
-                                                                                   p_strValor);
+    destino->toObjectAs<clsGrupoErrores>()->AgregarError(p_strDescripcion, p_strCampo, p_strValor);
     ++lngNumErrores;
     return true;
 }
@@ -148,33 +149,45 @@ void clsArbolErrores::EliminarNodosVacios(forms::clsGesMSG* p_objGesMensajes)
             return plegada.value(clave.toCaseFolded(), 0);
         };
 
+        // Children's and parents' positions, each key looked up once: the children of group g
+        // are hijos[primero[g] .. primero[g + 1]).
+        std::vector<int> primero(static_cast<std::size_t>(n) + 2, 0);
+        std::vector<int> hijos;
+        std::vector<int> padres(static_cast<std::size_t>(n) + 1, 0);
+        for (int g = 1; g <= n; ++g) {
+            primero[g] = static_cast<int>(hijos.size());
+            for (const kv::Variant& c : *grupos[g]->colHijos)
+                hijos.push_back(hijo(c.toString()));
+            if (!grupos[g]->strClavePadre.isEmpty())
+                padres[g] = hijo(grupos[g]->strClavePadre);
+        }
+        primero[n + 1] = static_cast<int>(hijos.size());
+
         for (int raiz = 1; raiz <= n; ++raiz) {
             if (estado[raiz])
                 continue;
-            std::vector<std::pair<int, int>> pila{{raiz, 0}}; // group, next child position
+            std::vector<std::pair<int, int>> pila{{raiz, primero[raiz]}}; // group, next child
             estado[raiz] = 1;
             while (!pila.empty()) {
                 auto& [g, siguiente] = pila.back();
-                const clsGrupoErrores* grp = grupos[g].get();
-                if (siguiente < grp->colHijos->count()) {
-                    const int h = hijo(grp->colHijos->text(++siguiente));
+                if (siguiente < primero[g + 1]) {
+                    const int h = hijos[siguiente++];
                     if (h > 0 && estado[h] == 0) {
                         estado[h] = 1;
-                        pila.push_back({h, 0});
+                        pila.push_back({h, primero[h]});
                     }
                     continue;
                 }
                 // All children walked: the group goes one pass after its last child, unless it
                 // has errors, a child that stays, a key naming no group, or a loop of keys.
                 int p = 1;
-                bool sigue = !grp->colErrores->isEmpty();
-                for (const kv::Variant& c : *grp->colHijos) {
-                    const int h = hijo(c.toString());
-                    if (h == 0 || estado[h] != 2 || pasada[h] == 0) {
+                bool sigue = !grupos[g]->colErrores->isEmpty();
+                for (int k = primero[g]; !sigue && k < primero[g + 1]; ++k) {
+                    const int h = hijos[k];
+                    if (h == 0 || estado[h] != 2 || pasada[h] == 0)
                         sigue = true;
-                        break;
-                    }
-                    p = std::max(p, pasada[h] + 1);
+                    else
+                        p = std::max(p, pasada[h] + 1);
                 }
                 pasada[g] = sigue ? 0 : p;
                 estado[g] = 2;
@@ -186,27 +199,56 @@ void clsArbolErrores::EliminarNodosVacios(forms::clsGesMSG* p_objGesMensajes)
         // The first pass whose unlinking fails is the last one.
         int ultima = INT32_MAX;
         for (int i = 1; i <= n; ++i) {
-            const clsGrupoErrores* grp = grupos[i].get();
-            if (pasada[i] > 0 && !grp->strClavePadre.isEmpty() && hijo(grp->strClavePadre) == 0)
+            if (pasada[i] > 0 && !grupos[i]->strClavePadre.isEmpty() && padres[i] == 0)
                 ultima = std::min(ultima, pasada[i]);
         }
         auto quitado = [&](int i) { return pasada[i] > 0 && pasada[i] <= ultima; };
 
         // Unlink the removed groups from the parents that stay; report the parents not found.
+        // Each parent's child list is rebuilt once without the marked children, rather than
+        // losing them one removal at a time; a child key it does not hold (or no longer holds)
+        // fails as a single removal would, in the same order.
+        std::vector<std::vector<char>> marcados(static_cast<std::size_t>(n) + 1);
+        std::vector<int> conMarcas;
         for (int i = 1; i <= n; ++i) {
             if (!quitado(i))
                 continue;
             const clsGrupoErrores* grp = grupos[i].get();
             if (grp->strClavePadre.isEmpty())
                 continue;
-            const int padre = hijo(grp->strClavePadre);
+            const int padre = padres[i];
             if (padre == 0) {
                 trap.step([&] { throw vb::Error(5, vb::errorDescription(5)); });
                 continue;
             }
-            if (!quitado(padre))
-                grupos[padre]->EliminarHijo(grp->strClave);
+            if (!quitado(padre)) {
+                Collection& delPadre = *grupos[padre]->colHijos;
+                const int pos = delPadre.indexOf(vb::UCase(vb::Trim(grp->strClave)));
+                std::vector<char>& marcas = marcados[padre];
+                if (pos == 0) {
+                    grupos[padre]->EliminarHijo(grp->strClave);
+                } else {
+                    if (marcas.empty()) {
+                        marcas.assign(static_cast<std::size_t>(delPadre.count()) + 1, 0);
+                        conMarcas.push_back(padre);
+                    }
+                    if (marcas[pos])
+                        vb::Trap(QStringLiteral("Eliminar Hijo")).step([] { throw vb::Error(vb::errInvalidCall); });
+                    marcas[pos] = 1;
+                }
+            }
             avance.Avanzar(espere);
+        }
+        for (const int padre : conMarcas) {
+            Collection& delPadre = *grupos[padre]->colHijos;
+            const std::vector<char>& marcas = marcados[padre];
+            std::vector<std::pair<kv::Variant, QString>> siguen;
+            for (int k = 1; k <= delPadre.count(); ++k)
+                if (!marcas[k])
+                    siguen.push_back({delPadre.item(k), delPadre.keyAt(k)});
+            delPadre.clear();
+            for (const auto& [valor, clave] : siguen)
+                delPadre.add(valor, clave);
         }
 
         // Keep the others in their order, in the same list object.

@@ -153,6 +153,29 @@ TEST(ArbolErrores, PruningRemovesGroupsWithoutErrorsAtAnyDepth)
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 
+TEST(ArbolErrores, PruningLeavesAStayingParentItsOtherChildrenInOrder)
+{
+    clsArbolErrores a;
+    a.AgregarGrupo(q("A"), q("A"), {}, true, q("GRUPO"));
+    for (const char* k : {"B", "C", "D", "E", "F"})
+        a.AgregarGrupo(q(k), q(k), q("A"), true, q("INFORMATIVO"));
+    a.booAgregarError(q("B"), q("e"), {}, {});
+    a.booAgregarError(q("E"), q("e"), {}, {});
+    // A child the parent no longer lists fails its unlinking alone; the others still go.
+    grupo(a, "A")->colHijos->remove(q("D"));
+    kvtest::boxes().clear();
+    a.EliminarNodosVacios(nullptr);
+    EXPECT_EQ(claves(a), (QStringList{q("A"), q("B"), q("E")}));
+    const auto hijos = grupo(a, "A")->colHijos;
+    ASSERT_EQ(hijos->count(), 2);
+    EXPECT_EQ(hijos->text(1), q("B"));
+    EXPECT_EQ(hijos->keyAt(1), q("B"));
+    EXPECT_EQ(hijos->text(2), q("E"));
+    EXPECT_TRUE(hijos->contains(q("e")));
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().title, q("Eliminar Hijo"));
+}
+
 TEST(ArbolErrores, PruningStopsAfterThePassWhoseParentIsMissing)
 {
     // K_3's parent was never added: it goes in pass 1 with a box; its would-be grandparents of

@@ -18,7 +18,7 @@ const QString kPropiedades = QStringLiteral("PROPIEDADES");
 
 QString clave(const QString& nombre)
 {
-    return vb::Trim(vb::UCase(nombre));
+    return nombre.isEmpty() ? nombre : vb::Trim(vb::UCase(nombre));
 }
 
 struct Miembro {
@@ -174,25 +174,41 @@ void strPropiedadPagina(const kv::CollectionPtr& pagina, const QString& nombre, 
 
 namespace {
 // " NAME='value'" with apostrophes, double quotes, CR and LF in the value made blanks.
-void agregarPropiedadRegistro(QString& linea, const QString& nombre, QString valor)
+void agregarPropiedadRegistro(QString& linea, const QString& nombre, const QString& valor)
 {
-    for (QChar& c : valor)
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            c = QLatin1Char(' ');
     linea += QLatin1Char(' ');
     linea += nombre;
     linea += QLatin1String("='");
+    const qsizetype inicio = linea.size();
     linea += valor;
+    // Blanked in the line itself, so a value without those characters is not copied.
+    QChar* c = linea.data() + inicio;
+    for (qsizetype i = 0; i < valor.size(); ++i)
+        if (c[i] == QLatin1Char('\'') || c[i] == QLatin1Char('"') || c[i] == QLatin1Char('\r') || c[i] == QLatin1Char('\n'))
+            c[i] = QLatin1Char(' ');
     linea += QLatin1Char('\'');
+}
+
+// Appends a record line, cp1252 with CR LF, to the bytes to write.
+void agregarLinea(QByteArray& bytes, const QString& linea)
+{
+    bytes += cp1252::encode(linea);
+    bytes += "\r\n";
+}
+
+void escribirBytes(const CanalImpresion& canal, const QByteArray& bytes)
+{
+    if (!canal || !canal->isOpen())
+        throw vb::Error(vb::errBadFileName);
+    if (canal->write(bytes) != bytes.size())
+        throw vb::Error(vb::errIo);
 }
 
 bool booEscribirLinea(const CanalImpresion& canal, const QString& linea)
 {
-    if (!canal || !canal->isOpen())
-        throw vb::Error(vb::errBadFileName);
-    const QByteArray bytes = cp1252::encode(linea) + "\r\n";
-    if (canal->write(bytes) != bytes.size())
-        throw vb::Error(vb::errIo);
+    QByteArray bytes;
+    agregarLinea(bytes, linea);
+    escribirBytes(canal, bytes);
     return true;
 }
 } // namespace
@@ -261,8 +277,15 @@ bool booEscribirPagina(const CanalImpresion& canal, const kv::CollectionPtr& pro
 {
     strPropiedadObjeto(propiedades, QStringLiteral("NUM_CAMPOS"), QString::number(n));
     bool ok = booGenerarRegistro(canal, QStringLiteral("PAG"), propiedades);
-    for (int i = 0; ok && i < n; ++i)
-        ok = booPaso(QStringLiteral("booGenerarRegistro"), [&] { booEscribirLinea(canal, lineaCampo(i)); });
+    if (ok)
+        ok = booPaso(QStringLiteral("booGenerarRegistro"), [&] {
+            // The page's field lines go out in one write.
+            QByteArray bytes;
+            for (int i = 0; i < n; ++i)
+                agregarLinea(bytes, lineaCampo(i));
+            if (n > 0)
+                escribirBytes(canal, bytes);
+        });
     if (ok && xml) {
         auto lineas = kv::Collection::create();
         ok = booGenerarRegistroXML(pi, QStringLiteral("PAG"), lineas, propiedades, {}, false, *xml);

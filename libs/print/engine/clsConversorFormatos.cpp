@@ -265,13 +265,14 @@ bool clsConversorFormatos::booObtenerValorXRP(qint32 contador, const kv::Collect
     bool encontrado = false;
     try {
         const QString clave = kv::key(contador);
-        if (fxml && fxml->contains(clave)) {
-            const kv::CollectionPtr fila = fxml->collection(clave);
+        // One lookup each for the row and the field (find, rather than contains then item).
+        if (const kv::Variant* f = fxml ? fxml->find(clave) : nullptr) {
+            const kv::CollectionPtr fila = f->toObjectAs<kv::Collection>();
             nombre = strColumna(fila, QStringLiteral("NOMBRE_ORVANET"));
             if (vb::UCase(vb::Trim(strColumna(fila, QStringLiteral("BILING")))) == QLatin1String("S"))
                 nombre += QStringLiteral("_") + (idioma.isEmpty() ? QStringLiteral("C") : idioma);
-            if (!nombre.isEmpty() && camposXRP->contains(nombre)) {
-                valor = camposXRP->collection(nombre)->text(QStringLiteral("VALOR"));
+            if (const kv::Variant* campo = camposXRP->find(nombre)) {
+                valor = campo->toObjectAs<kv::Collection>()->text(QStringLiteral("VALOR"));
                 encontrado = true;
             }
         }
