@@ -2,6 +2,7 @@
 #include "F_SELECCION.h"
 
 #include "Controles.h"
+#include "KUN_FINI.h"
 #include "F_ORDEN.h"
 #include "IFilingDriver.h"
 #include "ListView.h"
@@ -13,9 +14,14 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace gpre {
 
@@ -44,11 +50,11 @@ F_SELECCION::F_SELECCION(clsGesPresentacion& gestor, QWidget* parent)
     , m_seleccion(kv::Collection::create())
     , m_fra(new QFrame(this))
     , m_lst(new kvw::ListView(m_fra))
+    , m_filtros(new QHBoxLayout)
     , m_cmdSelAll(new QPushButton(m_fra))
     , m_cmdImprimirLista(new QPushButton(m_fra))
 {
     setObjectName(QStringLiteral("F_SELECCION"));
-    resize(roza::intTwipsAPixeles(11205, this), roza::intTwipsAPixeles(7155, this));
     m_fra->setAutoFillBackground(true);
     QPalette gris = m_fra->palette();
     gris.setColor(QPalette::Window, QColor(0xe0, 0xe0, 0xe0));
@@ -57,88 +63,208 @@ F_SELECCION::F_SELECCION(clsGesPresentacion& gestor, QWidget* parent)
     auto& r = roza::RegistroControles::de(this);
     r.registrar(QStringLiteral("fra"), m_fra);
     r.registrar(QStringLiteral("lstPresentacion"), m_lst);
-    colocar(m_fra, 0, 0, 11205, 7155);
-    colocar(m_lst, 150, 900, 10815, 5235);
 
+    // The first filter as designed; the others are copies of it made when the filters load.
     auto* combo = new QComboBox(m_fra);
     auto* lblCombo = new QLabel(m_fra);
     m_combos.append(combo);
     m_lblCombos.append(lblCombo);
     m_rectCombos.append(QRect(180, 480, 1515, 315));
     m_rectLblCombos.append(QRect(210, 240, 1605, 225));
-    colocar(lblCombo, 210, 240, 1605, 225);
-    colocar(combo, 180, 480, 1515, 315);
     r.registrar(QStringLiteral("lblCombo"), 0, lblCombo);
     r.registrar(QStringLiteral("cboSeleccion"), 0, combo);
     connect(combo, &QComboBox::activated, this, [this](int i) { CambioFiltro(0, i); });
 
-    colocar(m_cmdSelAll, 8880, 270, 1035, 555);
-    colocar(m_cmdImprimirLista, 9930, 270, 1005, 555);
     etiqueta(m_cmdSelAll, "M_SEL_TODAS");
     etiqueta(m_cmdImprimirLista, "M_LISTA");
     r.registrar(QStringLiteral("cmdSelAll"), m_cmdSelAll);
     r.registrar(QStringLiteral("cmdImprimirLista"), m_cmdImprimirLista);
 
-    struct Boton {
-        int x, w;
-        const char* codigo;
-    };
-    const Boton botones[5] = {{150, 1695, "M_ORDENAR"}, {4890, 495, nullptr}, {7260, 495, nullptr},
-                              {3435, 495, nullptr}, {9810, 1125, "M_SALIR"}};
-    const QRect etiquetas[5] = {{1920, 6435, 1440, 660}, {5475, 6555, 1680, 525}, {7800, 6555, 1905, 525},
-                                {3975, 6555, 795, 495}, {150, 6150, 10800, 270}};
+    const char* codigosBoton[5] = {"M_ORDENAR", nullptr, nullptr, nullptr, "M_SALIR"};
     const char* codigosEtiqueta[5] = {nullptr, "M_IMPRIMIR", "M_INTERNET", "M_FORMA_PAGO", "M_TECLAS"};
     for (int i = 0; i < 5; ++i) {
         m_cmd[i] = new QPushButton(m_fra);
-        colocar(m_cmd[i], botones[i].x, 6480, botones[i].w, 465);
-        if (botones[i].codigo)
-            etiqueta(m_cmd[i], botones[i].codigo);
+        if (codigosBoton[i])
+            etiqueta(m_cmd[i], codigosBoton[i]);
         r.registrar(QStringLiteral("cmd"), i, m_cmd[i]);
         connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { Pulsado(i); });
         m_lbl[i] = new QLabel(m_fra);
-        m_lbl[i]->setWordWrap(true);
-        colocar(m_lbl[i], etiquetas[i].x(), etiquetas[i].y(), etiquetas[i].width(), etiquetas[i].height());
         if (codigosEtiqueta[i])
             etiqueta(m_lbl[i], codigosEtiqueta[i]);
         r.registrar(QStringLiteral("lbl"), i, m_lbl[i]);
     }
+    // The sort order takes what the bottom row leaves, on one line, cut with an ellipsis when long.
     m_lbl[0]->setStyleSheet(QStringLiteral("color: #000080;"));
     m_lbl[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_lbl[0]->setWordWrap(true);
+    m_lbl[0]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_lbl[0]->setMinimumWidth(px(1000));
+    m_lbl[0]->installEventFilter(this);
+    for (int i : {1, 2, 3}) {
+        m_cmd[i]->setIconSize(QSize(16, 16));
+        m_cmd[i]->setFixedSize(px(495), px(465));
+        m_lbl[i]->setBuddy(m_cmd[i]);
+    }
     m_cmd[1]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     m_cmd[2]->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
     m_cmd[3]->setText(QStringLiteral("€"));
-    m_lbl[1]->setBuddy(m_cmd[1]);
-    m_lbl[2]->setBuddy(m_cmd[2]);
-    m_lbl[3]->setBuddy(m_cmd[3]);
+    for (int i : {0, 4})
+        m_cmd[i]->setMinimumHeight(px(465));
     connect(m_cmdSelAll, &QPushButton::clicked, this, [this] { m_lista.SeleccionarTodos(); });
     connect(m_cmdImprimirLista, &QPushButton::clicked, this, [this] { ImprimirLista(); });
 
-    vb::Trap carga(QStringLiteral("Form Load"));
-    carga.step([&] {
-        m_manejador.InicializarFormularioNormal(this);
-        m_manejador.AsignarControlAdaptable(m_fra, true, true, false, false);
-        m_manejador.AsignarControlAdaptable(m_lst, true, true, false, false);
-        for (int i = 0; i < 5; ++i)
-            m_manejador.AsignarControlAdaptable(m_cmd[i], false, false, false, true);
-        for (int i = 0; i < 5; ++i)
-            m_manejador.AsignarControlAdaptable(m_lbl[i], false, false, false, true);
-        m_manejador.AsignarControlAdaptable(m_cmdImprimirLista, false, false, true, false);
-        m_manejador.AsignarControlAdaptable(m_cmdSelAll, false, false, true, false);
-        m_manejador.AsignarControlAdaptable(m_cmd[4], false, false, true, false);
-    });
+    // Filters in one row at their own widths, the two list buttons at the right; the list takes
+    // the height; the hint line; the bottom row of sort order, filing buttons and close.
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->addWidget(m_fra);
+    auto* caja = new QVBoxLayout(m_fra);
+    caja->setContentsMargins(px(150), px(150), px(150), px(150));
+    auto* arriba = new QHBoxLayout;
+    m_filtros->setSpacing(px(100));
+    arriba->addLayout(m_filtros);
+    arriba->addStretch(1);
+    arriba->addWidget(m_cmdSelAll, 0, Qt::AlignBottom);
+    arriba->addWidget(m_cmdImprimirLista, 0, Qt::AlignBottom);
+    caja->addLayout(arriba);
+    caja->addWidget(m_lst, 1);
+    caja->addWidget(m_lbl[4]);
+    auto* abajo = new QHBoxLayout;
+    abajo->setSpacing(px(240));
+    abajo->addWidget(m_cmd[0]);
+    abajo->addWidget(m_lbl[0], 1);
+    for (int i : {3, 1, 2}) {
+        // Each filing button with its caption beside it.
+        auto* par = new QHBoxLayout;
+        par->setSpacing(px(75));
+        par->addWidget(m_cmd[i]);
+        par->addWidget(m_lbl[i]);
+        abajo->addLayout(par);
+    }
+    abajo->addWidget(m_cmd[4]);
+    caja->addLayout(abajo);
+    ColocarFiltro(0);
+    m_lst->header()->setStretchLastSection(false);
+    m_lst->viewport()->installEventFilter(this);
+    resize(px(11205), px(7155));
+
+    vb::Trap(QStringLiteral("Form Load")).step([&] { m_manejador.InicializarFormularioNormal(this); });
     m_cargando = true;
     InicializarPantalla();
     CargarLista();
     m_cargando = false;
+    // Sizing a column by hand ends the fitting to the list's width.
+    connect(m_lst->header(), &QHeaderView::sectionResized, this, [this] {
+        if (!m_ajustando)
+            m_columnasAuto = false;
+    });
 }
 
 F_SELECCION::~F_SELECCION() = default;
 
-void F_SELECCION::colocar(QWidget* w, int izquierda, int arriba, int ancho, int alto)
+int F_SELECCION::px(int twips) const
 {
-    w->setGeometry(roza::intTwipsAPixeles(izquierda, this), roza::intTwipsAPixeles(arriba, this),
-                   roza::intTwipsAPixeles(ancho, this), roza::intTwipsAPixeles(alto, this));
+    return roza::intTwipsAPixeles(twips, this);
+}
+
+void F_SELECCION::ColocarFiltro(int k)
+{
+    // Label above combo, both at the filter's width; the row's spacing keeps them apart.
+    QComboBox* combo = m_combos[k];
+    QLabel* lbl = m_lblCombos[k];
+    combo->setFixedWidth(px(m_rectCombos[k].width()));
+    lbl->setMaximumWidth(px(m_rectLblCombos[k].width()));
+    lbl->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lbl->setBuddy(combo);
+    if (m_filtros->indexOf(combo) < 0) {
+        auto* columna = new QVBoxLayout;
+        columna->setSpacing(px(15));
+        columna->addWidget(lbl);
+        columna->addWidget(combo);
+        m_filtros->addLayout(columna);
+    }
+}
+
+void F_SELECCION::MostrarOrden()
+{
+    QLabel* l = m_lbl[0];
+    l->setToolTip(m_orden);
+    l->setText(l->fontMetrics().elidedText(m_orden, Qt::ElideRight, qMax(l->width(), l->minimumWidth())));
+}
+
+namespace {
+
+// Takes up to `exceso` from the widths above their floors, in proportion to what each has above
+// its floor; returns what was taken.
+int recortar(QList<int>& ancho, const QList<int>& piso, int exceso)
+{
+    qint64 holgura = 0;
+    for (int i = 0; i < ancho.size(); ++i)
+        holgura += qMax(0, ancho[i] - piso[i]);
+    const int quitar = int(qMin<qint64>(exceso, holgura));
+    if (quitar <= 0)
+        return 0;
+    int quitado = 0;
+    for (int i = 0; i < ancho.size(); ++i) {
+        const int parte = int(qint64(quitar) * qMax(0, ancho[i] - piso[i]) / holgura);
+        ancho[i] -= parte;
+        quitado += parte;
+    }
+    for (int i = 0; i < ancho.size() && quitado < quitar; ++i)
+        if (ancho[i] > piso[i]) {
+            --ancho[i];
+            ++quitado;
+        }
+    return quitado;
+}
+
+} // namespace
+
+void F_SELECCION::AjustarColumnas()
+{
+    // Each column gets what its header and its values need; what the list has left over goes to
+    // the columns by their printed widths. A shortfall cuts the headers that are wider than their
+    // values first, then the values, so the list does not scroll sideways while that can be avoided.
+    QHeaderView* h = m_lst->header();
+    const int n = h->count();
+    const int disponible = m_lst->viewport()->width();
+    if (!m_columnasAuto || n == 0 || disponible <= 0)
+        return;
+    QList<int> pesos;
+    if (objGesPresentacion->colCampos)
+        for (const kv::Variant& v : *objGesPresentacion->colCampos) {
+            auto c = v.toObjectAs<clsCampoConsulta>();
+            if (c->booVisible)
+                pesos << qMax(1, int(c->lngLongitud));
+        }
+    while (pesos.size() < n)
+        pesos << 1;
+    const int minimo = px(450);
+    QList<int> valores(n), pisoMinimo(n, minimo), ancho(n);
+    int total = 0;
+    int pesoTotal = 0;
+    for (int i = 0; i < n; ++i) {
+        valores[i] = qMax(minimo, static_cast<QAbstractItemView*>(m_lst)->sizeHintForColumn(i));
+        ancho[i] = qMax(valores[i], h->sectionSizeHint(i));
+        total += ancho[i];
+        pesoTotal += pesos[i];
+    }
+    if (total < disponible) {
+        const int extra = disponible - total;
+        int repartido = 0;
+        for (int i = 0; i < n; ++i) {
+            const int parte = extra * pesos[i] / pesoTotal;
+            ancho[i] += parte;
+            repartido += parte;
+        }
+        ancho[int(std::max_element(pesos.begin(), pesos.end()) - pesos.begin())] += extra - repartido;
+    } else if (total > disponible) {
+        const int exceso = total - disponible;
+        recortar(ancho, pisoMinimo, exceso - recortar(ancho, valores, exceso));
+    }
+    m_ajustando = true;
+    for (int i = 0; i < n; ++i)
+        h->resizeSection(i, ancho[i]);
+    m_ajustando = false;
 }
 
 void F_SELECCION::InicializarPantalla()
@@ -181,6 +307,9 @@ void F_SELECCION::InicializarPantalla()
     trap.step([&] {
         QString fichero;
         m_lista.CargarConfiguracion(fichero);
+        m_columnasAuto = kun::strLeerINI(fichero, QStringLiteral("Columna1"), QStringLiteral("Ancho"), QString())
+                             .trimmed()
+                             .isEmpty();
     });
     trap.step([&] { CrearCombos(); });
 }
@@ -218,12 +347,8 @@ void F_SELECCION::CrearCombos()
             m_rectCombos[k].setWidth(def->lngAnchura);
             m_rectLblCombos[k].setWidth(def->lngAnchura);
         }
-        const QRect& rc = m_rectCombos[k];
-        const QRect& rl = m_rectLblCombos[k];
-        colocar(m_combos[k], rc.left(), rc.top(), rc.width(), rc.height());
-        colocar(m_lblCombos[k], rl.left(), rl.top(), rl.width(), rl.height());
+        ColocarFiltro(k);
         m_lblCombos[k]->setText(def->strDescripcion);
-        m_lblCombos[k]->setBuddy(m_combos[k]);
         def->CargarComboBox(m_combos[k]);
         anterior = m_combos[k];
     }
@@ -246,10 +371,9 @@ void F_SELECCION::CargarLista()
         m_lst->setUpdatesEnabled(true);
     });
     trap.step([&] {
-        // A long order is cut to the label's lines; the whole of it shows as the tooltip.
-        const QString orden = g.strListaOrdenacion();
-        m_lbl[0]->setToolTip(orden);
-        m_lbl[0]->setText(m_lbl[0]->fontMetrics().elidedText(orden, Qt::ElideRight, m_lbl[0]->width() * 2 - 8));
+        // The whole order shows as the tooltip.
+        m_orden = g.strListaOrdenacion();
+        MostrarOrden();
     });
     trap.step([&] {
         const bool hay = g.colDeclaraciones && !g.colDeclaraciones->isEmpty();
@@ -419,13 +543,15 @@ void F_SELECCION::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void F_SELECCION::resizeEvent(QResizeEvent* event)
+bool F_SELECCION::eventFilter(QObject* objeto, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    try {
-        m_manejador.Resize(this);
-    } catch (...) {
+    if (event->type() == QEvent::Resize) {
+        if (objeto == m_lbl[0])
+            MostrarOrden();
+        else if (objeto == m_lst->viewport())
+            AjustarColumnas();
     }
+    return QWidget::eventFilter(objeto, event);
 }
 
 } // namespace gpre

@@ -14,6 +14,7 @@
 
 class QComboBox;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -60,7 +61,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* objeto, QEvent* event) override;
 
 private:
     void InicializarPantalla();
@@ -70,13 +71,21 @@ private:
     void CambioFiltro(int k, int indice);
     void Presentar(int indice);
     void CambiarFormaPago();
-    void colocar(QWidget* w, int izquierda, int arriba, int ancho, int alto);
+    void ColocarFiltro(int k);
+    void MostrarOrden();
+    void AjustarColumnas();
+    int px(int twips) const;
 
     bool m_cargando = false;
     bool m_procesando = false;
     kv::CollectionPtr m_seleccion;
     forms::clsListView m_lista;
     forms::clsManejadorControles m_manejador;
+    // The columns are fitted to the list's width until the user sizes one or a saved layout
+    // gives their widths.
+    bool m_columnasAuto = true;
+    bool m_ajustando = false;
+    QString m_orden;
 
     QFrame* m_fra;
     kvw::ListView* m_lst;
@@ -84,6 +93,7 @@ private:
     QList<QLabel*> m_lblCombos;
     QList<QRect> m_rectCombos;
     QList<QRect> m_rectLblCombos;
+    QHBoxLayout* m_filtros;
     QPushButton* m_cmd[5];
     QLabel* m_lbl[5];
     QPushButton* m_cmdSelAll;

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -284,8 +285,95 @@ TEST_F(Seleccion, FilterCombosStandInOneRowAtTheirWidths)
         EXPECT_TRUE(p->cboSeleccion(k)->isVisible());
     }
     EXPECT_EQ(p->lblCombo(2)->text(), q("Tercero"));
-    EXPECT_EQ(p->cboSeleccion(1)->geometry().left(),
-              roza::intTwipsAPixeles(2280, p.get()));
+    // On screen: one row at those widths, each label over its combo, a fixed gap between them.
+    const auto px = [&](int twips) { return roza::intTwipsAPixeles(twips, p.get()); };
+    for (int k = 0; k < 3; ++k) {
+        const QRect c = p->cboSeleccion(k)->geometry();
+        const QRect l = p->lblCombo(k)->geometry();
+        EXPECT_EQ(c.width(), px(combos[k].width())) << k;
+        EXPECT_EQ(c.top(), p->cboSeleccion(0)->geometry().top()) << k;
+        EXPECT_EQ(l.left(), c.left()) << k;
+        EXPECT_EQ(l.width(), c.width()) << k;
+        EXPECT_LT(l.bottom(), c.top()) << k;
+        if (k > 0) {
+            EXPECT_EQ(c.left(), p->cboSeleccion(k - 1)->geometry().right() + 1 + px(100)) << k;
+        }
+    }
+}
+
+// Sum of the widths of the list's columns.
+int anchoColumnas(kvw::ListView& l)
+{
+    int total = 0;
+    for (int i = 0; i < l.header()->count(); ++i)
+        total += l.columnWidth(i);
+    return total;
+}
+
+TEST_F(Seleccion, ColumnsFillTheListUntilTheUserSizesOne)
+{
+    auto p = pantalla();
+    QApplication::processEvents();
+    kvw::ListView& l = *p->lstPresentacion();
+    EXPECT_EQ(anchoColumnas(l), l.viewport()->width());
+    for (int i = 0; i < l.header()->count(); ++i) // no value or header is cut
+        EXPECT_GE(l.columnWidth(i), std::max(static_cast<QAbstractItemView&>(l).sizeHintForColumn(i),
+                                             l.header()->sectionSizeHint(i)))
+            << i;
+    p->resize(p->width() + 200, p->height());
+    QApplication::processEvents();
+    EXPECT_EQ(anchoColumnas(l), l.viewport()->width());
+
+    // A column sized by hand stays as it is, in this window and the next one.
+    l.setColumnWidth(0, 222);
+    p->resize(p->width() - 100, p->height());
+    QApplication::processEvents();
+    EXPECT_EQ(l.columnWidth(0), 222);
+    p->Pulsado(4);
+    auto otra = pantalla();
+    QApplication::processEvents();
+    EXPECT_EQ(otra->lstPresentacion()->columnWidth(0), 222);
+}
+
+TEST_F(Seleccion, CaptionsStayWholeOnOneLineInBothLanguages)
+{
+    for (const char* idioma : {"C", "E"}) {
+        g = std::make_unique<clsGesPresentacion>();
+        g->strModelo = q("347");
+        g->strIdioma = q(idioma);
+        g->strCaption = q("Operaciones con terceros 2010");
+        g->strBD = dir.file(q("TERCIOW10.MDB"));
+        g->strConsulta = q("LST06");
+        g->strFicConfiguracion = dir.file(q("E_%1.INI").arg(q(idioma)));
+        ASSERT_TRUE(g->booCargarConfiguracion(kvtest::buildDir() + q("/bin/TERCIOR10.MDB")));
+        auto p = pantalla();
+        const QString nombre = idioma == std::string("C") ? q("F_SELECCION") : q("F_SELECCION_E");
+        if (idioma != std::string("C")) {
+            kvtest::saveScreen(*p, nombre);
+        }
+        // At the designed size and at the smallest the window allows.
+        for (const QSize tam : {p->size(), p->minimumSizeHint()}) {
+            p->resize(tam);
+            QApplication::processEvents();
+            EXPECT_GE(p->width(), p->minimumSizeHint().width());
+            QList<QWidget*> controles{p->cmdSelAll(), p->cmdImprimirLista(), p->lbl(4)};
+            for (int i : {0, 4})
+                controles << p->cmd(i);
+            for (int i : {1, 2})
+                controles << p->lbl(i);
+            for (QWidget* w : controles) {
+                EXPECT_GE(w->width(), w->sizeHint().width()) << nombre.toStdString() << " " << w->objectName().toStdString()
+                                                             << " " << tam.width();
+                if (auto* lbl = qobject_cast<QLabel*>(w)) {
+                    EXPECT_FALSE(lbl->wordWrap());
+                }
+            }
+            // The sort order fits or is cut with an ellipsis; the whole of it is in the tooltip.
+            const QLabel* orden = p->lbl(0);
+            EXPECT_LE(orden->fontMetrics().horizontalAdvance(orden->text()), orden->width());
+            EXPECT_EQ(orden->toolTip(), g->strListaOrdenacion());
+        }
+    }
 }
 
 TEST_F(Seleccion, PaymentFormButtonWantsOneRow)
