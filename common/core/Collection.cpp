@@ -154,6 +154,23 @@ void Collection::remove(const QString& key)
     remove(static_cast<int>(indexOfNode(node.get())) + 1);
 }
 
+void Collection::moveToEnd(const QString& key, const Variant& value)
+{
+    const auto node = nodeFor(key);
+    const std::size_t i = indexOfNode(node.get());
+    // The stored folded key already equals the new key's fold (the lookup matched it).
+    node->value = value;
+    node->key = key;
+    if (i + 1 != m_items.size()) {
+        if (i == 0)
+            m_items.pop_front();
+        else
+            m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(i));
+        m_items.push_back(node);
+    }
+    m_revision += 2;
+}
+
 void Collection::clear()
 {
     m_items.clear();

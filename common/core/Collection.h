@@ -48,6 +48,9 @@ public:
 
     void remove(int position);
     void remove(const QString& key);
+    // The same as remove(key) then add(value, key), without rebuilding the item: the item under
+    // the key takes the value and the key as given and moves to the end (missing key: error 5).
+    void moveToEnd(const QString& key, const Variant& value);
     void clear();
 
     bool contains(const QString& key) const;

@@ -100,8 +100,7 @@ bool clsgestorObjetos::AsignarValor(const QString& p_strObjeto, const QString& p
                              platform::vbInformation, title);
             return;
         }
-        instancia.remove(p_strPropiedad);
-        instancia.add(p_valor, p_strPropiedad);
+        instancia.moveToEnd(p_strPropiedad, p_valor);
     });
     return false;
 }

@@ -75,6 +75,41 @@ TEST(Collection, InsertBeforeAfterAndRemoveKeepOrderAndKeys)
     EXPECT_EQ(c.indexOf(QStringLiteral("KA")), 3);
 }
 
+TEST(Collection, MoveToEndMatchesRemoveThenAdd)
+{
+    // Each case moves one key (as written, any case) in a collection of keys KA, KB, KC, KÑ and
+    // compares every observable part with the same collection after remove + add.
+    const QStringList keys = {QStringLiteral("KA"), QStringLiteral("KB"), QStringLiteral("KC"),
+                              QStringLiteral("KÑ")};
+    const QStringList moved = {QStringLiteral("ka"), QStringLiteral("KB"), QStringLiteral("kC"),
+                               QStringLiteral("kñ")};
+    for (const QString& key : moved) {
+        Collection a, b;
+        for (const QString& k : keys) {
+            a.add(k.toLower(), k);
+            b.add(k.toLower(), k);
+        }
+        a.remove(key);
+        a.add(7, key);
+        const auto before = b.revision();
+        b.moveToEnd(key, 7);
+        EXPECT_GT(b.revision(), before);
+        ASSERT_EQ(a.count(), b.count()) << key.toStdString();
+        for (int i = 1; i <= a.count(); ++i) {
+            EXPECT_EQ(a.keyAt(i), b.keyAt(i)) << key.toStdString();
+            EXPECT_EQ(vb::CStr(a.item(i)), vb::CStr(b.item(i))) << key.toStdString();
+            EXPECT_EQ(b.indexOf(b.keyAt(i)), i);
+        }
+        EXPECT_EQ(b.item(key).toLong(), 7);
+    }
+    Collection c;
+    c.add(1, QStringLiteral("K_1"));
+    EXPECT_EQ(errorOf([&] { c.moveToEnd(QStringLiteral("K_2"), 2); }), 5);
+    EXPECT_EQ(errorOf([&] { c.moveToEnd(QString(), 2); }), 5);
+    EXPECT_EQ(c.count(), 1);
+    EXPECT_EQ(c.item(1).toLong(), 1);
+}
+
 TEST(Collection, DrainsLargeCollectionsFromTheFront)
 {
     Collection c;
