@@ -328,10 +328,20 @@ void clsGestor_XML::EscribirSeccion(const QString& strSeccion, QFile& fichero, c
     GenerarSeccion(strSeccion, colDatos, colDatosTablas, colLineas, booFormatoSimple, vntValor, lngComienzo);
     paso(QStringLiteral("Escribir sección"), [&] {
         const QString elemento = strSeccion.startsWith(QLatin1String("RP")) ? QStringLiteral("RP") : strSeccion;
-        EscribirLinea(fichero, lineas::apertura(elemento), true);
+        // The section's lines go to the file in one write, each ended by CR LF.
+        QByteArray bytes;
+        const auto anadir = [&](const QString& linea) {
+            bytes += cp1252::encode(linea);
+            bytes += "\r\n";
+        };
+        anadir(lineas::apertura(elemento));
         for (const QString& linea : colLineas)
-            EscribirLinea(fichero, linea, true);
-        EscribirLinea(fichero, lineas::cierre(elemento), true);
+            anadir(linea);
+        anadir(lineas::cierre(elemento));
+        if (!fichero.isOpen())
+            throw vb::Error(vb::errBadFileName);
+        if (fichero.write(bytes) != bytes.size())
+            throw vb::Error(vb::errIo);
     });
 }
 
