@@ -59,7 +59,10 @@ void Collection::insertAt(std::size_t index, const Variant& value, const QString
     // One lookup: the folded key goes in unless an equal one is there.
     if (!key.isEmpty() && !m_keys.try_emplace(key.toCaseFolded(), node).second)
         throw vb::Error(vb::errDuplicateKey);
-    m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(index), std::move(node));
+    // Small collections are the common case: room for a few items in one allocation.
+    if (m_items.capacity() == 0)
+        m_items.reserve(4);
+    m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(m_head + index), std::move(node));
     ++m_revision;
 }
 
@@ -83,15 +86,15 @@ std::shared_ptr<Collection::Node> Collection::nodeFor(const QString& key) const
 
 std::size_t Collection::indexOfNode(const Node* node) const
 {
-    for (std::size_t i = 0; i < m_items.size(); ++i)
+    for (std::size_t i = m_head; i < m_items.size(); ++i)
         if (m_items[i].get() == node)
-            return i;
+            return i - m_head;
     throw vb::Error(vb::errInvalidCall);
 }
 
 void Collection::add(const Variant& value, const QString& key)
 {
-    insertAt(m_items.size(), value, key);
+    insertAt(static_cast<std::size_t>(count()), value, key);
 }
 
 void Collection::addBefore(const Variant& value, int before, const QString& key)
@@ -116,7 +119,7 @@ void Collection::addAfter(const Variant& value, const QString& afterKey, const Q
 
 const Variant& Collection::item(int position) const
 {
-    return m_items[checkedIndex(position)]->value;
+    return m_items[m_head + checkedIndex(position)]->value;
 }
 
 const Variant& Collection::item(const QString& key) const
@@ -126,7 +129,7 @@ const Variant& Collection::item(const QString& key) const
 
 void Collection::set(int position, const Variant& value)
 {
-    m_items[checkedIndex(position)]->value = value;
+    m_items[m_head + checkedIndex(position)]->value = value;
     ++m_revision;
 }
 
@@ -139,13 +142,27 @@ void Collection::set(const QString& key, const Variant& value)
 void Collection::remove(int position)
 {
     const std::size_t i = checkedIndex(position);
-    if (!m_items[i]->key.isEmpty())
-        m_keys.erase(findKey(m_items[i]->key));
-    if (i == 0)
-        m_items.pop_front();
-    else
-        m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(i));
+    const Node& node = *m_items[m_head + i];
+    if (!node.key.isEmpty())
+        m_keys.erase(findKey(node.key));
+    eraseAt(i);
     ++m_revision;
+}
+
+void Collection::eraseAt(std::size_t index)
+{
+    if (index == 0) {
+        m_items[m_head++].reset();
+        if (m_head == m_items.size()) {
+            m_items.clear();
+            m_head = 0;
+        } else if (m_head * 2 >= m_items.size()) {
+            m_items.erase(m_items.begin(), m_items.begin() + static_cast<std::ptrdiff_t>(m_head));
+            m_head = 0;
+        }
+    } else {
+        m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(m_head + index));
+    }
 }
 
 void Collection::remove(const QString& key)
@@ -161,11 +178,8 @@ void Collection::moveToEnd(const QString& key, const Variant& value)
     // The stored folded key already equals the new key's fold (the lookup matched it).
     node->value = value;
     node->key = key;
-    if (i + 1 != m_items.size()) {
-        if (i == 0)
-            m_items.pop_front();
-        else
-            m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(i));
+    if (i + 1 != static_cast<std::size_t>(count())) {
+        eraseAt(i);
         m_items.push_back(node);
     }
     m_revision += 2;
@@ -174,7 +188,28 @@ void Collection::moveToEnd(const QString& key, const Variant& value)
 void Collection::clear()
 {
     m_items.clear();
+    m_head = 0;
     m_keys.clear();
+    ++m_revision;
+}
+
+void Collection::removeMarked(const std::vector<char>& marked)
+{
+    std::size_t out = m_head;
+    for (std::size_t i = m_head; i < m_items.size(); ++i) {
+        const std::size_t position = i - m_head + 1;
+        if (position < marked.size() && marked[position]) {
+            if (!m_items[i]->key.isEmpty())
+                m_keys.erase(findKey(m_items[i]->key));
+            continue;
+        }
+        if (out != i)
+            m_items[out] = std::move(m_items[i]);
+        ++out;
+    }
+    if (out == m_items.size())
+        return;
+    m_items.resize(out);
     ++m_revision;
 }
 
@@ -193,7 +228,7 @@ const Variant* Collection::find(const QString& key) const
 
 QString Collection::keyAt(int position) const
 {
-    return m_items[checkedIndex(position)]->key;
+    return m_items[m_head + checkedIndex(position)]->key;
 }
 
 int Collection::indexOf(const QString& key) const

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
-#include <deque>
+#include <vector>
 #include <memory>
 #include <unordered_map>
 
@@ -26,8 +26,8 @@ public:
 
     static CollectionPtr create() { return std::make_shared<Collection>(); }
 
-    int count() const { return static_cast<int>(m_items.size()); }
-    bool isEmpty() const { return m_items.empty(); }
+    int count() const { return static_cast<int>(m_items.size() - m_head); }
+    bool isEmpty() const { return m_items.size() == m_head; }
     // Grows with every change of items, keys or values: lets a reader keep what it derived from
     // the collection until the collection changes.
     std::uint64_t revision() const { return m_revision; }
@@ -52,6 +52,9 @@ public:
     // the key takes the value and the key as given and moves to the end (missing key: error 5).
     void moveToEnd(const QString& key, const Variant& value);
     void clear();
+    // Removes in one sweep every item whose position p has marked[p] != 0 (positions from 1;
+    // positions past the end of marked stay). The others keep their order, keys and values.
+    void removeMarked(const std::vector<char>& marked);
 
     bool contains(const QString& key) const;
     // The value under a key, nullptr when there is none (a lookup that raises no error).
@@ -75,7 +78,7 @@ public:
     // Iteration over the values in order.
     class const_iterator {
     public:
-        using Inner = std::deque<std::shared_ptr<Node>>::const_iterator;
+        using Inner = std::vector<std::shared_ptr<Node>>::const_iterator;
         explicit const_iterator(Inner it) : m_it(it) {}
         const Variant& operator*() const;
         const_iterator& operator++() { ++m_it; return *this; }
@@ -85,7 +88,7 @@ public:
     private:
         Inner m_it;
     };
-    const_iterator begin() const { return const_iterator(m_items.cbegin()); }
+    const_iterator begin() const { return const_iterator(m_items.cbegin() + static_cast<std::ptrdiff_t>(m_head)); }
     const_iterator end() const { return const_iterator(m_items.cend()); }
 
 private:
@@ -93,6 +96,7 @@ private:
     std::size_t checkedIndex(int position) const;
     std::shared_ptr<Node> nodeFor(const QString& key) const;
     std::size_t indexOfNode(const Node* node) const;
+    void eraseAt(std::size_t index);
 
     // Keys are stored case-folded. A lookup by an ASCII key (the usual case) hashes and compares
     // it folded on the fly, without building the folded copy; other keys are folded first.
@@ -114,7 +118,10 @@ private:
     using KeyMap = std::unordered_map<QString, std::shared_ptr<Node>, KeyHash, KeyEqual>;
     KeyMap::const_iterator findKey(const QString& key) const;
 
-    std::deque<std::shared_ptr<Node>> m_items;
+    // Items in order from m_head; removing the first item only moves m_head (the dead prefix is
+    // dropped once it is half the vector), so queue-like use stays cheap.
+    std::vector<std::shared_ptr<Node>> m_items;
+    std::size_t m_head = 0;
     KeyMap m_keys;
     std::uint64_t m_revision = 0;
 };

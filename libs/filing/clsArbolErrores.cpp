@@ -205,8 +205,8 @@ void clsArbolErrores::EliminarNodosVacios(forms::clsGesMSG* p_objGesMensajes)
         auto quitado = [&](int i) { return pasada[i] > 0 && pasada[i] <= ultima; };
 
         // Unlink the removed groups from the parents that stay; report the parents not found.
-        // Each parent's child list is rebuilt once without the marked children, rather than
-        // losing them one removal at a time; a child key it does not hold (or no longer holds)
+        // Each parent's child list loses the marked children in one sweep, rather than one
+        // keyed removal at a time; a child key it does not hold (or no longer holds)
         // fails as a single removal would, in the same order.
         std::vector<std::vector<char>> marcados(static_cast<std::size_t>(n) + 1);
         std::vector<int> conMarcas;
@@ -239,29 +239,14 @@ void clsArbolErrores::EliminarNodosVacios(forms::clsGesMSG* p_objGesMensajes)
             }
             avance.Avanzar(espere);
         }
-        for (const int padre : conMarcas) {
-            Collection& delPadre = *grupos[padre]->colHijos;
-            const std::vector<char>& marcas = marcados[padre];
-            std::vector<std::pair<kv::Variant, QString>> siguen;
-            for (int k = 1; k <= delPadre.count(); ++k)
-                if (!marcas[k])
-                    siguen.push_back({delPadre.item(k), delPadre.keyAt(k)});
-            delPadre.clear();
-            for (const auto& [valor, clave] : siguen)
-                delPadre.add(valor, clave);
-        }
+        for (const int padre : conMarcas)
+            grupos[padre]->colHijos->removeMarked(marcados[padre]);
 
         // Keep the others in their order, in the same list object.
-        std::vector<std::pair<kv::Variant, QString>> quedan;
-        quedan.reserve(static_cast<std::size_t>(n));
+        std::vector<char> fuera(static_cast<std::size_t>(n) + 1, 0);
         for (int i = 1; i <= n; ++i)
-            if (!quitado(i))
-                quedan.push_back({lista.item(i), lista.keyAt(i)});
-        if (static_cast<int>(quedan.size()) == n)
-            return;
-        colErrores->clear();
-        for (const auto& [valor, clave] : quedan)
-            colErrores->add(valor, clave);
+            fuera[i] = quitado(i) ? 1 : 0;
+        colErrores->removeMarked(fuera);
     });
     avance.Descargar(false);
 }

@@ -121,6 +121,88 @@ TEST(Collection, DrainsLargeCollectionsFromTheFront)
     EXPECT_FALSE(c.contains(kv::key(5)));
 }
 
+// Front removals, inserts by position and by key, moves and marked sweeps in one sequence, each
+// step checked against a plain list of (key, value): positions, keys, lookups and iteration.
+TEST(Collection, MixedEditsMatchAPlainList)
+{
+    Collection c;
+    QList<std::pair<QString, int>> ref;
+    auto check = [&](const char* step) {
+        SCOPED_TRACE(step);
+        ASSERT_EQ(c.count(), ref.size());
+        int i = 0;
+        for (const Variant& v : c)
+            EXPECT_EQ(v.toLong(), ref[i++].second);
+        for (int p = 1; p <= c.count(); ++p) {
+            EXPECT_EQ(c.keyAt(p), ref[p - 1].first);
+            EXPECT_EQ(c.item(p).toLong(), ref[p - 1].second);
+            if (!ref[p - 1].first.isEmpty())
+                EXPECT_EQ(c.indexOf(ref[p - 1].first.toLower()), p);
+        }
+    };
+    for (int i = 1; i <= 10; ++i) {
+        const QString k = i % 4 == 0 ? QString() : QStringLiteral("K%1").arg(i);
+        c.add(i, k);
+        ref.append({k, i});
+    }
+    c.remove(1);
+    c.remove(1);
+    c.remove(1);
+    ref.remove(0, 3);
+    check("front removals");
+    c.addBefore(20, 1, QStringLiteral("K20"));
+    ref.insert(0, {QStringLiteral("K20"), 20});
+    c.addAfter(21, QStringLiteral("k6"), QStringLiteral("K21"));
+    ref.insert(4, {QStringLiteral("K21"), 21});
+    c.remove(1);
+    ref.remove(0);
+    check("inserts after front removals");
+    c.moveToEnd(QStringLiteral("K5"), 50);
+    ref.remove(1);
+    ref.append({QStringLiteral("K5"), 50});
+    check("move to end");
+    c.remove(1);
+    ref.remove(0);
+    c.remove(1);
+    ref.remove(0);
+    check("front removals after a move");
+
+    // Marked: positions 2, 3 (an item without key) and the last; a mark past the end is ignored.
+    ASSERT_EQ(c.count(), 6);
+    std::vector<char> marked(static_cast<std::size_t>(c.count()) + 3, 0);
+    marked[2] = marked[3] = marked[6] = marked[8] = 1;
+    const auto before = c.revision();
+    const QString gone = ref[1].first;
+    ASSERT_FALSE(gone.isEmpty());
+    ASSERT_TRUE(ref[2].first.isEmpty());
+    c.removeMarked(marked);
+    ref.removeLast();
+    ref.remove(1, 2);
+    check("marked sweep");
+    EXPECT_GT(c.revision(), before);
+    EXPECT_FALSE(c.contains(gone));
+    c.add(99, gone); // a swept key can be used again
+    ref.append({gone, 99});
+    c.add(100, QStringLiteral("K100"));
+    ref.append({QStringLiteral("K100"), 100});
+    check("adds after a sweep");
+    EXPECT_EQ(errorOf([&] { c.add(0, QStringLiteral("k100")); }), 457);
+
+    // Nothing marked: nothing changes, not even the revision.
+    const auto unchanged = c.revision();
+    c.removeMarked(std::vector<char>(static_cast<std::size_t>(c.count()) + 1, 0));
+    c.removeMarked({});
+    EXPECT_EQ(c.revision(), unchanged);
+    check("empty sweep");
+
+    std::vector<char> all(static_cast<std::size_t>(c.count()) + 1, 1);
+    c.removeMarked(all);
+    ref.clear();
+    check("everything swept");
+    c.add(1, QStringLiteral("K7"));
+    EXPECT_EQ(c.item(QStringLiteral("k7")).toLong(), 1);
+}
+
 TEST(Currency, RoundsHalfToEvenAtTheFourthDecimal)
 {
     struct Case {
