@@ -1,6 +1,7 @@
 // Times a document whose simple list overflows onto 1,000 copies of its page (KV_BENCH_PAGINAS),
 // each on an SVG page image, printed to PDF through the printer-mode processor; against drawing
 // the same page image and texts straight with QPainter on a QPrinter. Prints the ratio.
+#include "PaginaSvg.h"
 #include "B_PRINTER.h"
 #include "ClsProcesadorImpresion.h"
 #include "DaoDatabase.h"
@@ -64,21 +65,6 @@ dao::DatabasePtr crearDefiniciones(const QString& ruta)
     return db;
 }
 
-void escribirSVG(const QString& ruta)
-{
-    QFile f(ruta);
-    f.open(QIODevice::WriteOnly);
-    QByteArray s = "<svg xmlns='http://www.w3.org/2000/svg' width='210mm' height='297mm' viewBox='0 0 794 1123'>";
-    for (int i = 0; i < 40; ++i)
-        s += QStringLiteral("<rect x='40' y='%1' width='700' height='24' fill='none' stroke='black'/>"
-                            "<text x='44' y='%2' font-size='9'>Casilla %3</text>")
-                 .arg(40 + i * 26)
-                 .arg(54 + i * 26)
-                 .arg(i)
-                 .toUtf8();
-    f.write(s + "</svg>");
-}
-
 QString nombreFila(int i)
 {
     return QStringLiteral("DECLARADO %1 APELLIDO NOMBRE").arg(i, 6, 10, QLatin1Char('0'));
@@ -139,7 +125,7 @@ int main(int argc, char** argv)
 
     const QString wmf = dir.filePath(QStringLiteral("WMF"));
     QDir().mkpath(wmf);
-    escribirSVG(wmf + QStringLiteral("/L.WMF"));
+    escribirPaginaSvg(wmf + QStringLiteral("/L.WMF"));
     const auto db = crearDefiniciones(dir.filePath(QStringLiteral("DEFIMP.MDB")));
     if (!db) {
         std::printf("cannot read the definitions schema\n");

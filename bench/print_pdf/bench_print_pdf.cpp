@@ -1,6 +1,7 @@
 // Times 1,000 pages (KV_BENCH_PAGINAS) of 50 values each on an SVG page background printed to PDF through the print
 // engine's printer output, against drawing the same texts straight with QPainter on a QPrinter over
 // the background rendered once at 300 dpi, and prints the ratio.
+#include "PaginaSvg.h"
 #include "B_PRINTER.h"
 #include "ClsProcesadorImpresion.h"
 #include "SuperficieImpresora.h"
@@ -29,19 +30,7 @@ int main(int argc, char** argv)
         std::printf("files in %s\n", qPrintable(dir.path()));
     }
     const QString svg = dir.filePath(QStringLiteral("PAGINA.WMF"));
-    {
-        QFile f(svg);
-        f.open(QIODevice::WriteOnly);
-        QByteArray s = "<svg xmlns='http://www.w3.org/2000/svg' width='210mm' height='297mm' viewBox='0 0 794 1123'>";
-        for (int i = 0; i < 40; ++i)
-            s += QStringLiteral("<rect x='40' y='%1' width='700' height='24' fill='none' stroke='black'/>"
-                                "<text x='44' y='%2' font-size='9'>Casilla %3</text>")
-                     .arg(40 + i * 26)
-                     .arg(54 + i * 26)
-                     .arg(i)
-                     .toUtf8();
-        f.write(s + "</svg>");
-    }
+    escribirPaginaSvg(svg);
     const int kPaginas = qEnvironmentVariableIntValue("KV_BENCH_PAGINAS") > 0 ? qEnvironmentVariableIntValue("KV_BENCH_PAGINAS") : 1000;
     const bool conFondo = qEnvironmentVariableIsEmpty("KV_BENCH_SIN_FONDO");
     constexpr int kValores = 50;
