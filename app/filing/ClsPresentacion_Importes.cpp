@@ -48,17 +48,19 @@ bool ClsPresentacion::booAgregarImporteMetalicoDeclarado(const gobj::Instancia& 
 
         kv::Currency total = metalico;
         // A total of the key already present is replaced by the sum, at the end.
-        if (const kv::Variant* previo = p_colTotales.find(clave)) {
+        const kv::Variant* previo = p_colTotales.find(clave);
+        if (previo)
             total = previo->toObjectAs<kv::Collection>()->item(kImporteMetalico).toCurrency() + metalico;
-            p_colTotales.remove(clave);
-        }
         auto item = kv::Collection::create();
         item->add(nombre, QStringLiteral("NOMBRE"));
         item->add(claveOper, QStringLiteral("CLAVE_OPER"));
         item->add(total, kImporteMetalico);
         item->add(importeOper, QStringLiteral("IMPORTE_OPER"));
         item->add(ejercicio, QStringLiteral("EJ_DEVENGO"));
-        p_colTotales.add(item, clave);
+        if (previo)
+            p_colTotales.moveToEnd(clave, item);
+        else
+            p_colTotales.add(item, clave);
     });
     return t.ok();
 }

@@ -17,12 +17,21 @@ bool clsGesVal347::booValidarCamposObligatorios(const QString& objeto, const kv:
 {
     vb::Trap trap(QStringLiteral("Campos obligatorios"));
     const bool declarado = objeto == m_objDeclarado;
+    // Only a record holding some text with a control character needs each property looked up
+    // for one.
+    bool hayControl = false;
+    if (registro)
+        for (const kv::Variant& v : *registro)
+            if (v.type() == kv::VarType::String && detail::tieneCaracterDeControl(v.toString())) {
+                hayControl = true;
+                break;
+            }
     // One property; the mandatory test is skipped only where the definition says it is not
     // mandatory.
     const auto comprobar = [&](const QString& propiedad, bool puedeSerObligatoria) {
         // A text holding a control character (NUL, a line break, a tab...) cannot go to the
         // database nor to a fixed-layout record: the field is named and the record refused.
-        if (registro) {
+        if (hayControl) {
             const kv::Variant* valor = registro->find(propiedad);
             if (valor && valor->type() == kv::VarType::String && detail::tieneCaracterDeControl(valor->toString())) {
                 Agregar(trap, errores, kErrorCaracteresDeControl, objeto, propiedad);

@@ -72,7 +72,12 @@ bool GestorObjetosGOBJ::construir(const QString& objeto, Lista& l) const
 
 GestorObjetosGOBJ::Lista* GestorObjetosGOBJ::lista(const QString& objeto)
 {
-    Lista& l = m_listas[objeto];
+    // The rules ask for one object many times in a row.
+    if (!m_ultima || objeto != m_ultimoObjeto) {
+        m_ultima = &m_listas[objeto];
+        m_ultimoObjeto = objeto;
+    }
+    Lista& l = *m_ultima;
     if (vigente(l) || construir(objeto, l))
         return &l;
     return nullptr;
@@ -115,8 +120,9 @@ bool GestorObjetosGOBJ::RecuperarValor(const QString& objeto, const QString& pro
 bool GestorObjetosGOBJ::booErrorDatoObligatorio(const QString& objeto, const QString& propiedad,
                                                 const kv::CollectionPtr& instancia)
 {
-    if (const Propiedad* p = this->propiedad(objeto, propiedad); p && !p->obligatorio)
-        return false;
+    // With the mandatory flag known, what is left of the manager's test is its empty test.
+    if (const Propiedad* p = this->propiedad(objeto, propiedad))
+        return p->obligatorio && m_gestor->booVacio(objeto, propiedad, instancia);
     return m_gestor->booErrorDatoObligatorio(objeto, propiedad, instancia);
 }
 

@@ -63,6 +63,8 @@ private:
     std::shared_ptr<gobj::clsgestorObjetos> m_gestor;
     // Keyed by object name as asked; entries stay in place when others are added.
     std::unordered_map<QString, Lista> m_listas;
+    Lista* m_ultima = nullptr;
+    QString m_ultimoObjeto;
 };
 
 } // namespace gesval
