@@ -335,3 +335,42 @@ TEST_F(ListaPropiedadesTest, CamposObligatoriosConYSinLista)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EnlaceTest, ListaDiferidaHechaAlPrimerError)
+{
+    int hechas = 0;
+    const auto crear = [&] {
+        ++hechas;
+        return lista;
+    };
+    {
+        gesval::ListaErroresDiferida sinErrores(crear);
+        EXPECT_EQ(hechas, 0);
+        EXPECT_EQ(sinErrores.lista(), lista);
+        EXPECT_EQ(sinErrores.lista(), lista);
+        EXPECT_EQ(hechas, 1);
+    }
+    hechas = 0;
+    gesval::ListaErroresDiferida errores(crear);
+    EXPECT_TRUE(errores.booAgregarError(1, "DECLARADO", "NOMBRE", ""));
+    EXPECT_TRUE(errores.booAgregarError(7, "DECLARADO", "CLAVE_OPER", "Z"));
+    EXPECT_EQ(errores.lista(), lista);
+    EXPECT_EQ(hechas, 1);
+    EXPECT_EQ(registrados(), (Errs{{1, "DECLARADO", "NOMBRE", ""}, {7, "DECLARADO", "CLAVE_OPER", "Z"}}));
+
+    // A maker that gives no list is asked once; the errors are not kept.
+    int pedidas = 0;
+    gesval::ListaErroresDiferida sinLista([&] {
+        ++pedidas;
+        return gerr::ListaErroresPtr();
+    });
+    EXPECT_FALSE(sinLista.booAgregarError(1, "DECLARADO", "NOMBRE", ""));
+    EXPECT_FALSE(sinLista.booAgregarError(1, "DECLARADO", "CLAVE_OPER", ""));
+    EXPECT_FALSE(sinLista.lista());
+    EXPECT_EQ(pedidas, 1);
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+} // namespace
