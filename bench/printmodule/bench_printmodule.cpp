@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -124,7 +125,11 @@ int main(int argc, char** argv)
         const qint64 base = std::max<qint64>(1, t.elapsed());
         t.restart();
         kvm::FicheroInternet xml(motor, db);
-        xml.strZELNET = dir.filePath(QStringLiteral("ZELNET.TXT"));
+        // The plain copy goes to a folder of its own, as the module's data folder is.
+        QDir(dir.path()).mkdir(QStringLiteral("datos"));
+        xml.strZELNET = dir.filePath(QStringLiteral("datos/ZELNET.TXT"));
+        // A fixed clock, so the envelope's bytes (and their MD5 below) are the same on every run.
+        xml.ahora = [] { return QDateTime(QDate(2011, 1, 20), QTime(9, 5, 7)); };
         QString motivo;
         const QString salida = dir.filePath(QStringLiteral("2010A00cE000001.347"));
         if (!xml.booGenerar(comprobador, salida, motivo)) {
@@ -136,6 +141,12 @@ int main(int argc, char** argv)
         std::printf("%-12lld %12lld %12lld %8.1f  (%lld bytes zipped)\n", static_cast<long long>(datos.count('\n')), static_cast<long long>(base),
                     static_cast<long long>(generado), static_cast<double>(generado) / base,
                     static_cast<long long>(QFileInfo(salida).size()));
+        // The envelope (the zip's member, also its plain copy) must not change with the writer's speed.
+        QFile envio(xml.strZELNET);
+        envio.open(QIODevice::ReadOnly);
+        std::printf("envelope MD5 %s (%lld bytes), mark %s\n",
+                    QCryptographicHash::hash(envio.readAll(), QCryptographicHash::Md5).toHex().constData(),
+                    static_cast<long long>(envio.size()), qPrintable(xml.strHash()));
     }
     return 0;
 }
