@@ -2,7 +2,8 @@
 // totals of every record) for 1,000, 10,000 and 100,000 declared parties in ten filers, beside the
 // raw baseline of reading the same file, splitting its lines and summing one amount per line.
 // Then the electronic filing file of a collective run of 50,000 records (XML, envelope, mark and
-// zip), beside writing the same records raw, digesting them with MD5 and zipping them.
+// zip), beside writing the same records raw, digesting them with MD5 and zipping them. With the
+// argument "internet", only the latter.
 #include "ComprobadorDatos.h"
 #include "DaoDatabase.h"
 #include "FicheroInternet.h"
@@ -64,8 +65,13 @@ int main(int argc, char** argv)
     gfic::clsProcesadorFicheros motor;
     if (!motor.booFormatos_Cargar(db, QStringLiteral("MI_FORMATO_ENTRADA")))
         return 1;
-    std::printf("%-12s %12s %12s %8s\n", "declarados", "raw ms", "check ms", "ratio");
+    // "internet" as the argument times the electronic filing file only (for profiling it).
+    const bool soloInternet = argc > 1 && QByteArray(argv[1]) == "internet";
+    if (!soloInternet)
+        std::printf("%-12s %12s %12s %8s\n", "declarados", "raw ms", "check ms", "ratio");
     for (int declarados : {1000, 10000, 100000}) {
+        if (soloInternet)
+            break;
         const QString ruta = dir.filePath(QStringLiteral("datos%1.txt").arg(declarados));
         QFile f(ruta);
         f.open(QIODevice::WriteOnly);

@@ -2,9 +2,35 @@
 // writing and restored on reading, so a name holding "&", "<" or ">" still gives well-formed XML.
 #pragma once
 
+#include <QLatin1StringView>
 #include <QString>
+#include <QStringView>
 
 namespace kun {
+
+// The escaping of strEscaparXML, for writers that put the result straight into their own output:
+// calls texto(QStringView) for each run of characters kept as they are and entidad(QLatin1StringView)
+// for each entity, in the order of the text.
+template <class Texto, class Entidad>
+void EscaparXML(QStringView text, Texto&& texto, Entidad&& entidad)
+{
+    qsizetype desde = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QLatin1StringView e;
+        switch (text[i].unicode()) {
+        case '&': e = QLatin1StringView("&amp;"); break;
+        case '<': e = QLatin1StringView("&lt;"); break;
+        case '>': e = QLatin1StringView("&gt;"); break;
+        default: continue;
+        }
+        if (i > desde)
+            texto(text.mid(desde, i - desde));
+        entidad(e);
+        desde = i + 1;
+    }
+    if (desde < text.size())
+        texto(text.mid(desde));
+}
 
 // "&" -> "&amp;", "<" -> "&lt;", ">" -> "&gt;"; every other character unchanged.
 QString strEscaparXML(const QString& text);
