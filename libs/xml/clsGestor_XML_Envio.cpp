@@ -2,6 +2,7 @@
 #include "clsGestor_XML.h"
 
 #include "KUN_FIC.h"
+#include "SalidaXML.h"
 #include "clsCompresorZip.h"
 #include "clsZelMD5.h"
 #include "core/Error.h"
@@ -15,20 +16,35 @@ namespace gxml {
 
 bool clsGestor_XML::booCrearFicNet(const QString& p_strFic, const QString& p_strFicNet, bool p_booComprimir)
 {
-    // The keyed mark of the unchanged filing file, taken on a temporary copy.
+    // The filing file is read whole; the envelope is made from its bytes.
+    QByteArray fichero;
+    bool leido = false;
+    {
+        QFile f(p_strFic);
+        if (QFileInfo(p_strFic).isFile() && f.open(QIODevice::ReadOnly)) {
+            fichero = f.readAll();
+            leido = fichero.size() == f.size();
+        }
+    }
+    if (!leido) {
+        platform::MsgBox(QStringLiteral("Error al generar el MD5"), platform::vbCritical, QStringLiteral("Generar fichero"));
+        return false;
+    }
+    return booCrearFicNetDatos(fichero, p_strFicNet, p_booComprimir);
+}
+
+bool clsGestor_XML::booCrearFicNetDatos(const QByteArray& fichero, const QString& p_strFicNet, bool p_booComprimir)
+{
+    // The keyed mark of the unchanged filing file, as sealing a copy of it would give it.
     QString marca;
     {
         giix::clsZelMD5 md5;
-        md5.booUtilizarTemporal = true;
-        const bool marcado = md5.booCodificarFichero(p_strFic);
-        if (marcado)
-            marca = md5.strMD5();
-        else
+        if (!md5.booCalcularMD5Datos(fichero)) {
             platform::MsgBox(QStringLiteral("Error al generar el MD5"), platform::vbCritical,
                              QStringLiteral("Generar fichero"));
-        md5.DestruirFicheroTemporal();
-        if (!marcado)
             return false;
+        }
+        marca = md5.strMD5();
     }
 
     vb::Trap t(QStringLiteral("Crear fichero"));
@@ -45,20 +61,38 @@ bool clsGestor_XML::booCrearFicNet(const QString& p_strFic, const QString& p_str
     if (envio.isEmpty())
         return false;
 
-    QFile fichero;
-    AbrirFichero(envio, fichero);
-    EscribirLinea(fichero, lineas::apertura(QStringLiteral("ENVIO")), true);
-    EscribirSeccion(QStringLiteral("RC"), fichero, nullptr, nullptr, true, marca, 1);
-    CerrarFichero(fichero);
-
-    if (ConcatenarFicheros(envio, p_strFic)) {
-        AbrirFichero(envio, fichero);
-        EscribirLinea(fichero, QString(), true);
-        EscribirLinea(fichero, lineas::cierre(QStringLiteral("ENVIO")), true);
-        CerrarFichero(fichero);
-    } else {
-        t.fail();
+    // The envelope, written once: its opening line and control section, the filing file as it
+    // is, an empty line and its closing line.
+    QByteArray cabeza;
+    {
+        salida::SalidaCp1252 s(cabeza);
+        salida::linea(s, salida::Forma::Apertura, salida::Texto(u"ENVIO"));
+        s.marca(QLatin1StringView("\r\n"));
     }
+    EscribirSeccion(QStringLiteral("RC"), cabeza, nullptr, nullptr, true, marca, 1);
+    QByteArray cola("\r\n");
+    {
+        salida::SalidaCp1252 s(cola);
+        salida::linea(s, salida::Forma::Cierre, salida::Texto(u"ENVIO"));
+        s.marca(QLatin1StringView("\r\n"));
+    }
+    const auto escribir = [](QFile& f, const QString& titulo, const QByteArray& bytes) {
+        vb::Trap paso(titulo);
+        return paso.step([&] {
+            if (!f.isOpen())
+                throw vb::Error(vb::errBadFileName);
+            if (f.write(bytes) != bytes.size())
+                throw vb::Error(vb::errIo);
+        });
+    };
+    QFile salida;
+    AbrirFichero(envio, salida);
+    escribir(salida, QStringLiteral("Escribir sección"), cabeza);
+    if (escribir(salida, QStringLiteral("Concatenar Ficheros"), fichero))
+        escribir(salida, QStringLiteral("Escribir linea"), cola);
+    else
+        t.fail();
+    CerrarFichero(salida);
 
     CopiarFichero(envio, strZELNET);
     if (p_booComprimir) {
@@ -76,10 +110,10 @@ bool clsGestor_XML::booCrearFicNet(const QString& p_strFic, const QString& p_str
     kun::booEliminarFichero(envio);
 
     t.step([&] {
-        const QFileInfo salida(p_strFicNet);
-        if (!salida.isFile())
+        const QFileInfo salidaNet(p_strFicNet);
+        if (!salidaNet.isFile())
             throw vb::Error(vb::errFileNotFound);
-        if (salida.size() > lngMaxTamano) {
+        if (salidaNet.size() > lngMaxTamano) {
             strCodigoError = QStringLiteral("E2");
             kun::booEliminarFichero(p_strFicNet);
             t.fail();

@@ -1,0 +1,140 @@
+// The line forms of the XML files this library writes, from one set of rules for two outputs:
+// text (the lines handed to callers) and cp1252 bytes appended to a buffer (what goes to files).
+// Element and attribute names are written as they are; values and attribute values escaped.
+#pragma once
+
+#include "KUN_XML.h"
+#include "core/cp1252.h"
+
+#include <QByteArray>
+#include <QLatin1StringView>
+#include <QString>
+#include <QStringView>
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <span>
+
+namespace gxml::salida {
+
+// A text given in two pieces written one after the other (an element name and its record number).
+struct Texto {
+    QStringView a;
+    QStringView b;
+    Texto() = default;
+    Texto(QStringView x, QStringView y = {}) : a(x), b(y) {}
+};
+
+struct Atributo {
+    QStringView nombre;
+    Texto valor;
+};
+
+// Lines as text.
+class SalidaTexto {
+public:
+    explicit SalidaTexto(QString& s) : m_s(s) {}
+    void marca(QLatin1StringView m) { m_s += m; }
+    void texto(QStringView t) { m_s += t; }
+
+private:
+    QString& m_s;
+};
+
+// Lines as cp1252 bytes at the end of a buffer; a character outside the code page is written as
+// cp1252::encode writes it.
+class SalidaCp1252 {
+public:
+    explicit SalidaCp1252(QByteArray& b) : m_b(b) {}
+    void marca(QLatin1StringView m) { m_b.append(m.data(), m.size()); }
+    void texto(QStringView t)
+    {
+        const qsizetype inicio = m_b.size();
+        if (m_b.capacity() < inicio + t.size())
+            m_b.reserve(std::max<qsizetype>(inicio + t.size(), 2 * m_b.capacity()));
+        m_b.resize(inicio + t.size());
+        char* d = m_b.data() + inicio;
+        for (QChar c : t) {
+            const char16_t u = c.unicode();
+            // ASCII is its own byte; anything else through the code page (one byte per character).
+            *d++ = u < 0x80 ? static_cast<char>(u) : cp1252::encode(QString(c)).at(0);
+        }
+    }
+    QByteArray& bytes() { return m_b; }
+
+private:
+    QByteArray& m_b;
+};
+
+enum class Forma { Apertura, Cierre, Vacio, Valor };
+
+template <class Salida>
+void escapado(Salida& s, QStringView t)
+{
+    kun::EscaparXML(t, [&](QStringView run) { s.texto(run); }, [&](QLatin1StringView e) { s.marca(e); });
+}
+
+// One line without its end: opening ("<e a='v'>"), closing ("</e>"), empty ("<e a='v' />") or
+// valued ("<e a='v'>value</e>").
+template <class Salida>
+void linea(Salida& s, Forma forma, Texto elemento, std::span<const Atributo> atributos = {}, QStringView valor = {})
+{
+    const auto nombre = [&] {
+        s.texto(elemento.a);
+        s.texto(elemento.b);
+    };
+    if (forma == Forma::Cierre) {
+        s.marca(QLatin1StringView("</"));
+        nombre();
+        s.marca(QLatin1StringView(">"));
+        return;
+    }
+    s.marca(QLatin1StringView("<"));
+    nombre();
+    for (const Atributo& a : atributos) {
+        s.marca(QLatin1StringView(" "));
+        s.texto(a.nombre);
+        s.marca(QLatin1StringView("='"));
+        escapado(s, a.valor.a);
+        escapado(s, a.valor.b);
+        s.marca(QLatin1StringView("'"));
+    }
+    if (forma == Forma::Vacio) {
+        s.marca(QLatin1StringView(" />"));
+        return;
+    }
+    s.marca(QLatin1StringView(">"));
+    if (forma == Forma::Valor) {
+        escapado(s, valor);
+        s.marca(QLatin1StringView("</"));
+        nombre();
+        s.marca(QLatin1StringView(">"));
+    }
+}
+
+// A value counts as empty when it is empty once its blanks are trimmed (vb::Trim trims blanks only).
+inline bool esBlanco(QStringView t)
+{
+    return std::all_of(t.begin(), t.end(), [](QChar c) { return c == QLatin1Char(' '); });
+}
+
+// The element line of a format element: the plain form (no flags) or the CMP line with ID, IMP and
+// PRC; the valued form, or the empty one for a blank value.
+template <class Salida>
+void lineaElemento(Salida& s, Texto nombre, QStringView contenido, std::optional<bool> imprimible,
+                   std::optional<bool> tratable)
+{
+    const Forma forma = esBlanco(contenido) ? Forma::Vacio : Forma::Valor;
+    if (!imprimible) {
+        linea(s, forma, nombre, {}, contenido);
+        return;
+    }
+    const Atributo atributos[] = {
+        {u"ID", nombre},
+        {u"IMP", Texto(*imprimible ? u"S" : u"N")},
+        {u"PRC", Texto(tratable.value_or(false) ? u"S" : u"N")},
+    };
+    linea(s, forma, Texto(u"CMP"), atributos, contenido);
+}
+
+} // namespace gxml::salida
