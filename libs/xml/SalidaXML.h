@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringView>
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -46,14 +47,10 @@ private:
 class SalidaCp1252 {
 public:
     explicit SalidaCp1252(QByteArray& b) : m_b(b) {}
-    void marca(QLatin1StringView m) { m_b.append(m.data(), m.size()); }
+    void marca(QLatin1StringView m) { std::memcpy(espacio(m.size()), m.data(), static_cast<std::size_t>(m.size())); }
     void texto(QStringView t)
     {
-        const qsizetype inicio = m_b.size();
-        if (m_b.capacity() < inicio + t.size())
-            m_b.reserve(std::max<qsizetype>(inicio + t.size(), 2 * m_b.capacity()));
-        m_b.resize(inicio + t.size());
-        char* d = m_b.data() + inicio;
+        char* d = espacio(t.size());
         for (QChar c : t) {
             const char16_t u = c.unicode();
             // ASCII is its own byte; anything else through the code page (one byte per character).
@@ -63,6 +60,16 @@ public:
     QByteArray& bytes() { return m_b; }
 
 private:
+    // n more bytes at the end of the buffer, which grows by doubling.
+    char* espacio(qsizetype n)
+    {
+        const qsizetype inicio = m_b.size();
+        if (m_b.capacity() < inicio + n)
+            m_b.reserve(std::max<qsizetype>(inicio + n, 2 * m_b.capacity()));
+        m_b.resize(inicio + n);
+        return m_b.data() + inicio;
+    }
+
     QByteArray& m_b;
 };
 

@@ -10,9 +10,30 @@
 #include "platform/MsgBox.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 namespace gxml {
+
+namespace {
+
+// CopiarFichero of the envelope, from its bytes in memory: the destination is replaced (as a
+// whole, or not at all); failures are ignored.
+void copiarSobre(const QString& envio, const QString& destino, std::initializer_list<const QByteArray*> partes)
+{
+    if (QFileInfo(envio).absoluteFilePath() == QFileInfo(destino).absoluteFilePath())
+        return;
+    QFile::remove(destino);
+    QSaveFile copia(destino);
+    if (!copia.open(QIODevice::WriteOnly))
+        return;
+    for (const QByteArray* parte : partes)
+        if (copia.write(*parte) != parte->size())
+            return;
+    copia.commit();
+}
+
+} // namespace
 
 bool clsGestor_XML::booCrearFicNet(const QString& p_strFic, const QString& p_strFicNet, bool p_booComprimir)
 {
@@ -86,15 +107,26 @@ bool clsGestor_XML::booCrearFicNetDatos(const QByteArray& fichero, const QString
         });
     };
     QFile salida;
-    AbrirFichero(envio, salida);
-    escribir(salida, QStringLiteral("Escribir sección"), cabeza);
-    if (escribir(salida, QStringLiteral("Concatenar Ficheros"), fichero))
-        escribir(salida, QStringLiteral("Escribir linea"), cola);
-    else
+    bool escrito = AbrirFichero(envio, salida);
+    escrito = escribir(salida, QStringLiteral("Escribir sección"), cabeza) && escrito;
+    if (escribir(salida, QStringLiteral("Concatenar Ficheros"), fichero)) {
+        escrito = escribir(salida, QStringLiteral("Escribir linea"), cola) && escrito;
+    } else {
+        escrito = false;
         t.fail();
+    }
+    escrito = escrito && salida.flush();
     CerrarFichero(salida);
 
-    CopiarFichero(envio, strZELNET);
+    // The copies are made from the bytes in memory when the envelope was written whole, and from
+    // the file as it was left otherwise.
+    const auto copiar = [&](const QString& destino) {
+        if (escrito)
+            copiarSobre(envio, destino, {&cabeza, &fichero, &cola});
+        else
+            CopiarFichero(envio, destino);
+    };
+    copiar(strZELNET);
     if (p_booComprimir) {
         gdll::clsCompresorZip zip;
         zip.intNivelCompresion = intNivelCompresion;
@@ -105,7 +137,7 @@ bool clsGestor_XML::booCrearFicNetDatos(const QByteArray& fichero, const QString
             t.fail();
         }
     } else {
-        CopiarFichero(envio, p_strFicNet);
+        copiar(p_strFicNet);
     }
     kun::booEliminarFichero(envio);
 

@@ -84,10 +84,9 @@ bool FicheroInternet::booGenerar(const ComprobadorDatos& p_Datos, const QString&
     }
 
     // The counted fields of each record format, looked up once per format; a record is then read
-    // in place. Its format is the engine's identification of the line.
+    // in place. Its format is the one the check identified.
     std::unordered_map<QString, CamposContados> camposFormato;
-    const auto camposDe = [&](const QString& linea, QString& formato) -> const CamposContados& {
-        formato = m_motor.strFormato(linea);
+    const auto camposDe = [&](const QString& formato) -> const CamposContados& {
         auto it = camposFormato.find(formato);
         if (it == camposFormato.end()) {
             const auto f = m_motor.colFormatos().contains(formato)
@@ -98,9 +97,9 @@ bool FicheroInternet::booGenerar(const ComprobadorDatos& p_Datos, const QString&
         return it->second;
     };
     // Adds the trimmed values of a record's counted fields to a value collection.
-    const auto valores = [&](const QString& linea, kv::Collection& destino) {
-        QString formato, retenido;
-        for (const CamposContados::Campo& c : camposDe(linea, formato).campos())
+    const auto valores = [&](const QString& linea, const QString& formato, kv::Collection& destino) {
+        QString retenido;
+        for (const CamposContados::Campo& c : camposDe(formato).campos())
             destino.add(CamposContados::valor(c, linea, retenido).toString(), c.clave);
     };
     const auto identificacion = [](kv::Collection& datos, const QString& nif, const QString& nombre, const char* tipo) {
@@ -113,9 +112,10 @@ bool FicheroInternet::booGenerar(const ComprobadorDatos& p_Datos, const QString&
     if (!p_Datos.lineasPresentador().isEmpty()) {
         auto datos = kv::Collection::create();
         auto registros = kv::Collection::create();
-        for (const QString& linea : p_Datos.lineasPresentador()) {
-            valores(linea, *datos);
-            registros->add(linea);
+        const QStringList& lineas = p_Datos.lineasPresentador();
+        for (qsizetype k = 0; k < lineas.size(); ++k) {
+            valores(lineas[k], p_Datos.formatosPresentador().value(k), *datos);
+            registros->add(lineas[k]);
         }
         identificacion(*datos, vb::CStr(datos->item(kv::key(4))), vb::CStr(datos->item(kv::key(5))), "P");
         gestor.strNomRegistroP = QStringLiteral("RPP");
@@ -128,15 +128,15 @@ bool FicheroInternet::booGenerar(const ComprobadorDatos& p_Datos, const QString&
         auto declarados = std::make_shared<TablaLineas>();
         auto inmuebles = std::make_shared<TablaLineas>();
         auto registros = kv::Collection::create();
-        for (const QString& linea : d.lineas) {
+        for (qsizetype k = 0; k < d.lineas.size(); ++k) {
+            const QString& linea = d.lineas[k];
+            const QString formato = d.formatos.value(k);
             registros->add(linea);
             if (linea.startsWith(QLatin1Char('1')) || linea.startsWith(QLatin1Char('8'))) {
-                valores(linea, *datos);
+                valores(linea, formato, *datos);
                 continue;
             }
-            QString formato;
-            const CamposContados& campos = camposDe(linea, formato);
-            (formato == QLatin1String("3") ? inmuebles : declarados)->anadir(linea, campos);
+            (formato == QLatin1String("3") ? inmuebles : declarados)->anadir(linea, camposDe(formato));
         }
         identificacion(*datos, d.nif, d.nombre, "D");
         auto tablas = kv::Collection::create();

@@ -16,8 +16,10 @@ namespace giix {
 
 namespace {
 
-constexpr std::uint32_t F(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return (x & y) | (~x & z); }
-constexpr std::uint32_t G(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return (x & z) | (y & ~z); }
+// F and G in forms with fewer dependent steps: z ^ (x & (y ^ z)) is (x & y) | (~x & z), and the two
+// halves of G share no bit, so adding them is or-ing them.
+constexpr std::uint32_t F(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return z ^ (x & (y ^ z)); }
+constexpr std::uint32_t G(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return (x & z) + (y & ~z); }
 constexpr std::uint32_t H(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return x ^ y ^ z; }
 constexpr std::uint32_t I(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return y ^ (x | ~z); }
 constexpr std::uint32_t rotl(std::uint32_t v, int s) { return (v << s) | (v >> (32 - s)); }
@@ -67,10 +69,13 @@ void clsMD5::setReadBufferSize(int bytes)
 void clsMD5::transform(const std::uint8_t* block)
 {
     std::uint32_t x[16];
+#pragma GCC unroll 16
     for (int i = 0; i < 16; ++i)
         x[i] = std::uint32_t(block[4 * i]) | (std::uint32_t(block[4 * i + 1]) << 8)
                | (std::uint32_t(block[4 * i + 2]) << 16) | (std::uint32_t(block[4 * i + 3]) << 24);
     std::uint32_t a = m_state[0], b = m_state[1], c = m_state[2], d = m_state[3];
+    // Unrolled, the round functions, message indexes and shifts become constants of each step.
+#pragma GCC unroll 64
     for (int i = 0; i < 64; ++i) {
         std::uint32_t f;
         int g;
@@ -90,7 +95,7 @@ void clsMD5::transform(const std::uint8_t* block)
         const std::uint32_t t = d;
         d = c;
         c = b;
-        b = b + rotl(a + f + K[i] + x[g], S[i]);
+        b = b + rotl(a + K[i] + x[g] + f, S[i]);
         a = t;
     }
     m_state[0] += a;
