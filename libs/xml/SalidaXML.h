@@ -43,10 +43,15 @@ private:
 };
 
 // Lines as cp1252 bytes at the end of a buffer; a character outside the code page is written as
-// cp1252::encode writes it.
+// cp1252::encode writes it. The buffer is grown ahead in large steps and cut to what was written
+// when the output is destroyed: no other writer may touch it meanwhile.
 class SalidaCp1252 {
 public:
-    explicit SalidaCp1252(QByteArray& b) : m_b(b) {}
+    explicit SalidaCp1252(QByteArray& b) : m_b(b), m_usado(b.size()) {}
+    ~SalidaCp1252() { m_b.resize(m_usado); }
+    SalidaCp1252(const SalidaCp1252&) = delete;
+    SalidaCp1252& operator=(const SalidaCp1252&) = delete;
+
     void marca(QLatin1StringView m) { std::memcpy(espacio(m.size()), m.data(), static_cast<std::size_t>(m.size())); }
     void texto(QStringView t)
     {
@@ -57,20 +62,31 @@ public:
             *d++ = u < 0x80 ? static_cast<char>(u) : cp1252::encode(QString(c)).at(0);
         }
     }
-    QByteArray& bytes() { return m_b; }
 
 private:
-    // n more bytes at the end of the buffer, which grows by doubling.
     char* espacio(qsizetype n)
     {
-        const qsizetype inicio = m_b.size();
-        if (m_b.capacity() < inicio + n)
-            m_b.reserve(std::max<qsizetype>(inicio + n, 2 * m_b.capacity()));
-        m_b.resize(inicio + n);
-        return m_b.data() + inicio;
+        if (m_usado + n > m_tope)
+            crecer(n);
+        char* p = m_datos + m_usado;
+        m_usado += n;
+        return p;
+    }
+    // Makes the whole capacity (doubled when short) part of the buffer, to be written into.
+    void crecer(qsizetype n)
+    {
+        const qsizetype minimo = m_usado + n;
+        if (minimo > m_b.capacity())
+            m_b.reserve(std::max<qsizetype>(minimo, 2 * m_b.capacity()));
+        m_tope = std::max<qsizetype>(minimo, m_b.capacity());
+        m_b.resize(m_tope);
+        m_datos = m_b.data();
     }
 
     QByteArray& m_b;
+    char* m_datos = nullptr;
+    qsizetype m_usado;
+    qsizetype m_tope = 0;
 };
 
 enum class Forma { Apertura, Cierre, Vacio, Valor };

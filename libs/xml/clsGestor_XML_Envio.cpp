@@ -6,12 +6,10 @@
 #include "clsCompresorZip.h"
 #include "clsZelMD5.h"
 #include "core/Error.h"
-#include "platform/Folders.h"
 #include "platform/MsgBox.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTemporaryDir>
 
 namespace gxml {
 
@@ -19,10 +17,8 @@ namespace {
 
 // CopiarFichero of the envelope, from its bytes in memory: the destination is replaced (as a
 // whole, or not at all); failures are ignored.
-void copiarSobre(const QString& envio, const QString& destino, std::initializer_list<const QByteArray*> partes)
+void copiarSobre(const QString& destino, std::initializer_list<const QByteArray*> partes)
 {
-    if (QFileInfo(envio).absoluteFilePath() == QFileInfo(destino).absoluteFilePath())
-        return;
     QFile::remove(destino);
     QSaveFile copia(destino);
     if (!copia.open(QIODevice::WriteOnly))
@@ -69,21 +65,9 @@ bool clsGestor_XML::booCrearFicNetDatos(const QByteArray& fichero, const QString
     }
 
     vb::Trap t(QStringLiteral("Crear fichero"));
-    // The envelope is built in a private folder (0700) under its own name, which the zip keeps
-    // as the member's name; the folder goes when the run ends.
-    QTemporaryDir carpeta(platform::folder(platform::Folder::Temp) + QStringLiteral("/ZELNET-XXXXXX"));
-    QString envio;
-    t.step([&] {
-        if (!carpeta.isValid())
-            throw vb::Error(vb::errPathFileAccess, carpeta.errorString());
-        envio = carpeta.path() + QLatin1Char('/') + kun::strExtraerNombreSinExtension(p_strFicNet)
-                + QLatin1Char('_') + kun::strExtraerExtension(p_strFicNet) + QStringLiteral(".tmp");
-    });
-    if (envio.isEmpty())
-        return false;
-
-    // The envelope, written once: its opening line and control section, the filing file as it
-    // is, an empty line and its closing line.
+    // The envelope, made once in memory: its opening line and control section, the filing file
+    // as it is, an empty line and its closing line. Its name is the output's file name without
+    // extension, "_", the extension and ".tmp": the zip's member is named so.
     QByteArray cabeza;
     {
         salida::SalidaCp1252 s(cabeza);
@@ -97,49 +81,22 @@ bool clsGestor_XML::booCrearFicNetDatos(const QByteArray& fichero, const QString
         salida::linea(s, salida::Forma::Cierre, salida::Texto(u"ENVIO"));
         s.marca(QLatin1StringView("\r\n"));
     }
-    const auto escribir = [](QFile& f, const QString& titulo, const QByteArray& bytes) {
-        vb::Trap paso(titulo);
-        return paso.step([&] {
-            if (!f.isOpen())
-                throw vb::Error(vb::errBadFileName);
-            if (f.write(bytes) != bytes.size())
-                throw vb::Error(vb::errIo);
-        });
-    };
-    QFile salida;
-    bool escrito = AbrirFichero(envio, salida);
-    escrito = escribir(salida, QStringLiteral("Escribir sección"), cabeza) && escrito;
-    if (escribir(salida, QStringLiteral("Concatenar Ficheros"), fichero)) {
-        escrito = escribir(salida, QStringLiteral("Escribir linea"), cola) && escrito;
-    } else {
-        escrito = false;
-        t.fail();
-    }
-    escrito = escrito && salida.flush();
-    CerrarFichero(salida);
+    const QString envio = kun::strExtraerNombreSinExtension(p_strFicNet) + QLatin1Char('_')
+                          + kun::strExtraerExtension(p_strFicNet) + QStringLiteral(".tmp");
 
-    // The copies are made from the bytes in memory when the envelope was written whole, and from
-    // the file as it was left otherwise.
-    const auto copiar = [&](const QString& destino) {
-        if (escrito)
-            copiarSobre(envio, destino, {&cabeza, &fichero, &cola});
-        else
-            CopiarFichero(envio, destino);
-    };
-    copiar(strZELNET);
+    copiarSobre(strZELNET, {&cabeza, &fichero, &cola});
     if (p_booComprimir) {
         gdll::clsCompresorZip zip;
         zip.intNivelCompresion = intNivelCompresion;
-        zip.AddFile(envio);
+        zip.AddDatos(envio, {cabeza, fichero, cola});
         if (!zip.booComprimir(p_strFicNet)) {
             platform::MsgBox(QStringLiteral("Error al comprimir fichero"), platform::vbInformation,
                              QStringLiteral("Crear Fichero"));
             t.fail();
         }
     } else {
-        copiar(p_strFicNet);
+        copiarSobre(p_strFicNet, {&cabeza, &fichero, &cola});
     }
-    kun::booEliminarFichero(envio);
 
     t.step([&] {
         const QFileInfo salidaNet(p_strFicNet);
