@@ -22,9 +22,19 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <sys/resource.h>
 #include <map>
 
 namespace {
+
+// CPU time of the process (user and system), in ms: on a busy machine a steadier figure than the
+// elapsed time.
+double cpuMs()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000.0 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000.0;
+}
 
 QString registro(gfic::clsProcesadorFicheros& motor, const char* tipo, std::initializer_list<std::pair<long, QString>> v)
 {
@@ -130,6 +140,7 @@ int main(int argc, char** argv)
         }
         const qint64 base = std::max<qint64>(1, t.elapsed());
         t.restart();
+        const double cpuAntes = cpuMs();
         kvm::FicheroInternet xml(motor, db);
         // The plain copy goes to a folder of its own, as the module's data folder is.
         QDir(dir.path()).mkdir(QStringLiteral("datos"));
@@ -143,10 +154,11 @@ int main(int argc, char** argv)
             return 1;
         }
         const qint64 generado = t.elapsed();
-        std::printf("\n%-12s %12s %12s %8s\n", "registros", "raw ms", "file ms", "ratio");
-        std::printf("%-12lld %12lld %12lld %8.1f  (%lld bytes zipped)\n", static_cast<long long>(datos.count('\n')), static_cast<long long>(base),
-                    static_cast<long long>(generado), static_cast<double>(generado) / base,
-                    static_cast<long long>(QFileInfo(salida).size()));
+        const double cpu = cpuMs() - cpuAntes;
+        std::printf("\n%-12s %12s %12s %8s %12s\n", "registros", "raw ms", "file ms", "ratio", "file cpu ms");
+        std::printf("%-12lld %12lld %12lld %8.1f %12.0f  (%lld bytes zipped)\n", static_cast<long long>(datos.count('\n')),
+                    static_cast<long long>(base), static_cast<long long>(generado), static_cast<double>(generado) / base,
+                    cpu, static_cast<long long>(QFileInfo(salida).size()));
         // The envelope (the zip's member, also its plain copy) must not change with the writer's speed.
         QFile envio(xml.strZELNET);
         envio.open(QIODevice::ReadOnly);

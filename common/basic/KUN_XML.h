@@ -8,6 +8,18 @@
 
 namespace kun {
 
+// The entity that stands for a character in an escaped value, or an empty view when the character
+// stands for itself: "&" -> "&amp;", "<" -> "&lt;", ">" -> "&gt;".
+inline QLatin1StringView entidadXML(QChar c)
+{
+    switch (c.unicode()) {
+    case '&': return QLatin1StringView("&amp;");
+    case '<': return QLatin1StringView("&lt;");
+    case '>': return QLatin1StringView("&gt;");
+    default: return {};
+    }
+}
+
 // The escaping of strEscaparXML, for writers that put the result straight into their own output:
 // calls texto(QStringView) for each run of characters kept as they are and entidad(QLatin1StringView)
 // for each entity, in the order of the text.
@@ -16,13 +28,9 @@ void EscaparXML(QStringView text, Texto&& texto, Entidad&& entidad)
 {
     qsizetype desde = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        QLatin1StringView e;
-        switch (text[i].unicode()) {
-        case '&': e = QLatin1StringView("&amp;"); break;
-        case '<': e = QLatin1StringView("&lt;"); break;
-        case '>': e = QLatin1StringView("&gt;"); break;
-        default: continue;
-        }
+        const QLatin1StringView e = entidadXML(text[i]);
+        if (e.isEmpty())
+            continue;
         if (i > desde)
             texto(text.mid(desde, i - desde));
         entidad(e);

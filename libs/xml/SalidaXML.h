@@ -37,6 +37,10 @@ public:
     explicit SalidaTexto(QString& s) : m_s(s) {}
     void marca(QLatin1StringView m) { m_s += m; }
     void texto(QStringView t) { m_s += t; }
+    void escapado(QStringView t)
+    {
+        kun::EscaparXML(t, [&](QStringView run) { m_s += run; }, [&](QLatin1StringView e) { m_s += e; });
+    }
 
 private:
     QString& m_s;
@@ -56,14 +60,34 @@ public:
     void texto(QStringView t)
     {
         char* d = espacio(t.size());
+        for (QChar c : t)
+            *d++ = byte(c);
+    }
+    // The text escaped (kun::entidadXML) and encoded in one pass.
+    void escapado(QStringView t)
+    {
+        // Room for the longest entity per character; what is left over is given back.
+        const qsizetype inicio = m_usado;
+        char* d = espacio(5 * t.size());
         for (QChar c : t) {
-            const char16_t u = c.unicode();
-            // ASCII is its own byte; anything else through the code page (one byte per character).
-            *d++ = u < 0x80 ? static_cast<char>(u) : cp1252::encode(QString(c)).at(0);
+            const QLatin1StringView e = kun::entidadXML(c);
+            if (e.isEmpty()) {
+                *d++ = byte(c);
+            } else {
+                std::memcpy(d, e.data(), static_cast<std::size_t>(e.size()));
+                d += e.size();
+            }
         }
+        m_usado = inicio + (d - (m_datos + inicio));
     }
 
 private:
+    // ASCII is its own byte; anything else goes through the code page (one byte per character).
+    static char byte(QChar c)
+    {
+        const char16_t u = c.unicode();
+        return u < 0x80 ? static_cast<char>(u) : cp1252::encode(QString(c)).at(0);
+    }
     char* espacio(qsizetype n)
     {
         if (m_usado + n > m_tope)
@@ -91,12 +115,6 @@ private:
 
 enum class Forma { Apertura, Cierre, Vacio, Valor };
 
-template <class Salida>
-void escapado(Salida& s, QStringView t)
-{
-    kun::EscaparXML(t, [&](QStringView run) { s.texto(run); }, [&](QLatin1StringView e) { s.marca(e); });
-}
-
 // One line without its end: opening ("<e a='v'>"), closing ("</e>"), empty ("<e a='v' />") or
 // valued ("<e a='v'>value</e>").
 template <class Salida>
@@ -118,8 +136,8 @@ void linea(Salida& s, Forma forma, Texto elemento, std::span<const Atributo> atr
         s.marca(QLatin1StringView(" "));
         s.texto(a.nombre);
         s.marca(QLatin1StringView("='"));
-        escapado(s, a.valor.a);
-        escapado(s, a.valor.b);
+        s.escapado(a.valor.a);
+        s.escapado(a.valor.b);
         s.marca(QLatin1StringView("'"));
     }
     if (forma == Forma::Vacio) {
@@ -128,7 +146,7 @@ void linea(Salida& s, Forma forma, Texto elemento, std::span<const Atributo> atr
     }
     s.marca(QLatin1StringView(">"));
     if (forma == Forma::Valor) {
-        escapado(s, valor);
+        s.escapado(valor);
         s.marca(QLatin1StringView("</"));
         nombre();
         s.marca(QLatin1StringView(">"));

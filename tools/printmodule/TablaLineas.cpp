@@ -3,6 +3,8 @@
 #include "ClsFormato.h"
 #include "core/vb.h"
 
+#include <algorithm>
+
 namespace kvm {
 
 CamposContados::CamposContados(const gfic::ClsFormato* formato)
@@ -21,15 +23,25 @@ CamposContados::CamposContados(const gfic::ClsFormato* formato)
         campo.inicio = c->lngPosicionInicial(1);
         campo.fijo = campo.inicio == c->lngPosicionInicial(2);
         campo.largo = c->lngLongRealCampo();
-        m_porContador.emplace(campo.contador, m_campos.size());
         m_campos.push_back(std::move(campo));
     }
+    if (m_campos.empty())
+        return;
+    const auto [menor, mayor] = std::minmax_element(m_campos.begin(), m_campos.end(),
+                                                    [](const Campo& a, const Campo& b) { return a.contador < b.contador; });
+    m_primero = menor->contador;
+    m_porContador.assign(static_cast<std::size_t>(std::int64_t(mayor->contador) - m_primero + 1), 0);
+    // The first field of a counter given twice answers for it.
+    for (std::size_t i = m_campos.size(); i-- > 0;)
+        m_porContador[static_cast<std::size_t>(m_campos[i].contador - m_primero)] = static_cast<std::uint32_t>(i + 1);
 }
 
 const CamposContados::Campo* CamposContados::buscar(std::int32_t contador) const
 {
-    const auto it = m_porContador.find(contador);
-    return it == m_porContador.end() ? nullptr : &m_campos[it->second];
+    const std::int64_t i = std::int64_t(contador) - m_primero;
+    if (i < 0 || i >= static_cast<std::int64_t>(m_porContador.size()) || m_porContador[static_cast<std::size_t>(i)] == 0)
+        return nullptr;
+    return &m_campos[m_porContador[static_cast<std::size_t>(i)] - 1];
 }
 
 QStringView CamposContados::valor(const Campo& c, const QString& linea, QString& retenido)

@@ -9,7 +9,6 @@
 #include <QStringView>
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace gfic {
@@ -41,7 +40,10 @@ public:
 
 private:
     std::vector<Campo> m_campos;
-    std::unordered_map<std::int32_t, std::size_t> m_porContador;
+    // Position in m_campos + 1 of each counter from m_primero on (0: none); a format's counters
+    // lie close together.
+    std::int32_t m_primero = 0;
+    std::vector<std::uint32_t> m_porContador;
 };
 
 // One data table of a declaration as the data file's lines (each with its format's fields); the
