@@ -10,7 +10,7 @@ namespace kun {
 
 // The entity that stands for a character in an escaped value, or an empty view when the character
 // stands for itself: "&" -> "&amp;", "<" -> "&lt;", ">" -> "&gt;".
-inline QLatin1StringView entidadXML(QChar c)
+constexpr QLatin1StringView entidadXML(QChar c)
 {
     switch (c.unicode()) {
     case '&': return QLatin1StringView("&amp;");

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringView>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <initializer_list>
 #include <optional>
@@ -70,6 +71,11 @@ public:
         const qsizetype inicio = m_usado;
         char* d = espacio(5 * t.size());
         for (QChar c : t) {
+            const char16_t u = c.unicode();
+            if (u < 0x80 && kAsciiLlano[u]) {
+                *d++ = static_cast<char>(u);
+                continue;
+            }
             const QLatin1StringView e = kun::entidadXML(c);
             if (e.isEmpty()) {
                 *d++ = byte(c);
@@ -82,6 +88,13 @@ public:
     }
 
 private:
+    // The ASCII characters that an escaped value keeps as they are.
+    static constexpr std::array<bool, 128> kAsciiLlano = [] {
+        std::array<bool, 128> llano{};
+        for (char16_t u = 0; u < 128; ++u)
+            llano[u] = kun::entidadXML(QChar(u)).isEmpty();
+        return llano;
+    }();
     // ASCII is its own byte; anything else goes through the code page (one byte per character).
     static char byte(QChar c)
     {
