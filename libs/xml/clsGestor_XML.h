@@ -3,8 +3,8 @@
 //
 // A client creates one instance per filing file, loads the format (booCargarFormato), adds the
 // declarations in the order they are numbered (AddDeclaracion), then generates the file once
-// (booGenerarFichero), which writes the XML filing file to a temporary file and wraps it in the
-// online-filing envelope (booCrearFicNet). Declarations are never cleared: a second
+// (booGenerarFichero), which puts the XML filing file together in memory and wraps it in the
+// online-filing envelope (booCrearFicNet), written once: its plain copy and the zip or plain output. Declarations are never cleared: a second
 // booGenerarFichero on the same instance writes them all again (and, the print-record files being
 // gone after the first, ends with "E3").
 //
