@@ -4,9 +4,9 @@
 // A client creates one instance per filing file, loads the format (booCargarFormato), adds the
 // declarations in the order they are numbered (AddDeclaracion), then generates the file once
 // (booGenerarFichero), which puts the XML filing file together in memory and wraps it in the
-// online-filing envelope (booCrearFicNet), written once: its plain copy and the zip or plain output. Declarations are never cleared: a second
-// booGenerarFichero on the same instance writes them all again (and, the print-record files being
-// gone after the first, ends with "E3").
+// online-filing envelope (booCrearFicNet), written once: its plain copy and the zip or plain
+// output. Declarations are never cleared: a second booGenerarFichero on the same instance writes
+// them all again (and, the print-record files being gone after the first, ends with "E3").
 //
 // Files are cp1252 text with CR LF line ends, without byte-order mark or XML declaration. Values
 // are written with "&", "<" and ">" escaped; readers restore them (kun::strDesescaparXML).
