@@ -371,3 +371,21 @@ TEST(MsgBox, RecorderEndsAnUnscriptedRetryLoop)
     EXPECT_EQ(tries, platform::MessageBoxRecorder::RunawayLimit);
     EXPECT_EQ(kvtest::boxes().last().answer, platform::vbCancel);
 }
+
+// UCase raises each UTF-16 unit on its own; text with nothing to raise comes back shared.
+TEST(VbText, UCaseRaisesEachUnitAndSharesTextAlreadyInCapitals)
+{
+    // Built at run time (not literals), so that sharing is visible.
+    const QString cases[] = {QString(), QString::fromUtf16(u"NIF_DECLARADO"), QString::fromUtf16(u"nif_declarado"),
+                             QString::fromUtf16(u"NIF_declarado"), QString::fromUtf16(u"AÑO"), QString::fromUtf16(u"año"),
+                             QString::fromUtf16(u"ß"), QString::fromUtf16(u"A\U00010428b"), QString::fromUtf16(u"123 _")};
+    for (const QString& s : cases) {
+        SCOPED_TRACE(s.toStdString());
+        QString expected = s;
+        for (QChar& c : expected)
+            c = c.toUpper();
+        const QString got = vb::UCase(s);
+        EXPECT_EQ(got, expected);
+        EXPECT_EQ(got.isSharedWith(s), expected == s && !s.isNull());
+    }
+}
