@@ -28,28 +28,40 @@ inline std::uint64_t load4(const char16_t* p)
     return w;
 }
 
+// The last one to three units, in the lanes load4 would give them.
 inline std::uint64_t loadTail(const char16_t* p, std::size_t n)
 {
     std::uint64_t w = 0;
-    std::memcpy(&w, p, n * sizeof(char16_t));
+    for (std::size_t k = 0; k < n; ++k)
+        w |= static_cast<std::uint64_t>(p[k]) << (16 * k);
     return w;
 }
 
+constexpr char16_t lowerAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
+
 // Hash of a key in folded form with ASCII letters lowered on the fly, so an ASCII key of any case
 // and the folded form of a non-ASCII key hash alike. Never 0: 0 marks an item without key.
-std::uint32_t foldedHash(QStringView s)
+// Tells through `ascii` whether every unit was ASCII (then the key is its own folded form).
+std::uint32_t foldedHash(QStringView s, bool* ascii = nullptr)
 {
     const char16_t* p = s.utf16();
     std::size_t n = static_cast<std::size_t>(s.size());
     std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+    std::uint64_t units = 0;
     for (; n >= 4; p += 4, n -= 4) {
-        h = (h ^ lowerAscii4(load4(p))) * 0xBF58476D1CE4E5B9ull;
+        const std::uint64_t w = load4(p);
+        units |= w;
+        h = (h ^ lowerAscii4(w)) * 0xBF58476D1CE4E5B9ull;
         h ^= h >> 32;
     }
     if (n > 0) {
-        h = (h ^ lowerAscii4(loadTail(p, n))) * 0xBF58476D1CE4E5B9ull;
+        const std::uint64_t w = loadTail(p, n);
+        units |= w;
+        h = (h ^ lowerAscii4(w)) * 0xBF58476D1CE4E5B9ull;
         h ^= h >> 32;
     }
+    if (ascii)
+        *ascii = (units & 0xFF80FF80FF80FF80ull) == 0;
     h ^= h >> 29;
     h *= 0x94D049BB133111EBull;
     h ^= h >> 32;
@@ -70,11 +82,9 @@ bool sameFolded(QStringView a, QStringView b)
         if (x != y && lowerAscii4(x) != lowerAscii4(y))
             return false;
     }
-    if (n > 0) {
-        const std::uint64_t x = loadTail(p, n), y = loadTail(q, n);
-        if (x != y && lowerAscii4(x) != lowerAscii4(y))
+    for (; n > 0; ++p, ++q, --n)
+        if (*p != *q && lowerAscii(*p) != lowerAscii(*q))
             return false;
-    }
     return true;
 }
 
@@ -94,14 +104,22 @@ std::size_t indexCapacityFor(std::size_t keys)
 struct Collection::Probe {
     explicit Probe(const QString& k) : key(k)
     {
-        if (!QtPrivate::isAscii(QStringView(k)))
+        bool ascii = true;
+        hash = foldedHash(k, &ascii);
+        if (!ascii) {
             folded = k.toCaseFolded();
-        hash = foldedHash(view());
+            hash = foldedHash(folded);
+        }
     }
     QStringView view() const { return folded.isEmpty() ? QStringView(key) : QStringView(folded); }
     bool matches(const Node& node) const
     {
-        return sameFolded(node.folded.isEmpty() ? QStringView(node.key) : QStringView(node.folded), view());
+        const QString& stored = node.folded.isEmpty() ? node.key : node.folded;
+        const QStringView wanted = view();
+        if (stored.size() != wanted.size())
+            return false;
+        // Keys often share their text with the stored one: then there is nothing to compare.
+        return stored.constData() == wanted.data() || sameFolded(stored, wanted);
     }
 
     const QString& key;
