@@ -11,17 +11,13 @@
 
 namespace gsql {
 
-QString clsConexionCampo::strNombreSQL() const
-{
-    return detail::strNombreSQL(m_strNombre);
-}
-
 bool clsConexionCampo::booCargarPropiedades(const QString& conexion, const QString& tabla, const kv::Collection& fila)
 {
     bool ok = false;
     vb::Trap t(QStringLiteral("Cargar Propiedades"));
     t.step([&] {
         m_strNombre = detail::strNormalizado(vb::CStr(fila.item(1)));
+        m_strNombreSQL = detail::strNombreSQL(m_strNombre);
         m_booClave = detail::strNormalizado(vb::CStr(fila.item(2))) == QLatin1String("S");
         m_strObjeto = detail::strNormalizado(vb::CStr(fila.item(3)));
         m_strPropiedad = detail::strNormalizado(vb::CStr(fila.item(4)));

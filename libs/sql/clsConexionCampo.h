@@ -19,8 +19,8 @@ public:
     bool booClave() const { return m_booClave; }
     const QString& strObjeto() const { return m_strObjeto; }
     const QString& strPropiedad() const { return m_strPropiedad; }
-    // "[" + name + "]".
-    QString strNombreSQL() const;
+    // "[" + name + "]", made once when the column is loaded.
+    const QString& strNombreSQL() const { return m_strNombreSQL; }
 
     // Reads CAMPO, CLAVE, OBJETO, PROPIEDAD, TIPO_BAS from the row (trimmed, upper-cased); a kind
     // other than TXT, NUM, FEC shows "Carga de Campo" and gives false.
@@ -33,6 +33,7 @@ public:
 
 private:
     QString m_strNombre;
+    QString m_strNombreSQL;
     QString m_strTipo;
     bool m_booClave = false;
     QString m_strObjeto;
