@@ -181,18 +181,20 @@ Rewritten rewrite(const QString& sql, Spans& tokens)
         return r;
     }
 
-    const auto word = [&](qsizetype i, const char* w) { return isWord(sql, tokens[i], QLatin1String(w)); };
+    const auto word = [&](qsizetype i, QLatin1String w) { return isWord(sql, tokens[i], w); };
+    static constexpr QLatin1String kFrom("FROM"), kInto("INTO"), kUpdate("UPDATE"), kIn("IN"), kIndex("INDEX"),
+        kSelect("SELECT");
     QVarLengthArray<Edit, 4> edits;
     const int count = static_cast<int>(tokens.size());
     // DELETE * FROM
-    if (r.firstWord == QLatin1String("DELETE") && count > 2 && isSymbol(sql, tokens[1], u'*') && word(2, "FROM"))
+    if (r.firstWord == QLatin1String("DELETE") && count > 2 && isSymbol(sql, tokens[1], u'*') && word(2, kFrom))
         edits.append({tokens[1].start, tokens[1].length, QString()});
 
     for (int i = 0; i < count; ++i) {
         const Span& t = tokens[i];
         // <INTO|UPDATE|FROM> name IN '<file>': the table of another database file.
         if (i >= 1 && i + 2 < count && (t.kind == Token::Word || t.kind == Token::QuotedName)
-            && (word(i - 1, "INTO") || word(i - 1, "UPDATE") || word(i - 1, "FROM")) && word(i + 1, "IN")
+            && (word(i - 1, kInto) || word(i - 1, kUpdate) || word(i - 1, kFrom)) && word(i + 1, kIn)
             && tokens[i + 2].kind == Token::String && r.attachPath.isEmpty()) {
             r.attachPath = tokenText(sql, tokens[i + 2]);
             edits.append({t.start, 0, QStringLiteral("kvext.")});
@@ -202,19 +204,19 @@ Rewritten rewrite(const QString& sql, Spans& tokens)
             continue;
         }
         // A column named INDEX written bare.
-        if (word(i, "INDEX"))
+        if (word(i, kIndex))
             edits.append({t.start, t.length, QLatin1Char('[') + spanView(sql, t).toString() + QLatin1Char(']')});
     }
 
     // INSERT INTO name [IN '<file>'] SELECT ...: no column list, so the columns are matched by name.
     if (r.firstWord == QLatin1String("INSERT")) {
         int i = 1;
-        while (i < count && !word(i, "INTO"))
+        while (i < count && !word(i, kInto))
             ++i;
         i += 2;  // past INTO and the name
-        if (i + 1 < count && word(i, "IN") && tokens[i + 1].kind == Token::String)
+        if (i + 1 < count && word(i, kIn) && tokens[i + 1].kind == Token::String)
             i += 2;
-        if (i < count && word(i, "SELECT"))
+        if (i < count && word(i, kSelect))
             r.insertSelectAt = tokens[i].start;
     }
 

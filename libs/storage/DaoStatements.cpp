@@ -46,21 +46,21 @@ bool comparison(QStringView sql, const Span& t)
     return jet::isWord(sql, t, QLatin1String("LIKE"));
 }
 
-// Binds a text as UTF-8; plain ASCII is copied without building a byte array.
-void bindText(sqlite3_stmt* st, int index, QStringView text)
+// Appends a text as UTF-8; plain ASCII is copied without building a byte array.
+void appendUtf8(QVarLengthArray<char, 1024>& out, QStringView text)
 {
-    QVarLengthArray<char, 256> ascii;
-    ascii.resize(text.size());
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         if (c >= 0x80) {
+            out.resize(at);
             const QByteArray utf8 = text.toUtf8();
-            sqlite3_bind_text(st, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+            out.append(utf8.constData(), utf8.size());
             return;
         }
-        ascii[i] = static_cast<char>(c);
+        out[at + i] = static_cast<char>(c);
     }
-    sqlite3_bind_text(st, index, ascii.constData(), static_cast<int>(ascii.size()), SQLITE_TRANSIENT);
 }
 
 // The value of a lifted text literal: its characters between the apostrophes when none is
@@ -180,53 +180,50 @@ QString liftLiterals(const QString& sql, QList<Literal>& literals)
     return out;
 }
 
-void StatementCache::reset(sqlite3_stmt* st)
+StatementCache::Entry* StatementCache::take(const QString& sql)
+{
+    const auto it = m_entries.find(sql);
+    if (it == m_entries.end() || it->second.busy)
+        return nullptr;
+    it->second.busy = true;
+    return &it->second;
+}
+
+void StatementCache::give(Entry& entry)
+{
+    sqlite3_reset(entry.st);
+    sqlite3_clear_bindings(entry.st);
+    entry.used = ++m_clock;
+    entry.busy = false;
+}
+
+void StatementCache::keep(const QString& sql, sqlite3_stmt* st, std::shared_ptr<const ColumnInfo> columns)
 {
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
-}
-
-StatementCache::Node StatementCache::take(const QString& sql)
-{
-    const auto it = m_entries.find(sql);
-    if (it == m_entries.end())
-        return {};
-    return m_entries.extract(it);
-}
-
-void StatementCache::give(Node node)
-{
-    reset(node.mapped().st);
-    node.mapped().used = ++m_clock;
-    const auto result = m_entries.insert(std::move(node));
-    if (!result.inserted)
-        sqlite3_finalize(result.node.mapped().st);
-}
-
-void StatementCache::give(const QString& sql, Entry entry)
-{
-    reset(entry.st);
     if (m_entries.count(sql) > 0) {
-        sqlite3_finalize(entry.st);
+        sqlite3_finalize(st);
         return;
     }
     if (m_entries.size() >= kLimit) {
-        auto oldest = m_entries.begin();
+        auto oldest = m_entries.end();
         for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
-            if (it->second.used < oldest->second.used)
+            if (!it->second.busy && (oldest == m_entries.end() || it->second.used < oldest->second.used))
                 oldest = it;
-        sqlite3_finalize(oldest->second.st);
-        m_entries.erase(oldest);
+        if (oldest != m_entries.end()) {
+            sqlite3_finalize(oldest->second.st);
+            m_entries.erase(oldest);
+        }
     }
-    entry.used = ++m_clock;
     // A copy of its own: the key must not share the caller's buffer.
-    m_entries.emplace(QString(sql.constData(), sql.size()), std::move(entry));
+    m_entries.emplace(QString(sql.constData(), sql.size()), Entry{st, ++m_clock, std::move(columns), false});
 }
 
 void StatementCache::clear()
 {
     for (const auto& e : m_entries)
-        sqlite3_finalize(e.second.st);
+        if (!e.second.busy)
+            sqlite3_finalize(e.second.st);
     m_entries.clear();
     ++m_generation;
 }
@@ -260,10 +257,10 @@ CachedStmt::CachedStmt(StatementCache& cache, sqlite3* db, const QString& sql, b
         appendShape(shape, sql, m_lifted);
     }
     const QString& key = m_lifted.isEmpty() ? sql : shape;
-    m_node = cache.take(key);
-    if (m_node) {
-        p = m_node.mapped().st;
-        m_columns = m_node.mapped().columns;
+    m_entry = cache.take(key);
+    if (m_entry) {
+        p = m_entry->st;
+        m_columns = m_entry->columns;
         m_fromCache = true;
         return;
     }
@@ -291,22 +288,32 @@ CachedStmt::~CachedStmt()
         sqlite3_finalize(p);
         return;
     }
-    if (m_node) {
-        m_node.mapped().columns = std::move(m_columns);
-        m_cache.give(std::move(m_node));
+    if (m_entry) {
+        m_entry->columns = std::move(m_columns);
+        m_cache.give(*m_entry);
     } else {
-        m_cache.give(m_key, StatementCache::Entry{p, 0, std::move(m_columns)});
+        m_cache.keep(m_key, p, std::move(m_columns));
     }
 }
 
 void CachedStmt::bindLiterals()
 {
+    // Every text is converted first, so that the buffer no longer moves when they are bound.
+    QVarLengthArray<std::pair<qsizetype, qsizetype>, 32> texts;
+    m_utf8.clear();
+    for (const LiftedSpan& l : m_lifted) {
+        const qsizetype at = m_utf8.size();
+        if (l.token.kind == Token::String)
+            withTextValue(m_sql, l.token, [&](QStringView v) { appendUtf8(m_utf8, v); });
+        else if (l.fraction)
+            appendUtf8(m_utf8, jet::spanView(m_sql, l.token));
+        texts.append({at, m_utf8.size() - at});
+    }
     for (int i = 0; i < m_lifted.size(); ++i) {
         const LiftedSpan& l = m_lifted[i];
-        if (l.token.kind == Token::String)
-            withTextValue(m_sql, l.token, [&](QStringView v) { bindText(p, i + 1, v); });
-        else if (l.fraction)
-            bindText(p, i + 1, jet::spanView(m_sql, l.token));
+        if (l.token.kind == Token::String || l.fraction)
+            sqlite3_bind_text(p, i + 1, m_utf8.constData() + texts[i].first, static_cast<int>(texts[i].second),
+                              SQLITE_STATIC);
         else
             sqlite3_bind_int64(p, i + 1, jet::spanView(m_sql, l.token).toLongLong());
     }

@@ -65,9 +65,9 @@ public:
         sqlite3_stmt* st = nullptr;
         quint64 used = 0;
         std::shared_ptr<const ColumnInfo> columns;
+        bool busy = false;  // taken by a run
     };
     using Map = std::unordered_map<QString, Entry, QStringKeyHash>;
-    using Node = Map::node_type;
 
     explicit StatementCache(sqlite3* db)
         : m_db(db)
@@ -77,12 +77,15 @@ public:
     StatementCache(const StatementCache&) = delete;
     StatementCache& operator=(const StatementCache&) = delete;
 
-    // The kept statement of a text, taken out of the cache while used (an empty node when none).
-    Node take(const QString& sql);
-    // Gives a statement back, reset and with its bindings cleared: a node taken, or a new one.
-    void give(Node node);
-    void give(const QString& sql, Entry entry);
-    // Finalizes every kept statement (before the schema changes or the connection closes).
+    // The kept statement of a text, marked taken while used (its entry stays where it is), or
+    // nullptr when none is kept or it is taken already.
+    Entry* take(const QString& sql);
+    // Gives a taken statement back, reset and with its bindings cleared.
+    void give(Entry& entry);
+    // Keeps a statement prepared by a run, reset and with its bindings cleared.
+    void keep(const QString& sql, sqlite3_stmt* st, std::shared_ptr<const ColumnInfo> columns);
+    // Finalizes every kept statement (before the schema changes or the connection closes); the
+    // ones taken are finalized by their runs.
     void clear();
     // Statements taken before the last clear() are not given back.
     quint64 generation() const { return m_generation; }
@@ -90,7 +93,6 @@ public:
     QString& shapeBuffer() { return m_shape; }
 
 private:
-    void reset(sqlite3_stmt* st);
     static constexpr int kLimit = 64;
     sqlite3* m_db;
     Map m_entries;
@@ -128,8 +130,10 @@ private:
     StatementCache& m_cache;
     QString m_sql;
     QString m_key;
-    StatementCache::Node m_node;
+    StatementCache::Entry* m_entry = nullptr;
     LiftedSpans m_lifted;
+    // The lifted texts as UTF-8, bound without a copy: they live as long as the run.
+    QVarLengthArray<char, 1024> m_utf8;
     std::shared_ptr<const ColumnInfo> m_columns;
     quint64 m_generation = 0;
     bool m_cacheable = false;
