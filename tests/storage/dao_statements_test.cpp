@@ -180,9 +180,12 @@ TEST(DaoStatements, LiftedTextsStoreWhatTheLiteralStores)
         QStringLiteral("''''x''"), QStringLiteral("IÑIGO ZURIÑE"), QStringLiteral("5 €"),
         QString::fromUtf8("\xF0\x9F\x98\x80 a"), QString(QChar(0xFEFF)) + QStringLiteral("x"),
         QString(QChar(0xFFFE)), QStringLiteral("12"), QStringLiteral("-0.50"), QString(QChar(0xD800)) };
-    for (const QString& v : valores) {
+    const int n = static_cast<int>(std::size(valores));
+    for (int i = 0; i < n; ++i) {
+        const QString& v = valores[i];
         SCOPED_TRACE(v.toStdString());
-        const QString lista = QStringLiteral("'%1', '%1', '%1'").arg(v);
+        // Its neighbours in the same statement: each value bound from its own place.
+        const QString lista = QStringLiteral("'%1', '%2', '%3'").arg(v, valores[(i + 1) % n], valores[(i + 5) % n]);
         db->execute(QStringLiteral("INSERT INTO T (K, X, N, S) VALUES ('kept', %1)").arg(lista));
         db->execute(QStringLiteral("INSERT INTO T (K, X, N, S) SELECT 'literal', %1").arg(lista));
         const auto rs = db->openRecordset(QStringLiteral(
@@ -191,10 +194,38 @@ TEST(DaoStatements, LiftedTextsStoreWhatTheLiteralStores)
             "typeof(a.S) = typeof(b.S)"));
         EXPECT_EQ(rs->value(0).toLong(), 1);
         // Compared as a lifted value, the text finds its row.
-        EXPECT_EQ(db->openRecordset(QStringLiteral("SELECT count(*) FROM T WHERE X = '%1'").arg(v))->value(0).toLong(),
+        EXPECT_EQ(db->openRecordset(QStringLiteral("SELECT count(*) FROM T WHERE X = '%1' AND S = '%2'")
+                                        .arg(v, valores[(i + 5) % n]))
+                      ->value(0)
+                      .toLong(),
             2);
         db->execute(QStringLiteral("DELETE FROM T"));
     }
+}
+
+// More shapes than are kept: the least recently used go, and every run still gets its own rows.
+TEST(DaoStatements, ShapesBeyondTheKeptOnesStillAnswer)
+{
+    kvtest::TempDir dir;
+    const auto db = dao::Database::open(
+        makeDatabase(dir, QStringLiteral("s.db"), QStringLiteral("CREATE TABLE T (K TEXT, N INTEGER);")), false, false);
+    {
+        dao::Transaction t(*db);
+        for (int i = 0; i < 100; ++i)
+            db->execute(QStringLiteral("INSERT INTO T (K, N) VALUES ('k%1', %1)").arg(i));
+        t.commit();
+    }
+    for (int vuelta = 0; vuelta < 3; ++vuelta)
+        for (int i = 0; i < 100; i += 3) {
+            // A shape of its own per i: the column list grows with i.
+            QString columnas = QStringLiteral("N");
+            for (int c = 0; c < i % 90; ++c)
+                columnas += QStringLiteral(", K");
+            const auto rs = db->openRecordset(QStringLiteral("SELECT %1 FROM T WHERE K = 'k%2'").arg(columnas).arg(i));
+            ASSERT_FALSE(rs->eof()) << i;
+            EXPECT_EQ(rs->value(0).toLong(), i);
+            EXPECT_EQ(rs->fieldCount(), 1 + i % 90);
+        }
 }
 
 // A kept statement's result columns follow the table when another connection changes it: by the
