@@ -34,12 +34,34 @@ bool clsConexionCampo::booCargarPropiedades(const QString& conexion, const QStri
     return ok;
 }
 
+const kv::Collection* InstanciasValores::de(const QString& objeto)
+{
+    if (!m_buscada || objeto != m_objeto) {
+        m_buscada = true;
+        m_objeto = objeto;
+        try {
+            m_instancia = m_valores.collection(objeto);
+        } catch (...) {
+            m_instancia.reset();
+        }
+    }
+    return m_instancia.get();
+}
+
 QString clsConexionCampo::strValorBAS(const kv::Collection& valores, gobj::clsgestorObjetos& gestor) const
+{
+    return strValorBAS(valores, gestor, nullptr);
+}
+
+QString clsConexionCampo::strValorBAS(const kv::Collection& valores, gobj::clsgestorObjetos& gestor,
+                                      const kv::Collection* instancia) const
 {
     kv::Variant valor;
     {
         vb::Trap t(QStringLiteral("strValorBAS"));
-        t.step([&] { valor = valores.collection(m_strObjeto)->item(m_strPropiedad); });
+        t.step([&] {
+            valor = instancia ? instancia->item(m_strPropiedad) : valores.collection(m_strObjeto)->item(m_strPropiedad);
+        });
     }
     const std::int32_t numero = gestor.lngNumero(m_strObjeto, m_strPropiedad);
     const QString texto = fcc::strMEM_BAS(valor, numero);

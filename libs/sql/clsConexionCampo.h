@@ -30,6 +30,9 @@ public:
     // be a number (else runtime error 13 is raised to the caller); TXT and FEC quoted with
     // apostrophes doubled.
     QString strValorBAS(const kv::Collection& valores, gobj::clsgestorObjetos& gestor) const;
+    // The same with the column's instance found already (nullptr: looked up in the values).
+    QString strValorBAS(const kv::Collection& valores, gobj::clsgestorObjetos& gestor,
+                        const kv::Collection* instancia) const;
 
 private:
     QString m_strNombre;
@@ -40,5 +43,23 @@ private:
     QString m_strPropiedad;
 };
 using CampoPtr = std::shared_ptr<clsConexionCampo>;
+
+// The instances of a statement's values by object name: the columns of one object, which follow
+// one another, look their instance up once. A name not found gives nullptr, so that the column's
+// own lookup reports it.
+class InstanciasValores {
+public:
+    explicit InstanciasValores(const kv::Collection& valores)
+        : m_valores(valores)
+    {
+    }
+    const kv::Collection* de(const QString& objeto);
+
+private:
+    const kv::Collection& m_valores;
+    QString m_objeto;
+    kv::CollectionPtr m_instancia;
+    bool m_buscada = false;
+};
 
 } // namespace gsql

@@ -75,10 +75,11 @@ QString clsConexionTabla::wherePorClave(const kv::Collection& valores, gobj::cls
 {
     QString texto = QStringLiteral(" WHERE ");
     const qsizetype inicio = texto.size();
+    InstanciasValores instancias(valores);
     for (const CampoPtr& c : m_campos) {
         if (!c->booClave())
             continue;
-        const QString literal = c->strValorBAS(valores, gestor);
+        const QString literal = c->strValorBAS(valores, gestor, instancias.de(c->strObjeto()));
         // An empty key would match no row: the change would be reported done without touching anything.
         if (exigirClave && literal == QLatin1String("NULL"))
             throw vb::Error(vb::errInvalidCall, QStringLiteral("La clave ") + c->strNombreSQL()
@@ -103,8 +104,9 @@ bool clsConexionTabla::booGenerarINSERT(const kv::Collection& valores, gobj::cls
         texto += m_strColumnas;
         texto += QLatin1String(") VALUES (");
         const qsizetype inicio = texto.size();
+        InstanciasValores instancias(valores);
         for (const CampoPtr& c : m_campos)
-            AgregarALista(texto, inicio, c->strValorBAS(valores, gestor), u", ");
+            AgregarALista(texto, inicio, c->strValorBAS(valores, gestor, instancias.de(c->strObjeto())), u", ");
         texto += QLatin1Char(')');
         sql = std::move(texto);
     });
@@ -124,9 +126,12 @@ bool clsConexionTabla::booGenerarUPDATE(const kv::Collection& valores, gobj::cls
         texto += m_strNombreSQL;
         texto += QLatin1String(" SET ");
         const qsizetype inicio = texto.size();
+        InstanciasValores instancias(valores);
         for (const CampoPtr& c : m_campos) {
             if (!c->booClave())
-                AgregarALista(texto, inicio, c->strNombreSQL() + QLatin1Char('=') + c->strValorBAS(valores, gestor),
+                AgregarALista(texto, inicio,
+                              c->strNombreSQL() + QLatin1Char('=')
+                                  + c->strValorBAS(valores, gestor, instancias.de(c->strObjeto())),
                               u", ");
         }
         texto += wherePorClave(valores, gestor, true);

@@ -16,9 +16,12 @@ namespace dao::jet {
 
 namespace {
 
-bool isWordChar(QChar c)
+inline bool isWordChar(QChar c)
 {
-    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '$';
+    return c.isLetterOrNumber();
 }
 
 // The text of a one-character symbol: ASCII ones shared, so that tokenizing allocates none.

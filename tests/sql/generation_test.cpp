@@ -283,3 +283,33 @@ TEST(Generacion, QuotedTextsDoubleEveryApostrophe)
             << t;
     }
 }
+
+// Values without the object: every column of it reports its own lookup, in every kind of request.
+TEST(Generacion, EveryColumnOfAMissingObjectReportsItsLookup)
+{
+    Loaded f;
+    ASSERT_TRUE(f.ok);
+    struct Caso {
+        const char* nombre;
+        bool (gsql::clsGestorConexSQL::*pedir)(const QString&, const kv::Collection&, gobj::clsgestorObjetos&,
+            kv::Collection&);
+        int cajas;
+    };
+    const Caso casos[] = {
+        { "INSERT", &gsql::clsGestorConexSQL::booGenerarINSERT, 3 },
+        { "UPDATE", &gsql::clsGestorConexSQL::booGenerarUPDATE, 3 },
+        { "SELECT", &gsql::clsGestorConexSQL::booGenerarSELECT, 1 },
+        { "DELETE", &gsql::clsGestorConexSQL::booGenerarDELETE, 1 },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        kvtest::boxes().clear();
+        kv::Collection sinObjeto;
+        kv::Collection sentencias;
+        (void)(f.sql.*c.pedir)(QStringLiteral("UNA_TABLA"), sinObjeto, f.objetos, sentencias);
+        int cajas = 0;
+        for (const auto& b : kvtest::boxes().boxes())
+            cajas += b.title == QStringLiteral("strValorBAS") ? 1 : 0;
+        EXPECT_EQ(cajas, c.cajas);
+    }
+}
