@@ -42,21 +42,23 @@ QString symbolText(QChar c)
 int stringEnd(QStringView sql, int i, QString* value)
 {
     const int n = static_cast<int>(sql.size());
-    while (i < n) {
-        if (sql.at(i) == QLatin1Char('\'')) {
-            if (i + 1 < n && sql.at(i + 1) == QLatin1Char('\'')) {
-                if (value)
-                    *value += QLatin1Char('\'');
-                i += 2;
-                continue;
-            }
-            return i + 1;
+    for (;;) {
+        const qsizetype q = sql.indexOf(QLatin1Char('\''), i);
+        if (q < 0) {
+            if (value)
+                *value += sql.mid(i);
+            return n;
         }
         if (value)
-            *value += sql.at(i);
-        ++i;
+            *value += sql.mid(i, q - i);
+        if (q + 1 < n && sql.at(q + 1) == QLatin1Char('\'')) {
+            if (value)
+                *value += QLatin1Char('\'');
+            i = static_cast<int>(q) + 2;
+            continue;
+        }
+        return static_cast<int>(q) + 1;
     }
-    return n;
 }
 
 } // namespace

@@ -39,8 +39,13 @@ inline QStringView spanView(QStringView sql, const Span& s) { return sql.mid(s.s
 // A word token spelling the given keyword, without regard to case.
 inline bool isWord(QStringView sql, const Span& s, QLatin1String word)
 {
-    return s.kind == Token::Word && s.length == word.size()
-           && spanView(sql, s).compare(word, Qt::CaseInsensitive) == 0;
+    if (s.kind != Token::Word || s.length != word.size())
+        return false;
+    // An ASCII first letter that differs decides at once; anything else is compared in full.
+    const char16_t first = sql.at(s.start).unicode();
+    if (first < 0x80 && (first | 0x20) != (static_cast<unsigned char>(word.at(0).toLatin1()) | 0x20))
+        return false;
+    return spanView(sql, s).compare(word, Qt::CaseInsensitive) == 0;
 }
 inline bool isSymbol(QStringView sql, const Span& s, char16_t symbol)
 {
