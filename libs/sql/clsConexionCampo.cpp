@@ -11,17 +11,13 @@
 
 namespace gsql {
 
-QString clsConexionCampo::strNombreSQL() const
-{
-    return detail::strNombreSQL(m_strNombre);
-}
-
 bool clsConexionCampo::booCargarPropiedades(const QString& conexion, const QString& tabla, const kv::Collection& fila)
 {
     bool ok = false;
     vb::Trap t(QStringLiteral("Cargar Propiedades"));
     t.step([&] {
         m_strNombre = detail::strNormalizado(vb::CStr(fila.item(1)));
+        m_strNombreSQL = detail::strNombreSQL(m_strNombre);
         m_booClave = detail::strNormalizado(vb::CStr(fila.item(2))) == QLatin1String("S");
         m_strObjeto = detail::strNormalizado(vb::CStr(fila.item(3)));
         m_strPropiedad = detail::strNormalizado(vb::CStr(fila.item(4)));
@@ -38,12 +34,34 @@ bool clsConexionCampo::booCargarPropiedades(const QString& conexion, const QStri
     return ok;
 }
 
+const kv::Collection* InstanciasValores::de(const QString& objeto)
+{
+    if (!m_buscada || objeto != m_objeto) {
+        m_buscada = true;
+        m_objeto = objeto;
+        try {
+            m_instancia = m_valores.collection(objeto);
+        } catch (...) {
+            m_instancia.reset();
+        }
+    }
+    return m_instancia.get();
+}
+
 QString clsConexionCampo::strValorBAS(const kv::Collection& valores, gobj::clsgestorObjetos& gestor) const
+{
+    return strValorBAS(valores, gestor, nullptr);
+}
+
+QString clsConexionCampo::strValorBAS(const kv::Collection& valores, gobj::clsgestorObjetos& gestor,
+                                      const kv::Collection* instancia) const
 {
     kv::Variant valor;
     {
         vb::Trap t(QStringLiteral("strValorBAS"));
-        t.step([&] { valor = valores.collection(m_strObjeto)->item(m_strPropiedad); });
+        t.step([&] {
+            valor = instancia ? instancia->item(m_strPropiedad) : valores.collection(m_strObjeto)->item(m_strPropiedad);
+        });
     }
     const std::int32_t numero = gestor.lngNumero(m_strObjeto, m_strPropiedad);
     const QString texto = fcc::strMEM_BAS(valor, numero);

@@ -19,8 +19,8 @@ public:
     bool booClave() const { return m_booClave; }
     const QString& strObjeto() const { return m_strObjeto; }
     const QString& strPropiedad() const { return m_strPropiedad; }
-    // "[" + name + "]".
-    QString strNombreSQL() const;
+    // "[" + name + "]", made once when the column is loaded.
+    const QString& strNombreSQL() const { return m_strNombreSQL; }
 
     // Reads CAMPO, CLAVE, OBJETO, PROPIEDAD, TIPO_BAS from the row (trimmed, upper-cased); a kind
     // other than TXT, NUM, FEC shows "Carga de Campo" and gives false.
@@ -30,14 +30,36 @@ public:
     // be a number (else runtime error 13 is raised to the caller); TXT and FEC quoted with
     // apostrophes doubled.
     QString strValorBAS(const kv::Collection& valores, gobj::clsgestorObjetos& gestor) const;
+    // The same with the column's instance found already (nullptr: looked up in the values).
+    QString strValorBAS(const kv::Collection& valores, gobj::clsgestorObjetos& gestor,
+                        const kv::Collection* instancia) const;
 
 private:
     QString m_strNombre;
+    QString m_strNombreSQL;
     QString m_strTipo;
     bool m_booClave = false;
     QString m_strObjeto;
     QString m_strPropiedad;
 };
 using CampoPtr = std::shared_ptr<clsConexionCampo>;
+
+// The instances of a statement's values by object name: the columns of one object, which follow
+// one another, look their instance up once. A name not found gives nullptr, so that the column's
+// own lookup reports it.
+class InstanciasValores {
+public:
+    explicit InstanciasValores(const kv::Collection& valores)
+        : m_valores(valores)
+    {
+    }
+    const kv::Collection* de(const QString& objeto);
+
+private:
+    const kv::Collection& m_valores;
+    QString m_objeto;
+    kv::CollectionPtr m_instancia;
+    bool m_buscada = false;
+};
 
 } // namespace gsql

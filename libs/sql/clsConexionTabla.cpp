@@ -15,16 +15,6 @@ clsConexionTabla::clsConexionTabla()
 {
 }
 
-QString clsConexionTabla::strNombreSQL() const
-{
-    return detail::strNombreSQL(m_strNombre);
-}
-
-CampoPtr clsConexionTabla::campo(int i) const
-{
-    return m_colCamposTabla->item(i).toObjectAs<clsConexionCampo>();
-}
-
 QString clsConexionTabla::strNombreCampoBas(const QString& objeto, const QString& propiedad) const
 {
     for (int i = 1; i <= m_colCamposTabla->count(); ++i) {
@@ -41,8 +31,11 @@ bool clsConexionTabla::booCargarTabla(const QString& conexion, const QString& ta
     vb::Trap t(QStringLiteral("Cargar Tabla"));
     t.step([&] {
         m_colCamposTabla->clear();
+        m_campos.clear();
+        m_strColumnas.clear();
         m_strConexion = conexion;
         m_strNombre = detail::strNormalizado(tabla);
+        m_strNombreSQL = detail::strNombreSQL(m_strNombre);
         while (ok && filas.count() > 0) {
             const kv::CollectionPtr fila = filas.collection(1);
             auto c = std::make_shared<clsConexionCampo>();
@@ -53,6 +46,8 @@ bool clsConexionTabla::booCargarTabla(const QString& conexion, const QString& ta
                 break;
             }
             m_colCamposTabla->add(c, c->strNombre());
+            m_campos.push_back(c);
+            AgregarALista(m_strColumnas, 0, c->strNombreSQL(), u", ");
         }
     });
     return ok && t.ok();
@@ -60,30 +55,39 @@ bool clsConexionTabla::booCargarTabla(const QString& conexion, const QString& ta
 
 QString clsConexionTabla::strAgregarALista(const QString& lista, const QString& elemento, const QString& separador)
 {
-    const QString l = vb::Trim(lista);
+    QString l = vb::Trim(lista);
+    AgregarALista(l, 0, elemento, separador);
+    return l;
+}
+
+void clsConexionTabla::AgregarALista(QString& texto, qsizetype inicio, const QString& elemento, QStringView separador)
+{
     const QString e = vb::Trim(elemento);
     if (e.isEmpty())
-        return l;
-    return l.isEmpty() ? e : l + separador + e;
+        return;
+    if (texto.size() > inicio)
+        texto += separador;
+    texto += e;
 }
 
 QString clsConexionTabla::wherePorClave(const kv::Collection& valores, gobj::clsgestorObjetos& gestor,
                                         bool exigirClave) const
 {
-    QString pares;
-    for (int i = 1; i <= m_colCamposTabla->count(); ++i) {
-        const CampoPtr c = campo(i);
+    QString texto = QStringLiteral(" WHERE ");
+    const qsizetype inicio = texto.size();
+    InstanciasValores instancias(valores);
+    for (const CampoPtr& c : m_campos) {
         if (!c->booClave())
             continue;
-        const QString literal = c->strValorBAS(valores, gestor);
+        const QString literal = c->strValorBAS(valores, gestor, instancias.de(c->strObjeto()));
         // An empty key would match no row: the change would be reported done without touching anything.
         if (exigirClave && literal == QLatin1String("NULL"))
             throw vb::Error(vb::errInvalidCall, QStringLiteral("La clave ") + c->strNombreSQL()
                                                     + QStringLiteral(" de la tabla ") + strNombreSQL()
                                                     + QStringLiteral(" no tiene valor."));
-        pares = strAgregarALista(pares, c->strNombreSQL() + QLatin1Char('=') + literal, QStringLiteral(" AND "));
+        AgregarALista(texto, inicio, c->strNombreSQL() + QLatin1Char('=') + literal, u" AND ");
     }
-    return QStringLiteral(" WHERE ") + pares;
+    return texto;
 }
 
 bool clsConexionTabla::booGenerarINSERT(const kv::Collection& valores, gobj::clsgestorObjetos& gestor, QString& sql) const
@@ -91,14 +95,20 @@ bool clsConexionTabla::booGenerarINSERT(const kv::Collection& valores, gobj::cls
     sql.clear();
     vb::Trap t(QStringLiteral("Generar Insert"));
     t.step([&] {
-        QString nombres, literales;
-        for (int i = 1; i <= m_colCamposTabla->count(); ++i) {
-            const CampoPtr c = campo(i);
-            nombres = strAgregarALista(nombres, c->strNombreSQL(), QStringLiteral(", "));
-            literales = strAgregarALista(literales, c->strValorBAS(valores, gestor), QStringLiteral(", "));
-        }
-        sql = QStringLiteral("INSERT INTO ") + strNombreSQL() + QStringLiteral(" (") + nombres + QStringLiteral(") VALUES (")
-              + literales + QLatin1Char(')');
+        // One text, sized for the usual literals, with the kept column list.
+        QString texto;
+        texto.reserve(40 + m_strNombreSQL.size() + 2 * m_strColumnas.size());
+        texto += QLatin1String("INSERT INTO ");
+        texto += m_strNombreSQL;
+        texto += QLatin1String(" (");
+        texto += m_strColumnas;
+        texto += QLatin1String(") VALUES (");
+        const qsizetype inicio = texto.size();
+        InstanciasValores instancias(valores);
+        for (const CampoPtr& c : m_campos)
+            AgregarALista(texto, inicio, c->strValorBAS(valores, gestor, instancias.de(c->strObjeto())), u", ");
+        texto += QLatin1Char(')');
+        sql = std::move(texto);
     });
     if (t.failed())
         sql.clear();
@@ -110,15 +120,22 @@ bool clsConexionTabla::booGenerarUPDATE(const kv::Collection& valores, gobj::cls
     sql.clear();
     vb::Trap t(QStringLiteral("Generar Update"));
     t.step([&] {
-        QString pares;
-        for (int i = 1; i <= m_colCamposTabla->count(); ++i) {
-            const CampoPtr c = campo(i);
+        QString texto;
+        texto.reserve(40 + m_strNombreSQL.size() + 2 * m_strColumnas.size());
+        texto += QLatin1String("UPDATE ");
+        texto += m_strNombreSQL;
+        texto += QLatin1String(" SET ");
+        const qsizetype inicio = texto.size();
+        InstanciasValores instancias(valores);
+        for (const CampoPtr& c : m_campos) {
             if (!c->booClave())
-                pares = strAgregarALista(pares, c->strNombreSQL() + QLatin1Char('=') + c->strValorBAS(valores, gestor),
-                                         QStringLiteral(", "));
+                AgregarALista(texto, inicio,
+                              c->strNombreSQL() + QLatin1Char('=')
+                                  + c->strValorBAS(valores, gestor, instancias.de(c->strObjeto())),
+                              u", ");
         }
-        const QString where = wherePorClave(valores, gestor, true);
-        sql = QStringLiteral("UPDATE ") + strNombreSQL() + QStringLiteral(" SET ") + pares + where;
+        texto += wherePorClave(valores, gestor, true);
+        sql = std::move(texto);
     });
     if (t.failed())
         sql.clear();
@@ -130,10 +147,7 @@ bool clsConexionTabla::booGenerarSELECT(const kv::Collection& valores, gobj::cls
     sql.clear();
     vb::Trap t(QStringLiteral("Generar Select"));
     t.step([&] {
-        QString nombres;
-        for (int i = 1; i <= m_colCamposTabla->count(); ++i)
-            nombres = strAgregarALista(nombres, campo(i)->strNombreSQL(), QStringLiteral(", "));
-        sql = QStringLiteral("SELECT ") + nombres + QStringLiteral(" FROM ") + strNombreSQL()
+        sql = QStringLiteral("SELECT ") + m_strColumnas + QStringLiteral(" FROM ") + m_strNombreSQL
               + wherePorClave(valores, gestor, false);
     });
     if (t.failed())

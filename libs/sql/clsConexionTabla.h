@@ -5,6 +5,7 @@
 #include "core/Collection.h"
 
 #include <QString>
+#include <vector>
 
 namespace gobj {
 class clsgestorObjetos;
@@ -18,7 +19,8 @@ public:
 
     const QString& strNombre() const { return m_strNombre; }
     const QString& strConexion() const { return m_strConexion; }
-    QString strNombreSQL() const;
+    // "[" + name + "]", made once when the table is loaded.
+    const QString& strNombreSQL() const { return m_strNombreSQL; }
     const kv::Collection& colCamposTabla() const { return *m_colCamposTabla; }
     // The name of the first column bound to the object and property (exact comparison); "".
     QString strNombreCampoBas(const QString& objeto, const QString& propiedad) const;
@@ -42,15 +44,21 @@ public:
     // The list with the element appended after the separator (both trimmed; an empty element
     // leaves the list as it is).
     static QString strAgregarALista(const QString& lista, const QString& elemento, const QString& separador);
+    // The same rule in place, for a trimmed list that starts at `inicio` of the text.
+    static void AgregarALista(QString& texto, qsizetype inicio, const QString& elemento, QStringView separador);
 
 private:
-    CampoPtr campo(int i) const;
+    const CampoPtr& campo(int i) const { return m_campos[static_cast<std::size_t>(i - 1)]; }
     // " WHERE " + the key pairs; a key whose literal is NULL fails with runtime error 5.
     QString wherePorClave(const kv::Collection& valores, gobj::clsgestorObjetos& gestor, bool exigirClave) const;
 
     kv::CollectionPtr m_colCamposTabla;
+    // The columns of m_colCamposTabla in order, and their bracketed names joined by ", ".
+    std::vector<CampoPtr> m_campos;
+    QString m_strColumnas;
     QString m_strConexion;
     QString m_strNombre;
+    QString m_strNombreSQL;
 };
 using TablaPtr = std::shared_ptr<clsConexionTabla>;
 

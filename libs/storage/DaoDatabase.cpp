@@ -70,8 +70,10 @@ void prepareOne(sqlite3* db, const QString& sql, Stmt& st)
         fail(db);
     }
     const QString rest = QString::fromUtf8(tail, static_cast<int>(utf8.constData() + utf8.size() - tail));
-    for (const jet::Token& t : jet::tokenize(rest))
-        if (!(t.kind == jet::Token::Symbol && t.text == QLatin1String(";")))
+    jet::Spans tokens;
+    jet::scan(rest, tokens);
+    for (const jet::Span& t : tokens)
+        if (!jet::isSymbol(rest, t, u';'))
             throw engineError(errTextAfterStatement);
     if (!st.p)
         throw engineError(errInvalidSql);
@@ -454,7 +456,8 @@ void Database::close()
 void Database::execute(const QString& sql, const Parameters& parameters)
 {
     requireOpen(m_db);
-    const jet::Rewritten rw = jet::rewrite(sql);
+    jet::Spans tokens;
+    const jet::Rewritten rw = jet::rewrite(sql, tokens);
     const bool isDelete = rw.firstWord == QLatin1String("DELETE");
     AttachGuard attach(m_db, rw.attachPath);
     QString text = rw.sql;
@@ -477,7 +480,8 @@ void Database::execute(const QString& sql, const Parameters& parameters)
     const bool cacheable = dml && rw.attachPath.isEmpty() && rw.insertSelectAt < 0;
     if (!dml)
         statements().clear();
-    detail::CachedStmt st(statements(), m_db, text, cacheable, parameters.isEmpty());
+    // A cacheable text is the rewritten one, whose tokens are known.
+    detail::CachedStmt st(statements(), m_db, text, cacheable, parameters.isEmpty(), cacheable ? &tokens : nullptr);
     if (sqlite3_column_count(st.p) > 0 && sqlite3_stmt_readonly(st.p))
         throw engineError(errSelectInExecute);
     if (st.lifted())
@@ -504,11 +508,12 @@ RecordsetPtr Database::openRecordset(const QString& sql, const Parameters& param
 RecordsetPtr Database::query(const QString& sql, const Parameters& parameters, bool translate)
 {
     requireOpen(m_db);
-    const jet::Rewritten rw = translate ? jet::rewrite(sql) : jet::Rewritten{sql, {}, {}, -1};
+    jet::Spans tokens;
+    const jet::Rewritten rw = translate ? jet::rewrite(sql, tokens) : jet::Rewritten{sql, {}, {}, -1};
     AttachGuard attach(m_db, rw.attachPath);
     const bool cacheable = rw.attachPath.isEmpty()
                            && (rw.firstWord == QLatin1String("SELECT") || rw.firstWord == QLatin1String("WITH"));
-    detail::CachedStmt st(statements(), m_db, rw.sql, cacheable, parameters.isEmpty());
+    detail::CachedStmt st(statements(), m_db, rw.sql, cacheable, parameters.isEmpty(), translate ? &tokens : nullptr);
     const int columns = sqlite3_column_count(st.p);
     if (columns == 0)
         throw engineError(errInvalidOperation);
@@ -517,19 +522,29 @@ RecordsetPtr Database::query(const QString& sql, const Parameters& parameters, b
     else
         bindAll(st.p, parameters);
     auto rs = std::make_shared<Recordset>();
-    std::vector<Kind> kinds;
-    for (int i = 0; i < columns; ++i) {
-        rs->m_names.append(QString::fromUtf8(sqlite3_column_name(st.p, i)));
-        const char* declared = sqlite3_column_decltype(st.p, i);
-        rs->m_types.append(declared ? QString::fromUtf8(declared) : QString());
-        kinds.push_back(kindOf(rs->m_types.last()));
+    // The result columns are read once per prepared statement and kept with it.
+    std::shared_ptr<const detail::ColumnInfo> info = st.columns();
+    if (!info) {
+        auto read = std::make_shared<detail::ColumnInfo>();
+        for (int i = 0; i < columns; ++i) {
+            read->names.append(QString::fromUtf8(sqlite3_column_name(st.p, i)));
+            const char* declared = sqlite3_column_decltype(st.p, i);
+            read->types.append(declared ? QString::fromUtf8(declared) : QString());
+            read->kinds.push_back(static_cast<int>(kindOf(read->types.last())));
+        }
+        read->reprepared = sqlite3_stmt_status(st.p, SQLITE_STMTSTATUS_REPREPARE, 0);
+        info = read;
+        st.keepColumns(info);
     }
+    rs->m_names = info->names;
+    rs->m_types = info->types;
+    const std::vector<int>& kinds = info->kinds;
     int rc;
     while ((rc = sqlite3_step(st.p)) == SQLITE_ROW) {
         std::vector<kv::Variant> row;
         row.reserve(static_cast<std::size_t>(columns));
         for (int i = 0; i < columns; ++i)
-            row.push_back(columnValue(st.p, i, kinds[static_cast<std::size_t>(i)]));
+            row.push_back(columnValue(st.p, i, static_cast<Kind>(kinds[static_cast<std::size_t>(i)])));
         rs->m_rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) {

@@ -16,9 +16,12 @@ namespace dao::jet {
 
 namespace {
 
-bool isWordChar(QChar c)
+inline bool isWordChar(QChar c)
 {
-    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '$';
+    return c.isLetterOrNumber();
 }
 
 // The text of a one-character symbol: ASCII ones shared, so that tokenizing allocates none.
@@ -33,11 +36,36 @@ QString symbolText(QChar c)
     return c.unicode() < 128 ? table[c.unicode()] : QString(c);
 }
 
+// From just after an opening apostrophe: the position after the closing one (the end of the
+// text when it is missing). A doubled apostrophe stands for one; the value goes to `value` when
+// given.
+int stringEnd(QStringView sql, int i, QString* value)
+{
+    const int n = static_cast<int>(sql.size());
+    for (;;) {
+        const qsizetype q = sql.indexOf(QLatin1Char('\''), i);
+        if (q < 0) {
+            if (value)
+                *value += sql.mid(i);
+            return n;
+        }
+        if (value)
+            *value += sql.mid(i, q - i);
+        if (q + 1 < n && sql.at(q + 1) == QLatin1Char('\'')) {
+            if (value)
+                *value += QLatin1Char('\'');
+            i = static_cast<int>(q) + 2;
+            continue;
+        }
+        return static_cast<int>(q) + 1;
+    }
+}
+
 } // namespace
 
-QList<Token> tokenize(const QString& sql)
+void scan(QStringView sql, Spans& out)
 {
-    QList<Token> out;
+    out.clear();
     const int n = static_cast<int>(sql.size());
     int i = 0;
     while (i < n) {
@@ -52,59 +80,64 @@ QList<Token> tokenize(const QString& sql)
             continue;
         }
         if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
-            const int e = sql.indexOf(QStringLiteral("*/"), i + 2);
-            i = e < 0 ? n : e + 2;
+            const qsizetype e = sql.indexOf(QStringLiteral("*/"), i + 2);
+            i = e < 0 ? n : static_cast<int>(e) + 2;
             continue;
         }
         const int start = i;
+        Token::Kind kind = Token::Symbol;
         if (c == QLatin1Char('\'')) {
-            QString value;
-            ++i;
-            while (i < n) {
-                if (sql.at(i) == QLatin1Char('\'')) {
-                    if (i + 1 < n && sql.at(i + 1) == QLatin1Char('\'')) {
-                        value += QLatin1Char('\'');
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                value += sql.at(i++);
-            }
-            out.append({Token::String, start, i - start, value});
-            continue;
-        }
-        if (c == QLatin1Char('[') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
+            kind = Token::String;
+            i = stringEnd(sql, i + 1, nullptr);
+        } else if (c == QLatin1Char('[') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
             const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
-            const int e = sql.indexOf(close, i + 1);
-            i = e < 0 ? n : e + 1;
-            out.append({Token::QuotedName, start, i - start, sql.mid(start + 1, i - start - 2)});
-            continue;
-        }
-        if ((c == QLatin1Char(':') || c == QLatin1Char('@') || c == QLatin1Char('$')) && i + 1 < n
-            && isWordChar(sql.at(i + 1))) {
+            const qsizetype e = sql.indexOf(close, i + 1);
+            i = e < 0 ? n : static_cast<int>(e) + 1;
+            kind = Token::QuotedName;
+        } else if ((c == QLatin1Char(':') || c == QLatin1Char('@') || c == QLatin1Char('$')) && i + 1 < n
+                   && isWordChar(sql.at(i + 1))) {
             ++i;
             while (i < n && isWordChar(sql.at(i)))
                 ++i;
-            out.append({Token::Parameter, start, i - start, sql.mid(start + 1, i - start - 1)});
-            continue;
-        }
-        if (c.isDigit() || (c == QLatin1Char('.') && i + 1 < n && sql.at(i + 1).isDigit())) {
+            kind = Token::Parameter;
+        } else if (c.isDigit() || (c == QLatin1Char('.') && i + 1 < n && sql.at(i + 1).isDigit())) {
             while (i < n && (sql.at(i).isLetterOrNumber() || sql.at(i) == QLatin1Char('.')))
                 ++i;
-            out.append({Token::Number, start, i - start, sql.mid(start, i - start)});
-            continue;
-        }
-        if (isWordChar(c)) {
+            kind = Token::Number;
+        } else if (isWordChar(c)) {
             while (i < n && isWordChar(sql.at(i)))
                 ++i;
-            out.append({Token::Word, start, i - start, sql.mid(start, i - start)});
-            continue;
+            kind = Token::Word;
+        } else {
+            ++i;
         }
-        ++i;
-        out.append({Token::Symbol, start, 1, symbolText(c)});
+        out.append({kind, start, i - start});
     }
+}
+
+QString tokenText(QStringView sql, const Span& s)
+{
+    switch (s.kind) {
+    case Token::String: {
+        QString value;
+        stringEnd(sql.left(s.start + s.length), s.start + 1, &value);
+        return value;
+    }
+    case Token::QuotedName: return sql.mid(s.start + 1, s.length - 2).toString();
+    case Token::Parameter: return sql.mid(s.start + 1, s.length - 1).toString();
+    case Token::Symbol: return symbolText(sql.at(s.start));
+    default: return spanView(sql, s).toString();
+    }
+}
+
+QList<Token> tokenize(const QString& sql)
+{
+    Spans spans;
+    scan(sql, spans);
+    QList<Token> out;
+    out.reserve(spans.size());
+    for (const Span& s : spans)
+        out.append({s.kind, s.start, s.length, tokenText(sql, s)});
     return out;
 }
 
@@ -116,17 +149,35 @@ struct Edit {
     QString with;
 };
 
+// The statement's first word in upper case; the usual ones shared, so that no text is made.
+QString upperFirstWord(QStringView sql, const Span& s)
+{
+    static const char* const words[] = {"SELECT", "INSERT", "UPDATE", "DELETE", "WITH"};
+    static const QString known[] = {QStringLiteral("SELECT"), QStringLiteral("INSERT"), QStringLiteral("UPDATE"),
+                                    QStringLiteral("DELETE"), QStringLiteral("WITH")};
+    for (int i = 0; i < 5; ++i)
+        if (isWord(sql, s, QLatin1String(words[i])))
+            return known[i];
+    return spanView(sql, s).toString().toUpper();
+}
+
 } // namespace
 
 Rewritten rewrite(const QString& sql)
 {
+    Spans spans;
+    return rewrite(sql, spans);
+}
+
+Rewritten rewrite(const QString& sql, Spans& tokens)
+{
     Rewritten r;
-    const QList<Token> tokens = tokenize(sql);
+    scan(sql, tokens);
     if (tokens.isEmpty()) {
         r.sql = sql;
         return r;
     }
-    r.firstWord = tokens.first().kind == Token::Word ? tokens.first().text.toUpper() : QString();
+    r.firstWord = tokens.first().kind == Token::Word ? upperFirstWord(sql, tokens.first()) : QString();
     const bool dml = r.firstWord == QLatin1String("SELECT") || r.firstWord == QLatin1String("INSERT")
                      || r.firstWord == QLatin1String("UPDATE") || r.firstWord == QLatin1String("DELETE")
                      || r.firstWord == QLatin1String("WITH");
@@ -135,20 +186,22 @@ Rewritten rewrite(const QString& sql)
         return r;
     }
 
-    QList<Edit> edits;
+    const auto word = [&](qsizetype i, QLatin1String w) { return isWord(sql, tokens[i], w); };
+    static constexpr QLatin1String kFrom("FROM"), kInto("INTO"), kUpdate("UPDATE"), kIn("IN"), kIndex("INDEX"),
+        kSelect("SELECT");
+    QVarLengthArray<Edit, 4> edits;
     const int count = static_cast<int>(tokens.size());
     // DELETE * FROM
-    if (r.firstWord == QLatin1String("DELETE") && count > 2 && tokens[1].kind == Token::Symbol
-        && tokens[1].text == QLatin1String("*") && isWord(tokens[2], "FROM"))
+    if (r.firstWord == QLatin1String("DELETE") && count > 2 && isSymbol(sql, tokens[1], u'*') && word(2, kFrom))
         edits.append({tokens[1].start, tokens[1].length, QString()});
 
     for (int i = 0; i < count; ++i) {
-        const Token& t = tokens[i];
+        const Span& t = tokens[i];
         // <INTO|UPDATE|FROM> name IN '<file>': the table of another database file.
-        if (i >= 1 && i + 2 < count && isName(t) && (isWord(tokens[i - 1], "INTO") || isWord(tokens[i - 1], "UPDATE")
-                                                     || isWord(tokens[i - 1], "FROM"))
-            && isWord(tokens[i + 1], "IN") && tokens[i + 2].kind == Token::String && r.attachPath.isEmpty()) {
-            r.attachPath = tokens[i + 2].text;
+        if (i >= 1 && i + 2 < count && (t.kind == Token::Word || t.kind == Token::QuotedName)
+            && (word(i - 1, kInto) || word(i - 1, kUpdate) || word(i - 1, kFrom)) && word(i + 1, kIn)
+            && tokens[i + 2].kind == Token::String && r.attachPath.isEmpty()) {
+            r.attachPath = tokenText(sql, tokens[i + 2]);
             edits.append({t.start, 0, QStringLiteral("kvext.")});
             edits.append({tokens[i + 1].start, tokens[i + 2].start + tokens[i + 2].length - tokens[i + 1].start,
                           QString()});
@@ -156,22 +209,26 @@ Rewritten rewrite(const QString& sql)
             continue;
         }
         // A column named INDEX written bare.
-        if (isWord(t, "INDEX"))
-            edits.append({t.start, t.length, QStringLiteral("[") + t.text + QStringLiteral("]")});
+        if (word(i, kIndex))
+            edits.append({t.start, t.length, QLatin1Char('[') + spanView(sql, t).toString() + QLatin1Char(']')});
     }
 
     // INSERT INTO name [IN '<file>'] SELECT ...: no column list, so the columns are matched by name.
     if (r.firstWord == QLatin1String("INSERT")) {
         int i = 1;
-        while (i < count && !isWord(tokens[i], "INTO"))
+        while (i < count && !word(i, kInto))
             ++i;
         i += 2;  // past INTO and the name
-        if (i + 1 < count && isWord(tokens[i], "IN") && tokens[i + 1].kind == Token::String)
+        if (i + 1 < count && word(i, kIn) && tokens[i + 1].kind == Token::String)
             i += 2;
-        if (i < count && isWord(tokens[i], "SELECT"))
+        if (i < count && word(i, kSelect))
             r.insertSelectAt = tokens[i].start;
     }
 
+    if (edits.isEmpty()) {
+        r.sql = sql;
+        return r;
+    }
     // Apply the edits from the end so offsets stay valid; track where SELECT moved.
     std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.start > b.start; });
     QString out = sql;
@@ -183,6 +240,7 @@ Rewritten rewrite(const QString& sql)
     }
     r.insertSelectAt = selectAt;
     r.sql = out;
+    scan(r.sql, tokens);
     return r;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
+#include <QVarLengthArray>
 
 struct sqlite3;
 
@@ -19,6 +21,36 @@ struct Token {
 
 // Tokens of a statement; blanks and comments are skipped.
 QList<Token> tokenize(const QString& sql);
+
+// A token as a place in the text, without a copy of its characters: what the statement path
+// reads for every statement run.
+struct Span {
+    Token::Kind kind;
+    int start;
+    int length;
+};
+using Spans = QVarLengthArray<Span, 256>;
+
+// The tokens of a statement as places in the text (the same tokens tokenize() gives).
+void scan(QStringView sql, Spans& out);
+// The text of a token as tokenize() gives it (for a String: the value, apostrophes undoubled).
+QString tokenText(QStringView sql, const Span& s);
+inline QStringView spanView(QStringView sql, const Span& s) { return sql.mid(s.start, s.length); }
+// A word token spelling the given keyword, without regard to case.
+inline bool isWord(QStringView sql, const Span& s, QLatin1String word)
+{
+    if (s.kind != Token::Word || s.length != word.size())
+        return false;
+    // An ASCII first letter that differs decides at once; anything else is compared in full.
+    const char16_t first = sql.at(s.start).unicode();
+    if (first < 0x80 && (first | 0x20) != (static_cast<unsigned char>(word.at(0).toLatin1()) | 0x20))
+        return false;
+    return spanView(sql, s).compare(word, Qt::CaseInsensitive) == 0;
+}
+inline bool isSymbol(QStringView sql, const Span& s, char16_t symbol)
+{
+    return s.kind == Token::Symbol && sql.at(s.start) == QChar(symbol);
+}
 
 // A word token spelling the given keyword, without regard to case.
 inline bool isWord(const Token& t, const char* word)
@@ -43,6 +75,9 @@ struct Rewritten {
 // "DELETE * FROM" -> "DELETE FROM"; "[T] IN '<file>'" -> kvext.[T]; a bare INDEX column name
 // quoted. LIKE needs no rewriting: the registered like() gives Jet's patterns.
 Rewritten rewrite(const QString& sql);
+// The same, leaving in `spans` the tokens of the rewritten text (scanned once when nothing was
+// rewritten, which is the usual case).
+Rewritten rewrite(const QString& sql, Spans& spans);
 
 // Parameter names (":NAME" without the colon) in order of first appearance, compared without
 // regard to case.

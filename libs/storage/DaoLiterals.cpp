@@ -7,9 +7,18 @@ namespace dao {
 
 QString quoteText(const QString& value)
 {
-    QString s = value;
-    s.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + s + QLatin1Char('\'');
+    // Built in one text: the value's runs, each apostrophe written twice.
+    QString out;
+    out.reserve(value.size() + 2);
+    out += QLatin1Char('\'');
+    qsizetype from = 0;
+    for (qsizetype at; (at = value.indexOf(QLatin1Char('\''), from)) >= 0; from = at + 1) {
+        out += QStringView(value).mid(from, at + 1 - from);
+        out += QLatin1Char('\'');
+    }
+    out += QStringView(value).mid(from);
+    out += QLatin1Char('\'');
+    return out;
 }
 
 bool isNumberLiteral(const QString& text)

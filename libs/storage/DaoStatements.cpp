@@ -12,9 +12,10 @@ namespace dao::detail {
 
 namespace {
 
+using jet::Span;
 using jet::Token;
 
-bool wholeNumber(const QString& text)
+bool wholeNumber(QStringView text)
 {
     if (text.isEmpty() || text.size() > 18)
         return false;
@@ -25,7 +26,7 @@ bool wholeNumber(const QString& text)
 }
 
 // Digits, a point and digits: a number with a fraction as SQLite reads it, with no exponent.
-bool decimalFraction(const QString& text)
+bool decimalFraction(QStringView text)
 {
     const qsizetype point = text.indexOf(QLatin1Char('.'));
     if (point < 1 || point == text.size() - 1 || text.size() > 40)
@@ -38,136 +39,199 @@ bool decimalFraction(const QString& text)
 
 // A token after which a literal is the value compared with: the last character of =, <>, !=,
 // <, >, <=, >= or the word LIKE.
-bool comparison(const Token& t)
+bool comparison(QStringView sql, const Span& t)
 {
     if (t.kind == Token::Symbol)
-        return t.text == QLatin1String("=") || t.text == QLatin1String("<") || t.text == QLatin1String(">");
-    return jet::isWord(t, "LIKE");
+        return jet::isSymbol(sql, t, u'=') || jet::isSymbol(sql, t, u'<') || jet::isSymbol(sql, t, u'>');
+    return jet::isWord(sql, t, QLatin1String("LIKE"));
+}
+
+// Appends a text as UTF-8; plain ASCII is copied without building a byte array.
+void appendUtf8(QVarLengthArray<char, 1024>& out, QStringView text)
+{
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80) {
+            out.resize(at);
+            const QByteArray utf8 = text.toUtf8();
+            out.append(utf8.constData(), utf8.size());
+            return;
+        }
+        out[at + i] = static_cast<char>(c);
+    }
+}
+
+// The value of a lifted text literal: its characters between the apostrophes when none is
+// doubled (the usual case), else the tokenizer's own reading.
+template <typename F>
+void withTextValue(QStringView sql, const Span& t, F&& use)
+{
+    QStringView inner = sql.mid(t.start + 1, t.length - 1);
+    if (!inner.isEmpty() && inner.back() == QLatin1Char('\''))
+        inner.chop(1);
+    if (!inner.contains(QLatin1Char('\'')))
+        return use(inner);
+    const QString value = jet::tokenText(sql, t);
+    use(QStringView(value));
 }
 
 } // namespace
 
-QString liftLiterals(const QString& sql, QList<Literal>& literals)
+void findLiterals(QStringView sql, const jet::Spans& tokens, LiftedSpans& lifted)
 {
-    literals.clear();
-    const QList<Token> tokens = jet::tokenize(sql);
-    for (const Token& t : tokens)
-        if (t.kind == Token::Parameter || jet::isSymbol(t, "?"))
-            return sql;
+    lifted.clear();
+    for (const Span& t : tokens)
+        if (t.kind == Token::Parameter || jet::isSymbol(sql, t, u'?'))
+            return;
 
     // "INSERT ... VALUES (...)" with no SELECT anywhere: its VALUES items go straight to columns.
-    bool plainInsert = !tokens.isEmpty() && jet::isWord(tokens.first(), "INSERT");
-    for (const Token& t : tokens)
-        plainInsert = plainInsert && !jet::isWord(t, "SELECT");
+    bool plainInsert = !tokens.isEmpty() && jet::isWord(sql, tokens.first(), QLatin1String("INSERT"));
+    for (qsizetype i = 0; plainInsert && i < tokens.size(); ++i)
+        plainInsert = !jet::isWord(sql, tokens[i], QLatin1String("SELECT"));
 
-    std::vector<bool> selectList(1, false);
+    QVarLengthArray<bool, 16> selectList(1, false);
     int depth = 0;
     int valuesDepth = -1;
-    QList<int> lifted;
-    for (int i = 0; i < tokens.size(); ++i) {
-        const Token& t = tokens[i];
-        if (jet::isSymbol(t, "(")) {
+    const int count = static_cast<int>(tokens.size());
+    for (int i = 0; i < count; ++i) {
+        const Span& t = tokens[i];
+        if (jet::isSymbol(sql, t, u'(')) {
             ++depth;
-            if (static_cast<int>(selectList.size()) <= depth)
-                selectList.resize(static_cast<std::size_t>(depth) + 1, false);
-            selectList[static_cast<std::size_t>(depth)] = false;
+            if (selectList.size() <= depth)
+                selectList.resize(depth + 1);
+            selectList[depth] = false;
             continue;
         }
-        if (jet::isSymbol(t, ")")) {
+        if (jet::isSymbol(sql, t, u')')) {
             if (depth > 0)
                 --depth;
             continue;
         }
-        if (jet::isWord(t, "SELECT"))
-            selectList[static_cast<std::size_t>(depth)] = true;
-        else if (jet::isWord(t, "FROM"))
-            selectList[static_cast<std::size_t>(depth)] = false;
-        else if (jet::isWord(t, "VALUES"))
-            valuesDepth = depth + 1;
+        if (t.kind == Token::Word) {
+            if (jet::isWord(sql, t, QLatin1String("SELECT")))
+                selectList[depth] = true;
+            else if (jet::isWord(sql, t, QLatin1String("FROM")))
+                selectList[depth] = false;
+            else if (jet::isWord(sql, t, QLatin1String("VALUES")))
+                valuesDepth = depth + 1;
+            continue;
+        }
         const bool text = t.kind == Token::String && sql.at(t.start) == QLatin1Char('\'');
-        const bool number = t.kind == Token::Number && wholeNumber(t.text);
-        const bool fraction = plainInsert && t.kind == Token::Number && decimalFraction(t.text);
+        const bool number = t.kind == Token::Number && wholeNumber(jet::spanView(sql, t));
+        const bool fraction = plainInsert && t.kind == Token::Number && decimalFraction(jet::spanView(sql, t));
         if ((!text && !number && !fraction) || i == 0)
             continue;
         bool inResultColumns = false;
         for (int d = 0; d <= depth; ++d)
-            inResultColumns = inResultColumns || selectList[static_cast<std::size_t>(d)];
+            inResultColumns = inResultColumns || selectList[d];
         if (inResultColumns)
             continue;
-        const Token& before = tokens[i - 1];
-        const bool item = depth == valuesDepth && (jet::isSymbol(before, "(") || jet::isSymbol(before, ","));
-        if (!item && (fraction || !comparison(before)))
+        const Span& before = tokens[i - 1];
+        const bool item
+            = depth == valuesDepth && (jet::isSymbol(sql, before, u'(') || jet::isSymbol(sql, before, u','));
+        if (!item && (fraction || !comparison(sql, before)))
             continue;
         // A value followed by an operator may be part of an expression: only whole operands go.
-        if (i + 1 < tokens.size()) {
-            const Token& after = tokens[i + 1];
-            if (after.kind == Token::Symbol && !jet::isSymbol(after, ",") && !jet::isSymbol(after, ")")
-                && !jet::isSymbol(after, ";"))
+        if (i + 1 < count) {
+            const Span& after = tokens[i + 1];
+            if (after.kind == Token::Symbol && !jet::isSymbol(sql, after, u',') && !jet::isSymbol(sql, after, u')')
+                && !jet::isSymbol(sql, after, u';'))
                 continue;
         }
-        Literal l;
-        l.isText = text || fraction;
-        l.isFraction = fraction;
-        if (l.isText)
-            l.text = t.text;
-        else
-            l.number = t.text.toLongLong();
-        literals.append(l);
-        lifted.append(i);
+        lifted.append({t, fraction});
     }
+}
+
+void appendShape(QString& out, QStringView sql, const LiftedSpans& lifted)
+{
+    qsizetype at = 0;
+    for (const LiftedSpan& l : lifted) {
+        out += sql.mid(at, l.token.start - at);
+        out += l.fraction ? QLatin1String("CAST(? AS REAL)") : QLatin1String("?");
+        at = l.token.start + l.token.length;
+    }
+    out += sql.mid(at);
+}
+
+QString liftLiterals(const QString& sql, QList<Literal>& literals)
+{
+    literals.clear();
+    jet::Spans tokens;
+    jet::scan(sql, tokens);
+    LiftedSpans lifted;
+    findLiterals(sql, tokens, lifted);
     if (lifted.isEmpty())
         return sql;
+    for (const LiftedSpan& l : lifted) {
+        Literal literal;
+        literal.isText = l.token.kind == Token::String || l.fraction;
+        literal.isFraction = l.fraction;
+        if (literal.isText)
+            literal.text = jet::tokenText(sql, l.token);
+        else
+            literal.number = jet::spanView(sql, l.token).toLongLong();
+        literals.append(literal);
+    }
     QString out;
     out.reserve(sql.size());
-    int at = 0;
-    for (const int i : lifted) {
-        const Token& t = tokens[i];
-        out += QStringView(sql).mid(at, t.start - at);
-        out += t.kind == Token::Number && !wholeNumber(t.text) ? QStringLiteral("CAST(? AS REAL)") : QStringLiteral("?");
-        at = t.start + t.length;
-    }
-    out += QStringView(sql).mid(at);
+    appendShape(out, sql, lifted);
     return out;
 }
 
-sqlite3_stmt* StatementCache::take(const QString& sql)
+StatementCache::Entry* StatementCache::take(const QString& sql)
 {
     const auto it = m_entries.find(sql);
-    if (it == m_entries.end())
+    if (it == m_entries.end() || it->second.busy)
         return nullptr;
-    sqlite3_stmt* st = it->st;
-    m_entries.erase(it);
-    return st;
+    it->second.busy = true;
+    return &it->second;
 }
 
-void StatementCache::give(const QString& sql, sqlite3_stmt* st)
+void StatementCache::give(Entry& entry)
+{
+    sqlite3_reset(entry.st);
+    sqlite3_clear_bindings(entry.st);
+    entry.used = ++m_clock;
+    entry.busy = false;
+}
+
+void StatementCache::keep(const QString& sql, sqlite3_stmt* st, std::shared_ptr<const ColumnInfo> columns)
 {
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
-    if (m_entries.contains(sql)) {
+    if (m_entries.count(sql) > 0) {
         sqlite3_finalize(st);
         return;
     }
     if (m_entries.size() >= kLimit) {
-        auto oldest = m_entries.begin();
+        auto oldest = m_entries.end();
         for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
-            if (it->used < oldest->used)
+            if (!it->second.busy && (oldest == m_entries.end() || it->second.used < oldest->second.used))
                 oldest = it;
-        sqlite3_finalize(oldest->st);
-        m_entries.erase(oldest);
+        if (oldest != m_entries.end()) {
+            sqlite3_finalize(oldest->second.st);
+            m_entries.erase(oldest);
+        }
     }
-    m_entries.insert(sql, Entry { st, ++m_clock });
+    // A copy of its own: the key must not share the caller's buffer.
+    m_entries.emplace(QString(sql.constData(), sql.size()), Entry{st, ++m_clock, std::move(columns), false});
 }
 
 void StatementCache::clear()
 {
-    for (const Entry& e : std::as_const(m_entries))
-        sqlite3_finalize(e.st);
+    for (const auto& e : m_entries)
+        if (!e.second.busy)
+            sqlite3_finalize(e.second.st);
     m_entries.clear();
+    ++m_generation;
 }
 
-CachedStmt::CachedStmt(StatementCache& cache, sqlite3* db, const QString& sql, bool cacheable, bool lift)
+CachedStmt::CachedStmt(StatementCache& cache, sqlite3* db, const QString& sql, bool cacheable, bool lift,
+                       const jet::Spans* tokens)
     : m_cache(cache)
+    , m_generation(cache.generation())
     , m_cacheable(cacheable)
 {
     Stmt st;
@@ -176,19 +240,38 @@ CachedStmt::CachedStmt(StatementCache& cache, sqlite3* db, const QString& sql, b
         p = std::exchange(st.p, nullptr);
         return;
     }
-    m_key = lift ? liftLiterals(sql, m_literals) : sql;
-    p = cache.take(m_key);
-    if (p) {
+    m_sql = sql;
+    if (lift) {
+        if (tokens) {
+            findLiterals(sql, *tokens, m_lifted);
+        } else {
+            jet::Spans own;
+            jet::scan(sql, own);
+            findLiterals(sql, own, m_lifted);
+        }
+    }
+    // The shape is built in the cache's buffer: a statement kept already costs no allocation.
+    QString& shape = cache.shapeBuffer();
+    if (!m_lifted.isEmpty()) {
+        shape.resize(0);
+        appendShape(shape, sql, m_lifted);
+    }
+    const QString& key = m_lifted.isEmpty() ? sql : shape;
+    m_entry = cache.take(key);
+    if (m_entry) {
+        p = m_entry->st;
+        m_columns = m_entry->columns;
         m_fromCache = true;
         return;
     }
-    if (!m_literals.isEmpty()) {
+    m_key = m_lifted.isEmpty() ? sql : QString(shape.constData(), shape.size());
+    if (!m_lifted.isEmpty()) {
         try {
             prepareOne(db, m_key, st);
         } catch (const vb::Error&) {
             // Prepared as written, the statement gives its own answer (an error or a statement).
             sqlite3_finalize(std::exchange(st.p, nullptr));
-            m_literals.clear();
+            m_lifted.clear();
             m_key = sql;
         }
     }
@@ -201,22 +284,38 @@ CachedStmt::~CachedStmt()
 {
     if (!p)
         return;
-    if (m_cacheable)
-        m_cache.give(m_key, p);
-    else
+    if (!m_cacheable || m_generation != m_cache.generation()) {
         sqlite3_finalize(p);
+        return;
+    }
+    if (m_entry) {
+        m_entry->columns = std::move(m_columns);
+        m_cache.give(*m_entry);
+    } else {
+        m_cache.keep(m_key, p, std::move(m_columns));
+    }
 }
 
 void CachedStmt::bindLiterals()
 {
-    for (int i = 0; i < m_literals.size(); ++i) {
-        const Literal& l = m_literals[i];
-        if (l.isText) {
-            const QByteArray utf8 = l.text.toUtf8();
-            sqlite3_bind_text(p, i + 1, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
-        } else {
-            sqlite3_bind_int64(p, i + 1, l.number);
-        }
+    // Every text is converted first, so that the buffer no longer moves when they are bound.
+    QVarLengthArray<std::pair<qsizetype, qsizetype>, 32> texts;
+    m_utf8.clear();
+    for (const LiftedSpan& l : m_lifted) {
+        const qsizetype at = m_utf8.size();
+        if (l.token.kind == Token::String)
+            withTextValue(m_sql, l.token, [&](QStringView v) { appendUtf8(m_utf8, v); });
+        else if (l.fraction)
+            appendUtf8(m_utf8, jet::spanView(m_sql, l.token));
+        texts.append({at, m_utf8.size() - at});
+    }
+    for (int i = 0; i < m_lifted.size(); ++i) {
+        const LiftedSpan& l = m_lifted[i];
+        if (l.token.kind == Token::String || l.fraction)
+            sqlite3_bind_text(p, i + 1, m_utf8.constData() + texts[i].first, static_cast<int>(texts[i].second),
+                              SQLITE_STATIC);
+        else
+            sqlite3_bind_int64(p, i + 1, jet::spanView(m_sql, l.token).toLongLong());
     }
 }
 
@@ -228,6 +327,13 @@ bool CachedStmt::retryFresh(int rc)
     m_cacheable = false;
     m_cache.clear();
     return true;
+}
+
+std::shared_ptr<const ColumnInfo> CachedStmt::columns() const
+{
+    if (m_columns && m_columns->reprepared == sqlite3_stmt_status(p, SQLITE_STMTSTATUS_REPREPARE, 0))
+        return m_columns;
+    return nullptr;
 }
 
 } // namespace dao::detail

@@ -1,6 +1,9 @@
 // Statements and queries generated from instances, character for character.
 #include "SqlFixture.h"
 
+#include "DaoLiterals.h"
+#include "core/vb.h"
+
 #include <gtest/gtest.h>
 
 using sqltest::Loaded;
@@ -235,4 +238,78 @@ TEST(Generacion, FailuresOfRequests)
     EXPECT_EQ(sentencias.text(1), QStringLiteral("INSERT INTO [T1] ([A], [D], [K]) VALUES (NULL, NULL, NULL)"));
     EXPECT_GE(kvtest::boxes().count(), 3);
     EXPECT_EQ(kvtest::boxes().boxes().first().title, QStringLiteral("strValorBAS"));
+}
+
+// Lists grown in place follow the list rule: both sides trimmed, an empty element adds nothing,
+// the separator only between elements; the text before the list is left alone.
+TEST(Generacion, ListsGrownInPlaceFollowTheListRule)
+{
+    struct Caso {
+        const char* lista;
+        const char* elemento;
+        const char* separador;
+        const char* resultado;
+    };
+    const Caso casos[] = {
+        { "", "[A]", ", ", "[A]" },
+        { "[A]", "[B]", ", ", "[A], [B]" },
+        { "[A]", "   ", ", ", "[A]" },
+        { "[A]", "", " AND ", "[A]" },
+        { "  [A]  ", "  'x '  ", " AND ", "[A] AND 'x '" },
+        { "   ", " [B]", ", ", "[B]" },
+        { "[A]", "NULL", " · ", "[A] · NULL" },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.elemento);
+        const QString lista = QString::fromUtf8(c.lista);
+        const QString elemento = QString::fromUtf8(c.elemento);
+        const QString separador = QString::fromUtf8(c.separador);
+        EXPECT_EQ(gsql::clsConexionTabla::strAgregarALista(lista, elemento, separador), QString::fromUtf8(c.resultado));
+        // In place, after a fixed head: the same list follows the head.
+        QString texto = QStringLiteral("VALUES (") + vb::Trim(lista);
+        gsql::clsConexionTabla::AgregarALista(texto, 8, elemento, separador);
+        EXPECT_EQ(texto, QStringLiteral("VALUES (") + QString::fromUtf8(c.resultado));
+    }
+}
+
+// Quoting doubles every apostrophe wherever it stands and keeps every other character.
+TEST(Generacion, QuotedTextsDoubleEveryApostrophe)
+{
+    const char* const textos[] = { "", "'", "''", "'A", "A'", "A''B'C", "IÑIGO", "sin comillas", "' OR '1'='1" };
+    for (const char* t : textos) {
+        const QString v = QString::fromUtf8(t);
+        EXPECT_EQ(dao::quoteText(v), QLatin1Char('\'') + QString(v).replace(QLatin1Char('\''), QStringLiteral("''"))
+                                         + QLatin1Char('\''))
+            << t;
+    }
+}
+
+// Values without the object: every column of it reports its own lookup, in every kind of request.
+TEST(Generacion, EveryColumnOfAMissingObjectReportsItsLookup)
+{
+    Loaded f;
+    ASSERT_TRUE(f.ok);
+    struct Caso {
+        const char* nombre;
+        bool (gsql::clsGestorConexSQL::*pedir)(const QString&, const kv::Collection&, gobj::clsgestorObjetos&,
+            kv::Collection&);
+        int cajas;
+    };
+    const Caso casos[] = {
+        { "INSERT", &gsql::clsGestorConexSQL::booGenerarINSERT, 3 },
+        { "UPDATE", &gsql::clsGestorConexSQL::booGenerarUPDATE, 3 },
+        { "SELECT", &gsql::clsGestorConexSQL::booGenerarSELECT, 1 },
+        { "DELETE", &gsql::clsGestorConexSQL::booGenerarDELETE, 1 },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        kvtest::boxes().clear();
+        kv::Collection sinObjeto;
+        kv::Collection sentencias;
+        (void)(f.sql.*c.pedir)(QStringLiteral("UNA_TABLA"), sinObjeto, f.objetos, sentencias);
+        int cajas = 0;
+        for (const auto& b : kvtest::boxes().boxes())
+            cajas += b.title == QStringLiteral("strValorBAS") ? 1 : 0;
+        EXPECT_EQ(cajas, c.cajas);
+    }
 }

@@ -167,3 +167,100 @@ TEST(DaoStatements, SchemaChangesByEitherConnectionAnswerAsAFreshStatement)
     db->close();
     EXPECT_FALSE(db->isOpen());
 }
+
+// A text bound from a lifted literal stores what the literal read by the parser stores: the same
+// type and the same bytes, for doubled apostrophes, an empty text and characters beyond ASCII.
+TEST(DaoStatements, LiftedTextsStoreWhatTheLiteralStores)
+{
+    kvtest::TempDir dir;
+    const auto db = dao::Database::open(
+        makeDatabase(dir, QStringLiteral("t.db"), QStringLiteral("CREATE TABLE T (K TEXT, X TEXT, N NUMERIC, S);")),
+        false, false);
+    const QString valores[] = { QStringLiteral("O''BRIEN"), QStringLiteral(""), QStringLiteral("''"),
+        QStringLiteral("''''x''"), QStringLiteral("IÑIGO ZURIÑE"), QStringLiteral("5 €"),
+        QString::fromUtf8("\xF0\x9F\x98\x80 a"), QString(QChar(0xFEFF)) + QStringLiteral("x"),
+        QString(QChar(0xFFFE)), QStringLiteral("12"), QStringLiteral("-0.50"), QString(QChar(0xD800)) };
+    const int n = static_cast<int>(std::size(valores));
+    for (int i = 0; i < n; ++i) {
+        const QString& v = valores[i];
+        SCOPED_TRACE(v.toStdString());
+        // Its neighbours in the same statement: each value bound from its own place.
+        const QString lista = QStringLiteral("'%1', '%2', '%3'").arg(v, valores[(i + 1) % n], valores[(i + 5) % n]);
+        db->execute(QStringLiteral("INSERT INTO T (K, X, N, S) VALUES ('kept', %1)").arg(lista));
+        db->execute(QStringLiteral("INSERT INTO T (K, X, N, S) SELECT 'literal', %1").arg(lista));
+        const auto rs = db->openRecordset(QStringLiteral(
+            "SELECT count(*) FROM T a, T b WHERE a.K = 'kept' AND b.K = 'literal' AND a.X IS b.X AND "
+            "hex(a.X) = hex(b.X) AND a.N IS b.N AND typeof(a.N) = typeof(b.N) AND a.S IS b.S AND "
+            "typeof(a.S) = typeof(b.S)"));
+        EXPECT_EQ(rs->value(0).toLong(), 1);
+        // Compared as a lifted value, the text finds its row.
+        EXPECT_EQ(db->openRecordset(QStringLiteral("SELECT count(*) FROM T WHERE X = '%1' AND S = '%2'")
+                                        .arg(v, valores[(i + 5) % n]))
+                      ->value(0)
+                      .toLong(),
+            2);
+        db->execute(QStringLiteral("DELETE FROM T"));
+    }
+}
+
+// More shapes than are kept: the least recently used go, and every run still gets its own rows.
+TEST(DaoStatements, ShapesBeyondTheKeptOnesStillAnswer)
+{
+    kvtest::TempDir dir;
+    const auto db = dao::Database::open(
+        makeDatabase(dir, QStringLiteral("s.db"), QStringLiteral("CREATE TABLE T (K TEXT, N INTEGER);")), false, false);
+    {
+        dao::Transaction t(*db);
+        for (int i = 0; i < 100; ++i)
+            db->execute(QStringLiteral("INSERT INTO T (K, N) VALUES ('k%1', %1)").arg(i));
+        t.commit();
+    }
+    for (int vuelta = 0; vuelta < 3; ++vuelta)
+        for (int i = 0; i < 100; i += 3) {
+            // A shape of its own per i: the column list grows with i.
+            QString columnas = QStringLiteral("N");
+            for (int c = 0; c < i % 90; ++c)
+                columnas += QStringLiteral(", K");
+            const auto rs = db->openRecordset(QStringLiteral("SELECT %1 FROM T WHERE K = 'k%2'").arg(columnas).arg(i));
+            ASSERT_FALSE(rs->eof()) << i;
+            EXPECT_EQ(rs->value(0).toLong(), i);
+            EXPECT_EQ(rs->fieldCount(), 1 + i % 90);
+        }
+}
+
+// A kept statement's result columns follow the table when another connection changes it: by the
+// second run at the latest, names, declared types and value kinds are a fresh statement's.
+TEST(DaoStatements, KeptResultColumnsFollowSchemaChanges)
+{
+    kvtest::TempDir dir;
+    const QString path = makeDatabase(dir, QStringLiteral("c.db"),
+        QStringLiteral("CREATE TABLE T (K TEXT, A NUMERIC); INSERT INTO T VALUES ('a', 5);"));
+    const auto db = dao::Database::open(path, false, false);
+    const QString sql = QStringLiteral("SELECT * FROM T WHERE K = 'a'");
+    for (int i = 0; i < 2; ++i) {
+        const auto rs = db->openRecordset(sql);
+        EXPECT_EQ(rs->fieldNames(), (QStringList { QStringLiteral("K"), QStringLiteral("A") }));
+        EXPECT_EQ(rs->value(1).type(), kv::VarType::Currency);
+    }
+    {
+        const auto otra = dao::Database::open(path, false, false);
+        otra->execute(QStringLiteral("DROP TABLE T"));
+        otra->execute(QStringLiteral("CREATE TABLE T (K TEXT, A TEXT, Z INTEGER)"));
+        otra->execute(QStringLiteral("INSERT INTO T VALUES ('a', '5', 7)"));
+    }
+    const auto fresca = dao::Database::open(path, false, true)->openRecordset(sql);
+    ASSERT_EQ(fresca->fieldCount(), 3);
+    for (int i = 0; i < 2; ++i) {
+        try {
+            (void)db->openRecordset(sql);
+        } catch (const vb::Error&) {
+            // The first run after the change may refuse the statement: a fresh one answers next.
+        }
+    }
+    const auto rs = db->openRecordset(sql);
+    EXPECT_EQ(rs->fieldNames(), fresca->fieldNames());
+    EXPECT_EQ(rs->fieldType(1), fresca->fieldType(1));
+    EXPECT_EQ(rs->value(1).type(), fresca->value(1).type());
+    EXPECT_EQ(rs->value(1).type(), kv::VarType::String);
+    EXPECT_EQ(rs->value(2).toLong(), 7);
+}

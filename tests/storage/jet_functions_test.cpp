@@ -132,3 +132,41 @@ TEST(JetFunctions, RewritingLeavesLiteralsAndNamesAlone)
     EXPECT_EQ(dao::jet::parameterNames(QStringLiteral("SELECT ':X' FROM T WHERE A = :Nif AND B = :nif OR C = :Otro")),
               (QStringList{QStringLiteral("Nif"), QStringLiteral("Otro")}));
 }
+
+// The token places the statement path reads are the tokens of the tokenizer, and the places left
+// by rewriting are those of the rewritten text.
+TEST(JetFunctions, TokenPlacesMatchTheTokenizer)
+{
+    const char* const statements[] = {
+        "SELECT A, [B C], \"D\", `E` FROM T WHERE N = 'x''y' AND M LIKE 'a*' -- note\n AND Z = :P",
+        "INSERT INTO T (A, B) VALUES (5000.0000, 'O''X') /* c */ ;",
+        "DELETE * FROM [T] WHERE INDEX = 3",
+        "UPDATE [T] IN '/x.mdb' SET A = 'IN ''y'''",
+        "SELECT 'unterminated''",
+        "SELECT [open",
+        "SELECT 1e5, .5, @a, $b, ?, a.b FROM T WHERE X<>1 AND Y<=2 AND Ñ = 'ñ€'",
+        "",
+        "   ",
+    };
+    for (const char* text : statements) {
+        SCOPED_TRACE(text);
+        const QString sql = QString::fromUtf8(text);
+        const QList<dao::jet::Token> tokens = dao::jet::tokenize(sql);
+        dao::jet::Spans spans;
+        dao::jet::scan(sql, spans);
+        ASSERT_EQ(spans.size(), tokens.size());
+        for (qsizetype i = 0; i < spans.size(); ++i) {
+            EXPECT_EQ(spans[i].kind, tokens[i].kind);
+            EXPECT_EQ(spans[i].start, tokens[i].start);
+            EXPECT_EQ(spans[i].length, tokens[i].length);
+            EXPECT_EQ(dao::jet::tokenText(sql, spans[i]), tokens[i].text);
+        }
+        dao::jet::Spans after;
+        const dao::jet::Rewritten r = dao::jet::rewrite(sql, after);
+        EXPECT_EQ(r.sql, dao::jet::rewrite(sql).sql);
+        const QList<dao::jet::Token> rewritten = dao::jet::tokenize(r.sql);
+        ASSERT_EQ(after.size(), rewritten.size());
+        for (qsizetype i = 0; i < after.size(); ++i)
+            EXPECT_EQ(after[i].start, rewritten[i].start);
+    }
+}
