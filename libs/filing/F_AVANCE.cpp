@@ -151,14 +151,23 @@ void F_AVANCE::Cargar()
 
 void F_AVANCE::mostrarValor()
 {
+    pasarValorABarra();
+    m_relojBarra.start();
+}
+
+void F_AVANCE::pasarValorABarra() const
+{
     const int minimo = qMin(lngMinimo, lngMaximo);
     const int maximo = qMax(lngMinimo, lngMaximo);
     if (m_pgb->minimum() != minimo || m_pgb->maximum() != maximo)
         m_pgb->setRange(minimo, maximo);
+    const int valor = qBound(minimo, m_valor, maximo);
+    if (m_pgb->value() == valor)
+        return;
     // The bar would repaint itself at once on every visible change; the repaint waits for the
-    // next time pending events run instead, so fast loops are not slowed down by painting.
+    // next time pending events run instead.
     m_pgb->setUpdatesEnabled(false);
-    m_pgb->setValue(qBound(minimo, m_valor, maximo));
+    m_pgb->setValue(valor);
     m_pgb->setUpdatesEnabled(true);
 }
 
@@ -182,7 +191,12 @@ void F_AVANCE::Incrementar(double paso, const QString& mensaje)
             if (nuevo >= lngMaximo)
                 nuevo = lngMaximo;
             m_valor = nuevo;
-            mostrarValor();
+            // A step only keeps its value; the bar gets it when the window can repaint (pending
+            // events run at most every 50 ms) and at the last step, so a fast loop pays almost
+            // nothing per step and the bar never ends behind.
+            constexpr qint64 kIntervaloBarraMs = 50;
+            if (m_valor >= lngMaximo || !m_relojBarra.isValid() || m_relojBarra.elapsed() >= kIntervaloBarraMs)
+                mostrarValor();
         } catch (const vb::Error&) {
             // A step beyond the 32-bit range is passed over.
         }
@@ -201,6 +215,8 @@ void F_AVANCE::Descargar(bool p_booAvanceRapido)
         for (std::int32_t antes = m_valor - 1; lngMaximo > m_valor && m_valor > antes;) {
             antes = m_valor;
             Avanzar(strSinMensaje());
+            // The fast finish is meant to be seen: every step reaches the bar.
+            mostrarValor();
         }
     }
     hide();
@@ -215,6 +231,7 @@ void F_AVANCE::closeEvent(QCloseEvent* event)
 
 void F_AVANCE::Descargado()
 {
+    pasarValorABarra();
     m_timer->stop();
     m_cargado = false;
     DejarCorrerMensajes(true);

@@ -3,6 +3,7 @@
 // the minimum when full. Modeless and on top; the driving code polls booCancelarPulsado.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -57,7 +58,12 @@ public:
     QLabel* lblTitulo() const { return m_lblTitulo; }
     QLabel* lblMensaje() const { return m_lblMensaje; }
     QPushButton* cmdCancelar() const { return m_cmdCancelar; }
-    QProgressBar* Pgb() const { return m_pgb; }
+    // The bar, showing the current value (steps hand their value to it only now and then).
+    QProgressBar* Pgb() const
+    {
+        pasarValorABarra();
+        return m_pgb;
+    }
     QTimer* Timer() const { return m_timer; }
 
 protected:
@@ -68,9 +74,12 @@ private:
     void Cargar();
     void Descargado();
     void mostrarValor();
+    void pasarValorABarra() const;
 
     bool m_cargado = false;
     std::int32_t m_valor = 1;
+    // Since the value was last handed to the bar.
+    QElapsedTimer m_relojBarra;
     QString m_strTitulo;
     QString m_strCancelar;
     QString m_strMensaje;

@@ -135,7 +135,7 @@ void frmProgreso::Avanzar(const QString& mensaje)
     Incrementar(lngIncremento, mensaje);
 }
 
-void frmProgreso::anchoBarra()
+void frmProgreso::anchoBarra() const
 {
     // Computed in twips, as the window's design: (trough - 100) / total x steps, never past the trough.
     const int trough = roza::intPixelesATwips(m_fraEtiqueta->width(), this);
@@ -145,8 +145,17 @@ void frmProgreso::anchoBarra()
         if (ancho > trough)
             ancho = trough - 50;
     }
-    m_lblProgreso->resize(roza::intTwipsAPixeles(static_cast<int>(ancho + 0.5), this), m_lblProgreso->height());
+    const int pixeles = roza::intTwipsAPixeles(static_cast<int>(ancho + 0.5), this);
+    if (m_lblProgreso->width() == pixeles)
+        return;
+    m_lblProgreso->resize(pixeles, m_lblProgreso->height());
     m_lblProgreso->update();
+}
+
+void frmProgreso::mostrarAncho()
+{
+    anchoBarra();
+    m_relojBarra.start();
 }
 
 void frmProgreso::Incrementar(std::int32_t paso, const QString& mensaje)
@@ -159,13 +168,19 @@ void frmProgreso::Incrementar(std::int32_t paso, const QString& mensaje)
         setStrMensaje(mensaje);
     if (paso >= 0) {
         m_hechos += paso;
-        anchoBarra();
+        // A step only counts; the bar is resized when the window can repaint (pending events
+        // run at most every 50 ms) and at the last step, so a long run pays almost nothing per
+        // step and the bar never ends behind.
+        constexpr qint64 kIntervaloBarraMs = 50;
+        if (m_hechos >= m_total || !m_relojBarra.isValid() || m_relojBarra.elapsed() >= kIntervaloBarraMs)
+            mostrarAncho();
     }
     DejarCorrerMensajes();
 }
 
 void frmProgreso::Descargar()
 {
+    anchoBarra();
     hide();
     m_cargado = false;
     DejarCorrerMensajes(true);
@@ -173,6 +188,7 @@ void frmProgreso::Descargar()
 
 void frmProgreso::closeEvent(QCloseEvent* event)
 {
+    anchoBarra();
     QWidget::closeEvent(event);
     m_cargado = false;
 }

@@ -2,6 +2,7 @@
 // that grows with the steps done out of a known total, and a Cancel button the run polls.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -44,7 +45,12 @@ public:
 
     bool booCargado() const { return m_cargado; }
     std::int32_t lngPasosHechos() const { return m_hechos; }
-    QLabel* lblProgreso() const { return m_lblProgreso; }
+    // The bar, as wide as the steps done (steps resize it only now and then).
+    QLabel* lblProgreso() const
+    {
+        anchoBarra();
+        return m_lblProgreso;
+    }
     QFrame* fraEtiqueta() const { return m_fraEtiqueta; }
     QLabel* lblProceso() const { return m_lblProceso; }
     QLabel* lblProcesoGeneral() const { return m_lblProcesoGeneral; }
@@ -56,11 +62,14 @@ protected:
 
 private:
     void Cargar();
-    void anchoBarra();
+    void anchoBarra() const;
+    void mostrarAncho();
 
     bool m_cargado = false;
     std::int32_t m_total = 0;
     std::int32_t m_hechos = 0;
+    // Since the bar was last resized to the steps done.
+    QElapsedTimer m_relojBarra;
     QString m_strTitulo;
     QString m_strCancelar;
     QString m_strMensaje;

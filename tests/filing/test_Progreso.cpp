@@ -6,6 +6,7 @@
 #include "Screens.h"
 #include "frmProgreso.h"
 
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
@@ -142,6 +143,87 @@ TEST(F_AVANCE, TimerAdvancesByItself)
     EXPECT_EQ(v.lngMaximo, 100);
     EXPECT_FALSE(v.booAutoIncremento);
     EXPECT_FALSE(v.Timer()->isActive());
+}
+
+// Steps keep their value and hand it to the bar only every ~50 ms and at the end; the bar is read
+// here directly (not through the accessor, which brings it up to date).
+TEST(F_AVANCE, FastStepsReachTheBarAtTheEndAndAfterAPause)
+{
+    constexpr int kPasos = 200000;
+    F_AVANCE v;
+    v.lngMaximo = 1000000;
+    v.Mostrar();
+    QProgressBar* barra = v.Pgb();
+    int cambios = 0;
+    QObject::connect(barra, &QProgressBar::valueChanged, [&] { ++cambios; });
+    QElapsedTimer reloj;
+    reloj.start();
+    for (int i = 0; i < kPasos; ++i)
+        v.Avanzar(F_AVANCE::strSinMensaje());
+    const qint64 ms = reloj.elapsed();
+    EXPECT_EQ(v.lngValor(), kPasos + 1);
+    EXPECT_LE(cambios, ms / 50 + 2) << "the bar was given more than one value per 50 ms";
+
+    // A step after a pause is shown at once.
+    QTest::qWait(60);
+    v.Avanzar(F_AVANCE::strSinMensaje());
+    EXPECT_EQ(barra->value(), kPasos + 2);
+
+    // Closing hands over the last value, whatever the clock says.
+    v.Avanzar(F_AVANCE::strSinMensaje());
+    v.Avanzar(F_AVANCE::strSinMensaje());
+    v.Descargar(false);
+    EXPECT_EQ(barra->value(), kPasos + 4);
+
+    // The step that fills the bar is shown at once.
+    F_AVANCE w;
+    w.lngMaximo = 50000;
+    w.Mostrar();
+    QProgressBar* lleno = w.Pgb();
+    for (int i = 0; i < 60000; ++i)
+        w.Avanzar(F_AVANCE::strSinMensaje());
+    EXPECT_EQ(lleno->value(), 50000);
+}
+
+TEST(frmProgreso, FastStepsReachTheBarAtTheEndAndAfterAPause)
+{
+    frmProgreso v;
+    v.Mostrar();
+    v.fraEtiqueta()->setFixedWidth(roza::intTwipsAPixeles(6000, &v));
+    const int trough = roza::intPixelesATwips(v.fraEtiqueta()->width(), &v);
+    const auto ancho = [&](double twips) { return roza::intTwipsAPixeles(static_cast<int>(twips + 0.5), &v); };
+    QLabel* barra = v.lblProgreso();
+    constexpr int kTotal = 100000;
+    v.setLngTotal(kTotal);
+    v.lngIncremento = 1;
+    int cambios = 0;
+    struct Espia : QObject {
+        int* n;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Resize)
+                ++*n;
+            return false;
+        }
+    } espia;
+    espia.n = &cambios;
+    barra->installEventFilter(&espia);
+    QElapsedTimer reloj;
+    reloj.start();
+    for (int i = 0; i < kTotal / 2; ++i)
+        v.Avanzar(frmProgreso::strSinMensaje());
+    const qint64 ms = reloj.elapsed();
+    EXPECT_LE(cambios, ms / 50 + 2) << "the bar was resized more than once per 50 ms";
+
+    QTest::qWait(60);
+    v.Avanzar(frmProgreso::strSinMensaje());
+    EXPECT_EQ(barra->width(), ancho((trough - 100) / double(kTotal) * (kTotal / 2 + 1)));
+
+    // The last step is shown at once.
+    for (int i = kTotal / 2 + 1; i < kTotal; ++i)
+        v.Avanzar(frmProgreso::strSinMensaje());
+    EXPECT_EQ(barra->width(), ancho(trough - 100));
+    barra->removeEventFilter(&espia);
 }
 
 TEST(frmProgreso, BarGrowsWithTheStepsDone)
