@@ -6,7 +6,8 @@
 // the filer's parties two ways, one query per party (the record classes' one-row loads) and the
 // two queries of CargaDeclarante, and the validation of the loaded parties with their cash
 // totals. The program checks its own output (the run succeeds, N + 2 lines of 502 bytes, the
-// progress bar advanced once per party, every party valid, no box).
+// progress bar advanced once per party, every party valid, no box) and prints the MD5 of the data
+// file, which must not change between versions of the program.
 //
 // Usage: bench_filing [N ...]   (default 1000 10000 100000)
 #include "CarreteraBench.h"
@@ -26,6 +27,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -190,6 +192,7 @@ double validar(int n, gpre::clsGesPresentacion& gestor)
 struct Figures {
     double raw = 0, run = 0, conModulo = -1, unaAUna = 0, deUnaVez = 0, validar = 0;
     int pasos = 0;
+    QByteArray md5;
 };
 
 // Sizes up to this one are also filed with the real print module.
@@ -270,6 +273,7 @@ Figures medir(int n, const QString& bin)
     QFile fichero(dir.filePath(QStringLiteral("ZELDAT.TXT")));
     check(fichero.open(QIODevice::ReadOnly), QStringLiteral("data file read"));
     check(fichero.size() == qint64(n + 2) * 502, QStringLiteral("N + 2 lines of 502 bytes"));
+    f.md5 = QCryptographicHash::hash(fichero.readAll(), QCryptographicHash::Md5).toHex();
     check(f.pasos >= n, QStringLiteral("progress advanced per party"));
 
     if (n <= kMaximoConModulo) {
@@ -308,16 +312,17 @@ int main(int argc, char** argv)
     if (tamanos.empty())
         tamanos = { 1000, 10000, 100000 };
 
-    std::printf("%9s %10s %10s %8s | %12s %8s | %12s %12s %8s | %10s | %8s\n", "parties", "raw read", "paper run",
-        "ratio", "with module", "ratio", "load 1 by 1", "load at once", "speedup", "validate", "steps");
+    std::printf("%9s %10s %10s %8s | %12s %8s | %12s %12s %8s | %10s | %8s %s\n", "parties", "raw read", "paper run",
+        "ratio", "with module", "ratio", "load 1 by 1", "load at once", "speedup", "validate", "steps", "data file MD5");
     try {
         for (const int n : tamanos) {
             const Figures f = medir(n, bin);
             const QByteArray modulo = f.conModulo < 0
                 ? QByteArray("           - |        -")
                 : QStringLiteral("%1s | %2x").arg(f.conModulo, 11, 'f', 3).arg(f.conModulo / f.raw, 7, 'f', 1).toLatin1();
-            std::printf("%9d %9.3fs %9.3fs %7.1fx | %s | %11.3fs %11.3fs %7.1fx | %9.3fs | %8d\n", n, f.raw, f.run,
-                f.run / f.raw, modulo.constData(), f.unaAUna, f.deUnaVez, f.unaAUna / f.deUnaVez, f.validar, f.pasos);
+            std::printf("%9d %9.3fs %9.3fs %7.1fx | %s | %11.3fs %11.3fs %7.1fx | %9.3fs | %8d %s\n", n, f.raw, f.run,
+                f.run / f.raw, modulo.constData(), f.unaAUna, f.deUnaVez, f.unaAUna / f.deUnaVez, f.validar, f.pasos,
+                f.md5.constData());
             std::fflush(stdout);
         }
     } catch (const Failure& e) {
