@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <vector>
 
@@ -46,6 +47,14 @@ namespace {
 
 using namespace tercio;
 using namespace carretera;
+
+// CPU seconds of this process so far: on a shared machine steadier than the wall clock.
+double cpu()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
 
 const QString kDdo = QStringLiteral("DECLARADO");
 const QString kDec = QStringLiteral("DECLARANTE");
@@ -222,7 +231,7 @@ double validar(int n, gpre::clsGesPresentacion& gestor)
 // ---- One size ----
 
 struct Figures {
-    double raw = 0, run = 0, conModulo = -1, unaAUna = 0, deUnaVez = 0, validar = 0, registros = 0;
+    double raw = 0, run = 0, runCpu = 0, conModulo = -1, unaAUna = 0, deUnaVez = 0, validar = 0, registros = 0;
     int pasos = 0;
     QByteArray md5;
 };
@@ -264,7 +273,8 @@ Figures medir(int n, const QString& bin)
     auto driver = std::make_shared<ClsPresentacion>();
     driver->strCarpetaDatos = dir.path();
     gestor.objPresentacion = driver;
-    // One paper run of the filer with a print module; its time.
+    // One paper run of the filer with a print module; its time, its CPU time in cpuUltima.
+    double cpuUltima = 0;
     const auto presentar = [&](const QString& modulo) {
         driver->strModuloImpresion = modulo;
         // The user accepts the options of a paper run.
@@ -292,8 +302,10 @@ Figures medir(int n, const QString& bin)
         bool refrescar = false;
         QElapsedTimer reloj;
         reloj.start();
+        const double cpuAntes = cpu();
         const bool ok = driver->booRealizarPresentacion(datos, tipo, refrescar, gestor);
         const double segundos = seconds(reloj);
+        cpuUltima = cpu() - cpuAntes;
         QString boxes;
         for (const auto& b : cajas->boxes())
             boxes += b.title + QStringLiteral(": ") + b.text + QStringLiteral(" | ");
@@ -302,6 +314,7 @@ Figures medir(int n, const QString& bin)
         return segundos;
     };
     f.run = presentar(QStringLiteral("/bin/true"));
+    f.runCpu = cpuUltima;
     f.pasos = gestor.frmProgreso->lngPasosHechos();
     QFile fichero(dir.filePath(QStringLiteral("ZELDAT.TXT")));
     check(fichero.open(QIODevice::ReadOnly), QStringLiteral("data file read"));
@@ -345,17 +358,18 @@ int main(int argc, char** argv)
     if (tamanos.empty())
         tamanos = { 1000, 10000, 100000 };
 
-    std::printf("%9s %10s %10s %8s | %12s %8s | %12s %12s %8s | %10s %10s | %8s %s\n", "parties", "raw read", "paper run",
-        "ratio", "with module", "ratio", "load 1 by 1", "load at once", "speedup", "validate", "records", "steps", "data file MD5");
+    std::printf("%9s %10s %10s %10s %8s | %12s %8s | %12s %12s %8s | %10s %10s | %8s %s\n", "parties", "raw read",
+        "paper run", "(cpu)", "ratio", "with module", "ratio", "load 1 by 1", "load at once", "speedup", "validate",
+        "records", "steps", "data file MD5");
     try {
         for (const int n : tamanos) {
             const Figures f = medir(n, bin);
             const QByteArray modulo = f.conModulo < 0
                 ? QByteArray("           - |        -")
                 : QStringLiteral("%1s | %2x").arg(f.conModulo, 11, 'f', 3).arg(f.conModulo / f.raw, 7, 'f', 1).toLatin1();
-            std::printf("%9d %9.3fs %9.3fs %7.1fx | %s | %11.3fs %11.3fs %7.1fx | %9.3fs %9.3fs | %8d %s\n", n, f.raw,
-                f.run, f.run / f.raw, modulo.constData(), f.unaAUna, f.deUnaVez, f.unaAUna / f.deUnaVez, f.validar,
-                f.registros, f.pasos, f.md5.constData());
+            std::printf("%9d %9.3fs %9.3fs %9.3fs %7.1fx | %s | %11.3fs %11.3fs %7.1fx | %9.3fs %9.3fs | %8d %s\n", n,
+                f.raw, f.run, f.runCpu, f.run / f.raw, modulo.constData(), f.unaAUna, f.deUnaVez,
+                f.unaAUna / f.deUnaVez, f.validar, f.registros, f.pasos, f.md5.constData());
             std::fflush(stdout);
         }
     } catch (const Failure& e) {
