@@ -7,6 +7,7 @@
 #include "clsDeclarado_Comun.h"
 
 #include "DaoLiterals.h"
+#include "clsSGBD.h"
 #include "core/Error.h"
 #include "core/vb.h"
 
@@ -17,25 +18,34 @@ namespace {
 const QString kArrendamiento = QStringLiteral("ARRENDAMIENTO");
 const QString kConexionArrendamiento = QStringLiteral("DATOS_ARRENDAMIENTO");
 
-// A stored value as text: Null and empty as "".
-QString texto(const kv::Variant& v)
+// A stored value as the storage's row reads give it: Null as "", else its text trimmed.
+QString leido(const kv::Variant& v)
 {
-    return v.isNull() || v.isEmpty() ? QString() : vb::CStr(v);
+    return v.isNull() ? QString() : vb::Trim(dao::textOf(v));
 }
 
 // A stored whole number (operation and rental numbers).
-std::int32_t entero(const kv::Variant& v)
+std::int32_t entero(const QString& texto)
 {
-    return vb::CLng(vb::Val(vb::CStr(v)));
+    return vb::CLng(vb::Val(texto));
 }
 
-// Items [desde, hasta] of a row as a row of their own.
-kv::CollectionPtr tramo(const kv::Collection& fila, int desde, int hasta)
+// Fields [desde, hasta) of the current record, by position, as a row.
+kv::CollectionPtr tramo(const dao::Recordset& rs, int desde, int hasta)
 {
     auto t = kv::Collection::create();
-    for (int i = desde; i <= hasta; ++i)
-        t->add(fila.item(i));
+    for (int i = desde; i < hasta; ++i)
+        t->add(leido(rs.value(i)));
     return t;
+}
+
+// Runs a query as the storage's row reads do (a failure has shown its box).
+dao::RecordsetPtr consulta(const QString& sql)
+{
+    dao::RecordsetPtr rs;
+    if (!gbd::clsSGBD().booConsulta(gobjBDEscritura->Dtb(), sql, rs))
+        return nullptr;
+    return rs;
 }
 
 QString prefijadas(const QStringList& columnas, const QString& alias)
@@ -113,8 +123,8 @@ bool CargaDeclarante::booLeer(const QString& p_strNifDec)
         const QString nifDec = dao::quoteText(p_strNifDec);
 
         // The parties in the order of the filer's party list, with the stored values of the
-        // duplicate key at the end of each row.
-        kv::Collection filas;
+        // duplicate key at the end of each row. Fields are read by position: the two tables share
+        // column names.
         const QString sqlDeclarados = QStringLiteral("SELECT ") + prefijadas(colDeclarado, QStringLiteral("D"))
             + QStringLiteral(", ") + prefijadas(colPersona, QStringLiteral("P"))
             + QStringLiteral(", D.NIF, D.COD_REP, D.COD_OPER, P.NOMBRE, D.NIF_REP, D.CLAVE_OPER, D.TIPO_OPER,"
@@ -122,42 +132,38 @@ bool CargaDeclarante::booLeer(const QString& p_strNifDec)
             + tablaDeclarado + QStringLiteral(" AS D LEFT JOIN ") + tablaPersona
             + QStringLiteral(" AS P ON P.NIF = D.NIF WHERE D.NIF_DEC = ") + nifDec
             + QStringLiteral(" ORDER BY P.NOMBRE, D.COD_REP, D.COD_OPER");
-        if (!gobjBDEscritura->booRecuperarDatosSQL(sqlDeclarados, filas, false))
+        const dao::RecordsetPtr filas = consulta(sqlDeclarados);
+        if (!filas)
             return;
-        const int nD = colDeclarado.size();
-        const int nP = colPersona.size();
-        const int k = nD + nP;
-        m_declarados.reserve(filas.count());
-        for (const kv::Variant& v : filas) {
-            const kv::Collection& fila = *v.toObjectAs<kv::Collection>();
+        const int nD = static_cast<int>(colDeclarado.size());
+        const int k = nD + static_cast<int>(colPersona.size());
+        m_declarados.reserve(filas->recordCount());
+        for (; !filas->eof(); filas->moveNext()) {
+            const auto campo = [&](int i) { return leido(filas->value(k + i)); };
             Declarado d;
-            d.strNif = texto(fila.item(k + 1));
-            d.strCodRep = texto(fila.item(k + 2));
-            d.lngCodOper = entero(fila.item(k + 3));
-            d.strNombre = texto(fila.item(k + 4));
-            d.filaDeclarado = tramo(fila, 1, nD);
-            if (!texto(fila.item(k + 8)).isEmpty())
-                d.filaPersona = tramo(fila, nD + 1, k);
-            m_claves[strClave(d.strNif, texto(fila.item(k + 5)), texto(fila.item(k + 6)), texto(fila.item(k + 7)),
-                         d.strCodRep)]
-                .append(d.lngCodOper);
+            d.strNif = campo(0);
+            d.strCodRep = campo(1);
+            d.lngCodOper = entero(campo(2));
+            d.strNombre = campo(3);
+            d.filaDeclarado = tramo(*filas, 0, nD);
+            if (!campo(7).isEmpty())
+                d.filaPersona = tramo(*filas, nD, k);
+            m_claves[strClave(d.strNif, campo(4), campo(5), campo(6), d.strCodRep)].append(d.lngCodOper);
             m_declarados.append(std::move(d));
         }
 
-        kv::Collection rentas;
         const QString sqlArrendamientos = QStringLiteral("SELECT ") + prefijadas(colArrendamiento, QStringLiteral("A"))
             + QStringLiteral(", A.COD_OPER, A.COD_ARREN FROM ") + tablaArrendamiento
             + QStringLiteral(" AS A JOIN ") + tablaDeclarado
             + QStringLiteral(" AS D ON D.COD_OPER = A.COD_OPER WHERE D.NIF_DEC = ") + nifDec
             + QStringLiteral(" ORDER BY A.COD_OPER, A.COD_ARREN");
-        if (!gobjBDEscritura->booRecuperarDatosSQL(sqlArrendamientos, rentas, false))
+        const dao::RecordsetPtr rentas = consulta(sqlArrendamientos);
+        if (!rentas)
             return;
-        const int nA = colArrendamiento.size();
-        for (const kv::Variant& v : rentas) {
-            const kv::Collection& fila = *v.toObjectAs<kv::Collection>();
-            m_arrendamientos[entero(fila.item(nA + 1))].append(
-                Arrendamiento { entero(fila.item(nA + 2)), tramo(fila, 1, nA) });
-        }
+        const int nA = static_cast<int>(colArrendamiento.size());
+        for (; !rentas->eof(); rentas->moveNext())
+            m_arrendamientos[entero(leido(rentas->value(nA)))].append(
+                Arrendamiento { entero(leido(rentas->value(nA + 1))), tramo(*rentas, 0, nA) });
         ok = true;
     });
     if (!ok || trap.failed()) {
@@ -174,10 +180,12 @@ bool CargaDeclarante::booDeclarado(
 {
     const Declarado& d = m_declarados.at(p_intIndice);
     clsDeclarado cls;
-    kv::Collection sinPersona;
-    const bool cargado = cls.booFilas_MEM(p_Declarado, p_Declarante, d.strNif, d.strCodRep, d.lngCodOper, true,
-        *d.filaDeclarado, d.filaPersona ? *d.filaPersona : sinPersona);
-    return cargado && d.filaPersona;
+    // A party without its person row (stored elsewhere than through the program) is left to the
+    // one-row load, which fails on it the same way.
+    if (!d.filaPersona)
+        return cls.booBAS_MEM(p_Declarado, p_Declarante, d.strNif, d.strCodRep, d.lngCodOper, true);
+    return cls.booFilas_MEM(p_Declarado, p_Declarante, d.strNif, d.strCodRep, d.lngCodOper, true, *d.filaDeclarado,
+        *d.filaPersona);
 }
 
 QList<std::int32_t> CargaDeclarante::Arrendamientos(std::int32_t p_lngCodOper) const

@@ -1,12 +1,14 @@
 // Times a paper filing run of one filer with N declared parties (1,000 / 10,000 / 100,000): the
 // whole booRealizarPresentacion, options dialog answered, every party validated and written, the
 // print module being /bin/true; up to 1,000 parties also the same run with the real print module
-// (MODIMP/kvm34710 of the build, batch mode) printing the forms and barcode sheets to a PDF. Beside it, a raw SQLite baseline in the same run: one sorted read
-// of the joined rows with one 500-character line written per row. It also times the loading of
-// the filer's parties two ways, one query per party (the record classes' one-row loads) and the
-// two queries of CargaDeclarante, and the validation of the loaded parties with their cash
-// totals. The program checks its own output (the run succeeds, N + 2 lines of 502 bytes, the
-// progress bar advanced once per party, every party valid, no box).
+// (MODIMP/kvm34710 of the build, batch mode) printing the forms and barcode sheets to a PDF. Beside
+// it, a raw SQLite baseline in the same run: one sorted read of the joined rows with one
+// 500-character line written per row. It also times the loading of the filer's parties two ways,
+// one query per party (the record classes' one-row loads) and the two queries of CargaDeclarante,
+// the validation of the loaded parties with their cash totals, and the building of their data-file
+// records. The program checks its own output (the run succeeds, N + 2 lines of 502 bytes, the
+// progress bar advanced once per party, every party valid, no box) and prints the MD5 of the data
+// file, which must not change between versions of the program.
 //
 // Usage: bench_filing [N ...]   (default 1000 10000 100000)
 #include "CarreteraBench.h"
@@ -26,6 +28,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -36,6 +39,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <vector>
 
@@ -43,6 +47,14 @@ namespace {
 
 using namespace tercio;
 using namespace carretera;
+
+// CPU seconds of this process so far: on a shared machine steadier than the wall clock.
+double cpu()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
 
 const QString kDdo = QStringLiteral("DECLARADO");
 const QString kDec = QStringLiteral("DECLARANTE");
@@ -149,19 +161,50 @@ double cargarDeUnaVez(int n)
     return seconds(t);
 }
 
+// The filer and its parties loaded at once, beforehand, for the phases timed on their own.
+struct Partes {
+    gobj::Instancia dec = kv::Collection::create();
+    CargaDeclarante carga;
+    QList<gobj::Instancia> partes;
+};
+
+void cargarPartes(Partes& p)
+{
+    check(clsDeclarante().booBAS_MEM(p.dec, kNifDec), QStringLiteral("filer loaded"));
+    check(p.carga.booLeer(kNifDec), QStringLiteral("parties read"));
+    for (int i = 0; i < p.carga.Declarados().size(); ++i) {
+        p.partes << kv::Collection::create();
+        check(p.carga.booDeclarado(i, p.partes.last(), p.dec), QStringLiteral("party loaded"));
+    }
+}
+
+// Building every party's data-file record (the filer's, the party's and the filing variables'
+// file forms), the parties loaded beforehand.
+double registros(int n)
+{
+    Partes p;
+    cargarPartes(p);
+    auto otros = kv::Collection::create();
+    check(gobjGestorObjetos->booCrearObjeto(QStringLiteral("OTROS"), otros), QStringLiteral("filing variables"));
+    kv::Collection lineas;
+    QElapsedTimer t;
+    t.start();
+    for (const gobj::Instancia& ddo : p.partes)
+        check(clsDeclarado().booObtenerRegistros(p.dec, ddo, otros, lineas), QStringLiteral("party record built"));
+    const double s = seconds(t);
+    check(lineas.count() == n, QStringLiteral("N party records"));
+    return s;
+}
+
 // Validating every party (rule, marks, tree) and adding it to the cash totals, the parties
 // loaded beforehand.
 double validar(int n, gpre::clsGesPresentacion& gestor)
 {
-    auto dec = kv::Collection::create();
-    check(clsDeclarante().booBAS_MEM(dec, kNifDec), QStringLiteral("filer loaded"));
-    CargaDeclarante carga;
-    check(carga.booLeer(kNifDec), QStringLiteral("parties read"));
-    QList<gobj::Instancia> partes;
-    for (int i = 0; i < carga.Declarados().size(); ++i) {
-        partes << kv::Collection::create();
-        check(carga.booDeclarado(i, partes.last(), dec), QStringLiteral("party loaded"));
-    }
+    Partes p;
+    cargarPartes(p);
+    const gobj::Instancia& dec = p.dec;
+    CargaDeclarante& carga = p.carga;
+    const QList<gobj::Instancia>& partes = p.partes;
     ClsPresentacion driver;
     gestor.objArbolErrores->Inicializar();
     gestor.objArbolErrores->AgregarGrupo(QStringLiteral("Declarados"), QStringLiteral("K_1"), QString(), true,
@@ -188,8 +231,9 @@ double validar(int n, gpre::clsGesPresentacion& gestor)
 // ---- One size ----
 
 struct Figures {
-    double raw = 0, run = 0, conModulo = -1, unaAUna = 0, deUnaVez = 0, validar = 0;
+    double raw = 0, run = 0, runCpu = 0, conModulo = -1, unaAUna = 0, deUnaVez = 0, validar = 0, registros = 0;
     int pasos = 0;
+    QByteArray md5;
 };
 
 // Sizes up to this one are also filed with the real print module.
@@ -225,10 +269,12 @@ Figures medir(int n, const QString& bin)
     gestor.strFicConfiguracion = dir.filePath(QStringLiteral("KV10_GPRE.INI"));
     check(gestor.booCargarConfiguracion(lectura), QStringLiteral("filing manager configured"));
     f.validar = validar(n, gestor);
+    f.registros = registros(n);
     auto driver = std::make_shared<ClsPresentacion>();
     driver->strCarpetaDatos = dir.path();
     gestor.objPresentacion = driver;
-    // One paper run of the filer with a print module; its time.
+    // One paper run of the filer with a print module; its time, its CPU time in cpuUltima.
+    double cpuUltima = 0;
     const auto presentar = [&](const QString& modulo) {
         driver->strModuloImpresion = modulo;
         // The user accepts the options of a paper run.
@@ -256,8 +302,10 @@ Figures medir(int n, const QString& bin)
         bool refrescar = false;
         QElapsedTimer reloj;
         reloj.start();
+        const double cpuAntes = cpu();
         const bool ok = driver->booRealizarPresentacion(datos, tipo, refrescar, gestor);
         const double segundos = seconds(reloj);
+        cpuUltima = cpu() - cpuAntes;
         QString boxes;
         for (const auto& b : cajas->boxes())
             boxes += b.title + QStringLiteral(": ") + b.text + QStringLiteral(" | ");
@@ -266,10 +314,12 @@ Figures medir(int n, const QString& bin)
         return segundos;
     };
     f.run = presentar(QStringLiteral("/bin/true"));
+    f.runCpu = cpuUltima;
     f.pasos = gestor.frmProgreso->lngPasosHechos();
     QFile fichero(dir.filePath(QStringLiteral("ZELDAT.TXT")));
     check(fichero.open(QIODevice::ReadOnly), QStringLiteral("data file read"));
     check(fichero.size() == qint64(n + 2) * 502, QStringLiteral("N + 2 lines of 502 bytes"));
+    f.md5 = QCryptographicHash::hash(fichero.readAll(), QCryptographicHash::Md5).toHex();
     check(f.pasos >= n, QStringLiteral("progress advanced per party"));
 
     if (n <= kMaximoConModulo) {
@@ -308,16 +358,18 @@ int main(int argc, char** argv)
     if (tamanos.empty())
         tamanos = { 1000, 10000, 100000 };
 
-    std::printf("%9s %10s %10s %8s | %12s %8s | %12s %12s %8s | %10s | %8s\n", "parties", "raw read", "paper run",
-        "ratio", "with module", "ratio", "load 1 by 1", "load at once", "speedup", "validate", "steps");
+    std::printf("%9s %10s %10s %10s %8s | %12s %8s | %12s %12s %8s | %10s %10s | %8s %s\n", "parties", "raw read",
+        "paper run", "(cpu)", "ratio", "with module", "ratio", "load 1 by 1", "load at once", "speedup", "validate",
+        "records", "steps", "data file MD5");
     try {
         for (const int n : tamanos) {
             const Figures f = medir(n, bin);
             const QByteArray modulo = f.conModulo < 0
                 ? QByteArray("           - |        -")
                 : QStringLiteral("%1s | %2x").arg(f.conModulo, 11, 'f', 3).arg(f.conModulo / f.raw, 7, 'f', 1).toLatin1();
-            std::printf("%9d %9.3fs %9.3fs %7.1fx | %s | %11.3fs %11.3fs %7.1fx | %9.3fs | %8d\n", n, f.raw, f.run,
-                f.run / f.raw, modulo.constData(), f.unaAUna, f.deUnaVez, f.unaAUna / f.deUnaVez, f.validar, f.pasos);
+            std::printf("%9d %9.3fs %9.3fs %9.3fs %7.1fx | %s | %11.3fs %11.3fs %7.1fx | %9.3fs %9.3fs | %8d %s\n", n,
+                f.raw, f.run, f.runCpu, f.run / f.raw, modulo.constData(), f.unaAUna, f.deUnaVez,
+                f.unaAUna / f.deUnaVez, f.validar, f.registros, f.pasos, f.md5.constData());
             std::fflush(stdout);
         }
     } catch (const Failure& e) {

@@ -1,0 +1,154 @@
+// A filer's parties and rentals read in one query each load every instance exactly as the record
+// classes' one-row loads do, in the party list's order.
+#include "DeclaradosFixture.h"
+
+#include "CargaDeclarante.h"
+#include "clsDeclarante.h"
+
+#include "core/vb.h"
+
+namespace recordstest {
+namespace {
+
+using namespace tercio;
+
+class Carga : public DeclaradosFixture {
+protected:
+    // Every property of two instances, position by position, with its key.
+    static void mismasPropiedades(const gobj::Instancia& esperado, const gobj::Instancia& obtenido)
+    {
+        ASSERT_EQ(obtenido->count(), esperado->count());
+        for (int i = 1; i <= esperado->count(); ++i) {
+            SCOPED_TRACE(esperado->keyAt(i).toStdString());
+            EXPECT_EQ(obtenido->keyAt(i).toStdString(), esperado->keyAt(i).toStdString());
+            EXPECT_TRUE(obtenido->item(i) == esperado->item(i))
+                << "one-row load: " << vb::CStr(esperado->item(i)).toStdString()
+                << ", read at once: " << vb::CStr(obtenido->item(i)).toStdString();
+        }
+    }
+};
+
+TEST_F(Carga, EveryPartyAndRentalLoadsAsItsOneRowLoad)
+{
+    // Values as the program stores them and as they may come from elsewhere: blanks around texts,
+    // Null columns, a person's tax id in another case than the operation's, amounts with cents,
+    // an internal identifier, a party of the other filer, a party without its person row.
+    ejecutar(QStringLiteral(
+        "INSERT INTO PERSONAS (NIF, NOMBRE, PRO_COD, PRO_DES, PAIS_COD, PAIS_DES) VALUES"
+        " ('22222222J', 'BARRENA ETXEBERRIA JON', 48, 'ORVALIA', NULL, NULL),"
+        " ('33333333P', '  ARANA GOMEZ MIREN  ', NULL, NULL, NULL, NULL),"
+        " ('55555555K', 'ZABALA SL', 20, 'GIPUZKOA', 'FR', 'FRANCIA'),"
+        " ('~~0000007', 'SIN IDENTIFICAR', NULL, NULL, NULL, NULL),"
+        " ('66666666Q', 'DE OTRO DECLARANTE', NULL, NULL, NULL, NULL);"
+        "INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, NIF_REP, COD_REP, NOMBRE_REP, PROVINCIA_PAIS_COD,"
+        " PROVINCIA_PAIS, CLAVE_OPER, TIPO_OPER, IMPORTE_OPER, IMPORTE_METALICO, IMPORTE_INMU_IVA, EJ_DEVENGO,"
+        " MARCA, MARCA_REP, TIPO_DECLARADO) VALUES"
+        " (3, '11111111H', '22222222J', NULL, '0', NULL, '48', 'ORVALIA', 'B', 'N', 12500.5, 6500, NULL, 2010,"
+        " NULL, NULL, NULL),"
+        " (5, '11111111H', '22222222J', '12345678Z', '1', ' TUTOR LEGAL ', '48', 'ORVALIA', 'A', 'N', 3005.06,"
+        " NULL, NULL, NULL, 'X', 'X', 'R'),"
+        " (4, '11111111H', '33333333p', NULL, '0', NULL, '99FR', ' FRANCIA ', 'B', 'A', 20000, NULL, 1000.25,"
+        " 2009, NULL, NULL, NULL),"
+        " (6, '11111111H', '55555555K', NULL, '0', NULL, '20', 'GIPUZKOA', 'b', 'n', 4000, NULL, NULL, 2010,"
+        " NULL, NULL, NULL),"
+        " (7, '11111111H', '~~0000007', NULL, '0', NULL, '48', 'ORVALIA', 'B', 'N', 3100, NULL, NULL, 2010,"
+        " NULL, NULL, NULL),"
+        " (8, '44444444A', '66666666Q', NULL, '0', NULL, '48', 'ORVALIA', 'B', 'N', 9000, NULL, NULL, 2010,"
+        " NULL, NULL, NULL);"
+        "INSERT INTO ARRENDAMIENTO (COD_ARREN, COD_OPER, IMPORTE_OPER, SITUACION, SITUACION_DES, REFERENCIA_CAT,"
+        " SIGLAS, VIA, NUMERO, PISO, MUNICIPIO, MUNICIPIO_COD, PROVINCIA, PROVINCIA_COD, CP) VALUES"
+        " (12, 4, 12000, 1, 'SITUADO', '1234567AB1234C0001XY', 'CL', 'MAYOR', '3', '2', 'BILBAO', '020', 'BIZKAIA',"
+        " 48, '48001'),"
+        " (11, 4, 8000, 1, 'SITUADO', ' 7654321CD4321A0002ZW ', 'AV', NULL, NULL, NULL, 'GETXO', '044', 'BIZKAIA',"
+        " 48, '48990'),"
+        " (13, 8, 9000, 1, 'SITUADO', '1111111AA1111A0001AA', 'CL', 'OTRA', '1', NULL, 'BILBAO', '020', 'BIZKAIA',"
+        " 48, '48002');"
+        "PRAGMA foreign_keys=OFF;"
+        "INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, COD_REP, CLAVE_OPER, TIPO_OPER, IMPORTE_OPER)"
+        " VALUES (9, '11111111H', '77777777B', '0', 'B', 'N', 5000);"
+        "PRAGMA foreign_keys=ON;"));
+    const auto dec = kv::Collection::create();
+    ASSERT_TRUE(clsDeclarante().booBAS_MEM(dec, kNif1)) << cajas();
+
+    CargaDeclarante carga;
+    ASSERT_TRUE(carga.booLeer(kNif1)) << cajas();
+    // The party list's order: name, representative code, operation; no person row sorts first.
+    QList<std::int32_t> orden;
+    for (const CargaDeclarante::Declarado& d : carga.Declarados())
+        orden << d.lngCodOper;
+    EXPECT_EQ(orden, (QList<std::int32_t> { 9, 4, 3, 5, 7, 6 }));
+
+    for (int i = 0; i < carga.Declarados().size(); ++i) {
+        const CargaDeclarante::Declarado& d = carga.Declarados().at(i);
+        SCOPED_TRACE(d.lngCodOper);
+        auto esperado = kv::Collection::create();
+        auto obtenido = kv::Collection::create();
+        clsDeclarado cls;
+        const bool unaFila = cls.booBAS_MEM(esperado, dec, d.strNif, d.strCodRep, d.lngCodOper, true);
+        EXPECT_EQ(carga.booDeclarado(i, obtenido, dec), unaFila);
+        EXPECT_EQ(unaFila, d.lngCodOper != 9) << "only the party without its person row fails";
+        mismasPropiedades(esperado, obtenido);
+
+        kv::Collection numeros;
+        ASSERT_TRUE(cls.booObtenerArrendamientos(d.lngCodOper, numeros));
+        QList<std::int32_t> esperados;
+        for (const kv::Variant& v : numeros)
+            esperados << v.toObjectAs<kv::Collection>()->text(1).toInt();
+        EXPECT_EQ(carga.Arrendamientos(d.lngCodOper), esperados);
+        for (const std::int32_t codArren : esperados) {
+            SCOPED_TRACE(codArren);
+            auto arrEsperado = kv::Collection::create();
+            auto arrObtenido = kv::Collection::create();
+            EXPECT_EQ(carga.booArrendamiento(d.lngCodOper, codArren, arrObtenido, dec, obtenido),
+                clsArrendamiento().booBAS_MEM(arrEsperado, dec, esperado, codArren));
+            mismasPropiedades(arrEsperado, arrObtenido);
+        }
+    }
+    EXPECT_EQ(carga.Arrendamientos(4), (QList<std::int32_t> { 11, 12 }));
+    EXPECT_TRUE(carga.Arrendamientos(8).isEmpty()) << "the other filer's rentals are not read";
+    EXPECT_EQ(texto(kDdo, QStringLiteral("NIF"), [&] {
+        auto ddo = kv::Collection::create();
+        (void)carga.booDeclarado(1, ddo, dec);
+        return ddo;
+    }()),
+        QStringLiteral("33333333P"))
+        << "the person's own tax id, as the one-row load gives it";
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+TEST_F(Carga, DuplicateKeysAreSeenAmongTheFilersOwnOperations)
+{
+    ejecutar(QStringLiteral(
+        "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('22222222J', 'UNO'), ('33333333P', 'DOS');"
+        "INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, NIF_REP, COD_REP, CLAVE_OPER, TIPO_OPER) VALUES"
+        " (1, '11111111H', '22222222J', NULL, '0', 'B', 'N'),"
+        " (2, '11111111H', '22222222j', '', '0', 'b', 'N'),"
+        " (3, '11111111H', '33333333P', NULL, '0', 'B', 'N'),"
+        " (4, '44444444A', '33333333P', NULL, '0', 'B', 'N');"));
+    const auto dec = kv::Collection::create();
+    ASSERT_TRUE(clsDeclarante().booBAS_MEM(dec, kNif1)) << cajas();
+    CargaDeclarante carga;
+    ASSERT_TRUE(carga.booLeer(kNif1)) << cajas();
+    ASSERT_EQ(carga.Declarados().size(), 3);
+    for (int i = 0; i < carga.Declarados().size(); ++i) {
+        const std::int32_t codOper = carga.Declarados().at(i).lngCodOper;
+        SCOPED_TRACE(codOper);
+        auto ddo = kv::Collection::create();
+        ASSERT_TRUE(carga.booDeclarado(i, ddo, dec));
+        // Operations 1 and 2 differ only in case and Null against empty; 3's twin is another filer's.
+        EXPECT_EQ(carga.booExisteClaveOperacion(ddo), codOper != 3);
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+TEST_F(Carga, AFilerWithoutPartiesReadsNothing)
+{
+    CargaDeclarante carga;
+    ASSERT_TRUE(carga.booLeer(QStringLiteral("99999999R")));
+    EXPECT_TRUE(carga.Declarados().isEmpty());
+    EXPECT_TRUE(carga.Arrendamientos(1).isEmpty());
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+} // namespace
+} // namespace recordstest
