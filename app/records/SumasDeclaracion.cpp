@@ -4,6 +4,7 @@
 #include "RegistroComun.h"
 #include "TERCIO_MAIN.h"
 
+#include "DaoDatabase.h"
 #include "DaoLiterals.h"
 #include "FCC.h"
 #include "KUN_BAS.h"
@@ -47,6 +48,28 @@ kv::CollectionPtr filas(const QString& sql)
 // First column of the first row: error 9 when the query gave no row.
 QString primerValor(const kv::CollectionPtr& rows) { return rows->collection(1)->text(1); }
 
+// First column of the first row of a query with bound values, as filas() and primerValor() give
+// it: the storage's own box when the query fails, then error 9; the value as trimmed text, Null
+// as the empty text; no statement gives no row. The text is the same for every value, so its
+// prepared form is kept.
+QString primerValor(const QString& sql, const dao::Parameters& valores)
+{
+    const dao::DatabasePtr& db = almacen().Dtb();
+    if (sql.isEmpty())
+        throw vb::Error(vb::errSubscript);
+    dao::RecordsetPtr rs;
+    vb::Trap consulta(QStringLiteral("Consulta SQL"));
+    consulta.step([&] {
+        if (!db || !db->isOpen())
+            throw vb::Error(vb::errObjectNotSet);
+        rs = db->openRecordset(sql, valores);
+    });
+    if (!rs || rs->eof())
+        throw vb::Error(vb::errSubscript);
+    const kv::Variant& v = rs->value(0);
+    return v.isNull() ? QString() : vb::Trim(dao::textOf(v));
+}
+
 // The runtime's conversion of a number text with the regional settings ("," before the
 // decimals): error 13 for a text that is no number.
 kv::Currency curTexto(const QString& text)
@@ -86,29 +109,40 @@ kv::Currency curValor(const kv::Variant& v)
 QString texto(const QString& value) { return dao::quoteText(value); }
 
 // Equality of a text column with a value. The record classes store an empty text as Null, so an
-// empty value also matches Null (a party declared without representative has no NIF_REP).
-QString igual(const QString& columna, const QString& value)
+// empty value also matches Null (a party declared without representative has no NIF_REP). With
+// valores the value is bound ("?") instead of written into the text.
+QString igual(const QString& columna, const QString& value, dao::Parameters* valores = nullptr)
 {
     if (value.isEmpty())
         return QStringLiteral("(") + columna + QStringLiteral(" = '' OR ") + columna + QStringLiteral(" IS NULL)");
-    return columna + QStringLiteral(" = ") + texto(value);
+    if (!valores)
+        return columna + QStringLiteral(" = ") + texto(value);
+    valores->append({ QString(), value });
+    return columna + QStringLiteral(" = ?");
 }
 
-// " WHERE a = 'x' AND b = 'y' ..." over pairs of (column, value), in the order given.
-QString donde(std::initializer_list<std::pair<QString, QString>> condiciones)
+// " WHERE a = 'x' AND b = 'y' ..." over pairs of (column, value), in the order given; with
+// valores, " WHERE a = ? AND ..." and the values bound in that order.
+QString donde(
+    std::initializer_list<std::pair<QString, QString>> condiciones, dao::Parameters* valores = nullptr)
 {
     QString sql;
     for (const auto& [columna, value] : condiciones)
-        sql += (sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + igual(columna, value);
+        sql += (sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + igual(columna, value, valores);
     return sql;
 }
 
 QString numero(std::int32_t value) { return QString::number(value); }
 
-// " AND COD_OPER <> n" (other operations) or " AND COD_OPER = n" (this one alone).
-QString condicionOperacion(std::int32_t codOper, bool soloEsta)
+// " AND COD_OPER <> n" (other operations) or " AND COD_OPER = n" (this one alone); with valores,
+// n is bound.
+QString condicionOperacion(std::int32_t codOper, bool soloEsta, dao::Parameters* valores = nullptr)
 {
-    return (soloEsta ? QStringLiteral(" AND COD_OPER = ") : QStringLiteral(" AND COD_OPER <> ")) + numero(codOper);
+    const QString condicion = soloEsta ? QStringLiteral(" AND COD_OPER = ") : QStringLiteral(" AND COD_OPER <> ");
+    if (!valores)
+        return condicion + numero(codOper);
+    valores->append({ QString(), kv::Variant(codOper) });
+    return condicion + QLatin1Char('?');
 }
 
 // Values compared as the runtime's "<>" does: texts exactly, numbers and flags by value, a text
@@ -218,12 +252,14 @@ kv::Currency curTotalOperacion(const kv::CollectionPtr& p_Declarado, const kv::C
         const QString codRep = registro::strLeer(kDeclarado, QStringLiteral("COD_REP"), p_Declarado);
         const QString clave = registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), p_Declarado);
         const QString nifDec = registro::strLeer(kDeclarante, QStringLiteral("NIF"), p_Declarante);
+        dao::Parameters valores;
         QString sql = QStringLiteral("SELECT SUM(IMPORTE_OPER) FROM DECLARADO")
             + donde({ { QStringLiteral("NIF_DEC"), nifDec }, { QStringLiteral("NIF"), nif },
-                { QStringLiteral("COD_REP"), codRep }, { QStringLiteral("CLAVE_OPER"), clave } });
+                        { QStringLiteral("COD_REP"), codRep }, { QStringLiteral("CLAVE_OPER"), clave } },
+                &valores);
         if (p_lngCodOper != 0)
-            sql += condicionOperacion(p_lngCodOper, p_booSoloEstaOperacion);
-        const QString suma = primerValor(filas(sql));
+            sql += condicionOperacion(p_lngCodOper, p_booSoloEstaOperacion, &valores);
+        const QString suma = primerValor(sql, valores);
         if (!suma.isEmpty())
             total = fcc::curCurrencyBAS_MEM(suma, 6);
     });
@@ -260,6 +296,7 @@ bool booExisteClaveOperacion(const kv::CollectionPtr& p_Declarado, const kv::Col
     bool existe = false;
     vb::Trap trap(QStringLiteral("Existe clave Operacion"));
     QString sql;
+    dao::Parameters valores;
     trap.step([&] {
         QString nif = registro::strLeer(kDeclarado, QStringLiteral("NIF"), p_Declarado);
         if (vb::Trim(nif).isEmpty())
@@ -272,15 +309,16 @@ bool booExisteClaveOperacion(const kv::CollectionPtr& p_Declarado, const kv::Col
         sql = QStringLiteral("SELECT COUNT(*) FROM DECLARADO")
             + donde({ { QStringLiteral("NIF_DEC"), nifDec }, { QStringLiteral("NIF"), nif },
                 { QStringLiteral("NIF_REP"), nifRep }, { QStringLiteral("CLAVE_OPER"), clave },
-                { QStringLiteral("TIPO_OPER"), tipo }, { QStringLiteral("COD_REP"), codRep } });
+                        { QStringLiteral("TIPO_OPER"), tipo }, { QStringLiteral("COD_REP"), codRep } },
+                &valores);
         // A new record still holds the default number 1: it is not yet one of the stored rows.
         const bool sinCondicion = p_lngCodOper == 0 || (p_lngCodOper == 1 && p_booAlta);
         if (!sinCondicion)
-            sql += condicionOperacion(p_lngCodOper, p_booSoloEstaOperacion);
+            sql += condicionOperacion(p_lngCodOper, p_booSoloEstaOperacion, &valores);
     });
     p_lngNumero = 0;
     trap.step([&] {
-        const QString cuenta = primerValor(filas(sql));
+        const QString cuenta = primerValor(sql, valores);
         if (cuenta.isEmpty())
             return;
         const std::int32_t n = vb::CLng(curTexto(cuenta).toDouble());

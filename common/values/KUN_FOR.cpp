@@ -302,16 +302,64 @@ QString strIncorporarSeparadoresDeMiles(const QString& text, const QString& sepa
     return result;
 }
 
+namespace {
+
+bool isDigitRun(QStringView s)
+{
+    for (QChar c : s)
+        if (!isDigit(c))
+            return false;
+    return true;
+}
+
+// A plain number: optional sign, then digits with an optional [.,] and decimals, or [.,] and
+// decimals; a single trailing line feed is admitted, as an end-anchored pattern admits it.
+bool isPlainNumber(QStringView t)
+{
+    if (t.endsWith(QLatin1Char('\n')))
+        t.chop(1);
+    if (!t.isEmpty() && (t.front() == QLatin1Char('+') || t.front() == QLatin1Char('-')))
+        t = t.mid(1);
+    qsizetype at = 0;
+    while (at < t.size() && isDigit(t.at(at)))
+        ++at;
+    if (at == t.size())
+        return at > 0;
+    if (t.at(at) != QLatin1Char('.') && t.at(at) != QLatin1Char(','))
+        return false;
+    const QStringView decimals = t.mid(at + 1);
+    return isDigitRun(decimals) && (at > 0 || !decimals.isEmpty());
+}
+
+} // namespace
+
 std::int32_t lngBAS_VAL(const QString& text)
 {
+    // Blank-trimmed view; no copy of the text.
+    QStringView t(text);
+    while (!t.isEmpty() && t.front() == QLatin1Char(' '))
+        t = t.mid(1);
+    while (!t.isEmpty() && t.back() == QLatin1Char(' '))
+        t.chop(1);
+    if (!isPlainNumber(t))
+        return 0;
+
+    // Up to nine digits with an optional sign always fit: read them directly, nothing can fail.
+    const bool signed_ = t.front() == QLatin1Char('+') || t.front() == QLatin1Char('-');
+    const QStringView digits = signed_ ? t.mid(1) : t;
+    if (digits.size() <= 9 && isDigitRun(digits)) {
+        std::int32_t v = 0;
+        for (QChar c : digits)
+            v = v * 10 + (c.unicode() - '0');
+        return t.front() == QLatin1Char('-') ? -v : v;
+    }
+
+    // Decimals, long numbers or a trailing line feed: rounded and range-checked as a double.
+    static const QString kTitle = title("lngBAS_VAL");
     std::int32_t result = 0;
-    vb::Trap trap(title("lngBAS_VAL"));
+    vb::Trap trap(kTitle);
     trap.step([&] {
-        static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
-        const QString t = vb::Trim(text);
-        if (t.isEmpty() || !plain.match(t).hasMatch())
-            return;
-        QString number = t;
+        QString number = t.toString();
         number.replace(QLatin1Char(','), QLatin1Char('.'));
         result = vb::CLng(number.toDouble());
     });

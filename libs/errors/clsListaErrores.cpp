@@ -23,10 +23,7 @@ void normalSiNoVacio(QString& s)
 
 } // namespace
 
-clsListaErrores::clsListaErrores()
-    : m_objGestorErrores(std::make_shared<clsGestorErrores>())
-{
-}
+clsListaErrores::clsListaErrores() = default;
 
 RegErrorPtr clsListaErrores::registro(int position) const
 {
@@ -52,7 +49,7 @@ bool clsListaErrores::booExisteError(std::int32_t codigo)
 {
     bool found = false;
     vb::Trap trap(QStringLiteral("Existe Error"), platform::vbInformation);
-    trap.step([&] { found = m_objGestorErrores->objDefError(codigo) != nullptr; });
+    trap.step([&] { found = objGestorErrores()->objDefError(codigo) != nullptr; });
     return trap.ok() && found;
 }
 
@@ -62,7 +59,7 @@ bool clsListaErrores::booExisteObjeto(QString& objeto)
     vb::Trap trap(QStringLiteral("Existe Objeto"), platform::vbInformation);
     trap.step([&] {
         objeto = normal(objeto);
-        found = m_objGestorErrores->objDefObjeto(objeto) != nullptr;
+        found = objGestorErrores()->objDefObjeto(objeto) != nullptr;
     });
     return trap.ok() && found;
 }
@@ -74,7 +71,7 @@ bool clsListaErrores::booExisteCampo(QString& objeto, QString& campo)
     trap.step([&] {
         objeto = normal(objeto);
         campo = normal(campo);
-        found = m_objGestorErrores->objDefCampo(objeto, campo) != nullptr;
+        found = objGestorErrores()->objDefCampo(objeto, campo) != nullptr;
     });
     return trap.ok() && found;
 }
@@ -154,23 +151,23 @@ bool clsListaErrores::booAgregarError(ArgumentosError& a)
         return false;
     }
     trap.step([&] {
-        const auto def = definicion(*m_objGestorErrores, *reg);
+        const auto def = definicion(*objGestorErrores(), *reg);
         bool agregar = true;
-        if (def->booEsAviso(*m_objGestorErrores) && m_lngNumMax_Avisos > 0 && m_lngAvisos >= m_lngNumMax_Avisos) {
+        if (def->booEsAviso(*objGestorErrores()) && m_lngNumMax_Avisos > 0 && m_lngAvisos >= m_lngNumMax_Avisos) {
             m_booDemasiadosAvisos = true;
             agregar = false;
         }
-        if (def->booEsGrave(*m_objGestorErrores) && m_lngNumMax_Errores > 0 && m_lngGraves >= m_lngNumMax_Errores) {
+        if (def->booEsGrave(*objGestorErrores()) && m_lngNumMax_Errores > 0 && m_lngGraves >= m_lngNumMax_Errores) {
             m_booDemasiadosGraves = true;
             agregar = false;
         }
         if (!agregar)
             return;
-        if (def->booEsAviso(*m_objGestorErrores))
+        if (def->booEsAviso(*objGestorErrores()))
             ++m_lngAvisos;
-        else if (def->booEsGrave(*m_objGestorErrores))
+        else if (def->booEsGrave(*objGestorErrores()))
             ++m_lngGraves;
-        else if (def->booEsMensaje(*m_objGestorErrores))
+        else if (def->booEsMensaje(*objGestorErrores()))
             ++m_lngMensajes;
         if (!m_colErrores)
             throw vb::Error(vb::errObjectNotSet);

@@ -40,8 +40,21 @@ public:
     void setColErrores(kv::CollectionPtr c) { m_colErrores = std::move(c); }
     const kv::CollectionPtr& colIdentificadores() const { return m_colIdentificadores; }
     void setColIdentificadores(kv::CollectionPtr c) { m_colIdentificadores = std::move(c); }
-    const GestorErroresPtr& objGestorErrores() const { return m_objGestorErrores; }
-    void setObjGestorErrores(GestorErroresPtr g) { m_objGestorErrores = std::move(g); }
+    // The list's own empty manager is made when first asked for: most lists get their manager's
+    // at once and never need one.
+    const GestorErroresPtr& objGestorErrores() const
+    {
+        if (m_booGestorPorCrear) {
+            m_objGestorErrores = std::make_shared<clsGestorErrores>();
+            m_booGestorPorCrear = false;
+        }
+        return m_objGestorErrores;
+    }
+    void setObjGestorErrores(GestorErroresPtr g)
+    {
+        m_objGestorErrores = std::move(g);
+        m_booGestorPorCrear = false;
+    }
 
     // Limits of GRAVE and AVISO errors kept; 0 or less means none.
     std::int32_t lngNumMax_Errores() const { return m_lngNumMax_Errores; }
@@ -120,7 +133,8 @@ private:
 
     kv::CollectionPtr m_colErrores = kv::Collection::create();
     kv::CollectionPtr m_colIdentificadores = kv::Collection::create();
-    GestorErroresPtr m_objGestorErrores;
+    mutable GestorErroresPtr m_objGestorErrores;
+    mutable bool m_booGestorPorCrear = true;
     std::int32_t m_lngNumMax_Errores = 0;
     std::int32_t m_lngNumMax_Avisos = 0;
     std::int32_t m_lngGraves = 0;

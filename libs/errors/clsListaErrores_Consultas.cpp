@@ -42,10 +42,10 @@ QString clsListaErrores::strPrimerObjetoErroneo(const QString& tipo)
         bool hay = false;
         for (int i = 1; i <= lngNumErrores(); ++i) {
             const auto reg = registro(i);
-            if (definicion(*m_objGestorErrores, *reg)->strTipo() != tipo)
+            if (definicion(*objGestorErrores(), *reg)->strTipo() != tipo)
                 continue;
             QString nombre = reg->strObjeto;
-            const auto def = m_objGestorErrores->objDefObjeto(nombre);
+            const auto def = objGestorErrores()->objDefObjeto(nombre);
             if (!def)
                 throw vb::Error(vb::errObjectNotSet);
             if (!hay || def->lngOrden < mejor) {
@@ -67,14 +67,14 @@ QString clsListaErrores::strPrimerCampoErroneo(const QString& objeto, const QStr
         bool hay = false;
         for (int i = 1; i <= lngNumErrores(); ++i) {
             const auto reg = registro(i);
-            if (reg->strObjeto != objeto || definicion(*m_objGestorErrores, *reg)->strTipo() != tipo)
+            if (reg->strObjeto != objeto || definicion(*objGestorErrores(), *reg)->strTipo() != tipo)
                 continue;
             const QString nombre = reg->objCampo ? reg->objCampo->strNombre : QString();
             std::int32_t orden = kOrdenCampoGenerico;
             if (!clsGestorErrores::booCampoGenerico(nombre)) {
                 QString o = objeto;
                 QString c = nombre;
-                const auto def = m_objGestorErrores->objDefCampo(o, c);
+                const auto def = objGestorErrores()->objDefCampo(o, c);
                 if (!def)
                     throw vb::Error(vb::errObjectNotSet);
                 orden = def->lngOrden;
@@ -102,7 +102,7 @@ RegErrorPtr clsListaErrores::objPrimerObjeto(const QString& tipo, bool informar)
             const QString nombre = reg->objCampo ? reg->objCampo->strNombre : QString();
             if (reg->strObjeto != objeto || nombre != campo)
                 continue;
-            const auto def = definicion(*m_objGestorErrores, *reg);
+            const auto def = definicion(*objGestorErrores(), *reg);
             if (def->strTipo() != tipo)
                 continue;
             if (!primero || def->lngOrden() < mejor) {
@@ -153,7 +153,7 @@ bool clsListaErrores::booHayRegistros(const QString& p_strTipo)
     vb::Trap trap(QStringLiteral("booHayRegistros"), platform::vbInformation);
     trap.step([&] {
         for (int i = 1; i <= lngNumErrores() && !hay; ++i)
-            hay = m_objGestorErrores->booEsTipoError(*registro(i), p_strTipo);
+            hay = objGestorErrores()->booEsTipoError(*registro(i), p_strTipo);
     });
     return trap.ok() && hay;
 }
@@ -242,7 +242,7 @@ void clsListaErrores::GestionMensaje(const QString& p_strIdioma, const QString& 
             if (!reg)
                 return;
             p_strObjeto = reg->strObjeto;
-            const QString text = reg->strMsgBox(*m_objGestorErrores, p_strIdioma, p_strPropiedad);
+            const QString text = reg->strMsgBox(*objGestorErrores(), p_strIdioma, p_strPropiedad);
             if (!p_strPropiedad.isEmpty())
                 p_booEnfocar = true;
             platform::MsgBox(text, platform::vbExclamation | platform::vbOKOnly, p_strTitulo);
@@ -251,7 +251,7 @@ void clsListaErrores::GestionMensaje(const QString& p_strIdioma, const QString& 
             if (!reg)
                 return;
             p_strObjeto = reg->strObjeto;
-            const QString text = reg->strMsgBox(*m_objGestorErrores, p_strIdioma, p_strPropiedad)
+            const QString text = reg->strMsgBox(*objGestorErrores(), p_strIdioma, p_strPropiedad)
                 + QStringLiteral("\r\n\r\n") + pregunta;
             if (platform::MsgBox(text, platform::vbQuestion | platform::vbYesNo, p_strTitulo) == platform::vbNo)
                 p_booContinuar = false;

@@ -108,6 +108,29 @@ TEST(ListaErrores, RefusesWhatTheManagerDoesNotDefine)
               QStringList{"Propiedad Obtener Error|No existe el error con código 3 en la tabla de errores "});
 }
 
+TEST(ListaErrores, OwnManagerIsKeptAndNotShared)
+{
+    // A list made on its own answers with one manager of its own, the same on every ask.
+    gerr::clsListaErrores a;
+    gerr::clsListaErrores b;
+    const auto propio = a.objGestorErrores();
+    ASSERT_TRUE(propio);
+    EXPECT_EQ(a.objGestorErrores(), propio);
+    EXPECT_NE(b.objGestorErrores(), propio);
+    EXPECT_EQ(propio->colErrores()->count(), 0);
+
+    // A manager set before or after the first ask replaces it; a cleared one stays cleared.
+    const auto otro = std::make_shared<gerr::clsGestorErrores>();
+    gerr::clsListaErrores c;
+    c.setObjGestorErrores(otro);
+    EXPECT_EQ(c.objGestorErrores(), otro);
+    a.setObjGestorErrores(otro);
+    EXPECT_EQ(a.objGestorErrores(), otro);
+    gerr::clsListaErrores d;
+    d.setObjGestorErrores(nullptr);
+    EXPECT_EQ(d.objGestorErrores(), nullptr);
+}
+
 TEST(ListaErrores, LimitsPerSeverity)
 {
     Lista l;

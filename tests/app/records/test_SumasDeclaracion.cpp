@@ -141,6 +141,90 @@ TEST_F(Sumas, DuplicateKeyCountsOtherOperationsOfTheKey)
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
+TEST_F(Sumas, KeyValuesMatchEmptyAsNullAndKeepApostrophes)
+{
+    // Rows of one key stored with an empty representative as '' and as Null, and a party whose
+    // tax id holds an apostrophe: the value matches as written, never as SQL.
+    cargarDeclaracion();
+    ejecutar(QStringLiteral(
+        "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('55555555K', 'PARTE CINCO'), ('66666666Q', 'REPRESENTANTE'),"
+        " ('O''1 OR ''1''=''1', 'PARTE RARA');"
+        "INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, NIF_REP, COD_REP, CLAVE_OPER, TIPO_OPER, IMPORTE_OPER) VALUES"
+        " (31, '11111111H', '55555555K', NULL, NULL, 'B', 'N', 10.00),"
+        " (32, '11111111H', '55555555K', '', '', 'B', 'N', 20.00),"
+        " (33, '11111111H', '55555555K', '66666666Q', '', 'B', 'N', 40.00),"
+        " (34, '11111111H', 'O''1 OR ''1''=''1', NULL, '', 'B', 'N', 80.00),"
+        " (35, '11111111H', '55555555K', NULL, '0', 'B', 'N', 160.00);"));
+    struct Caso {
+        const char* nombre;
+        QString nif;
+        QString nifRep;
+        std::int32_t codOper;
+        const char* total;
+        std::int32_t cuenta;
+    };
+    const Caso casos[] = {
+        { "empty representative: '' and Null rows", QStringLiteral("55555555K"), {}, 0, "70", 2 },
+        { "leaving one of them out", QStringLiteral("55555555K"), {}, 31, "60", 1 },
+        { "a representative matches its own row", QStringLiteral("55555555K"), QStringLiteral("66666666Q"), 0, "70",
+            1 },
+        { "an apostrophe is a character of the value", QStringLiteral("O'1 OR '1'='1"), {}, 0, "80", 1 },
+        { "a value that would be SQL matches nothing", QStringLiteral("' OR ''='"), {}, 0, "0", 0 },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto ddo = parte(c.nif, c.codOper);
+        gobjGestorObjetos->AsignarValor(kDdo, QStringLiteral("COD_REP"), QString(), ddo);
+        gobjGestorObjetos->AsignarValor(kDdo, QStringLiteral("NIF_REP"), c.nifRep, ddo);
+        EXPECT_EQ(curTotalOperacion(ddo, declarante(), c.codOper, false), cur(c.total));
+        std::int32_t cuenta = 99;
+        EXPECT_EQ(booExisteClaveOperacion(ddo, declarante(), c.codOper, false, cuenta, false), c.cuenta > 0);
+        EXPECT_EQ(cuenta, c.cuenta);
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+TEST_F(Sumas, FailedKeyQueriesShowTheStorageBoxThenTheirOwn)
+{
+    cargarDeclaracion();
+    ejecutar(QStringLiteral("DROP TABLE DECLARADO;"));
+    const auto ddo = parte(QStringLiteral("22222222J"), 7);
+    EXPECT_EQ(curTotalOperacion(ddo, declarante(), 7, false), kv::Currency());
+    std::int32_t cuenta = 99;
+    EXPECT_FALSE(booExisteClaveOperacion(ddo, declarante(), 7, false, cuenta, false));
+    EXPECT_EQ(cuenta, 0);
+    QStringList cajasVistas;
+    for (const auto& b : kvtest::boxes().boxes())
+        cajasVistas << b.title + QLatin1Char('|') + b.text + QLatin1Char('|') + QString::number(b.style);
+    const QString sinTabla
+        = QStringLiteral("El motor de base de datos no puede encontrar la tabla o consulta de entrada 'DECLARADO'.");
+    const QString fueraDeIntervalo = QStringLiteral("El subíndice está fuera del intervalo");
+    EXPECT_EQ(cajasVistas,
+        (QStringList { QStringLiteral("Consulta SQL|") + sinTabla + QStringLiteral("|64"),
+            QStringLiteral("Total Operacion|") + fueraDeIntervalo + QStringLiteral("|64"),
+            QStringLiteral("Consulta SQL|") + sinTabla + QStringLiteral("|64"),
+            QStringLiteral("Existe clave Operacion|") + fueraDeIntervalo + QStringLiteral("|64") }))
+        << cajas();
+
+    // A party that cannot be read: each value's box, then the query runs with empty values.
+    for (const bool total : { true, false }) {
+        kvtest::boxes().clear();
+        if (total)
+            EXPECT_EQ(curTotalOperacion(nullptr, declarante(), 7, false), kv::Currency());
+        else
+            EXPECT_FALSE(booExisteClaveOperacion(nullptr, declarante(), 7, false, cuenta, false));
+        QStringList titulos;
+        for (const auto& b : kvtest::boxes().boxes())
+            titulos << b.title;
+        QStringList esperados;
+        for (int k = 0; k < (total ? 3 : 6); ++k)
+            esperados << QStringLiteral("Recuperar Valor");
+        esperados << QStringLiteral("Consulta SQL")
+                  << (total ? QStringLiteral("Total Operacion") : QStringLiteral("Existe clave Operacion"));
+        EXPECT_EQ(titulos, esperados) << cajas();
+    }
+}
+
 TEST_F(Sumas, OperationCodesSharingTheKeyAreAtMost125)
 {
     cargarDeclaracion();

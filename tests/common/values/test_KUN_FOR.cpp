@@ -4,6 +4,7 @@
 #include "core/Error.h"
 #include "core/vb.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using valtest::amount;
@@ -287,4 +288,84 @@ TEST(KunFor, OverflowShowsModuleTitleAndGivesZero)
     kvtest::boxes().clear();
     EXPECT_EQ(kun::curFic_VAL(q("123456789012345678"), q("E")), kv::Currency());
     EXPECT_EQ(kvtest::boxes().count(), 1);
+}
+
+namespace {
+
+// The whole-number rule as a pattern match and a rounded double, box title included: the
+// reference the hand-written reader must agree with.
+std::int32_t wholeNumberByPattern(const QString& text)
+{
+    std::int32_t result = 0;
+    vb::Trap trap(kTitlePrefix + QStringLiteral("lngBAS_VAL"));
+    trap.step([&] {
+        static const QRegularExpression plain(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+        const QString t = vb::Trim(text);
+        if (t.isEmpty() || !plain.match(t).hasMatch())
+            return;
+        QString number = t;
+        number.replace(QLatin1Char(','), QLatin1Char('.'));
+        result = vb::CLng(number.toDouble());
+    });
+    return result;
+}
+
+struct WholeNumberOutcome {
+    std::int32_t value;
+    QList<platform::MessageBoxRecorder::Box> boxes;
+};
+
+template <class Reader>
+WholeNumberOutcome readWholeNumber(Reader reader, const QString& text)
+{
+    kvtest::boxes().clear();
+    const std::int32_t v = reader(text);
+    return { v, kvtest::boxes().boxes() };
+}
+
+void expectSameAsPattern(const QString& text)
+{
+    SCOPED_TRACE(text.toStdString());
+    const WholeNumberOutcome expected = readWholeNumber(wholeNumberByPattern, text);
+    const WholeNumberOutcome actual = readWholeNumber(kun::lngBAS_VAL, text);
+    EXPECT_EQ(actual.value, expected.value);
+    ASSERT_EQ(actual.boxes.size(), expected.boxes.size());
+    for (int k = 0; k < actual.boxes.size(); ++k) {
+        EXPECT_EQ(actual.boxes[k].text, expected.boxes[k].text);
+        EXPECT_EQ(actual.boxes[k].title, expected.boxes[k].title);
+        EXPECT_EQ(actual.boxes[k].style, expected.boxes[k].style);
+    }
+}
+
+} // namespace
+
+TEST(KunFor, WholeNumberReaderAgreesWithPattern)
+{
+    const char16_t* cases[] = { u"", u" ", u"   ", u"0", u"-0", u"+0", u"7", u" 42 ", u"+8", u"-17", u"+", u"-", u"+-1",
+        u"--1", u"1-", u" - 5", u"- 5", u"1 2", u"1,", u"1.", u",", u".", u",5", u".5", u"-,5", u"+.5", u"2.5",
+        u"3,5", u"-2.5", u"-3,5", u"1.5000", u"0,4999", u"1.2.3", u"1,2,3", u"1.2,3", u"12abc", u"abc", u"1e5",
+        u"0x10", u"١٢", u"１２", u"12\n", u"12\n\n", u"\n12", u"12 \n", u"12\n ", u"-3,5\n", u"\t12", u"12\t",
+        u"000000000012", u"999999999", u"-999999999", u"1000000000", u"2147483647", u"-2147483647",
+        u"-2147483648", u"2147483648", u"-2147483649", u"2147483647.4", u"2147483647.5", u"-2147483648.5",
+        u"99999999999999999999", u"0000000000000000000000000000001", u"1,0000000000000000000000000001" };
+    for (const char16_t* c : cases)
+        expectSameAsPattern(QString::fromUtf16(c));
+
+    // Every short text over the characters the rule cares about.
+    const QString alphabet = QStringLiteral("0 9+-.,x\n");
+    for (int len = 1; len <= 4; ++len) {
+        std::vector<int> at(len, 0);
+        for (;;) {
+            QString text;
+            for (int k : at)
+                text += alphabet.at(k);
+            expectSameAsPattern(text);
+            int k = len - 1;
+            while (k >= 0 && ++at[k] == alphabet.size())
+                at[k--] = 0;
+            if (k < 0)
+                break;
+        }
+    }
+    kvtest::boxes().clear();
 }
