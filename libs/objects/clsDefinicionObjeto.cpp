@@ -418,8 +418,10 @@ const std::vector<PropiedadEtiquetada>* clsDefinicionObjeto::propiedadesEtiqueta
             if (p.tag.isEmpty())
                 continue;
             p.contador = lngEnteroTexto(vb::UCase(vb::Trim(columna(p.nombre, QStringLiteral("CONTADOR")))));
-            if (p.contador > 0)
+            if (p.contador > 0) {
+                p.clave = kv::key(p.contador);
                 lista.push_back(std::move(p));
+            }
         }
     } catch (const std::exception&) {
         m_etiquetadasDe = nullptr;

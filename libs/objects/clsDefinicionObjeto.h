@@ -23,6 +23,7 @@ struct PropiedadEtiquetada {
     QString nombre;
     QString tag;
     std::int32_t contador = 0;
+    QString clave; // "K_" + contador, the key of its value in an output collection
 };
 
 // Holds the rows of one object of the definitions table, in ORDEN order, each a keyed collection of
