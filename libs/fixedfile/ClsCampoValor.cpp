@@ -146,6 +146,15 @@ QString ClsCampo::strFormatearValorFichero(const QString& valor, bool mostrarMen
 
 bool ClsCampo::booFormatearValorTexto(const QString& valor, QString& resultado) const
 {
+    // The usual case, built in place: the trimmed text cut or padded with blanks to the width.
+    if (m_longitud >= 0) {
+        resultado = vb::Trim(valor);
+        if (resultado.size() < m_longitud)
+            resultado.resize(m_longitud, QLatin1Char(' '));
+        else
+            resultado.truncate(m_longitud);
+        return true;
+    }
     resultado = vb::Space(m_longitud);
     return atrapar(QStringLiteral("Formatear Valor Texto"), [&] {
         const QString t = vb::Trim(valor);
@@ -169,10 +178,15 @@ bool ClsCampo::booFormatearValorNumerico(const QString& valor, bool conSigno, QS
             return enteroConSigno(t, w, r);
         if (!booEsNumerico(t))
             return false;
-        t = strQuitarCerosIzquierda(t);
-        if (t.size() > w)
+        // Digits only: leading zeros give way to the padding (one digit at least stays).
+        QStringView digitos(t);
+        while (digitos.size() > 1 && digitos.front() == QLatin1Char('0'))
+            digitos = digitos.mid(1);
+        if (digitos.size() > w)
             return false;
-        r = ceros(w - t.size()) + t;
+        r.reserve(w);
+        r.fill(QLatin1Char('0'), w - digitos.size());
+        r.append(digitos);
         return true;
     });
     if (ok)

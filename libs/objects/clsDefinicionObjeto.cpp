@@ -95,7 +95,7 @@ bool clsDefinicionObjeto::ranurasAlDia()
     m_indices.clear();
     m_ultimoNombre.clear();
     m_ultimoIndice = -1;
-    m_plantillaValida = false;
+    ++m_ranurasGeneracion;
     m_ranuras.reserve(static_cast<std::size_t>(m_Propiedades->count()));
     for (const kv::Variant& item : *m_Propiedades) {
         Derivados d;
@@ -390,23 +390,30 @@ kv::Variant clsDefinicionObjeto::valorDefecto(Derivados* d, const QString& prop)
     return result;
 }
 
-std::uint64_t clsDefinicionObjeto::revisionFilas() const
+void clsDefinicionObjeto::anotarFilas(EstadoFilas& estado) const
 {
-    // Revisions only grow, so their sum grows with any change of the list or of a row it holds.
-    std::uint64_t r = m_Propiedades->revision();
-    for (const kv::Variant& item : *m_Propiedades)
-        if (item.isObject())
-            if (const auto* row = dynamic_cast<const kv::Collection*>(item.toObject().get()))
-                r += row->revision();
-    return r;
+    estado.generacion = m_ranurasGeneracion;
+    estado.revisiones.clear();
+    for (const Derivados& d : m_ranuras)
+        estado.revisiones.push_back(d.fila ? d.fila->revision() : 0);
+}
+
+bool clsDefinicionObjeto::mismasFilas(const EstadoFilas& estado)
+{
+    if (estado.generacion == 0 || !ranurasAlDia() || estado.generacion != m_ranurasGeneracion
+        || estado.revisiones.size() != m_ranuras.size())
+        return false;
+    for (std::size_t i = 0; i < m_ranuras.size(); ++i)
+        if ((m_ranuras[i].fila ? m_ranuras[i].fila->revision() : 0) != estado.revisiones[i])
+            return false;
+    return true;
 }
 
 const std::vector<PropiedadEtiquetada>* clsDefinicionObjeto::propiedadesEtiquetadas()
 {
-    if (!m_Propiedades)
+    if (!ranurasAlDia())
         return nullptr;
-    const std::uint64_t revision = revisionFilas();
-    if (m_etiquetadasDe == m_Propiedades.get() && m_etiquetadasRevision == revision)
+    if (mismasFilas(m_etiquetadasDe))
         return &m_etiquetadas;
     std::vector<PropiedadEtiquetada> lista;
     try {
@@ -424,12 +431,11 @@ const std::vector<PropiedadEtiquetada>* clsDefinicionObjeto::propiedadesEtiqueta
             }
         }
     } catch (const std::exception&) {
-        m_etiquetadasDe = nullptr;
+        m_etiquetadasDe = EstadoFilas();
         return nullptr;
     }
     m_etiquetadas = std::move(lista);
-    m_etiquetadasDe = m_Propiedades.get();
-    m_etiquetadasRevision = revision;
+    anotarFilas(m_etiquetadasDe);
     return &m_etiquetadas;
 }
 
@@ -451,12 +457,7 @@ void clsDefinicionObjeto::ObtenerListaPropiedades(const kv::CollectionPtr& p_Lis
 
 bool clsDefinicionObjeto::plantillaAlDia()
 {
-    if (!m_plantillaValida || !ranurasAlDia() || m_plantilla.size() != m_ranuras.size())
-        return false;
-    for (std::size_t i = 0; i < m_plantilla.size(); ++i)
-        if (!m_ranuras[i].fila || m_ranuras[i].fila->revision() != m_plantilla[i].revisionFila)
-            return false;
-    return true;
+    return mismasFilas(m_plantillaDe) && m_plantilla.size() == m_ranuras.size();
 }
 
 bool clsDefinicionObjeto::booCrearObjeto(const Instancia& p_Objeto)
@@ -493,7 +494,7 @@ bool clsDefinicionObjeto::booCrearObjeto(const Instancia& p_Objeto)
                 const kv::Variant valor = valorDefecto(d, campo);
                 p_Objeto->add(valor, campo);
                 if (limpia && d && d == ranura(i - 1) && d->valorDefecto)
-                    plantilla.push_back({ campo, valor, d->revision });
+                    plantilla.push_back({ campo, valor });
                 else
                     limpia = false;
             } else {
@@ -505,7 +506,7 @@ bool clsDefinicionObjeto::booCrearObjeto(const Instancia& p_Objeto)
     }
     if (limpia && trap.ok() && ranurasAlDia()) {
         m_plantilla = std::move(plantilla);
-        m_plantillaValida = true;
+        anotarFilas(m_plantillaDe);
     }
     return trap.ok();
 }

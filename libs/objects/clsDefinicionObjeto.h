@@ -148,22 +148,28 @@ private:
     QHash<QString, int> m_indices;
     QString m_ultimoNombre;
     int m_ultimoIndice = -1;
+    // Grows with every rebuild of the slot table.
+    std::uint64_t m_ranurasGeneracion = 0;
+    // The state of every row: the table's generation and each row's revision. What is kept from
+    // all the rows at once is valid while mismasFilas answers true for the state noted with it.
+    struct EstadoFilas {
+        std::uint64_t generacion = 0; // 0: nothing noted
+        std::vector<std::uint64_t> revisiones;
+    };
+    void anotarFilas(EstadoFilas& estado) const;
+    bool mismasFilas(const EstadoFilas& estado);
     // booCrearObjeto's defaults, in order, as the last run that raised no error and showed no box
-    // added them; kept while the list and every row are unchanged.
+    // added them.
     struct Defecto {
         QString campo;
         kv::Variant valor;
-        std::uint64_t revisionFila = 0;
     };
     std::vector<Defecto> m_plantilla;
-    bool m_plantillaValida = false;
+    EstadoFilas m_plantillaDe;
     bool plantillaAlDia();
-    // propiedadesEtiquetadas: the list and the state of the rows it was built from.
+    // propiedadesEtiquetadas: the list and the rows it was built from.
     std::vector<PropiedadEtiquetada> m_etiquetadas;
-    const kv::Collection* m_etiquetadasDe = nullptr;
-    std::uint64_t m_etiquetadasRevision = 0;
-    // The rows' state: grows with every change of the property list or of any row.
-    std::uint64_t revisionFilas() const;
+    EstadoFilas m_etiquetadasDe;
 };
 
 using DefinicionPtr = std::shared_ptr<clsDefinicionObjeto>;
