@@ -93,8 +93,7 @@ bool clsDefinicionObjeto::ranurasAlDia()
         return true;
     m_ranuras.clear();
     m_indices.clear();
-    m_ultimoNombre.clear();
-    m_ultimoIndice = -1;
+    m_atajos.fill(Atajo());
     ++m_ranurasGeneracion;
     m_ranuras.reserve(static_cast<std::size_t>(m_Propiedades->count()));
     for (const kv::Variant& item : *m_Propiedades) {
@@ -126,10 +125,12 @@ clsDefinicionObjeto::Derivados* clsDefinicionObjeto::ranura(int indice)
 
 int clsDefinicionObjeto::indice(const QString& prop)
 {
-    // The same text as last time (often the very same string) needs no lookup.
-    if (m_ultimoIndice >= 0 && prop.size() == m_ultimoNombre.size()
-        && (prop.constData() == m_ultimoNombre.constData() || prop == m_ultimoNombre))
-        return m_ultimoIndice;
+    // The very same string as one asked before needs no lookup.
+    const auto direccion = reinterpret_cast<std::uintptr_t>(prop.constData());
+    Atajo& atajo = m_atajos[((direccion >> 4) ^ (direccion >> 10) ^ std::uintptr_t(prop.size())) % m_atajos.size()];
+    if (!prop.isEmpty() && atajo.nombre.constData() == prop.constData() && atajo.nombre.size() == prop.size()
+        && atajo.nombre == prop)
+        return atajo.indice;
     int i = -1;
     const auto it = m_indices.constFind(prop);
     if (it != m_indices.constEnd()) {
@@ -150,8 +151,8 @@ int clsDefinicionObjeto::indice(const QString& prop)
             m_indices.clear();
         m_indices.insert(prop, i);
     }
-    m_ultimoNombre = prop;
-    m_ultimoIndice = i;
+    atajo.nombre = prop;
+    atajo.indice = i;
     return i;
 }
 

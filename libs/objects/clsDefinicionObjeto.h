@@ -146,8 +146,14 @@ private:
     kv::CollectionPtr m_ranurasDe; // held, so its address cannot name another list
     std::uint64_t m_ranurasRevision = 0;
     QHash<QString, int> m_indices;
-    QString m_ultimoNombre;
-    int m_ultimoIndice = -1;
+    // Names asked before, by the address of their text: a caller that asks again with the same
+    // string (a literal, a member) is answered without hashing it. Each entry holds its string,
+    // so the address cannot come to name another text while it is kept.
+    struct Atajo {
+        QString nombre;
+        int indice = -1;
+    };
+    std::array<Atajo, 64> m_atajos;
     // Grows with every rebuild of the slot table.
     std::uint64_t m_ranurasGeneracion = 0;
     // The state of every row: the table's generation and each row's revision. What is kept from
