@@ -17,10 +17,22 @@ const QString kPlaceholderNif = QStringLiteral("X0000000T");
 const QString kImporteMetalico = QStringLiteral("IMPORTE_METALICO");
 
 // An accrual year other than the declaration's (blank and 0 count as the declaration's).
+bool booOtroEjercicio(std::int32_t ejercicio)
+{
+    return ejercicio != 0 && ejercicio != 2010;
+}
+
 bool booOtroEjercicio(const QString& ejercicio)
 {
-    const std::int32_t n = kun::lngBAS_VAL(ejercicio);
-    return n != 0 && n != 2010;
+    return booOtroEjercicio(kun::lngBAS_VAL(ejercicio));
+}
+
+// The same for a stored value and its text: a whole number's text reads back as the number.
+bool booOtroEjercicio(const kv::Variant& valor, const QString& texto)
+{
+    if (valor.type() == kv::VarType::Long || valor.type() == kv::VarType::Integer)
+        return booOtroEjercicio(valor.toLong());
+    return booOtroEjercicio(texto);
 }
 
 QString texto(const kv::Variant& v)
@@ -39,26 +51,29 @@ bool ClsPresentacion::booAgregarImporteMetalicoDeclarado(const gobj::Instancia& 
             nif = registro::strLeer(kDeclarado, QStringLiteral("NIF_INTERNO"), p_Declarado);
         const QString claveOper = registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), p_Declarado);
         const QString nombre = registro::strLeer(kDeclarado, QStringLiteral("NOMBRE"), p_Declarado);
-        const QString ejercicio = texto(p_Declarado->item(QStringLiteral("EJ_DEVENGO")));
+        const kv::Variant& valorEjercicio = p_Declarado->item(QStringLiteral("EJ_DEVENGO"));
+        const QString ejercicio = texto(valorEjercicio);
         const kv::Currency metalico = registro::curLeer(kDeclarado, kImporteMetalico, p_Declarado);
         const kv::Variant importeOper = p_Declarado->item(QStringLiteral("IMPORTE_OPER"));
         QString clave = nif + QLatin1Char('_') + claveOper;
-        if (booOtroEjercicio(ejercicio))
+        if (booOtroEjercicio(valorEjercicio, ejercicio))
             clave += QLatin1Char('_') + ejercicio;
 
         kv::Currency total = metalico;
         // A total of the key already present is replaced by the sum, at the end.
-        if (const kv::Variant* previo = p_colTotales.find(clave)) {
+        const kv::Variant* previo = p_colTotales.find(clave);
+        if (previo)
             total = previo->toObjectAs<kv::Collection>()->item(kImporteMetalico).toCurrency() + metalico;
-            p_colTotales.remove(clave);
-        }
         auto item = kv::Collection::create();
         item->add(nombre, QStringLiteral("NOMBRE"));
         item->add(claveOper, QStringLiteral("CLAVE_OPER"));
         item->add(total, kImporteMetalico);
         item->add(importeOper, QStringLiteral("IMPORTE_OPER"));
         item->add(ejercicio, QStringLiteral("EJ_DEVENGO"));
-        p_colTotales.add(item, clave);
+        if (previo)
+            p_colTotales.moveToEnd(clave, item);
+        else
+            p_colTotales.add(item, clave);
     });
     return t.ok();
 }

@@ -191,8 +191,10 @@ bool ClsPresentacion::booValidarRegistroDeclarado(const gobj::Instancia& p_Decla
     gerr::ListaErroresPtr lista;
     bool pasa = true;
     t.step([&] {
-        lista = nuevaLista();
-        gesval::ListaErroresGERR errores(lista);
+        if (!gobjGestorErrores)
+            throw vb::Error(vb::errObjectNotSet);
+        // Most parties pass: their error list is not made.
+        gesval::ListaErroresDiferida errores([] { return gobjGestorErrores->objCrearListaErrores(); });
         bool existe = false;
         if (p_Carga) {
             existe = p_Carga->booExisteClaveOperacion(p_Declarado);
@@ -203,8 +205,13 @@ bool ClsPresentacion::booValidarRegistroDeclarado(const gobj::Instancia& p_Decla
         }
         pasa = gobjGestorValidaciones->booValidarDeclarado(
             p_Declarado, p_Declarante, existe, strIdioma, intAppRevision, errores, true);
+        if (pasa)
+            return;
+        lista = errores.lista();
+        if (!lista)
+            throw vb::Error(vb::errObjectNotSet);
     });
-    if (!lista || t.failed())
+    if (t.failed())
         return false;
     if (pasa)
         return true;

@@ -91,12 +91,18 @@ bool clsDeclarado::booValidar(kv::Collection& p_Datos, QString& p_strProp, bool&
                 p_lngMensaje = 84;
             if (clave == QLatin1String("B") || clave == QLatin1String("F")) {
                 // The cash-amount rule does not stop the saving; its findings are shown as a warning.
-                const gerr::ListaErroresPtr metalico = gobjGestorErrores->objCrearListaErrores();
-                gesval::ListaErroresGERR erroresMetalico(metalico);
-                if (!gobjGestorValidaciones->booValidarImportesMetalico(declarado, erroresMetalico) && p_booMostrarError
-                    && metalico->booHayErroresGraves()) {
-                    QString campo;
-                    MostrarPrimerError(metalico, p_strIdioma, strTituloAdministracion(), campo);
+                // Its list is made only when it reports something.
+                gesval::ListaErroresDiferida erroresMetalico(
+                    [] { return gobjGestorErrores->objCrearListaErrores(); });
+                if (!gobjGestorValidaciones->booValidarImportesMetalico(declarado, erroresMetalico)
+                    && p_booMostrarError) {
+                    const gerr::ListaErroresPtr metalico = erroresMetalico.lista();
+                    if (!metalico)
+                        throw vb::Error(vb::errObjectNotSet);
+                    if (metalico->booHayErroresGraves()) {
+                        QString campo;
+                        MostrarPrimerError(metalico, p_strIdioma, strTituloAdministracion(), campo);
+                    }
                 }
             }
         });

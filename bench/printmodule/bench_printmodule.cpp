@@ -2,7 +2,8 @@
 // totals of every record) for 1,000, 10,000 and 100,000 declared parties in ten filers, beside the
 // raw baseline of reading the same file, splitting its lines and summing one amount per line.
 // Then the electronic filing file of a collective run of 50,000 records (XML, envelope, mark and
-// zip), beside writing the same records raw, digesting them with MD5 and zipping them.
+// zip), beside writing the same records raw, digesting them with MD5 and zipping them. With the
+// argument "internet", only the latter.
 #include "ComprobadorDatos.h"
 #include "DaoDatabase.h"
 #include "FicheroInternet.h"
@@ -14,15 +15,26 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <sys/resource.h>
 #include <map>
 
 namespace {
+
+// CPU time of the process (user and system), in ms: on a busy machine a steadier figure than the
+// elapsed time.
+double cpuMs()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000.0 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000.0;
+}
 
 QString registro(gfic::clsProcesadorFicheros& motor, const char* tipo, std::initializer_list<std::pair<long, QString>> v)
 {
@@ -63,8 +75,13 @@ int main(int argc, char** argv)
     gfic::clsProcesadorFicheros motor;
     if (!motor.booFormatos_Cargar(db, QStringLiteral("MI_FORMATO_ENTRADA")))
         return 1;
-    std::printf("%-12s %12s %12s %8s\n", "declarados", "raw ms", "check ms", "ratio");
+    // "internet" as the argument times the electronic filing file only (for profiling it).
+    const bool soloInternet = argc > 1 && QByteArray(argv[1]) == "internet";
+    if (!soloInternet)
+        std::printf("%-12s %12s %12s %8s\n", "declarados", "raw ms", "check ms", "ratio");
     for (int declarados : {1000, 10000, 100000}) {
+        if (soloInternet)
+            break;
         const QString ruta = dir.filePath(QStringLiteral("datos%1.txt").arg(declarados));
         QFile f(ruta);
         f.open(QIODevice::WriteOnly);
@@ -123,8 +140,13 @@ int main(int argc, char** argv)
         }
         const qint64 base = std::max<qint64>(1, t.elapsed());
         t.restart();
+        const double cpuAntes = cpuMs();
         kvm::FicheroInternet xml(motor, db);
-        xml.strZELNET = dir.filePath(QStringLiteral("ZELNET.TXT"));
+        // The plain copy goes to a folder of its own, as the module's data folder is.
+        QDir(dir.path()).mkdir(QStringLiteral("datos"));
+        xml.strZELNET = dir.filePath(QStringLiteral("datos/ZELNET.TXT"));
+        // A fixed clock, so the envelope's bytes (and their MD5 below) are the same on every run.
+        xml.ahora = [] { return QDateTime(QDate(2011, 1, 20), QTime(9, 5, 7)); };
         QString motivo;
         const QString salida = dir.filePath(QStringLiteral("2010A00cE000001.347"));
         if (!xml.booGenerar(comprobador, salida, motivo)) {
@@ -132,10 +154,17 @@ int main(int argc, char** argv)
             return 1;
         }
         const qint64 generado = t.elapsed();
-        std::printf("\n%-12s %12s %12s %8s\n", "registros", "raw ms", "file ms", "ratio");
-        std::printf("%-12lld %12lld %12lld %8.1f  (%lld bytes zipped)\n", static_cast<long long>(datos.count('\n')), static_cast<long long>(base),
-                    static_cast<long long>(generado), static_cast<double>(generado) / base,
-                    static_cast<long long>(QFileInfo(salida).size()));
+        const double cpu = cpuMs() - cpuAntes;
+        std::printf("\n%-12s %12s %12s %8s %12s\n", "registros", "raw ms", "file ms", "ratio", "file cpu ms");
+        std::printf("%-12lld %12lld %12lld %8.1f %12.0f  (%lld bytes zipped)\n", static_cast<long long>(datos.count('\n')),
+                    static_cast<long long>(base), static_cast<long long>(generado), static_cast<double>(generado) / base,
+                    cpu, static_cast<long long>(QFileInfo(salida).size()));
+        // The envelope (the zip's member, also its plain copy) must not change with the writer's speed.
+        QFile envio(xml.strZELNET);
+        envio.open(QIODevice::ReadOnly);
+        std::printf("envelope MD5 %s (%lld bytes), mark %s\n",
+                    QCryptographicHash::hash(envio.readAll(), QCryptographicHash::Md5).toHex().constData(),
+                    static_cast<long long>(envio.size()), qPrintable(xml.strHash()));
     }
     return 0;
 }

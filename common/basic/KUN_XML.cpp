@@ -4,26 +4,28 @@ namespace kun {
 
 QString strEscaparXML(const QString& text)
 {
-    // Most values hold nothing to escape: they are returned as they are, without a copy.
-    bool hay = false;
-    for (QChar c : text)
-        if (c == QLatin1Char('&') || c == QLatin1Char('<') || c == QLatin1Char('>')) {
-            hay = true;
-            break;
-        }
-    if (!hay)
-        return text;
+    // Most values hold nothing to escape: they are returned as they are, without a copy. The run
+    // before the first entity is held as a view until an entity shows that a copy is needed.
     QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        default: out += c;
-        }
-    }
-    return out;
+    QStringView antes;
+    bool hay = false;
+    EscaparXML(
+        text,
+        [&](QStringView run) {
+            if (hay)
+                out += run;
+            else
+                antes = run;
+        },
+        [&](QLatin1StringView entidad) {
+            if (!hay) {
+                out.reserve(text.size() + 8);
+                out += antes;
+                hay = true;
+            }
+            out += entidad;
+        });
+    return hay ? out : text;
 }
 
 QString strDesescaparXML(const QString& text)

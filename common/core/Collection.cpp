@@ -2,68 +2,293 @@
 
 #include "Error.h"
 
+#include <cstring>
+#include <new>
+
 namespace kv {
 
 namespace {
 
+constexpr std::uint64_t kLaneHigh = 0x8000800080008000ull;
+
+// Four UTF-16 units in one word with the ASCII capitals lowered and every other unit unchanged:
+// the high bit of each lane is masked off so the range tests cannot carry into the next lane.
+inline std::uint64_t lowerAscii4(std::uint64_t w)
+{
+    const std::uint64_t x = w & ~kLaneHigh;
+    const std::uint64_t atLeastA = x + 0x7FBF7FBF7FBF7FBFull; // lane high bit set: unit >= 'A'
+    const std::uint64_t pastZ = x + 0x7FA57FA57FA57FA5ull; // lane high bit set: unit > 'Z'
+    return w + ((atLeastA & ~pastZ & ~w & kLaneHigh) >> 10);
+}
+
+inline std::uint64_t load4(const char16_t* p)
+{
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// The last one to three units, in the lanes load4 would give them.
+inline std::uint64_t loadTail(const char16_t* p, std::size_t n)
+{
+    std::uint64_t w = 0;
+    for (std::size_t k = 0; k < n; ++k)
+        w |= static_cast<std::uint64_t>(p[k]) << (16 * k);
+    return w;
+}
+
 constexpr char16_t lowerAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
 
-bool isAscii(QStringView s)
+// Hash of a key in folded form with ASCII letters lowered on the fly, so an ASCII key of any case
+// and the folded form of a non-ASCII key hash alike. Never 0: 0 marks an item without key.
+// Tells through `ascii` whether every unit was ASCII (then the key is its own folded form).
+std::uint32_t foldedHash(QStringView s, bool* ascii = nullptr)
 {
-    for (const QChar c : s)
-        if (c.unicode() >= 0x80)
+    const char16_t* p = s.utf16();
+    std::size_t n = static_cast<std::size_t>(s.size());
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+    std::uint64_t units = 0;
+    for (; n >= 4; p += 4, n -= 4) {
+        const std::uint64_t w = load4(p);
+        units |= w;
+        h = (h ^ lowerAscii4(w)) * 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 32;
+    }
+    if (n > 0) {
+        const std::uint64_t w = loadTail(p, n);
+        units |= w;
+        h = (h ^ lowerAscii4(w)) * 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 32;
+    }
+    if (ascii)
+        *ascii = (units & 0xFF80FF80FF80FF80ull) == 0;
+    h ^= h >> 29;
+    h *= 0x94D049BB133111EBull;
+    h ^= h >> 32;
+    const auto h32 = static_cast<std::uint32_t>(h);
+    return h32 != 0 ? h32 : 1;
+}
+
+// Equal once ASCII letters are lowered (both sides are keys as given when ASCII, folded otherwise).
+bool sameFolded(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    const char16_t* p = a.utf16();
+    const char16_t* q = b.utf16();
+    std::size_t n = static_cast<std::size_t>(a.size());
+    for (; n >= 4; p += 4, q += 4, n -= 4) {
+        const std::uint64_t x = load4(p), y = load4(q);
+        if (x != y && lowerAscii4(x) != lowerAscii4(y))
+            return false;
+    }
+    for (; n > 0; ++p, ++q, --n)
+        if (*p != *q && lowerAscii(*p) != lowerAscii(*q))
             return false;
     return true;
+}
+
+// Index size for a number of keys: a power of two, at most half full when built.
+std::size_t indexCapacityFor(std::size_t keys)
+{
+    std::size_t capacity = 32;
+    while (capacity < keys * 2)
+        capacity *= 2;
+    return capacity;
 }
 
 } // namespace
 
-// FNV-1a over the UTF-16 units with ASCII letters lowered: the same value for a folded key and for
-// an ASCII key of any case.
-std::size_t Collection::KeyHash::operator()(QStringView folded) const noexcept
-{
-    std::uint64_t h = 14695981039346656037ull;
-    for (const QChar c : folded) {
-        h ^= lowerAscii(c.unicode());
-        h *= 1099511628211ull;
+// A key ready for lookup: its folded form (the key itself when ASCII: folding only lowers its
+// letters, which hashing and comparing do on the fly) and its hash.
+struct Collection::Probe {
+    explicit Probe(const QString& k) : key(k)
+    {
+        bool ascii = true;
+        hash = foldedHash(k, &ascii);
+        if (!ascii) {
+            folded = k.toCaseFolded();
+            hash = foldedHash(folded);
+        }
     }
-    return static_cast<std::size_t>(h);
-}
-
-bool Collection::KeyEqual::operator()(const AsciiKey& a, const QString& folded) const noexcept
-{
-    if (a.text.size() != folded.size())
-        return false;
-    const QChar* f = folded.constData();
-    for (qsizetype i = 0; i < folded.size(); ++i)
-        if (lowerAscii(a.text[i].unicode()) != f[i].unicode())
+    QStringView view() const { return folded.isEmpty() ? QStringView(key) : QStringView(folded); }
+    bool matches(const Node& node) const
+    {
+        const QString& stored = node.folded.isEmpty() ? node.key : node.folded;
+        const QStringView wanted = view();
+        if (stored.size() != wanted.size())
             return false;
-    return true;
+        // Keys often share their text with the stored one: then there is nothing to compare.
+        return stored.constData() == wanted.data() || sameFolded(stored, wanted);
+    }
+
+    const QString& key;
+    QString folded;
+    std::uint32_t hash = 0;
+};
+
+Collection::~Collection()
+{
+    for (std::size_t i = m_head; i < m_items.size(); ++i)
+        delete m_items[i].node;
 }
 
-Collection::KeyMap::const_iterator Collection::findKey(const QString& key) const
+void Collection::destroy(Node* node)
 {
-    if (isAscii(key))
-        return m_keys.find(AsciiKey{key});
-    return m_keys.find(key.toCaseFolded());
+    delete node;
 }
 
-const Variant& Collection::const_iterator::operator*() const
+Collection::Node* Collection::findNode(const Probe& probe) const
 {
-    return (*m_it)->value;
+    if (m_keyed == 0)
+        return nullptr;
+    if (m_slots) {
+        for (std::size_t i = probe.hash & m_mask;; i = (i + 1) & m_mask) {
+            const Slot& slot = m_slots[i];
+            if (!slot.node)
+                return nullptr;
+            if (slot.hash == probe.hash && probe.matches(*slot.node))
+                return slot.node;
+        }
+    }
+    const std::size_t position = findPosition(probe);
+    return position == npos ? nullptr : m_items[m_head + position].node;
+}
+
+std::size_t Collection::findPosition(const Probe& probe) const
+{
+    if (m_keyed == 0)
+        return npos;
+    if (m_slots) {
+        const Node* node = findNode(probe);
+        return node ? positionOf(node) : npos;
+    }
+    for (std::size_t i = m_head; i < m_items.size(); ++i)
+        if (m_items[i].hash == probe.hash && probe.matches(*m_items[i].node))
+            return i - m_head;
+    return npos;
+}
+
+std::size_t Collection::positionOf(const Node* node) const
+{
+    for (std::size_t i = m_head; i < m_items.size(); ++i)
+        if (m_items[i].node == node)
+            return i - m_head;
+    throw vb::Error(vb::errInvalidCall);
+}
+
+Collection::Node& Collection::nodeFor(const QString& key) const
+{
+    // An empty key is never present: reading or removing it fails like a missing one.
+    if (!key.isEmpty())
+        if (Node* node = findNode(Probe(key)))
+            return *node;
+    throw vb::Error(vb::errInvalidCall);
+}
+
+std::size_t Collection::positionFor(const QString& key) const
+{
+    if (!key.isEmpty()) {
+        const std::size_t position = findPosition(Probe(key));
+        if (position != npos)
+            return position;
+    }
+    throw vb::Error(vb::errInvalidCall);
+}
+
+void Collection::buildIndex(std::size_t capacity)
+{
+    auto table = std::make_unique<Slot[]>(capacity);
+    const std::size_t mask = capacity - 1;
+    for (std::size_t i = m_head; i < m_items.size(); ++i) {
+        const Item& item = m_items[i];
+        if (item.hash == 0)
+            continue;
+        std::size_t s = item.hash & mask;
+        while (table[s].node)
+            s = (s + 1) & mask;
+        table[s] = Slot{item.node, item.hash};
+    }
+    m_slots = std::move(table);
+    m_mask = mask;
+}
+
+void Collection::dropIndex()
+{
+    m_slots.reset();
+    m_mask = 0;
+}
+
+void Collection::indexAdd(Node* node, std::uint32_t hash)
+{
+    std::size_t s = hash & m_mask;
+    while (m_slots[s].node)
+        s = (s + 1) & m_mask;
+    m_slots[s] = Slot{node, hash};
+}
+
+void Collection::indexRemove(const Node* node, std::uint32_t hash)
+{
+    std::size_t hole = hash & m_mask;
+    while (m_slots[hole].node != node)
+        hole = (hole + 1) & m_mask;
+    // Backward shift: a later slot of the same run moves into the hole unless its home lies
+    // cyclically after the hole, so every key stays reachable from its home without tombstones.
+    for (std::size_t j = (hole + 1) & m_mask; m_slots[j].node; j = (j + 1) & m_mask) {
+        const std::size_t home = m_slots[j].hash & m_mask;
+        if (((j - home) & m_mask) >= ((j - hole) & m_mask)) {
+            m_slots[hole] = m_slots[j];
+            hole = j;
+        }
+    }
+    m_slots[hole] = Slot{};
+}
+
+void Collection::afterGrowth()
+{
+    if (m_slots || m_keyed == 0 || count() <= kScanLimit)
+        return;
+    try {
+        buildIndex(indexCapacityFor(m_keyed));
+    } catch (const std::bad_alloc&) {
+        // Without the index lookups scan the items: slower, still right.
+    }
+}
+
+void Collection::afterShrink()
+{
+    if (m_slots && (m_keyed == 0 || count() <= kScanLimit / 2))
+        dropIndex();
 }
 
 void Collection::insertAt(std::size_t index, const Variant& value, const QString& key)
 {
-    auto node = std::make_shared<Node>(Node{value, key});
-    // One lookup: the folded key goes in unless an equal one is there.
-    if (!key.isEmpty() && !m_keys.try_emplace(key.toCaseFolded(), node).second)
-        throw vb::Error(vb::errDuplicateKey);
+    std::unique_ptr<Node> node;
+    std::uint32_t hash = 0;
+    if (key.isEmpty()) {
+        node.reset(new Node{value, key, {}});
+    } else {
+        Probe probe(key);
+        if (findNode(probe))
+            throw vb::Error(vb::errDuplicateKey);
+        hash = probe.hash;
+        node.reset(new Node{value, key, std::move(probe.folded)});
+        // Grow the index before the item goes in, so that adding to it cannot fail afterwards.
+        if (m_slots && (m_keyed + 1) * 4 > (m_mask + 1) * 3)
+            buildIndex((m_mask + 1) * 2);
+    }
     // Small collections are the common case: room for a few items in one allocation.
     if (m_items.capacity() == 0)
         m_items.reserve(4);
-    m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(m_head + index), std::move(node));
+    m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(m_head + index), Item{node.get(), hash});
+    Node* added = node.release();
+    if (hash != 0) {
+        ++m_keyed;
+        if (m_slots)
+            indexAdd(added, hash);
+    }
     ++m_revision;
+    afterGrowth();
 }
 
 std::size_t Collection::checkedIndex(int position) const
@@ -71,25 +296,6 @@ std::size_t Collection::checkedIndex(int position) const
     if (position < 1 || position > count())
         throw vb::Error(vb::errSubscript);
     return static_cast<std::size_t>(position - 1);
-}
-
-std::shared_ptr<Collection::Node> Collection::nodeFor(const QString& key) const
-{
-    // An empty key is never present: reading or removing it fails like a missing one.
-    if (!key.isEmpty()) {
-        const auto it = findKey(key);
-        if (it != m_keys.end())
-            return it->second;
-    }
-    throw vb::Error(vb::errInvalidCall);
-}
-
-std::size_t Collection::indexOfNode(const Node* node) const
-{
-    for (std::size_t i = m_head; i < m_items.size(); ++i)
-        if (m_items[i].get() == node)
-            return i - m_head;
-    throw vb::Error(vb::errInvalidCall);
 }
 
 void Collection::add(const Variant& value, const QString& key)
@@ -109,50 +315,55 @@ void Collection::addAfter(const Variant& value, int after, const QString& key)
 
 void Collection::addBefore(const Variant& value, const QString& beforeKey, const QString& key)
 {
-    insertAt(indexOfNode(nodeFor(beforeKey).get()), value, key);
+    insertAt(positionFor(beforeKey), value, key);
 }
 
 void Collection::addAfter(const Variant& value, const QString& afterKey, const QString& key)
 {
-    insertAt(indexOfNode(nodeFor(afterKey).get()) + 1, value, key);
+    insertAt(positionFor(afterKey) + 1, value, key);
 }
 
 const Variant& Collection::item(int position) const
 {
-    return m_items[m_head + checkedIndex(position)]->value;
+    return m_items[m_head + checkedIndex(position)].node->value;
 }
 
 const Variant& Collection::item(const QString& key) const
 {
-    return nodeFor(key)->value;
+    return nodeFor(key).value;
 }
 
 void Collection::set(int position, const Variant& value)
 {
-    m_items[m_head + checkedIndex(position)]->value = value;
+    m_items[m_head + checkedIndex(position)].node->value = value;
     ++m_revision;
 }
 
 void Collection::set(const QString& key, const Variant& value)
 {
-    nodeFor(key)->value = value;
+    nodeFor(key).value = value;
     ++m_revision;
 }
 
 void Collection::remove(int position)
 {
     const std::size_t i = checkedIndex(position);
-    const Node& node = *m_items[m_head + i];
-    if (!node.key.isEmpty())
-        m_keys.erase(findKey(node.key));
-    eraseAt(i);
+    const Item item = m_items[m_head + i];
+    if (item.hash != 0) {
+        if (m_slots)
+            indexRemove(item.node, item.hash);
+        --m_keyed;
+    }
+    unlinkAt(i);
     ++m_revision;
+    afterShrink();
+    destroy(item.node);
 }
 
-void Collection::eraseAt(std::size_t index)
+void Collection::unlinkAt(std::size_t index)
 {
     if (index == 0) {
-        m_items[m_head++].reset();
+        ++m_head;
         if (m_head == m_items.size()) {
             m_items.clear();
             m_head = 0;
@@ -167,78 +378,102 @@ void Collection::eraseAt(std::size_t index)
 
 void Collection::remove(const QString& key)
 {
-    const auto node = nodeFor(key);
-    remove(static_cast<int>(indexOfNode(node.get())) + 1);
+    remove(static_cast<int>(positionFor(key)) + 1);
 }
 
 void Collection::moveToEnd(const QString& key, const Variant& value)
 {
-    const auto node = nodeFor(key);
-    const std::size_t i = indexOfNode(node.get());
-    // The stored folded key already equals the new key's fold (the lookup matched it).
-    node->value = value;
-    node->key = key;
+    if (key.isEmpty())
+        throw vb::Error(vb::errInvalidCall);
+    Probe probe(key);
+    const std::size_t i = findPosition(probe);
+    if (i == npos)
+        throw vb::Error(vb::errInvalidCall);
+    const Item item = m_items[m_head + i];
+    // The new key folds to the stored one (the lookup matched it), so the hash and the index stay.
+    item.node->value = value;
+    item.node->key = key;
+    item.node->folded = std::move(probe.folded);
     if (i + 1 != static_cast<std::size_t>(count())) {
-        eraseAt(i);
-        m_items.push_back(node);
+        unlinkAt(i);
+        m_items.push_back(item);
     }
     m_revision += 2;
 }
 
 void Collection::clear()
 {
-    m_items.clear();
+    std::vector<Item> items;
+    items.swap(m_items);
+    const std::size_t head = m_head;
     m_head = 0;
-    m_keys.clear();
+    m_keyed = 0;
+    dropIndex();
     ++m_revision;
+    for (std::size_t i = head; i < items.size(); ++i)
+        destroy(items[i].node);
 }
 
 void Collection::removeMarked(const std::vector<char>& marked)
 {
+    // The index is rebuilt after the sweep (from the stored hashes) rather than edited per item.
+    const bool indexed = m_slots != nullptr;
+    bool keyedGone = false;
     std::size_t out = m_head;
     for (std::size_t i = m_head; i < m_items.size(); ++i) {
         const std::size_t position = i - m_head + 1;
         if (position < marked.size() && marked[position]) {
-            if (!m_items[i]->key.isEmpty())
-                m_keys.erase(findKey(m_items[i]->key));
+            if (m_items[i].hash != 0) {
+                if (!keyedGone && indexed)
+                    dropIndex();
+                keyedGone = true;
+                --m_keyed;
+            }
+            destroy(m_items[i].node);
             continue;
         }
         if (out != i)
-            m_items[out] = std::move(m_items[i]);
+            m_items[out] = m_items[i];
         ++out;
     }
     if (out == m_items.size())
         return;
     m_items.resize(out);
     ++m_revision;
+    if (keyedGone && indexed && m_keyed > 0 && count() > kScanLimit / 2) {
+        try {
+            buildIndex(indexCapacityFor(m_keyed));
+        } catch (const std::bad_alloc&) {
+            // Lookups scan the items until the next growth builds the index again.
+        }
+    }
+    afterShrink();
 }
 
 bool Collection::contains(const QString& key) const
 {
-    return !key.isEmpty() && findKey(key) != m_keys.end();
+    return !key.isEmpty() && findNode(Probe(key)) != nullptr;
 }
 
 const Variant* Collection::find(const QString& key) const
 {
     if (key.isEmpty())
         return nullptr;
-    const auto it = findKey(key);
-    return it == m_keys.end() ? nullptr : &it->second->value;
+    const Node* node = findNode(Probe(key));
+    return node ? &node->value : nullptr;
 }
 
 QString Collection::keyAt(int position) const
 {
-    return m_items[m_head + checkedIndex(position)]->key;
+    return m_items[m_head + checkedIndex(position)].node->key;
 }
 
 int Collection::indexOf(const QString& key) const
 {
     if (key.isEmpty())
         return 0;
-    const auto it = findKey(key);
-    if (it == m_keys.end())
-        return 0;
-    return static_cast<int>(indexOfNode(it->second.get())) + 1;
+    const std::size_t position = findPosition(Probe(key));
+    return position == npos ? 0 : static_cast<int>(position) + 1;
 }
 
 } // namespace kv

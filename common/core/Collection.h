@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <vector>
 #include <memory>
-#include <unordered_map>
 
 namespace kv {
 
@@ -23,6 +22,7 @@ public:
     Collection() = default;
     Collection(const Collection&) = delete;
     Collection& operator=(const Collection&) = delete;
+    ~Collection() override;
 
     static CollectionPtr create() { return std::make_shared<Collection>(); }
 
@@ -70,59 +70,75 @@ public:
     const QString& text(int position) const { return item(position).toString(); }
     const QString& text(const QString& key) const { return item(key).toString(); }
 
+    // Collections of up to this many items find keys by scanning the items' stored hashes; larger
+    // ones with keys keep an open-addressing index, dropped again when they shrink to half that.
+    static constexpr int kScanLimit = 16;
+    // Whether lookups go through the index (lets tests drive both representations).
+    bool hasKeyIndex() const { return m_slots != nullptr; }
+
+private:
+    // One heap node per item, so references to values stay valid while other items come and go.
     struct Node {
         Variant value;
-        QString key;
+        QString key; // as given
+        QString folded; // the key case-folded when it is not plain ASCII; empty otherwise
     };
+    struct Item {
+        Node* node;
+        std::uint32_t hash; // hash of the folded key (0 for an item without key)
+    };
+    // Index slot: a keyed node and its hash; an empty slot has no node.
+    struct Slot {
+        Node* node;
+        std::uint32_t hash;
+    };
+    struct Probe;
 
+public:
     // Iteration over the values in order.
     class const_iterator {
     public:
-        using Inner = std::vector<std::shared_ptr<Node>>::const_iterator;
-        explicit const_iterator(Inner it) : m_it(it) {}
-        const Variant& operator*() const;
+        explicit const_iterator(const Item* it) : m_it(it) {}
+        const Variant& operator*() const { return m_it->node->value; }
         const_iterator& operator++() { ++m_it; return *this; }
         bool operator!=(const const_iterator& o) const { return m_it != o.m_it; }
         bool operator==(const const_iterator& o) const { return m_it == o.m_it; }
 
     private:
-        Inner m_it;
+        const Item* m_it;
     };
-    const_iterator begin() const { return const_iterator(m_items.cbegin() + static_cast<std::ptrdiff_t>(m_head)); }
-    const_iterator end() const { return const_iterator(m_items.cend()); }
+    const_iterator begin() const { return const_iterator(m_items.data() + m_head); }
+    const_iterator end() const { return const_iterator(m_items.data() + m_items.size()); }
 
 private:
     void insertAt(std::size_t index, const Variant& value, const QString& key);
     std::size_t checkedIndex(int position) const;
-    std::shared_ptr<Node> nodeFor(const QString& key) const;
-    std::size_t indexOfNode(const Node* node) const;
-    void eraseAt(std::size_t index);
+    Node* findNode(const Probe& probe) const;
+    // Position (from m_head) of the item with a key; npos when absent.
+    std::size_t findPosition(const Probe& probe) const;
+    std::size_t positionOf(const Node* node) const;
+    Node& nodeFor(const QString& key) const;
+    std::size_t positionFor(const QString& key) const;
+    // Takes the item at a position out of the order, leaving its node and the index alone.
+    void unlinkAt(std::size_t index);
+    void destroy(Node* node);
 
-    // Keys are stored case-folded. A lookup by an ASCII key (the usual case) hashes and compares
-    // it folded on the fly, without building the folded copy; other keys are folded first.
-    struct AsciiKey {
-        QStringView text;
-    };
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(QStringView folded) const noexcept;
-        std::size_t operator()(const QString& folded) const noexcept { return (*this)(QStringView(folded)); }
-        std::size_t operator()(const AsciiKey& key) const noexcept { return (*this)(key.text); }
-    };
-    struct KeyEqual {
-        using is_transparent = void;
-        bool operator()(const QString& a, const QString& b) const noexcept { return a == b; }
-        bool operator()(const AsciiKey& a, const QString& folded) const noexcept;
-        bool operator()(const QString& folded, const AsciiKey& a) const noexcept { return (*this)(a, folded); }
-    };
-    using KeyMap = std::unordered_map<QString, std::shared_ptr<Node>, KeyHash, KeyEqual>;
-    KeyMap::const_iterator findKey(const QString& key) const;
+    void buildIndex(std::size_t capacity);
+    void dropIndex();
+    void indexAdd(Node* node, std::uint32_t hash);
+    void indexRemove(const Node* node, std::uint32_t hash);
+    void afterGrowth();
+    void afterShrink();
+
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
     // Items in order from m_head; removing the first item only moves m_head (the dead prefix is
     // dropped once it is half the vector), so queue-like use stays cheap.
-    std::vector<std::shared_ptr<Node>> m_items;
+    std::vector<Item> m_items;
     std::size_t m_head = 0;
-    KeyMap m_keys;
+    std::size_t m_keyed = 0; // items with a key
+    std::unique_ptr<Slot[]> m_slots; // linear probing, power-of-two size, at most 3/4 full
+    std::size_t m_mask = 0;
     std::uint64_t m_revision = 0;
 };
 

@@ -30,9 +30,17 @@ QString Trim(const QString& s)
 
 QString UCase(const QString& s)
 {
+    // Text already in capitals (the usual case for keys) is shared, not copied.
+    const QChar* in = s.constData();
+    qsizetype i = 0;
+    while (i < s.size() && in[i].toUpper() == in[i])
+        ++i;
+    if (i == s.size())
+        return s;
     QString out = s;
-    for (QChar& c : out)
-        c = c.toUpper();
+    QChar* c = out.data();
+    for (; i < out.size(); ++i)
+        c[i] = c[i].toUpper();
     return out;
 }
 

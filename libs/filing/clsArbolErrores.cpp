@@ -53,11 +53,21 @@ void clsArbolErrores::AgregarGrupo(const QString& p_strTexto, const QString& p_s
     g->booDesplegado = p_booDesplegado;
     g->strDescripcion = p_strTexto;
     g->strTipoGrupo = p_strTipoGrupo;
-    if (g->strClave.isEmpty() || colErrores->contains(g->strClave)) {
+    // One lookup: adding refuses a key already there.
+    bool repetida = g->strClave.isEmpty();
+    if (!repetida) {
+        try {
+            colErrores->add(g, g->strClave);
+        } catch (const vb::Error& e) {
+            if (e.number() != vb::errDuplicateKey)
+                throw;
+            repetida = true;
+        }
+    }
+    if (repetida) {
         platform::MsgBox(QStringLiteral("Ya existe un grupo de errores con la clave '") + g->strClave + QLatin1Char('\''));
         return;
     }
-    colErrores->add(g, g->strClave);
     if (g->strClavePadre.isEmpty())
         return;
     const kv::Variant* padre = colErrores->find(g->strClavePadre);

@@ -6,8 +6,17 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace gesval {
+
+// A property of an object's definition as the mandatory sweep needs it: its name as stored and
+// whether the definition marks it mandatory.
+struct PropiedadDefinida {
+    QString nombre;
+    bool obligatorio = false;
+};
+using PropiedadesDefinidas = std::shared_ptr<const std::vector<PropiedadDefinida>>;
 
 // The object manager as the rules see it: typed reads of an instance and the definitions'
 // mandatory flags, property lists and field lengths. The program hands the loaded manager in
@@ -29,6 +38,16 @@ public:
     virtual void ObtenerListaPropiedades(const QString& objeto, const kv::CollectionPtr& lista) = 0;
     // The field length (NUM) of the property's definition; 0 when there is none.
     virtual std::int32_t lngNumero(const QString& objeto, const QString& propiedad) = 0;
+    // The object's properties in definition order (the names ObtenerListaPropiedades lists) with
+    // their mandatory flags, as the manager would answer them without any message. None when the
+    // manager keeps no such list or asking would show a message: the caller then goes through
+    // ObtenerListaPropiedades and booErrorDatoObligatorio, so the messages show as before. A
+    // property not marked mandatory is never a missing mandatory value.
+    virtual PropiedadesDefinidas propiedadesDefinidas(const QString& objeto)
+    {
+        (void)objeto;
+        return nullptr;
+    }
 };
 using GestorObjetosPtr = std::shared_ptr<GestorObjetos>;
 

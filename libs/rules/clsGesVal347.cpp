@@ -124,9 +124,12 @@ namespace detail {
 
 bool tieneCaracterDeControl(const QString& texto)
 {
-    for (const QChar c : texto)
-        if (c.category() == QChar::Other_Control)
+    // The control characters (general category Cc) are exactly these two ranges.
+    for (const QChar c : texto) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
             return true;
+    }
     return false;
 }
 
@@ -162,9 +165,9 @@ std::int32_t lngDeTexto(const QString& texto)
 
 int contarPalabras(const QString& texto)
 {
-    kv::Collection partes;
-    kun::DescomponerCadena(vb::Trim(texto), QStringLiteral(" "), &partes, 0, true, false);
-    return partes.count();
+    // The parts DescomponerCadena would put in a collection, counted.
+    static const QString blanco = QStringLiteral(" ");
+    return static_cast<int>(kun::lstDescomponerCadena(vb::Trim(texto), blanco, 0, true).size());
 }
 
 kv::Collection& fila(const kv::CollectionPtr& lista, const QString& clave)

@@ -16,32 +16,48 @@ bool clsGesVal347::booValidarCamposObligatorios(const QString& objeto, const kv:
                                                 ListaErrores& errores)
 {
     vb::Trap trap(QStringLiteral("Campos obligatorios"));
+    const bool declarado = objeto == m_objDeclarado;
+    // Only a record holding some text with a control character needs each property looked up
+    // for one.
+    bool hayControl = false;
+    if (registro)
+        for (const kv::Variant& v : *registro)
+            if (v.type() == kv::VarType::String && detail::tieneCaracterDeControl(v.toString())) {
+                hayControl = true;
+                break;
+            }
+    // One property; the mandatory test is skipped only where the definition says it is not
+    // mandatory.
+    const auto comprobar = [&](const QString& propiedad, bool puedeSerObligatoria) {
+        // A text holding a control character (NUL, a line break, a tab...) cannot go to the
+        // database nor to a fixed-layout record: the field is named and the record refused.
+        if (hayControl) {
+            const kv::Variant* valor = registro->find(propiedad);
+            if (valor && valor->type() == kv::VarType::String && detail::tieneCaracterDeControl(valor->toString())) {
+                Agregar(trap, errores, kErrorCaracteresDeControl, objeto, propiedad);
+                return;
+            }
+        }
+        // A party's province or country code of zeros is as good as none.
+        if (declarado && propiedad == QLatin1String("PROVINCIA_PAIS_COD")) {
+            const QString valor = leerTexto(objeto, propiedad, registro);
+            if (kun::booTodoDigitos(valor) && vb::Val(valor) == 0) {
+                Agregar(trap, errores, 1, objeto, propiedad);
+                return;
+            }
+        }
+        if (puedeSerObligatoria && m_gestor->booErrorDatoObligatorio(objeto, propiedad, registro))
+            Agregar(trap, errores, 1, objeto, propiedad);
+    };
+    if (const PropiedadesDefinidas definidas = m_gestor->propiedadesDefinidas(objeto)) {
+        for (const PropiedadDefinida& p : *definidas)
+            trap.step([&] { comprobar(p.nombre, p.obligatorio); });
+        return trap.ok();
+    }
     const kv::CollectionPtr propiedades = kv::Collection::create();
     trap.step([&] { m_gestor->ObtenerListaPropiedades(objeto, propiedades); });
-    for (int i = 1; i <= propiedades->count(); ++i) {
-        trap.step([&] {
-            const QString propiedad = propiedades->text(i);
-            // A text holding a control character (NUL, a line break, a tab...) cannot go to the
-            // database nor to a fixed-layout record: the field is named and the record refused.
-            if (registro && registro->contains(propiedad)) {
-                const kv::Variant& valor = registro->item(propiedad);
-                if (valor.type() == kv::VarType::String && detail::tieneCaracterDeControl(valor.toString())) {
-                    Agregar(trap, errores, kErrorCaracteresDeControl, objeto, propiedad);
-                    return;
-                }
-            }
-            // A party's province or country code of zeros is as good as none.
-            if (objeto == m_objDeclarado && propiedad == QLatin1String("PROVINCIA_PAIS_COD")) {
-                const QString valor = leerTexto(objeto, propiedad, registro);
-                if (kun::booTodoDigitos(valor) && vb::Val(valor) == 0) {
-                    Agregar(trap, errores, 1, objeto, propiedad);
-                    return;
-                }
-            }
-            if (m_gestor->booErrorDatoObligatorio(objeto, propiedad, registro))
-                Agregar(trap, errores, 1, objeto, propiedad);
-        });
-    }
+    for (int i = 1; i <= propiedades->count(); ++i)
+        trap.step([&] { comprobar(propiedades->text(i), true); });
     return trap.ok();
 }
 

@@ -16,6 +16,7 @@
 #include <zip.h>
 
 #include <memory>
+#include <vector>
 
 namespace gdll {
 
@@ -37,6 +38,8 @@ public:
     QString strPassword;
     int intNivel = 0;
     QString strArchivoZip;
+    // Entries from memory, after the files: name and pieces.
+    QList<std::pair<QString, QList<QByteArray>>> datos;
 
     // The path trimmed (case kept: names are case-sensitive here); a blank path is dropped.
     void AddFile(const QString& path)
@@ -61,7 +64,7 @@ private:
     bool escribir()
     {
         const QString archivo = kun::strRutaLocal(vb::Trim(strArchivoZip));
-        if (archivo.isEmpty() || m_files.isEmpty())
+        if (archivo.isEmpty() || (m_files.isEmpty() && datos.isEmpty()))
             return false;
         for (const QString& f : m_files) {
             if (!QFileInfo(kun::strRutaLocal(f)).isFile())
@@ -75,14 +78,12 @@ private:
         if (!za)
             return false;
         const QByteArray password = cp1252::encode(strPassword);
-        for (const QString& f : m_files) {
-            const QString local = kun::strRutaLocal(f);
-            zip_source_t* src = zip_source_file(za.get(), QFile::encodeName(local).constData(), 0, 0);
+        // One entry from a source, with the level and the password asked for.
+        const auto entrada = [&](zip_source_t* src, const QString& nombre) {
             if (!src)
                 return false;
-            const QByteArray name = kun::strExtraerNombreFichero(local).toUtf8();
-            const zip_int64_t index
-                = zip_file_add(za.get(), name.constData(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+            const QByteArray name = nombre.toUtf8();
+            const zip_int64_t index = zip_file_add(za.get(), name.constData(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
             if (index < 0) {
                 zip_source_free(src);
                 return false;
@@ -96,6 +97,23 @@ private:
                 && zip_file_set_encryption(za.get(), static_cast<zip_uint64_t>(index), ZIP_EM_TRAD_PKWARE,
                                            password.constData())
                        != 0)
+                return false;
+            return true;
+        };
+        for (const QString& f : m_files) {
+            const QString local = kun::strRutaLocal(f);
+            if (!entrada(zip_source_file(za.get(), QFile::encodeName(local).constData(), 0, 0),
+                         kun::strExtraerNombreFichero(local)))
+                return false;
+        }
+        // Entries from memory are read in place: the pieces stay in this object until the archive
+        // is closed.
+        for (const auto& [nombre, partes] : datos) {
+            std::vector<zip_buffer_fragment_t> trozos;
+            for (const QByteArray& p : partes)
+                trozos.push_back({reinterpret_cast<zip_uint8_t*>(const_cast<char*>(p.constData())),
+                                  static_cast<zip_uint64_t>(p.size())});
+            if (!entrada(zip_source_buffer_fragment(za.get(), trozos.data(), trozos.size(), 0), nombre))
                 return false;
         }
         // libzip writes a temporary file beside the archive and renames it on success.
@@ -323,6 +341,11 @@ void clsCompresorZip::AddFile(const QString& p_strFile)
     m_colFiles->add(kv::Variant(p_strFile));
 }
 
+void clsCompresorZip::AddDatos(const QString& p_strNombre, const QList<QByteArray>& p_partes)
+{
+    m_datos.append({p_strNombre, p_partes});
+}
+
 bool clsCompresorZip::booComprimir(const QString& p_strFile)
 {
     Compresor host;
@@ -330,6 +353,8 @@ bool clsCompresorZip::booComprimir(const QString& p_strFile)
         host.AddFile(m_colFiles->item(1).toString());
         m_colFiles->remove(1);
     }
+    host.datos = std::move(m_datos);
+    m_datos.clear();
     host.strPassword = strPassword;
     host.intNivel = intNivelCompresion;
     host.strArchivoZip = p_strFile;

@@ -4,7 +4,10 @@
 
 #include "core/Collection.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
+#include <utility>
 
 namespace gdll {
 
@@ -25,6 +28,9 @@ public:
 
     // Appends the path unchanged to colFiles.
     void AddFile(const QString& p_strFile);
+    // Adds an entry made from bytes in memory: its content is the pieces one after the other, its
+    // name p_strNombre. Such entries follow the listed files; the next booComprimir takes them.
+    void AddDatos(const QString& p_strNombre, const QList<QByteArray>& p_partes);
 
     // Writes the archive p_strFile anew (an existing file there is replaced) with one entry per
     // listed file under the file's name alone, its case kept; colFiles is emptied. False when a
@@ -44,6 +50,7 @@ public:
 
 private:
     kv::CollectionPtr m_colFiles;
+    QList<std::pair<QString, QList<QByteArray>>> m_datos;
     QString m_strCarpetaDestino;
 };
 

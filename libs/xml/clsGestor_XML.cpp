@@ -7,12 +7,14 @@
 #include "KUN_BAS.h"
 #include "KUN_FIC.h"
 #include "KUN_XML.h"
+#include "SalidaXML.h"
 #include "core/Error.h"
 #include "core/cp1252.h"
 #include "platform/Folders.h"
 #include "platform/MsgBox.h"
 
 #include <QFileInfo>
+#include <QVarLengthArray>
 #include <algorithm>
 
 namespace gxml {
@@ -21,29 +23,17 @@ namespace {
 
 const QString SecComun = QStringLiteral("SEC_COMUN");
 
-// Appends the attributes, each as a blank, its name, "='", its escaped value and "'".
-void agregarAtributos(QString& out, const lineas::Atributos& atributos)
+// The text form of a line; attributes given as name and value texts.
+QString lineaTexto(salida::Forma forma, const QString& elemento, const lineas::Atributos& atributos = {},
+                   const QString& contenido = {})
 {
-    for (const auto& [nombre, valor] : atributos) {
-        out += QLatin1Char(' ');
-        out += nombre;
-        out += QLatin1String("='");
-        out += kun::strEscaparXML(valor);
-        out += QLatin1Char('\'');
-    }
-}
-
-// The opening of an element into a buffer sized for the whole line.
-QString abrir(const QString& elemento, const lineas::Atributos& atributos, qsizetype resto)
-{
-    qsizetype n = 2 + elemento.size() + resto;
+    QVarLengthArray<salida::Atributo, 4> vistas;
     for (const auto& [nombre, valor] : atributos)
-        n += 4 + nombre.size() + valor.size();
+        vistas.append({nombre, salida::Texto(valor)});
     QString out;
-    out.reserve(n);
-    out += QLatin1Char('<');
-    out += elemento;
-    agregarAtributos(out, atributos);
+    salida::SalidaTexto s(out);
+    salida::linea(s, forma, salida::Texto(elemento), std::span<const salida::Atributo>(vistas.data(), vistas.size()),
+                  contenido);
     return out;
 }
 
@@ -61,32 +51,22 @@ namespace lineas {
 
 QString apertura(const QString& elemento, const Atributos& atributos)
 {
-    QString out = abrir(elemento, atributos, 0);
-    out += QLatin1Char('>');
-    return out;
+    return lineaTexto(salida::Forma::Apertura, elemento, atributos);
 }
 
 QString cierre(const QString& elemento)
 {
-    return QStringLiteral("</") + elemento + QLatin1Char('>');
+    return lineaTexto(salida::Forma::Cierre, elemento);
 }
 
 QString vacio(const QString& elemento, const Atributos& atributos)
 {
-    QString out = abrir(elemento, atributos, 2);
-    out += QLatin1String(" />");
-    return out;
+    return lineaTexto(salida::Forma::Vacio, elemento, atributos);
 }
 
 QString valor(const QString& elemento, const QString& contenido, const Atributos& atributos)
 {
-    QString out = abrir(elemento, atributos, contenido.size() + elemento.size() + 3);
-    out += QLatin1Char('>');
-    out += kun::strEscaparXML(contenido);
-    out += QLatin1String("</");
-    out += elemento;
-    out += QLatin1Char('>');
-    return out;
+    return lineaTexto(salida::Forma::Valor, elemento, atributos, contenido);
 }
 
 } // namespace lineas
@@ -201,55 +181,73 @@ QString clsGestor_XML::FormarLineaXML(const QString& strElemento, const QString&
 {
     QString linea;
     paso(QStringLiteral("Formar linea XML"), [&] {
-        const bool vacioValor = vb::Trim(strContenido).isEmpty();
-        if (!vntImprimible) {
-            linea = vacioValor ? lineas::vacio(strElemento) : lineas::valor(strElemento, strContenido);
-            return;
-        }
-        const lineas::Atributos atributos = {
-            {QStringLiteral("ID"), strElemento},
-            {QStringLiteral("IMP"), *vntImprimible ? QStringLiteral("S") : QStringLiteral("N")},
-            {QStringLiteral("PRC"), vntTratable.value_or(false) ? QStringLiteral("S") : QStringLiteral("N")},
-        };
-        linea = vacioValor ? lineas::vacio(QStringLiteral("CMP"), atributos)
-                           : lineas::valor(QStringLiteral("CMP"), strContenido, atributos);
+        salida::SalidaTexto s(linea);
+        salida::lineaElemento(s, salida::Texto(strElemento), strContenido, vntImprimible, vntTratable);
     });
     return linea;
 }
 
-bool clsGestor_XML::GenerarSeccion(const QString& strSeccion, const kv::CollectionPtr& colDatos,
-                                   const kv::CollectionPtr& colDatosTablas, QStringList& colLineas,
-                                   bool booFormatoSimple, const std::optional<QString>& vntValor,
-                                   std::int32_t lngComienzo)
+// Where RecorrerSeccion hands each element: its descriptor, the record number appended to its name
+// ("" in the common part) and its value.
+struct clsGestor_XML::DestinoSeccion {
+    virtual ~DestinoSeccion() = default;
+    virtual void elemento(const clsCampo_XML& campo, QStringView numero, QStringView valor) = 0;
+};
+
+void clsGestor_XML::RecorrerSeccion(const QString& strSeccion, const kv::CollectionPtr& colDatos,
+                                    const kv::CollectionPtr& colDatosTablas, const std::optional<QString>& vntValor,
+                                    std::int32_t lngComienzo, DestinoSeccion& destino)
 {
     vb::Trap trap(QStringLiteral("Generar sección"));
     kv::CollectionPtr campos;
     if (!trap.step([&] { campos = m_colFormato->collection(strSeccion); }) || !campos)
-        return true;
+        return;
 
+    // Where each element takes its value, decided once per descriptor.
+    enum class Regla { Vacio, Fijo, Fecha, Hora, Parametro, Dato };
+    struct Elemento {
+        std::shared_ptr<clsCampo_XML> campo;
+        Regla regla;
+        QString clave; // "K_" + counter, for value collections
+    };
     // Parts of the section in the order of their first element: the common part, then one part
-    // per data table.
+    // per data table. Non-generable descriptors make a part but no element.
     struct Parte {
         QString tabla;
-        QList<std::shared_ptr<clsCampo_XML>> campos;
+        std::vector<Elemento> elementos;
     };
-    QList<Parte> partes;
+    std::vector<Parte> partes;
     for (const kv::Variant& v : *campos) {
         const auto campo = v.toObjectAs<clsCampo_XML>();
         if (!campo)
             continue;
         const QString tabla = campo->booCampoTabla() ? campo->strTabla : QString();
         auto it = std::find_if(partes.begin(), partes.end(), [&](const Parte& p) { return p.tabla == tabla; });
-        if (it == partes.end()) {
-            partes.append(Parte{tabla, {}});
-            it = std::prev(partes.end());
-        }
-        it->campos.append(campo);
+        if (it == partes.end())
+            it = partes.insert(partes.end(), Parte{tabla, {}});
+        if (!campo->booGenerable)
+            continue;
+        Regla regla = Regla::Dato;
+        if (campo->strVDefecto == QLatin1String("V"))
+            regla = Regla::Vacio;
+        else if (!campo->strVDefecto.isEmpty())
+            regla = Regla::Fijo;
+        else if (campo->strNombre == QLatin1String("FCREAC"))
+            regla = Regla::Fecha;
+        else if (campo->strNombre == QLatin1String("HCREAC"))
+            regla = Regla::Hora;
+        else if (campo->strNombre == QLatin1String("HASH") || campo->strNombre == QLatin1String("VERSION"))
+            regla = Regla::Parametro;
+        it->elementos.push_back({campo, regla, regla == Regla::Dato ? kv::key(campo->lngContador) : QString()});
     }
 
     const QDateTime momento = ahora();
+    const QString fecha = momento.toString(QStringLiteral("yyyyMMdd"));
+    const QString hora = momento.toString(QStringLiteral("HHmmss"));
+    const QString parametro = vntValor.value_or(QString());
     for (const Parte& parte : partes) {
         kv::CollectionPtr registros;
+        std::shared_ptr<ITablaRegistros> tabla;
         qsizetype total = 1;
         if (!parte.tabla.isEmpty()) {
             if (!colDatosTablas || !colDatosTablas->contains(parte.tabla)) {
@@ -258,15 +256,17 @@ bool clsGestor_XML::GenerarSeccion(const QString& strSeccion, const kv::Collecti
                                  platform::vbInformation);
                 continue;
             }
-            if (!trap.step([&] { registros = colDatosTablas->collection(parte.tabla); }) || !registros)
+            if (!trap.step([&] {
+                    const kv::Variant& item = colDatosTablas->item(parte.tabla);
+                    if (item.isObject())
+                        tabla = item.toObjectAs<ITablaRegistros>();
+                    if (!tabla)
+                        registros = colDatosTablas->collection(parte.tabla);
+                }) || (!registros && !tabla))
                 continue;
-            total = registros->count();
+            total = tabla ? tabla->count() : registros->count();
         }
-        // The value keys of the part's elements, made once for all its records.
-        QStringList claves;
-        claves.reserve(parte.campos.size());
-        for (const auto& campo : parte.campos)
-            claves.append(kv::key(campo->lngContador));
+        const bool repetida = !parte.tabla.isEmpty();
         for (qsizetype i = 1; i <= total; ++i) {
             kv::CollectionPtr registro = colDatos;
             if (registros)
@@ -274,70 +274,110 @@ bool clsGestor_XML::GenerarSeccion(const QString& strSeccion, const kv::Collecti
             // The record number as each name pattern writes it, made once per record and pattern.
             QString numeroFto, numeroTexto;
             bool numeroHecho = false;
-            for (qsizetype j = 0; j < parte.campos.size(); ++j) {
-                const auto& campo = parte.campos.at(j);
-                if (!campo->booGenerable)
-                    continue;
+            for (const Elemento& e : parte.elementos) {
+                const clsCampo_XML& campo = *e.campo;
                 trap.step([&] {
-                    QString nombre = campo->strNombre;
-                    if (registros) {
-                        if (!numeroHecho || numeroFto != campo->strFormatoNombre) {
-                            const qint64 numero = i + lngComienzo - 1;
-                            numeroTexto = campo->strFormatoNombre.isEmpty()
-                                              ? QString::number(numero)
-                                              : vb::FormatNumber(double(numero), campo->strFormatoNombre);
-                            numeroFto = campo->strFormatoNombre;
-                            numeroHecho = true;
+                    if (repetida && (!numeroHecho || numeroFto != campo.strFormatoNombre)) {
+                        const qint64 numero = i + lngComienzo - 1;
+                        numeroTexto = campo.strFormatoNombre.isEmpty()
+                                          ? QString::number(numero)
+                                          : vb::FormatNumber(double(numero), campo.strFormatoNombre);
+                        numeroFto = campo.strFormatoNombre;
+                        numeroHecho = true;
+                    }
+                    const QStringView numero = repetida ? QStringView(numeroTexto) : QStringView();
+                    QStringView valor;
+                    QString texto;
+                    bool hallado = true;
+                    switch (e.regla) {
+                    case Regla::Vacio: break;
+                    case Regla::Fijo: valor = campo.strVDefecto; break;
+                    case Regla::Fecha: valor = fecha; break;
+                    case Regla::Hora: valor = hora; break;
+                    case Regla::Parametro: valor = parametro; break;
+                    case Regla::Dato:
+                        if (tabla) {
+                            hallado = tabla->booValor(static_cast<int>(i), campo.lngContador, valor);
+                        } else if (const kv::Variant* v = registro ? registro->find(e.clave) : nullptr) {
+                            texto = vb::CStr(*v);
+                            valor = texto;
+                        } else {
+                            hallado = false;
                         }
-                        nombre += numeroTexto;
+                        break;
                     }
-                    QString valor;
-                    if (campo->strVDefecto == QLatin1String("V")) {
-                        valor.clear();
-                    } else if (!campo->strVDefecto.isEmpty()) {
-                        valor = campo->strVDefecto;
-                    } else if (campo->strNombre == QLatin1String("FCREAC")) {
-                        valor = momento.toString(QStringLiteral("yyyyMMdd"));
-                    } else if (campo->strNombre == QLatin1String("HCREAC")) {
-                        valor = momento.toString(QStringLiteral("HHmmss"));
-                    } else if (campo->strNombre == QLatin1String("HASH") || campo->strNombre == QLatin1String("VERSION")) {
-                        valor = vntValor.value_or(QString());
-                    } else if (const kv::Variant* v = registro ? registro->find(claves.at(j)) : nullptr) {
-                        valor = vb::CStr(*v);
-                    } else {
-                        valor.clear();
+                    if (!hallado) {
+                        valor = QStringView();
                         if (!booDesarrollo)
-                            platform::MsgBox(QStringLiteral("Elemento no tratado:") + nombre, platform::vbInformation,
-                                             QStringLiteral("Generar Sección"));
+                            platform::MsgBox(QStringLiteral("Elemento no tratado:") + campo.strNombre + numero.toString(),
+                                             platform::vbInformation, QStringLiteral("Generar Sección"));
                     }
-                    colLineas.append(booFormatoSimple
-                                         ? FormarLineaXML(nombre, valor)
-                                         : FormarLineaXML(nombre, valor, campo->booImprimible, campo->booTratable));
+                    destino.elemento(campo, numero, valor);
                 });
             }
         }
     }
+}
+
+bool clsGestor_XML::GenerarSeccion(const QString& strSeccion, const kv::CollectionPtr& colDatos,
+                                   const kv::CollectionPtr& colDatosTablas, QStringList& colLineas,
+                                   bool booFormatoSimple, const std::optional<QString>& vntValor,
+                                   std::int32_t lngComienzo)
+{
+    struct Lineas : DestinoSeccion {
+        QStringList& lineas;
+        bool simple;
+        Lineas(QStringList& l, bool s) : lineas(l), simple(s) {}
+        void elemento(const clsCampo_XML& campo, QStringView numero, QStringView valor) override
+        {
+            const QString nombre = campo.strNombre + numero.toString();
+            lineas.append(simple ? FormarLineaXML(nombre, valor.toString())
+                                 : FormarLineaXML(nombre, valor.toString(), campo.booImprimible, campo.booTratable));
+        }
+    } destino(colLineas, booFormatoSimple);
+    RecorrerSeccion(strSeccion, colDatos, colDatosTablas, vntValor, lngComienzo, destino);
     return true;
+}
+
+void clsGestor_XML::EscribirSeccion(const QString& strSeccion, QByteArray& destino, const kv::CollectionPtr& colDatos,
+                                    const kv::CollectionPtr& colDatosTablas, bool booFormatoSimple,
+                                    const std::optional<QString>& vntValor, std::int32_t lngComienzo)
+{
+    // The element lines go straight into the buffer, each formed as FormarLineaXML forms it.
+    struct Bytes : DestinoSeccion {
+        salida::SalidaCp1252 s;
+        bool simple;
+        Bytes(QByteArray& b, bool formatoSimple) : s(b), simple(formatoSimple) {}
+        void elemento(const clsCampo_XML& campo, QStringView numero, QStringView valor) override
+        {
+            paso(QStringLiteral("Formar linea XML"), [&] {
+                salida::lineaElemento(s, salida::Texto(campo.strNombre, numero), valor,
+                                      simple ? std::nullopt : std::optional<bool>(campo.booImprimible),
+                                      simple ? std::nullopt : std::optional<bool>(campo.booTratable));
+            });
+            s.marca(QLatin1StringView("\r\n"));
+        }
+    } lineas(destino, booFormatoSimple);
+    const QString elemento = strSeccion.startsWith(QLatin1String("RP")) ? QStringLiteral("RP") : strSeccion;
+    const auto marco = [&](salida::Forma forma) {
+        paso(QStringLiteral("Escribir sección"), [&] {
+            salida::linea(lineas.s, forma, salida::Texto(elemento));
+            lineas.s.marca(QLatin1StringView("\r\n"));
+        });
+    };
+    marco(salida::Forma::Apertura);
+    RecorrerSeccion(strSeccion, colDatos, colDatosTablas, vntValor, lngComienzo, lineas);
+    marco(salida::Forma::Cierre);
 }
 
 void clsGestor_XML::EscribirSeccion(const QString& strSeccion, QFile& fichero, const kv::CollectionPtr& colDatos,
                                     const kv::CollectionPtr& colDatosTablas, bool booFormatoSimple,
                                     const std::optional<QString>& vntValor, std::int32_t lngComienzo)
 {
-    QStringList colLineas;
-    GenerarSeccion(strSeccion, colDatos, colDatosTablas, colLineas, booFormatoSimple, vntValor, lngComienzo);
+    // The section's lines go to the file in one write.
+    QByteArray bytes;
+    EscribirSeccion(strSeccion, bytes, colDatos, colDatosTablas, booFormatoSimple, vntValor, lngComienzo);
     paso(QStringLiteral("Escribir sección"), [&] {
-        const QString elemento = strSeccion.startsWith(QLatin1String("RP")) ? QStringLiteral("RP") : strSeccion;
-        // The section's lines go to the file in one write, each ended by CR LF.
-        QByteArray bytes;
-        const auto anadir = [&](const QString& linea) {
-            bytes += cp1252::encode(linea);
-            bytes += "\r\n";
-        };
-        anadir(lineas::apertura(elemento));
-        for (const QString& linea : colLineas)
-            anadir(linea);
-        anadir(lineas::cierre(elemento));
         if (!fichero.isOpen())
             throw vb::Error(vb::errBadFileName);
         if (fichero.write(bytes) != bytes.size())
@@ -383,12 +423,23 @@ void clsGestor_XML::CerrarFichero(QFile& fichero)
     });
 }
 
+namespace {
+
+// Opens the source of an append for reading; a missing file raises the runtime's error.
+void abrirOrigen(QFile& origen, const QString& ruta)
+{
+    origen.setFileName(ruta);
+    if (!QFileInfo(ruta).isFile() || !origen.open(QIODevice::ReadOnly))
+        throw kun::detail::openError(ruta, true);
+}
+
+} // namespace
+
 bool clsGestor_XML::ConcatenarFicheros(const QString& strDestino, const QString& strOrigen)
 {
     return paso(QStringLiteral("Concatenar Ficheros"), [&] {
-        QFile origen(strOrigen);
-        if (!QFileInfo(strOrigen).isFile() || !origen.open(QIODevice::ReadOnly))
-            throw kun::detail::openError(strOrigen, true);
+        QFile origen;
+        abrirOrigen(origen, strOrigen);
         QFile destino(strDestino);
         if (!destino.open(QIODevice::WriteOnly | QIODevice::Append))
             throw kun::detail::openError(strDestino, false);
@@ -405,6 +456,27 @@ bool clsGestor_XML::ConcatenarFicheros(const QString& strDestino, const QString&
         if (!destino.flush())
             throw vb::Error(vb::errIo);
     });
+}
+
+bool clsGestor_XML::AnadirFichero(QByteArray& destino, const QString& strOrigen)
+{
+    const qsizetype antes = destino.size();
+    const bool ok = paso(QStringLiteral("Concatenar Ficheros"), [&] {
+        QFile origen;
+        abrirOrigen(origen, strOrigen);
+        const qint64 tamano = origen.size();
+        destino.resize(antes + tamano);
+        qint64 leido = 0;
+        while (leido < tamano) {
+            const qint64 n = origen.read(destino.data() + antes + leido, tamano - leido);
+            if (n <= 0)
+                throw vb::Error(vb::errInputPastEnd);
+            leido += n;
+        }
+    });
+    if (!ok)
+        destino.resize(antes);
+    return ok;
 }
 
 void clsGestor_XML::CopiarFichero(const QString& strOrigen, const QString& strDestino)

@@ -3,10 +3,10 @@
 //
 // A client creates one instance per filing file, loads the format (booCargarFormato), adds the
 // declarations in the order they are numbered (AddDeclaracion), then generates the file once
-// (booGenerarFichero), which writes the XML filing file to a temporary file and wraps it in the
-// online-filing envelope (booCrearFicNet). Declarations are never cleared: a second
-// booGenerarFichero on the same instance writes them all again (and, the print-record files being
-// gone after the first, ends with "E3").
+// (booGenerarFichero), which puts the XML filing file together in memory and wraps it in the
+// online-filing envelope (booCrearFicNet), written once: its plain copy and the zip or plain
+// output. Declarations are never cleared: a second booGenerarFichero on the same instance writes
+// them all again (and, the print-record files being gone after the first, ends with "E3").
 //
 // Files are cp1252 text with CR LF line ends, without byte-order mark or XML declaration. Values
 // are written with "&", "<" and ">" escaped; readers restore them (kun::strDesescaparXML).
@@ -25,6 +25,16 @@
 #include <optional>
 
 namespace gxml {
+
+// A data table of a tables collection read straight from where the client keeps its records, in
+// place of a collection holding one value collection per record: the section writer asks it for
+// each value. An item of a tables collection may be either form.
+class ITablaRegistros : public kv::Object {
+public:
+    virtual int count() const = 0;
+    // The value of the counter in record i (from 1); false when that record has no such value.
+    virtual bool booValor(int i, std::int32_t lngContador, QStringView& valor) const = 0;
+};
 
 class clsGestor_XML {
 public:
@@ -101,6 +111,8 @@ public:
     static void EscribirLinea(QFile& fichero, const QString& strLinea, bool booSaltoLinea);
     static void CerrarFichero(QFile& fichero);
     static bool ConcatenarFicheros(const QString& strDestino, const QString& strOrigen);
+    // Appends the whole of a file to a buffer, with the failures of ConcatenarFicheros.
+    static bool AnadirFichero(QByteArray& destino, const QString& strOrigen);
     // Copies a file over the destination; failures are ignored.
     static void CopiarFichero(const QString& strOrigen, const QString& strDestino);
 
@@ -114,6 +126,21 @@ public:
                                 bool booUnRegPorPag);
 
 private:
+    struct DestinoSeccion;
+    // Walks the elements of one section in generation order, with their names, values and
+    // messages, and hands each to the destination.
+    void RecorrerSeccion(const QString& strSeccion, const kv::CollectionPtr& colDatos,
+                         const kv::CollectionPtr& colDatosTablas, const std::optional<QString>& vntValor,
+                         std::int32_t lngComienzo, DestinoSeccion& destino);
+    // EscribirSeccion into a buffer: the section's lines as cp1252 bytes, each ended by CR LF.
+    void EscribirSeccion(const QString& strSeccion, QByteArray& destino, const kv::CollectionPtr& colDatos,
+                         const kv::CollectionPtr& colDatosTablas, bool booFormatoSimple,
+                         const std::optional<QString>& vntValor, std::int32_t lngComienzo);
+    // booAgregarInfoImpresos into a buffer.
+    bool booAgregarInfoImpresos(QByteArray& destino, const QString& strFicheroImpresos, std::int64_t lngIndice,
+                                bool booUnRegPorPag);
+    // booCrearFicNet for an XML filing file held in memory.
+    bool booCrearFicNetDatos(const QByteArray& fichero, const QString& p_strFicNet, bool p_booComprimir);
     // Deletes every listed print-record file, taking each off the list; failures are ignored.
     void BorrarFicherosImpresos();
     // Stores a declaration's value collection under "COL_PRESENTADOR" or "COL_DECLARANTES".

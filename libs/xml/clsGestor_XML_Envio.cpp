@@ -2,84 +2,107 @@
 #include "clsGestor_XML.h"
 
 #include "KUN_FIC.h"
+#include "SalidaXML.h"
 #include "clsCompresorZip.h"
 #include "clsZelMD5.h"
 #include "core/Error.h"
-#include "platform/Folders.h"
 #include "platform/MsgBox.h"
 
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <QSaveFile>
 
 namespace gxml {
 
+namespace {
+
+// CopiarFichero of the envelope, from its bytes in memory: the destination is replaced (as a
+// whole, or not at all); failures are ignored.
+void copiarSobre(const QString& destino, std::initializer_list<const QByteArray*> partes)
+{
+    QFile::remove(destino);
+    QSaveFile copia(destino);
+    if (!copia.open(QIODevice::WriteOnly))
+        return;
+    for (const QByteArray* parte : partes)
+        if (copia.write(*parte) != parte->size())
+            return;
+    copia.commit();
+}
+
+} // namespace
+
 bool clsGestor_XML::booCrearFicNet(const QString& p_strFic, const QString& p_strFicNet, bool p_booComprimir)
 {
-    // The keyed mark of the unchanged filing file, taken on a temporary copy.
+    // The filing file is read whole; the envelope is made from its bytes.
+    QByteArray fichero;
+    bool leido = false;
+    {
+        QFile f(p_strFic);
+        if (QFileInfo(p_strFic).isFile() && f.open(QIODevice::ReadOnly)) {
+            fichero = f.readAll();
+            leido = fichero.size() == f.size();
+        }
+    }
+    if (!leido) {
+        platform::MsgBox(QStringLiteral("Error al generar el MD5"), platform::vbCritical, QStringLiteral("Generar fichero"));
+        return false;
+    }
+    return booCrearFicNetDatos(fichero, p_strFicNet, p_booComprimir);
+}
+
+bool clsGestor_XML::booCrearFicNetDatos(const QByteArray& fichero, const QString& p_strFicNet, bool p_booComprimir)
+{
+    // The keyed mark of the unchanged filing file, as sealing a copy of it would give it.
     QString marca;
     {
         giix::clsZelMD5 md5;
-        md5.booUtilizarTemporal = true;
-        const bool marcado = md5.booCodificarFichero(p_strFic);
-        if (marcado)
-            marca = md5.strMD5();
-        else
+        if (!md5.booCalcularMD5Datos(fichero)) {
             platform::MsgBox(QStringLiteral("Error al generar el MD5"), platform::vbCritical,
                              QStringLiteral("Generar fichero"));
-        md5.DestruirFicheroTemporal();
-        if (!marcado)
             return false;
+        }
+        marca = md5.strMD5();
     }
 
     vb::Trap t(QStringLiteral("Crear fichero"));
-    // The envelope is built in a private folder (0700) under its own name, which the zip keeps
-    // as the member's name; the folder goes when the run ends.
-    QTemporaryDir carpeta(platform::folder(platform::Folder::Temp) + QStringLiteral("/ZELNET-XXXXXX"));
-    QString envio;
-    t.step([&] {
-        if (!carpeta.isValid())
-            throw vb::Error(vb::errPathFileAccess, carpeta.errorString());
-        envio = carpeta.path() + QLatin1Char('/') + kun::strExtraerNombreSinExtension(p_strFicNet)
-                + QLatin1Char('_') + kun::strExtraerExtension(p_strFicNet) + QStringLiteral(".tmp");
-    });
-    if (envio.isEmpty())
-        return false;
-
-    QFile fichero;
-    AbrirFichero(envio, fichero);
-    EscribirLinea(fichero, lineas::apertura(QStringLiteral("ENVIO")), true);
-    EscribirSeccion(QStringLiteral("RC"), fichero, nullptr, nullptr, true, marca, 1);
-    CerrarFichero(fichero);
-
-    if (ConcatenarFicheros(envio, p_strFic)) {
-        AbrirFichero(envio, fichero);
-        EscribirLinea(fichero, QString(), true);
-        EscribirLinea(fichero, lineas::cierre(QStringLiteral("ENVIO")), true);
-        CerrarFichero(fichero);
-    } else {
-        t.fail();
+    // The envelope, made once in memory: its opening line and control section, the filing file
+    // as it is, an empty line and its closing line. Its name is the output's file name without
+    // extension, "_", the extension and ".tmp": the zip's member is named so.
+    QByteArray cabeza;
+    {
+        salida::SalidaCp1252 s(cabeza);
+        salida::linea(s, salida::Forma::Apertura, salida::Texto(u"ENVIO"));
+        s.marca(QLatin1StringView("\r\n"));
     }
+    EscribirSeccion(QStringLiteral("RC"), cabeza, nullptr, nullptr, true, marca, 1);
+    QByteArray cola("\r\n");
+    {
+        salida::SalidaCp1252 s(cola);
+        salida::linea(s, salida::Forma::Cierre, salida::Texto(u"ENVIO"));
+        s.marca(QLatin1StringView("\r\n"));
+    }
+    const QString envio = kun::strExtraerNombreSinExtension(p_strFicNet) + QLatin1Char('_')
+                          + kun::strExtraerExtension(p_strFicNet) + QStringLiteral(".tmp");
 
-    CopiarFichero(envio, strZELNET);
+    copiarSobre(strZELNET, {&cabeza, &fichero, &cola});
     if (p_booComprimir) {
         gdll::clsCompresorZip zip;
         zip.intNivelCompresion = intNivelCompresion;
-        zip.AddFile(envio);
+        zip.AddDatos(envio, {cabeza, fichero, cola});
         if (!zip.booComprimir(p_strFicNet)) {
             platform::MsgBox(QStringLiteral("Error al comprimir fichero"), platform::vbInformation,
                              QStringLiteral("Crear Fichero"));
             t.fail();
         }
     } else {
-        CopiarFichero(envio, p_strFicNet);
+        copiarSobre(p_strFicNet, {&cabeza, &fichero, &cola});
     }
-    kun::booEliminarFichero(envio);
 
     t.step([&] {
-        const QFileInfo salida(p_strFicNet);
-        if (!salida.isFile())
+        const QFileInfo salidaNet(p_strFicNet);
+        if (!salidaNet.isFile())
             throw vb::Error(vb::errFileNotFound);
-        if (salida.size() > lngMaxTamano) {
+        if (salidaNet.size() > lngMaxTamano) {
             strCodigoError = QStringLiteral("E2");
             kun::booEliminarFichero(p_strFicNet);
             t.fail();

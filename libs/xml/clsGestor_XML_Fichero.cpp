@@ -3,6 +3,7 @@
 
 #include "KUN_FIC.h"
 #include "RegistroImpresion.h"
+#include "SalidaXML.h"
 #include "core/Error.h"
 #include "core/cp1252.h"
 #include "core/vb.h"
@@ -20,6 +21,17 @@ const QString kSinGrupo = QStringLiteral("911-@@##ZEL_A_LEZ##@@-119");
 lineas::Atributos atributo(const char* nombre, qint64 numero)
 {
     return {{QString::fromLatin1(nombre), QString::number(numero)}};
+}
+
+// One line at the end of a buffer of cp1252 bytes, ended by CR LF when asked.
+void anadirLinea(QByteArray& b, salida::Forma forma, QStringView elemento,
+                 std::initializer_list<salida::Atributo> atributos = {}, QStringView valor = {}, bool salto = true)
+{
+    salida::SalidaCp1252 s(b);
+    salida::linea(s, forma, salida::Texto(elemento), std::span<const salida::Atributo>(atributos.begin(), atributos.size()),
+                  valor);
+    if (salto)
+        s.marca(QLatin1StringView("\r\n"));
 }
 
 // The lines of a text file as the runtime reads them: cp1252, each ended by CR LF or CR (a final
@@ -124,40 +136,37 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
     }
 
     vb::Trap t(QStringLiteral("Generar fichero"));
-    QString temporal;
-    t.step([&] {
-        temporal = kun::strNuevoFicheroTemporal(QStringLiteral("ZEL"));
-        if (temporal.isEmpty())
-            throw vb::Error(vb::errPathFileAccess);
-    });
     const QString version = p_strMajor + QLatin1Char('.') + p_strMinor + QLatin1Char('.') + p_strRevision;
 
-    QFile fichero;
-    AbrirFichero(temporal, fichero);
+    // The XML filing file is put together in memory, once, and handed to the envelope as it is:
+    // its size is that of the declarations file and the records with their markup.
+    QByteArray fichero;
+    t.step([&] {
+        qint64 previsto = QFileInfo(m_strFicheroDeclaraciones).size() + 4096;
+        for (qint64 d = 1; d <= declaraciones; ++d)
+            for (const kv::Variant& r : *m_colRegistrosPDF->collection(static_cast<int>(d)))
+                previsto += (r.isString() ? r.toString().size() : 0) + 40;
+        fichero.reserve(previsto);
+    });
     EscribirSeccion(QStringLiteral("R0"), fichero, p_colDatos, nullptr, true, version, 1);
-    EscribirLinea(fichero, lineas::apertura(QStringLiteral("RD"), atributo("NUMERO", declaraciones)), true);
-    CerrarFichero(fichero);
+    anadirLinea(fichero, salida::Forma::Apertura, u"RD", {{u"NUMERO", salida::Texto(QString::number(declaraciones))}});
 
-    if (!ConcatenarFicheros(temporal, m_strFicheroDeclaraciones)) {
-        kun::booEliminarFichero(temporal);
+    if (!AnadirFichero(fichero, m_strFicheroDeclaraciones))
         return false;
-    }
 
-    AbrirFichero(temporal, fichero);
-    EscribirLinea(fichero, lineas::cierre(QStringLiteral("RD")), true);
-    EscribirLinea(fichero, lineas::apertura(QStringLiteral("DATOS")), true);
+    anadirLinea(fichero, salida::Forma::Cierre, u"RD");
+    anadirLinea(fichero, salida::Forma::Apertura, u"DATOS");
     for (qint64 d = 1; d <= declaraciones; ++d) {
         t.step([&] {
             const kv::CollectionPtr registros = m_colRegistrosPDF->collection(static_cast<int>(d));
-            EscribirLinea(fichero, lineas::apertura(QStringLiteral("REG"), atributo("NAME", d)), true);
+            anadirLinea(fichero, salida::Forma::Apertura, u"REG", {{u"NAME", salida::Texto(QString::number(d))}});
             for (int j = 1; j <= registros->count(); ++j)
-                EscribirLinea(fichero,
-                              lineas::valor(QStringLiteral("SUBREG"), vb::CStr(registros->item(j)), atributo("ORDEN", j)),
-                              true);
-            EscribirLinea(fichero, lineas::cierre(QStringLiteral("REG")), true);
+                anadirLinea(fichero, salida::Forma::Valor, u"SUBREG", {{u"ORDEN", salida::Texto(QString::number(j))}},
+                            vb::CStr(registros->item(j)));
+            anadirLinea(fichero, salida::Forma::Cierre, u"REG");
         });
     }
-    EscribirLinea(fichero, lineas::cierre(QStringLiteral("DATOS")), !p_strFichero.isEmpty());
+    anadirLinea(fichero, salida::Forma::Cierre, u"DATOS", {}, {}, !p_strFichero.isEmpty());
 
     const qint64 ficheros = m_colFicherosImpresos->count();
     if (ficheros != p_lngNumDeclaraciones) {
@@ -165,7 +174,7 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
         strCodigoError = QStringLiteral("E3");
     }
     if (ficheros > 0 && t.ok()) {
-        EscribirLinea(fichero, lineas::apertura(QStringLiteral("IMPRESOS")), true);
+        anadirLinea(fichero, salida::Forma::Apertura, u"IMPRESOS");
         for (qint64 k = 1; k <= ficheros; ++k) {
             const QString ruta = vb::CStr(m_colFicherosImpresos->item(static_cast<int>(k)));
             if (vb::Trim(ruta).isEmpty())
@@ -173,20 +182,35 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
             if (!booAgregarInfoImpresos(fichero, ruta, k, p_booGenerarUnRegPorPag))
                 t.fail();
         }
-        EscribirLinea(fichero, lineas::cierre(QStringLiteral("IMPRESOS")), false);
+        anadirLinea(fichero, salida::Forma::Cierre, u"IMPRESOS", {}, {}, false);
         BorrarFicherosImpresos();
     }
-    CerrarFichero(fichero);
 
-    if (!booCrearFicNet(temporal, p_strFichero, p_booComprimir))
+    if (!booCrearFicNetDatos(fichero, p_strFichero, p_booComprimir))
         t.fail();
-    kun::booEliminarFichero(temporal);
     return t.ok();
 }
 
 // ---- Printed-forms block ------------------------------------------------------------------------
 
 bool clsGestor_XML::booAgregarInfoImpresos(QFile& fichero, const QString& strFicheroImpresos, std::int64_t lngIndice,
+                                           bool booUnRegPorPag)
+{
+    QByteArray bytes;
+    const bool ok = booAgregarInfoImpresos(bytes, strFicheroImpresos, lngIndice, booUnRegPorPag);
+    if (!bytes.isEmpty()) {
+        vb::Trap t(QStringLiteral("Escribir linea"));
+        t.step([&] {
+            if (!fichero.isOpen())
+                throw vb::Error(vb::errBadFileName);
+            if (fichero.write(bytes) != bytes.size())
+                throw vb::Error(vb::errIo);
+        });
+    }
+    return ok;
+}
+
+bool clsGestor_XML::booAgregarInfoImpresos(QByteArray& destino, const QString& strFicheroImpresos, std::int64_t lngIndice,
                                            bool booUnRegPorPag)
 {
     if (!kun::booExisteFichero(strFicheroImpresos)) {
@@ -206,7 +230,8 @@ bool clsGestor_XML::booAgregarInfoImpresos(QFile& fichero, const QString& strFic
 
     auto escribirRegistro = [&](const QString& linea) {
         ++registro;
-        EscribirLinea(fichero, lineas::valor(QStringLiteral("SUBREG"), linea, atributo("ORDEN", registro)), true);
+        anadirLinea(destino, salida::Forma::Valor, u"SUBREG", {{u"ORDEN", salida::Texto(QString::number(registro))}},
+                    linea);
     };
 
     QStringList lineasImpresos;
@@ -238,8 +263,8 @@ bool clsGestor_XML::booAgregarInfoImpresos(QFile& fichero, const QString& strFic
                                         : vb::Trim(vb::UCase(giix::strPropiedadObjeto(propiedades, QStringLiteral("GRUPO"))));
             if (suGrupo != anterior) {
                 if (abierto)
-                    EscribirLinea(fichero, lineas::cierre(QStringLiteral("REG")), true);
-                EscribirLinea(fichero, lineas::apertura(QStringLiteral("REG"), atributo("NAME", grupo)), true);
+                    anadirLinea(destino, salida::Forma::Cierre, u"REG");
+                anadirLinea(destino, salida::Forma::Apertura, u"REG", {{u"NAME", salida::Texto(QString::number(grupo))}});
                 abierto = true;
                 anterior = suGrupo;
                 ++grupo;
@@ -252,7 +277,7 @@ bool clsGestor_XML::booAgregarInfoImpresos(QFile& fichero, const QString& strFic
         }
     }
     if (abierto)
-        EscribirLinea(fichero, lineas::cierre(QStringLiteral("REG")), true);
+        anadirLinea(destino, salida::Forma::Cierre, u"REG");
     if (!visto) {
         strCodigoError = QStringLiteral("E3");
         t.fail();

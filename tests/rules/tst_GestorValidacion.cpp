@@ -194,3 +194,36 @@ TEST_F(ReglasTest, NombreDeContactoTelefonoYTipoDeContacto)
 }
 
 } // namespace
+
+TEST_F(ReglasTest, CaracteresDeControlEnLosCampos)
+{
+    objetos->definir("TRES", {{"A", "STR", true, 5}, {"B", "LNG", false, 5}, {"D", "STR", false, 5}});
+    const auto texto = [](char16_t c) { return QStringLiteral("X") + QChar(c) + QStringLiteral("Y"); };
+    const std::vector<CasoObligatorios> casos = {
+        {"tabulador", "TRES", {{"A", texto(u'\t')}}, {{9100, "TRES", "A", ""}}},
+        {"nulo en un campo opcional", "TRES", {{"A", "a"}, {"D", texto(0)}}, {{9100, "TRES", "D", ""}}},
+        {"DEL", "TRES", {{"A", "a"}, {"D", texto(0x7F)}}, {{9100, "TRES", "D", ""}}},
+        {"control C1 primero", "TRES", {{"A", "a"}, {"D", texto(0x80)}}, {{9100, "TRES", "D", ""}}},
+        {"control C1 ultimo", "TRES", {{"A", "a"}, {"D", texto(0x9F)}}, {{9100, "TRES", "D", ""}}},
+        {"solo un control: no cuenta ademas como vacio", "TRES", {{"A", QString(QChar(u'\n'))}},
+         {{9100, "TRES", "A", ""}}},
+        {"dos campos, en el orden de la definicion", "TRES", {{"D", texto(u'\r')}, {"A", texto(0x1F)}},
+         {{9100, "TRES", "A", ""}, {9100, "TRES", "D", ""}}},
+        {"blanco duro, espacio de anchura cero, separador de linea", "TRES",
+         {{"A", texto(0xA0)}, {"D", texto(0x200B) + texto(0x2028) + texto(0x20)}}, {}},
+        {"en un valor que no es propiedad", "TRES", {{"A", "a"}, {"Z", texto(u'\t')}}, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        errores.lista.clear();
+        auto r = objetos->crear(c.objeto);
+        for (const auto& [p, v] : c.valores)
+            if (r->contains(p))
+                r->set(p, v);
+            else
+                r->add(v, p);
+        EXPECT_EQ(gv.booValidarCamposObligatorios(c.objeto, r, errores), c.esperado.empty());
+        EXPECT_EQ(errores.lista, c.esperado);
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}

@@ -3,6 +3,7 @@
 
 #include "TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -222,4 +223,52 @@ TEST_F(ZipTest, ANulInAnEntryNameRefusesTheArchive)
     clsCompresorZip u;
     EXPECT_FALSE(u.booDescomprimir(a, dest()));
     EXPECT_TRUE(listing(dest()).isEmpty());
+}
+
+// An entry from memory holds its pieces one after the other, under its own name and dated now,
+// after the listed files; with a password and a level as file entries are.
+TEST_F(ZipTest, EntriesFromMemoryFollowTheFiles)
+{
+    const QByteArray cabeza("<ENVIO>\r\n"), cuerpo = QByteArray("<R0>\r\n</R0>\r\n").repeated(1000), cola;
+    for (const QString& password : {QString(), QStringLiteral("Contraseña1")}) {
+        SCOPED_TRACE(password.toStdString());
+        QDir(dest()).removeRecursively();
+        clsCompresorZip z;
+        z.strPassword = password;
+        z.intNivelCompresion = 6;
+        z.AddFile(m_files[0]);
+        z.AddDatos(QStringLiteral("B_347.tmp"), {cabeza, cuerpo, cola, QByteArray("</ENVIO>\r\n")});
+        const qint64 antes = QDateTime::currentSecsSinceEpoch();
+        ASSERT_TRUE(z.booComprimir(archive()));
+
+        int err = 0;
+        zip_t* za = zip_open(QFile::encodeName(archive()).constData(), ZIP_RDONLY, &err);
+        ASSERT_NE(za, nullptr);
+        ASSERT_EQ(zip_get_num_entries(za, 0), 2);
+        zip_stat_t st;
+        ASSERT_EQ(zip_stat_index(za, 1, 0, &st), 0);
+        EXPECT_STREQ(st.name, "B_347.tmp");
+        EXPECT_EQ(st.comp_method, ZIP_CM_DEFLATE);
+        // Zip dates have a two-second grain.
+        EXPECT_GE(static_cast<qint64>(st.mtime), antes - 2);
+        EXPECT_LE(static_cast<qint64>(st.mtime), QDateTime::currentSecsSinceEpoch() + 2);
+        zip_close(za);
+
+        clsCompresorZip u;
+        u.strPassword = password;
+        ASSERT_TRUE(u.booDescomprimir(archive(), dest()));
+        ASSERT_EQ(u.colFiles()->count(), 2);
+        EXPECT_EQ(u.colFiles()->text(1), QStringLiteral("Modelo347.txt"));
+        EXPECT_EQ(kvtest::readAll(u.strArchivo(2)), cabeza + cuerpo + "</ENVIO>\r\n");
+
+        // The next archive takes no entry of this one.
+        z.AddFile(m_files[1]);
+        ASSERT_TRUE(z.booComprimir(archive()));
+        ASSERT_TRUE(u.booDescomprimir(archive(), m_out.file(QStringLiteral("otra"))));
+        EXPECT_EQ(u.colFiles()->count(), 1);
+    }
+    // Memory alone makes an archive too.
+    clsCompresorZip solo;
+    solo.AddDatos(QStringLiteral("vacio.txt"), {});
+    EXPECT_TRUE(solo.booComprimir(archive()));
 }

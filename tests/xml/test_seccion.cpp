@@ -3,6 +3,7 @@
 #include "XmlFixture.h"
 #include "XmlTestSupport.h"
 #include "KUN_XML.h"
+#include "core/cp1252.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -212,4 +213,100 @@ TEST(GestorXML, CreationAndRelease)
         EXPECT_EQ(QFileInfo(declaraciones).size(), 0);
     }
     EXPECT_FALSE(QFileInfo::exists(declaraciones));
+}
+
+namespace {
+
+// A data table read through the view interface, from the same values the collections hold.
+class TablaVista : public gxml::ITablaRegistros {
+public:
+    explicit TablaVista(const kv::CollectionPtr& registros)
+    {
+        for (const kv::Variant& r : *registros)
+            m_registros.push_back(r.toObjectAs<kv::Collection>());
+    }
+    int count() const override { return static_cast<int>(m_registros.size()); }
+    bool booValor(int i, std::int32_t lngContador, QStringView& valor) const override
+    {
+        const kv::Variant* v = m_registros.at(static_cast<std::size_t>(i - 1))->find(kv::key(lngContador));
+        if (!v)
+            return false;
+        m_texto = v->toString();
+        valor = m_texto;
+        return true;
+    }
+
+private:
+    std::vector<kv::CollectionPtr> m_registros;
+    mutable QString m_texto;
+};
+
+// The same tables, every data table given as a view.
+kv::CollectionPtr comoVistas(const kv::CollectionPtr& tablas)
+{
+    auto out = kv::Collection::create();
+    for (int i = 1; i <= tablas->count(); ++i)
+        out->add(std::make_shared<TablaVista>(tablas->collection(i)), tablas->keyAt(i));
+    return out;
+}
+
+struct Mensajes {
+    QStringList textos;
+    explicit Mensajes(const platform::MessageBoxRecorder& r)
+    {
+        for (const auto& b : r.boxes())
+            textos << b.title + QLatin1Char('|') + b.text;
+    }
+};
+
+} // namespace
+
+// Records read through a view give the bytes and the messages that value collections give:
+// escaped and blank values, a record without a counter, a value outside the code page.
+TEST_F(Seccion, TablesReadThroughAViewWriteAsCollections)
+{
+    auto ops = kv::Collection::create();
+    ops->add(valores({{5, "A & B"}, {6, "   "}}));
+    ops->add(valores({{5, "<Ω>"}}));
+    ops->add(valores({{5, ""}, {6, "300,5"}}));
+    auto inms = kv::Collection::create();
+    inms->add(valores({{7, "PEÑA"}}));
+    auto tablas = kv::Collection::create();
+    tablas->add(ops, QStringLiteral("OPS"));
+    tablas->add(inms, QStringLiteral("INMS"));
+    const auto datos = valores({{1, "12345678Z"}, {2, "1800"}});
+
+    const QByteArray conColecciones = escribir(QStringLiteral("RPX"), datos, tablas, false, std::nullopt, 5);
+    const QStringList mensajesColecciones = Mensajes(kvtest::boxes()).textos;
+    kvtest::boxes().clear();
+    const QByteArray conVistas = escribir(QStringLiteral("RPX"), datos, comoVistas(tablas), false, std::nullopt, 5);
+    EXPECT_EQ(conVistas, conColecciones);
+    EXPECT_EQ(Mensajes(kvtest::boxes()).textos, mensajesColecciones);
+    EXPECT_EQ(mensajesColecciones, QStringList{QStringLiteral("Generar Sección|Elemento no tratado:IMP06")});
+    EXPECT_TRUE(conVistas.contains("<CMP ID='OPE5' IMP='S' PRC='N'>A &amp; B</CMP>\r\n<CMP ID='IMP05' IMP='N' PRC='N' />"));
+    EXPECT_TRUE(conVistas.contains("<CMP ID='OPE6' IMP='S' PRC='N'>&lt;?&gt;</CMP>"));
+    EXPECT_TRUE(conVistas.contains(cp1252::encode(QStringLiteral("<CMP ID='INM5' IMP='N' PRC='N'>PEÑA</CMP>"))));
+}
+
+// The file writer's bytes are the text lines of GenerarSeccion in cp1252, between the section's
+// opening and closing lines, in both forms.
+TEST_F(Seccion, WrittenBytesAreTheTextLinesEncoded)
+{
+    gestor.booDesarrollo = true;
+    const auto datos = valores({{1, "Ω & <b>"}, {2, "   "}, {3, "RAZÓN \"S.L.\" 'x'"}});
+    for (const bool simple : {true, false}) {
+        SCOPED_TRACE(simple);
+        for (const QString& seccion : {QStringLiteral("R0"), QStringLiteral("RPX")}) {
+            SCOPED_TRACE(seccion.toStdString());
+            QStringList lineas;
+            ASSERT_TRUE(gestor.GenerarSeccion(seccion, datos, tablas(), lineas, simple, QStringLiteral("1.2.0"), 3));
+            const QString elemento = seccion.startsWith(QLatin1String("RP")) ? QStringLiteral("RP") : seccion;
+            QByteArray esperado = cp1252::encode(QLatin1Char('<') + elemento + QStringLiteral(">\r\n"));
+            for (const QString& l : lineas)
+                esperado += cp1252::encode(l) + "\r\n";
+            esperado += cp1252::encode(QStringLiteral("</") + elemento + QStringLiteral(">\r\n"));
+            EXPECT_EQ(escribir(seccion, datos, tablas(), simple, QStringLiteral("1.2.0"), 3), esperado);
+        }
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
 }

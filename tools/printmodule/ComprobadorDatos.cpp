@@ -167,9 +167,11 @@ void ComprobadorDatos::linea(const QString& texto, long numero)
 
     if (tipo == k0 || tipo == k6) {
         m_presentador.append(texto);
+        m_formatosPresentador.append(tipo);
     } else if (!m_declaraciones.empty() && m_estado != Estado::Inicio && m_estado != Estado::Tras0 &&
                m_estado != Estado::Tras6) {
         m_declaraciones.back().lineas.append(texto);
+        m_declaraciones.back().formatos.append(tipo);
         if (tipo == k2 || tipo == k3) {
             qint64 importe = 0;
             booLeerImporte(campo(texto, QStringLiteral("IMPORTE_OPER"), tipo), importe);

@@ -32,6 +32,7 @@ struct Declaracion {
     QString nif;
     QString nombre;
     QStringList lineas;
+    QStringList formatos; // the record format of each line, as the engine identified it
     long declarados = 0;
     long inmuebles = 0;
     // What its parties' and its rentals' amounts add up to, in cents.
@@ -52,6 +53,7 @@ public:
     const std::vector<Declaracion>& declaraciones() const { return m_declaraciones; }
     // The submitter's lines ("0","6") of a collective file.
     const QStringList& lineasPresentador() const { return m_presentador; }
+    const QStringList& formatosPresentador() const { return m_formatosPresentador; }
 
     // Amounts of the file (sign and cents) and their display ("-1.501,75").
     static bool booLeerImporte(const QString& texto, qint64& centimos);
@@ -74,6 +76,7 @@ private:
     std::vector<Problema> m_problemas;
     std::vector<Declaracion> m_declaraciones;
     QStringList m_presentador;
+    QStringList m_formatosPresentador;
     Estado m_estado = Estado::Inicio;
     bool m_hayPresentador = false;
     QString m_nifPresentador;

@@ -3,6 +3,7 @@
 #include "ClsCampo.h"
 #include "ClsFormato.h"
 #include "ComprobadorDatos.h"
+#include "TablaLineas.h"
 #include "clsGestor_XML.h"
 #include "clsProcesadorFicheros.h"
 
@@ -10,11 +11,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 
-#include <vector>
+#include <unordered_map>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kvm {
@@ -44,6 +45,19 @@ void copiarPrivado(const QString& origen, const QString& destino)
         ::close(fd);
 }
 
+// Puts the plain copy in place for its owner only: renamed when both are on one file system,
+// copied otherwise.
+void moverPrivado(const QString& origen, const QString& destino)
+{
+    if (destino.isEmpty())
+        return;
+    const QByteArray desde = QFile::encodeName(origen);
+    if (QFileInfo(origen).isFile() && ::chmod(desde.constData(), 0600) == 0
+        && ::rename(desde.constData(), QFile::encodeName(destino).constData()) == 0)
+        return;
+    copiarPrivado(origen, destino);
+}
+
 } // namespace
 
 FicheroInternet::FicheroInternet(gfic::clsProcesadorFicheros& motor, dao::DatabasePtr db)
@@ -56,7 +70,7 @@ bool FicheroInternet::booGenerar(const ComprobadorDatos& p_Datos, const QString&
     gxml::clsGestor_XML gestor;
     gestor.lngMaxDeclaraciones = kMaxDeclaraciones;
     gestor.lngMaxTamano = kMaxTamano;
-    // The envelope's plain copy is made in the file's own private folder, then copied to
+    // The envelope's plain copy is made in the file's own private folder, then moved to
     // strZELNET readable by its owner only.
     const QString copiaPrivada = QFileInfo(p_strFichero).absolutePath() + QStringLiteral("/ZELNET.TXT");
     gestor.strZELNET = copiaPrivada;
@@ -69,30 +83,24 @@ bool FicheroInternet::booGenerar(const ComprobadorDatos& p_Datos, const QString&
         return false;
     }
 
-    // Adds the trimmed values of a record's counted fields to a value collection, as the engine's
-    // value collection by counter has them; gives the record's format. The fields of each format
-    // are looked up once.
-    struct CampoContado {
-        QString clave;
-        gfic::ClsCampoPtr campo;
-    };
-    QHash<QString, std::vector<CampoContado>> camposFormato;
-    const auto valores = [&](const QString& linea, kv::Collection& destino) {
-        const QString formato = m_motor.strFormato(linea);
+    // The counted fields of each record format, looked up once per format; a record is then read
+    // in place. Its format is the one the check identified.
+    std::unordered_map<QString, CamposContados> camposFormato;
+    const auto camposDe = [&](const QString& formato) -> const CamposContados& {
         auto it = camposFormato.find(formato);
         if (it == camposFormato.end()) {
-            std::vector<CampoContado> campos;
-            if (const auto f = m_motor.colFormatos().contains(formato)
-                                   ? m_motor.colFormatos().item(formato).toObjectAs<gfic::ClsFormato>()
-                                   : nullptr)
-                for (const kv::Variant& v : f->colCampos())
-                    if (const auto c = v.toObjectAs<gfic::ClsCampo>(); c && c->lngContador() != 0)
-                        campos.push_back({kv::key(static_cast<long long>(c->lngContador())), c});
-            it = camposFormato.insert(formato, std::move(campos));
+            const auto f = m_motor.colFormatos().contains(formato)
+                               ? m_motor.colFormatos().item(formato).toObjectAs<gfic::ClsFormato>()
+                               : nullptr;
+            it = camposFormato.emplace(formato, CamposContados(f.get())).first;
         }
-        for (const CampoContado& c : *it)
-            destino.add(vb::Trim(c.campo->strExtraerValor(linea, 0)), c.clave);
-        return formato;
+        return it->second;
+    };
+    // Adds the trimmed values of a record's counted fields to a value collection.
+    const auto valores = [&](const QString& linea, const QString& formato, kv::Collection& destino) {
+        QString retenido;
+        for (const CamposContados::Campo& c : camposDe(formato).campos())
+            destino.add(CamposContados::valor(c, linea, retenido).toString(), c.clave);
     };
     const auto identificacion = [](kv::Collection& datos, const QString& nif, const QString& nombre, const char* tipo) {
         datos.add(nif, kNifRI);
@@ -104,9 +112,10 @@ bool FicheroInternet::booGenerar(const ComprobadorDatos& p_Datos, const QString&
     if (!p_Datos.lineasPresentador().isEmpty()) {
         auto datos = kv::Collection::create();
         auto registros = kv::Collection::create();
-        for (const QString& linea : p_Datos.lineasPresentador()) {
-            valores(linea, *datos);
-            registros->add(linea);
+        const QStringList& lineas = p_Datos.lineasPresentador();
+        for (qsizetype k = 0; k < lineas.size(); ++k) {
+            valores(lineas[k], p_Datos.formatosPresentador().value(k), *datos);
+            registros->add(lineas[k]);
         }
         identificacion(*datos, vb::CStr(datos->item(kv::key(4))), vb::CStr(datos->item(kv::key(5))), "P");
         gestor.strNomRegistroP = QStringLiteral("RPP");
@@ -116,18 +125,18 @@ bool FicheroInternet::booGenerar(const ComprobadorDatos& p_Datos, const QString&
     gestor.strNomRegistroP = QStringLiteral("RPD");
     for (const Declaracion& d : p_Datos.declaraciones()) {
         auto datos = kv::Collection::create();
-        auto declarados = kv::Collection::create();
-        auto inmuebles = kv::Collection::create();
+        auto declarados = std::make_shared<TablaLineas>();
+        auto inmuebles = std::make_shared<TablaLineas>();
         auto registros = kv::Collection::create();
-        for (const QString& linea : d.lineas) {
+        for (qsizetype k = 0; k < d.lineas.size(); ++k) {
+            const QString& linea = d.lineas[k];
+            const QString formato = d.formatos.value(k);
             registros->add(linea);
             if (linea.startsWith(QLatin1Char('1')) || linea.startsWith(QLatin1Char('8'))) {
-                valores(linea, *datos);
+                valores(linea, formato, *datos);
                 continue;
             }
-            auto registro = kv::Collection::create();
-            const QString formato = valores(linea, *registro);
-            (formato == QLatin1String("3") ? inmuebles : declarados)->add(registro);
+            (formato == QLatin1String("3") ? inmuebles : declarados)->anadir(linea, camposDe(formato));
         }
         identificacion(*datos, d.nif, d.nombre, "D");
         auto tablas = kv::Collection::create();
@@ -150,7 +159,7 @@ bool FicheroInternet::booGenerar(const ComprobadorDatos& p_Datos, const QString&
                 m_hash = QString::fromLatin1(control.mid(desde + 6, hasta - desde - 6));
         }
     }
-    copiarPrivado(copiaPrivada, strZELNET);
+    moverPrivado(copiaPrivada, strZELNET);
     QFile::remove(copiaPrivada);
     if (!ok) {
         p_strMotivo = gestor.strCodigoError.isEmpty() ? QStringLiteral("XML") : gestor.strCodigoError;

@@ -16,8 +16,10 @@ namespace giix {
 
 namespace {
 
-constexpr std::uint32_t F(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return (x & y) | (~x & z); }
-constexpr std::uint32_t G(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return (x & z) | (y & ~z); }
+// F and G in forms with fewer dependent steps: z ^ (x & (y ^ z)) is (x & y) | (~x & z), and the two
+// halves of G share no bit, so adding them is or-ing them.
+constexpr std::uint32_t F(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return z ^ (x & (y ^ z)); }
+constexpr std::uint32_t G(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return (x & z) + (y & ~z); }
 constexpr std::uint32_t H(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return x ^ y ^ z; }
 constexpr std::uint32_t I(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return y ^ (x | ~z); }
 constexpr std::uint32_t rotl(std::uint32_t v, int s) { return (v << s) | (v >> (32 - s)); }
@@ -67,10 +69,13 @@ void clsMD5::setReadBufferSize(int bytes)
 void clsMD5::transform(const std::uint8_t* block)
 {
     std::uint32_t x[16];
+#pragma GCC unroll 16
     for (int i = 0; i < 16; ++i)
         x[i] = std::uint32_t(block[4 * i]) | (std::uint32_t(block[4 * i + 1]) << 8)
                | (std::uint32_t(block[4 * i + 2]) << 16) | (std::uint32_t(block[4 * i + 3]) << 24);
     std::uint32_t a = m_state[0], b = m_state[1], c = m_state[2], d = m_state[3];
+    // Unrolled, the round functions, message indexes and shifts become constants of each step.
+#pragma GCC unroll 64
     for (int i = 0; i < 64; ++i) {
         std::uint32_t f;
         int g;
@@ -90,7 +95,7 @@ void clsMD5::transform(const std::uint8_t* block)
         const std::uint32_t t = d;
         d = c;
         c = b;
-        b = b + rotl(a + f + K[i] + x[g], S[i]);
+        b = b + rotl(a + K[i] + x[g] + f, S[i]);
         a = t;
     }
     m_state[0] += a;
@@ -200,6 +205,54 @@ QString clsMD5::DigestStrToHexStr(const QString& SourceString)
     return GetValues();
 }
 
+void clsMD5::keyBlock(const QString& key)
+{
+    trapStep(m_error, [&] {
+        std::uint8_t block[64];
+        for (int i = 0; i < 64; ++i)
+            block[i] = i < key.size() ? std::uint8_t(key.at(i).unicode() & 0xFF) : 0x20;
+        addToCounter(64);
+        transform(block);
+    });
+}
+
+void clsMD5::digestBlock(const std::uint8_t* data, std::size_t avail, std::int32_t size, bool last)
+{
+    if (!last && avail == 64) {
+        trapStep(m_error, [&] { addToCounter(size); });
+        transform(data);
+        return;
+    }
+    // The last block goes through the block buffer, as every finish reads it there.
+    if (avail > 0)
+        std::memcpy(m_buffer.data(), data, avail);
+    trapStep(m_error, [&] { addToCounter(size); });
+    if (last)
+        trapStep(m_error, [&] { MD5Final(); });
+    else
+        transform(m_buffer.data());
+}
+
+QString clsMD5::DigestBytesToHexStr(const QByteArray& bytes, const std::optional<QString>& p_strClave)
+{
+    m_error = 0;
+    m_marca.clear();
+    MD5Init();
+    if (p_strClave)
+        keyBlock(*p_strClave);
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+    const std::int64_t size = bytes.size();
+    const std::int64_t blocks = (size + 63) / 64;
+    for (std::int64_t i = 1; i <= blocks; ++i) {
+        const std::int64_t offset = (i - 1) * 64;
+        const std::size_t avail = static_cast<std::size_t>(std::min<std::int64_t>(64, size - offset));
+        digestBlock(data + offset, avail, static_cast<std::int32_t>(avail), i == blocks);
+    }
+    if (blocks <= 0)
+        trapStep(m_error, [&] { MD5Final(); });
+    return GetValues();
+}
+
 QString clsMD5::DigestFileToHexStr(const QString& FileName, std::int32_t p_lngLongitudMarca,
                                    const std::optional<QString>& p_strClave, IProgressReceiver* p_objControlProceso)
 {
@@ -216,15 +269,8 @@ QString clsMD5::DigestFileToHexStr(const QString& FileName, std::int32_t p_lngLo
         open = true;
     });
     MD5Init();
-    if (p_strClave) {
-        trapStep(m_error, [&] {
-            std::uint8_t key[64];
-            for (int i = 0; i < 64; ++i)
-                key[i] = i < p_strClave->size() ? std::uint8_t(p_strClave->at(i).unicode() & 0xFF) : 0x20;
-            addToCounter(64);
-            transform(key);
-        });
-    }
+    if (p_strClave)
+        keyBlock(*p_strClave);
 
     bool cancelled = false;
     std::int64_t digested = 0;
@@ -266,20 +312,8 @@ QString clsMD5::DigestFileToHexStr(const QString& FileName, std::int32_t p_lngLo
         const std::size_t offset = static_cast<std::size_t>((index - chunkStart) * 64);
         const bool last = i == blocks;
         const std::int32_t size = last && remainder > 0 ? std::int32_t(remainder) : 64;
-        if (!last && offset + 64 <= chunk.size()) {
-            trapStep(m_error, [&] { addToCounter(size); });
-            transform(chunk.data() + offset);
-        } else {
-            // The last block goes through the block buffer, as every finish reads it there.
-            const std::size_t avail = offset < chunk.size() ? std::min<std::size_t>(64, chunk.size() - offset) : 0;
-            if (avail > 0)
-                std::memcpy(m_buffer.data(), chunk.data() + offset, avail);
-            trapStep(m_error, [&] { addToCounter(size); });
-            if (last)
-                trapStep(m_error, [&] { MD5Final(); });
-            else
-                transform(m_buffer.data());
-        }
+        const std::size_t avail = offset < chunk.size() ? std::min<std::size_t>(64, chunk.size() - offset) : 0;
+        digestBlock(chunk.data() + offset, avail, size, last);
         if (booSolicitudCancelacion) {
             const int answer = platform::MsgBox(strMensajeSolicitudCancelacion, platform::vbYesNo | platform::vbQuestion,
                                                 QString());

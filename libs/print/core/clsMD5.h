@@ -52,6 +52,9 @@ public:
     QString DigestFileToHexStr(const QString& FileName, std::int32_t p_lngLongitudMarca,
                                const std::optional<QString>& p_strClave = std::nullopt,
                                IProgressReceiver* p_objControlProceso = nullptr);
+    // The digest DigestFileToHexStr gives for a file holding these bytes (no mark length, no
+    // progress): for bytes already in memory. Traps every failure into intError.
+    QString DigestBytesToHexStr(const QByteArray& bytes, const std::optional<QString>& p_strClave = std::nullopt);
     // Digest of a text, one cp1252 byte per character. Raises vb::Error 6 for a character without
     // a single-byte code and for a bit length that does not fit.
     QString DigestStrToHexStr(const QString& SourceString);
@@ -75,6 +78,12 @@ private:
     void update(const std::uint8_t* data, std::int32_t n);
     void transform(const std::uint8_t* block);
     void addToCounter(std::int32_t n);
+    // Keys a digest with a 64-byte block of the key (the low byte of each character, padded with
+    // blanks).
+    void keyBlock(const QString& key);
+    // Counts and transforms one block of a digest of blocks (size bytes, of which avail are at
+    // data); the last block goes through the block buffer and finishes the digest.
+    void digestBlock(const std::uint8_t* data, std::size_t avail, std::int32_t size, bool last);
 
     std::array<std::uint32_t, 4> m_state{};
     std::int32_t m_count = 0;

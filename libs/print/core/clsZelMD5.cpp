@@ -79,14 +79,30 @@ bool clsZelMD5::booAccesible(const QString& path)
     return false;
 }
 
+std::optional<QString> clsZelMD5::claveDigest() const
+{
+    return m_clave.isEmpty() ? std::nullopt : std::optional<QString>(m_clave);
+}
+
+bool clsZelMD5::booCalcularMD5Datos(const QByteArray& p_bytDatos)
+{
+    m_error = 0;
+    m_ficheroCodificado.clear();
+    m_md5 = m_digest.DigestBytesToHexStr(p_bytDatos, claveDigest());
+    if (!m_digest.booProcesoOK()) {
+        m_error = m_digest.intError();
+        return false;
+    }
+    return true;
+}
+
 bool clsZelMD5::booCodificarFichero(const QString& p_strFichero)
 {
     m_error = 0;
     m_ficheroCodificado.clear();
     if (!booAccesible(p_strFichero))
         return false;
-    const std::optional<QString> key = m_clave.isEmpty() ? std::nullopt : std::optional<QString>(m_clave);
-    m_md5 = m_digest.DigestFileToHexStr(p_strFichero, 0, key);
+    m_md5 = m_digest.DigestFileToHexStr(p_strFichero, 0, claveDigest());
     if (!m_digest.booProcesoOK()) {
         m_error = m_digest.intError();
         return false;
@@ -126,8 +142,7 @@ bool clsZelMD5::booDecodificarFichero(const QString& p_strFichero)
     m_error = 0;
     if (!booAccesible(p_strFichero))
         return false;
-    const std::optional<QString> key = m_clave.isEmpty() ? std::nullopt : std::optional<QString>(m_clave);
-    m_md5 = m_digest.DigestFileToHexStr(p_strFichero, MarkLength, key);
+    m_md5 = m_digest.DigestFileToHexStr(p_strFichero, MarkLength, claveDigest());
     if (!m_digest.booProcesoOK()) {
         m_error = m_digest.intError();
         return false;

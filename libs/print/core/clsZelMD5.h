@@ -8,7 +8,9 @@
 
 #include "clsMD5.h"
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 #include <cstdint>
 
 namespace giix {
@@ -39,6 +41,9 @@ public:
 
     // Seals the file (or its temporary copy): false with intError set on failure; no box.
     bool booCodificarFichero(const QString& p_strFichero);
+    // The strMD5 that sealing a file holding these bytes gives, for bytes already in memory; nothing
+    // is sealed. False with intError set on failure; no box.
+    bool booCalcularMD5Datos(const QByteArray& p_bytDatos);
     // Checks the file's mark against its content: false with intError set on failure; no box.
     bool booDecodificarFichero(const QString& p_strFichero);
     // Deletes the sealed temporary copy (only when booUtilizarTemporal); a failure shows a box.
@@ -46,6 +51,7 @@ public:
 
 private:
     bool booAccesible(const QString& path);
+    std::optional<QString> claveDigest() const;
 
     clsMD5 m_digest;
     QString m_clave;

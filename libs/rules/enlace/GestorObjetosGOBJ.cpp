@@ -3,15 +3,126 @@
 
 namespace gesval {
 
+namespace {
+
+const QString kCampo = QStringLiteral("CAMPO");
+const QString kTipo = QStringLiteral("TIPO");
+const QString kObligatorio = QStringLiteral("OBLIGATORIO");
+
+// The collection a value holds; nullptr for any other value.
+const kv::Collection* coleccionDe(const kv::Variant* v)
+{
+    if (!v || !v->isObject())
+        return nullptr;
+    return dynamic_cast<const kv::Collection*>(v->toObject().get());
+}
+
+bool esTexto(const kv::Variant* v) { return v && v->isString(); }
+
+} // namespace
+
+bool GestorObjetosGOBJ::vigente(const Lista& l) const
+{
+    return l.definidas && l.objetos == m_gestor->Objetos() && l.objetos->revision() == l.revisionObjetos
+        && l.definicion->Propiedades() == l.filas && l.filas->revision() == l.revisionFilas;
+}
+
+bool GestorObjetosGOBJ::construir(const QString& objeto, Lista& l) const
+{
+    l = Lista();
+    // Each condition below is one the manager's getters would raise an error on: the list is
+    // kept only when the definition answers every property without one.
+    const kv::CollectionPtr& objetos = m_gestor->Objetos();
+    if (!objetos)
+        return false;
+    const kv::Variant* item = objetos->find(objeto);
+    if (!item || !item->isObject())
+        return false;
+    const gobj::DefinicionPtr definicion = item->toObjectAs<gobj::clsDefinicionObjeto>();
+    if (!definicion || !definicion->Propiedades())
+        return false;
+    const kv::CollectionPtr& filas = definicion->Propiedades();
+    auto definidas = std::make_shared<std::vector<PropiedadDefinida>>();
+    for (const kv::Variant& v : *filas) {
+        const kv::CollectionPtr fila = v.isObject() ? v.toObjectAs<kv::Collection>() : nullptr;
+        if (!fila)
+            return false;
+        const kv::Variant* campo = fila->find(kCampo);
+        if (!esTexto(campo) || coleccionDe(filas->find(campo->toString())) != fila.get()
+            || !esTexto(fila->find(kTipo)) || !esTexto(fila->find(kObligatorio)))
+            return false;
+        const QString nombre = campo->toString();
+        Propiedad p;
+        p.fila = fila;
+        p.revision = fila->revision();
+        p.tipoMemoria = definicion->strTipoMemoria(nombre);
+        p.obligatorio = definicion->booObligatorio(nombre);
+        l.porFila.emplace(fila.get(), static_cast<int>(l.propiedades.size()));
+        definidas->push_back({nombre, p.obligatorio});
+        l.propiedades.push_back(std::move(p));
+    }
+    l.objetos = objetos;
+    l.revisionObjetos = objetos->revision();
+    l.definicion = definicion;
+    l.filas = filas;
+    l.revisionFilas = filas->revision();
+    l.definidas = std::move(definidas);
+    return true;
+}
+
+GestorObjetosGOBJ::Lista* GestorObjetosGOBJ::lista(const QString& objeto)
+{
+    // The rules ask for one object many times in a row.
+    if (!m_ultima || objeto != m_ultimoObjeto) {
+        m_ultima = &m_listas[objeto];
+        m_ultimoObjeto = objeto;
+    }
+    Lista& l = *m_ultima;
+    if (vigente(l) || construir(objeto, l))
+        return &l;
+    return nullptr;
+}
+
+const GestorObjetosGOBJ::Propiedad* GestorObjetosGOBJ::propiedad(const QString& objeto, const QString& nombre)
+{
+    Lista* l = lista(objeto);
+    if (!l)
+        return nullptr;
+    auto it = l->porNombre.constFind(nombre);
+    if (it == l->porNombre.constEnd()) {
+        // The row the definition reaches by this name, as its getters look it up.
+        const auto fila = l->porFila.find(coleccionDe(l->filas->find(nombre)));
+        it = l->porNombre.insert(nombre, fila == l->porFila.end() ? -1 : fila->second);
+    }
+    if (*it < 0)
+        return nullptr;
+    const Propiedad& p = l->propiedades[static_cast<std::size_t>(*it)];
+    if (p.fila->revision() == p.revision)
+        return &p;
+    // The row changed since its answers were taken: take them again.
+    return construir(objeto, *l) ? propiedad(objeto, nombre) : nullptr;
+}
+
 bool GestorObjetosGOBJ::RecuperarValor(const QString& objeto, const QString& propiedad, kv::Variant& valor,
                                        const kv::CollectionPtr& instancia)
 {
+    // The manager's read when it would show no message: the property's memory type admits the
+    // variable and the instance has the value.
+    if (instancia)
+        if (const Propiedad* p = this->propiedad(objeto, propiedad); p && gobj::booTipoAdmitido(p->tipoMemoria, valor))
+            if (const kv::Variant* v = instancia->find(propiedad)) {
+                valor = *v;
+                return false;
+            }
     return m_gestor->RecuperarValor(objeto, propiedad, valor, instancia);
 }
 
 bool GestorObjetosGOBJ::booErrorDatoObligatorio(const QString& objeto, const QString& propiedad,
                                                 const kv::CollectionPtr& instancia)
 {
+    // With the mandatory flag known, what is left of the manager's test is its empty test.
+    if (const Propiedad* p = this->propiedad(objeto, propiedad))
+        return p->obligatorio && m_gestor->booVacio(objeto, propiedad, instancia);
     return m_gestor->booErrorDatoObligatorio(objeto, propiedad, instancia);
 }
 
@@ -23,6 +134,18 @@ void GestorObjetosGOBJ::ObtenerListaPropiedades(const QString& objeto, const kv:
 std::int32_t GestorObjetosGOBJ::lngNumero(const QString& objeto, const QString& propiedad)
 {
     return m_gestor->lngNumero(objeto, propiedad);
+}
+
+PropiedadesDefinidas GestorObjetosGOBJ::propiedadesDefinidas(const QString& objeto)
+{
+    Lista* l = lista(objeto);
+    if (!l)
+        return nullptr;
+    // The names come from every row: any row changed since makes the list again.
+    for (const Propiedad& p : l->propiedades)
+        if (p.fila->revision() != p.revision)
+            return construir(objeto, *l) ? l->definidas : nullptr;
+    return l->definidas;
 }
 
 } // namespace gesval

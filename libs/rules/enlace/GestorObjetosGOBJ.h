@@ -4,10 +4,17 @@
 #include "GesValServicios.h"
 #include "clsgestorObjetos.h"
 
+#include <QHash>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace gesval {
 
+// Reads and mandatory tests that the manager would answer without a message are answered from a
+// list kept per object (memory type and mandatory flag of each property, as the definition's
+// getters give them), checked against the definitions' revisions on every use; anything else
+// goes to the manager, which shows its messages as before.
 class GestorObjetosGOBJ final : public GestorObjetos {
 public:
     explicit GestorObjetosGOBJ(std::shared_ptr<gobj::clsgestorObjetos> gestor)
@@ -22,9 +29,42 @@ public:
                                  const kv::CollectionPtr& instancia) override;
     void ObtenerListaPropiedades(const QString& objeto, const kv::CollectionPtr& lista) override;
     std::int32_t lngNumero(const QString& objeto, const QString& propiedad) override;
+    PropiedadesDefinidas propiedadesDefinidas(const QString& objeto) override;
 
 private:
+    // One property of a kept list: its row and the row's revision when its answers were taken.
+    struct Propiedad {
+        kv::CollectionPtr fila;
+        std::uint64_t revision = 0;
+        QString tipoMemoria;
+        bool obligatorio = false;
+    };
+    // The kept list of one object and the state of the definitions it was built from.
+    struct Lista {
+        kv::CollectionPtr objetos;
+        std::uint64_t revisionObjetos = 0;
+        gobj::DefinicionPtr definicion;
+        kv::CollectionPtr filas;
+        std::uint64_t revisionFilas = 0;
+        std::vector<Propiedad> propiedades;
+        PropiedadesDefinidas definidas;
+        std::unordered_map<const kv::Collection*, int> porFila;
+        // Position in `propiedades` of a name as asked (-1: no row of the list answers it).
+        QHash<QString, int> porNombre;
+    };
+    // The object's list, rebuilt when the definitions changed; nullptr when the manager could
+    // not answer it without a message.
+    Lista* lista(const QString& objeto);
+    // The property's entry in the list when its row is unchanged; nullptr otherwise.
+    const Propiedad* propiedad(const QString& objeto, const QString& nombre);
+    bool vigente(const Lista& l) const;
+    bool construir(const QString& objeto, Lista& l) const;
+
     std::shared_ptr<gobj::clsgestorObjetos> m_gestor;
+    // Keyed by object name as asked; entries stay in place when others are added.
+    std::unordered_map<QString, Lista> m_listas;
+    Lista* m_ultima = nullptr;
+    QString m_ultimoObjeto;
 };
 
 } // namespace gesval

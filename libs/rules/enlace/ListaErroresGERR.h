@@ -4,6 +4,8 @@
 #include "GesValServicios.h"
 #include "clsListaErrores.h"
 
+#include <functional>
+
 namespace gesval {
 
 // Adds each error with object index 0, no extra field, field indexes 0 and no extra value,
@@ -19,11 +21,48 @@ public:
     bool booAgregarError(std::int32_t codigo, const QString& objeto, const QString& campo,
                          const QString& valorCampo) override
     {
-        return m_lista->booAgregarError(codigo, objeto, 0, campo, QString(), 0, 0, valorCampo);
+        return agregar(*m_lista, codigo, objeto, campo, valorCampo);
+    }
+
+    static bool agregar(gerr::clsListaErrores& lista, std::int32_t codigo, const QString& objeto,
+                        const QString& campo, const QString& valorCampo)
+    {
+        return lista.booAgregarError(codigo, objeto, 0, campo, QString(), 0, 0, valorCampo);
     }
 
 private:
     gerr::ListaErroresPtr m_lista;
+};
+
+// The same, with the list made by the maker only when the first error comes or when asked for:
+// most records have no error. When the maker gives no list, the error is not kept.
+class ListaErroresDiferida final : public ListaErrores {
+public:
+    explicit ListaErroresDiferida(std::function<gerr::ListaErroresPtr()> crear)
+        : m_crear(std::move(crear))
+    {
+    }
+    // The list, made now if no error came; nullptr when the maker gave none (it is asked once).
+    const gerr::ListaErroresPtr& lista()
+    {
+        if (!m_pedida) {
+            m_pedida = true;
+            m_lista = m_crear();
+        }
+        return m_lista;
+    }
+
+    bool booAgregarError(std::int32_t codigo, const QString& objeto, const QString& campo,
+                         const QString& valorCampo) override
+    {
+        const gerr::ListaErroresPtr& l = lista();
+        return l && ListaErroresGERR::agregar(*l, codigo, objeto, campo, valorCampo);
+    }
+
+private:
+    std::function<gerr::ListaErroresPtr()> m_crear;
+    gerr::ListaErroresPtr m_lista;
+    bool m_pedida = false;
 };
 
 } // namespace gesval

@@ -301,3 +301,23 @@ TEST(clsMD5, CancelAsksFirst)
         EXPECT_FALSE(md5.booSolicitudCancelacion);
     }
 }
+
+// Bytes in memory digest exactly as a file holding them, around every finish case: empty, short,
+// 55/56/57 pending bytes, whole blocks (whose last block is never transformed), keyed or not.
+TEST(clsMD5, BytesDigestAsAFileHoldingThem)
+{
+    kvtest::TempDir dir;
+    clsMD5 md5;
+    const std::optional<QString> claves[] = {std::nullopt, QString(), QStringLiteral("Clave de prueba")};
+    for (int n : {0, 1, 55, 56, 57, 63, 64, 65, 119, 120, 121, 127, 128, 129, 192, 1000, 65536, 65600}) {
+        const QByteArray bytes = content(n, n);
+        const QString f = dir.write(QStringLiteral("b"), bytes);
+        for (const auto& clave : claves) {
+            SCOPED_TRACE(testing::Message() << n << " bytes, key " << (clave ? clave->toStdString() : "none"));
+            const QString enFichero = md5.DigestFileToHexStr(f, 0, clave);
+            EXPECT_EQ(md5.DigestBytesToHexStr(bytes, clave), enFichero);
+            EXPECT_TRUE(md5.booProcesoOK());
+            EXPECT_EQ(md5.strMarcaFichero(), QString());
+        }
+    }
+}

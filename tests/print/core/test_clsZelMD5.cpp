@@ -178,3 +178,28 @@ TEST(clsZelMD5, MissingAndShortFiles)
     EXPECT_FALSE(zel.booClaveIncorrecta());
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
+
+// The mark of bytes in memory is the one sealing a file of those bytes gives; nothing is written.
+TEST(clsZelMD5, MarkOfBytesInMemory)
+{
+    kvtest::TempDir dir;
+    for (const QByteArray& cuerpo : {Body, QByteArray(), QByteArray(128, 'x'), Body.repeated(50)}) {
+        SCOPED_TRACE(cuerpo.size());
+        const QString path = dir.write(QStringLiteral("doc.txt"), cuerpo);
+        clsZelMD5 fichero;
+        ASSERT_TRUE(fichero.booCodificarFichero(path));
+        fichero.DestruirFicheroTemporal();
+        clsZelMD5 memoria;
+        ASSERT_TRUE(memoria.booCalcularMD5Datos(cuerpo));
+        EXPECT_EQ(memoria.strMD5(), fichero.strMD5());
+        EXPECT_EQ(memoria.intError(), 0);
+        EXPECT_EQ(memoria.strFicheroCodificado(), QString());
+
+        // Another key gives another mark, as it does for files.
+        clsZelMD5 otra;
+        otra.strClave(QStringLiteral("OTRA"));
+        ASSERT_TRUE(otra.booCalcularMD5Datos(cuerpo));
+        EXPECT_NE(otra.strMD5(), memoria.strMD5());
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}

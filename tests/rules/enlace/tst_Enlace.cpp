@@ -8,6 +8,7 @@
 #include "clsGestorErrores.h"
 #include "clsListaErrores.h"
 #include "clsgestorObjetos.h"
+#include "core/vb.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,267 @@ TEST_F(EnlaceTest, TopeSegunLaLongitudDeLaDefinicion)
                                    {45, "OTROS", "IMP_OPER_ARREN", "0,01"}}));
     ASSERT_EQ(kvtest::boxes().count(), 1);
     EXPECT_EQ(kvtest::boxes().last().title, "Validar Tope de Importe");
+}
+
+} // namespace
+
+namespace {
+
+// What one call left: its answer, the variable it filled and the boxes it showed.
+struct Efecto {
+    bool respuesta = false;
+    kv::Variant valor;
+    QStringList cajas;
+    friend bool operator==(const Efecto&, const Efecto&) = default;
+};
+void PrintTo(const Efecto& e, std::ostream* os)
+{
+    *os << (e.respuesta ? "true" : "false") << " / " << qPrintable(vb::CStr(e.valor)) << " / ["
+        << qPrintable(e.cajas.join(QStringLiteral(" | "))) << "]";
+}
+
+template <class Llamada>
+Efecto efecto(Llamada llamada, kv::Variant valor = {})
+{
+    kvtest::boxes().clear();
+    Efecto e;
+    e.valor = std::move(valor);
+    e.respuesta = llamada(e.valor);
+    for (const auto& b : kvtest::boxes().boxes())
+        e.cajas << b.title + QStringLiteral(": ") + b.text;
+    kvtest::boxes().clear();
+    return e;
+}
+
+// The binding without its kept list: every call goes to the manager, as before the list existed.
+class EnlaceSinLista final : public gesval::GestorObjetos {
+public:
+    explicit EnlaceSinLista(std::shared_ptr<gobj::clsgestorObjetos> g)
+        : m_g(std::move(g))
+    {
+    }
+    bool RecuperarValor(const QString& o, const QString& p, kv::Variant& v, const kv::CollectionPtr& i) override
+    {
+        return m_g->RecuperarValor(o, p, v, i);
+    }
+    bool booErrorDatoObligatorio(const QString& o, const QString& p, const kv::CollectionPtr& i) override
+    {
+        return m_g->booErrorDatoObligatorio(o, p, i);
+    }
+    void ObtenerListaPropiedades(const QString& o, const kv::CollectionPtr& l) override { m_g->ObtenerListaPropiedades(o, l); }
+    std::int32_t lngNumero(const QString& o, const QString& p) override { return m_g->lngNumero(o, p); }
+
+private:
+    std::shared_ptr<gobj::clsgestorObjetos> m_g;
+};
+
+class ListaPropiedadesTest : public EnlaceTest {
+protected:
+    // A read through the manager and through the binding (twice: building the list, then using
+    // it) must leave the same effects.
+    void leerIgual(const QString& objeto, const QString& propiedad, const kv::Variant& variable,
+                   const kv::CollectionPtr& instancia)
+    {
+        SCOPED_TRACE(qPrintable(objeto + QLatin1Char('.') + propiedad));
+        const Efecto esperado = efecto(
+            [&](kv::Variant& v) { return objetos->RecuperarValor(objeto, propiedad, v, instancia); }, variable);
+        for (int vez = 0; vez < 2; ++vez)
+            EXPECT_EQ(efecto([&](kv::Variant& v) { return enlace.RecuperarValor(objeto, propiedad, v, instancia); },
+                          variable),
+                      esperado);
+    }
+    void obligatorioIgual(const QString& objeto, const QString& propiedad, const kv::CollectionPtr& instancia)
+    {
+        SCOPED_TRACE(qPrintable(objeto + QLatin1Char('.') + propiedad));
+        const Efecto esperado
+            = efecto([&](kv::Variant&) { return objetos->booErrorDatoObligatorio(objeto, propiedad, instancia); });
+        for (int vez = 0; vez < 2; ++vez)
+            EXPECT_EQ(
+                efecto([&](kv::Variant&) { return enlace.booErrorDatoObligatorio(objeto, propiedad, instancia); }),
+                esperado);
+    }
+    kv::CollectionPtr fila(const QString& objeto, const QString& propiedad) const
+    {
+        return objetos->Objetos()->item(objeto).toObjectAs<gobj::clsDefinicionObjeto>()->Propiedades()->collection(
+            propiedad);
+    }
+    QStringList nombres(const gesval::PropiedadesDefinidas& definidas) const
+    {
+        QStringList r;
+        for (const auto& p : *definidas)
+            r << p.nombre + (p.obligatorio ? QStringLiteral("*") : QString());
+        return r;
+    }
+
+    gesval::GestorObjetosGOBJ enlace{objetos};
+};
+
+TEST_F(ListaPropiedadesTest, LecturasYObligatoriosComoElGestor)
+{
+    auto declarado = instancia("DECLARADO", {{"NIF", "12345678Z"}, {"NOMBRE", "PEREZ LOPEZ ANA"},
+                                             {"IMPORTE_OPER", eur("10.5")}, {"EJ_DEVENGO", std::int32_t(2009)}});
+    auto incompleto = kv::Collection::create();
+    incompleto->add(QStringLiteral("X"), QStringLiteral("NIF"));
+    const struct {
+        const char* objeto;
+        const char* propiedad;
+        kv::Variant variable;
+        kv::CollectionPtr instancia;
+    } casos[] = {
+        {"DECLARADO", "NIF", QString(), declarado},
+        {"DECLARADO", "nif", QString(), declarado},                     // any case
+        {"DECLARADO", "IMPORTE_OPER", kv::Currency(), declarado},
+        {"DECLARADO", "EJ_DEVENGO", std::int32_t(0), declarado},
+        {"DECLARADO", "NIF", std::int32_t(0), declarado},               // variable of another type
+        {"DECLARADO", "IMPORTE_OPER", QString(), declarado},
+        {"DECLARADO", "INEXISTENTE", QString(), declarado},             // no such property
+        {"NADA", "NIF", QString(), declarado},                          // no such object
+        {"DECLARADO", "NOMBRE", QString(), incompleto},                 // the instance lacks it
+        {"DECLARADO", "NIF", QString(), incompleto},
+        {"DECLARADO", "NIF", QString(), nullptr},                       // no instance
+        {"DECLARANTE", "NIF", QString(), declarado},                    // another object's list
+    };
+    for (const auto& c : casos) {
+        leerIgual(c.objeto, c.propiedad, c.variable, c.instancia);
+        obligatorioIgual(c.objeto, c.propiedad, c.instancia);
+    }
+    // Every property of the definitions, empty and filled.
+    auto vacio = instancia("DECLARADO", {});
+    for (const char* p : {"NIF", "NIF_REP", "NOMBRE", "PROVINCIA_PAIS_COD", "CLAVE_OPER", "IMPORTE_OPER", "EJ_DEVENGO"})
+        for (const auto& i : {vacio, declarado})
+            obligatorioIgual("DECLARADO", p, i);
+}
+
+TEST_F(ListaPropiedadesTest, LaListaSigueLosCambiosDeLaDefinicion)
+{
+    auto declarado = instancia("DECLARADO", {{"NIF", "12345678Z"}, {"EJ_DEVENGO", std::int32_t(2009)}});
+    auto vacio = instancia("DECLARADO", {});
+    ASSERT_TRUE(enlace.propiedadesDefinidas("DECLARADO"));
+    EXPECT_EQ(nombres(enlace.propiedadesDefinidas("DECLARADO")),
+              (QStringList{"NIF", "NIF_REP", "NOMBRE*", "PROVINCIA_PAIS_COD*", "PROVINCIA_PAIS", "CLAVE_OPER*",
+                           "TIPO_OPER", "IMPORTE_OPER", "IMPORTE_METALICO", "IMPORTE_INMU_IVA", "EJ_DEVENGO"}));
+
+    // A mandatory flag and a memory type changed in their rows.
+    fila("DECLARADO", "NOMBRE")->set(QStringLiteral("OBLIGATORIO"), QStringLiteral("N"));
+    fila("DECLARADO", "NIF")->set(QStringLiteral("OBLIGATORIO"), QStringLiteral(" s "));
+    fila("DECLARADO", "EJ_DEVENGO")->set(QStringLiteral("TIPO"), QStringLiteral("STR"));
+    obligatorioIgual("DECLARADO", "NOMBRE", vacio);
+    obligatorioIgual("DECLARADO", "NIF", vacio);
+    leerIgual("DECLARADO", "EJ_DEVENGO", std::int32_t(0), declarado);
+    EXPECT_EQ(nombres(enlace.propiedadesDefinidas("DECLARADO")).mid(0, 3),
+              (QStringList{"NIF*", "NIF_REP", "NOMBRE"}));
+
+    // A row taken out of the definition.
+    objetos->Objetos()->item("DECLARADO").toObjectAs<gobj::clsDefinicionObjeto>()->Propiedades()->remove(
+        QStringLiteral("NIF_REP"));
+    leerIgual("DECLARADO", "NIF_REP", QString(), declarado);
+    obligatorioIgual("DECLARADO", "NIF_REP", declarado);
+    EXPECT_FALSE(nombres(enlace.propiedadesDefinidas("DECLARADO")).contains("NIF_REP"));
+
+    // A row without the mandatory column: no list, every answer from the manager with its box.
+    fila("DECLARADO", "TIPO_OPER")->remove(QStringLiteral("OBLIGATORIO"));
+    EXPECT_FALSE(enlace.propiedadesDefinidas("DECLARADO"));
+    obligatorioIgual("DECLARADO", "TIPO_OPER", vacio);
+    leerIgual("DECLARADO", "NIF", QString(), declarado);
+
+    // Another set of definitions.
+    auto otras = kv::Collection::create();
+    otras->add(objetos->Objetos()->item("DECLARANTE"), QStringLiteral("DECLARADO"));
+    objetos->setObjetos(otras);
+    leerIgual("DECLARADO", "NIF", QString(), declarado);
+    leerIgual("DECLARADO", "NOMBRE", QString(), declarado);
+    obligatorioIgual("DECLARADO", "NOMBRE", vacio);
+    EXPECT_EQ(nombres(enlace.propiedadesDefinidas("DECLARADO")).first(), "NIF*");
+}
+
+TEST_F(ListaPropiedadesTest, CamposObligatoriosConYSinLista)
+{
+    struct Reglas : GesValPrueba {};
+    const auto preparar = [&](Reglas& r, gesval::GestorObjetosPtr g) {
+        ASSERT_TRUE(r.booInicializar(std::move(g), listasPrueba(), "PRESENTADOR", "DECLARANTE", "DECLARADO",
+                                     "ARRENDAMIENTO", "OTROS", "Titulo"));
+    };
+    Reglas conLista, sinLista;
+    preparar(conLista, std::make_shared<gesval::GestorObjetosGOBJ>(objetos));
+    preparar(sinLista, std::make_shared<EnlaceSinLista>(objetos));
+    const auto barrido = [&](Reglas& r, const QString& objeto, const kv::CollectionPtr& registro) {
+        ErroresGrabados errores;
+        const Efecto e = efecto([&](kv::Variant&) { return r.booValidarCamposObligatorios(objeto, registro, errores); });
+        return std::pair(e, errores.lista);
+    };
+    auto conControl = instancia("DECLARADO", {{"NOMBRE", QStringLiteral("ANA\tPEREZ")}, {"CLAVE_OPER", "A"}});
+    conControl->add(QStringLiteral("FUERA\n"), QStringLiteral("AJENA")); // not a property: not named
+    auto soloAjena = instancia("DECLARADO", {{"NOMBRE", "ANA"}, {"CLAVE_OPER", "A"}});
+    soloAjena->add(QStringLiteral("FUERA\n"), QStringLiteral("AJENA"));
+    auto incompleto = kv::Collection::create();
+    incompleto->add(QStringLiteral("X"), QStringLiteral("NIF"));
+    const struct {
+        const char* nombre;
+        const char* objeto;
+        kv::CollectionPtr registro;
+    } casos[] = {
+        {"vacio", "DECLARADO", instancia("DECLARADO", {})},
+        {"completo", "DECLARADO",
+         instancia("DECLARADO", {{"NOMBRE", "ANA"}, {"PROVINCIA_PAIS_COD", "48"}, {"CLAVE_OPER", "A"}})},
+        {"codigo de ceros", "DECLARADO", instancia("DECLARADO", {{"PROVINCIA_PAIS_COD", "000"}})},
+        {"caracter de control", "DECLARADO", conControl},
+        {"control fuera de las propiedades", "DECLARADO", soloAjena},
+        {"instancia incompleta", "DECLARADO", incompleto},
+        {"sin instancia", "DECLARADO", nullptr},
+        {"declarante", "DECLARANTE", instancia("DECLARANTE", {{"NIF", " "}})},
+        {"objeto desconocido", "NADA", incompleto},
+    };
+    const auto comparar = [&] {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.nombre);
+            const auto esperado = barrido(sinLista, c.objeto, c.registro);
+            EXPECT_EQ(barrido(conLista, c.objeto, c.registro), esperado);
+            EXPECT_EQ(barrido(conLista, c.objeto, c.registro), esperado);
+        }
+    };
+    comparar();
+    // A definition the list cannot be kept for: the rules go property by property, boxes included.
+    fila("DECLARADO", "NIF_REP")->remove(QStringLiteral("OBLIGATORIO"));
+    comparar();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EnlaceTest, ListaDiferidaHechaAlPrimerError)
+{
+    int hechas = 0;
+    const auto crear = [&] {
+        ++hechas;
+        return lista;
+    };
+    {
+        gesval::ListaErroresDiferida sinErrores(crear);
+        EXPECT_EQ(hechas, 0);
+        EXPECT_EQ(sinErrores.lista(), lista);
+        EXPECT_EQ(sinErrores.lista(), lista);
+        EXPECT_EQ(hechas, 1);
+    }
+    hechas = 0;
+    gesval::ListaErroresDiferida errores(crear);
+    EXPECT_TRUE(errores.booAgregarError(1, "DECLARADO", "NOMBRE", ""));
+    EXPECT_TRUE(errores.booAgregarError(7, "DECLARADO", "CLAVE_OPER", "Z"));
+    EXPECT_EQ(errores.lista(), lista);
+    EXPECT_EQ(hechas, 1);
+    EXPECT_EQ(registrados(), (Errs{{1, "DECLARADO", "NOMBRE", ""}, {7, "DECLARADO", "CLAVE_OPER", "Z"}}));
+
+    // A maker that gives no list is asked once; the errors are not kept.
+    int pedidas = 0;
+    gesval::ListaErroresDiferida sinLista([&] {
+        ++pedidas;
+        return gerr::ListaErroresPtr();
+    });
+    EXPECT_FALSE(sinLista.booAgregarError(1, "DECLARADO", "NOMBRE", ""));
+    EXPECT_FALSE(sinLista.booAgregarError(1, "DECLARADO", "CLAVE_OPER", ""));
+    EXPECT_FALSE(sinLista.lista());
+    EXPECT_EQ(pedidas, 1);
+    EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 
 } // namespace

@@ -1,0 +1,194 @@
+// The line forms of the XML files this library writes, from one set of rules for two outputs:
+// text (the lines handed to callers) and cp1252 bytes appended to a buffer (what goes to files).
+// Element and attribute names are written as they are; values and attribute values escaped.
+#pragma once
+
+#include "KUN_XML.h"
+#include "core/cp1252.h"
+
+#include <QByteArray>
+#include <QLatin1StringView>
+#include <QString>
+#include <QStringView>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <initializer_list>
+#include <optional>
+#include <span>
+
+namespace gxml::salida {
+
+// A text given in two pieces written one after the other (an element name and its record number).
+struct Texto {
+    QStringView a;
+    QStringView b;
+    Texto() = default;
+    Texto(QStringView x, QStringView y = {}) : a(x), b(y) {}
+};
+
+struct Atributo {
+    QStringView nombre;
+    Texto valor;
+};
+
+// Lines as text.
+class SalidaTexto {
+public:
+    explicit SalidaTexto(QString& s) : m_s(s) {}
+    void marca(QLatin1StringView m) { m_s += m; }
+    void texto(QStringView t) { m_s += t; }
+    void escapado(QStringView t)
+    {
+        kun::EscaparXML(t, [&](QStringView run) { m_s += run; }, [&](QLatin1StringView e) { m_s += e; });
+    }
+
+private:
+    QString& m_s;
+};
+
+// Lines as cp1252 bytes at the end of a buffer; a character outside the code page is written as
+// cp1252::encode writes it. The buffer is grown ahead in large steps and cut to what was written
+// when the output is destroyed: no other writer may touch it meanwhile.
+class SalidaCp1252 {
+public:
+    explicit SalidaCp1252(QByteArray& b) : m_b(b), m_usado(b.size()) {}
+    ~SalidaCp1252() { m_b.resize(m_usado); }
+    SalidaCp1252(const SalidaCp1252&) = delete;
+    SalidaCp1252& operator=(const SalidaCp1252&) = delete;
+
+    void marca(QLatin1StringView m) { std::memcpy(espacio(m.size()), m.data(), static_cast<std::size_t>(m.size())); }
+    void texto(QStringView t)
+    {
+        char* d = espacio(t.size());
+        for (QChar c : t)
+            *d++ = byte(c);
+    }
+    // The text escaped (kun::entidadXML) and encoded in one pass.
+    void escapado(QStringView t)
+    {
+        // Room for the longest entity per character; what is left over is given back.
+        const qsizetype inicio = m_usado;
+        char* d = espacio(5 * t.size());
+        for (QChar c : t) {
+            const char16_t u = c.unicode();
+            if (u < 0x80 && kAsciiLlano[u]) {
+                *d++ = static_cast<char>(u);
+                continue;
+            }
+            const QLatin1StringView e = kun::entidadXML(c);
+            if (e.isEmpty()) {
+                *d++ = byte(c);
+            } else {
+                std::memcpy(d, e.data(), static_cast<std::size_t>(e.size()));
+                d += e.size();
+            }
+        }
+        m_usado = inicio + (d - (m_datos + inicio));
+    }
+
+private:
+    // The ASCII characters that an escaped value keeps as they are.
+    static constexpr std::array<bool, 128> kAsciiLlano = [] {
+        std::array<bool, 128> llano{};
+        for (char16_t u = 0; u < 128; ++u)
+            llano[u] = kun::entidadXML(QChar(u)).isEmpty();
+        return llano;
+    }();
+    // ASCII is its own byte; anything else goes through the code page (one byte per character).
+    static char byte(QChar c)
+    {
+        const char16_t u = c.unicode();
+        return u < 0x80 ? static_cast<char>(u) : cp1252::encode(QString(c)).at(0);
+    }
+    char* espacio(qsizetype n)
+    {
+        if (m_usado + n > m_tope)
+            crecer(n);
+        char* p = m_datos + m_usado;
+        m_usado += n;
+        return p;
+    }
+    // Makes the whole capacity (doubled when short) part of the buffer, to be written into.
+    void crecer(qsizetype n)
+    {
+        const qsizetype minimo = m_usado + n;
+        if (minimo > m_b.capacity())
+            m_b.reserve(std::max<qsizetype>(minimo, 2 * m_b.capacity()));
+        m_tope = std::max<qsizetype>(minimo, m_b.capacity());
+        m_b.resize(m_tope);
+        m_datos = m_b.data();
+    }
+
+    QByteArray& m_b;
+    char* m_datos = nullptr;
+    qsizetype m_usado;
+    qsizetype m_tope = 0;
+};
+
+enum class Forma { Apertura, Cierre, Vacio, Valor };
+
+// One line without its end: opening ("<e a='v'>"), closing ("</e>"), empty ("<e a='v' />") or
+// valued ("<e a='v'>value</e>").
+template <class Salida>
+void linea(Salida& s, Forma forma, Texto elemento, std::span<const Atributo> atributos = {}, QStringView valor = {})
+{
+    const auto nombre = [&] {
+        s.texto(elemento.a);
+        s.texto(elemento.b);
+    };
+    if (forma == Forma::Cierre) {
+        s.marca(QLatin1StringView("</"));
+        nombre();
+        s.marca(QLatin1StringView(">"));
+        return;
+    }
+    s.marca(QLatin1StringView("<"));
+    nombre();
+    for (const Atributo& a : atributos) {
+        s.marca(QLatin1StringView(" "));
+        s.texto(a.nombre);
+        s.marca(QLatin1StringView("='"));
+        s.escapado(a.valor.a);
+        s.escapado(a.valor.b);
+        s.marca(QLatin1StringView("'"));
+    }
+    if (forma == Forma::Vacio) {
+        s.marca(QLatin1StringView(" />"));
+        return;
+    }
+    s.marca(QLatin1StringView(">"));
+    if (forma == Forma::Valor) {
+        s.escapado(valor);
+        s.marca(QLatin1StringView("</"));
+        nombre();
+        s.marca(QLatin1StringView(">"));
+    }
+}
+
+// A value counts as empty when it is empty once its blanks are trimmed (vb::Trim trims blanks only).
+inline bool esBlanco(QStringView t)
+{
+    return std::all_of(t.begin(), t.end(), [](QChar c) { return c == QLatin1Char(' '); });
+}
+
+// The element line of a format element: the plain form (no flags) or the CMP line with ID, IMP and
+// PRC; the valued form, or the empty one for a blank value.
+template <class Salida>
+void lineaElemento(Salida& s, Texto nombre, QStringView contenido, std::optional<bool> imprimible,
+                   std::optional<bool> tratable)
+{
+    const Forma forma = esBlanco(contenido) ? Forma::Vacio : Forma::Valor;
+    if (!imprimible) {
+        linea(s, forma, nombre, {}, contenido);
+        return;
+    }
+    const Atributo atributos[] = {
+        {u"ID", nombre},
+        {u"IMP", Texto(*imprimible ? u"S" : u"N")},
+        {u"PRC", Texto(tratable.value_or(false) ? u"S" : u"N")},
+    };
+    linea(s, forma, Texto(u"CMP"), atributos, contenido);
+}
+
+} // namespace gxml::salida
