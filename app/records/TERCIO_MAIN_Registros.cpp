@@ -27,7 +27,7 @@ void RecorrerPropiedades(
 {
     const auto valorDe = [&](const PropiedadSalida& p) {
         QString valor;
-        if (t.step([&] { valor = vb::CStr(mac.item(kv::key(p.contador))); }))
+        if (t.step([&] { valor = vb::CStr(mac.item(p.clave.isEmpty() ? kv::key(p.contador) : p.clave)); }))
             body(p, valor);
     };
     // The definition's list, kept while it is unchanged, when reading it raises no error.
@@ -65,27 +65,26 @@ void AgregarDatosDuplicados(
         t, p_colMAC, p_objGestorObjetos, p_strObjeto, [&](const PropiedadSalida& p, const QString& valor) {
             // The positions a tag names depend on its text alone: read once, when reading it
             // went through to the end.
-            static thread_local QHash<QString, QList<std::int32_t>> posicionesLeidas;
+            static thread_local QHash<QString, QStringList> posicionesLeidas;
             // A position already filled is reported and left as it is.
-            const auto poner = [&](std::int32_t n) { t.step([&] { p_colMAC.add(valor, kv::key(n)); }); };
+            const auto poner = [&](const QString& clave) { t.step([&] { p_colMAC.add(valor, clave); }); };
             const auto leidas = posicionesLeidas.constFind(p.tag);
             if (leidas != posicionesLeidas.constEnd()) {
-                for (const std::int32_t n : *leidas)
-                    poner(n);
+                for (const QString& clave : *leidas)
+                    poner(clave);
                 return;
             }
             kv::Collection partes;
             if (!t.step([&] { kun::DescomponerCadena(p.tag, QStringLiteral(","), &partes, 0, true, false); }))
                 return;
-            QList<std::int32_t> posiciones;
+            QStringList posiciones;
             while (partes.count() > 0) {
                 const QString parte = vb::CStr(partes.item(1));
                 partes.remove(1);
                 if (parte.size() < 2 || parte.at(0) != QLatin1Char('C'))
                     continue;
-                const std::int32_t n = vb::CLng(vb::Val(parte.mid(1)));
-                posiciones.append(n);
-                poner(n);
+                posiciones.append(kv::key(vb::CLng(vb::Val(parte.mid(1)))));
+                poner(posiciones.last());
             }
             if (posicionesLeidas.size() >= 1024)
                 posicionesLeidas.clear();
@@ -101,11 +100,10 @@ void ConvertirImportes(kv::Collection& p_colMAC, gobj::clsgestorObjetos& p_objGe
             if (!p.tag.contains(QStringLiteral("IMP")))
                 return;
             t.step([&] {
-                const QString clave = kv::key(p.contador);
-                p_colMAC.remove(clave);
                 QString sinPuntos = valor;
                 sinPuntos.remove(QLatin1Char('.'));
-                p_colMAC.add(sinPuntos, clave);
+                // Removed and added again under its key: the item goes to the end with the new text.
+                p_colMAC.moveToEnd(p.clave.isEmpty() ? kv::key(p.contador) : p.clave, sinPuntos);
             });
         });
 }

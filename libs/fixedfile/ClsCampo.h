@@ -131,6 +131,9 @@ private:
     QString m_objeto;
     QString m_propiedad;
     long m_contador = 0;
+    // "K_" + the counter, for the counter it was made from.
+    mutable QString m_clave;
+    mutable long m_claveDe = 0;
     bool m_defineTipo = false;
     bool m_obligatorio = false;
 

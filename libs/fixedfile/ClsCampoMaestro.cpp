@@ -68,7 +68,11 @@ QString ClsCampo::strValorFichero_PorContador(kv::Collection& maestro, Rechazos*
     if (m_contador != 0) {
         bool encontrado = true;
         try {
-            v = textoValor(maestro.item(kv::key(static_cast<long long>(m_contador))));
+            if (m_claveDe != m_contador || m_clave.isEmpty()) {
+                m_clave = kv::key(static_cast<long long>(m_contador));
+                m_claveDe = m_contador;
+            }
+            v = textoValor(maestro.item(m_clave));
         } catch (...) {
             encontrado = false;
         }

@@ -58,70 +58,103 @@ bool atrapar(const QString& titulo, F&& body)
 
 } // namespace
 
+namespace {
+
+// The formatting kinds, with the text that says why a value was refused.
+struct Formateo {
+    const char* nombre;
+    const char* antes; // "<antes>" + value + "<despues>" + field name + "<final>"
+    const char* despues;
+    const char* final;
+};
+const Formateo kFormateos[] = {
+    { "FTO_TXT", "Intenta asignar un valor erróneo '", "' en un campo de texto '", "'." },
+    { "FTO_NUM", "Valor incorrecto '", "' para el campo numérico sin signo '", "'" },
+    { "FTO_NUM+-", "Valor incorrecto '", "' para campo numérico con signo '", "'" },
+    { "FTO_NUMN", "Valor incorreco '", "' para campo tipo NUMN '", "'" },
+    { "FTO_DEC3", "Valor incorrecto '", "' para campo con 3 decimales y signo '", "'" },
+    { "FTO_DEC3+", "Valor incorrecto  '", "' para campo con 3 decimales sin signo '", "'" },
+    { "FTO_CENT", "Valor incorrecto '", "' para campo en centieuros sin signo '", "'" },
+    { "FTO_CENT+-", "Valor incorrecto '", "' para campo en centieuros con signo '", "'" },
+    { "FTO_CENT3", "Valor incorrecto '", "' para campo en milieuros sin signo '", "'" },
+    { "FTO_CENT3+-", "Valor incorrecto '", "' para campo en milieuros con signo '", "'" },
+};
+
+} // namespace
+
 QString ClsCampo::strFormatearValorFichero(const QString& valor, bool mostrarMensajes, QString& mensaje) const
 {
     mensaje.clear();
-    QString v;
-    v.reserve(valor.size());
-    for (QChar c : valor)
-        if (c != QChar(9) && c != QChar(10) && c != QChar(13))
-            v.append(c);
+    // Tabs and line ends are dropped (a copy only when there is one).
+    QString v = valor;
+    for (QChar c : valor) {
+        if (c == QChar(9) || c == QChar(10) || c == QChar(13)) {
+            v.clear();
+            v.reserve(valor.size());
+            for (QChar d : valor)
+                if (d != QChar(9) && d != QChar(10) && d != QChar(13))
+                    v.append(d);
+            break;
+        }
+    }
 
+    // A type outside the catalogue is told in its box and formatted as text without marks.
+    QLatin1String formateo, prefijo, sufijo;
+    QString tipoDesconocido;
+    if (!booTipoCatalogo(formateo, prefijo, sufijo))
+        tipoDesconocido = strTipoFormateo();
+    const auto esTipo = [&](const char* nombre) {
+        return tipoDesconocido.isEmpty() ? formateo == QLatin1String(nombre) : tipoDesconocido == QLatin1String(nombre);
+    };
+    int kind = -1;
+    for (int i = 0; i < int(sizeof(kFormateos) / sizeof(kFormateos[0])); ++i)
+        if (esTipo(kFormateos[i].nombre)) {
+            kind = i;
+            break;
+        }
     QString texto;
-    QString refusal;
     bool ok = true;
-    const QString tipo = strTipoFormateo();
-    const QString q = QStringLiteral("'");
-    const QString n = m_nombre;
-    if (tipo == QLatin1String("FTO_TXT")) {
-        ok = booFormatearValorTexto(v, texto);
-        refusal = QStringLiteral("Intenta asignar un valor erróneo '") + v + QStringLiteral("' en un campo de texto '") + n
-                  + QStringLiteral("'.");
-    } else if (tipo == QLatin1String("FTO_NUM")) {
-        ok = booFormatearValorNumerico(v, false, texto);
-        refusal = QStringLiteral("Valor incorrecto '") + v + QStringLiteral("' para el campo numérico sin signo '") + n + q;
-    } else if (tipo == QLatin1String("FTO_NUM+-")) {
-        ok = booFormatearValorNumerico(v, true, texto);
-        refusal = QStringLiteral("Valor incorrecto '") + v + QStringLiteral("' para campo numérico con signo '") + n + q;
-    } else if (tipo == QLatin1String("FTO_NUMN")) {
-        ok = booFormatearValorN(v, texto);
-        refusal = QStringLiteral("Valor incorreco '") + v + QStringLiteral("' para campo tipo NUMN '") + n + q;
-    } else if (tipo == QLatin1String("FTO_DEC3")) {
-        ok = booFormatearValorDecimal(v, 3, texto, true, false);
-        refusal = QStringLiteral("Valor incorrecto '") + v + QStringLiteral("' para campo con 3 decimales y signo '") + n + q;
-    } else if (tipo == QLatin1String("FTO_DEC3+")) {
-        ok = booFormatearValorDecimal(v, 3, texto, false, false);
-        refusal = QStringLiteral("Valor incorrecto  '") + v + QStringLiteral("' para campo con 3 decimales sin signo '") + n
-                  + q;
-    } else if (tipo == QLatin1String("FTO_CENT")) {
-        ok = booFormatearValorDecimal(v, 2, texto, false, true);
-        refusal = QStringLiteral("Valor incorrecto '") + v + QStringLiteral("' para campo en centieuros sin signo '") + n + q;
-    } else if (tipo == QLatin1String("FTO_CENT+-")) {
-        ok = booFormatearValorDecimal(v, 2, texto, true, true);
-        refusal = QStringLiteral("Valor incorrecto '") + v + QStringLiteral("' para campo en centieuros con signo '") + n + q;
-    } else if (tipo == QLatin1String("FTO_CENT3")) {
-        ok = booFormatearValorDecimal(v, 3, texto, false, true);
-        refusal = QStringLiteral("Valor incorrecto '") + v + QStringLiteral("' para campo en milieuros sin signo '") + n + q;
-    } else if (tipo == QLatin1String("FTO_CENT3+-")) {
-        ok = booFormatearValorDecimal(v, 3, texto, true, true);
-        refusal = QStringLiteral("Valor incorrecto '") + v + QStringLiteral("' para campo en milieuros con signo '") + n + q;
-    } else {
-        mensaje = QStringLiteral("Tipo de formateo desconocido '") + tipo + QStringLiteral("' en el campo '") + n
+    switch (kind) {
+    case 0: ok = booFormatearValorTexto(v, texto); break;
+    case 1: ok = booFormatearValorNumerico(v, false, texto); break;
+    case 2: ok = booFormatearValorNumerico(v, true, texto); break;
+    case 3: ok = booFormatearValorN(v, texto); break;
+    case 4: ok = booFormatearValorDecimal(v, 3, texto, true, false); break;
+    case 5: ok = booFormatearValorDecimal(v, 3, texto, false, false); break;
+    case 6: ok = booFormatearValorDecimal(v, 2, texto, false, true); break;
+    case 7: ok = booFormatearValorDecimal(v, 2, texto, true, true); break;
+    case 8: ok = booFormatearValorDecimal(v, 3, texto, false, true); break;
+    case 9: ok = booFormatearValorDecimal(v, 3, texto, true, true); break;
+    default:
+        const QString tipo = tipoDesconocido.isEmpty() ? QString(formateo) : tipoDesconocido;
+        mensaje = QStringLiteral("Tipo de formateo desconocido '") + tipo + QStringLiteral("' en el campo '") + m_nombre
                   + QStringLiteral("'.");
         if (mostrarMensajes)
             platform::MsgBox(mensaje, platform::vbOKOnly, QString());
         return vb::Space(m_longitud);
     }
     if (!ok) {
-        mensaje = refusal;
+        const Formateo& f = kFormateos[kind];
+        mensaje = QString::fromUtf8(f.antes) + v + QString::fromUtf8(f.despues) + m_nombre + QString::fromUtf8(f.final);
         if (mostrarMensajes)
             platform::MsgBox(mensaje, kBoxInfo, QStringLiteral("Formatear Valor Fichero"));
     }
-    return strPrefijo() + texto + strSufijo();
+    if (prefijo.isEmpty() && sufijo.isEmpty())
+        return texto;
+    return QString(prefijo) + texto + QString(sufijo);
 }
 
 bool ClsCampo::booFormatearValorTexto(const QString& valor, QString& resultado) const
 {
+    // The usual case, built in place: the trimmed text cut or padded with blanks to the width.
+    if (m_longitud >= 0) {
+        resultado = vb::Trim(valor);
+        if (resultado.size() < m_longitud)
+            resultado.resize(m_longitud, QLatin1Char(' '));
+        else
+            resultado.truncate(m_longitud);
+        return true;
+    }
     resultado = vb::Space(m_longitud);
     return atrapar(QStringLiteral("Formatear Valor Texto"), [&] {
         const QString t = vb::Trim(valor);
@@ -145,10 +178,15 @@ bool ClsCampo::booFormatearValorNumerico(const QString& valor, bool conSigno, QS
             return enteroConSigno(t, w, r);
         if (!booEsNumerico(t))
             return false;
-        t = strQuitarCerosIzquierda(t);
-        if (t.size() > w)
+        // Digits only: leading zeros give way to the padding (one digit at least stays).
+        QStringView digitos(t);
+        while (digitos.size() > 1 && digitos.front() == QLatin1Char('0'))
+            digitos = digitos.mid(1);
+        if (digitos.size() > w)
             return false;
-        r = ceros(w - t.size()) + t;
+        r.reserve(w);
+        r.fill(QLatin1Char('0'), w - digitos.size());
+        r.append(digitos);
         return true;
     });
     if (ok)

@@ -226,23 +226,43 @@ QString ClsFormato::strConstruirRegistro(kv::Collection& valores, const QString&
     m_rechazos.clear();
     vb::Trap trap(QStringLiteral("Construir Registro"));
     QString registro;
+    const bool mac = modo == QLatin1String("MAC");
+    const bool col = modo == QLatin1String("COL");
+    const bool vac = modo == QLatin1String("VAC");
+    const bool mao = modo == QLatin1String("MAO");
+    // One field's text, or a table's, appended to the line.
+    const auto anadirCampo = [&](const ClsCampo& c, int p) {
+        if (mac)
+            registro += c.strValorFichero_PorContador(valores, &m_rechazos);
+        else if (col)
+            registro += c.strValorFichero_Col(valores, p, &m_rechazos);
+        else if (vac)
+            registro += c.strValorFichero_ValDefect(&m_rechazos);
+        else if (mao)
+            registro += c.strValorFichero_PorObjetoyPropiedad(valores, &m_rechazos);
+    };
+    if (const auto* lista = elementos()) {
+        registro.reserve(512);
+        int p = 0;
+        for (const Elemento& e : *lista) {
+            ++p;
+            trap.step([&] {
+                if (e.campo)
+                    anadirCampo(*e.campo, p);
+                else
+                    registro += e.tabla->strValorFichero(valores, modo, &m_rechazos);
+            });
+        }
+        return trap.ok() ? registro : QString();
+    }
     const int total = m_campos.count();
     for (int p = 1; p <= total; ++p) {
         trap.step([&] {
             auto it = item(p);
-            if (esCampo(it)) {
-                auto c = comoCampo(it);
-                if (modo == QLatin1String("MAC"))
-                    registro += c->strValorFichero_PorContador(valores, &m_rechazos);
-                else if (modo == QLatin1String("COL"))
-                    registro += c->strValorFichero_Col(valores, p, &m_rechazos);
-                else if (modo == QLatin1String("VAC"))
-                    registro += c->strValorFichero_ValDefect(&m_rechazos);
-                else if (modo == QLatin1String("MAO"))
-                    registro += c->strValorFichero_PorObjetoyPropiedad(valores, &m_rechazos);
-            } else {
+            if (esCampo(it))
+                anadirCampo(*comoCampo(it), p);
+            else
                 registro += comoTabla(it)->strValorFichero(valores, modo, &m_rechazos);
-            }
         });
     }
     return trap.ok() ? registro : QString();

@@ -66,163 +66,250 @@ bool clsDefinicionObjeto::booCargarPropiedad(const kv::CollectionPtr& p_Fila)
     return trap.ok();
 }
 
-clsDefinicionObjeto::Derivados* clsDefinicionObjeto::derivados(const kv::CollectionPtr& row)
+namespace {
+
+const char* const kColumnasTexto[] = { "TIPO", "TIPO_DATO", "TIPO_EXT", "TIPO_SAL", "MODALIDAD", "TAG", "CAMPO",
+                                       "OBLIGATORIO", "ADMITE_NEG", "SUBPARTIDA" };
+const char* const kColumnasEntero[] = { "NUM", "LON_EXT", "LON_SAL", "CONTADOR", "CONTADOR_ALTERNATIVO", "PARTIDA",
+                                        "DECIMALES" };
+
+} // namespace
+
+void clsDefinicionObjeto::Derivados::olvidar()
 {
-    if (!row)
+    textosSabidos = 0;
+    enterosSabidos = 0;
+    valorDefecto.reset();
+    claveDe = 0;
+    clave.clear();
+    propia = -1;
+}
+
+bool clsDefinicionObjeto::ranurasAlDia()
+{
+    if (!m_Propiedades)
+        return false;
+    if (m_ranurasDe == m_Propiedades && m_ranurasRevision == m_Propiedades->revision())
+        return true;
+    m_ranuras.clear();
+    m_indices.clear();
+    m_atajos.fill(Atajo());
+    ++m_ranurasGeneracion;
+    m_ranuras.reserve(static_cast<std::size_t>(m_Propiedades->count()));
+    for (const kv::Variant& item : *m_Propiedades) {
+        Derivados d;
+        if (item.isObject())
+            d.fila = item.toObjectAs<kv::Collection>();
+        if (d.fila)
+            d.revision = d.fila->revision();
+        m_ranuras.push_back(std::move(d));
+    }
+    m_ranurasDe = m_Propiedades;
+    m_ranurasRevision = m_Propiedades->revision();
+    return true;
+}
+
+clsDefinicionObjeto::Derivados* clsDefinicionObjeto::ranura(int indice)
+{
+    if (indice < 0 || indice >= static_cast<int>(m_ranuras.size()))
         return nullptr;
-    Derivados& d = m_derivados[row.get()];
-    if (d.fila != row || d.revision != row->revision()) {
-        d = Derivados();
-        d.fila = row;
-        d.revision = row->revision();
+    Derivados& d = m_ranuras[static_cast<std::size_t>(indice)];
+    if (!d.fila)
+        return nullptr;
+    if (d.revision != d.fila->revision()) {
+        d.olvidar();
+        d.revision = d.fila->revision();
     }
     return &d;
 }
 
+int clsDefinicionObjeto::indice(const QString& prop)
+{
+    // The very same string as one asked before needs no lookup.
+    const auto direccion = reinterpret_cast<std::uintptr_t>(prop.constData());
+    Atajo& atajo = m_atajos[((direccion >> 4) ^ (direccion >> 10) ^ std::uintptr_t(prop.size())) % m_atajos.size()];
+    if (!prop.isEmpty() && atajo.nombre.constData() == prop.constData() && atajo.nombre.size() == prop.size()
+        && atajo.nombre == prop)
+        return atajo.indice;
+    int i = -1;
+    const auto it = m_indices.constFind(prop);
+    if (it != m_indices.constEnd()) {
+        i = *it;
+    } else {
+        // The list matches names without regard to case; its item is then found by address.
+        if (const kv::Variant* item = m_Propiedades->find(prop)) {
+            int n = 0;
+            for (const kv::Variant& v : *m_Propiedades) {
+                if (&v == item) {
+                    i = n;
+                    break;
+                }
+                ++n;
+            }
+        }
+        if (m_indices.size() >= 4096)
+            m_indices.clear();
+        m_indices.insert(prop, i);
+    }
+    atajo.nombre = prop;
+    atajo.indice = i;
+    return i;
+}
+
 clsDefinicionObjeto::Derivados* clsDefinicionObjeto::derivados(const QString& prop)
 {
-    const kv::Variant* item = m_Propiedades ? m_Propiedades->find(prop) : nullptr;
-    if (!item || !item->isObject())
+    if (!ranurasAlDia())
         return nullptr;
-    const auto* row = dynamic_cast<const kv::Collection*>(item->toObject().get());
-    if (!row)
-        return nullptr;
-    // The kept entry of a row it still holds and that has not changed needs no new reference.
-    const auto it = m_derivados.find(row);
-    if (it != m_derivados.end() && it->second.fila.get() == row && it->second.revision == row->revision())
-        return &it->second;
-    return derivados(item->toObjectAs<kv::Collection>());
+    return ranura(indice(prop));
 }
 
-QString clsDefinicionObjeto::getterTexto(const QString& prop, const char* column, const QString& title)
+clsDefinicionObjeto::Derivados* clsDefinicionObjeto::derivadosEn(int position, const QString& prop)
 {
-    Derivados* d = derivados(prop);
-    if (d) {
-        const auto it = d->textos.constFind(column);
-        if (it != d->textos.constEnd())
-            return *it;
-    }
+    if (!ranurasAlDia())
+        return nullptr;
+    Derivados* d = ranura(position - 1);
+    if (d && d->propia < 0)
+        d->propia = indice(prop) == position - 1 ? 1 : 0;
+    return d && d->propia == 1 ? d : ranura(indice(prop));
+}
+
+QString clsDefinicionObjeto::texto(Derivados* d, const QString& prop, Texto col, const QString& title)
+{
+    const std::uint32_t bit = 1u << col;
+    if (d && (d->textosSabidos & bit))
+        return d->textos[col];
     QString result;
     vb::Trap trap(title, platform::vbInformation);
-    trap.step([&] { result = vb::UCase(vb::Trim(columna(prop, QLatin1String(column)))); });
+    trap.step([&] {
+        const QLatin1String columnaTexto(kColumnasTexto[col]);
+        result = vb::UCase(vb::Trim(d ? d->fila->text(columnaTexto) : columna(prop, columnaTexto)));
+    });
     if (!trap.ok())
         return QString();
-    if (d)
-        d->textos.insert(column, result);
+    if (d) {
+        d->textos[col] = result;
+        d->textosSabidos |= bit;
+    }
     return result;
 }
 
-std::int32_t clsDefinicionObjeto::getterEntero(const QString& prop, const char* column, const QString& title)
+std::int32_t clsDefinicionObjeto::entero(Derivados* d, const QString& prop, Entero col, const QString& title)
 {
-    Derivados* d = derivados(prop);
-    if (d) {
-        const auto it = d->enteros.constFind(column);
-        if (it != d->enteros.constEnd())
-            return *it;
-    }
+    const std::uint32_t bit = 1u << col;
+    if (d && (d->enterosSabidos & bit))
+        return d->enteros[col];
     std::int32_t result = 0;
     vb::Trap trap(title, platform::vbInformation);
-    trap.step([&] { result = lngEnteroTexto(vb::UCase(vb::Trim(columna(prop, QLatin1String(column))))); });
+    trap.step([&] {
+        const QLatin1String columnaTexto(kColumnasEntero[col]);
+        const QString text = vb::Trim(d ? d->fila->text(columnaTexto) : columna(prop, columnaTexto));
+        // An empty box number is no box; every other column must hold a number.
+        if (col != ePARTIDA || !text.isEmpty())
+            result = lngEnteroTexto(vb::UCase(text));
+    });
     if (!trap.ok())
         return 0;
-    if (d)
-        d->enteros.insert(column, result);
+    if (d) {
+        d->enteros[col] = result;
+        d->enterosSabidos |= bit;
+    }
     return result;
 }
 
-bool clsDefinicionObjeto::getterMarca(const QString& prop, const char* column, const char* mark,
-                                      const QString& title)
+bool clsDefinicionObjeto::getterMarca(const QString& prop, Texto col, const char* mark, const QString& title)
 {
-    return getterTexto(prop, column, title) == QLatin1String(mark);
+    return texto(derivados(prop), prop, col, title) == QLatin1String(mark);
 }
 
 std::int32_t clsDefinicionObjeto::lngNumero(const QString& prop)
 {
-    return getterEntero(prop, "NUM", QStringLiteral("Longitud del campo"));
+    return entero(derivados(prop), prop, eNUM, QStringLiteral("Longitud del campo"));
 }
 
 std::int32_t clsDefinicionObjeto::lngLongitudExterna(const QString& prop)
 {
-    return getterEntero(prop, "LON_EXT", QStringLiteral("Longitud externa del campo"));
+    return entero(derivados(prop), prop, eLON_EXT, QStringLiteral("Longitud externa del campo"));
 }
 
 std::int32_t clsDefinicionObjeto::lngLongitudSalida(const QString& prop)
 {
-    return getterEntero(prop, "LON_SAL", QStringLiteral("Longitud salida del campo"));
+    return entero(derivados(prop), prop, eLON_SAL, QStringLiteral("Longitud salida del campo"));
 }
 
 std::int32_t clsDefinicionObjeto::lngContador(const QString& prop)
 {
-    return getterEntero(prop, "CONTADOR", QStringLiteral("Contador"));
+    return entero(derivados(prop), prop, eCONTADOR, QStringLiteral("Contador"));
 }
 
 std::int32_t clsDefinicionObjeto::lngContadorAlternativo(const QString& prop)
 {
-    return getterEntero(prop, "CONTADOR_ALTERNATIVO", QStringLiteral("Contador"));
+    return entero(derivados(prop), prop, eCONTADOR_ALTERNATIVO, QStringLiteral("Contador"));
 }
 
 QString clsDefinicionObjeto::strTipoMemoria(const QString& prop)
 {
-    return getterTexto(prop, "TIPO", QStringLiteral("Tipo Memoria"));
+    return texto(derivados(prop), prop, tTIPO, QStringLiteral("Tipo Memoria"));
 }
 
 QString clsDefinicionObjeto::strTipoDato(const QString& prop)
 {
-    return getterTexto(prop, "TIPO_DATO", QStringLiteral("Tipo Dato"));
+    return texto(derivados(prop), prop, tTIPO_DATO, QStringLiteral("Tipo Dato"));
 }
 
 QString clsDefinicionObjeto::strTipoExterno(const QString& prop)
 {
-    return getterTexto(prop, "TIPO_EXT", QStringLiteral("Tipo Externo"));
+    return texto(derivados(prop), prop, tTIPO_EXT, QStringLiteral("Tipo Externo"));
 }
 
 QString clsDefinicionObjeto::strTipoSalida(const QString& prop)
 {
-    return getterTexto(prop, "TIPO_SAL", QStringLiteral("Tipo Salida"));
+    return texto(derivados(prop), prop, tTIPO_SAL, QStringLiteral("Tipo Salida"));
 }
 
 QString clsDefinicionObjeto::strModalidad(const QString& prop)
 {
-    return getterTexto(prop, "MODALIDAD", QStringLiteral("Modalidad"));
+    return texto(derivados(prop), prop, tMODALIDAD, QStringLiteral("Modalidad"));
 }
 
 QString clsDefinicionObjeto::strTag(const QString& prop)
 {
-    return getterTexto(prop, "TAG", QStringLiteral("Tag"));
+    return texto(derivados(prop), prop, tTAG, QStringLiteral("Tag"));
 }
 
 QString clsDefinicionObjeto::strPropiedad(std::int16_t position)
 {
-    static const char* const kCampo = "CAMPO";
+    // A row at the position answers from its slot; anything else takes the trapped path below.
+    Derivados* d = ranurasAlDia() ? ranura(position - 1) : nullptr;
+    if (d && (d->textosSabidos & (1u << tCAMPO)))
+        return d->textos[tCAMPO];
     QString result;
     vb::Trap trap(QStringLiteral("Propiedad"), platform::vbInformation);
     trap.step([&] {
         auto row = coleccion(m_Propiedades).collection(position);
-        Derivados* d = derivados(row);
-        if (d && d->textos.contains(kCampo)) {
-            result = d->textos.value(kCampo);
-            return;
-        }
-        result = vb::UCase(vb::Trim(coleccion(row).text(QLatin1String(kCampo))));
-        if (d)
-            d->textos.insert(kCampo, result);
+        result = vb::UCase(vb::Trim(coleccion(row).text(QLatin1String(kColumnasTexto[tCAMPO]))));
     });
-    return trap.ok() ? result : QString();
+    if (!trap.ok())
+        return QString();
+    if (d) {
+        d->textos[tCAMPO] = result;
+        d->textosSabidos |= 1u << tCAMPO;
+    }
+    return result;
 }
 
 bool clsDefinicionObjeto::booObligatorio(const QString& prop)
 {
-    return getterMarca(prop, "OBLIGATORIO", "S", QStringLiteral("Obligatorio"));
+    return getterMarca(prop, tOBLIGATORIO, "S", QStringLiteral("Obligatorio"));
 }
 
 bool clsDefinicionObjeto::booAdmiteNegativo(const QString& prop)
 {
-    return getterMarca(prop, "ADMITE_NEG", "S", QStringLiteral("Admite Negativo"));
+    return getterMarca(prop, tADMITE_NEG, "S", QStringLiteral("Admite Negativo"));
 }
 
 bool clsDefinicionObjeto::booSubPartida(const QString& prop)
 {
-    return getterMarca(prop, "SUBPARTIDA", "X", QStringLiteral("SubPartida"));
+    return getterMarca(prop, tSUBPARTIDA, "X", QStringLiteral("SubPartida"));
 }
 
 QString clsDefinicionObjeto::strDescripcion(const QString& prop, const QString& idioma)
@@ -238,53 +325,43 @@ QString clsDefinicionObjeto::strDescripcion(const QString& prop, const QString& 
 
 std::int32_t clsDefinicionObjeto::lngPartida(const QString& prop)
 {
-    static const char* const kPartida = "PARTIDA";
-    Derivados* d = derivados(prop);
-    if (d) {
-        const auto it = d->enteros.constFind(kPartida);
-        if (it != d->enteros.constEnd())
-            return *it;
-    }
-    std::int32_t result = 0;
-    vb::Trap trap(QStringLiteral("Partida"), platform::vbInformation);
-    trap.step([&] {
-        const QString text = vb::Trim(columna(prop, QLatin1String(kPartida)));
-        if (!text.isEmpty())
-            result = lngEnteroTexto(vb::UCase(text));
-    });
-    if (!trap.ok())
-        return 0;
-    if (d)
-        d->enteros.insert(kPartida, result);
-    return result;
+    return entero(derivados(prop), prop, ePARTIDA, QStringLiteral("Partida"));
 }
 
-std::int16_t clsDefinicionObjeto::intDecimales(const QString& prop)
+std::int16_t clsDefinicionObjeto::decimales(Derivados* d, const QString& prop)
 {
-    static const char* const kDecimales = "DECIMALES";
-    Derivados* d = derivados(prop);
-    if (d) {
-        const auto it = d->enteros.constFind(kDecimales);
-        if (it != d->enteros.constEnd())
-            return static_cast<std::int16_t>(*it);
-    }
+    const std::uint32_t bit = 1u << eDECIMALES;
+    if (d && (d->enterosSabidos & bit))
+        return static_cast<std::int16_t>(d->enteros[eDECIMALES]);
     std::int16_t result = 0;
     vb::Trap trap(QStringLiteral("Decimales"), platform::vbInformation);
     trap.step([&] {
-        const QString text = vb::Trim(columna(prop, QLatin1String(kDecimales)));
+        const QLatin1String columnaTexto(kColumnasEntero[eDECIMALES]);
+        const QString text = vb::Trim(d ? d->fila->text(columnaTexto) : columna(prop, columnaTexto));
         if (!text.isEmpty())
             result = vb::CInt(vb::Val(text));
     });
     if (!trap.ok())
         return 0;
-    if (d)
-        d->enteros.insert(kDecimales, result);
+    if (d) {
+        d->enteros[eDECIMALES] = result;
+        d->enterosSabidos |= bit;
+    }
     return result;
+}
+
+std::int16_t clsDefinicionObjeto::intDecimales(const QString& prop)
+{
+    return decimales(derivados(prop), prop);
 }
 
 kv::Variant clsDefinicionObjeto::varValorDefecto(const QString& prop)
 {
-    Derivados* d = derivados(prop);
+    return valorDefecto(derivados(prop), prop);
+}
+
+kv::Variant clsDefinicionObjeto::valorDefecto(Derivados* d, const QString& prop)
+{
     if (d && d->valorDefecto)
         return *d->valorDefecto;
     kv::Variant result = QString();
@@ -292,12 +369,12 @@ kv::Variant clsDefinicionObjeto::varValorDefecto(const QString& prop)
     bool guardar = false;
     vb::Trap trap(QStringLiteral("Valor por defecto"), platform::vbInformation);
     trap.step([&] {
-        const QString text = vb::Trim(columna(prop, QStringLiteral("VAL_DEF")));
-        const QString tipo = strTipoMemoria(prop);
+        const QString text = vb::Trim(d ? d->fila->text(QStringLiteral("VAL_DEF")) : columna(prop, QStringLiteral("VAL_DEF")));
+        const QString tipo = texto(d, prop, tTIPO, QStringLiteral("Tipo Memoria"));
         guardar = tipo == QLatin1String("LNG") || tipo == QLatin1String("BOO") || tipo == QLatin1String("STR")
             || (tipo == QLatin1String("CUR") && text.isEmpty());
         if (tipo == QLatin1String("CUR"))
-            result = text.isEmpty() ? kv::Currency() : fcc::curCurrencyBAS_MEM(text, intDecimales(prop));
+            result = text.isEmpty() ? kv::Currency() : fcc::curCurrencyBAS_MEM(text, decimales(d, prop));
         else if (tipo == QLatin1String("LNG"))
             result = text.isEmpty() ? std::int32_t(0) : vb::CLng(vb::Val(text));
         else if (tipo == QLatin1String("BOO"))
@@ -314,23 +391,30 @@ kv::Variant clsDefinicionObjeto::varValorDefecto(const QString& prop)
     return result;
 }
 
-std::uint64_t clsDefinicionObjeto::revisionFilas() const
+void clsDefinicionObjeto::anotarFilas(EstadoFilas& estado) const
 {
-    // Revisions only grow, so their sum grows with any change of the list or of a row it holds.
-    std::uint64_t r = m_Propiedades->revision();
-    for (const kv::Variant& item : *m_Propiedades)
-        if (item.isObject())
-            if (const auto* row = dynamic_cast<const kv::Collection*>(item.toObject().get()))
-                r += row->revision();
-    return r;
+    estado.generacion = m_ranurasGeneracion;
+    estado.revisiones.clear();
+    for (const Derivados& d : m_ranuras)
+        estado.revisiones.push_back(d.fila ? d.fila->revision() : 0);
+}
+
+bool clsDefinicionObjeto::mismasFilas(const EstadoFilas& estado)
+{
+    if (estado.generacion == 0 || !ranurasAlDia() || estado.generacion != m_ranurasGeneracion
+        || estado.revisiones.size() != m_ranuras.size())
+        return false;
+    for (std::size_t i = 0; i < m_ranuras.size(); ++i)
+        if ((m_ranuras[i].fila ? m_ranuras[i].fila->revision() : 0) != estado.revisiones[i])
+            return false;
+    return true;
 }
 
 const std::vector<PropiedadEtiquetada>* clsDefinicionObjeto::propiedadesEtiquetadas()
 {
-    if (!m_Propiedades)
+    if (!ranurasAlDia())
         return nullptr;
-    const std::uint64_t revision = revisionFilas();
-    if (m_etiquetadasDe == m_Propiedades.get() && m_etiquetadasRevision == revision)
+    if (mismasFilas(m_etiquetadasDe))
         return &m_etiquetadas;
     std::vector<PropiedadEtiquetada> lista;
     try {
@@ -342,16 +426,17 @@ const std::vector<PropiedadEtiquetada>* clsDefinicionObjeto::propiedadesEtiqueta
             if (p.tag.isEmpty())
                 continue;
             p.contador = lngEnteroTexto(vb::UCase(vb::Trim(columna(p.nombre, QStringLiteral("CONTADOR")))));
-            if (p.contador > 0)
+            if (p.contador > 0) {
+                p.clave = kv::key(p.contador);
                 lista.push_back(std::move(p));
+            }
         }
     } catch (const std::exception&) {
-        m_etiquetadasDe = nullptr;
+        m_etiquetadasDe = EstadoFilas();
         return nullptr;
     }
     m_etiquetadas = std::move(lista);
-    m_etiquetadasDe = m_Propiedades.get();
-    m_etiquetadasRevision = revision;
+    anotarFilas(m_etiquetadasDe);
     return &m_etiquetadas;
 }
 
@@ -371,6 +456,11 @@ void clsDefinicionObjeto::ObtenerListaPropiedades(const kv::CollectionPtr& p_Lis
     }
 }
 
+bool clsDefinicionObjeto::plantillaAlDia()
+{
+    return mismasFilas(m_plantillaDe) && m_plantilla.size() == m_ranuras.size();
+}
+
 bool clsDefinicionObjeto::booCrearObjeto(const Instancia& p_Objeto)
 {
     const QString title = QStringLiteral("Crear Objeto");
@@ -381,20 +471,43 @@ bool clsDefinicionObjeto::booCrearObjeto(const Instancia& p_Objeto)
                 instancia.remove(1);
         }))
         return false;
+    // Rows unchanged since a run that raised no error: the same items, added the same way.
+    if (plantillaAlDia()) {
+        for (const Defecto& e : m_plantilla)
+            trap.step([&] { p_Objeto->add(e.valor, e.campo); });
+        return trap.ok();
+    }
     const int rows = m_Propiedades ? m_Propiedades->count() : 0;
     if (!m_Propiedades)
         trap.step([] { throw vb::Error(vb::errObjectNotSet); });
+    // The run is kept as the template when every row gave its name, a known type and a kept
+    // default (none of which can have shown a box), and every item went in.
+    std::vector<Defecto> plantilla;
+    bool limpia = ranurasAlDia() && static_cast<int>(m_ranuras.size()) == rows;
     for (int i = 1; i <= rows; ++i) {
         trap.step([&] {
             const QString campo = coleccion(m_Propiedades->collection(i)).text(QStringLiteral("CAMPO"));
-            const QString tipo = strTipoMemoria(campo);
+            // The slot at the position is the row just read; the name's own row is looked up as before.
+            Derivados* d = derivados(campo);
+            const QString tipo = texto(d, campo, tTIPO, QStringLiteral("Tipo Memoria"));
             if (tipo == QLatin1String("LNG") || tipo == QLatin1String("CUR") || tipo == QLatin1String("BOO")
-                || tipo == QLatin1String("STR"))
-                p_Objeto->add(varValorDefecto(campo), campo);
-            else
+                || tipo == QLatin1String("STR")) {
+                const kv::Variant valor = valorDefecto(d, campo);
+                p_Objeto->add(valor, campo);
+                if (limpia && d && d == ranura(i - 1) && d->valorDefecto)
+                    plantilla.push_back({ campo, valor });
+                else
+                    limpia = false;
+            } else {
+                limpia = false;
                 platform::MsgBox(QStringLiteral("Propiedad de tipo desconocido '") + tipo + QLatin1Char('\''),
                                  platform::vbInformation, title);
+            }
         });
+    }
+    if (limpia && trap.ok() && ranurasAlDia()) {
+        m_plantilla = std::move(plantilla);
+        anotarFilas(m_plantillaDe);
     }
     return trap.ok();
 }

@@ -6,10 +6,10 @@
 
 #include <QHash>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace gobj {
@@ -23,6 +23,7 @@ struct PropiedadEtiquetada {
     QString nombre;
     QString tag;
     std::int32_t contador = 0;
+    QString clave; // "K_" + contador, the key of its value in an output collection
 };
 
 // Holds the rows of one object of the definitions table, in ORDEN order, each a keyed collection of
@@ -86,40 +87,95 @@ public:
                                      const kv::CollectionPtr& p_Tabla);
 
 private:
-    // What the getters derive from one row (trimmed, upper-cased texts; parsed numbers; the
-    // default value), kept while the row is unchanged. Only answers that raised no error are
-    // kept, so a faulty column shows its box on every call as before.
+    // Text columns answered trimmed and upper-cased, and whole-number columns, by slot.
+    enum Texto : int { tTIPO, tTIPO_DATO, tTIPO_EXT, tTIPO_SAL, tMODALIDAD, tTAG, tCAMPO, tOBLIGATORIO,
+                       tADMITE_NEG, tSUBPARTIDA, kTextos };
+    enum Entero : int { eNUM, eLON_EXT, eLON_SAL, eCONTADOR, eCONTADOR_ALTERNATIVO, ePARTIDA, eDECIMALES,
+                        kEnteros };
+    // One property row and what the getters derived from it (trimmed, upper-cased texts; parsed
+    // numbers; the default value), kept while the row is unchanged. Only answers that raised no
+    // error are kept, so a faulty column shows its box on every call as before.
     struct Derivados {
-        kv::CollectionPtr fila; // holds the row, so its address names it while kept
+        kv::CollectionPtr fila; // null when the item at this position is no row
         std::uint64_t revision = 0;
-        QHash<const char*, QString> textos;
-        QHash<const char*, std::int32_t> enteros;
+        std::uint32_t textosSabidos = 0;
+        std::uint32_t enterosSabidos = 0;
+        std::array<QString, kTextos> textos;
+        std::array<std::int32_t, kEnteros> enteros {};
         std::optional<kv::Variant> valorDefecto;
+        // "K_" + counter for the counter last asked (output collections are keyed so).
+        QString clave;
+        std::int32_t claveDe = 0;
+        // Whether the row's own upper-cased CAMPO names this slot in the list: -1 not yet known.
+        std::int8_t propia = -1;
+        void olvidar();
     };
-    // The kept answers of a property's row (emptied when the row changed); none when the
-    // property has no row.
+    // The slot table follows the property list: rebuilt when the list or its revision changes;
+    // false when there is no list.
+    bool ranurasAlDia();
+    // The slot of a position (from 0) with its answers emptied if its row changed; none when the
+    // position is out of range or holds no row. Call after ranurasAlDia().
+    Derivados* ranura(int indice);
+    // The position (from 0) of a property's item in the list, -1 when absent. One lookup, none for
+    // the name asked last. Call after ranurasAlDia().
+    int indice(const QString& prop);
+    // The slot of a property; none when the property has no row.
     Derivados* derivados(const QString& prop);
-    Derivados* derivados(const kv::CollectionPtr& row);
+    // The slot that answers for the property at a position (from 1) named prop by strPropiedad:
+    // its own slot when that name finds it, otherwise whatever the name finds.
+    Derivados* derivadosEn(int position, const QString& prop);
     // The row of a property (missing property: error 5).
     kv::CollectionPtr fila(const QString& prop) const;
     // The text of one column of a property's row.
     QString columna(const QString& prop, const QString& column) const;
-    QString getterTexto(const QString& prop, const char* column, const QString& title);
-    std::int32_t getterEntero(const QString& prop, const char* column, const QString& title);
-    bool getterMarca(const QString& prop, const char* column, const char* mark, const QString& title);
+    // The getters' rule on a resolved slot (d may be null: the row is then looked up by name).
+    QString texto(Derivados* d, const QString& prop, Texto col, const QString& title);
+    std::int32_t entero(Derivados* d, const QString& prop, Entero col, const QString& title);
+    std::int16_t decimales(Derivados* d, const QString& prop);
+    bool getterMarca(const QString& prop, Texto col, const char* mark, const QString& title);
+    kv::Variant valorDefecto(Derivados* d, const QString& prop);
+    QString valorFIC(Derivados* d, const QString& prop, const Instancia& p_Valores);
     QString mensajeTipoDesconocido(const QString& prop, const QString& kind) const;
     bool obtenerMAC(const Instancia& p_Valores, const kv::CollectionPtr& p_ColeccionMAC, bool alternativo,
                     const QString& idioma, bool impreso);
 
     QString m_strObjeto;
     kv::CollectionPtr m_Propiedades;
-    std::unordered_map<const kv::Collection*, Derivados> m_derivados;
-    // propiedadesEtiquetadas: the list and the state of the rows it was built from.
+    // The slot table: one slot per item of the list it was built from, in order.
+    std::vector<Derivados> m_ranuras;
+    kv::CollectionPtr m_ranurasDe; // held, so its address cannot name another list
+    std::uint64_t m_ranurasRevision = 0;
+    QHash<QString, int> m_indices;
+    // Names asked before, by the address of their text: a caller that asks again with the same
+    // string (a literal, a member) is answered without hashing it. Each entry holds its string,
+    // so the address cannot come to name another text while it is kept.
+    struct Atajo {
+        QString nombre;
+        int indice = -1;
+    };
+    std::array<Atajo, 64> m_atajos;
+    // Grows with every rebuild of the slot table.
+    std::uint64_t m_ranurasGeneracion = 0;
+    // The state of every row: the table's generation and each row's revision. What is kept from
+    // all the rows at once is valid while mismasFilas answers true for the state noted with it.
+    struct EstadoFilas {
+        std::uint64_t generacion = 0; // 0: nothing noted
+        std::vector<std::uint64_t> revisiones;
+    };
+    void anotarFilas(EstadoFilas& estado) const;
+    bool mismasFilas(const EstadoFilas& estado);
+    // booCrearObjeto's defaults, in order, as the last run that raised no error and showed no box
+    // added them.
+    struct Defecto {
+        QString campo;
+        kv::Variant valor;
+    };
+    std::vector<Defecto> m_plantilla;
+    EstadoFilas m_plantillaDe;
+    bool plantillaAlDia();
+    // propiedadesEtiquetadas: the list and the rows it was built from.
     std::vector<PropiedadEtiquetada> m_etiquetadas;
-    const kv::Collection* m_etiquetadasDe = nullptr;
-    std::uint64_t m_etiquetadasRevision = 0;
-    // The rows' state: grows with every change of the property list or of any row.
-    std::uint64_t revisionFilas() const;
+    EstadoFilas m_etiquetadasDe;
 };
 
 using DefinicionPtr = std::shared_ptr<clsDefinicionObjeto>;

@@ -136,12 +136,17 @@ QString clsDefinicionObjeto::strValorPAN(const QString& prop, const Instancia& p
 
 QString clsDefinicionObjeto::strValorFIC(const QString& prop, const Instancia& p_Valores)
 {
+    return valorFIC(derivados(prop), prop, p_Valores);
+}
+
+QString clsDefinicionObjeto::valorFIC(Derivados* d, const QString& prop, const Instancia& p_Valores)
+{
     const QString title = QStringLiteral("Valor FIC");
     QString result;
     vb::Trap trap(title, platform::vbInformation);
     trap.step([&] {
         const kv::Variant value = coleccion(p_Valores).item(prop);
-        const QString kind = strTipoDato(prop);
+        const QString kind = texto(d, prop, tTIPO_DATO, QStringLiteral("Tipo Dato"));
         if (kind == kImporte)
             result = ceroComoTexto(fcc::strCurrencyMEM_FIC(importe(value), 2));
         else if (kind == kEnteroEdit)
@@ -149,7 +154,7 @@ QString clsDefinicionObjeto::strValorFIC(const QString& prop, const Instancia& p
         else if (kind == kFecha)
             result = fechaInvertida(fcc::strNormalizarFecha(strTextoValor(value)), QString());
         else if (kind == kReal || kind == kPorcentaje)
-            result = ceroComoTexto(fcc::strCurrencyMEM_FIC(importe(value), intDecimales(prop)));
+            result = ceroComoTexto(fcc::strCurrencyMEM_FIC(importe(value), decimales(d, prop)));
         else if (kind == kTexto || kind == kEpigrafe || kind == kMarca)
             result = strTextoValor(value);
         else if (kind == kLogico)
@@ -202,11 +207,25 @@ bool clsDefinicionObjeto::obtenerMAC(const Instancia& p_Valores, const kv::Colle
         return false;
     for (int i = 1; i <= rows; ++i) {
         const QString prop = strPropiedad(static_cast<std::int16_t>(i));
-        const std::int32_t n = alternativo ? lngContadorAlternativo(prop) : lngContador(prop);
+        // The answers for prop come from the slot its name finds, reached without a lookup when
+        // that is the slot at this position.
+        Derivados* d = derivadosEn(i, prop);
+        const std::int32_t n = alternativo ? entero(d, prop, eCONTADOR_ALTERNATIVO, QStringLiteral("Contador"))
+                                           : entero(d, prop, eCONTADOR, QStringLiteral("Contador"));
         if (n == 0)
             continue;
-        const QString text = impreso ? strValorPAN(prop, p_Valores, idioma) : strValorFIC(prop, p_Valores);
-        trap.step([&] { coleccion(p_ColeccionMAC).add(text, kv::key(n)); });
+        const QString text = impreso ? strValorPAN(prop, p_Valores, idioma) : valorFIC(d, prop, p_Valores);
+        trap.step([&] {
+            if (!d)
+                coleccion(p_ColeccionMAC).add(text, kv::key(n));
+            else {
+                if (d->claveDe != n || d->clave.isEmpty()) {
+                    d->clave = kv::key(n);
+                    d->claveDe = n;
+                }
+                coleccion(p_ColeccionMAC).add(text, d->clave);
+            }
+        });
     }
     return trap.ok();
 }

@@ -24,12 +24,41 @@ DefinicionPtr clsgestorObjetos::definicion(const QString& p_strObjeto) const
     return def;
 }
 
+clsDefinicionObjeto& clsgestorObjetos::def(const QString& p_strObjeto) const
+{
+    if (m_Objetos && m_defsDe == m_Objetos && m_defsRevision == m_Objetos->revision()) {
+        if (m_ultimaDefPtr && p_strObjeto.size() == m_ultimaDef.size()
+            && (p_strObjeto.constData() == m_ultimaDef.constData() || p_strObjeto == m_ultimaDef))
+            return *m_ultimaDefPtr;
+        const auto it = m_defs.constFind(p_strObjeto);
+        if (it != m_defs.constEnd()) {
+            m_ultimaDef = p_strObjeto;
+            m_ultimaDefPtr = *it;
+            return **it;
+        }
+    } else {
+        m_defs.clear();
+        m_ultimaDef.clear();
+        m_ultimaDefPtr = nullptr;
+        m_defsDe = m_Objetos;
+        m_defsRevision = m_Objetos ? m_Objetos->revision() : 0;
+    }
+    // Only a definition found is kept: a failing name raises its error on every call.
+    const DefinicionPtr d = definicion(p_strObjeto);
+    if (m_defs.size() >= 1024)
+        m_defs.clear();
+    m_defs.insert(p_strObjeto, d.get());
+    m_ultimaDef = p_strObjeto;
+    m_ultimaDefPtr = d.get();
+    return *d;
+}
+
 template <class T, class Getter>
 T clsgestorObjetos::getter(const QString& p_strObjeto, const QString& title, Getter get, T empty)
 {
     T result = empty;
     vb::Trap trap(title, platform::vbInformation);
-    trap.step([&] { result = get(*definicion(p_strObjeto)); });
+    trap.step([&] { result = get(def(p_strObjeto)); });
     return trap.ok() ? result : empty;
 }
 

@@ -8,6 +8,7 @@
 #include "core/Collection.h"
 #include "core/Variant.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 
@@ -115,6 +116,9 @@ public:
 private:
     // The definition of an object (no Objetos: error 91; unknown object: error 5).
     DefinicionPtr definicion(const QString& p_strObjeto) const;
+    // The same definition, held by Objetos; the name asked last, and any name asked before while
+    // Objetos is unchanged, is answered without a lookup. Errors as definicion.
+    clsDefinicionObjeto& def(const QString& p_strObjeto) const;
     bool booCrearDefinicionObjeto(const QString& p_strObjeto, const kv::CollectionPtr& p_Filas);
     bool booAgregarIndice(std::int32_t p_lngPartida, const QString& p_strObjeto, const QString& p_strPropiedad);
     // Typed read without the always-false result: true when p_valor received the value.
@@ -125,6 +129,12 @@ private:
 
     kv::CollectionPtr m_Objetos;
     kv::CollectionPtr m_Indice;
+    // def(): the names answered, for the Objetos and revision they were found in.
+    mutable kv::CollectionPtr m_defsDe;
+    mutable std::uint64_t m_defsRevision = 0;
+    mutable QHash<QString, clsDefinicionObjeto*> m_defs;
+    mutable QString m_ultimaDef;
+    mutable clsDefinicionObjeto* m_ultimaDefPtr = nullptr;
 };
 
 // Whether a value has the kind a memory type code asks for ("LNG" Long, "CUR" Currency, "BOO"

@@ -66,7 +66,7 @@ bool clsgestorObjetos::recuperar(const QString& p_strObjeto, const QString& p_st
     vb::Trap trap(title, platform::vbInformation);
     bool done = false;
     trap.step([&] {
-        const QString tipo = definicion(p_strObjeto)->strTipoMemoria(p_strPropiedad);
+        const QString tipo = def(p_strObjeto).strTipoMemoria(p_strPropiedad);
         if (!booTipoAdmitido(tipo, p_valor)) {
             platform::MsgBox(mensajeTipoVariable(QStringLiteral("recuperar"), p_strPropiedad, p_strObjeto, tipo),
                              platform::vbInformation, title);
@@ -94,7 +94,7 @@ bool clsgestorObjetos::AsignarValor(const QString& p_strObjeto, const QString& p
     trap.step([&] {
         auto& instancia = coleccion(p_Objeto);
         instancia.item(p_strPropiedad);
-        const QString tipo = definicion(p_strObjeto)->strTipoMemoria(p_strPropiedad);
+        const QString tipo = def(p_strObjeto).strTipoMemoria(p_strPropiedad);
         if (!booTipoAdmitido(tipo, p_valor)) {
             platform::MsgBox(mensajeTipoVariable(QStringLiteral("asignar a"), p_strPropiedad, p_strObjeto, tipo),
                              platform::vbInformation, title);
@@ -111,7 +111,7 @@ bool clsgestorObjetos::booCrearObjeto(const QString& p_strObjeto, const Instanci
 {
     bool result = false;
     vb::Trap trap(QStringLiteral("Crear Objeto"), platform::vbInformation);
-    trap.step([&] { result = definicion(p_strObjeto)->booCrearObjeto(p_Objeto); });
+    trap.step([&] { result = def(p_strObjeto).booCrearObjeto(p_Objeto); });
     return trap.ok() && result;
 }
 

@@ -14,8 +14,8 @@ bool clsgestorObjetos::booObtenerMAC_IMP(const Instancia& p_ValoresObjeto, const
     bool result = false;
     vb::Trap trap(QStringLiteral("Obtener MAC_IMP"), platform::vbInformation);
     trap.step([&] {
-        result = definicion(p_strNombreObjeto)
-                     ->booObtenerMAC_IMP(p_ValoresObjeto, p_MAC_IMP, p_booUtilizarContadorAlternativo, p_strIdioma);
+        result = def(p_strNombreObjeto)
+                     .booObtenerMAC_IMP(p_ValoresObjeto, p_MAC_IMP, p_booUtilizarContadorAlternativo, p_strIdioma);
     });
     return trap.ok() && result;
 }
@@ -27,8 +27,7 @@ bool clsgestorObjetos::booObtenerMAC_FIC(const Instancia& p_ValoresObjeto, const
     bool result = false;
     vb::Trap trap(QStringLiteral("Obtener MAC_FIC"), platform::vbInformation);
     trap.step([&] {
-        const auto def = definicion(p_strNombreObjeto);
-        result = def->booObtenerMAC_FIC(p_ValoresObjeto, p_MAC_FIC, p_booUtilizarContadorAlternativo.toBool());
+        result = def(p_strNombreObjeto).booObtenerMAC_FIC(p_ValoresObjeto, p_MAC_FIC, p_booUtilizarContadorAlternativo.toBool());
     });
     return trap.ok() && result;
 }

@@ -59,6 +59,18 @@ TEST(ValorFicheroPorContador, MissingAndEmptyMandatoryValues)
               QStringLiteral("Valor incorrecto '1.234' para campo en centieuros sin signo 'IMPORTE'"));
 }
 
+// A field filled again from another row takes its value under the new counter.
+TEST(ValorFicheroPorContador, FollowsACounterChangedByANewRow)
+{
+    const auto c = campo({.nombre = "N", .tipo = "NUM", .longitud = 3, .contador = 4});
+    auto mac = textos({{"K_4", "7"}, {"K_12", "85"}});
+    EXPECT_EQ(c->strValorFichero_PorContador(*mac), QStringLiteral("007"));
+    (void)c->booAsignarPropiedades(*fftest::fila({.nombre = "N", .tipo = "NUM", .longitud = 3, .contador = 12}),
+                                   QStringLiteral("F"), QStringLiteral("T"));
+    EXPECT_EQ(c->strValorFichero_PorContador(*mac), QStringLiteral("085"));
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
 TEST(ValorFicheroPorObjetoyPropiedad, LooksUpObjectThenProperty)
 {
     const auto nif = campo({.nombre = "NIF", .tipo = "TXT", .longitud = 4, .objeto = "DECLARADO", .propiedad = "NIF"});
