@@ -8,6 +8,7 @@
 #include "DaoLiterals.h"
 #include "FCC.h"
 #include "KUN_BAS.h"
+#include "clsSGBD.h"
 #include "core/Error.h"
 #include "core/vb.h"
 
@@ -58,12 +59,7 @@ QString primerValor(const QString& sql, const dao::Parameters& valores)
     if (sql.isEmpty())
         throw vb::Error(vb::errSubscript);
     dao::RecordsetPtr rs;
-    vb::Trap consulta(QStringLiteral("Consulta SQL"));
-    consulta.step([&] {
-        if (!db || !db->isOpen())
-            throw vb::Error(vb::errObjectNotSet);
-        rs = db->openRecordset(sql, valores);
-    });
+    (void)gbd::clsSGBD().booConsulta(db, sql, rs, valores);
     if (!rs || rs->eof())
         throw vb::Error(vb::errSubscript);
     const kv::Variant& v = rs->value(0);

@@ -87,10 +87,11 @@ bool clsSGBD::booObtenerValores(dao::Recordset& rs, kv::Collection& campos, kv::
     return booObtenerValores_Extendida(rs, campos, valores, indexar);
 }
 
-bool clsSGBD::booConsulta(const dao::DatabasePtr& db, const QString& sql, dao::RecordsetPtr& rs)
+bool clsSGBD::booConsulta(const dao::DatabasePtr& db, const QString& sql, dao::RecordsetPtr& rs,
+                          const dao::Parameters& valores)
 {
     vb::Trap t(QStringLiteral("Consulta SQL"));
-    t.step([&] { rs = requireDb(db)->openRecordset(sql); });
+    t.step([&] { rs = requireDb(db)->openRecordset(sql, valores); });
     if (t.failed())
         rs.reset();
     return t.ok();
