@@ -151,8 +151,7 @@ void F_AVANCE::Cargar()
 
 void F_AVANCE::mostrarValor()
 {
-    pasarValorABarra();
-    m_relojBarra.start();
+    m_entregaBarra.ahora();
 }
 
 void F_AVANCE::pasarValorABarra() const
@@ -191,12 +190,9 @@ void F_AVANCE::Incrementar(double paso, const QString& mensaje)
             if (nuevo >= lngMaximo)
                 nuevo = lngMaximo;
             m_valor = nuevo;
-            // A step only keeps its value; the bar gets it when the window can repaint (pending
-            // events run at most every 50 ms) and at the last step, so a fast loop pays almost
-            // nothing per step and the bar never ends behind.
-            constexpr qint64 kIntervaloBarraMs = 50;
-            if (m_valor >= lngMaximo || !m_relojBarra.isValid() || m_relojBarra.elapsed() >= kIntervaloBarraMs)
-                mostrarValor();
+            // A step only keeps its value; the bar gets it when the window can repaint, so a
+            // fast loop pays almost nothing per step.
+            m_entregaBarra.paso(m_valor >= lngMaximo);
         } catch (const vb::Error&) {
             // A step beyond the 32-bit range is passed over.
         }

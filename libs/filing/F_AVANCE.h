@@ -3,7 +3,8 @@
 // the minimum when full. Modeless and on top; the driving code polls booCancelarPulsado.
 #pragma once
 
-#include <QElapsedTimer>
+#include "EventosPendientes.h"
+
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -78,8 +79,8 @@ private:
 
     bool m_cargado = false;
     std::int32_t m_valor = 1;
-    // Since the value was last handed to the bar.
-    QElapsedTimer m_relojBarra;
+    // Hands the kept value to the bar.
+    EntregaDiferida m_entregaBarra{[this] { pasarValorABarra(); }};
     QString m_strTitulo;
     QString m_strCancelar;
     QString m_strMensaje;

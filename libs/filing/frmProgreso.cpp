@@ -154,8 +154,7 @@ void frmProgreso::anchoBarra() const
 
 void frmProgreso::mostrarAncho()
 {
-    anchoBarra();
-    m_relojBarra.start();
+    m_entregaBarra.ahora();
 }
 
 void frmProgreso::Incrementar(std::int32_t paso, const QString& mensaje)
@@ -168,12 +167,9 @@ void frmProgreso::Incrementar(std::int32_t paso, const QString& mensaje)
         setStrMensaje(mensaje);
     if (paso >= 0) {
         m_hechos += paso;
-        // A step only counts; the bar is resized when the window can repaint (pending events
-        // run at most every 50 ms) and at the last step, so a long run pays almost nothing per
-        // step and the bar never ends behind.
-        constexpr qint64 kIntervaloBarraMs = 50;
-        if (m_hechos >= m_total || !m_relojBarra.isValid() || m_relojBarra.elapsed() >= kIntervaloBarraMs)
-            mostrarAncho();
+        // A step only counts; the bar is resized when the window can repaint, so a long run
+        // pays almost nothing per step.
+        m_entregaBarra.paso(m_hechos >= m_total);
     }
     DejarCorrerMensajes();
 }

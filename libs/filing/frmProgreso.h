@@ -2,7 +2,8 @@
 // that grows with the steps done out of a known total, and a Cancel button the run polls.
 #pragma once
 
-#include <QElapsedTimer>
+#include "EventosPendientes.h"
+
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -68,8 +69,8 @@ private:
     bool m_cargado = false;
     std::int32_t m_total = 0;
     std::int32_t m_hechos = 0;
-    // Since the bar was last resized to the steps done.
-    QElapsedTimer m_relojBarra;
+    // Resizes the bar to the steps done.
+    EntregaDiferida m_entregaBarra{[this] { anchoBarra(); }};
     QString m_strTitulo;
     QString m_strCancelar;
     QString m_strMensaje;

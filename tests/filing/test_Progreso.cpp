@@ -74,6 +74,7 @@ TEST(F_AVANCE, TextsCancelAndLoading)
     v.Avanzar(QString());
     EXPECT_EQ(v.lblMensaje()->text(), QString());
     v.Avanzar(q("Registro 3"));
+    QTest::qWait(60); // the picture after the window's next repaint
     EXPECT_TRUE(kvtest::saveScreen(v, q("F_AVANCE")));
 
     QTest::mouseClick(v.cmdCancelar(), Qt::LeftButton);
@@ -263,6 +264,7 @@ TEST(frmProgreso, BarGrowsWithTheStepsDone)
     v.Avanzar(q("Declarado 1 de 10"));
     v.Avanzar(q("Declarado 2 de 10"));
     v.Avanzar(q("Declarado 3 de 10"));
+    QTest::qWait(60); // the picture after the window's next repaint
     EXPECT_TRUE(kvtest::saveScreen(v, q("frmProgreso")));
 
     QTest::mouseClick(v.cmdCancelar(), Qt::LeftButton);
