@@ -93,6 +93,7 @@ void frmProgreso::setStrCancelar(const QString& texto)
 void frmProgreso::setStrMensaje(const QString& texto)
 {
     m_strMensaje = texto;
+    m_mensajePendiente = false;
     if (m_cargado) {
         m_lblProceso->setText(texto);
         DejarCorrerMensajes();
@@ -157,14 +158,30 @@ void frmProgreso::mostrarAncho()
     m_entregaBarra.ahora();
 }
 
+void frmProgreso::entregar()
+{
+    anchoBarra();
+    if (m_mensajePendiente) {
+        m_mensajePendiente = false;
+        m_lblProceso->setText(m_strMensaje);
+    }
+}
+
 void frmProgreso::Incrementar(std::int32_t paso, const QString& mensaje)
 {
     if (!m_cargado)
         return;
     if (m_lblProgreso->isHidden())
         m_lblProgreso->show();
-    if (mensaje != strSinMensaje())
-        setStrMensaje(mensaje);
+    if (mensaje != strSinMensaje()) {
+        if (paso >= 0) {
+            // Shown with the bar.
+            m_strMensaje = mensaje;
+            m_mensajePendiente = true;
+        } else {
+            setStrMensaje(mensaje);
+        }
+    }
     if (paso >= 0) {
         m_hechos += paso;
         // A step only counts; the bar is resized when the window can repaint, so a long run
@@ -176,7 +193,7 @@ void frmProgreso::Incrementar(std::int32_t paso, const QString& mensaje)
 
 void frmProgreso::Descargar()
 {
-    anchoBarra();
+    entregar();
     hide();
     m_cargado = false;
     DejarCorrerMensajes(true);
@@ -184,7 +201,7 @@ void frmProgreso::Descargar()
 
 void frmProgreso::closeEvent(QCloseEvent* event)
 {
-    anchoBarra();
+    entregar();
     QWidget::closeEvent(event);
     m_cargado = false;
 }
@@ -198,6 +215,7 @@ void frmProgreso::Clear()
     m_strTitulo.clear();
     m_strCancelar.clear();
     m_strMensaje.clear();
+    m_mensajePendiente = false;
 }
 
 } // namespace gpre

@@ -65,12 +65,16 @@ private:
     void Cargar();
     void anchoBarra() const;
     void mostrarAncho();
+    // Hands the bar its width and the label a step's text held back with it.
+    void entregar();
 
     bool m_cargado = false;
     std::int32_t m_total = 0;
     std::int32_t m_hechos = 0;
-    // Resizes the bar to the steps done.
-    EntregaDiferida m_entregaBarra{[this] { anchoBarra(); }};
+    // Resizes the bar to the steps done and shows the last step's text: a run names every party,
+    // and setting a label for each would cost more than the step itself.
+    EntregaDiferida m_entregaBarra{[this] { entregar(); }};
+    bool m_mensajePendiente = false;
     QString m_strTitulo;
     QString m_strCancelar;
     QString m_strMensaje;

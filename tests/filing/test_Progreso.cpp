@@ -227,6 +227,49 @@ TEST(frmProgreso, FastStepsReachTheBarAtTheEndAndAfterAPause)
     barra->removeEventFilter(&espia);
 }
 
+// A run names every party as it steps; the label shows the text of the step the bar shows, at
+// most once per 50 ms, the last step's text at the end and a held text once the interval ends.
+TEST(frmProgreso, StepTextsFollowTheBar)
+{
+    frmProgreso v;
+    v.Mostrar();
+    constexpr int kTotal = 50000;
+    v.setLngTotal(kTotal);
+    v.lngIncremento = 1;
+    QLabel* etiqueta = v.lblProceso();
+    int cambios = 0;
+
+    v.Avanzar(q("Declarado 1"));
+    EXPECT_EQ(etiqueta->text(), q("Declarado 1")); // the first step at once
+    QElapsedTimer reloj;
+    reloj.start();
+    QString anterior = etiqueta->text();
+    for (int i = 2; i < kTotal / 2; ++i) {
+        v.Avanzar(q("Declarado %1").arg(i));
+        if (etiqueta->text() != anterior) {
+            ++cambios;
+            anterior = etiqueta->text();
+        }
+    }
+    EXPECT_LE(cambios, reloj.elapsed() / 50 + 2) << "the label changed more than once per 50 ms";
+    QTest::qWait(60);
+    EXPECT_EQ(etiqueta->text(), q("Declarado %1").arg(kTotal / 2 - 1)); // held text shown after the interval
+
+    for (int i = kTotal / 2; i <= kTotal; ++i)
+        v.Avanzar(q("Declarado %1").arg(i));
+    EXPECT_EQ(etiqueta->text(), q("Declarado %1").arg(kTotal)); // the last step at once
+
+    // A text without a step is shown at once; closing shows a held one.
+    v.Incrementar(-1, q("Totales"));
+    EXPECT_EQ(etiqueta->text(), q("Totales"));
+    v.setLngTotal(kTotal);
+    v.Avanzar(q("A"));
+    v.Avanzar(q("B"));
+    v.Avanzar(q("C"));
+    v.Descargar();
+    EXPECT_EQ(etiqueta->text(), q("C"));
+}
+
 TEST(frmProgreso, BarGrowsWithTheStepsDone)
 {
     frmProgreso v;
