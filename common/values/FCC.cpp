@@ -264,16 +264,31 @@ QString strCurrencyMEM_PAN(kv::Currency value, bool thousandsSeparators, std::in
         const int kept = detail::clampDecimals(decimals);
         if (value.isZero() && !showZero)
             return;
-        const kv::Currency rounded = curRedondear(value, static_cast<std::int16_t>(kept));
-        QString text = rounded.toFixed4();
-        text.replace(QLatin1Char('.'), QLatin1Char(','));
-        QString sign, integer, fraction;
-        voidSepararNumeroEnPartes(text, QStringLiteral(","), sign, integer, fraction, 4);
+        // The rounded amount's sign, whole units and four decimal digits, read from its scaled
+        // value (what its fixed text split into parts gives).
+        const std::int64_t raw = curRedondear(value, static_cast<std::int16_t>(kept)).raw();
+        const std::uint64_t magnitude
+            = raw < 0 ? static_cast<std::uint64_t>(0) - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+        const std::uint64_t scale = static_cast<std::uint64_t>(kv::Currency::Scale);
+        QString integer = QString::number(magnitude / scale);
         if (thousandsSeparators)
             integer = strPonerSeparadoresMiles(integer);
-        result = sign + integer;
-        if (kept > 0)
-            result += strSeparadorDecimal() + fraction.left(kept);
+        if (raw < 0)
+            result = QLatin1Char('-') + integer;
+        else
+            result = std::move(integer);
+        if (kept > 0) {
+            const QString separator = strSeparadorDecimal();
+            result.reserve(result.size() + separator.size() + kept);
+            result += separator;
+            std::uint64_t digits = magnitude % scale;
+            char text[4];
+            for (int i = 3; i >= 0; --i) {
+                text[i] = static_cast<char>('0' + digits % 10);
+                digits /= 10;
+            }
+            result += QLatin1String(text, kept);
+        }
     });
     return result;
 }

@@ -5,6 +5,8 @@
 #include "core/vb.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <vector>
 #include <limits>
 
 using valtest::amount;
@@ -278,6 +280,40 @@ TEST(FccTyped, AmountScreenText)
         SCOPED_TRACE(std::string(c.value) + " / " + std::to_string(c.decimals));
         EXPECT_EQ(fcc::strCurrencyMEM_PAN(amount(c.value), c.grouping, c.decimals, c.showZero), q(c.text));
     }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+// The screen text of an amount is its rounded fixed text split into sign, whole units and
+// decimals: compared with that composition over a sweep of scaled values, at every number of
+// decimals, with and without thousands separators.
+TEST(FccTyped, AmountScreenTextMatchesItsSplitFixedText)
+{
+    const auto porPartes = [](kv::Currency value, bool grouping, std::int16_t decimals) {
+        const int kept = std::clamp<int>(decimals, 0, 4);
+        QString text = fcc::curRedondear(value, static_cast<std::int16_t>(kept)).toFixed4();
+        text.replace(QLatin1Char('.'), QLatin1Char(','));
+        QString sign, integer, fraction;
+        fcc::voidSepararNumeroEnPartes(text, q(","), sign, integer, fraction, 4);
+        if (grouping)
+            integer = fcc::strPonerSeparadoresMiles(integer);
+        return kept > 0 ? sign + integer + fcc::strSeparadorDecimal() + fraction.left(kept) : sign + integer;
+    };
+    std::vector<std::int64_t> raws = { 1, -1, 4999, 5000, -5000, 9999, 10000, -10000, 123456789, -987654321012,
+        std::numeric_limits<std::int64_t>::max() / 2, std::numeric_limits<std::int64_t>::min() / 2 };
+    std::uint64_t x = 0x9e3779b97f4a7c15ull;
+    for (int i = 0; i < 3000; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        raws.push_back(static_cast<std::int64_t>(x) >> (i % 60));
+    }
+    for (std::int64_t raw : raws)
+        for (std::int16_t decimals = -1; decimals <= 5; ++decimals)
+            for (bool grouping : { false, true }) {
+                const kv::Currency value = kv::Currency::fromRaw(raw);
+                ASSERT_EQ(fcc::strCurrencyMEM_PAN(value, grouping, decimals, true), porPartes(value, grouping, decimals))
+                    << raw << " / " << decimals << " / " << grouping;
+            }
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 
