@@ -113,9 +113,20 @@ std::optional<bool> registrosDirectos(const QList<ObjetoSalida>& p_Objetos, cons
             if (!valores->booPoner(e.contador, &e.texto))
                 return std::nullopt;
     }
+    // The tagged properties of each object, asked once.
+    std::array<const std::vector<gobj::PropiedadEtiquetada>*, 8> etiquetadasDe {};
+    for (qsizetype i = 0; i < p_Objetos.size(); ++i)
+        if (!(etiquetadasDe[static_cast<std::size_t>(i)] = gobjGestorObjetos->propiedadesEtiquetadas(p_Objetos[i].objeto)))
+            return std::nullopt;
+    const auto etiquetadasObjeto = [&](const QString& objeto) {
+        for (qsizetype i = 0; i < p_Objetos.size(); ++i)
+            if (p_Objetos[i].objeto == objeto)
+                return etiquetadasDe[static_cast<std::size_t>(i)];
+        return gobjGestorObjetos->propiedadesEtiquetadas(objeto);
+    };
     std::deque<QString> importes;
     for (const QString& objeto : p_ObjetosImportes) {
-        const auto* etiquetadas = gobjGestorObjetos->propiedadesEtiquetadas(objeto);
+        const auto* etiquetadas = etiquetadasObjeto(objeto);
         if (!etiquetadas)
             return std::nullopt;
         for (const gobj::PropiedadEtiquetada& p : *etiquetadas) {
@@ -128,11 +139,8 @@ std::optional<bool> registrosDirectos(const QList<ObjetoSalida>& p_Objetos, cons
             }
         }
     }
-    for (const ObjetoSalida& o : p_Objetos) {
-        const auto* etiquetadas = gobjGestorObjetos->propiedadesEtiquetadas(o.objeto);
-        if (!etiquetadas)
-            return std::nullopt;
-        for (const gobj::PropiedadEtiquetada& p : *etiquetadas) {
+    for (qsizetype i = 0; i < p_Objetos.size(); ++i) {
+        for (const gobj::PropiedadEtiquetada& p : *etiquetadasDe[static_cast<std::size_t>(i)]) {
             const QString* texto = valores->texto(p.contador);
             const PosicionesTag* posiciones = texto ? PosicionesLeidas(p.tag) : nullptr;
             if (!posiciones)

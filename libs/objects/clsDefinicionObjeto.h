@@ -197,6 +197,10 @@ private:
         std::int32_t contador = 0;
         std::uint8_t clase = 0;
         std::int32_t decimales = 0;
+        // The last value made into a text by this step, and its text.
+        bool sabido = false;
+        kv::Variant valor;
+        QString texto;
     };
     struct PlanFIC {
         std::vector<PasoFIC> pasos;
@@ -205,9 +209,10 @@ private:
     };
     std::array<PlanFIC, 2> m_planesFIC;
     std::uint64_t m_generacionPlanes = 0;
-    // File forms built from a plan, by instance.
+    // File forms built from a plan, by instance. The instance is watched, not kept alive: its
+    // control block stays while watched, so no other instance can come to share it.
     struct FormaGuardada {
-        Instancia instancia;
+        std::weak_ptr<kv::Collection> instancia;
         std::uint64_t revision = 0;
         std::uint64_t plan = 0;
         FormaFICPtr forma;

@@ -295,25 +295,55 @@ bool clsDefinicionObjeto::obtenerMAC(const Instancia& p_Valores, const kv::Colle
     return trap.ok();
 }
 
+namespace {
+
+// Values whose text depends on their kind and value alone (a date's text also depends on its
+// time zone, an object's on its contents).
+bool textoPorValor(const kv::Variant& v)
+{
+    switch (v.type()) {
+    case kv::VarType::Empty:
+    case kv::VarType::Integer:
+    case kv::VarType::Long:
+    case kv::VarType::Currency:
+    case kv::VarType::String:
+    case kv::VarType::Boolean:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 FormaFICPtr clsDefinicionObjeto::formaFIC(const Instancia& p_Valores, bool alternativo)
 {
-    const PlanFIC& plan = m_planesFIC[alternativo ? 1 : 0];
+    PlanFIC& plan = m_planesFIC[alternativo ? 1 : 0];
     if (!p_Valores || !mismasFilas(plan.de))
         return nullptr;
     for (const FormaGuardada& f : m_formas)
-        if (f.instancia == p_Valores && f.revision == p_Valores->revision() && f.plan == plan.generacion)
+        if (f.plan == plan.generacion && f.revision == p_Valores->revision() && !f.instancia.expired()
+            && !f.instancia.owner_before(p_Valores) && !p_Valores.owner_before(f.instancia))
             return f.forma;
     auto forma = std::make_shared<FormaFIC>();
     forma->reserve(plan.pasos.size());
     try {
-        for (const PasoFIC& paso : plan.pasos) {
+        for (PasoFIC& paso : plan.pasos) {
             const kv::Variant* value = p_Valores->find(paso.prop);
             // A missing value is an error the walk would show; an object's contents could change
             // without the instance's revision moving.
             if (!value || value->isObject())
                 return nullptr;
-            forma->push_back({ paso.contador, textoFIC(static_cast<ClaseFIC>(paso.clase), *value,
-                                                       [&] { return paso.decimales; }) });
+            // The value the step made last needs no second conversion.
+            if (!paso.sabido || !(paso.valor == *value)) {
+                paso.sabido = false;
+                paso.texto = textoFIC(static_cast<ClaseFIC>(paso.clase), *value, [&] { return paso.decimales; });
+                if (textoPorValor(*value)) {
+                    paso.valor = *value;
+                    paso.sabido = true;
+                }
+            }
+            forma->push_back({ paso.contador, paso.texto });
         }
     } catch (...) {
         return nullptr;
