@@ -269,9 +269,19 @@ bool clsDefinicionObjeto::obtenerMAC(const Instancia& p_Valores, const kv::Colle
         if (n == 0)
             continue;
         const QString text = impreso ? strValorPAN(prop, p_Valores, idioma) : valorFIC(d, prop, p_Valores, &limpia);
+        // A counter met twice is a key the collection refuses with a box.
         if (limpia)
-            pasos.push_back({ prop, n, static_cast<std::uint8_t>(claseFIC(d->textos[tTIPO_DATO])),
-                              (d->enterosSabidos & (1u << eDECIMALES)) ? d->enteros[eDECIMALES] : 0 });
+            for (const PasoFIC& paso : pasos)
+                if (paso.contador == n)
+                    limpia = false;
+        if (limpia) {
+            PasoFIC paso;
+            paso.prop = prop;
+            paso.contador = n;
+            paso.clase = static_cast<std::uint8_t>(claseFIC(d->textos[tTIPO_DATO]));
+            paso.decimales = (d->enterosSabidos & (1u << eDECIMALES)) ? d->enteros[eDECIMALES] : 0;
+            pasos.push_back(std::move(paso));
+        }
         trap.step([&] {
             if (!d)
                 coleccion(p_ColeccionMAC).add(text, kv::key(n));
