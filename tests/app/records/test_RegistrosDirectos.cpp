@@ -232,3 +232,75 @@ INSTANTIATE_TEST_SUITE_P(Cambios, RegistrosDirectos, ::testing::ValuesIn(kCambio
 
 } // namespace
 } // namespace recordstest
+
+namespace recordstest {
+namespace {
+
+// A format row with the columns a field reads.
+kv::CollectionPtr filaFormato(const char* nombre, const char* tipo, int longitud, long contador)
+{
+    auto f = kv::Collection::create();
+    const std::pair<const char*, QString> columnas[] = { { "NOMBRE", u(nombre) }, { "TIPO_DATO", u(tipo) },
+        { "VAL_DEF", QString() }, { "DESCRIPCION", QString() }, { "OBJETO", u("DECLARANTE") },
+        { "PROPIEDAD", QString() }, { "TIPO_VISOR", QString() }, { "CONTADOR", QString::number(contador) },
+        { "LONGITUD", QString::number(longitud) }, { "DEFINE_REG", u("N") }, { "OBLIGATORIO", u("N") } };
+    for (const auto& [columna, valor] : columnas)
+        f->add(valor, u(columna));
+    return f;
+}
+
+class RegistrosDirectosTablas : public RecordsFixture { };
+
+// A format with repeated tables reads each table's rows under its name: a name that is no counter
+// key is missing from the table by counter as from the collection; a counter key names a text.
+TEST_F(RegistrosDirectosTablas, TablesFindTheirRowsAsInTheCollection)
+{
+    if (!hayFormatos())
+        GTEST_SKIP() << "the read database has no record formats";
+    auto formato = std::make_shared<gfic::ClsFormato>();
+    formato->setStrNombre(u("T"));
+    ASSERT_TRUE(formato->booAgregarCampo(*filaFormato("NIF", "TXT", 9, 103), u("T"), u("PRUEBA")));
+    for (const char* nombre : { "K_105", "k_103", "OTRA", "K_0105" }) {
+        auto tabla = std::make_shared<gfic::clsTabla>();
+        auto cabecera = kv::Collection::create();
+        cabecera->add(u(nombre), u("NOMBRE"));
+        cabecera->add(u("1"), u("TIPO_DATO"));
+        cabecera->add(u("1"), u("LONGITUD"));
+        cabecera->add(u("TAB"), u("CONTADOR"));
+        tabla->AsignarPropiedades(*cabecera);
+        formato->AgregarTabla(tabla);
+        long restantes = 0;
+        formato->AgregarCampoTabla(tabla->strNombre(), *filaFormato("C", "TXT", 2, 0), u("T"), u("PRUEBA"), restantes);
+    }
+    ASSERT_TRUE(formato->booAgregar_LngIni_Campos());
+    gobjGestorFicheros->colFormatos().add(kv::Variant(formato), u("T"));
+    kvtest::boxes().clear();
+
+    const auto declarante = instancia(u("DECLARANTE"), { { u("NIF"), u("A48765432") }, { u("NOMBRE"), u("X") } });
+    const auto construirT = [&] {
+        kvtest::boxes().clear();
+        kv::Collection registros;
+        const bool ok = registro::booObtenerRegistros(
+            { { declarante, u("DECLARANTE") } }, {}, { u("T") }, registros, u("Tablas"));
+        return recoger(ok, registros);
+    };
+    const Resultado primero = construirT();
+    const Resultado segundo = construirT();
+    ASSERT_TRUE(gobjGestorObjetos->Objetos()->item(u("DECLARANTE")).toObjectAs<gobj::clsDefinicionObjeto>()->formaFIC(
+        declarante, false));
+
+    kvtest::boxes().clear();
+    auto mac = kv::Collection::create();
+    gobjGestorObjetos->booObtenerMAC_FIC(declarante, u("DECLARANTE"), mac, kv::Variant(false));
+    AgregarDatosDuplicados(*mac, *gobjGestorObjetos, u("DECLARANTE"));
+    const QString linea = gobjGestorFicheros->strMAC_FTO(u("T"), *mac);
+    kv::Collection registros;
+    registros.add(linea);
+    const Resultado esperado = recoger(!linea.isEmpty(), registros);
+    EXPECT_FALSE(esperado.cajas.isEmpty());
+    EXPECT_EQ(primero, esperado);
+    EXPECT_EQ(segundo, esperado);
+}
+
+} // namespace
+} // namespace recordstest
