@@ -98,26 +98,25 @@ std::optional<bool> registrosDirectos(const QList<ObjetoSalida>& p_Objetos, cons
     if (!gobjGestorObjetos || !gobjGestorFicheros || !gobjGestorObjetos->Objetos())
         return std::nullopt;
     const kv::Collection& definiciones = *gobjGestorObjetos->Objetos();
-    auto valores = std::make_unique<ValoresPorContador>();
+    ValoresPorContador valores;
     std::array<gobj::FormaFICPtr, 8> formas;
+    // The tagged properties of each object, asked once of its definition.
+    std::array<const std::vector<gobj::PropiedadEtiquetada>*, 8> etiquetadasDe {};
     if (p_Objetos.size() > static_cast<qsizetype>(formas.size()))
         return std::nullopt;
     for (qsizetype i = 0; i < p_Objetos.size(); ++i) {
         const kv::Variant* item = definiciones.find(p_Objetos[i].objeto);
         const auto def = item && item->isObject() ? item->toObjectAs<gobj::clsDefinicionObjeto>() : nullptr;
-        formas[static_cast<std::size_t>(i)] = def ? def->formaFIC(p_Objetos[i].instancia, false) : nullptr;
+        if (!def || !(etiquetadasDe[static_cast<std::size_t>(i)] = def->propiedadesEtiquetadas()))
+            return std::nullopt;
+        formas[static_cast<std::size_t>(i)] = def->formaFIC(p_Objetos[i].instancia, false);
         if (!formas[static_cast<std::size_t>(i)])
             return std::nullopt;
         // A counter filled already is a key the collection refuses.
         for (const gobj::EntradaFIC& e : *formas[static_cast<std::size_t>(i)])
-            if (!valores->booPoner(e.contador, &e.texto))
+            if (!valores.booPoner(e.contador, &e.texto))
                 return std::nullopt;
     }
-    // The tagged properties of each object, asked once.
-    std::array<const std::vector<gobj::PropiedadEtiquetada>*, 8> etiquetadasDe {};
-    for (qsizetype i = 0; i < p_Objetos.size(); ++i)
-        if (!(etiquetadasDe[static_cast<std::size_t>(i)] = gobjGestorObjetos->propiedadesEtiquetadas(p_Objetos[i].objeto)))
-            return std::nullopt;
     const auto etiquetadasObjeto = [&](const QString& objeto) {
         for (qsizetype i = 0; i < p_Objetos.size(); ++i)
             if (p_Objetos[i].objeto == objeto)
@@ -130,28 +129,28 @@ std::optional<bool> registrosDirectos(const QList<ObjetoSalida>& p_Objetos, cons
         if (!etiquetadas)
             return std::nullopt;
         for (const gobj::PropiedadEtiquetada& p : *etiquetadas) {
-            const QString* texto = valores->texto(p.contador);
+            const QString* texto = valores.texto(p.contador);
             if (!texto)
                 return std::nullopt;
             if (booTagImporte(p.tag)) {
                 importes.push_back(strImporteSinPuntos(*texto));
-                valores->Cambiar(p.contador, &importes.back());
+                valores.Cambiar(p.contador, &importes.back());
             }
         }
     }
     for (qsizetype i = 0; i < p_Objetos.size(); ++i) {
         for (const gobj::PropiedadEtiquetada& p : *etiquetadasDe[static_cast<std::size_t>(i)]) {
-            const QString* texto = valores->texto(p.contador);
+            const QString* texto = valores.texto(p.contador);
             const PosicionesTag* posiciones = texto ? PosicionesLeidas(p.tag) : nullptr;
             if (!posiciones)
                 return std::nullopt;
             for (const std::int32_t contador : posiciones->contadores)
-                if (!valores->booPoner(contador, texto))
+                if (!valores.booPoner(contador, texto))
                     return std::nullopt;
         }
     }
     vb::Trap t(p_strTitulo);
-    return booConstruirRegistros(t, p_Tipos, *valores, p_Registros);
+    return booConstruirRegistros(t, p_Tipos, valores, p_Registros);
 }
 
 dao::Database& escritura()
