@@ -5,6 +5,9 @@
 #include "core/vb.h"
 #include "platform/MsgBox.h"
 
+#include <array>
+#include <deque>
+
 namespace tercio::registro {
 
 namespace {
@@ -13,6 +16,141 @@ kv::Variant leer(const QString& objeto, const QString& propiedad, const gobj::In
 {
     gobjGestorObjetos->RecuperarValor(objeto, propiedad, valor, instancia);
     return valor;
+}
+
+// The values of one output record by counter, as the collection of the boxed build would hold
+// them under "K_" + counter; counters from 0 to kLimite - 1.
+class ValoresPorContador final : public gfic::FuenteValores {
+public:
+    static constexpr std::int32_t kLimite = 1024;
+
+    // False when the counter is out of range or filled already.
+    bool booPoner(std::int32_t contador, const QString* texto)
+    {
+        if (contador < 0 || contador >= kLimite || m_textos[static_cast<std::size_t>(contador)])
+            return false;
+        m_textos[static_cast<std::size_t>(contador)] = texto;
+        ++m_cuenta;
+        return true;
+    }
+    void Cambiar(std::int32_t contador, const QString* texto) { m_textos[static_cast<std::size_t>(contador)] = texto; }
+    const QString* texto(long contador) const
+    {
+        return contador >= 0 && contador < kLimite ? m_textos[static_cast<std::size_t>(contador)] : nullptr;
+    }
+
+    bool vacia() const override { return m_cuenta == 0; }
+    bool booTexto(long contador, const QString&, QString& texto) const override
+    {
+        const QString* t = this->texto(contador);
+        if (t)
+            texto = *t;
+        return t;
+    }
+    // Only keys written as "K_" + counter name a value.
+    const kv::Variant* valor(const QString& clave) const override
+    {
+        if (clave.size() < 3 || (clave.at(0) != QLatin1Char('K') && clave.at(0) != QLatin1Char('k'))
+            || clave.at(1) != QLatin1Char('_'))
+            return nullptr;
+        bool ok = false;
+        const QStringView numero = QStringView(clave).mid(2);
+        const long long n = numero.toLongLong(&ok);
+        if (!ok || n < 0 || n >= kLimite || QString::number(n) != numero)
+            return nullptr;
+        const QString* t = texto(static_cast<long>(n));
+        if (!t)
+            return nullptr;
+        m_valor = *t;
+        return &m_valor;
+    }
+
+private:
+    std::array<const QString*, kLimite> m_textos {};
+    int m_cuenta = 0;
+    mutable kv::Variant m_valor;
+};
+
+// One record per type from the values, as the file manager builds them.
+bool booConstruirRegistros(vb::Trap& t, const QStringList& p_Tipos, const gfic::FuenteValores& p_Valores,
+    kv::Collection& p_Registros)
+{
+    bool completo = true;
+    for (const QString& tipo : p_Tipos) {
+        t.step([&] {
+            const QString registro = gobjGestorFicheros->strMAC_FTO(tipo, p_Valores);
+            // An empty record means the file manager refused it (its box says why).
+            if (registro.isEmpty())
+                completo = false;
+            p_Registros.add(registro);
+        });
+    }
+    return t.ok() && completo;
+}
+
+// The records built straight from the file forms of the instances, when every step before the
+// file manager's would go through without a box: the same values under the same counters, amounts
+// without "." and repeated positions, with no collection built. None (and nothing shown) when a
+// step would show a box or has not been read before; the caller then takes the boxed path.
+std::optional<bool> registrosDirectos(const QList<ObjetoSalida>& p_Objetos, const QStringList& p_ObjetosImportes,
+    const QStringList& p_Tipos, kv::Collection& p_Registros, const QString& p_strTitulo)
+{
+    if (!gobjGestorObjetos || !gobjGestorFicheros || !gobjGestorObjetos->Objetos())
+        return std::nullopt;
+    const kv::Collection& definiciones = *gobjGestorObjetos->Objetos();
+    ValoresPorContador valores;
+    std::array<gobj::FormaFICPtr, 8> formas;
+    // The tagged properties of each object, asked once of its definition.
+    std::array<const std::vector<gobj::PropiedadEtiquetada>*, 8> etiquetadasDe {};
+    if (p_Objetos.size() > static_cast<qsizetype>(formas.size()))
+        return std::nullopt;
+    for (qsizetype i = 0; i < p_Objetos.size(); ++i) {
+        const kv::Variant* item = definiciones.find(p_Objetos[i].objeto);
+        const auto def = item && item->isObject() ? item->toObjectAs<gobj::clsDefinicionObjeto>() : nullptr;
+        if (!def || !(etiquetadasDe[static_cast<std::size_t>(i)] = def->propiedadesEtiquetadas()))
+            return std::nullopt;
+        formas[static_cast<std::size_t>(i)] = def->formaFIC(p_Objetos[i].instancia, false);
+        if (!formas[static_cast<std::size_t>(i)])
+            return std::nullopt;
+        // A counter filled already is a key the collection refuses.
+        for (const gobj::EntradaFIC& e : *formas[static_cast<std::size_t>(i)])
+            if (!valores.booPoner(e.contador, &e.texto))
+                return std::nullopt;
+    }
+    const auto etiquetadasObjeto = [&](const QString& objeto) {
+        for (qsizetype i = 0; i < p_Objetos.size(); ++i)
+            if (p_Objetos[i].objeto == objeto)
+                return etiquetadasDe[static_cast<std::size_t>(i)];
+        return gobjGestorObjetos->propiedadesEtiquetadas(objeto);
+    };
+    std::deque<QString> importes;
+    for (const QString& objeto : p_ObjetosImportes) {
+        const auto* etiquetadas = etiquetadasObjeto(objeto);
+        if (!etiquetadas)
+            return std::nullopt;
+        for (const gobj::PropiedadEtiquetada& p : *etiquetadas) {
+            const QString* texto = valores.texto(p.contador);
+            if (!texto)
+                return std::nullopt;
+            if (booTagImporte(p.tag)) {
+                importes.push_back(strImporteSinPuntos(*texto));
+                valores.Cambiar(p.contador, &importes.back());
+            }
+        }
+    }
+    for (qsizetype i = 0; i < p_Objetos.size(); ++i) {
+        for (const gobj::PropiedadEtiquetada& p : *etiquetadasDe[static_cast<std::size_t>(i)]) {
+            const QString* texto = valores.texto(p.contador);
+            const PosicionesTag* posiciones = texto ? PosicionesLeidas(p.tag) : nullptr;
+            if (!posiciones)
+                return std::nullopt;
+            for (const std::int32_t contador : posiciones->contadores)
+                if (!valores.booPoner(contador, texto))
+                    return std::nullopt;
+        }
+    }
+    vb::Trap t(p_strTitulo);
+    return booConstruirRegistros(t, p_Tipos, valores, p_Registros);
 }
 
 dao::Database& escritura()
@@ -174,6 +312,9 @@ std::optional<std::int32_t> lngSiguienteNumero(const QString& p_strSQLMaximo)
 bool booObtenerRegistros(const QList<ObjetoSalida>& p_Objetos, const QStringList& p_ObjetosImportes,
     const QStringList& p_Tipos, kv::Collection& p_Registros, const QString& p_strTitulo)
 {
+    if (const std::optional<bool> directos
+        = registrosDirectos(p_Objetos, p_ObjetosImportes, p_Tipos, p_Registros, p_strTitulo))
+        return *directos;
     vb::Trap t(p_strTitulo);
     auto mac = kv::Collection::create();
     for (const ObjetoSalida& o : p_Objetos)
@@ -182,17 +323,7 @@ bool booObtenerRegistros(const QList<ObjetoSalida>& p_Objetos, const QStringList
         t.step([&] { ConvertirImportes(*mac, *gobjGestorObjetos, objeto); });
     for (const ObjetoSalida& o : p_Objetos)
         t.step([&] { AgregarDatosDuplicados(*mac, *gobjGestorObjetos, o.objeto); });
-    bool completo = true;
-    for (const QString& tipo : p_Tipos) {
-        t.step([&] {
-            const QString registro = gobjGestorFicheros->strMAC_FTO(tipo, *mac);
-            // An empty record means the file manager refused it (its box says why).
-            if (registro.isEmpty())
-                completo = false;
-            p_Registros.add(registro);
-        });
-    }
-    return t.ok() && completo;
+    return booConstruirRegistros(t, p_Tipos, gfic::FuenteColeccion(*mac), p_Registros);
 }
 
 bool booTerminarValidacion(

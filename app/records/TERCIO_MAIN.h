@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -116,6 +117,16 @@ void AgregarDatosDuplicados(
 // Removes the "." of the values of the properties tagged "IMP" (the entry moves to the end).
 void ConvertirImportes(
     kv::Collection& p_colMAC, gobj::clsgestorObjetos& p_objGestorObjetos, const QString& p_strObjeto);
+// The rules both routines apply to one property: whether its tag asks for an amount without ".",
+// that amount's text, and the further positions its tag names (their counters and keys), known
+// once AgregarDatosDuplicados has read that tag text to the end (nullptr before).
+bool booTagImporte(const QString& p_strTag);
+QString strImporteSinPuntos(const QString& p_strValor);
+struct PosicionesTag {
+    QStringList claves;
+    std::vector<std::int32_t> contadores;
+};
+const PosicionesTag* PosicionesLeidas(const QString& p_strTag);
 // Completes the box's text from the first row of a lookup list that begins with it; false only
 // after a run-time error (box "Buscar Campo").
 bool booBuscarCampo(

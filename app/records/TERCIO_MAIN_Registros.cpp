@@ -55,7 +55,33 @@ void RecorrerPropiedades(
     }
 }
 
+// The positions a tag names depend on its text alone: read once, when reading it went through
+// to the end.
+QHash<QString, PosicionesTag>& posicionesLeidas()
+{
+    static thread_local QHash<QString, PosicionesTag> leidas;
+    return leidas;
+}
+
 } // namespace
+
+bool booTagImporte(const QString& p_strTag)
+{
+    return p_strTag.contains(QStringLiteral("IMP"));
+}
+
+QString strImporteSinPuntos(const QString& p_strValor)
+{
+    QString sinPuntos = p_strValor;
+    sinPuntos.remove(QLatin1Char('.'));
+    return sinPuntos;
+}
+
+const PosicionesTag* PosicionesLeidas(const QString& p_strTag)
+{
+    const auto leidas = posicionesLeidas().constFind(p_strTag);
+    return leidas != posicionesLeidas().constEnd() ? &*leidas : nullptr;
+}
 
 void AgregarDatosDuplicados(
     kv::Collection& p_colMAC, gobj::clsgestorObjetos& p_objGestorObjetos, const QString& p_strObjeto)
@@ -63,32 +89,29 @@ void AgregarDatosDuplicados(
     vb::Trap t(QStringLiteral("Agregar Datos Duplicados"));
     RecorrerPropiedades(
         t, p_colMAC, p_objGestorObjetos, p_strObjeto, [&](const PropiedadSalida& p, const QString& valor) {
-            // The positions a tag names depend on its text alone: read once, when reading it
-            // went through to the end.
-            static thread_local QHash<QString, QStringList> posicionesLeidas;
             // A position already filled is reported and left as it is.
             const auto poner = [&](const QString& clave) { t.step([&] { p_colMAC.add(valor, clave); }); };
-            const auto leidas = posicionesLeidas.constFind(p.tag);
-            if (leidas != posicionesLeidas.constEnd()) {
-                for (const QString& clave : *leidas)
+            if (const PosicionesTag* leidas = PosicionesLeidas(p.tag)) {
+                for (const QString& clave : leidas->claves)
                     poner(clave);
                 return;
             }
             kv::Collection partes;
             if (!t.step([&] { kun::DescomponerCadena(p.tag, QStringLiteral(","), &partes, 0, true, false); }))
                 return;
-            QStringList posiciones;
+            PosicionesTag posiciones;
             while (partes.count() > 0) {
                 const QString parte = vb::CStr(partes.item(1));
                 partes.remove(1);
                 if (parte.size() < 2 || parte.at(0) != QLatin1Char('C'))
                     continue;
-                posiciones.append(kv::key(vb::CLng(vb::Val(parte.mid(1)))));
-                poner(posiciones.last());
+                posiciones.contadores.push_back(vb::CLng(vb::Val(parte.mid(1))));
+                posiciones.claves.append(kv::key(posiciones.contadores.back()));
+                poner(posiciones.claves.last());
             }
-            if (posicionesLeidas.size() >= 1024)
-                posicionesLeidas.clear();
-            posicionesLeidas.insert(p.tag, posiciones);
+            if (posicionesLeidas().size() >= 1024)
+                posicionesLeidas().clear();
+            posicionesLeidas().insert(p.tag, posiciones);
         });
 }
 
@@ -97,13 +120,11 @@ void ConvertirImportes(kv::Collection& p_colMAC, gobj::clsgestorObjetos& p_objGe
     vb::Trap t(QStringLiteral("Convertir Importes"));
     RecorrerPropiedades(
         t, p_colMAC, p_objGestorObjetos, p_strObjeto, [&](const PropiedadSalida& p, const QString& valor) {
-            if (!p.tag.contains(QStringLiteral("IMP")))
+            if (!booTagImporte(p.tag))
                 return;
             t.step([&] {
-                QString sinPuntos = valor;
-                sinPuntos.remove(QLatin1Char('.'));
                 // Removed and added again under its key: the item goes to the end with the new text.
-                p_colMAC.moveToEnd(p.clave.isEmpty() ? kv::key(p.contador) : p.clave, sinPuntos);
+                p_colMAC.moveToEnd(p.clave.isEmpty() ? kv::key(p.contador) : p.clave, strImporteSinPuntos(valor));
             });
         });
 }

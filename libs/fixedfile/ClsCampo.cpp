@@ -46,15 +46,34 @@ constexpr std::array<TipoCampo, 15> kCatalogo{{
     T("INE+", "FTO_NUM", "*\\+", "#"),
 }};
 
-const TipoCampo* buscarTipo(const QString& tipo)
+int buscarTipo(const QString& tipo)
 {
-    for (const auto& t : kCatalogo)
-        if (tipo == t.tipo)
-            return &t;
-    return nullptr;
+    for (std::size_t i = 0; i < kCatalogo.size(); ++i)
+        if (tipo == kCatalogo[i].tipo)
+            return static_cast<int>(i);
+    return -1;
 }
 
 constexpr auto kBoxInfo = platform::vbInformation;
+
+} // namespace
+
+ClsCampo::Derivados& ClsCampo::derivados() const
+{
+    if (m_derivados.version != m_version) {
+        m_derivados = Derivados();
+        m_derivados.version = m_version;
+        m_derivados.tipo = buscarTipo(m_tipo);
+    }
+    return m_derivados;
+}
+
+namespace {
+
+const TipoCampo* tipoCatalogo(int indice)
+{
+    return indice >= 0 ? &kCatalogo[static_cast<std::size_t>(indice)] : nullptr;
+}
 
 } // namespace
 
@@ -65,9 +84,18 @@ QString textoValor(const kv::Variant& v)
     return vb::CStr(v);
 }
 
+bool FuenteColeccion::booTexto(long /*contador*/, const QString& clave, QString& texto) const
+{
+    const kv::Variant* v = m_valores.find(clave);
+    if (!v)
+        return false;
+    texto = textoValor(*v);
+    return true;
+}
+
 long ClsCampo::lngLongRealCampo() const
 {
-    const TipoCampo* t = buscarTipo(m_tipo);
+    const TipoCampo* t = tipoCatalogo(derivados().tipo);
     if (!t)
         return m_longitud;
     return m_longitud + static_cast<long>(t->prefijo.size() + t->sufijo.size());
@@ -75,19 +103,19 @@ long ClsCampo::lngLongRealCampo() const
 
 QString ClsCampo::strPrefijo() const
 {
-    const TipoCampo* t = buscarTipo(m_tipo);
+    const TipoCampo* t = tipoCatalogo(derivados().tipo);
     return t ? QString(t->prefijo) : QString();
 }
 
 QString ClsCampo::strSufijo() const
 {
-    const TipoCampo* t = buscarTipo(m_tipo);
+    const TipoCampo* t = tipoCatalogo(derivados().tipo);
     return t ? QString(t->sufijo) : QString();
 }
 
 QString ClsCampo::strTipoFormateo() const
 {
-    if (const TipoCampo* t = buscarTipo(m_tipo))
+    if (const TipoCampo* t = tipoCatalogo(derivados().tipo))
         return QString(t->formateo);
     platform::MsgBox(QStringLiteral("Tipo de campo desconocido '") + m_tipo + QStringLiteral("'"), platform::vbOKOnly,
                      QString());
@@ -96,7 +124,7 @@ QString ClsCampo::strTipoFormateo() const
 
 bool ClsCampo::booTipoCatalogo(QLatin1String& formateo, QLatin1String& prefijo, QLatin1String& sufijo) const
 {
-    const TipoCampo* t = buscarTipo(m_tipo);
+    const TipoCampo* t = tipoCatalogo(derivados().tipo);
     formateo = t ? t->formateo : QLatin1String();
     prefijo = t ? t->prefijo : QLatin1String();
     sufijo = t ? t->sufijo : QLatin1String();
@@ -110,6 +138,7 @@ bool ClsCampo::booComprobarObligatorio(const QString& valor) const
 
 bool ClsCampo::booAgregar_LngIni_Campos(bool enTabla, long& posicion, long longitudFila)
 {
+    ++m_version;
     bool ok = true;
     m_enTabla = enTabla;
     m_inicioCampo = posicion;

@@ -5,6 +5,7 @@
 #include "ItemFormato.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 namespace gfic {
@@ -53,6 +54,7 @@ public:
     // boxes and give the default; refusals and missing mandatory values are appended to rechazos.
     QString strValorFichero_PorObjetoyPropiedad(kv::Collection& maestro, Rechazos* rechazos = nullptr) const;
     QString strValorFichero_PorContador(kv::Collection& maestro, Rechazos* rechazos = nullptr) const;
+    QString strValorFichero_PorContador(const FuenteValores& maestro, Rechazos* rechazos = nullptr) const;
     QString strValorFichero_Col(kv::Collection& valores, int posicion, Rechazos* rechazos = nullptr) const;
     QString strValorFichero_ValDefect(Rechazos* rechazos = nullptr) const;
     QString strValorFichero_PorNombre(kv::Collection& fila, Rechazos* rechazos = nullptr, int numFila = 0) const;
@@ -140,6 +142,25 @@ private:
     bool m_enTabla = false;
     long m_longitudFilaTabla = 0;
     long m_inicioCampo = 0;
+
+    // What the field derived from its definition, kept for one version of it: every member that
+    // changes the definition moves the version first.
+    std::uint64_t m_version = 1;
+    struct Derivados {
+        std::uint64_t version = 0;
+        int tipo = -1; // position in the type catalogue, -1 outside it
+        bool defectoSabido = false;
+        QString defecto;
+        // The last value formatted without a refusal, and its text.
+        bool formatoSabido = false;
+        QString entrada;
+        QString salida;
+    };
+    mutable Derivados m_derivados;
+    // strValorDefecto's answer; sinCaja is cleared when a box was shown.
+    QString valorDefecto(bool& sinCaja) const;
+    // The derived answers of the current version (emptied when the version moved).
+    Derivados& derivados() const;
 };
 
 using ClsCampoPtr = std::shared_ptr<ClsCampo>;

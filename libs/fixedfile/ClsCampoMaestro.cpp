@@ -64,6 +64,11 @@ QString ClsCampo::strValorFichero_PorObjetoyPropiedad(kv::Collection& maestro, R
 
 QString ClsCampo::strValorFichero_PorContador(kv::Collection& maestro, Rechazos* rechazos) const
 {
+    return strValorFichero_PorContador(FuenteColeccion(maestro), rechazos);
+}
+
+QString ClsCampo::strValorFichero_PorContador(const FuenteValores& maestro, Rechazos* rechazos) const
+{
     QString v = strValorDefecto();
     if (m_contador != 0) {
         bool encontrado = true;
@@ -72,7 +77,7 @@ QString ClsCampo::strValorFichero_PorContador(kv::Collection& maestro, Rechazos*
                 m_clave = kv::key(static_cast<long long>(m_contador));
                 m_claveDe = m_contador;
             }
-            v = textoValor(maestro.item(m_clave));
+            encontrado = maestro.booTexto(m_contador, m_clave, v);
         } catch (...) {
             encontrado = false;
         }

@@ -85,6 +85,20 @@ const Formateo kFormateos[] = {
 QString ClsCampo::strFormatearValorFichero(const QString& valor, bool mostrarMensajes, QString& mensaje) const
 {
     mensaje.clear();
+    // The text depends on the value and the definition alone: the last value formatted without a
+    // refusal, of a type in the catalogue (no box shown), is answered again without formatting.
+    Derivados& memoria = derivados();
+    if (memoria.formatoSabido && memoria.entrada.size() == valor.size()
+        && (memoria.entrada.constData() == valor.constData() || memoria.entrada == valor))
+        return memoria.salida;
+    const auto guardar = [&](const QString& salida) {
+        if (memoria.tipo >= 0) {
+            memoria.entrada = valor;
+            memoria.salida = salida;
+            memoria.formatoSabido = true;
+        }
+        return salida;
+    };
     // Tabs and line ends are dropped (a copy only when there is one).
     QString v = valor;
     for (QChar c : valor) {
@@ -138,10 +152,13 @@ QString ClsCampo::strFormatearValorFichero(const QString& valor, bool mostrarMen
         mensaje = QString::fromUtf8(f.antes) + v + QString::fromUtf8(f.despues) + m_nombre + QString::fromUtf8(f.final);
         if (mostrarMensajes)
             platform::MsgBox(mensaje, kBoxInfo, QStringLiteral("Formatear Valor Fichero"));
+        if (prefijo.isEmpty() && sufijo.isEmpty())
+            return texto;
+        return QString(prefijo) + texto + QString(sufijo);
     }
     if (prefijo.isEmpty() && sufijo.isEmpty())
-        return texto;
-    return QString(prefijo) + texto + QString(sufijo);
+        return guardar(texto);
+    return guardar(QString(prefijo) + texto + QString(sufijo));
 }
 
 bool ClsCampo::booFormatearValorTexto(const QString& valor, QString& resultado) const
@@ -320,6 +337,21 @@ bool ClsCampo::booEsNumeroConSigno(const QString& t)
 
 QString ClsCampo::strValorDefecto() const
 {
+    // A type in the catalogue shows no box: its answer is kept for the definition's version.
+    Derivados& memoria = derivados();
+    if (memoria.defectoSabido)
+        return memoria.defecto;
+    bool guardar = memoria.tipo >= 0;
+    QString defecto = valorDefecto(guardar);
+    if (guardar) {
+        memoria.defecto = defecto;
+        memoria.defectoSabido = true;
+    }
+    return defecto;
+}
+
+QString ClsCampo::valorDefecto(bool& sinCaja) const
+{
     try {
         const QString v = vb::UCase(vb::Trim(m_campoCiego));
         if (v == QLatin1String("FILLER") || v.isEmpty()) {
@@ -336,6 +368,7 @@ QString ClsCampo::strValorDefecto() const
         }
         return m_campoCiego;
     } catch (...) {
+        sinCaja = false;
         platform::MsgBox(vb::toError(std::current_exception()).description(), kBoxInfo,
                          QStringLiteral("Valor Defecto '") + m_nombre + QStringLiteral("'"));
         return {};

@@ -109,6 +109,15 @@ bool ClsFormato::booAgregar_LngIni_Campos()
 long ClsFormato::lnglongitud() const
 {
     long total = 0;
+    if (const auto* lista = elementos()) {
+        for (const Elemento& e : *lista) {
+            try {
+                total += e.campo ? e.campo->lngLongRealCampo() : e.tabla->lngLongRealTabla();
+            } catch (...) {
+            }
+        }
+        return total;
+    }
     for (int i = 1; i <= m_campos.count(); ++i) {
         try {
             auto it = item(i);
@@ -223,6 +232,11 @@ bool ClsFormato::BooAsignarValor(QString& registro, const QString& valor, const 
 
 QString ClsFormato::strConstruirRegistro(kv::Collection& valores, const QString& modo)
 {
+    return construir(valores, FuenteColeccion(valores), modo);
+}
+
+QString ClsFormato::construir(kv::Collection& valores, const FuenteValores& fuente, const QString& modo)
+{
     m_rechazos.clear();
     vb::Trap trap(QStringLiteral("Construir Registro"));
     QString registro;
@@ -233,7 +247,7 @@ QString ClsFormato::strConstruirRegistro(kv::Collection& valores, const QString&
     // One field's text, or a table's, appended to the line.
     const auto anadirCampo = [&](const ClsCampo& c, int p) {
         if (mac)
-            registro += c.strValorFichero_PorContador(valores, &m_rechazos);
+            registro += c.strValorFichero_PorContador(fuente, &m_rechazos);
         else if (col)
             registro += c.strValorFichero_Col(valores, p, &m_rechazos);
         else if (vac)
@@ -250,7 +264,7 @@ QString ClsFormato::strConstruirRegistro(kv::Collection& valores, const QString&
                 if (e.campo)
                     anadirCampo(*e.campo, p);
                 else
-                    registro += e.tabla->strValorFichero(valores, modo, &m_rechazos);
+                    registro += e.tabla->strValorFichero(fuente, &m_rechazos);
             });
         }
         return trap.ok() ? registro : QString();
@@ -262,7 +276,7 @@ QString ClsFormato::strConstruirRegistro(kv::Collection& valores, const QString&
             if (esCampo(it))
                 anadirCampo(*comoCampo(it), p);
             else
-                registro += comoTabla(it)->strValorFichero(valores, modo, &m_rechazos);
+                registro += comoTabla(it)->strValorFichero(fuente, &m_rechazos);
         });
     }
     return trap.ok() ? registro : QString();
@@ -271,7 +285,18 @@ QString ClsFormato::strConstruirRegistro(kv::Collection& valores, const QString&
 QString ClsFormato::strConstruirRegistroCompleto(kv::Collection& valores, const QString& modo, QString& error)
 {
     error.clear();
-    const QString linea = strConstruirRegistro(valores, modo);
+    return completo(strConstruirRegistro(valores, modo), error);
+}
+
+QString ClsFormato::strConstruirRegistroCompleto(const FuenteValores& valores, QString& error)
+{
+    error.clear();
+    kv::Collection sinColeccion;
+    return completo(construir(sinColeccion, valores, QStringLiteral("MAC")), error);
+}
+
+QString ClsFormato::completo(const QString& linea, QString& error) const
+{
     const long esperada = lnglongitud();
     if (linea.size() == esperada)
         return linea;

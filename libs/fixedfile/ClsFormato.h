@@ -58,6 +58,8 @@ public:
     // As strConstruirRegistro, and the line must be exactly lnglongitud() long: a line of another
     // length gives "" and the report text (type and both lengths) in error.
     QString strConstruirRegistroCompleto(kv::Collection& valores, const QString& modo, QString& error);
+    // The same in "MAC" mode from values reached through a source.
+    QString strConstruirRegistroCompleto(const FuenteValores& valores, QString& error);
     // Values that the last build refused or found missing though mandatory.
     const Rechazos& rechazosUltimaConstruccion() const { return m_rechazos; }
 
@@ -97,6 +99,9 @@ private:
         clsTablaPtr tabla;
     };
     const std::vector<Elemento>* elementos() const;
+    // strConstruirRegistro's line; fuente answers in "MAC" mode and for tables in every mode.
+    QString construir(kv::Collection& valores, const FuenteValores& fuente, const QString& modo);
+    QString completo(const QString& linea, QString& error) const;
 
     QString m_nombre;
     kv::Collection m_campos;

@@ -17,6 +17,34 @@ struct Rechazo {
 };
 using Rechazos = QList<Rechazo>;
 
+// The values a record is built from in "MAC" mode: a field reads the value under its counter, a
+// repeated table its rows under its name.
+class FuenteValores {
+public:
+    virtual ~FuenteValores() = default;
+    virtual bool vacia() const = 0;
+    // The text under a counter (clave is its key, "K_" + counter); false when there is none.
+    // May raise the error of a value that has no text.
+    virtual bool booTexto(long contador, const QString& clave, QString& texto) const = 0;
+    // The value under a key; nullptr when there is none.
+    virtual const kv::Variant* valor(const QString& clave) const = 0;
+};
+
+// The values of a collection keyed "K_" + counter (and tables by name).
+class FuenteColeccion final : public FuenteValores {
+public:
+    explicit FuenteColeccion(const kv::Collection& valores)
+        : m_valores(valores)
+    {
+    }
+    bool vacia() const override { return m_valores.isEmpty(); }
+    bool booTexto(long contador, const QString& clave, QString& texto) const override;
+    const kv::Variant* valor(const QString& clave) const override { return m_valores.find(clave); }
+
+private:
+    const kv::Collection& m_valores;
+};
+
 class ItemFormato : public kv::Object {
 public:
     // "CAMPO" for a field, "TABLA" for a table.

@@ -95,6 +95,8 @@ public:
     // not loaded or the line is not exactly as long as its format (that last case is reported in
     // a box with the type and both lengths, and kept in strErrorUltimoRegistro()).
     QString strMAC_FTO(const QString& tipo, kv::Collection& datos);
+    // The same from values reached through a source.
+    QString strMAC_FTO(const QString& tipo, const FuenteValores& datos);
     QString strCOL_FTO(const QString& tipo, kv::Collection& datos);
     // Why the last build gave "" (empty when it gave a line).
     const QString& strErrorUltimoRegistro() const { return m_errorUltimoRegistro; }
@@ -117,7 +119,9 @@ private:
     ClsFormatoPtr objFormato(const QString& registro) const;
     // The format under a name exactly as given (error 5 when absent).
     ClsFormatoPtr formato(const QString& nombre) const;
-    QString construir(const QString& tipo, kv::Collection* datos, const QString& modo, const QString& titulo);
+    // datos in the modes of a collection; fuente, when given, in "MAC" mode instead.
+    QString construir(const QString& tipo, kv::Collection* datos, const QString& modo, const QString& titulo,
+                      const FuenteValores* fuente = nullptr);
     bool booObtenerInformeFormatos(const QString& formato, kv::Collection& lineas) const;
 
     QString m_separador = QStringLiteral("|");

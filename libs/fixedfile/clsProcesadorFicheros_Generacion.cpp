@@ -20,16 +20,16 @@ constexpr auto kBoxInfo = platform::vbInformation;
 } // namespace
 
 QString clsProcesadorFicheros::construir(const QString& tipoDado, kv::Collection* datos, const QString& modo,
-                                         const QString& titulo)
+                                         const QString& titulo, const FuenteValores* fuente)
 {
     m_errorUltimoRegistro.clear();
     m_rechazosUltimoRegistro.clear();
     const QString tipo = vb::Trim(vb::UCase(tipoDado));
     vb::Trap trap(titulo);
     if (modo != QLatin1String("VAC")) {
-        if (!datos)
+        if (!datos && !fuente)
             trap.step([] { throw vb::Error(vb::errObjectNotSet); });
-        if (!datos || datos->isEmpty()) {
+        if (fuente ? fuente->vacia() : !datos || datos->isEmpty()) {
             m_errorUltimoRegistro = QStringLiteral("Intenta generar un registro del tipo '") + tipo
                                     + QStringLiteral("' sin datos.");
             platform::MsgBox(m_errorUltimoRegistro, kBoxInfo, QStringLiteral("Generar Registro"));
@@ -45,8 +45,9 @@ QString clsProcesadorFicheros::construir(const QString& tipoDado, kv::Collection
     kv::Collection vacia;
     QString linea;
     trap.step([&] {
-        linea = f->strConstruirRegistroCompleto(modo == QLatin1String("VAC") ? vacia : *datos, modo,
-                                                m_errorUltimoRegistro);
+        linea = fuente ? f->strConstruirRegistroCompleto(*fuente, m_errorUltimoRegistro)
+                       : f->strConstruirRegistroCompleto(modo == QLatin1String("VAC") ? vacia : *datos, modo,
+                                                         m_errorUltimoRegistro);
         m_rechazosUltimoRegistro = f->rechazosUltimaConstruccion();
     });
     // A line that is not exactly as long as its format would corrupt the data file (and the
@@ -79,6 +80,11 @@ QString clsProcesadorFicheros::strMAO_FTO(const QString& tipo, kv::Collection& d
 QString clsProcesadorFicheros::strMAC_FTO(const QString& tipo, kv::Collection& datos)
 {
     return construir(tipo, &datos, QStringLiteral("MAC"), QStringLiteral("MAC_FTO"));
+}
+
+QString clsProcesadorFicheros::strMAC_FTO(const QString& tipo, const FuenteValores& datos)
+{
+    return construir(tipo, nullptr, QStringLiteral("MAC"), QStringLiteral("MAC_FTO"), &datos);
 }
 
 QString clsProcesadorFicheros::strCOL_FTO(const QString& tipo, kv::Collection& datos)

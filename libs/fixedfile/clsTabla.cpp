@@ -109,10 +109,19 @@ bool clsTabla::booAgregar_LngIni_Campos(long& posicion)
 
 QString clsTabla::strValorFichero(kv::Collection& valores, const QString& /*modo*/, Rechazos* rechazos) const
 {
+    return strValorFichero(FuenteColeccion(valores), rechazos);
+}
+
+QString clsTabla::strValorFichero(const FuenteValores& valores, Rechazos* rechazos) const
+{
     vb::Trap trap(QStringLiteral("Fichero Datos"));
     kv::CollectionPtr filas;
     if (!trap.step([&] {
-            filas = valores.collection(m_nombre);
+            // A missing name fails as the collection's own lookup does.
+            const kv::Variant* v = valores.valor(m_nombre);
+            if (!v)
+                throw vb::Error(vb::errInvalidCall);
+            filas = v->toObjectAs<kv::Collection>();
             if (!filas)
                 throw vb::Error(vb::errTypeMismatch);
         })) {

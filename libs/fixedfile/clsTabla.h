@@ -39,6 +39,7 @@ public:
     bool booLstbox_Maestro(kv::Collection& maestro, kv::Collection& lineas, QString& ultimoObjeto) const;
     // The table's part of a record line, rows read under the table's name in valores.
     QString strValorFichero(kv::Collection& valores, const QString& modo, Rechazos* rechazos = nullptr) const;
+    QString strValorFichero(const FuenteValores& valores, Rechazos* rechazos = nullptr) const;
     bool booVerificarRegistro(const QString& registro, long fila, kv::Collection& errores,
                               clsInformeErrores* informe) const;
     void ObtenerInforme(kv::Collection& lineas, int& numero) const;

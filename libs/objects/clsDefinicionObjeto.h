@@ -26,6 +26,14 @@ struct PropiedadEtiquetada {
     QString clave; // "K_" + contador, the key of its value in an output collection
 };
 
+// One value of an instance's file form: its output counter and its file text.
+struct EntradaFIC {
+    std::int32_t contador = 0;
+    QString texto;
+};
+using FormaFIC = std::vector<EntradaFIC>;
+using FormaFICPtr = std::shared_ptr<const FormaFIC>;
+
 // Holds the rows of one object of the definitions table, in ORDEN order, each a keyed collection of
 // column texts keyed by upper-cased column name. Every member but ObtenerListaPropiedades traps its
 // run-time errors: the error's description is shown in an information box titled as the member
@@ -81,6 +89,12 @@ public:
     bool booObtenerMAC_IMP(const Instancia& p_Valores, const kv::CollectionPtr& p_ColeccionMAC,
                            bool alternativo, const QString& idioma);
     bool booObtenerMAC_FIC(const Instancia& p_Valores, const kv::CollectionPtr& p_ColeccionMAC, bool alternativo);
+    // The file form of an instance: what booObtenerMAC_FIC adds, as (counter, text) in the same
+    // order, when building it would show no box. nullptr when it would show one, when a value is an
+    // object (it could change without the instance's revision moving), or when no run of
+    // booObtenerMAC_FIC has yet walked the rows as they are now without a box. Kept per instance,
+    // held so its address names no other, while the instance and the rows are unchanged. No message.
+    FormaFICPtr formaFIC(const Instancia& p_Valores, bool alternativo);
     // Box table of an instance: entries {PARTIDA, VALOR} keyed "K_" + box number.
     bool booObtenerTablaPartidas(const Instancia& p_Valores, const kv::CollectionPtr& p_Tabla, bool p_booTexto);
     bool booAgregarItemTablaPartidas(std::int32_t p_lngPartida, const QString& p_strValor,
@@ -134,7 +148,9 @@ private:
     std::int16_t decimales(Derivados* d, const QString& prop);
     bool getterMarca(const QString& prop, Texto col, const char* mark, const QString& title);
     kv::Variant valorDefecto(Derivados* d, const QString& prop);
-    QString valorFIC(Derivados* d, const QString& prop, const Instancia& p_Valores);
+    // limpia, when given, is cleared unless the definition's side of the answer (the data kind, a
+    // known one, and the decimals it needs) was answered without an error.
+    QString valorFIC(Derivados* d, const QString& prop, const Instancia& p_Valores, bool* limpia = nullptr);
     QString mensajeTipoDesconocido(const QString& prop, const QString& kind) const;
     bool obtenerMAC(const Instancia& p_Valores, const kv::CollectionPtr& p_ColeccionMAC, bool alternativo,
                     const QString& idioma, bool impreso);
@@ -173,6 +189,36 @@ private:
     std::vector<Defecto> m_plantilla;
     EstadoFilas m_plantillaDe;
     bool plantillaAlDia();
+    // What booObtenerMAC_FIC's walk of the rows resolved, when no definition answer in it raised an
+    // error: for each row with a counter, the property's name, counter, data kind and decimals.
+    // Valid while the rows are as noted; one per counter choice (plain, alternative).
+    struct PasoFIC {
+        QString prop;
+        std::int32_t contador = 0;
+        std::uint8_t clase = 0;
+        std::int32_t decimales = 0;
+        // The last value made into a text by this step, and its text.
+        bool sabido = false;
+        kv::Variant valor;
+        QString texto;
+    };
+    struct PlanFIC {
+        std::vector<PasoFIC> pasos;
+        EstadoFilas de;
+        std::uint64_t generacion = 0;
+    };
+    std::array<PlanFIC, 2> m_planesFIC;
+    std::uint64_t m_generacionPlanes = 0;
+    // File forms built from a plan, by instance. The instance is watched, not kept alive: its
+    // control block stays while watched, so no other instance can come to share it.
+    struct FormaGuardada {
+        std::weak_ptr<kv::Collection> instancia;
+        std::uint64_t revision = 0;
+        std::uint64_t plan = 0;
+        FormaFICPtr forma;
+    };
+    std::array<FormaGuardada, 4> m_formas;
+    std::size_t m_siguienteForma = 0;
     // propiedadesEtiquetadas: the list and the rows it was built from.
     std::vector<PropiedadEtiquetada> m_etiquetadas;
     EstadoFilas m_etiquetadasDe;

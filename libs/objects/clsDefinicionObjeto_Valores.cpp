@@ -139,31 +139,76 @@ QString clsDefinicionObjeto::strValorFIC(const QString& prop, const Instancia& p
     return valorFIC(derivados(prop), prop, p_Valores);
 }
 
-QString clsDefinicionObjeto::valorFIC(Derivados* d, const QString& prop, const Instancia& p_Valores)
+namespace {
+
+// The data kinds of a file text, as valorFIC tells them apart.
+enum ClaseFIC : std::uint8_t { cImporte, cEnteroEdit, cFecha, cReal, cTexto, cLogico, cCodigo, cDesconocida };
+
+ClaseFIC claseFIC(const QString& kind)
+{
+    if (kind == kImporte)
+        return cImporte;
+    if (kind == kEnteroEdit)
+        return cEnteroEdit;
+    if (kind == kFecha)
+        return cFecha;
+    if (kind == kReal || kind == kPorcentaje)
+        return cReal;
+    if (kind == kTexto || kind == kEpigrafe || kind == kMarca)
+        return cTexto;
+    if (kind == kLogico)
+        return cLogico;
+    if (kind == kCodigo || kind == kEntero)
+        return cCodigo;
+    return cDesconocida;
+}
+
+// The file text of a value of a known kind; decimales() answers the property's decimals (asked
+// only for real numbers). Raises the value's conversion errors.
+template <class Decimales>
+QString textoFIC(ClaseFIC clase, const kv::Variant& value, Decimales&& decimales)
+{
+    switch (clase) {
+    case cImporte:
+        return ceroComoTexto(fcc::strCurrencyMEM_FIC(importe(value), 2));
+    case cEnteroEdit:
+        return ceroComoTexto(fcc::strCurrencyMEM_FIC(importe(value), 0));
+    case cFecha:
+        return fechaInvertida(fcc::strNormalizarFecha(strTextoValor(value)), QString());
+    case cReal:
+        return ceroComoTexto(fcc::strCurrencyMEM_FIC(importe(value), decimales()));
+    case cTexto:
+        return strTextoValor(value);
+    case cLogico:
+        return marca(value) ? QStringLiteral("X") : QString();
+    case cCodigo:
+        return ceroComoTexto(strTextoValor(value));
+    case cDesconocida:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+QString clsDefinicionObjeto::valorFIC(Derivados* d, const QString& prop, const Instancia& p_Valores, bool* limpia)
 {
     const QString title = QStringLiteral("Valor FIC");
     QString result;
+    ClaseFIC clase = cDesconocida;
     vb::Trap trap(title, platform::vbInformation);
     trap.step([&] {
         const kv::Variant value = coleccion(p_Valores).item(prop);
         const QString kind = texto(d, prop, tTIPO_DATO, QStringLiteral("Tipo Dato"));
-        if (kind == kImporte)
-            result = ceroComoTexto(fcc::strCurrencyMEM_FIC(importe(value), 2));
-        else if (kind == kEnteroEdit)
-            result = ceroComoTexto(fcc::strCurrencyMEM_FIC(importe(value), 0));
-        else if (kind == kFecha)
-            result = fechaInvertida(fcc::strNormalizarFecha(strTextoValor(value)), QString());
-        else if (kind == kReal || kind == kPorcentaje)
-            result = ceroComoTexto(fcc::strCurrencyMEM_FIC(importe(value), decimales(d, prop)));
-        else if (kind == kTexto || kind == kEpigrafe || kind == kMarca)
-            result = strTextoValor(value);
-        else if (kind == kLogico)
-            result = marca(value) ? QStringLiteral("X") : QString();
-        else if (kind == kCodigo || kind == kEntero)
-            result = ceroComoTexto(strTextoValor(value));
-        else
+        clase = claseFIC(kind);
+        if (clase == cDesconocida)
             platform::MsgBox(mensajeTipoDesconocido(prop, kind), platform::vbInformation, title);
+        else
+            result = textoFIC(clase, value, [&] { return decimales(d, prop); });
     });
+    if (limpia)
+        *limpia = *limpia && d && clase != cDesconocida && (d->textosSabidos & (1u << tTIPO_DATO))
+            && (clase != cReal || (d->enterosSabidos & (1u << eDECIMALES)));
     return result;
 }
 
@@ -205,16 +250,38 @@ bool clsDefinicionObjeto::obtenerMAC(const Instancia& p_Valores, const kv::Colle
     int rows = 0;
     if (!trap.step([&] { rows = coleccion(m_Propiedades).count(); }))
         return false;
+    const Entero columnaContador = alternativo ? eCONTADOR_ALTERNATIVO : eCONTADOR;
+    // A file walk in which every definition answer came without an error is kept as the plan of
+    // formaFIC: what it resolved holds for any instance while the rows stay as they are.
+    bool limpia = !impreso && ranurasAlDia() && static_cast<int>(m_ranuras.size()) == rows;
+    std::vector<PasoFIC> pasos;
     for (int i = 1; i <= rows; ++i) {
         const QString prop = strPropiedad(static_cast<std::int16_t>(i));
+        if (limpia) {
+            const Derivados* propia = ranura(i - 1);
+            limpia = propia && (propia->textosSabidos & (1u << tCAMPO));
+        }
         // The answers for prop come from the slot its name finds, reached without a lookup when
         // that is the slot at this position.
         Derivados* d = derivadosEn(i, prop);
-        const std::int32_t n = alternativo ? entero(d, prop, eCONTADOR_ALTERNATIVO, QStringLiteral("Contador"))
-                                           : entero(d, prop, eCONTADOR, QStringLiteral("Contador"));
+        const std::int32_t n = entero(d, prop, columnaContador, QStringLiteral("Contador"));
+        limpia = limpia && d && (d->enterosSabidos & (1u << columnaContador));
         if (n == 0)
             continue;
-        const QString text = impreso ? strValorPAN(prop, p_Valores, idioma) : valorFIC(d, prop, p_Valores);
+        const QString text = impreso ? strValorPAN(prop, p_Valores, idioma) : valorFIC(d, prop, p_Valores, &limpia);
+        // A counter met twice is a key the collection refuses with a box.
+        if (limpia)
+            for (const PasoFIC& paso : pasos)
+                if (paso.contador == n)
+                    limpia = false;
+        if (limpia) {
+            PasoFIC paso;
+            paso.prop = prop;
+            paso.contador = n;
+            paso.clase = static_cast<std::uint8_t>(claseFIC(d->textos[tTIPO_DATO]));
+            paso.decimales = (d->enterosSabidos & (1u << eDECIMALES)) ? d->enteros[eDECIMALES] : 0;
+            pasos.push_back(std::move(paso));
+        }
         trap.step([&] {
             if (!d)
                 coleccion(p_ColeccionMAC).add(text, kv::key(n));
@@ -227,7 +294,77 @@ bool clsDefinicionObjeto::obtenerMAC(const Instancia& p_Valores, const kv::Colle
             }
         });
     }
+    if (limpia && ranurasAlDia()) {
+        PlanFIC& plan = m_planesFIC[alternativo ? 1 : 0];
+        if (!mismasFilas(plan.de)) {
+            plan.pasos = std::move(pasos);
+            anotarFilas(plan.de);
+            plan.generacion = ++m_generacionPlanes;
+        }
+    }
     return trap.ok();
+}
+
+namespace {
+
+// Values whose text depends on their kind and value alone (a date's text also depends on its
+// time zone, an object's on its contents).
+bool textoPorValor(const kv::Variant& v)
+{
+    switch (v.type()) {
+    case kv::VarType::Empty:
+    case kv::VarType::Integer:
+    case kv::VarType::Long:
+    case kv::VarType::Currency:
+    case kv::VarType::String:
+    case kv::VarType::Boolean:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+FormaFICPtr clsDefinicionObjeto::formaFIC(const Instancia& p_Valores, bool alternativo)
+{
+    PlanFIC& plan = m_planesFIC[alternativo ? 1 : 0];
+    if (!p_Valores || !mismasFilas(plan.de))
+        return nullptr;
+    for (const FormaGuardada& f : m_formas)
+        if (f.plan == plan.generacion && f.revision == p_Valores->revision() && !f.instancia.expired()
+            && !f.instancia.owner_before(p_Valores) && !p_Valores.owner_before(f.instancia))
+            return f.forma;
+    auto forma = std::make_shared<FormaFIC>();
+    forma->reserve(plan.pasos.size());
+    try {
+        for (PasoFIC& paso : plan.pasos) {
+            const kv::Variant* value = p_Valores->find(paso.prop);
+            // A missing value is an error the walk would show; an object's contents could change
+            // without the instance's revision moving.
+            if (!value || value->isObject())
+                return nullptr;
+            // The value the step made last needs no second conversion.
+            if (!paso.sabido || !(paso.valor == *value)) {
+                paso.sabido = false;
+                paso.texto = textoFIC(static_cast<ClaseFIC>(paso.clase), *value, [&] { return paso.decimales; });
+                if (textoPorValor(*value)) {
+                    paso.valor = *value;
+                    paso.sabido = true;
+                }
+            }
+            forma->push_back({ paso.contador, paso.texto });
+        }
+    } catch (...) {
+        return nullptr;
+    }
+    FormaGuardada& f = m_formas[m_siguienteForma];
+    m_siguienteForma = (m_siguienteForma + 1) % m_formas.size();
+    f.instancia = p_Valores;
+    f.revision = p_Valores->revision();
+    f.plan = plan.generacion;
+    f.forma = forma;
+    return forma;
 }
 
 bool clsDefinicionObjeto::booObtenerMAC_IMP(const Instancia& p_Valores, const kv::CollectionPtr& p_ColeccionMAC,
