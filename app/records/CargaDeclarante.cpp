@@ -18,11 +18,7 @@ namespace {
 const QString kArrendamiento = QStringLiteral("ARRENDAMIENTO");
 const QString kConexionArrendamiento = QStringLiteral("DATOS_ARRENDAMIENTO");
 
-// A stored value as the storage's row reads give it: Null as "", else its text trimmed.
-QString leido(const kv::Variant& v)
-{
-    return v.isNull() ? QString() : vb::Trim(dao::textOf(v));
-}
+using gbd::strValorLeido;
 
 // A stored whole number (operation and rental numbers).
 std::int32_t entero(const QString& texto)
@@ -35,7 +31,7 @@ kv::CollectionPtr tramo(const dao::Recordset& rs, int desde, int hasta)
 {
     auto t = kv::Collection::create();
     for (int i = desde; i < hasta; ++i)
-        t->add(leido(rs.value(i)));
+        t->add(strValorLeido(rs.value(i)));
     return t;
 }
 
@@ -91,11 +87,19 @@ QString CargaDeclarante::strClave(
     return k;
 }
 
-bool CargaDeclarante::booLeer(const QString& p_strNifDec)
+void CargaDeclarante::Vaciar()
 {
+    m_filas.reset();
+    m_columnasDeclarado = 0;
+    m_columnasPersona = 0;
     m_declarados.clear();
     m_arrendamientos.clear();
     m_claves.clear();
+}
+
+bool CargaDeclarante::booLeer(const QString& p_strNifDec)
+{
+    Vaciar();
     vb::Trap trap(QStringLiteral("Cargar Declarante"));
     bool ok = false;
     trap.step([&] {
@@ -132,22 +136,23 @@ bool CargaDeclarante::booLeer(const QString& p_strNifDec)
             + tablaDeclarado + QStringLiteral(" AS D LEFT JOIN ") + tablaPersona
             + QStringLiteral(" AS P ON P.NIF = D.NIF WHERE D.NIF_DEC = ") + nifDec
             + QStringLiteral(" ORDER BY P.NOMBRE, D.COD_REP, D.COD_OPER");
-        const dao::RecordsetPtr filas = consulta(sqlDeclarados);
-        if (!filas)
+        m_filas = consulta(sqlDeclarados);
+        if (!m_filas)
             return;
-        const int nD = static_cast<int>(colDeclarado.size());
-        const int k = nD + static_cast<int>(colPersona.size());
-        m_declarados.reserve(filas->recordCount());
-        for (; !filas->eof(); filas->moveNext()) {
-            const auto campo = [&](int i) { return leido(filas->value(k + i)); };
+        m_columnasDeclarado = static_cast<int>(colDeclarado.size());
+        m_columnasPersona = static_cast<int>(colPersona.size());
+        const int k = m_columnasDeclarado + m_columnasPersona;
+        m_declarados.reserve(m_filas->recordCount());
+        for (int f = 0; f < m_filas->recordCount(); ++f) {
+            const std::vector<kv::Variant>& fila = m_filas->row(f);
+            const auto campo = [&](int i) { return strValorLeido(fila[static_cast<std::size_t>(k + i)]); };
             Declarado d;
             d.strNif = campo(0);
             d.strCodRep = campo(1);
             d.lngCodOper = entero(campo(2));
             d.strNombre = campo(3);
-            d.filaDeclarado = tramo(*filas, 0, nD);
-            if (!campo(7).isEmpty())
-                d.filaPersona = tramo(*filas, nD, k);
+            d.intFila = f;
+            d.booPersona = !campo(7).isEmpty();
             m_claves[strClave(d.strNif, campo(4), campo(5), campo(6), d.strCodRep)].append(d.lngCodOper);
             m_declarados.append(std::move(d));
         }
@@ -162,14 +167,12 @@ bool CargaDeclarante::booLeer(const QString& p_strNifDec)
             return;
         const int nA = static_cast<int>(colArrendamiento.size());
         for (; !rentas->eof(); rentas->moveNext())
-            m_arrendamientos[entero(leido(rentas->value(nA)))].append(
-                Arrendamiento { entero(leido(rentas->value(nA + 1))), tramo(*rentas, 0, nA) });
+            m_arrendamientos[entero(strValorLeido(rentas->value(nA)))].append(
+                Arrendamiento { entero(strValorLeido(rentas->value(nA + 1))), tramo(*rentas, 0, nA) });
         ok = true;
     });
     if (!ok || trap.failed()) {
-        m_declarados.clear();
-        m_arrendamientos.clear();
-        m_claves.clear();
+        Vaciar();
         return false;
     }
     return true;
@@ -182,10 +185,12 @@ bool CargaDeclarante::booDeclarado(
     clsDeclarado cls;
     // A party without its person row (stored elsewhere than through the program) is left to the
     // one-row load, which fails on it the same way.
-    if (!d.filaPersona)
+    if (!d.booPersona)
         return cls.booBAS_MEM(p_Declarado, p_Declarante, d.strNif, d.strCodRep, d.lngCodOper, true);
-    return cls.booFilas_MEM(p_Declarado, p_Declarante, d.strNif, d.strCodRep, d.lngCodOper, true, *d.filaDeclarado,
-        *d.filaPersona);
+    const gsql::FilaAlmacenada fila(m_filas->row(d.intFila));
+    return cls.booFilas_MEM(p_Declarado, p_Declarante, d.strNif, d.strCodRep, d.lngCodOper, true,
+        fila.first(static_cast<std::size_t>(m_columnasDeclarado)),
+        fila.subspan(static_cast<std::size_t>(m_columnasDeclarado), static_cast<std::size_t>(m_columnasPersona)));
 }
 
 QList<std::int32_t> CargaDeclarante::Arrendamientos(std::int32_t p_lngCodOper) const
