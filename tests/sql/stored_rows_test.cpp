@@ -14,13 +14,9 @@ using sqltest::Loaded;
 
 namespace {
 
-const QString kReg = QStringLiteral("REG");
-const QString kConexion = QStringLiteral("DATOS_REGISTRO");
-
-kv::Currency cur(const char* text)
-{
-    return *kv::Currency::parse(QString::fromUtf8(text));
-}
+using sqltest::kReg;
+const QString& kConexion = sqltest::kConexionRegistro;
+const auto cur = sqltest::importe;
 
 struct Carga {
     gobj::Instancia instancia;
@@ -30,10 +26,7 @@ struct Carga {
 
 QStringList cajas()
 {
-    QStringList out;
-    for (const auto& b : kvtest::boxes().boxes())
-        out << b.title + QStringLiteral(": ") + b.text;
-    return out;
+    return kvtest::boxLines();
 }
 
 // The row loaded from its stored values, or from their read texts.
@@ -176,7 +169,7 @@ TEST(FilasAlmacenadas, ChangedDefinitionsAreFollowed)
     filaNumero->set(QStringLiteral("TIPO"), QStringLiteral("XXX"));
     for (int vez = 1; vez <= 2; ++vez) {
         const Carga c = cargar(f, fila, true);
-        EXPECT_TRUE(c.cajas.contains(QStringLiteral("Gestor de Conexiones SQL: Error en el tipo de la propiedad "
+        EXPECT_TRUE(c.cajas.contains(QStringLiteral("Gestor de Conexiones SQL|Error en el tipo de la propiedad "
                                                     "'NUMERO' del objeto 'REG', el tipo 'XXX' no es tratable.")))
             << c.cajas.join(QLatin1Char('|')).toStdString();
         mismaCarga(cargar(f, fila, false), c);
