@@ -18,11 +18,7 @@ namespace {
 const QString kArrendamiento = QStringLiteral("ARRENDAMIENTO");
 const QString kConexionArrendamiento = QStringLiteral("DATOS_ARRENDAMIENTO");
 
-// A stored value as the storage's row reads give it: Null as "", else its text trimmed.
-QString leido(const kv::Variant& v)
-{
-    return v.isNull() ? QString() : vb::Trim(dao::textOf(v));
-}
+using gbd::strValorLeido;
 
 // A stored whole number (operation and rental numbers).
 std::int32_t entero(const QString& texto)
@@ -35,7 +31,7 @@ kv::CollectionPtr tramo(const dao::Recordset& rs, int desde, int hasta)
 {
     auto t = kv::Collection::create();
     for (int i = desde; i < hasta; ++i)
-        t->add(leido(rs.value(i)));
+        t->add(strValorLeido(rs.value(i)));
     return t;
 }
 
@@ -91,11 +87,19 @@ QString CargaDeclarante::strClave(
     return k;
 }
 
-bool CargaDeclarante::booLeer(const QString& p_strNifDec)
+void CargaDeclarante::Vaciar()
 {
+    m_filas.reset();
+    m_columnasDeclarado = 0;
+    m_columnasPersona = 0;
     m_declarados.clear();
     m_arrendamientos.clear();
     m_claves.clear();
+}
+
+bool CargaDeclarante::booLeer(const QString& p_strNifDec)
+{
+    Vaciar();
     vb::Trap trap(QStringLiteral("Cargar Declarante"));
     bool ok = false;
     trap.step([&] {
@@ -122,34 +126,56 @@ bool CargaDeclarante::booLeer(const QString& p_strNifDec)
             return;
         const QString nifDec = dao::quoteText(p_strNifDec);
 
-        // The parties in the order of the filer's party list, with the stored values of the
-        // duplicate key at the end of each row. Fields are read by position: the two tables share
-        // column names.
-        const QString sqlDeclarados = QStringLiteral("SELECT ") + prefijadas(colDeclarado, QStringLiteral("D"))
-            + QStringLiteral(", ") + prefijadas(colPersona, QStringLiteral("P"))
-            + QStringLiteral(", D.NIF, D.COD_REP, D.COD_OPER, P.NOMBRE, D.NIF_REP, D.CLAVE_OPER, D.TIPO_OPER,"
-                             " P.NIF FROM ")
-            + tablaDeclarado + QStringLiteral(" AS D LEFT JOIN ") + tablaPersona
-            + QStringLiteral(" AS P ON P.NIF = D.NIF WHERE D.NIF_DEC = ") + nifDec
-            + QStringLiteral(" ORDER BY P.NOMBRE, D.COD_REP, D.COD_OPER");
-        const dao::RecordsetPtr filas = consulta(sqlDeclarados);
-        if (!filas)
-            return;
+        // The parties in the order of the filer's party list. Fields are read by position (the two
+        // tables share column names); the values of the list and of the duplicate key come from the
+        // connections' own columns, or from columns read after them when a connection lacks one.
         const int nD = static_cast<int>(colDeclarado.size());
         const int k = nD + static_cast<int>(colPersona.size());
-        m_declarados.reserve(filas->recordCount());
-        for (; !filas->eof(); filas->moveNext()) {
-            const auto campo = [&](int i) { return leido(filas->value(k + i)); };
-            Declarado d;
-            d.strNif = campo(0);
-            d.strCodRep = campo(1);
-            d.lngCodOper = entero(campo(2));
-            d.strNombre = campo(3);
-            d.filaDeclarado = tramo(*filas, 0, nD);
-            if (!campo(7).isEmpty())
-                d.filaPersona = tramo(*filas, nD, k);
-            m_claves[strClave(d.strNif, campo(4), campo(5), campo(6), d.strCodRep)].append(d.lngCodOper);
-            m_declarados.append(std::move(d));
+        QStringList adicionales;
+        const auto posicion = [&](const QStringList& columnas, int base, const QString& alias, const QString& nombre) {
+            const QString conCorchetes = QLatin1Char('[') + nombre + QLatin1Char(']');
+            for (int i = 0; i < columnas.size(); ++i)
+                if (columnas.at(i).compare(conCorchetes, Qt::CaseInsensitive) == 0
+                    || columnas.at(i).compare(nombre, Qt::CaseInsensitive) == 0)
+                    return base + i;
+            adicionales.append(alias + QLatin1Char('.') + nombre);
+            return k + static_cast<int>(adicionales.size()) - 1;
+        };
+        const QString d = QStringLiteral("D");
+        const QString p = QStringLiteral("P");
+        const int cNif = posicion(colDeclarado, 0, d, QStringLiteral("NIF"));
+        const int cCodRep = posicion(colDeclarado, 0, d, QStringLiteral("COD_REP"));
+        const int cCodOper = posicion(colDeclarado, 0, d, QStringLiteral("COD_OPER"));
+        const int cNombre = posicion(colPersona, nD, p, QStringLiteral("NOMBRE"));
+        const int cNifRep = posicion(colDeclarado, 0, d, QStringLiteral("NIF_REP"));
+        const int cClave = posicion(colDeclarado, 0, d, QStringLiteral("CLAVE_OPER"));
+        const int cTipo = posicion(colDeclarado, 0, d, QStringLiteral("TIPO_OPER"));
+        const int cNifPersona = posicion(colPersona, nD, p, QStringLiteral("NIF"));
+        QString sqlDeclarados = QStringLiteral("SELECT ") + prefijadas(colDeclarado, d) + QStringLiteral(", ")
+            + prefijadas(colPersona, p);
+        if (!adicionales.isEmpty())
+            sqlDeclarados += QStringLiteral(", ") + adicionales.join(QStringLiteral(", "));
+        sqlDeclarados += QStringLiteral(" FROM ") + tablaDeclarado + QStringLiteral(" AS D LEFT JOIN ") + tablaPersona
+            + QStringLiteral(" AS P ON P.NIF = D.NIF WHERE D.NIF_DEC = ") + nifDec
+            + QStringLiteral(" ORDER BY P.NOMBRE, D.COD_REP, D.COD_OPER");
+        m_filas = consulta(sqlDeclarados);
+        if (!m_filas)
+            return;
+        m_columnasDeclarado = nD;
+        m_columnasPersona = k - nD;
+        m_declarados.reserve(m_filas->recordCount());
+        for (int f = 0; f < m_filas->recordCount(); ++f) {
+            const std::vector<kv::Variant>& fila = m_filas->row(f);
+            const auto campo = [&](int i) { return strValorLeido(fila[static_cast<std::size_t>(i)]); };
+            Declarado dd;
+            dd.strNif = campo(cNif);
+            dd.strCodRep = campo(cCodRep);
+            dd.lngCodOper = entero(campo(cCodOper));
+            dd.strNombre = campo(cNombre);
+            dd.intFila = f;
+            dd.booPersona = !campo(cNifPersona).isEmpty();
+            m_claves[strClave(dd.strNif, campo(cNifRep), campo(cClave), campo(cTipo), dd.strCodRep)].append(dd.lngCodOper);
+            m_declarados.append(std::move(dd));
         }
 
         const QString sqlArrendamientos = QStringLiteral("SELECT ") + prefijadas(colArrendamiento, QStringLiteral("A"))
@@ -162,14 +188,12 @@ bool CargaDeclarante::booLeer(const QString& p_strNifDec)
             return;
         const int nA = static_cast<int>(colArrendamiento.size());
         for (; !rentas->eof(); rentas->moveNext())
-            m_arrendamientos[entero(leido(rentas->value(nA)))].append(
-                Arrendamiento { entero(leido(rentas->value(nA + 1))), tramo(*rentas, 0, nA) });
+            m_arrendamientos[entero(strValorLeido(rentas->value(nA)))].append(
+                Arrendamiento { entero(strValorLeido(rentas->value(nA + 1))), tramo(*rentas, 0, nA) });
         ok = true;
     });
     if (!ok || trap.failed()) {
-        m_declarados.clear();
-        m_arrendamientos.clear();
-        m_claves.clear();
+        Vaciar();
         return false;
     }
     return true;
@@ -182,10 +206,12 @@ bool CargaDeclarante::booDeclarado(
     clsDeclarado cls;
     // A party without its person row (stored elsewhere than through the program) is left to the
     // one-row load, which fails on it the same way.
-    if (!d.filaPersona)
+    if (!d.booPersona)
         return cls.booBAS_MEM(p_Declarado, p_Declarante, d.strNif, d.strCodRep, d.lngCodOper, true);
-    return cls.booFilas_MEM(p_Declarado, p_Declarante, d.strNif, d.strCodRep, d.lngCodOper, true, *d.filaDeclarado,
-        *d.filaPersona);
+    const gsql::FilaAlmacenada fila(m_filas->row(d.intFila));
+    return cls.booFilas_MEM(p_Declarado, p_Declarante, d.strNif, d.strCodRep, d.lngCodOper, true,
+        fila.first(static_cast<std::size_t>(m_columnasDeclarado)),
+        fila.subspan(static_cast<std::size_t>(m_columnasDeclarado), static_cast<std::size_t>(m_columnasPersona)));
 }
 
 QList<std::int32_t> CargaDeclarante::Arrendamientos(std::int32_t p_lngCodOper) const

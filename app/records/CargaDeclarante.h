@@ -5,6 +5,7 @@
 
 #include "TERCIO_MAIN.h"
 
+#include "DaoDatabase.h"
 #include "core/Collection.h"
 
 #include <QHash>
@@ -17,15 +18,15 @@ namespace tercio {
 class CargaDeclarante {
 public:
     // One declared party as the filer's party list gives it (tax id, representative code,
-    // operation number, name), with the rows of its operation and its person.
+    // operation number, name), with the position of its row among the rows read.
     struct Declarado {
         QString strNif;
         QString strCodRep;
         std::int32_t lngCodOper = 0;
         QString strNombre;
-        kv::CollectionPtr filaDeclarado;
-        // Null when the party has no person row (its one-row load fails too).
-        kv::CollectionPtr filaPersona;
+        int intFila = 0;
+        // False when the party has no person row (its one-row load fails too).
+        bool booPersona = false;
     };
 
     // Reads the filer's parties, ordered by name, representative code and operation number, and
@@ -50,12 +51,17 @@ public:
     bool booExisteClaveOperacion(const gobj::Instancia& p_Declarado) const;
 
 private:
+    void Vaciar();
     // The columns and the table of a one-table record connection, in the connection's order.
     static bool booColumnas(const QString& p_strConexion, const kv::Collection& p_datos, QStringList& p_columnas,
         QString& p_strTabla);
     static QString strClave(const QString& nif, const QString& nifRep, const QString& clave, const QString& tipo,
         const QString& codRep);
 
+    // The parties' rows as stored: the operation's columns, then the person's, then the list's.
+    dao::RecordsetPtr m_filas;
+    int m_columnasDeclarado = 0;
+    int m_columnasPersona = 0;
     QList<Declarado> m_declarados;
     struct Arrendamiento {
         std::int32_t lngCodArren = 0;

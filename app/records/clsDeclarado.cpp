@@ -73,7 +73,7 @@ bool clsDeclarado::booBAS_MEM(const gobj::Instancia& p_Declarado, const gobj::In
 
 bool clsDeclarado::booFilas_MEM(const gobj::Instancia& p_Declarado, const gobj::Instancia& p_Declarante,
     QString p_strNif, QString p_strCodRep, std::int32_t p_lngCodOper, bool p_booNifInterno,
-    const kv::Collection& p_filaDeclarado, const kv::Collection& p_filaPersona)
+    gsql::FilaAlmacenada p_filaDeclarado, gsql::FilaAlmacenada p_filaPersona)
 {
     vb::Trap trap(QStringLiteral("(Declarado) BAS->MEM"));
     kv::Collection datos;

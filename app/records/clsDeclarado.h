@@ -25,11 +25,12 @@ public:
     // internal identifier is moved from NIF to NIF_INTERNO.
     bool booBAS_MEM(const gobj::Instancia& p_Declarado, const gobj::Instancia& p_Declarante, QString p_strNif,
         QString p_strCodRep, std::int32_t p_lngCodOper, bool p_booNifInterno);
-    // The same load from rows already read: the operation row of connection DATOS_DECLARADO and
-    // the person row of DATOS_PERSONA_DECLARADO, each with its columns in the connection's order.
+    // The same load from rows already read: the stored values of the operation row of connection
+    // DATOS_DECLARADO and of the person row of DATOS_PERSONA_DECLARADO, each with its columns in
+    // the connection's order.
     bool booFilas_MEM(const gobj::Instancia& p_Declarado, const gobj::Instancia& p_Declarante, QString p_strNif,
-        QString p_strCodRep, std::int32_t p_lngCodOper, bool p_booNifInterno, const kv::Collection& p_filaDeclarado,
-        const kv::Collection& p_filaPersona);
+        QString p_strCodRep, std::int32_t p_lngCodOper, bool p_booNifInterno, gsql::FilaAlmacenada p_filaDeclarado,
+        gsql::FilaAlmacenada p_filaPersona);
     // Stores the party of p_Datos ("DECLARADO" with its "DECLARANTE"): representative code,
     // operation number and internal identifier when adding, the person row and the operation row,
     // then the party's province or country on its other rows. A duplicate operation shows message

@@ -1,13 +1,16 @@
 // Times the declaration road at 1,000 / 10,000 / 100,000 declared parties of one filer: saving
 // every party through the record class inside one write transaction (as an import runs), then
 // loading, validating and building the filing records of each party and writing the filing data
-// file line by line. Beside each phase, a raw SQLite baseline doing the same work in the same run:
+// file line by line. The parties and their rentals are loaded as the filing run loads them: one
+// query for the filer's parties with their persons and one for their rentals (CargaDeclarante),
+// then each party's instance filled from its rows. Beside each phase, a raw SQLite baseline doing the same work in the same run:
 // two prepared INSERTs per party in one transaction; one sorted read of the joined rows with one
 // formatted 500-character line written per row. The program checks its own output (N saved, N
 // valid, N + 4 lines of 502 bytes: submitter 2, filer 2, one per party; no box) and prints the
 // file's MD5, so that two builds can be compared byte for byte.
 //
 // Usage: bench_records [N ...]   (default 1000 10000 100000; medians of 3 runs below 100,000)
+#include "CargaDeclarante.h"
 #include "CarreteraBench.h"
 #include "EscritorLineas.h"
 #include "TERCIO_MAIN.h"
@@ -164,18 +167,19 @@ int presentar(const QString& ruta, Figures& f)
     clsDeclarante declarante;
     auto dec = kv::Collection::create();
     check(declarante.booBAS_MEM(dec, kNifDec), QStringLiteral("filer loaded"));
-    kv::Collection partes;
-    check(declarante.booObtenerDeclarados(kNifDec, partes), QStringLiteral("parties listed"));
+    CargaDeclarante carga;
+    check(carga.booLeer(kNifDec), QStringLiteral("parties and rentals read"));
+    const QList<CargaDeclarante::Declarado>& partes = carga.Declarados();
     f.load += seconds(t);
 
     t.restart();
     auto otros = instancia(QStringLiteral("OTROS"),
         { { QStringLiteral("TOT_DECLARANTES"), std::int32_t(1) },
-            { QStringLiteral("TOT_DECLARADOS"), std::int32_t(partes.count()) } });
+            { QStringLiteral("TOT_DECLARADOS"), std::int32_t(partes.size()) } });
     check(presentador.booObtenerRegistros(pres, otros, lineas), QStringLiteral("submitter records"));
     auto variables = instancia(QStringLiteral("OTROS"),
         { { QStringLiteral("NUMERO"), QStringLiteral("3470000012345") },
-            { QStringLiteral("NUM_DECLARADOS"), std::int32_t(partes.count()) },
+            { QStringLiteral("NUM_DECLARADOS"), std::int32_t(partes.size()) },
             { QStringLiteral("IMP_OPER_DEC"), kv::Currency() }, { QStringLiteral("NUM_INMUEBLES"), std::int32_t(0) },
             { QStringLiteral("IMP_OPER_ARREN"), kv::Currency() }, { QStringLiteral("IDIOMA"), QStringLiteral("C") },
             { QStringLiteral("MONEDA"), QStringLiteral("E") } });
@@ -187,19 +191,17 @@ int presentar(const QString& ruta, Figures& f)
     f.write += seconds(t);
 
     int validos = 0;
-    for (const kv::Variant& v : partes) {
-        const kv::CollectionPtr fila = v.toObjectAs<kv::Collection>();
+    for (int i = 0; i < partes.size(); ++i) {
         t.restart();
-        clsDeclarado cls;
         auto ddo = kv::Collection::create();
-        check(cls.booBAS_MEM(ddo, dec, fila->text(1), fila->text(2), fila->text(3).toInt(), true),
-            QStringLiteral("party loaded"));
+        check(carga.booDeclarado(i, ddo, dec), QStringLiteral("party loaded"));
         AsignarDatosRepresentante(ddo, QStringLiteral("0"), false, false);
-        kv::Collection rentas;
-        check(cls.booObtenerArrendamientos(fila->text(3).toInt(), rentas), QStringLiteral("rentals listed"));
+        const QList<std::int32_t> rentas = carga.Arrendamientos(partes.at(i).lngCodOper);
+        check(rentas.isEmpty(), QStringLiteral("the parties have no rentals"));
         f.load += seconds(t);
 
         t.restart();
+        clsDeclarado cls;
         QString prop;
         bool soloNif = false;
         std::int32_t mensaje = 0;

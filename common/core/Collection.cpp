@@ -97,6 +97,47 @@ std::size_t indexCapacityFor(std::size_t keys)
     return capacity;
 }
 
+// Item nodes come and go by the thousand (instances, output collections), all of one size: each
+// thread keeps the memory of nodes it freed for its next ones. Builds with the address sanitizer
+// allocate every node on its own, so that a use after free is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kNodosGuardados = 0;
+#else
+constexpr std::size_t kNodosGuardados = 4096;
+#endif
+
+struct NodosLibres {
+    std::vector<void*> libres;
+    ~NodosLibres()
+    {
+        for (void* p : libres)
+            ::operator delete(p);
+    }
+};
+thread_local NodosLibres t_nodos;
+
+void* memoriaNodo(std::size_t size)
+{
+    if (!t_nodos.libres.empty()) {
+        void* p = t_nodos.libres.back();
+        t_nodos.libres.pop_back();
+        return p;
+    }
+    return ::operator new(size);
+}
+
+void liberarNodo(void* p) noexcept
+{
+    if (t_nodos.libres.size() < kNodosGuardados) {
+        try {
+            t_nodos.libres.push_back(p);
+            return;
+        } catch (...) {
+        }
+    }
+    ::operator delete(p);
+}
+
 } // namespace
 
 // A key ready for lookup: its folded form (the key itself when ASCII: folding only lowers its
@@ -130,12 +171,13 @@ struct Collection::Probe {
 Collection::~Collection()
 {
     for (std::size_t i = m_head; i < m_items.size(); ++i)
-        delete m_items[i].node;
+        destroy(m_items[i].node);
 }
 
 void Collection::destroy(Node* node)
 {
-    delete node;
+    node->~Node();
+    liberarNodo(node);
 }
 
 Collection::Node* Collection::findNode(const Probe& probe) const
@@ -263,16 +305,27 @@ void Collection::afterShrink()
 
 void Collection::insertAt(std::size_t index, const Variant& value, const QString& key)
 {
-    std::unique_ptr<Node> node;
+    // A node made and not yet linked goes back when a later step fails.
+    const auto borrar = [this](Node* n) { destroy(n); };
+    std::unique_ptr<Node, decltype(borrar)> node(nullptr, borrar);
+    const auto nuevo = [](const Variant& v, const QString& k, QString&& folded) {
+        void* memoria = memoriaNodo(sizeof(Node));
+        try {
+            return new (memoria) Node{v, k, std::move(folded)};
+        } catch (...) {
+            liberarNodo(memoria);
+            throw;
+        }
+    };
     std::uint32_t hash = 0;
     if (key.isEmpty()) {
-        node.reset(new Node{value, key, {}});
+        node.reset(nuevo(value, key, {}));
     } else {
         Probe probe(key);
         if (findNode(probe))
             throw vb::Error(vb::errDuplicateKey);
         hash = probe.hash;
-        node.reset(new Node{value, key, std::move(probe.folded)});
+        node.reset(nuevo(value, key, std::move(probe.folded)));
         // Grow the index before the item goes in, so that adding to it cannot fail afterwards.
         if (m_slots && (m_keyed + 1) * 4 > (m_mask + 1) * 3)
             buildIndex((m_mask + 1) * 2);

@@ -7,25 +7,41 @@
 
 namespace vb {
 
+namespace {
+
+// The part of a text between its leading and trailing blanks; the text itself (shared, not
+// copied) when it has none.
+QString sinBlancos(const QString& s, bool delante, bool detras)
+{
+    const char16_t* p = QStringView(s).utf16();
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    if (delante)
+        while (b < e && p[b] == u' ')
+            ++b;
+    if (detras)
+        while (e > b && p[e - 1] == u' ')
+            --e;
+    if (b == 0 && e == s.size())
+        return s;
+    return s.mid(b, e - b);
+}
+
+} // namespace
+
 QString LTrim(const QString& s)
 {
-    int b = 0;
-    while (b < s.size() && s.at(b) == QLatin1Char(' '))
-        ++b;
-    return s.mid(b);
+    return sinBlancos(s, true, false);
 }
 
 QString RTrim(const QString& s)
 {
-    int e = s.size();
-    while (e > 0 && s.at(e - 1) == QLatin1Char(' '))
-        --e;
-    return s.left(e);
+    return sinBlancos(s, false, true);
 }
 
 QString Trim(const QString& s)
 {
-    return LTrim(RTrim(s));
+    return sinBlancos(s, true, true);
 }
 
 QString UCase(const QString& s)
@@ -135,6 +151,20 @@ QString Replace(const QString& s, const QString& find, const QString& with)
 
 double Val(const QString& s)
 {
+    // A plain whole number of up to 15 digits, the usual stored text, is exact as a double.
+    {
+        const char16_t* p = QStringView(s).utf16();
+        const qsizetype n = s.size();
+        qsizetype i = n > 0 && (p[0] == u'-' || p[0] == u'+') ? 1 : 0;
+        if (n > i && n - i <= 15) {
+            std::int64_t v = 0;
+            qsizetype k = i;
+            for (; k < n && p[k] >= u'0' && p[k] <= u'9'; ++k)
+                v = v * 10 + (p[k] - u'0');
+            if (k == n)
+                return i == 1 && p[0] == u'-' ? -static_cast<double>(v) : static_cast<double>(v);
+        }
+    }
     QString t;
     t.reserve(s.size());
     for (QChar c : s)

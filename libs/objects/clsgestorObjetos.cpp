@@ -53,6 +53,45 @@ clsDefinicionObjeto& clsgestorObjetos::def(const QString& p_strObjeto) const
     return *d;
 }
 
+EstadoDefinicion clsgestorObjetos::estadoDefinicion(const QString& p_strObjeto) const
+{
+    EstadoDefinicion e;
+    e.m_objetos = m_Objetos;
+    if (!m_Objetos)
+        return e;
+    e.m_revisionObjetos = m_Objetos->revision();
+    // definicion()'s lookup, without its errors: an object it cannot find has no definition.
+    const kv::Variant* item = m_Objetos->find(p_strObjeto);
+    if (!item || !item->isObject())
+        return e;
+    e.m_definicion = item->toObjectAs<clsDefinicionObjeto>();
+    if (!e.m_definicion || !e.m_definicion->Propiedades())
+        return e;
+    e.m_propiedades = e.m_definicion->Propiedades();
+    e.m_revisionPropiedades = e.m_propiedades->revision();
+    e.m_filas.reserve(static_cast<std::size_t>(e.m_propiedades->count()));
+    for (const kv::Variant& v : *e.m_propiedades)
+        if (v.isObject())
+            if (auto fila = v.toObjectAs<kv::Collection>())
+                e.m_filas.emplace_back(fila, fila->revision());
+    return e;
+}
+
+bool EstadoDefinicion::vigente(const clsgestorObjetos& p_Gestor) const
+{
+    if (p_Gestor.Objetos() != m_objetos || (m_objetos && m_objetos->revision() != m_revisionObjetos))
+        return false;
+    if (!m_definicion)
+        return true;
+    if (m_definicion->Propiedades() != m_propiedades
+        || (m_propiedades && m_propiedades->revision() != m_revisionPropiedades))
+        return false;
+    for (const auto& [fila, revision] : m_filas)
+        if (fila->revision() != revision)
+            return false;
+    return true;
+}
+
 template <class T, class Getter>
 T clsgestorObjetos::getter(const QString& p_strObjeto, const QString& title, Getter get, T empty)
 {

@@ -15,6 +15,27 @@
 
 namespace gobj {
 
+class clsgestorObjetos;
+
+// The state of the definitions that a manager's answers about one object's properties come from:
+// the definitions list, the object's definition, its property list and every row of it. A caller
+// that keeps such answers keeps them while the state is current. Holds what it notes, so that no
+// address can come to name another list.
+class EstadoDefinicion {
+public:
+    // Whether the manager's answers about the object are still those of the noted state.
+    bool vigente(const clsgestorObjetos& p_Gestor) const;
+
+private:
+    friend class clsgestorObjetos;
+    kv::CollectionPtr m_objetos;
+    std::uint64_t m_revisionObjetos = 0;
+    DefinicionPtr m_definicion; // null when the object had no definition
+    kv::CollectionPtr m_propiedades;
+    std::uint64_t m_revisionPropiedades = 0;
+    std::vector<std::pair<kv::CollectionPtr, std::uint64_t>> m_filas;
+};
+
 // Members that trap run-time errors show the error's description in an information box titled as
 // the member says and answer the empty value of their type; flag results then answer false.
 class clsgestorObjetos : public kv::Object {
@@ -75,6 +96,12 @@ public:
     // as it was. A stored value moves its property to the end. Always answers false.
     bool AsignarValor(const QString& p_strObjeto, const QString& p_strPropiedad, const kv::Variant& p_valor,
                       const Instancia& p_Objeto);
+    // The same for a caller that has the property's memory type from strTipoMemoria, answered
+    // without error while the definitions are unchanged: the type is not asked again.
+    bool AsignarValor(const QString& p_strObjeto, const QString& p_strPropiedad, const kv::Variant& p_valor,
+                      const Instancia& p_Objeto, const QString& p_strTipoMemoria);
+    // The state the answers about an object's properties come from (no box, never fails).
+    EstadoDefinicion estadoDefinicion(const QString& p_strObjeto) const;
     // Fills an existing collection with the object's properties at their default values.
     bool booCrearObjeto(const QString& p_strObjeto, const Instancia& p_Objeto);
     bool booVacio(const QString& p_strObjeto, const QString& p_strPropiedad, const Instancia& p_Objeto);
@@ -124,6 +151,9 @@ private:
     // Typed read without the always-false result: true when p_valor received the value.
     bool recuperar(const QString& p_strObjeto, const QString& p_strPropiedad, kv::Variant& p_valor,
                    const Instancia& p_Objeto);
+    // AsignarValor's rule; p_tipo is the memory type when the caller has it.
+    void asignar(const QString& p_strObjeto, const QString& p_strPropiedad, const kv::Variant& p_valor,
+                 const Instancia& p_Objeto, const QString* p_tipo);
     template <class T, class Getter>
     T getter(const QString& p_strObjeto, const QString& title, Getter get, T empty = T());
 

@@ -85,16 +85,22 @@ bool clsgestorObjetos::RecuperarValor(const QString& p_strObjeto, const QString&
     return false;
 }
 
-bool clsgestorObjetos::AsignarValor(const QString& p_strObjeto, const QString& p_strPropiedad,
-                                    const kv::Variant& p_valor, const Instancia& p_Objeto)
+void clsgestorObjetos::asignar(const QString& p_strObjeto, const QString& p_strPropiedad,
+                               const kv::Variant& p_valor, const Instancia& p_Objeto, const QString* p_tipo)
 {
     const QString title = QStringLiteral("Asignar Valor");
     vb::Trap trap(title, platform::vbInformation);
     // Every check comes before the item is touched, so a refused value never costs the property.
     trap.step([&] {
         auto& instancia = coleccion(p_Objeto);
+        // A value of the known type goes straight to the move, which fails on a missing item as
+        // the item's lookup would.
+        if (p_tipo && booTipoAdmitido(*p_tipo, p_valor)) {
+            instancia.moveToEnd(p_strPropiedad, p_valor);
+            return;
+        }
         instancia.item(p_strPropiedad);
-        const QString tipo = def(p_strObjeto).strTipoMemoria(p_strPropiedad);
+        const QString tipo = p_tipo ? *p_tipo : def(p_strObjeto).strTipoMemoria(p_strPropiedad);
         if (!booTipoAdmitido(tipo, p_valor)) {
             platform::MsgBox(mensajeTipoVariable(QStringLiteral("asignar a"), p_strPropiedad, p_strObjeto, tipo),
                              platform::vbInformation, title);
@@ -102,6 +108,20 @@ bool clsgestorObjetos::AsignarValor(const QString& p_strObjeto, const QString& p
         }
         instancia.moveToEnd(p_strPropiedad, p_valor);
     });
+}
+
+bool clsgestorObjetos::AsignarValor(const QString& p_strObjeto, const QString& p_strPropiedad,
+                                    const kv::Variant& p_valor, const Instancia& p_Objeto)
+{
+    asignar(p_strObjeto, p_strPropiedad, p_valor, p_Objeto, nullptr);
+    return false;
+}
+
+bool clsgestorObjetos::AsignarValor(const QString& p_strObjeto, const QString& p_strPropiedad,
+                                    const kv::Variant& p_valor, const Instancia& p_Objeto,
+                                    const QString& p_strTipoMemoria)
+{
+    asignar(p_strObjeto, p_strPropiedad, p_valor, p_Objeto, &p_strTipoMemoria);
     return false;
 }
 

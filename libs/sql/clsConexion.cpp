@@ -81,15 +81,32 @@ bool clsConexion::booGenerarCONSULTA(const kv::Collection& valores, const kv::Co
     return m_colTablas->item(1).toObjectAs<clsConexionTabla>()->booGenerarCONSULTA(valores, orden, where, gestor, sql);
 }
 
+namespace {
+
+// The one table a row loads into; null (with the box) for a connection of several tables.
+TablaPtr tablaUnica(const kv::Collection& tablas)
+{
+    if (tablas.count() != 1) {
+        platform::MsgBox(QStringLiteral("Solo pueden efectuarse recuperaciones de datos conexiones con una sola tabla."),
+                         platform::vbInformation, QStringLiteral("Desarrollo"));
+        return nullptr;
+    }
+    return tablas.item(1).toObjectAs<clsConexionTabla>();
+}
+
+} // namespace
+
 bool clsConexion::booBAS_MEM(const kv::Collection& fila, const kv::Collection& destino,
                              gobj::clsgestorObjetos& gestor) const
 {
-    if (m_colTablas->count() != 1) {
-        platform::MsgBox(QStringLiteral("Solo pueden efectuarse recuperaciones de datos conexiones con una sola tabla."),
-                         platform::vbInformation, QStringLiteral("Desarrollo"));
-        return false;
-    }
-    return m_colTablas->item(1).toObjectAs<clsConexionTabla>()->booBAS_MEM(fila, destino, gestor);
+    const TablaPtr tabla = tablaUnica(*m_colTablas);
+    return tabla && tabla->booBAS_MEM(fila, destino, gestor);
+}
+
+bool clsConexion::booBAS_MEM(FilaAlmacenada fila, const kv::Collection& destino, gobj::clsgestorObjetos& gestor) const
+{
+    const TablaPtr tabla = tablaUnica(*m_colTablas);
+    return tabla && tabla->booBAS_MEM(fila, destino, gestor);
 }
 
 void clsConexion::DisenoBaseDatos(kv::Collection& lista, const kv::Collection& externas) const

@@ -31,6 +31,7 @@ public:
     bool booGenerarCONSULTA(const kv::Collection& valores, const kv::Collection& orden, const kv::Collection& where,
                             gobj::clsgestorObjetos& gestor, QString& sql) const;
     bool booBAS_MEM(const kv::Collection& fila, const kv::Collection& destino, gobj::clsgestorObjetos& gestor) const;
+    bool booBAS_MEM(FilaAlmacenada fila, const kv::Collection& destino, gobj::clsgestorObjetos& gestor) const;
     void DisenoBaseDatos(kv::Collection& lista, const kv::Collection& externas) const;
 
 private:

@@ -2,11 +2,14 @@
 #include "clsConexionTabla.h"
 
 #include "SqlNombres.h"
+#include "clsSGBD.h"
 #include "FCC.h"
 #include "clsgestorObjetos.h"
 #include "core/Error.h"
 #include "core/vb.h"
 #include "platform/MsgBox.h"
+
+#include <type_traits>
 
 namespace gsql {
 
@@ -32,6 +35,8 @@ bool clsConexionTabla::booCargarTabla(const QString& conexion, const QString& ta
     t.step([&] {
         m_colCamposTabla->clear();
         m_campos.clear();
+        m_plan.clear();
+        m_planEstados.clear();
         m_strColumnas.clear();
         m_strConexion = conexion;
         m_strNombre = detail::strNormalizado(tabla);
@@ -219,36 +224,188 @@ bool clsConexionTabla::booGenerarCONSULTA(const kv::Collection& valores, const k
     return t.ok();
 }
 
-bool clsConexionTabla::booBAS_MEM(const kv::Collection& fila, const kv::Collection& destino,
-                                  gobj::clsgestorObjetos& gestor) const
+namespace {
+
+// A row of read texts: a column's text is its item's.
+struct FilaTextos {
+    const kv::Collection& fila;
+    QString texto(int i) const { return vb::CStr(fila.item(i)); }
+};
+
+// A row of stored values; a column past its end fails as a row of texts would.
+struct FilaValores {
+    FilaAlmacenada fila;
+    const kv::Variant& valor(int i) const
+    {
+        if (i < 1 || static_cast<std::size_t>(i) > fila.size())
+            throw vb::Error(vb::errSubscript);
+        return fila[static_cast<std::size_t>(i - 1)];
+    }
+};
+
+// Number of characters of a whole number's text.
+int caracteres(std::int32_t n)
+{
+    int c = n < 0 ? 2 : 1;
+    for (std::int64_t v = n < 0 ? -std::int64_t(n) : n; v >= 10; v /= 10)
+        ++c;
+    return c;
+}
+
+// Amounts below this magnitude (in ten-thousandths) are read back from their text exactly.
+constexpr std::int64_t kImporteDirecto = 1'000'000'000'000'000'000LL / 10;
+
+} // namespace
+
+void clsConexionTabla::planAlDia(gobj::clsgestorObjetos& gestor) const
+{
+    bool vigente = m_plan.size() == m_campos.size() && !m_planEstados.empty();
+    for (const auto& [objeto, estado] : m_planEstados)
+        if (!vigente || !estado.vigente(gestor)) {
+            vigente = false;
+            break;
+        }
+    if (vigente)
+        return;
+    m_plan.assign(m_campos.size(), PlanColumna());
+    m_planEstados.clear();
+    for (const CampoPtr& c : m_campos) {
+        bool visto = false;
+        for (const auto& e : m_planEstados)
+            visto = visto || e.first == c->strObjeto();
+        if (!visto)
+            m_planEstados.emplace_back(c->strObjeto(), gestor.estadoDefinicion(c->strObjeto()));
+    }
+}
+
+template <class Fila>
+bool clsConexionTabla::cargarFila(const Fila& fila, const kv::Collection& destino, gobj::clsgestorObjetos& gestor) const
 {
     vb::Trap t(QStringLiteral("BAS->MEM"));
+    planAlDia(gestor);
+    // Read texts convert by the decimal separator in force: an amount's own text uses ",".
+    const bool comaDecimal = fcc::strSeparadorDecimal() == QLatin1String(",");
+    // The columns of one object follow one another: their instance is looked up once.
+    const QString* objetoBuscado = nullptr;
+    kv::CollectionPtr instancia;
     for (int i = 1; i <= m_colCamposTabla->count(); ++i) {
         t.step([&] {
-            const CampoPtr c = campo(i);
-            const QString tipo = gestor.strTipoMemoria(c->strObjeto(), c->strPropiedad());
-            const std::int32_t numero = gestor.lngNumero(c->strObjeto(), c->strPropiedad());
-            const QString texto = vb::CStr(fila.item(i));
-            kv::Variant valor;
-            if (tipo == QLatin1String("CUR")) {
-                valor = fcc::curCurrencyBAS_MEM(texto, numero);
-            } else if (tipo == QLatin1String("LNG")) {
-                valor = fcc::lngLongBAS_MEM(texto, numero);
-            } else if (tipo == QLatin1String("BOO")) {
-                valor = fcc::booBooleanBAS_MEM(texto);
-            } else if (tipo == QLatin1String("STR")) {
-                valor = fcc::strStringBAS_MEM(texto, numero, c->strTipo());
-            } else {
+            const CampoPtr& c = campo(i);
+            PlanColumna& kept = m_plan[static_cast<std::size_t>(i - 1)];
+            PlanColumna pedido;
+            if (!kept.sabido) {
+                pedido.strTipoMemoria = gestor.strTipoMemoria(c->strObjeto(), c->strPropiedad());
+                pedido.numero = gestor.lngNumero(c->strObjeto(), c->strPropiedad());
+                if (pedido.strTipoMemoria == QLatin1String("CUR"))
+                    pedido.tipo = TipoMemoria::CUR;
+                else if (pedido.strTipoMemoria == QLatin1String("LNG"))
+                    pedido.tipo = TipoMemoria::LNG;
+                else if (pedido.strTipoMemoria == QLatin1String("BOO"))
+                    pedido.tipo = TipoMemoria::BOO;
+                else if (pedido.strTipoMemoria == QLatin1String("STR"))
+                    pedido.tipo = TipoMemoria::STR;
+                pedido.fecha = vb::UCase(vb::Trim(c->strTipo())) == QLatin1String("FEC");
+                pedido.sabido = pedido.tipo != TipoMemoria::Otro && pedido.numero != 0;
+                if (pedido.sabido)
+                    kept = pedido;
+            }
+            const PlanColumna& p = kept.sabido ? kept : pedido;
+
+            // The read text of the column and the conversion of its memory type.
+            const auto deTexto = [&](const QString& texto) -> kv::Variant {
+                switch (p.tipo) {
+                case TipoMemoria::CUR: return fcc::curCurrencyBAS_MEM(texto, p.numero);
+                case TipoMemoria::LNG: return fcc::lngLongBAS_MEM(texto, p.numero);
+                case TipoMemoria::BOO: return fcc::booBooleanBAS_MEM(texto);
+                case TipoMemoria::STR: return fcc::strStringBAS_MEM(texto, p.numero, c->strTipo());
+                case TipoMemoria::Otro: break;
+                }
                 platform::MsgBox(QStringLiteral("Error en el tipo de la propiedad '") + c->strPropiedad()
                                      + QStringLiteral("' del objeto '") + c->strObjeto() + QStringLiteral("', el tipo '")
-                                     + tipo + QStringLiteral("' no es tratable."),
+                                     + p.strTipoMemoria + QStringLiteral("' no es tratable."),
                                  platform::vbInformation, QStringLiteral("Gestor de Conexiones SQL"));
-                valor = QString();
+                return QString();
+            };
+            kv::Variant valor;
+            if constexpr (std::is_same_v<Fila, FilaTextos>) {
+                valor = deTexto(fila.texto(i));
+            } else {
+                // A stored value whose read text would convert back to the value itself is taken
+                // as it is: Null, a text that needs no cut, a whole number within the length, an
+                // amount with no more decimals than kept.
+                const kv::Variant& v = fila.valor(i);
+                bool directo = false;
+                if (p.sabido) {
+                    switch (p.tipo) {
+                    case TipoMemoria::STR:
+                        if (p.fecha)
+                            break;
+                        if (v.isNull()) {
+                            valor = QString();
+                            directo = true;
+                        } else if (v.isString()) {
+                            QString texto = vb::Trim(v.toString());
+                            if (p.numero < 1 || texto.size() <= p.numero) {
+                                valor = std::move(texto);
+                                directo = true;
+                            }
+                        }
+                        break;
+                    case TipoMemoria::LNG:
+                        if (v.isNull()) {
+                            valor = std::int32_t(0);
+                            directo = true;
+                        } else if (v.type() == kv::VarType::Long
+                                   && (p.numero < 1 || caracteres(v.toLong()) <= p.numero)) {
+                            valor = v;
+                            directo = true;
+                        }
+                        break;
+                    case TipoMemoria::CUR:
+                        if (v.isNull()) {
+                            valor = kv::Currency();
+                            directo = true;
+                        } else if (v.type() == kv::VarType::Currency && comaDecimal) {
+                            const std::int64_t raw = v.toCurrency().raw();
+                            const int decimales = p.numero < 0 ? 0 : (p.numero > 4 ? 4 : p.numero);
+                            std::int64_t paso = 1;
+                            for (int k = decimales; k < 4; ++k)
+                                paso *= 10;
+                            if (raw % paso == 0 && raw < kImporteDirecto && raw > -kImporteDirecto) {
+                                valor = v;
+                                directo = true;
+                            }
+                        }
+                        break;
+                    default: break;
+                    }
+                }
+                if (!directo)
+                    valor = deTexto(gbd::strValorLeido(v));
             }
-            gestor.AsignarValor(c->strObjeto(), c->strPropiedad(), valor, destino.collection(c->strObjeto()));
+            if (!objetoBuscado || *objetoBuscado != c->strObjeto()) {
+                instancia = destino.collection(c->strObjeto());
+                objetoBuscado = &c->strObjeto();
+            }
+            if (p.sabido)
+                gestor.AsignarValor(c->strObjeto(), c->strPropiedad(), valor, instancia, p.strTipoMemoria);
+            else
+                gestor.AsignarValor(c->strObjeto(), c->strPropiedad(), valor, instancia);
         });
     }
     return t.ok();
+}
+
+bool clsConexionTabla::booBAS_MEM(const kv::Collection& fila, const kv::Collection& destino,
+                                  gobj::clsgestorObjetos& gestor) const
+{
+    return cargarFila(FilaTextos{fila}, destino, gestor);
+}
+
+bool clsConexionTabla::booBAS_MEM(FilaAlmacenada fila, const kv::Collection& destino,
+                                  gobj::clsgestorObjetos& gestor) const
+{
+    return cargarFila(FilaValores{fila}, destino, gestor);
 }
 
 void clsConexionTabla::DisenoBaseDatos(kv::Collection& lista) const

@@ -4,14 +4,16 @@
 #include "clsConexionCampo.h"
 #include "core/Collection.h"
 
+#include "clsgestorObjetos.h"
+
 #include <QString>
+#include <span>
 #include <vector>
 
-namespace gobj {
-class clsgestorObjetos;
-}
-
 namespace gsql {
+
+// One stored row as the storage gives it: its values in column order, Null for an empty column.
+using FilaAlmacenada = std::span<const kv::Variant>;
 
 class clsConexionTabla : public kv::Object {
 public:
@@ -38,6 +40,9 @@ public:
                             gobj::clsgestorObjetos& gestor, QString& sql) const;
     // One stored row (texts in column order) into the instances of the target.
     bool booBAS_MEM(const kv::Collection& fila, const kv::Collection& destino, gobj::clsgestorObjetos& gestor) const;
+    // The same from the stored values themselves: each value loads as its read text would
+    // (gbd::strValorLeido), with no text made where the text would give the value back unchanged.
+    bool booBAS_MEM(FilaAlmacenada fila, const kv::Collection& destino, gobj::clsgestorObjetos& gestor) const;
     // Appends {TABLA, CAMPOS} with bracketed names.
     void DisenoBaseDatos(kv::Collection& lista) const;
 
@@ -52,6 +57,25 @@ private:
     // " WHERE " + the key pairs; a key whose literal is NULL fails with runtime error 5.
     QString wherePorClave(const kv::Collection& valores, gobj::clsgestorObjetos& gestor, bool exigirClave) const;
 
+    // The memory types a load converts to; Otro is any other answer, which the load reports.
+    enum class TipoMemoria { Otro, CUR, LNG, BOO, STR };
+    // What the loads keep of a column while the definitions of its object are unchanged: the
+    // memory type and number of its property, kept only as answers that cannot have come from an
+    // error (a known type, a number other than 0), so an erring property is asked, and shows its
+    // boxes, on every load as before.
+    struct PlanColumna {
+        bool sabido = false;
+        TipoMemoria tipo = TipoMemoria::Otro;
+        QString strTipoMemoria;
+        std::int32_t numero = 0;
+        bool fecha = false; // the column is of kind FEC
+    };
+    // Empties the kept answers when a definition they came from changed.
+    void planAlDia(gobj::clsgestorObjetos& gestor) const;
+    // The rule of both loads: Fila gives a column's text (Collection rows) or its stored value.
+    template <class Fila>
+    bool cargarFila(const Fila& fila, const kv::Collection& destino, gobj::clsgestorObjetos& gestor) const;
+
     kv::CollectionPtr m_colCamposTabla;
     // The columns of m_colCamposTabla in order, and their bracketed names joined by ", ".
     std::vector<CampoPtr> m_campos;
@@ -59,6 +83,9 @@ private:
     QString m_strConexion;
     QString m_strNombre;
     QString m_strNombreSQL;
+    // One entry per column, and the state of each object's definition they were asked in.
+    mutable std::vector<PlanColumna> m_plan;
+    mutable std::vector<std::pair<QString, gobj::EstadoDefinicion>> m_planEstados;
 };
 using TablaPtr = std::shared_ptr<clsConexionTabla>;
 

@@ -131,16 +131,29 @@ void clsGestorConexSQL::DisenoBaseDatos(kv::Collection& p_Lista)
         t.step([&] { m_colConexiones->item(i).toObjectAs<clsConexion>()->DisenoBaseDatos(p_Lista, *m_colTablasExternas); });
 }
 
-bool clsGestorConexSQL::booBAS_MEM(const QString& p_strConexion, const kv::Collection& p_BAS,
-                                   const kv::Collection& p_MEM, gobj::clsgestorObjetos& p_GestorObjetos)
+template <class Fila>
+bool clsGestorConexSQL::cargarFila(const QString& conexion, const Fila& fila, const kv::Collection& destino,
+                                   gobj::clsgestorObjetos& gestor)
 {
     bool ok = false;
     vb::Trap t(QStringLiteral("BAS->MEM"));
     t.step([&] {
-        const ConexionPtr c = m_colConexiones->item(detail::strNormalizado(p_strConexion)).toObjectAs<clsConexion>();
-        ok = c->booBAS_MEM(p_BAS, p_MEM, p_GestorObjetos);
+        const ConexionPtr c = m_colConexiones->item(detail::strNormalizado(conexion)).toObjectAs<clsConexion>();
+        ok = c->booBAS_MEM(fila, destino, gestor);
     });
     return ok;
+}
+
+bool clsGestorConexSQL::booBAS_MEM(const QString& p_strConexion, const kv::Collection& p_BAS,
+                                   const kv::Collection& p_MEM, gobj::clsgestorObjetos& p_GestorObjetos)
+{
+    return cargarFila(p_strConexion, p_BAS, p_MEM, p_GestorObjetos);
+}
+
+bool clsGestorConexSQL::booBAS_MEM(const QString& p_strConexion, FilaAlmacenada p_BAS, const kv::Collection& p_MEM,
+                                   gobj::clsgestorObjetos& p_GestorObjetos)
+{
+    return cargarFila(p_strConexion, p_BAS, p_MEM, p_GestorObjetos);
 }
 
 QString clsGestorConexSQL::strNombreCampoBas(const QString& p_strConexion, const QString& p_strObjeto,

@@ -57,6 +57,9 @@ public:
     // One stored row of a one-table connection into the instances of p_MEM.
     bool booBAS_MEM(const QString& p_strConexion, const kv::Collection& p_BAS, const kv::Collection& p_MEM,
                     gobj::clsgestorObjetos& p_GestorObjetos);
+    // The same from the row's stored values (clsConexionTabla::booBAS_MEM).
+    bool booBAS_MEM(const QString& p_strConexion, FilaAlmacenada p_BAS, const kv::Collection& p_MEM,
+                    gobj::clsgestorObjetos& p_GestorObjetos);
 
     // Column the connection's first table binds to the object and property; "" (silent).
     QString strNombreCampoBas(const QString& p_strConexion, const QString& p_strObjeto, const QString& p_strPropiedad);
@@ -64,6 +67,9 @@ public:
     int lngNumConexiones() const { return m_colConexiones->count(); }
 
 private:
+    template <class Fila>
+    bool cargarFila(const QString& conexion, const Fila& fila, const kv::Collection& destino,
+                    gobj::clsgestorObjetos& gestor);
     bool booGenerarSQLConexion(const QString& conexion, const kv::Collection& datos, gobj::clsgestorObjetos& gestor,
                                kv::Collection& sql, int tipo);
 

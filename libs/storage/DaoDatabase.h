@@ -73,6 +73,9 @@ public:
     // error 3021; unknown field: error 3265.
     const kv::Variant& value(int index) const;
     const kv::Variant& value(const QString& name) const;
+    // Every value of the row at a position (from 0), in field order, for a reader that keeps the
+    // recordset and goes back to its rows; a position outside the rows is error 3021.
+    const std::vector<kv::Variant>& row(int position) const;
 
 private:
     friend class Database;

@@ -72,6 +72,13 @@ const kv::Variant& Recordset::value(const QString& name) const
     return value(fieldIndex(name));
 }
 
+const std::vector<kv::Variant>& Recordset::row(int position) const
+{
+    if (m_closed || position < 0 || position >= recordCount())
+        throw engineError(errNoCurrentRecord);
+    return m_rows[static_cast<std::size_t>(position)];
+}
+
 // ---- QueryDef ----
 
 void QueryDef::setParameter(const QString& name, const kv::Variant& value)

@@ -24,6 +24,11 @@ void empty(kv::Collection& c)
 
 } // namespace
 
+QString strValorLeido(const kv::Variant& valor)
+{
+    return valor.isNull() ? QString() : vb::Trim(dao::textOf(valor));
+}
+
 QString clsSGBD::strListaCampos(kv::Collection& campos)
 {
     QString text;
@@ -66,8 +71,7 @@ bool clsSGBD::booObtenerValores_Extendida(dao::Recordset& rs, kv::Collection& ca
         t.quiet([&] {
             name = campos.text(i);
             if (ok) {
-                const kv::Variant& v = rs.value(name);
-                value = v.isNull() ? QString() : vb::Trim(dao::textOf(v));
+                value = strValorLeido(rs.value(name));
             }
         });
         // After a failure the later fields are no longer read: they come as the empty text.

@@ -9,6 +9,9 @@
 
 namespace gbd {
 
+// A stored value as the row reads give it: "" for Null, else its text without blanks at the ends.
+QString strValorLeido(const kv::Variant& valor);
+
 class clsSGBD {
 public:
     // True when the last failed execution's number is 3022.

@@ -44,10 +44,7 @@ kv::CollectionPtr row(std::initializer_list<std::pair<const char*, const char*>>
 
 QStringList boxLines()
 {
-    QStringList lines;
-    for (const auto& box : kvtest::boxes().boxes())
-        lines << box.title + QLatin1Char('|') + box.text;
-    return lines;
+    return kvtest::boxLines();
 }
 
 } // namespace objtest

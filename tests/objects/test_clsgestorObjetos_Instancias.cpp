@@ -360,3 +360,82 @@ TEST(Instancias, RecordCollections)
     EXPECT_EQ(kvtest::boxes().count(), 2);
     EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Agregar Objetos"));
 }
+
+TEST(Instancias, WriteWithTheTypeKnownActsAsTheWriteThatAsksIt)
+{
+    auto f = objtest::load();
+    auto& g = *f->gestor;
+    const struct {
+        const char* name;
+        const char* objeto;
+        const char* prop;
+        kv::Variant value;
+    } cases[] = {
+        {"a long", "DEFECTOS", "A", std::int32_t(42)},
+        {"an amount", "DEFECTOS", "b", kv::Currency::fromRaw(12345)},
+        {"a flag", "DEFECTOS", "C", false},
+        {"a text", "DEFECTOS", "D", QStringLiteral("O'Neill")},
+        {"the last property", "DEFECTOS", "F", kv::Currency::fromRaw(1)},
+        {"a text for an amount", "DEFECTOS", "B", QStringLiteral("12,5")},
+        {"a property the instance lacks", "DEFECTOS", "NUEVA", QStringLiteral("x")},
+        {"a refused value for a property the instance lacks", "DEFECTOS", "NUEVA", std::int32_t(1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString objeto = QString::fromUtf8(c.objeto);
+        const QString prop = QString::fromUtf8(c.prop);
+        auto pedida = nuevo(g, kDefectos);
+        kvtest::boxes().clear();
+        g.AsignarValor(objeto, prop, c.value, pedida);
+        const QStringList cajasPedida = objtest::boxLines();
+        const QString tipo = g.strTipoMemoria(objeto, prop);
+        auto sabida = nuevo(g, kDefectos);
+        kvtest::boxes().clear();
+        g.AsignarValor(objeto, prop, c.value, sabida, tipo.isEmpty() ? QStringLiteral("STR") : tipo);
+        EXPECT_EQ(objtest::boxLines(), cajasPedida);
+        EXPECT_EQ(keys(*sabida), keys(*pedida));
+        for (int k = 1; k <= pedida->count(); ++k)
+            EXPECT_TRUE(sabida->item(k) == pedida->item(k)) << pedida->keyAt(k).toStdString();
+    }
+    // A missing instance fails the same way.
+    kvtest::boxes().clear();
+    g.AsignarValor(kDefectos, QStringLiteral("A"), std::int32_t(1), nullptr, QStringLiteral("LNG"));
+    EXPECT_EQ(objtest::boxLines(), QStringList{QStringLiteral("Asignar Valor|") + vb::errorDescription(91)});
+}
+
+TEST(Instancias, DefinitionStateFollowsEveryChange)
+{
+    auto f = objtest::load();
+    auto& g = *f->gestor;
+    const auto def = g.Objetos()->item(kDefectos).toObjectAs<gobj::clsDefinicionObjeto>();
+    ASSERT_TRUE(def);
+    const kv::CollectionPtr fila = def->Propiedades()->collection(QStringLiteral("A"));
+
+    gobj::EstadoDefinicion estado = g.estadoDefinicion(kDefectos);
+    EXPECT_TRUE(estado.vigente(g));
+    (void)g.strTipoMemoria(kDefectos, QStringLiteral("A"));
+    EXPECT_TRUE(estado.vigente(g)) << "asking changes nothing";
+
+    fila->set(QStringLiteral("NUM"), QStringLiteral("7"));
+    EXPECT_FALSE(estado.vigente(g)) << "a row's column";
+    estado = g.estadoDefinicion(kDefectos);
+    def->Propiedades()->remove(QStringLiteral("A"));
+    EXPECT_FALSE(estado.vigente(g)) << "the property list";
+    def->Propiedades()->add(fila, QStringLiteral("A"));
+    estado = g.estadoDefinicion(kDefectos);
+    def->setPropiedades(kv::Collection::create());
+    EXPECT_FALSE(estado.vigente(g)) << "the property list replaced";
+    estado = g.estadoDefinicion(kDefectos);
+    g.Objetos()->add(def, QStringLiteral("OTRO"));
+    EXPECT_FALSE(estado.vigente(g)) << "the definitions list";
+
+    // An object without definition stays so while the definitions list is unchanged.
+    gobj::EstadoDefinicion ninguno = g.estadoDefinicion(QStringLiteral("NINGUNO"));
+    EXPECT_TRUE(ninguno.vigente(g));
+    g.setObjetos(kv::Collection::create());
+    EXPECT_FALSE(ninguno.vigente(g)) << "the definitions replaced";
+    // Another manager over the same definitions gives the same answers.
+    gobj::clsgestorObjetos otro;
+    otro.setObjetos(g.Objetos());
+    EXPECT_TRUE(g.estadoDefinicion(kDefectos).vigente(otro));
+}

@@ -24,6 +24,11 @@ Loaded::Loaded(const QString& extraDefinitions)
          && objetos.booCargarGestorObjetos(lectura.Dtb(), QStringLiteral("OBJETOS")) && sql.booCargarConexiones(lectura);
 }
 
+kv::Currency importe(const char* text)
+{
+    return *kv::Currency::parse(QString::fromUtf8(text));
+}
+
 gobj::Instancia instancia(gobj::clsgestorObjetos& objetos, const QString& objeto)
 {
     auto i = kv::Collection::create();

@@ -27,6 +27,12 @@ struct Loaded {
     explicit Loaded(const QString& extraDefinitions = {});
 };
 
+// The object and the connection of the fixture's REGISTRO table.
+inline const QString kReg = QStringLiteral("REG");
+inline const QString kConexionRegistro = QStringLiteral("DATOS_REGISTRO");
+// An amount from its exact text.
+kv::Currency importe(const char* text);
+
 // A fresh instance of an object at its defaults.
 gobj::Instancia instancia(gobj::clsgestorObjetos& objetos, const QString& objeto);
 // Statements of a collection as a list.

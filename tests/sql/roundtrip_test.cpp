@@ -7,13 +7,9 @@ using sqltest::Loaded;
 
 namespace {
 
-const QString kReg = QStringLiteral("REG");
-const QString kConexion = QStringLiteral("DATOS_REGISTRO");
-
-kv::Currency cur(const char* text)
-{
-    return *kv::Currency::parse(QString::fromUtf8(text));
-}
+using sqltest::kReg;
+const QString& kConexion = sqltest::kConexionRegistro;
+const auto cur = sqltest::importe;
 
 struct Valores {
     std::int32_t id;

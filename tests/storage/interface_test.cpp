@@ -394,3 +394,39 @@ TEST(Interfaz, LoadCollectionGivesColumnKeyedRows)
     ASSERT_TRUE(bd.booCargarColeccion(col, QStringLiteral("SELECT NIF FROM PERSONAS ORDER BY NIF"), 2));
     EXPECT_EQ(col.count(), 2);
 }
+
+TEST(Interfaz, KeptRowsByPositionAndTheirReadTexts)
+{
+    kvtest::TempDir dir;
+    const dao::DatabasePtr db = dao::Database::open(makeSampleDatabase(dir), false, true);
+    const dao::RecordsetPtr rs
+        = db->openRecordset(QStringLiteral("SELECT NOMBRE, PROVINCIA_COD, NIF FROM PERSONAS ORDER BY NIF"));
+    ASSERT_EQ(rs->recordCount(), 3);
+    // Each row holds what value() gives on that record, whatever the current record.
+    rs->moveNext();
+    for (int f = rs->recordCount() - 1; f >= 0; --f) {
+        SCOPED_TRACE(f);
+        const std::vector<kv::Variant>& fila = rs->row(f);
+        rs->setAbsolutePosition(f);
+        ASSERT_EQ(static_cast<int>(fila.size()), rs->fieldCount());
+        for (int i = 0; i < rs->fieldCount(); ++i)
+            EXPECT_TRUE(fila[static_cast<std::size_t>(i)] == rs->value(i));
+    }
+    // The texts the row reads give: trimmed, Null as "", numbers in the regional form.
+    EXPECT_EQ(gbd::strValorLeido(rs->row(0)[0]), QStringLiteral("ANA PEREZ"));
+    EXPECT_EQ(gbd::strValorLeido(rs->row(0)[1]), QStringLiteral("48"));
+    EXPECT_EQ(gbd::strValorLeido(rs->row(2)[0]), QString());
+    EXPECT_EQ(gbd::strValorLeido(kv::Currency::fromRaw(1000)), QStringLiteral("0,1"));
+    EXPECT_EQ(gbd::strValorLeido(kv::Variant()), QString());
+    // Outside the rows, and once closed: no current record.
+    for (const int f : { -1, 3 }) {
+        try {
+            (void)rs->row(f);
+            ADD_FAILURE() << "row " << f;
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.number(), dao::errNoCurrentRecord);
+        }
+    }
+    rs->close();
+    EXPECT_THROW((void)rs->row(0), vb::Error);
+}

@@ -30,6 +30,14 @@ platform::MessageBoxRecorder& boxes()
     return *recorderSlot();
 }
 
+QStringList boxLines()
+{
+    QStringList lines;
+    for (const auto& box : boxes().boxes())
+        lines << box.title + QLatin1Char('|') + box.text;
+    return lines;
+}
+
 TempDir::TempDir()
 {
     m_dir.setAutoRemove(true);

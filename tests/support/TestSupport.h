@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -12,6 +13,8 @@ namespace kvtest {
 
 // The recorder that answers every box of the running test (fresh for each test).
 platform::MessageBoxRecorder& boxes();
+// The boxes recorded so far as "title|text" lines, to compare a sequence at once.
+QStringList boxLines();
 
 // A temporary folder removed after the test.
 class TempDir {

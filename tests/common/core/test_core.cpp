@@ -5,6 +5,7 @@
 #include "core/cp1252.h"
 #include "core/vb.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <QList>
@@ -300,11 +301,24 @@ TEST(VbText, TrimMidInStrVal)
     struct Case {
         const char* in;
         double out;
-    } vals[] = {{"  12 34abc", 1234}, {"-1.5e2", -150}, {"1,5", 1}, {"&H1F", 31}, {"abc", 0}, {".5", 0.5}, {"", 0}};
+    } vals[] = {{"  12 34abc", 1234}, {"-1.5e2", -150}, {"1,5", 1}, {"&H1F", 31}, {"abc", 0}, {".5", 0.5}, {"", 0},
+        {"007", 7}, {"+5", 5}, {"-", 0}, {"+", 0}, {"123456789012345", 123456789012345.0},
+        {"-123456789012345", -123456789012345.0}, {"1234567890123456789", 1234567890123456789.0}, {"12 ", 12},
+        {"1\n2", 12}, {"٣", 0}};
     for (const auto& c : vals) {
         SCOPED_TRACE(c.in);
         EXPECT_DOUBLE_EQ(vb::Val(QString::fromUtf8(c.in)), c.out);
     }
+    // A negative zero keeps its sign, as the number's text reads.
+    EXPECT_TRUE(std::signbit(vb::Val(QStringLiteral("-0"))));
+    EXPECT_FALSE(std::signbit(vb::Val(QStringLiteral("0"))));
+    // Trimming only blanks, at either end or both; a text without them comes back shared.
+    EXPECT_EQ(vb::LTrim(QStringLiteral("  a  ")), QStringLiteral("a  "));
+    EXPECT_EQ(vb::RTrim(QStringLiteral("  a  ")), QStringLiteral("  a"));
+    EXPECT_EQ(vb::Trim(QStringLiteral("    ")), QString());
+    EXPECT_EQ(vb::Trim(QString()), QString());
+    const QString sin = QStringLiteral("sin blancos").toUpper();
+    EXPECT_EQ(vb::Trim(sin).constData(), sin.constData());
 }
 
 TEST(VbNumbers, ConversionsRoundHalfToEvenAndFormat)
