@@ -106,10 +106,17 @@ constexpr std::size_t kNodosGuardados = 0;
 constexpr std::size_t kNodosGuardados = 4096;
 #endif
 
+// Collections held by globals are destroyed after the thread's own objects: once the list is gone
+// nodes come from and go to the allocator directly. The state is a plain value, still readable then.
+enum class EstadoNodos : unsigned char { SinCrear, Vivo, Destruido };
+thread_local EstadoNodos t_estadoNodos = EstadoNodos::SinCrear;
+
 struct NodosLibres {
     std::vector<void*> libres;
+    NodosLibres() { t_estadoNodos = EstadoNodos::Vivo; }
     ~NodosLibres()
     {
+        t_estadoNodos = EstadoNodos::Destruido;
         for (void* p : libres)
             ::operator delete(p);
     }
@@ -118,7 +125,7 @@ thread_local NodosLibres t_nodos;
 
 void* memoriaNodo(std::size_t size)
 {
-    if (!t_nodos.libres.empty()) {
+    if (t_estadoNodos != EstadoNodos::Destruido && !t_nodos.libres.empty()) {
         void* p = t_nodos.libres.back();
         t_nodos.libres.pop_back();
         return p;
@@ -128,7 +135,7 @@ void* memoriaNodo(std::size_t size)
 
 void liberarNodo(void* p) noexcept
 {
-    if (t_nodos.libres.size() < kNodosGuardados) {
+    if (kNodosGuardados > 0 && t_estadoNodos != EstadoNodos::Destruido && t_nodos.libres.size() < kNodosGuardados) {
         try {
             t_nodos.libres.push_back(p);
             return;
