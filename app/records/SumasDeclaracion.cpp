@@ -49,6 +49,12 @@ kv::CollectionPtr filas(const QString& sql)
 // First column of the first row: error 9 when the query gave no row.
 QString primerValor(const kv::CollectionPtr& rows) { return rows->collection(1)->text(1); }
 
+// A value as the storage's row reads give it: Null as the empty text, else its text trimmed.
+QString textoLeido(const kv::Variant& v)
+{
+    return v.isNull() ? QString() : vb::Trim(dao::textOf(v));
+}
+
 // First column of the first row of a query with bound values, as filas() and primerValor() give
 // it: the storage's own box when the query fails, then error 9; the value as trimmed text, Null
 // as the empty text; no statement gives no row. The text is the same for every value, so its
@@ -62,8 +68,26 @@ QString primerValor(const QString& sql, const dao::Parameters& valores)
     (void)gbd::clsSGBD().booConsulta(db, sql, rs, valores);
     if (!rs || rs->eof())
         throw vb::Error(vb::errSubscript);
-    const kv::Variant& v = rs->value(0);
-    return v.isNull() ? QString() : vb::Trim(dao::textOf(v));
+    return textoLeido(rs->value(0));
+}
+
+// The first two columns of the first row of a query with bound values, as primerValor() reads
+// them, run without any box: false when it could not run or gave no row, for the caller to run its
+// own statement as usual.
+bool booDosValores(const QString& sql, const dao::Parameters& valores, QString& primero, QString& segundo)
+{
+    if (!gobjBDEscritura || !gobjBDEscritura->Dtb())
+        return false;
+    try {
+        const dao::RecordsetPtr rs = gobjBDEscritura->Dtb()->openRecordset(sql, valores);
+        if (!rs || rs->eof())
+            return false;
+        primero = textoLeido(rs->value(0));
+        segundo = textoLeido(rs->value(1));
+        return true;
+    } catch (const vb::Error&) {
+        return false;
+    }
 }
 
 // The runtime's conversion of a number text with the regional settings ("," before the
@@ -123,6 +147,7 @@ QString donde(
     std::initializer_list<std::pair<QString, QString>> condiciones, dao::Parameters* valores = nullptr)
 {
     QString sql;
+    sql.reserve(64 * static_cast<qsizetype>(condiciones.size()));
     for (const auto& [columna, value] : condiciones)
         sql += (sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + igual(columna, value, valores);
     return sql;
@@ -159,6 +184,20 @@ bool distintos(const kv::Variant& a, const kv::Variant& b)
         return curValor(a) != curValor(b);
     throw vb::Error(vb::errTypeMismatch);
 }
+
+// Condition of the operation total over the values read; with valores, the values are bound.
+QString dondeTotal(const QString& nifDec, const QString& nif, const QString& codRep, const QString& clave,
+    std::int32_t codOper, bool soloEsta, dao::Parameters* valores)
+{
+    QString sql = donde({ { QStringLiteral("NIF_DEC"), nifDec }, { QStringLiteral("NIF"), nif },
+                            { QStringLiteral("COD_REP"), codRep }, { QStringLiteral("CLAVE_OPER"), clave } },
+        valores);
+    if (codOper != 0)
+        sql += condicionOperacion(codOper, soloEsta, valores);
+    return sql;
+}
+
+const QString kSelectTotal = QStringLiteral("SELECT SUM(IMPORTE_OPER) FROM DECLARADO");
 
 } // namespace
 
@@ -239,7 +278,7 @@ kv::Currency curValorMaximo(
 }
 
 kv::Currency curTotalOperacion(const kv::CollectionPtr& p_Declarado, const kv::CollectionPtr& p_Declarante,
-    std::int32_t p_lngCodOper, bool p_booSoloEstaOperacion)
+    std::int32_t p_lngCodOper, bool p_booSoloEstaOperacion, const TotalOperacionAnticipado* p_Anticipado)
 {
     kv::Currency total;
     vb::Trap trap(QStringLiteral("Total Operacion"));
@@ -248,14 +287,18 @@ kv::Currency curTotalOperacion(const kv::CollectionPtr& p_Declarado, const kv::C
         const QString codRep = registro::strLeer(kDeclarado, QStringLiteral("COD_REP"), p_Declarado);
         const QString clave = registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), p_Declarado);
         const QString nifDec = registro::strLeer(kDeclarante, QStringLiteral("NIF"), p_Declarante);
-        dao::Parameters valores;
-        QString sql = QStringLiteral("SELECT SUM(IMPORTE_OPER) FROM DECLARADO")
-            + donde({ { QStringLiteral("NIF_DEC"), nifDec }, { QStringLiteral("NIF"), nif },
-                        { QStringLiteral("COD_REP"), codRep }, { QStringLiteral("CLAVE_OPER"), clave } },
-                &valores);
-        if (p_lngCodOper != 0)
-            sql += condicionOperacion(p_lngCodOper, p_booSoloEstaOperacion, &valores);
-        const QString suma = primerValor(sql, valores);
+        QString suma;
+        if (p_Anticipado && p_Anticipado->booTomado && p_Anticipado->lngCodOper == p_lngCodOper
+            && p_Anticipado->booSoloEstaOperacion == p_booSoloEstaOperacion && p_Anticipado->strNif == nif
+            && p_Anticipado->strCodRep == codRep && p_Anticipado->strClave == clave
+            && p_Anticipado->strNifDec == nifDec) {
+            suma = p_Anticipado->strSuma;
+        } else {
+            dao::Parameters valores;
+            const QString sql
+                = kSelectTotal + dondeTotal(nifDec, nif, codRep, clave, p_lngCodOper, p_booSoloEstaOperacion, &valores);
+            suma = primerValor(sql, valores);
+        }
         if (!suma.isEmpty())
             total = fcc::curCurrencyBAS_MEM(suma, 6);
     });
@@ -287,14 +330,21 @@ kv::CollectionPtr ColCodOperClaveTOperacion(const kv::CollectionPtr& p_Declarado
 }
 
 bool booExisteClaveOperacion(const kv::CollectionPtr& p_Declarado, const kv::CollectionPtr& p_Declarante,
-    std::int32_t p_lngCodOper, bool p_booSoloEstaOperacion, std::int32_t& p_lngNumero, bool p_booAlta)
+    std::int32_t p_lngCodOper, bool p_booSoloEstaOperacion, std::int32_t& p_lngNumero, bool p_booAlta,
+    TotalOperacionAnticipado* p_Anticipado)
 {
     bool existe = false;
     vb::Trap trap(QStringLiteral("Existe clave Operacion"));
     QString sql;
     dao::Parameters valores;
+    // With the total asked for: the count and the total in one statement.
+    QString sqlConTotal;
+    dao::Parameters valoresConTotal;
+    if (p_Anticipado)
+        *p_Anticipado = TotalOperacionAnticipado();
     trap.step([&] {
-        QString nif = registro::strLeer(kDeclarado, QStringLiteral("NIF"), p_Declarado);
+        const QString nifLeido = registro::strLeer(kDeclarado, QStringLiteral("NIF"), p_Declarado);
+        QString nif = nifLeido;
         if (vb::Trim(nif).isEmpty())
             nif = registro::strLeer(kDeclarado, QStringLiteral("NIF_INTERNO"), p_Declarado);
         const QString nifRep = registro::strLeer(kDeclarado, QStringLiteral("NIF_REP"), p_Declarado);
@@ -311,10 +361,27 @@ bool booExisteClaveOperacion(const kv::CollectionPtr& p_Declarado, const kv::Col
         const bool sinCondicion = p_lngCodOper == 0 || (p_lngCodOper == 1 && p_booAlta);
         if (!sinCondicion)
             sql += condicionOperacion(p_lngCodOper, p_booSoloEstaOperacion, &valores);
+        if (p_Anticipado) {
+            TotalOperacionAnticipado& a = *p_Anticipado;
+            a.strNifDec = nifDec;
+            a.strNif = nifLeido;
+            a.strCodRep = codRep;
+            a.strClave = clave;
+            a.lngCodOper = p_lngCodOper;
+            a.booSoloEstaOperacion = p_booSoloEstaOperacion;
+            valoresConTotal = valores;
+            sqlConTotal = QStringLiteral("SELECT (") + sql + QStringLiteral("), (") + kSelectTotal
+                + dondeTotal(nifDec, nifLeido, codRep, clave, p_lngCodOper, p_booSoloEstaOperacion, &valoresConTotal)
+                + QLatin1Char(')');
+        }
     });
     p_lngNumero = 0;
     trap.step([&] {
-        const QString cuenta = primerValor(sql, valores);
+        QString cuenta;
+        if (!sqlConTotal.isEmpty() && booDosValores(sqlConTotal, valoresConTotal, cuenta, p_Anticipado->strSuma))
+            p_Anticipado->booTomado = true;
+        else
+            cuenta = primerValor(sql, valores);
         if (cuenta.isEmpty())
             return;
         const std::int32_t n = vb::CLng(curTexto(cuenta).toDouble());
