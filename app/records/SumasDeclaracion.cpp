@@ -128,42 +128,64 @@ kv::Currency curValor(const kv::Variant& v)
 
 QString texto(const QString& value) { return dao::quoteText(value); }
 
-// Equality of a text column with a value. The record classes store an empty text as Null, so an
-// empty value also matches Null (a party declared without representative has no NIF_REP). With
-// valores the value is bound ("?") instead of written into the text.
-QString igual(const QString& columna, const QString& value, dao::Parameters* valores = nullptr)
+// Appends the equality of a text column with a value. The record classes store an empty text as
+// Null, so an empty value also matches Null (a party declared without representative has no
+// NIF_REP). With valores the value is bound ("?") instead of written into the text.
+void agregarIgual(QString& sql, const QString& columna, const QString& value, dao::Parameters* valores)
 {
-    if (value.isEmpty())
-        return QStringLiteral("(") + columna + QStringLiteral(" = '' OR ") + columna + QStringLiteral(" IS NULL)");
-    if (!valores)
-        return columna + QStringLiteral(" = ") + texto(value);
+    if (value.isEmpty()) {
+        sql += QLatin1Char('(');
+        sql += columna;
+        sql += QLatin1String(" = '' OR ");
+        sql += columna;
+        sql += QLatin1String(" IS NULL)");
+        return;
+    }
+    sql += columna;
+    if (!valores) {
+        sql += QLatin1String(" = ");
+        sql += texto(value);
+        return;
+    }
     valores->append({ QString(), value });
-    return columna + QStringLiteral(" = ?");
+    sql += QLatin1String(" = ?");
 }
 
-// " WHERE a = 'x' AND b = 'y' ..." over pairs of (column, value), in the order given; with
-// valores, " WHERE a = ? AND ..." and the values bound in that order.
-QString donde(
-    std::initializer_list<std::pair<QString, QString>> condiciones, dao::Parameters* valores = nullptr)
+// Appends " WHERE a = 'x' AND b = 'y' ..." over pairs of (column, value), in the order given;
+// with valores, " WHERE a = ? AND ..." and the values bound in that order.
+void agregarDonde(QString& sql, std::initializer_list<std::pair<QString, QString>> condiciones,
+    dao::Parameters* valores = nullptr)
 {
-    QString sql;
-    sql.reserve(64 * static_cast<qsizetype>(condiciones.size()));
-    for (const auto& [columna, value] : condiciones)
-        sql += (sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + igual(columna, value, valores);
-    return sql;
+    bool primera = true;
+    for (const auto& [columna, value] : condiciones) {
+        sql += primera ? QLatin1String(" WHERE ") : QLatin1String(" AND ");
+        primera = false;
+        agregarIgual(sql, columna, value, valores);
+    }
 }
 
 QString numero(std::int32_t value) { return QString::number(value); }
 
-// " AND COD_OPER <> n" (other operations) or " AND COD_OPER = n" (this one alone); with valores,
-// n is bound.
-QString condicionOperacion(std::int32_t codOper, bool soloEsta, dao::Parameters* valores = nullptr)
+// Appends " AND COD_OPER <> n" (other operations) or " AND COD_OPER = n" (this one alone); with
+// valores, n is bound.
+void agregarCondicionOperacion(QString& sql, std::int32_t codOper, bool soloEsta, dao::Parameters* valores = nullptr)
 {
-    const QString condicion = soloEsta ? QStringLiteral(" AND COD_OPER = ") : QStringLiteral(" AND COD_OPER <> ");
-    if (!valores)
-        return condicion + numero(codOper);
+    sql += soloEsta ? QLatin1String(" AND COD_OPER = ") : QLatin1String(" AND COD_OPER <> ");
+    if (!valores) {
+        sql += numero(codOper);
+        return;
+    }
     valores->append({ QString(), kv::Variant(codOper) });
-    return condicion + QLatin1Char('?');
+    sql += QLatin1Char('?');
+}
+
+// A statement's text: the few that are built per record are built in one buffer.
+QString textoSql(QLatin1String inicio)
+{
+    QString sql;
+    sql.reserve(480);
+    sql += inicio;
+    return sql;
 }
 
 // Values compared as the runtime's "<>" does: texts exactly, numbers and flags by value, a text
@@ -186,18 +208,18 @@ bool distintos(const kv::Variant& a, const kv::Variant& b)
 }
 
 // Condition of the operation total over the values read; with valores, the values are bound.
-QString dondeTotal(const QString& nifDec, const QString& nif, const QString& codRep, const QString& clave,
-    std::int32_t codOper, bool soloEsta, dao::Parameters* valores)
+void agregarDondeTotal(QString& sql, const QString& nifDec, const QString& nif, const QString& codRep,
+    const QString& clave, std::int32_t codOper, bool soloEsta, dao::Parameters* valores)
 {
-    QString sql = donde({ { QStringLiteral("NIF_DEC"), nifDec }, { QStringLiteral("NIF"), nif },
-                            { QStringLiteral("COD_REP"), codRep }, { QStringLiteral("CLAVE_OPER"), clave } },
+    agregarDonde(sql,
+        { { QStringLiteral("NIF_DEC"), nifDec }, { QStringLiteral("NIF"), nif }, { QStringLiteral("COD_REP"), codRep },
+            { QStringLiteral("CLAVE_OPER"), clave } },
         valores);
     if (codOper != 0)
-        sql += condicionOperacion(codOper, soloEsta, valores);
-    return sql;
+        agregarCondicionOperacion(sql, codOper, soloEsta, valores);
 }
 
-const QString kSelectTotal = QStringLiteral("SELECT SUM(IMPORTE_OPER) FROM DECLARADO");
+constexpr QLatin1String kSelectTotal("SELECT SUM(IMPORTE_OPER) FROM DECLARADO");
 
 } // namespace
 
@@ -295,8 +317,8 @@ kv::Currency curTotalOperacion(const kv::CollectionPtr& p_Declarado, const kv::C
             suma = p_Anticipado->strSuma;
         } else {
             dao::Parameters valores;
-            const QString sql
-                = kSelectTotal + dondeTotal(nifDec, nif, codRep, clave, p_lngCodOper, p_booSoloEstaOperacion, &valores);
+            QString sql = textoSql(kSelectTotal);
+            agregarDondeTotal(sql, nifDec, nif, codRep, clave, p_lngCodOper, p_booSoloEstaOperacion, &valores);
             suma = primerValor(sql, valores);
         }
         if (!suma.isEmpty())
@@ -316,12 +338,13 @@ kv::CollectionPtr ColCodOperClaveTOperacion(const kv::CollectionPtr& p_Declarado
         const QString clave = registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), p_Declarado);
         const QString tipo = registro::strLeer(kDeclarado, QStringLiteral("TIPO_OPER"), p_Declarado);
         const QString nifDec = registro::strLeer(kDeclarante, QStringLiteral("NIF"), p_Declarante);
-        QString sql = QStringLiteral("SELECT COD_OPER FROM DECLARADO")
-            + donde({ { QStringLiteral("NIF_DEC"), nifDec }, { QStringLiteral("NIF"), nif },
+        QString sql = textoSql(QLatin1String("SELECT COD_OPER FROM DECLARADO"));
+        agregarDonde(sql,
+            { { QStringLiteral("NIF_DEC"), nifDec }, { QStringLiteral("NIF"), nif },
                 { QStringLiteral("CLAVE_OPER"), clave }, { QStringLiteral("TIPO_OPER"), tipo },
                 { QStringLiteral("COD_REP"), codRep } });
         if (p_lngCodOper != 0)
-            sql += condicionOperacion(p_lngCodOper, p_booSoloEstaOperacion);
+            agregarCondicionOperacion(sql, p_lngCodOper, p_booSoloEstaOperacion);
         auto rows = kv::Collection::create();
         if (kun::booConsultaBaseDatos(almacen().Dtb(), *rows, sql, 125))
             resultado = rows;
@@ -352,15 +375,17 @@ bool booExisteClaveOperacion(const kv::CollectionPtr& p_Declarado, const kv::Col
         const QString clave = registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), p_Declarado);
         const QString tipo = registro::strLeer(kDeclarado, QStringLiteral("TIPO_OPER"), p_Declarado);
         const QString nifDec = registro::strLeer(kDeclarante, QStringLiteral("NIF"), p_Declarante);
-        sql = QStringLiteral("SELECT COUNT(*) FROM DECLARADO")
-            + donde({ { QStringLiteral("NIF_DEC"), nifDec }, { QStringLiteral("NIF"), nif },
+        valores.reserve(11);
+        sql = textoSql(QLatin1String("SELECT COUNT(*) FROM DECLARADO"));
+        agregarDonde(sql,
+            { { QStringLiteral("NIF_DEC"), nifDec }, { QStringLiteral("NIF"), nif },
                 { QStringLiteral("NIF_REP"), nifRep }, { QStringLiteral("CLAVE_OPER"), clave },
-                        { QStringLiteral("TIPO_OPER"), tipo }, { QStringLiteral("COD_REP"), codRep } },
-                &valores);
+                { QStringLiteral("TIPO_OPER"), tipo }, { QStringLiteral("COD_REP"), codRep } },
+            &valores);
         // A new record still holds the default number 1: it is not yet one of the stored rows.
         const bool sinCondicion = p_lngCodOper == 0 || (p_lngCodOper == 1 && p_booAlta);
         if (!sinCondicion)
-            sql += condicionOperacion(p_lngCodOper, p_booSoloEstaOperacion, &valores);
+            agregarCondicionOperacion(sql, p_lngCodOper, p_booSoloEstaOperacion, &valores);
         if (p_Anticipado) {
             TotalOperacionAnticipado& a = *p_Anticipado;
             a.strNifDec = nifDec;
@@ -370,9 +395,13 @@ bool booExisteClaveOperacion(const kv::CollectionPtr& p_Declarado, const kv::Col
             a.lngCodOper = p_lngCodOper;
             a.booSoloEstaOperacion = p_booSoloEstaOperacion;
             valoresConTotal = valores;
-            sqlConTotal = QStringLiteral("SELECT (") + sql + QStringLiteral("), (") + kSelectTotal
-                + dondeTotal(nifDec, nifLeido, codRep, clave, p_lngCodOper, p_booSoloEstaOperacion, &valoresConTotal)
-                + QLatin1Char(')');
+            sqlConTotal = textoSql(QLatin1String("SELECT ("));
+            sqlConTotal += sql;
+            sqlConTotal += QLatin1String("), (");
+            sqlConTotal += kSelectTotal;
+            agregarDondeTotal(
+                sqlConTotal, nifDec, nifLeido, codRep, clave, p_lngCodOper, p_booSoloEstaOperacion, &valoresConTotal);
+            sqlConTotal += QLatin1Char(')');
         }
     });
     p_lngNumero = 0;
