@@ -1,6 +1,8 @@
 // A filer's declared parties and rentals in one query each.
 #include "CargaDeclarante.h"
 
+#include "GestorObjetosGOBJ.h"
+
 #include "RegistroComun.h"
 #include "clsArrendamiento.h"
 #include "clsDeclarado.h"
@@ -212,14 +214,24 @@ bool CargaDeclarante::booExisteClaveOperacion(const gobj::Instancia& p_Declarado
     vb::Trap trap(QStringLiteral("Existe clave Operacion"));
     trap.step([&] {
         using declarado::kDeclarado;
-        QString nif = registro::strLeer(kDeclarado, QStringLiteral("NIF"), p_Declarado);
+        // The reads of registro::strLeer and lngLeer, through a binding to the same manager.
+        if (!gobjGestorObjetos)
+            throw vb::Error(vb::errObjectNotSet);
+        if (!m_lecturas || m_lecturas->gestor() != gobjGestorObjetos)
+            m_lecturas = std::make_shared<gesval::GestorObjetosGOBJ>(gobjGestorObjetos);
+        const auto texto = [&](const QString& propiedad) {
+            kv::Variant v { QString() };
+            m_lecturas->RecuperarValor(kDeclarado, propiedad, v, p_Declarado);
+            return v.isString() ? v.toString() : QString();
+        };
+        QString nif = texto(QStringLiteral("NIF"));
         if (vb::Trim(nif).isEmpty())
-            nif = registro::strLeer(kDeclarado, QStringLiteral("NIF_INTERNO"), p_Declarado);
-        const QString clave = strClave(nif, registro::strLeer(kDeclarado, QStringLiteral("NIF_REP"), p_Declarado),
-            registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), p_Declarado),
-            registro::strLeer(kDeclarado, QStringLiteral("TIPO_OPER"), p_Declarado),
-            registro::strLeer(kDeclarado, QStringLiteral("COD_REP"), p_Declarado));
-        const std::int32_t codOper = registro::lngLeer(kDeclarado, QStringLiteral("COD_OPER"), p_Declarado);
+            nif = texto(QStringLiteral("NIF_INTERNO"));
+        const QString clave = strClave(nif, texto(QStringLiteral("NIF_REP")), texto(QStringLiteral("CLAVE_OPER")),
+            texto(QStringLiteral("TIPO_OPER")), texto(QStringLiteral("COD_REP")));
+        kv::Variant numero { std::int32_t(0) };
+        m_lecturas->RecuperarValor(kDeclarado, QStringLiteral("COD_OPER"), numero, p_Declarado);
+        const std::int32_t codOper = numero.toLong();
         const auto it = m_claves.constFind(clave);
         if (it == m_claves.constEnd())
             return;

@@ -11,6 +11,11 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <memory>
+
+namespace gesval {
+class GestorObjetosGOBJ;
+}
 
 namespace tercio {
 
@@ -64,6 +69,9 @@ private:
     QHash<std::int32_t, QList<Arrendamiento>> m_arrendamientos;
     // Operation numbers by duplicate key.
     QHash<QString, QList<std::int32_t>> m_claves;
+    // The duplicate-key test's reads: the object manager's typed reads, answered from its kept
+    // property list where the manager would show no message.
+    mutable std::shared_ptr<gesval::GestorObjetosGOBJ> m_lecturas;
 };
 
 } // namespace tercio
