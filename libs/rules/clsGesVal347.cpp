@@ -133,6 +133,22 @@ bool tieneCaracterDeControl(const QString& texto)
     return false;
 }
 
+bool soloDigitos(const QString& texto)
+{
+    for (const QChar c : texto)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+bool soloCeros(const QString& texto)
+{
+    for (const QChar c : texto)
+        if (c != QLatin1Char('0'))
+            return false;
+    return true;
+}
+
 bool esNumerico(const QString& texto)
 {
     const QString t = vb::Trim(texto);

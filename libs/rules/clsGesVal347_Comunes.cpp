@@ -7,8 +7,6 @@
 #include "clsValNIF.h"
 #include "core/vb.h"
 
-#include <algorithm>
-
 namespace gesval {
 
 using detail::contarPalabras;
@@ -43,8 +41,7 @@ bool clsGesVal347::booValidarCamposObligatorios(const QString& objeto, const kv:
         // A party's province or country code of zeros is as good as none.
         if (declarado && propiedad == QLatin1String("PROVINCIA_PAIS_COD")) {
             const QString valor = leerTexto(objeto, propiedad, registro);
-            // Only ASCII digits, of value 0: nothing but "0" characters.
-            if (std::all_of(valor.cbegin(), valor.cend(), [](QChar c) { return c == QLatin1Char('0'); })) {
+            if (detail::soloCeros(valor)) {
                 Agregar(trap, errores, 1, objeto, propiedad);
                 return;
             }
