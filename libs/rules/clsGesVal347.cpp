@@ -183,7 +183,7 @@ int contarPalabras(const QString& texto)
 {
     // The parts DescomponerCadena would put in a collection, counted.
     static const QString blanco = QStringLiteral(" ");
-    return static_cast<int>(kun::lstDescomponerCadena(vb::Trim(texto), blanco, 0, true).size());
+    return kun::lngContarPartes(vb::Trim(texto), blanco, true);
 }
 
 kv::Collection& fila(const kv::CollectionPtr& lista, const QString& clave)

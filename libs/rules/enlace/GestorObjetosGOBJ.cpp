@@ -19,6 +19,13 @@ const kv::Collection* coleccionDe(const kv::Variant* v)
 
 bool esTexto(const kv::Variant* v) { return v && v->isString(); }
 
+// A value of one of the four memory types, of that type.
+bool valorDeSuTipo(const QString& tipo, const kv::Variant& v)
+{
+    return (tipo == QLatin1String("CUR") || tipo == QLatin1String("LNG") || tipo == QLatin1String("STR"))
+        && gobj::booTipoAdmitido(tipo, v);
+}
+
 } // namespace
 
 bool GestorObjetosGOBJ::vigente(const Lista& l) const
@@ -121,8 +128,16 @@ bool GestorObjetosGOBJ::booErrorDatoObligatorio(const QString& objeto, const QSt
                                                 const kv::CollectionPtr& instancia)
 {
     // With the mandatory flag known, what is left of the manager's test is its empty test.
-    if (const Propiedad* p = this->propiedad(objeto, propiedad))
-        return p->obligatorio && m_gestor->booVacio(objeto, propiedad, instancia);
+    if (const Propiedad* p = this->propiedad(objeto, propiedad)) {
+        if (!p->obligatorio)
+            return false;
+        // A stored value of the property's own type is tested as the manager's empty test would
+        // test it, without a message to show; anything else goes to that test.
+        if (instancia && p->tipoMemoria != QLatin1String("BOO"))
+            if (const kv::Variant* v = instancia->find(propiedad); v && valorDeSuTipo(p->tipoMemoria, *v))
+                return gobj::booValorVacio(p->tipoMemoria, *v);
+        return m_gestor->booVacio(objeto, propiedad, instancia);
+    }
     return m_gestor->booErrorDatoObligatorio(objeto, propiedad, instancia);
 }
 

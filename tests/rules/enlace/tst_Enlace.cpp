@@ -334,6 +334,36 @@ TEST_F(ListaPropiedadesTest, CamposObligatoriosConYSinLista)
     comparar();
 }
 
+TEST_F(ListaPropiedadesTest, VacioDeCadaValorGuardadoComoElGestor)
+{
+    // Mandatory properties of every memory type, each holding values of its own type and of
+    // the others (stored past the typed write), blank or not.
+    const char* propiedades[] = {"NOMBRE", "IMPORTE_OPER", "EJ_DEVENGO", "TIPO_OPER"};
+    for (const char* p : propiedades)
+        fila("DECLARADO", p)->set(QStringLiteral("OBLIGATORIO"), QStringLiteral("S"));
+    fila("DECLARADO", "TIPO_OPER")->set(QStringLiteral("TIPO"), QStringLiteral("BOO"));
+    const kv::Variant valores[] = {QString(), QStringLiteral("   "), QStringLiteral(" a "), QStringLiteral("0"),
+                                   kv::Currency(), eur("0.01"), eur("-3"), std::int32_t(0), std::int32_t(-7),
+                                   false, true, kv::Variant()};
+    const auto comparar = [&] {
+        for (const char* p : propiedades)
+            for (const kv::Variant& v : valores) {
+                SCOPED_TRACE(qPrintable(vb::CStr(v)));
+                auto i = instancia("DECLARADO", {});
+                // A property of unknown type is not created with the instance.
+                if (i->find(QString::fromLatin1(p)))
+                    i->set(QString::fromLatin1(p), v);
+                else
+                    i->add(v, QString::fromLatin1(p));
+                obligatorioIgual("DECLARADO", p, i);
+            }
+    };
+    comparar();
+    // An unknown memory type: the manager's box either way.
+    fila("DECLARADO", "EJ_DEVENGO")->set(QStringLiteral("TIPO"), QStringLiteral("XYZ"));
+    comparar();
+}
+
 } // namespace
 
 namespace {
