@@ -334,6 +334,28 @@ TEST_F(ListaPropiedadesTest, CamposObligatoriosConYSinLista)
     comparar();
 }
 
+TEST_F(ListaPropiedadesTest, NombresDistintosEnLaMismaMemoria)
+{
+    // Names asked of the binding one after the other over one buffer (two of the same length):
+    // each is answered as the manager answers the name in a text of its own.
+    auto declarado = instancia("DECLARADO", {{"NIF", "12345678Z"}, {"NOMBRE", "PEREZ LOPEZ ANA"}});
+    auto vacio = instancia("DECLARADO", {});
+    char16_t memoria[16] = {};
+    const QString objeto = QStringLiteral("DECLARADO");
+    for (const char* nombre : {"NIF", "NOMBRE", "CLAVE_OPER", "EJ_DEVENGO", "INEXISTENTE", "CLAVE_OPER", "NOMBRE"}) {
+        SCOPED_TRACE(nombre);
+        const QString propio = QString::fromLatin1(nombre);
+        std::copy(propio.utf16(), propio.utf16() + propio.size(), memoria);
+        const QString enMemoria = QString::fromRawData(reinterpret_cast<const QChar*>(memoria), propio.size());
+        EXPECT_EQ(efecto([&](kv::Variant& v) { return enlace.RecuperarValor(objeto, enMemoria, v, declarado); },
+                      QString()),
+                  efecto([&](kv::Variant& v) { return objetos->RecuperarValor(objeto, propio, v, declarado); },
+                      QString()));
+        EXPECT_EQ(efecto([&](kv::Variant&) { return enlace.booErrorDatoObligatorio(objeto, enMemoria, vacio); }),
+                  efecto([&](kv::Variant&) { return objetos->booErrorDatoObligatorio(objeto, propio, vacio); }));
+    }
+}
+
 TEST_F(ListaPropiedadesTest, VacioDeCadaValorGuardadoComoElGestor)
 {
     // Mandatory properties of every memory type, each holding values of its own type and of
