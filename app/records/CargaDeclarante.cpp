@@ -1,6 +1,8 @@
 // A filer's declared parties and rentals in one query each.
 #include "CargaDeclarante.h"
 
+#include "GestorObjetosGOBJ.h"
+
 #include "RegistroComun.h"
 #include "clsArrendamiento.h"
 #include "clsDeclarado.h"
@@ -75,16 +77,72 @@ bool CargaDeclarante::booColumnas(
     return !p_columnas.isEmpty() && !p_strTabla.isEmpty();
 }
 
+namespace {
+
+// The key's separator and its letters as the key holds them: the columns compare without regard
+// to the case of ASCII letters (COLLATE NOCASE).
+constexpr char16_t kSeparadorClave = 0x1f;
+inline char16_t enClave(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c; }
+
+// FNV-1a over the key's characters.
+constexpr std::size_t kHashInicial = 14695981039346656037ull;
+inline std::size_t mezclar(std::size_t h, char16_t c) { return (h ^ c) * 1099511628211ull; }
+
+} // namespace
+
 QString CargaDeclarante::strClave(
     const QString& nif, const QString& nifRep, const QString& clave, const QString& tipo, const QString& codRep)
 {
-    // The columns compare without regard to the case of ASCII letters (COLLATE NOCASE).
-    const QChar sep(0x1f);
+    const QChar sep(kSeparadorClave);
     QString k = nif + sep + nifRep + sep + clave + sep + tipo + sep + codRep;
     for (QChar& c : k)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 'a' + 'A');
+        c = QChar(enClave(c.unicode()));
     return k;
+}
+
+std::size_t CargaDeclarante::ClavesOperacion::Hash::operator()(const QString& clave) const
+{
+    std::size_t h = kHashInicial;
+    for (const QChar c : clave)
+        h = mezclar(h, enClave(c.unicode()));
+    return h;
+}
+
+std::size_t CargaDeclarante::ClavesOperacion::Hash::operator()(const Valores& valores) const
+{
+    std::size_t h = kHashInicial;
+    for (std::size_t i = 0; i < valores.size(); ++i) {
+        if (i > 0)
+            h = mezclar(h, kSeparadorClave);
+        for (const QChar c : valores[i])
+            h = mezclar(h, enClave(c.unicode()));
+    }
+    return h;
+}
+
+bool CargaDeclarante::ClavesOperacion::Igual::operator()(const Valores& valores, const QString& clave) const
+{
+    // strClave(valores) == clave, character by character.
+    qsizetype largo = static_cast<qsizetype>(valores.size()) - 1;
+    for (const QString& v : valores)
+        largo += v.size();
+    if (largo != clave.size())
+        return false;
+    const QChar* k = clave.constData();
+    for (std::size_t i = 0; i < valores.size(); ++i) {
+        if (i > 0 && (k++)->unicode() != kSeparadorClave)
+            return false;
+        for (const QChar c : valores[i])
+            if ((k++)->unicode() != enClave(c.unicode()))
+                return false;
+    }
+    return true;
+}
+
+const QList<std::int32_t>* CargaDeclarante::ClavesOperacion::buscar(const Valores& p_valores) const
+{
+    const auto it = m_mapa.find(p_valores);
+    return it == m_mapa.end() ? nullptr : &it->second;
 }
 
 void CargaDeclarante::Vaciar()
@@ -238,18 +296,28 @@ bool CargaDeclarante::booExisteClaveOperacion(const gobj::Instancia& p_Declarado
     vb::Trap trap(QStringLiteral("Existe clave Operacion"));
     trap.step([&] {
         using declarado::kDeclarado;
-        QString nif = registro::strLeer(kDeclarado, QStringLiteral("NIF"), p_Declarado);
+        // The reads of registro::strLeer and lngLeer, through a binding to the same manager.
+        if (!gobjGestorObjetos)
+            throw vb::Error(vb::errObjectNotSet);
+        if (!m_lecturas || m_lecturas->gestor() != gobjGestorObjetos)
+            m_lecturas = std::make_shared<gesval::GestorObjetosGOBJ>(gobjGestorObjetos);
+        const auto texto = [&](const QString& propiedad) {
+            kv::Variant v { QString() };
+            m_lecturas->RecuperarValor(kDeclarado, propiedad, v, p_Declarado);
+            return v.isString() ? v.toString() : QString();
+        };
+        QString nif = texto(QStringLiteral("NIF"));
         if (vb::Trim(nif).isEmpty())
-            nif = registro::strLeer(kDeclarado, QStringLiteral("NIF_INTERNO"), p_Declarado);
-        const QString clave = strClave(nif, registro::strLeer(kDeclarado, QStringLiteral("NIF_REP"), p_Declarado),
-            registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), p_Declarado),
-            registro::strLeer(kDeclarado, QStringLiteral("TIPO_OPER"), p_Declarado),
-            registro::strLeer(kDeclarado, QStringLiteral("COD_REP"), p_Declarado));
-        const std::int32_t codOper = registro::lngLeer(kDeclarado, QStringLiteral("COD_OPER"), p_Declarado);
-        const auto it = m_claves.constFind(clave);
-        if (it == m_claves.constEnd())
+            nif = texto(QStringLiteral("NIF_INTERNO"));
+        const ClavesOperacion::Valores clave = ClavesOperacion::valores(nif, texto(QStringLiteral("NIF_REP")),
+            texto(QStringLiteral("CLAVE_OPER")), texto(QStringLiteral("TIPO_OPER")), texto(QStringLiteral("COD_REP")));
+        kv::Variant numero { std::int32_t(0) };
+        m_lecturas->RecuperarValor(kDeclarado, QStringLiteral("COD_OPER"), numero, p_Declarado);
+        const std::int32_t codOper = numero.toLong();
+        const QList<std::int32_t>* otras = m_claves.buscar(clave);
+        if (!otras)
             return;
-        for (const std::int32_t otra : *it)
+        for (const std::int32_t otra : *otras)
             if (codOper == 0 || otra != codOper) {
                 existe = true;
                 return;

@@ -12,6 +12,13 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <memory>
+#include <array>
+#include <unordered_map>
+
+namespace gesval {
+class GestorObjetosGOBJ;
+}
 
 namespace tercio {
 
@@ -68,8 +75,41 @@ private:
         kv::CollectionPtr fila;
     };
     QHash<std::int32_t, QList<Arrendamiento>> m_arrendamientos;
-    // Operation numbers by duplicate key.
-    QHash<QString, QList<std::int32_t>> m_claves;
+    // Operation numbers by duplicate key (the text strClave builds), found as well from the five
+    // values of a key without building its text.
+    class ClavesOperacion {
+    public:
+        using Valores = std::array<QString, 5>;
+        static Valores valores(const QString& nif, const QString& nifRep, const QString& clave, const QString& tipo,
+            const QString& codRep)
+        {
+            return {nif, nifRep, clave, tipo, codRep};
+        }
+        QList<std::int32_t>& operator[](const QString& p_strClave) { return m_mapa[p_strClave]; }
+        // The numbers under the key strClave builds from the values; nullptr when there are none.
+        const QList<std::int32_t>* buscar(const Valores& p_valores) const;
+        void clear() { m_mapa.clear(); }
+
+    private:
+        // Hash and equality of a key's text and of its values, the same for a text and the values
+        // it is built from.
+        struct Hash {
+            using is_transparent = void;
+            std::size_t operator()(const QString& clave) const;
+            std::size_t operator()(const Valores& valores) const;
+        };
+        struct Igual {
+            using is_transparent = void;
+            bool operator()(const QString& a, const QString& b) const { return a == b; }
+            bool operator()(const Valores& valores, const QString& clave) const;
+            bool operator()(const QString& clave, const Valores& valores) const { return (*this)(valores, clave); }
+        };
+        std::unordered_map<QString, QList<std::int32_t>, Hash, Igual> m_mapa;
+    };
+    ClavesOperacion m_claves;
+    // The duplicate-key test's reads: the object manager's typed reads, answered from its kept
+    // property list where the manager would show no message.
+    mutable std::shared_ptr<gesval::GestorObjetosGOBJ> m_lecturas;
 };
 
 } // namespace tercio

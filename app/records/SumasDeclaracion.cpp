@@ -49,6 +49,12 @@ kv::CollectionPtr filas(const QString& sql)
 // First column of the first row: error 9 when the query gave no row.
 QString primerValor(const kv::CollectionPtr& rows) { return rows->collection(1)->text(1); }
 
+// A value as the storage's row reads give it: Null as the empty text, else its text trimmed.
+QString textoLeido(const kv::Variant& v)
+{
+    return v.isNull() ? QString() : vb::Trim(dao::textOf(v));
+}
+
 // First column of the first row of a query with bound values, as filas() and primerValor() give
 // it: the storage's own box when the query fails, then error 9; the value as trimmed text, Null
 // as the empty text; no statement gives no row. The text is the same for every value, so its
@@ -62,8 +68,26 @@ QString primerValor(const QString& sql, const dao::Parameters& valores)
     (void)gbd::clsSGBD().booConsulta(db, sql, rs, valores);
     if (!rs || rs->eof())
         throw vb::Error(vb::errSubscript);
-    const kv::Variant& v = rs->value(0);
-    return v.isNull() ? QString() : vb::Trim(dao::textOf(v));
+    return textoLeido(rs->value(0));
+}
+
+// The first two columns of the first row of a query with bound values, as primerValor() reads
+// them, run without any box: false when it could not run or gave no row, for the caller to run its
+// own statement as usual.
+bool booDosValores(const QString& sql, const dao::Parameters& valores, QString& primero, QString& segundo)
+{
+    if (!gobjBDEscritura || !gobjBDEscritura->Dtb())
+        return false;
+    try {
+        const dao::RecordsetPtr rs = gobjBDEscritura->Dtb()->openRecordset(sql, valores);
+        if (!rs || rs->eof())
+            return false;
+        primero = textoLeido(rs->value(0));
+        segundo = textoLeido(rs->value(1));
+        return true;
+    } catch (const vb::Error&) {
+        return false;
+    }
 }
 
 // The runtime's conversion of a number text with the regional settings ("," before the
@@ -104,41 +128,64 @@ kv::Currency curValor(const kv::Variant& v)
 
 QString texto(const QString& value) { return dao::quoteText(value); }
 
-// Equality of a text column with a value. The record classes store an empty text as Null, so an
-// empty value also matches Null (a party declared without representative has no NIF_REP). With
-// valores the value is bound ("?") instead of written into the text.
-QString igual(const QString& columna, const QString& value, dao::Parameters* valores = nullptr)
+// Appends the equality of a text column with a value. The record classes store an empty text as
+// Null, so an empty value also matches Null (a party declared without representative has no
+// NIF_REP). With valores the value is bound ("?") instead of written into the text.
+void agregarIgual(QString& sql, const QString& columna, const QString& value, dao::Parameters* valores)
 {
-    if (value.isEmpty())
-        return QStringLiteral("(") + columna + QStringLiteral(" = '' OR ") + columna + QStringLiteral(" IS NULL)");
-    if (!valores)
-        return columna + QStringLiteral(" = ") + texto(value);
+    if (value.isEmpty()) {
+        sql += QLatin1Char('(');
+        sql += columna;
+        sql += QLatin1String(" = '' OR ");
+        sql += columna;
+        sql += QLatin1String(" IS NULL)");
+        return;
+    }
+    sql += columna;
+    if (!valores) {
+        sql += QLatin1String(" = ");
+        sql += texto(value);
+        return;
+    }
     valores->append({ QString(), value });
-    return columna + QStringLiteral(" = ?");
+    sql += QLatin1String(" = ?");
 }
 
-// " WHERE a = 'x' AND b = 'y' ..." over pairs of (column, value), in the order given; with
-// valores, " WHERE a = ? AND ..." and the values bound in that order.
-QString donde(
-    std::initializer_list<std::pair<QString, QString>> condiciones, dao::Parameters* valores = nullptr)
+// Appends " WHERE a = 'x' AND b = 'y' ..." over pairs of (column, value), in the order given;
+// with valores, " WHERE a = ? AND ..." and the values bound in that order.
+void agregarDonde(QString& sql, std::initializer_list<std::pair<QString, QString>> condiciones,
+    dao::Parameters* valores = nullptr)
 {
-    QString sql;
-    for (const auto& [columna, value] : condiciones)
-        sql += (sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + igual(columna, value, valores);
-    return sql;
+    bool primera = true;
+    for (const auto& [columna, value] : condiciones) {
+        sql += primera ? QLatin1String(" WHERE ") : QLatin1String(" AND ");
+        primera = false;
+        agregarIgual(sql, columna, value, valores);
+    }
 }
 
 QString numero(std::int32_t value) { return QString::number(value); }
 
-// " AND COD_OPER <> n" (other operations) or " AND COD_OPER = n" (this one alone); with valores,
-// n is bound.
-QString condicionOperacion(std::int32_t codOper, bool soloEsta, dao::Parameters* valores = nullptr)
+// Appends " AND COD_OPER <> n" (other operations) or " AND COD_OPER = n" (this one alone); with
+// valores, n is bound.
+void agregarCondicionOperacion(QString& sql, std::int32_t codOper, bool soloEsta, dao::Parameters* valores = nullptr)
 {
-    const QString condicion = soloEsta ? QStringLiteral(" AND COD_OPER = ") : QStringLiteral(" AND COD_OPER <> ");
-    if (!valores)
-        return condicion + numero(codOper);
+    sql += soloEsta ? QLatin1String(" AND COD_OPER = ") : QLatin1String(" AND COD_OPER <> ");
+    if (!valores) {
+        sql += numero(codOper);
+        return;
+    }
     valores->append({ QString(), kv::Variant(codOper) });
-    return condicion + QLatin1Char('?');
+    sql += QLatin1Char('?');
+}
+
+// A statement's text: the few that are built per record are built in one buffer.
+QString textoSql(QLatin1String inicio)
+{
+    QString sql;
+    sql.reserve(480);
+    sql += inicio;
+    return sql;
 }
 
 // Values compared as the runtime's "<>" does: texts exactly, numbers and flags by value, a text
@@ -159,6 +206,20 @@ bool distintos(const kv::Variant& a, const kv::Variant& b)
         return curValor(a) != curValor(b);
     throw vb::Error(vb::errTypeMismatch);
 }
+
+// Condition of the operation total over the values read; with valores, the values are bound.
+void agregarDondeTotal(QString& sql, const QString& nifDec, const QString& nif, const QString& codRep,
+    const QString& clave, std::int32_t codOper, bool soloEsta, dao::Parameters* valores)
+{
+    agregarDonde(sql,
+        { { QStringLiteral("NIF_DEC"), nifDec }, { QStringLiteral("NIF"), nif }, { QStringLiteral("COD_REP"), codRep },
+            { QStringLiteral("CLAVE_OPER"), clave } },
+        valores);
+    if (codOper != 0)
+        agregarCondicionOperacion(sql, codOper, soloEsta, valores);
+}
+
+constexpr QLatin1String kSelectTotal("SELECT SUM(IMPORTE_OPER) FROM DECLARADO");
 
 } // namespace
 
@@ -239,7 +300,7 @@ kv::Currency curValorMaximo(
 }
 
 kv::Currency curTotalOperacion(const kv::CollectionPtr& p_Declarado, const kv::CollectionPtr& p_Declarante,
-    std::int32_t p_lngCodOper, bool p_booSoloEstaOperacion)
+    std::int32_t p_lngCodOper, bool p_booSoloEstaOperacion, const TotalOperacionAnticipado* p_Anticipado)
 {
     kv::Currency total;
     vb::Trap trap(QStringLiteral("Total Operacion"));
@@ -248,14 +309,18 @@ kv::Currency curTotalOperacion(const kv::CollectionPtr& p_Declarado, const kv::C
         const QString codRep = registro::strLeer(kDeclarado, QStringLiteral("COD_REP"), p_Declarado);
         const QString clave = registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), p_Declarado);
         const QString nifDec = registro::strLeer(kDeclarante, QStringLiteral("NIF"), p_Declarante);
-        dao::Parameters valores;
-        QString sql = QStringLiteral("SELECT SUM(IMPORTE_OPER) FROM DECLARADO")
-            + donde({ { QStringLiteral("NIF_DEC"), nifDec }, { QStringLiteral("NIF"), nif },
-                        { QStringLiteral("COD_REP"), codRep }, { QStringLiteral("CLAVE_OPER"), clave } },
-                &valores);
-        if (p_lngCodOper != 0)
-            sql += condicionOperacion(p_lngCodOper, p_booSoloEstaOperacion, &valores);
-        const QString suma = primerValor(sql, valores);
+        QString suma;
+        if (p_Anticipado && p_Anticipado->booTomado && p_Anticipado->lngCodOper == p_lngCodOper
+            && p_Anticipado->booSoloEstaOperacion == p_booSoloEstaOperacion && p_Anticipado->strNif == nif
+            && p_Anticipado->strCodRep == codRep && p_Anticipado->strClave == clave
+            && p_Anticipado->strNifDec == nifDec) {
+            suma = p_Anticipado->strSuma;
+        } else {
+            dao::Parameters valores;
+            QString sql = textoSql(kSelectTotal);
+            agregarDondeTotal(sql, nifDec, nif, codRep, clave, p_lngCodOper, p_booSoloEstaOperacion, &valores);
+            suma = primerValor(sql, valores);
+        }
         if (!suma.isEmpty())
             total = fcc::curCurrencyBAS_MEM(suma, 6);
     });
@@ -273,12 +338,13 @@ kv::CollectionPtr ColCodOperClaveTOperacion(const kv::CollectionPtr& p_Declarado
         const QString clave = registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), p_Declarado);
         const QString tipo = registro::strLeer(kDeclarado, QStringLiteral("TIPO_OPER"), p_Declarado);
         const QString nifDec = registro::strLeer(kDeclarante, QStringLiteral("NIF"), p_Declarante);
-        QString sql = QStringLiteral("SELECT COD_OPER FROM DECLARADO")
-            + donde({ { QStringLiteral("NIF_DEC"), nifDec }, { QStringLiteral("NIF"), nif },
+        QString sql = textoSql(QLatin1String("SELECT COD_OPER FROM DECLARADO"));
+        agregarDonde(sql,
+            { { QStringLiteral("NIF_DEC"), nifDec }, { QStringLiteral("NIF"), nif },
                 { QStringLiteral("CLAVE_OPER"), clave }, { QStringLiteral("TIPO_OPER"), tipo },
                 { QStringLiteral("COD_REP"), codRep } });
         if (p_lngCodOper != 0)
-            sql += condicionOperacion(p_lngCodOper, p_booSoloEstaOperacion);
+            agregarCondicionOperacion(sql, p_lngCodOper, p_booSoloEstaOperacion);
         auto rows = kv::Collection::create();
         if (kun::booConsultaBaseDatos(almacen().Dtb(), *rows, sql, 125))
             resultado = rows;
@@ -287,14 +353,21 @@ kv::CollectionPtr ColCodOperClaveTOperacion(const kv::CollectionPtr& p_Declarado
 }
 
 bool booExisteClaveOperacion(const kv::CollectionPtr& p_Declarado, const kv::CollectionPtr& p_Declarante,
-    std::int32_t p_lngCodOper, bool p_booSoloEstaOperacion, std::int32_t& p_lngNumero, bool p_booAlta)
+    std::int32_t p_lngCodOper, bool p_booSoloEstaOperacion, std::int32_t& p_lngNumero, bool p_booAlta,
+    TotalOperacionAnticipado* p_Anticipado)
 {
     bool existe = false;
     vb::Trap trap(QStringLiteral("Existe clave Operacion"));
     QString sql;
     dao::Parameters valores;
+    // With the total asked for: the count and the total in one statement.
+    QString sqlConTotal;
+    dao::Parameters valoresConTotal;
+    if (p_Anticipado)
+        *p_Anticipado = TotalOperacionAnticipado();
     trap.step([&] {
-        QString nif = registro::strLeer(kDeclarado, QStringLiteral("NIF"), p_Declarado);
+        const QString nifLeido = registro::strLeer(kDeclarado, QStringLiteral("NIF"), p_Declarado);
+        QString nif = nifLeido;
         if (vb::Trim(nif).isEmpty())
             nif = registro::strLeer(kDeclarado, QStringLiteral("NIF_INTERNO"), p_Declarado);
         const QString nifRep = registro::strLeer(kDeclarado, QStringLiteral("NIF_REP"), p_Declarado);
@@ -302,19 +375,42 @@ bool booExisteClaveOperacion(const kv::CollectionPtr& p_Declarado, const kv::Col
         const QString clave = registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), p_Declarado);
         const QString tipo = registro::strLeer(kDeclarado, QStringLiteral("TIPO_OPER"), p_Declarado);
         const QString nifDec = registro::strLeer(kDeclarante, QStringLiteral("NIF"), p_Declarante);
-        sql = QStringLiteral("SELECT COUNT(*) FROM DECLARADO")
-            + donde({ { QStringLiteral("NIF_DEC"), nifDec }, { QStringLiteral("NIF"), nif },
+        valores.reserve(11);
+        sql = textoSql(QLatin1String("SELECT COUNT(*) FROM DECLARADO"));
+        agregarDonde(sql,
+            { { QStringLiteral("NIF_DEC"), nifDec }, { QStringLiteral("NIF"), nif },
                 { QStringLiteral("NIF_REP"), nifRep }, { QStringLiteral("CLAVE_OPER"), clave },
-                        { QStringLiteral("TIPO_OPER"), tipo }, { QStringLiteral("COD_REP"), codRep } },
-                &valores);
+                { QStringLiteral("TIPO_OPER"), tipo }, { QStringLiteral("COD_REP"), codRep } },
+            &valores);
         // A new record still holds the default number 1: it is not yet one of the stored rows.
         const bool sinCondicion = p_lngCodOper == 0 || (p_lngCodOper == 1 && p_booAlta);
         if (!sinCondicion)
-            sql += condicionOperacion(p_lngCodOper, p_booSoloEstaOperacion, &valores);
+            agregarCondicionOperacion(sql, p_lngCodOper, p_booSoloEstaOperacion, &valores);
+        if (p_Anticipado) {
+            TotalOperacionAnticipado& a = *p_Anticipado;
+            a.strNifDec = nifDec;
+            a.strNif = nifLeido;
+            a.strCodRep = codRep;
+            a.strClave = clave;
+            a.lngCodOper = p_lngCodOper;
+            a.booSoloEstaOperacion = p_booSoloEstaOperacion;
+            valoresConTotal = valores;
+            sqlConTotal = textoSql(QLatin1String("SELECT ("));
+            sqlConTotal += sql;
+            sqlConTotal += QLatin1String("), (");
+            sqlConTotal += kSelectTotal;
+            agregarDondeTotal(
+                sqlConTotal, nifDec, nifLeido, codRep, clave, p_lngCodOper, p_booSoloEstaOperacion, &valoresConTotal);
+            sqlConTotal += QLatin1Char(')');
+        }
     });
     p_lngNumero = 0;
     trap.step([&] {
-        const QString cuenta = primerValor(sql, valores);
+        QString cuenta;
+        if (!sqlConTotal.isEmpty() && booDosValores(sqlConTotal, valoresConTotal, cuenta, p_Anticipado->strSuma))
+            p_Anticipado->booTomado = true;
+        else
+            cuenta = primerValor(sql, valores);
         if (cuenta.isEmpty())
             return;
         const std::int32_t n = vb::CLng(curTexto(cuenta).toDouble());

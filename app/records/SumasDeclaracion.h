@@ -29,10 +29,22 @@ bool booModificacion(
 kv::Currency curValorMaximo(
     const kv::CollectionPtr& p_Declarado, bool p_booNuevoArrendamiento, const kv::CollectionPtr& p_Arrendamiento);
 
+// The operation total of a party taken by the duplicate-key test in the same statement, with the
+// values it was asked for; a validation that asks both saves a statement with it.
+struct TotalOperacionAnticipado {
+    bool booTomado = false;
+    QString strNifDec, strNif, strCodRep, strClave;
+    std::int32_t lngCodOper = 0;
+    bool booSoloEstaOperacion = false;
+    // The sum as the query gives it: trimmed text, "" for no rows.
+    QString strSuma;
+};
+
 // Total declared by the filer for the party, representative code and operation key: other
-// operations than p_lngCodOper (all when it is 0), or that operation alone with the flag.
+// operations than p_lngCodOper (all when it is 0), or that operation alone with the flag. With
+// p_Anticipado taken for the same values, its sum is used instead of running the query again.
 kv::Currency curTotalOperacion(const kv::CollectionPtr& p_Declarado, const kv::CollectionPtr& p_Declarante,
-    std::int32_t p_lngCodOper, bool p_booSoloEstaOperacion);
+    std::int32_t p_lngCodOper, bool p_booSoloEstaOperacion, const TotalOperacionAnticipado* p_Anticipado = nullptr);
 
 // Rows {COD_OPER} (at most 125) of the operations that share the party's key; null when the query
 // failed (its own box has been shown).
@@ -41,9 +53,12 @@ kv::CollectionPtr ColCodOperClaveTOperacion(const kv::CollectionPtr& p_Declarado
 
 // Duplicate-key test of an operation: true when other operations of the filer have the same party
 // (or internal identifier), representative, key, type and representative code; p_lngNumero
-// receives their count (0 when none).
+// receives their count (0 when none). With p_Anticipado, the operation total of the party for the
+// same code and flag is taken in the same statement; when that statement cannot run, the count
+// runs alone as without it and the total is not taken.
 bool booExisteClaveOperacion(const kv::CollectionPtr& p_Declarado, const kv::CollectionPtr& p_Declarante,
-    std::int32_t p_lngCodOper, bool p_booSoloEstaOperacion, std::int32_t& p_lngNumero, bool p_booAlta);
+    std::int32_t p_lngCodOper, bool p_booSoloEstaOperacion, std::int32_t& p_lngNumero, bool p_booAlta,
+    TotalOperacionAnticipado* p_Anticipado = nullptr);
 
 // Does the filer have declared parties? False also when the query failed.
 bool booTieneDeclarados(const QString& p_strNifDec);

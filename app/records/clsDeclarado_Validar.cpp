@@ -52,9 +52,12 @@ bool clsDeclarado::booValidar(kv::Collection& p_Datos, QString& p_strProp, bool&
     gesval::ListaErroresGERR errores(lista);
 
     bool pasa = false;
+    // The operation total asked for below comes with the duplicate-key count, in one statement.
+    TotalOperacionAnticipado anticipado;
     trap.step([&] {
         std::int32_t repetidas = 0;
-        const bool existe = booExisteClaveOperacion(declarado, declarante, codOper, false, repetidas, p_booAlta);
+        const bool existe
+            = booExisteClaveOperacion(declarado, declarante, codOper, false, repetidas, p_booAlta, &anticipado);
         pasa = gobjGestorValidaciones->booValidarDeclarado(
             declarado, declarante, existe, p_strIdioma, intAppRevision, errores, p_booAlta);
     });
@@ -85,7 +88,7 @@ bool clsDeclarado::booValidar(kv::Collection& p_Datos, QString& p_strProp, bool&
         trap.step([&] {
             const QString clave
                 = vb::UCase(vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), declarado)));
-            const kv::Currency total = curTotalOperacion(declarado, declarante, codOper, false);
+            const kv::Currency total = curTotalOperacion(declarado, declarante, codOper, false, &anticipado);
             if (!clave.isEmpty() && clave != QLatin1String("C")
                 && !gobjGestorValidaciones->booValidarImportesOperacion(declarado, total, errores))
                 p_lngMensaje = 84;

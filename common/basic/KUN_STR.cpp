@@ -43,32 +43,53 @@ bool DividirCadena(const QString& text, QString separator, QString& first, QStri
     return result;
 }
 
-QStringList lstDescomponerCadena(const QString& text, const QString& separator, int minimumCount, bool trim)
+namespace {
+
+// The parts DividirCadena gives one after the other, found by position instead of copying the
+// rest of the text at every part. Hands each part's start and length, before its own trimming,
+// to `parte`.
+template <class Parte>
+void recorrerPartes(const QString& text, const QString& separator, bool trim, Parte&& parte)
 {
-    // The parts DividirCadena gives one after the other, found by position instead of copying the
-    // rest of the text at every part.
     const QChar sep = separator.isEmpty() ? QLatin1Char('|') : separator.at(0);
-    QStringList parts;
     qsizetype pos = 0;
     qsizetype end = text.size();
     while (pos < end) {
         qsizetype c = text.indexOf(sep, pos);
         if (c >= end)
             c = -1;
-        QString part = text.mid(pos, (c < 0 ? end : c) - pos);
+        const qsizetype inicio = pos;
+        const qsizetype largo = (c < 0 ? end : c) - pos;
         pos = c < 0 ? end : c + 1;
         if (trim) {
-            part = vb::Trim(part);
             while (pos < end && text.at(pos) == QLatin1Char(' '))
                 ++pos;
             while (end > pos && text.at(end - 1) == QLatin1Char(' '))
                 --end;
         }
-        parts.append(part);
+        parte(inicio, largo);
     }
+}
+
+} // namespace
+
+QStringList lstDescomponerCadena(const QString& text, const QString& separator, int minimumCount, bool trim)
+{
+    QStringList parts;
+    recorrerPartes(text, separator, trim, [&](qsizetype inicio, qsizetype largo) {
+        const QString part = text.mid(inicio, largo);
+        parts.append(trim ? vb::Trim(part) : part);
+    });
     while (parts.size() < minimumCount)
         parts.append(QString());
     return parts;
+}
+
+int lngContarPartes(const QString& text, const QString& separator, bool trim)
+{
+    int n = 0;
+    recorrerPartes(text, separator, trim, [&](qsizetype, qsizetype) { ++n; });
+    return n;
 }
 
 void DescomponerCadena(const QString& text, const QString& separator, kv::Collection* parts,

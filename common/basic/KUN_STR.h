@@ -24,6 +24,8 @@ void DescomponerCadena(const QString& text, const QString& separator, kv::Collec
                        int minimumCount, bool trim, bool keyed);
 // The same parts as a list of texts (never keyed), for callers that only read them.
 QStringList lstDescomponerCadena(const QString& text, const QString& separator, int minimumCount, bool trim);
+// How many parts lstDescomponerCadena gives without minimumCount, counted without copying them.
+int lngContarPartes(const QString& text, const QString& separator, bool trim);
 
 // True when every character is a digit 0-9; the empty text counts as digits.
 bool booTodoDigitos(const QString& text);

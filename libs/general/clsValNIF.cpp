@@ -42,6 +42,7 @@ clsValNIF::clsValNIF(std::int16_t appRevision)
 void clsValNIF::hook(const QString& procedure, const vb::Error& e)
 {
     MostrarErrorEjecucion(QStringLiteral("[ValNif] ") + procedure, e);
+    m_booErrorEjecucion = true;
     m_state.intError(static_cast<std::int16_t>(e.number()));
 }
 
@@ -60,6 +61,7 @@ void clsValNIF::Iniciar_Propiedades()
 
 void clsValNIF::Asignar_Valor(const QString& value, int group)
 {
+    m_booErrorEjecucion = false;
     try {
         QString s = vb::UCase(vb::Trim(value));
         if (!m_booDesconocido && m_booAutoFormato && !s.isEmpty() && s.size() <= 8) {

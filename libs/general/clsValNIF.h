@@ -63,6 +63,8 @@ public:
     // The held identifier as stored (trimmed, upper case, completed); "" when none.
     QString strValor() const { return m_state.strValor(); }
     bool booVal_Correcto() const { return m_state.booValor_Correcto(); }
+    // The last assignment ran into a run-time error, which was shown.
+    bool booErrorEjecucion() const { return m_booErrorEjecucion; }
     // Complete short input (leading zeros) on the next assignments.
     bool booAutoFormato() const { return m_booAutoFormato; }
     void booAutoFormato(bool value) { m_booAutoFormato = value; }
@@ -96,6 +98,7 @@ private:
     clsValidacion m_state;
     bool m_booAutoFormato = false;
     bool m_booDesconocido = false;
+    bool m_booErrorEjecucion = false;
     bool m_booPJ = false;
     bool m_booPF = false;
     QString m_strLetra_Control;

@@ -170,5 +170,8 @@ private:
 // Whether a value has the kind a memory type code asks for ("LNG" Long, "CUR" Currency, "BOO"
 // Boolean, "STR" String); any other code is not tested and accepts every value.
 bool booTipoAdmitido(const QString& tipoMemoria, const kv::Variant& valor);
+// booVacio's test of a value read for a memory type: a zero amount or number, blank text; a flag
+// or an unknown code is never empty. Raises the value's conversion error.
+bool booValorVacio(const QString& tipoMemoria, const kv::Variant& valor);
 
 } // namespace gobj

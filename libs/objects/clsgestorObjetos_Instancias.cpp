@@ -57,6 +57,17 @@ bool booTipoAdmitido(const QString& tipoMemoria, const kv::Variant& valor)
     return true;
 }
 
+bool booValorVacio(const QString& tipoMemoria, const kv::Variant& valor)
+{
+    if (tipoMemoria == QLatin1String("CUR"))
+        return valor.toCurrency().isZero();
+    if (tipoMemoria == QLatin1String("LNG"))
+        return valor.toLong() == 0;
+    if (tipoMemoria == QLatin1String("STR"))
+        return vb::Trim(valor.toString()).isEmpty();
+    return false;
+}
+
 // ---- Typed read and write -----------------------------------------------------------------------
 
 bool clsgestorObjetos::recuperar(const QString& p_strObjeto, const QString& p_strPropiedad, kv::Variant& p_valor,
@@ -143,17 +154,11 @@ bool clsgestorObjetos::booVacio(const QString& p_strObjeto, const QString& p_str
     trap.step([&] {
         const QString tipo = strTipoMemoria(p_strObjeto, p_strPropiedad);
         kv::Variant valor = valorVacio(tipo);
-        if (tipo == QLatin1String("CUR")) {
-            RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_Objeto);
-            result = valor.toCurrency().isZero();
-        } else if (tipo == QLatin1String("LNG")) {
-            RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_Objeto);
-            result = valor.toLong() == 0;
-        } else if (tipo == QLatin1String("BOO")) {
-            result = false;
-        } else if (tipo == QLatin1String("STR")) {
-            RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_Objeto);
-            result = vb::Trim(valor.toString()).isEmpty();
+        if (esTipoConocido(tipo)) {
+            // A flag is never empty: its value is not read.
+            if (tipo != QLatin1String("BOO"))
+                RecuperarValor(p_strObjeto, p_strPropiedad, valor, p_Objeto);
+            result = booValorVacio(tipo, valor);
         } else {
             platform::MsgBox(QStringLiteral("La propiedad '") + p_strPropiedad + QStringLiteral("' del objeto '")
                                  + p_strObjeto + QStringLiteral("' tiene un tipo desconocido '") + tipo

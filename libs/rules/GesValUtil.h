@@ -20,6 +20,11 @@ bool esNumerico(const QString& texto);
 std::int32_t lngDeTexto(const QString& texto);
 // True when the text holds a control character (U+0000-U+001F, U+007F-U+009F).
 bool tieneCaracterDeControl(const QString& texto);
+// True when the text is nothing but ASCII digits (or empty).
+bool soloDigitos(const QString& texto);
+// True when the text is nothing but "0" characters (or empty): the texts of ASCII digits whose
+// value (the runtime's Val) is 0.
+bool soloCeros(const QString& texto);
 // Words of a text split at blanks, runs of blanks counting as one.
 int contarPalabras(const QString& texto);
 // Row of a lookup list under a key: a missing list or key, or a row that is no collection, is

@@ -133,6 +133,22 @@ bool tieneCaracterDeControl(const QString& texto)
     return false;
 }
 
+bool soloDigitos(const QString& texto)
+{
+    for (const QChar c : texto)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+bool soloCeros(const QString& texto)
+{
+    for (const QChar c : texto)
+        if (c != QLatin1Char('0'))
+            return false;
+    return true;
+}
+
 bool esNumerico(const QString& texto)
 {
     const QString t = vb::Trim(texto);
@@ -167,7 +183,7 @@ int contarPalabras(const QString& texto)
 {
     // The parts DescomponerCadena would put in a collection, counted.
     static const QString blanco = QStringLiteral(" ");
-    return static_cast<int>(kun::lstDescomponerCadena(vb::Trim(texto), blanco, 0, true).size());
+    return kun::lngContarPartes(vb::Trim(texto), blanco, true);
 }
 
 kv::Collection& fila(const kv::CollectionPtr& lista, const QString& clave)

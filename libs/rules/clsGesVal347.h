@@ -8,8 +8,11 @@
 #include "core/Currency.h"
 #include "core/Error.h"
 
+#include "clsValNIF.h"
+
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace gesval {
 
@@ -129,6 +132,10 @@ private:
     void ValidarOperacionDeclarado(vb::Trap& trap, const kv::CollectionPtr& declarado,
                                    const kv::CollectionPtr& declarante, bool existeClaveTOpe,
                                    ListaErrores& errores);
+    // The analysis of a tax id (as given) at a revision. The rules ask several questions of one
+    // party's tax id: the last analysis is kept for the next that asks for the same text and
+    // revision, unless it ran into a run-time error, whose message a new analysis shows again.
+    const eg41::clsValNIF& analisisNif(const QString& nif, std::int16_t revision);
     // Adds one error and marks the trap failed.
     static void Agregar(vb::Trap& trap, ListaErrores& errores, std::int32_t codigo,
                         const QString& objeto, const QString& campo, const QString& valor = {});
@@ -142,6 +149,9 @@ private:
     QString m_objTitulo;
     kv::CollectionPtr m_listas;
     kv::Collection m_mensajes;
+    std::optional<eg41::clsValNIF> m_analisisNif;
+    QString m_analisisNifTexto;
+    std::int16_t m_analisisNifRevision = 0;
 };
 
 } // namespace gesval

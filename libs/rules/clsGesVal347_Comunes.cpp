@@ -41,7 +41,7 @@ bool clsGesVal347::booValidarCamposObligatorios(const QString& objeto, const kv:
         // A party's province or country code of zeros is as good as none.
         if (declarado && propiedad == QLatin1String("PROVINCIA_PAIS_COD")) {
             const QString valor = leerTexto(objeto, propiedad, registro);
-            if (kun::booTodoDigitos(valor) && vb::Val(valor) == 0) {
+            if (detail::soloCeros(valor)) {
                 Agregar(trap, errores, 1, objeto, propiedad);
                 return;
             }
@@ -61,15 +61,26 @@ bool clsGesVal347::booValidarCamposObligatorios(const QString& objeto, const kv:
     return trap.ok();
 }
 
+const eg41::clsValNIF& clsGesVal347::analisisNif(const QString& nif, std::int16_t revision)
+{
+    if (m_analisisNif && m_analisisNifRevision == revision && m_analisisNifTexto == nif
+        && !m_analisisNif->booErrorEjecucion())
+        return *m_analisisNif;
+    m_analisisNif.reset();
+    eg41::clsValNIF& validador = m_analisisNif.emplace(revision);
+    validador.strValor(nif);
+    m_analisisNifTexto = nif;
+    m_analisisNifRevision = revision;
+    return validador;
+}
+
 bool clsGesVal347::booComprobarNif(const QString& nif, bool& booPJ, std::int16_t revision)
 {
     vb::Trap trap(QStringLiteral("Validar Nif"));
     bool correcto = false;
     booPJ = false;
     trap.step([&] {
-        eg41::clsValNIF validador(revision);
-        validador.intAppRevision(revision);
-        validador.strValor(vb::Trim(nif));
+        const eg41::clsValNIF& validador = analisisNif(vb::Trim(nif), revision);
         if (validador.booVal_Correcto()) {
             booPJ = validador.booPJ();
             correcto = true;
@@ -83,9 +94,7 @@ bool clsGesVal347::booPersonaFisica(const QString& nif, bool& booPF)
     vb::Trap trap(QStringLiteral("Persona Fisica"));
     booPF = false;
     trap.step([&] {
-        eg41::clsValNIF validador(0);
-        validador.strValor(vb::Trim(nif));
-        booPF = validador.booPF();
+        booPF = analisisNif(vb::Trim(nif), 0).booPF();
     });
     return trap.ok();
 }
@@ -95,8 +104,7 @@ bool clsGesVal347::booNifExtranjero(const QString& nif, bool& booExtranjero)
     vb::Trap trap(QStringLiteral("Nif extranjero"));
     booExtranjero = false;
     trap.step([&] {
-        eg41::clsValNIF validador(0);
-        validador.strValor(vb::Trim(nif));
+        const eg41::clsValNIF& validador = analisisNif(vb::Trim(nif), 0);
         booExtranjero = validador.booPFExtranjeroConNie() || validador.booPFExtranjeroConNieNoResidente()
             || validador.booPFExtranjeroSinNie();
     });

@@ -114,7 +114,9 @@ bool clsGesVal347::booValidarDeclarado(const kv::CollectionPtr& p_Declarado, con
         QString descripcion = leerTexto(objeto, QStringLiteral("PROVINCIA_PAIS"), p_Declarado);
         provPaisCod = vb::Trim(provPaisCod);
         QString idioma = p_strIdioma;
-        if (provPaisCod.isEmpty() || vb::Val(provPaisCod) == 0) {
+        // The value of a code of digits is read from its digits; any other goes through Val.
+        const bool cero = detail::soloDigitos(provPaisCod) ? detail::soloCeros(provPaisCod) : vb::Val(provPaisCod) == 0;
+        if (provPaisCod.isEmpty() || cero) {
             if (!provPaisCod.isEmpty())
                 Agregar(trap, errores, 7, objeto, kProvPaisCod, provPaisCod);
         } else if (provPaisCod.startsWith(QLatin1String("99"))) {

@@ -2,6 +2,9 @@
 #include "ReglasFixture.h"
 
 #include "TestSupport.h"
+#include "core/vb.h"
+
+#include <algorithm>
 
 using namespace reglas;
 
@@ -92,6 +95,24 @@ TEST_F(DeclaradoTest, IdentidadResidenciaYNombre)
         {"codigo postal como codigo: dos primeras cifras", {{"PROVINCIA_PAIS_COD", "48013"}}, {}},
     };
     comprobar(casos, declaranteCorrecto());
+}
+
+TEST_F(DeclaradoTest, CodigoDeValorCeroSegunVal)
+{
+    // A code of value 0 (the runtime's Val of the trimmed code) is refused; codes of digits are
+    // read from their digits, others through Val. Val is the reference here.
+    for (const QString codigo : {"000", " 00", "00 ", "-0", "+00", "&H0", "0.0", "0E5", "0X", "48", "05", "ES"}) {
+        SCOPED_TRACE(codigo.toStdString());
+        errores.lista.clear();
+        auto d = declaradoCorrecto();
+        d->set("PROVINCIA_PAIS_COD", codigo);
+        (void)gv.booValidarDeclarado(d, declaranteCorrecto(), false, "C", 0, errores, true);
+        const Err cero{7, kDd, "PROVINCIA_PAIS_COD", vb::Trim(codigo)};
+        const bool refusado = std::find(errores.lista.begin(), errores.lista.end(), cero) != errores.lista.end();
+        const bool esperado = vb::Val(vb::Trim(codigo)) == 0 || codigo == QLatin1String("ES");
+        EXPECT_EQ(refusado, esperado);
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 
 TEST_F(DeclaradoTest, AmbosNifVaciosIgualAlDeclaranteVacio)

@@ -3,6 +3,8 @@
 
 #include "TestSupport.h"
 #include "core/vb.h"
+#include "KUN_STR.h"
+#include "clsValNIF.h"
 
 using namespace reglas;
 
@@ -133,6 +135,58 @@ TEST_F(ReglasTest, ComprobarNifYClasesDePersona)
             EXPECT_EQ(extranjero, c.extranjero);
         }
     }
+}
+
+TEST_F(ReglasTest, CodigoDeCerosComoDigitosDeValorCero)
+{
+    // A party's code counts as none when it is all digits of value 0; blanks are left to the
+    // ordinary mandatory test. The former test (digits, then Val) is the reference.
+    const QStringList codigos = {"", "0", "00", "000", "01", "10", " 0", "0 ", "0.0", "-0", "+0", "&H0", "0e0",
+                                 QString(QChar(0xFF10)), QString(QChar(0x0660)) + "0", "  "};
+    for (const QString& codigo : codigos) {
+        SCOPED_TRACE(codigo.toStdString());
+        errores.lista.clear();
+        auto r = objetos->crear(kDec);
+        r->set("NOMBRE", "X Y Z");
+        r->set("CLAVE_OPER", "A");
+        r->set("PROVINCIA_PAIS_COD", codigo);
+        const bool ceros = kun::booTodoDigitos(codigo) && vb::Val(codigo) == 0;
+        const bool error = ceros || vb::Trim(codigo).isEmpty();
+        EXPECT_EQ(gv.booValidarCamposObligatorios(kDec, r, errores), !error);
+        const Errs esperados = error ? Errs{{1, kDec, "PROVINCIA_PAIS_COD", ""}} : Errs{};
+        EXPECT_EQ(errores.lista, esperados);
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+TEST_F(ReglasTest, AnalisisDeNifGuardadoResponde)
+{
+    // Questions on tax ids in any order and at either revision answer as a fresh analysis
+    // would: the kept analysis serves only the same text at the same revision.
+    const QStringList nifs = {kDni, " " + kDni, kNie, cifSociedad(), "12345678A", "", kIdPrueba, "Y1234567X"};
+    std::vector<std::pair<QString, std::int16_t>> orden;
+    for (int vuelta = 0; vuelta < 2; ++vuelta)
+        for (int i = 0; i < nifs.size(); ++i)
+            for (const std::int16_t revision : {std::int16_t(1), std::int16_t(0)})
+                orden.emplace_back(nifs[vuelta ? nifs.size() - 1 - i : i], revision);
+    for (const auto& [nif, revision] : orden) {
+        SCOPED_TRACE(nif.toStdString() + " rev " + std::to_string(revision));
+        eg41::clsValNIF nuevo(revision);
+        nuevo.strValor(vb::Trim(nif));
+        eg41::clsValNIF nuevo0(0);
+        nuevo0.strValor(vb::Trim(nif));
+        bool juridica = false, fisica = false, extranjero = false;
+        EXPECT_EQ(gv.booComprobarNif(nif, juridica, revision), nuevo.booVal_Correcto());
+        EXPECT_EQ(juridica, nuevo.booVal_Correcto() && nuevo.booPJ());
+        EXPECT_TRUE(gv.booPersonaFisica(nif, fisica));
+        EXPECT_EQ(fisica, nuevo0.booPF());
+        EXPECT_TRUE(gv.booNifExtranjero(nif, extranjero));
+        EXPECT_EQ(extranjero, nuevo0.booPFExtranjeroConNie() || nuevo0.booPFExtranjeroConNieNoResidente()
+                                  || nuevo0.booPFExtranjeroSinNie());
+        // Asked again at the same revision after the revision-0 questions.
+        EXPECT_EQ(gv.booComprobarNif(nif, juridica, revision), nuevo.booVal_Correcto());
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 
 TEST_F(ReglasTest, ValidarNombre)

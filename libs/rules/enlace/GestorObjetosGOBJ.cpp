@@ -19,7 +19,25 @@ const kv::Collection* coleccionDe(const kv::Variant* v)
 
 bool esTexto(const kv::Variant* v) { return v && v->isString(); }
 
+// A value of one of the four memory types, of that type.
+bool valorDeSuTipo(const QString& tipo, const kv::Variant& v)
+{
+    return (tipo == QLatin1String("CUR") || tipo == QLatin1String("LNG") || tipo == QLatin1String("STR"))
+        && gobj::booTipoAdmitido(tipo, v);
+}
+
 } // namespace
+
+bool GestorObjetosGOBJ::Propiedad::admite(const kv::Variant& valor) const
+{
+    // The answer depends on the memory type and the kind of value only.
+    const int tipo = static_cast<int>(valor.type());
+    if (tipo != tipoVisto) {
+        admitidoVisto = gobj::booTipoAdmitido(tipoMemoria, valor);
+        tipoVisto = tipo;
+    }
+    return admitidoVisto;
+}
 
 bool GestorObjetosGOBJ::vigente(const Lista& l) const
 {
@@ -88,15 +106,22 @@ const GestorObjetosGOBJ::Propiedad* GestorObjetosGOBJ::propiedad(const QString& 
     Lista* l = lista(objeto);
     if (!l)
         return nullptr;
-    auto it = l->porNombre.constFind(nombre);
-    if (it == l->porNombre.constEnd()) {
-        // The row the definition reaches by this name, as its getters look it up.
-        const auto fila = l->porFila.find(coleccionDe(l->filas->find(nombre)));
-        it = l->porNombre.insert(nombre, fila == l->porFila.end() ? -1 : fila->second);
+    auto& reciente = l->recientes[(reinterpret_cast<std::uintptr_t>(nombre.constData()) >> 3) % l->recientes.size()];
+    if (reciente.nombre.isEmpty() || reciente.nombre != nombre) {
+        // Kept names are copies of their own: a text over someone else's memory may change.
+        const QString propio(nombre.constData(), nombre.size());
+        auto it = l->porNombre.constFind(nombre);
+        if (it == l->porNombre.constEnd()) {
+            // The row the definition reaches by this name, as its getters look it up.
+            const auto fila = l->porFila.find(coleccionDe(l->filas->find(nombre)));
+            it = l->porNombre.insert(propio, fila == l->porFila.end() ? -1 : fila->second);
+        }
+        reciente.nombre = propio;
+        reciente.posicion = *it;
     }
-    if (*it < 0)
+    if (reciente.posicion < 0)
         return nullptr;
-    const Propiedad& p = l->propiedades[static_cast<std::size_t>(*it)];
+    const Propiedad& p = l->propiedades[static_cast<std::size_t>(reciente.posicion)];
     if (p.fila->revision() == p.revision)
         return &p;
     // The row changed since its answers were taken: take them again.
@@ -109,7 +134,7 @@ bool GestorObjetosGOBJ::RecuperarValor(const QString& objeto, const QString& pro
     // The manager's read when it would show no message: the property's memory type admits the
     // variable and the instance has the value.
     if (instancia)
-        if (const Propiedad* p = this->propiedad(objeto, propiedad); p && gobj::booTipoAdmitido(p->tipoMemoria, valor))
+        if (const Propiedad* p = this->propiedad(objeto, propiedad); p && p->admite(valor))
             if (const kv::Variant* v = instancia->find(propiedad)) {
                 valor = *v;
                 return false;
@@ -121,8 +146,16 @@ bool GestorObjetosGOBJ::booErrorDatoObligatorio(const QString& objeto, const QSt
                                                 const kv::CollectionPtr& instancia)
 {
     // With the mandatory flag known, what is left of the manager's test is its empty test.
-    if (const Propiedad* p = this->propiedad(objeto, propiedad))
-        return p->obligatorio && m_gestor->booVacio(objeto, propiedad, instancia);
+    if (const Propiedad* p = this->propiedad(objeto, propiedad)) {
+        if (!p->obligatorio)
+            return false;
+        // A stored value of the property's own type is tested as the manager's empty test would
+        // test it, without a message to show; anything else goes to that test.
+        if (instancia && p->tipoMemoria != QLatin1String("BOO"))
+            if (const kv::Variant* v = instancia->find(propiedad); v && valorDeSuTipo(p->tipoMemoria, *v))
+                return gobj::booValorVacio(p->tipoMemoria, *v);
+        return m_gestor->booVacio(objeto, propiedad, instancia);
+    }
     return m_gestor->booErrorDatoObligatorio(objeto, propiedad, instancia);
 }
 

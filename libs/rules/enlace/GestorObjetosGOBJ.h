@@ -5,6 +5,7 @@
 #include "clsgestorObjetos.h"
 
 #include <QHash>
+#include <array>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +39,10 @@ private:
         std::uint64_t revision = 0;
         QString tipoMemoria;
         bool obligatorio = false;
+        // booTipoAdmitido's last answer, for the kind of value it was asked about.
+        mutable int tipoVisto = -1;
+        mutable bool admitidoVisto = false;
+        bool admite(const kv::Variant& valor) const;
     };
     // The kept list of one object and the state of the definitions it was built from.
     struct Lista {
@@ -51,6 +56,13 @@ private:
         std::unordered_map<const kv::Collection*, int> porFila;
         // Position in `propiedades` of a name as asked (-1: no row of the list answers it).
         QHash<QString, int> porNombre;
+        // The last names asked, by the address of their text: the rules ask with the same texts
+        // again and again. A name found here is equal to the one asked, not only at its address.
+        struct Reciente {
+            QString nombre;
+            int posicion = -1;
+        };
+        std::array<Reciente, 64> recientes;
     };
     // The object's list, rebuilt when the definitions changed; nullptr when the manager could
     // not answer it without a message.

@@ -3,6 +3,7 @@
 #include "DeclaradosFixture.h"
 
 #include "CargaDeclarante.h"
+#include "RegistroComun.h"
 #include "clsDeclarante.h"
 
 #include "core/vb.h"
@@ -139,6 +140,107 @@ TEST_F(Carga, DuplicateKeysAreSeenAmongTheFilersOwnOperations)
         EXPECT_EQ(carga.booExisteClaveOperacion(ddo), codOper != 3);
     }
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+TEST_F(Carga, DuplicateKeyMatchesFieldByFieldInAsciiCaseOnly)
+{
+    ejecutar(QStringLiteral(
+        "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('22222222J', 'UNO');"
+        "INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, NIF_REP, COD_REP, CLAVE_OPER, TIPO_OPER) VALUES"
+        " (1, '11111111H', '22222222J', NULL, '0', 'B', 'N'),"
+        " (2, '11111111H', '22222222J', 'AB', '0', 'C', 'N'),"
+        " (3, '11111111H', '22222222J', 'ÑA', '0', 'D', 'N');"));
+    const auto dec = kv::Collection::create();
+    ASSERT_TRUE(clsDeclarante().booBAS_MEM(dec, kNif1)) << cajas();
+    CargaDeclarante carga;
+    ASSERT_TRUE(carga.booLeer(kNif1)) << cajas();
+    int primera = -1;
+    for (int i = 0; i < carga.Declarados().size(); ++i)
+        if (carga.Declarados().at(i).lngCodOper == 1)
+            primera = i;
+    ASSERT_GE(primera, 0);
+    // Operation 1's instance given the representative and key of another operation, or nearly.
+    const struct {
+        const char* nifRep;
+        const char* clave;
+        bool existe;
+    } casos[] = {
+        { "AB", "C", true },
+        { "ab", "c", true },
+        { "A", "BC", false }, // the same letters split elsewhere
+        { "AB", "", false },
+        { "AB ", "C", false },
+        { "ABC", "", false },
+        { "ÑA", "D", true },
+        { "ña", "D", false }, // only ASCII letters compare without case
+        { "", "B", false },   // operation 1's own key
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.nifRep) + "/" + c.clave);
+        auto ddo = kv::Collection::create();
+        ASSERT_TRUE(carga.booDeclarado(primera, ddo, dec));
+        ddo->moveToEnd(QStringLiteral("NIF_REP"), QString::fromUtf8(c.nifRep));
+        ddo->moveToEnd(QStringLiteral("CLAVE_OPER"), QString::fromUtf8(c.clave));
+        EXPECT_EQ(carga.booExisteClaveOperacion(ddo), c.existe);
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+TEST_F(Carga, DuplicateKeyReadsShowTheManagersBoxes)
+{
+    // A party whose values cannot all be read: each read gives the object manager's own box, as
+    // the record classes' reads do, and the key is made of what was read.
+    ejecutar(QStringLiteral(
+        "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('22222222J', 'UNO');"
+        "INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, NIF_REP, COD_REP, CLAVE_OPER, TIPO_OPER) VALUES"
+        " (1, '11111111H', '22222222J', NULL, '0', 'B', 'N'),"
+        " (2, '11111111H', '22222222J', NULL, '0', 'B', '');"));
+    const auto dec = kv::Collection::create();
+    ASSERT_TRUE(clsDeclarante().booBAS_MEM(dec, kNif1)) << cajas();
+    CargaDeclarante carga;
+    ASSERT_TRUE(carga.booLeer(kNif1)) << cajas();
+    ASSERT_EQ(carga.Declarados().size(), 2);
+    const auto titulos = [] {
+        QStringList l;
+        for (const auto& b : kvtest::boxes().boxes())
+            l << b.title + QLatin1Char('|') + b.text;
+        kvtest::boxes().clear();
+        return l;
+    };
+    struct Caso {
+        const char* nombre;
+        QString propiedad;
+        kv::Variant valor; // an empty Variant removes the property
+        bool existe;
+        int cajas;
+    };
+    const Caso casos[] = {
+        { "no operation type: read as empty, matching operation 2", QStringLiteral("TIPO_OPER"), kv::Variant(), true,
+            1 },
+        { "an operation type that is no text reads as empty", QStringLiteral("TIPO_OPER"), kv::Variant(std::int32_t(7)),
+            true, 0 },
+        { "no operation number: 0 counts every operation of the key", QStringLiteral("COD_OPER"), kv::Variant(),
+            true, 1 },
+        { "no key", QStringLiteral("CLAVE_OPER"), kv::Variant(), false, 1 },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto ddo = kv::Collection::create();
+        ASSERT_TRUE(carga.booDeclarado(0, ddo, dec));
+        if (c.valor.isEmpty())
+            ddo->remove(c.propiedad);
+        else
+            ddo->moveToEnd(c.propiedad, c.valor);
+        titulos();
+        if (c.propiedad == QLatin1String("COD_OPER"))
+            (void)registro::lngLeer(kDdo, c.propiedad, ddo);
+        else
+            (void)registro::strLeer(kDdo, c.propiedad, ddo);
+        const QStringList esperadas = titulos();
+        ASSERT_EQ(esperadas.size(), c.cajas);
+        EXPECT_EQ(carga.booExisteClaveOperacion(ddo), c.existe);
+        EXPECT_EQ(titulos(), esperadas);
+    }
 }
 
 TEST_F(Carga, AFilerWithoutPartiesReadsNothing)

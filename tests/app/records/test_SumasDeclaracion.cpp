@@ -225,6 +225,95 @@ TEST_F(Sumas, FailedKeyQueriesShowTheStorageBoxThenTheirOwn)
     }
 }
 
+TEST_F(Sumas, TotalTakenWithTheKeyCountAnswersAsTheQueriesAlone)
+{
+    // The count and the total in one statement give what the two statements give apart, for
+    // every shape of the key (empty values, internal id, code conditions, apostrophes).
+    cargarDeclaracion();
+    ejecutar(QStringLiteral(
+        "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('55555555K', 'PARTE CINCO'), ('O''1', 'PARTE RARA');"
+        "INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, NIF_REP, COD_REP, CLAVE_OPER, TIPO_OPER, IMPORTE_OPER) VALUES"
+        " (1, '11111111H', '22222222J', '', '0', 'B', 'N', 0.01),"
+        " (31, '11111111H', '55555555K', NULL, NULL, 'B', 'N', 10.10),"
+        " (32, '11111111H', '55555555K', '', '', 'B', 'N', 20.00),"
+        " (34, '11111111H', 'O''1', NULL, '0', 'B', 'N', 80.00);"));
+    struct Caso {
+        const char* nombre;
+        QString nif;
+        QString nifInterno;
+        QString codRep;
+        std::int32_t codOper;
+        bool alta;
+        bool soloEsta;
+    };
+    const QString cero = QStringLiteral("0");
+    const Caso casos[] = {
+        { "a new record", QStringLiteral("22222222J"), {}, cero, 1, true, false },
+        { "a saved record", QStringLiteral("22222222J"), {}, cero, 7, false, false },
+        { "the operation alone", QStringLiteral("22222222J"), {}, cero, 7, false, true },
+        { "code 0", QStringLiteral("22222222J"), {}, cero, 0, false, false },
+        { "internal id: the total has no row", {}, QStringLiteral("~~0000012"), cero, 40, true, false },
+        { "empty values match Null", QStringLiteral("55555555K"), {}, {}, 31, false, false },
+        { "an apostrophe", QStringLiteral("O'1"), {}, cero, 0, false, false },
+        { "no row at all", QStringLiteral("99999999R"), {}, cero, 3, false, false },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto ddo = parte(c.nif, c.codOper);
+        gobjGestorObjetos->AsignarValor(kDdo, QStringLiteral("NIF_INTERNO"), c.nifInterno, ddo);
+        gobjGestorObjetos->AsignarValor(kDdo, QStringLiteral("COD_REP"), c.codRep, ddo);
+        std::int32_t solo = 99, junto = 99;
+        TotalOperacionAnticipado anticipado;
+        EXPECT_EQ(booExisteClaveOperacion(ddo, declarante(), c.codOper, c.soloEsta, junto, c.alta, &anticipado),
+            booExisteClaveOperacion(ddo, declarante(), c.codOper, c.soloEsta, solo, c.alta));
+        EXPECT_EQ(junto, solo);
+        EXPECT_TRUE(anticipado.booTomado);
+        EXPECT_EQ(curTotalOperacion(ddo, declarante(), c.codOper, c.soloEsta, &anticipado),
+            curTotalOperacion(ddo, declarante(), c.codOper, c.soloEsta));
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+
+    // A total taken for other values is not used: the query runs for the values asked.
+    const auto ddo = parte(QStringLiteral("22222222J"), 7);
+    std::int32_t cuenta = 0;
+    TotalOperacionAnticipado anticipado;
+    (void)booExisteClaveOperacion(ddo, declarante(), 7, false, cuenta, false, &anticipado);
+    ASSERT_TRUE(anticipado.booTomado);
+    EXPECT_EQ(curTotalOperacion(ddo, declarante(), 7, false, &anticipado), cur("100.51"));
+    EXPECT_EQ(curTotalOperacion(ddo, declarante(), 9, false, &anticipado), cur("250.26"));
+    EXPECT_EQ(curTotalOperacion(ddo, declarante(), 7, true, &anticipado), cur("250.25"));
+    gobjGestorObjetos->AsignarValor(kDdo, QStringLiteral("CLAVE_OPER"), QStringLiteral("A"), ddo);
+    EXPECT_EQ(curTotalOperacion(ddo, declarante(), 7, false, &anticipado), cur("999"));
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+TEST_F(Sumas, TotalNotTakenWhenTheStatementFailsLeavesTheBoxesAsBefore)
+{
+    cargarDeclaracion();
+    ejecutar(QStringLiteral("DROP TABLE DECLARADO;"));
+    const auto ddo = parte(QStringLiteral("22222222J"), 7);
+    const auto vistas = [] {
+        QStringList l;
+        for (const auto& b : kvtest::boxes().boxes())
+            l << b.title + QLatin1Char('|') + b.text + QLatin1Char('|') + QString::number(b.style);
+        kvtest::boxes().clear();
+        return l;
+    };
+    std::int32_t cuenta = 99;
+    EXPECT_FALSE(booExisteClaveOperacion(ddo, declarante(), 7, false, cuenta, false));
+    EXPECT_EQ(curTotalOperacion(ddo, declarante(), 7, false), kv::Currency());
+    const QStringList antes = vistas();
+    ASSERT_EQ(antes.size(), 4) << cajas();
+
+    TotalOperacionAnticipado anticipado;
+    cuenta = 99;
+    EXPECT_FALSE(booExisteClaveOperacion(ddo, declarante(), 7, false, cuenta, false, &anticipado));
+    EXPECT_EQ(cuenta, 0);
+    EXPECT_FALSE(anticipado.booTomado);
+    EXPECT_EQ(curTotalOperacion(ddo, declarante(), 7, false, &anticipado), kv::Currency());
+    EXPECT_EQ(vistas(), antes);
+}
+
 TEST_F(Sumas, OperationCodesSharingTheKeyAreAtMost125)
 {
     cargarDeclaracion();

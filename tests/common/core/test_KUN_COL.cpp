@@ -269,8 +269,9 @@ TEST(StringSplit, PartsMatchRepeatedDivision)
             for (bool trim : {true, false}) {
                 const QString texto = QString::fromUtf8(t);
                 SCOPED_TRACE(std::string("'") + t + "' '" + s + "' " + (trim ? "trim" : "as is"));
-                EXPECT_EQ(kun::lstDescomponerCadena(texto, QString::fromLatin1(s), 0, trim),
-                          porDivision(texto, QString::fromLatin1(s), trim));
+                const QStringList esperado = porDivision(texto, QString::fromLatin1(s), trim);
+                EXPECT_EQ(kun::lstDescomponerCadena(texto, QString::fromLatin1(s), 0, trim), esperado);
+                EXPECT_EQ(kun::lngContarPartes(texto, QString::fromLatin1(s), trim), esperado.size());
             }
     EXPECT_EQ(kun::lstDescomponerCadena(QStringLiteral("a"), QStringLiteral(";"), 3, true),
               QStringList({"a", "", ""}));

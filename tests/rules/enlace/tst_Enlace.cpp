@@ -334,6 +334,58 @@ TEST_F(ListaPropiedadesTest, CamposObligatoriosConYSinLista)
     comparar();
 }
 
+TEST_F(ListaPropiedadesTest, NombresDistintosEnLaMismaMemoria)
+{
+    // Names asked of the binding one after the other over one buffer (two of the same length):
+    // each is answered as the manager answers the name in a text of its own.
+    auto declarado = instancia("DECLARADO", {{"NIF", "12345678Z"}, {"NOMBRE", "PEREZ LOPEZ ANA"}});
+    auto vacio = instancia("DECLARADO", {});
+    char16_t memoria[16] = {};
+    const QString objeto = QStringLiteral("DECLARADO");
+    for (const char* nombre : {"NIF", "NOMBRE", "CLAVE_OPER", "EJ_DEVENGO", "INEXISTENTE", "CLAVE_OPER", "NOMBRE"}) {
+        SCOPED_TRACE(nombre);
+        const QString propio = QString::fromLatin1(nombre);
+        std::copy(propio.utf16(), propio.utf16() + propio.size(), memoria);
+        const QString enMemoria = QString::fromRawData(reinterpret_cast<const QChar*>(memoria), propio.size());
+        EXPECT_EQ(efecto([&](kv::Variant& v) { return enlace.RecuperarValor(objeto, enMemoria, v, declarado); },
+                      QString()),
+                  efecto([&](kv::Variant& v) { return objetos->RecuperarValor(objeto, propio, v, declarado); },
+                      QString()));
+        EXPECT_EQ(efecto([&](kv::Variant&) { return enlace.booErrorDatoObligatorio(objeto, enMemoria, vacio); }),
+                  efecto([&](kv::Variant&) { return objetos->booErrorDatoObligatorio(objeto, propio, vacio); }));
+    }
+}
+
+TEST_F(ListaPropiedadesTest, VacioDeCadaValorGuardadoComoElGestor)
+{
+    // Mandatory properties of every memory type, each holding values of its own type and of
+    // the others (stored past the typed write), blank or not.
+    const char* propiedades[] = {"NOMBRE", "IMPORTE_OPER", "EJ_DEVENGO", "TIPO_OPER"};
+    for (const char* p : propiedades)
+        fila("DECLARADO", p)->set(QStringLiteral("OBLIGATORIO"), QStringLiteral("S"));
+    fila("DECLARADO", "TIPO_OPER")->set(QStringLiteral("TIPO"), QStringLiteral("BOO"));
+    const kv::Variant valores[] = {QString(), QStringLiteral("   "), QStringLiteral(" a "), QStringLiteral("0"),
+                                   kv::Currency(), eur("0.01"), eur("-3"), std::int32_t(0), std::int32_t(-7),
+                                   false, true, kv::Variant()};
+    const auto comparar = [&] {
+        for (const char* p : propiedades)
+            for (const kv::Variant& v : valores) {
+                SCOPED_TRACE(qPrintable(vb::CStr(v)));
+                auto i = instancia("DECLARADO", {});
+                // A property of unknown type is not created with the instance.
+                if (i->find(QString::fromLatin1(p)))
+                    i->set(QString::fromLatin1(p), v);
+                else
+                    i->add(v, QString::fromLatin1(p));
+                obligatorioIgual("DECLARADO", p, i);
+            }
+    };
+    comparar();
+    // An unknown memory type: the manager's box either way.
+    fila("DECLARADO", "EJ_DEVENGO")->set(QStringLiteral("TIPO"), QStringLiteral("XYZ"));
+    comparar();
+}
+
 } // namespace
 
 namespace {
