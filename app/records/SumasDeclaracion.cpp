@@ -49,12 +49,6 @@ kv::CollectionPtr filas(const QString& sql)
 // First column of the first row: error 9 when the query gave no row.
 QString primerValor(const kv::CollectionPtr& rows) { return rows->collection(1)->text(1); }
 
-// A value as the storage's row reads give it: Null as the empty text, else its text trimmed.
-QString textoLeido(const kv::Variant& v)
-{
-    return v.isNull() ? QString() : vb::Trim(dao::textOf(v));
-}
-
 // First column of the first row of a query with bound values, as filas() and primerValor() give
 // it: the storage's own box when the query fails, then error 9; the value as trimmed text, Null
 // as the empty text; no statement gives no row. The text is the same for every value, so its
@@ -68,7 +62,7 @@ QString primerValor(const QString& sql, const dao::Parameters& valores)
     (void)gbd::clsSGBD().booConsulta(db, sql, rs, valores);
     if (!rs || rs->eof())
         throw vb::Error(vb::errSubscript);
-    return textoLeido(rs->value(0));
+    return gbd::strValorLeido(rs->value(0));
 }
 
 // The first two columns of the first row of a query with bound values, as primerValor() reads
@@ -82,8 +76,8 @@ bool booDosValores(const QString& sql, const dao::Parameters& valores, QString& 
         const dao::RecordsetPtr rs = gobjBDEscritura->Dtb()->openRecordset(sql, valores);
         if (!rs || rs->eof())
             return false;
-        primero = textoLeido(rs->value(0));
-        segundo = textoLeido(rs->value(1));
+        primero = gbd::strValorLeido(rs->value(0));
+        segundo = gbd::strValorLeido(rs->value(1));
         return true;
     } catch (const vb::Error&) {
         return false;
