@@ -159,6 +159,7 @@ struct Collection::Probe {
             hash = foldedHash(folded);
         }
     }
+    explicit Probe(const Collection::Key& k) : key(k.m_key), folded(k.m_folded), hash(k.m_hash) {}
     QStringView view() const { return folded.isEmpty() ? QStringView(key) : QStringView(folded); }
     bool matches(const Node& node) const
     {
@@ -449,11 +450,30 @@ void Collection::moveToEnd(const QString& key, const Variant& value)
     const std::size_t i = findPosition(probe);
     if (i == npos)
         throw vb::Error(vb::errInvalidCall);
+    moveNodeToEnd(i, key, probe.folded, value);
+}
+
+bool Collection::tryMoveToEnd(const Key& key, const Variant& value)
+{
+    if (key.m_hash == 0)
+        return false;
+    const std::size_t i = findPosition(Probe(key));
+    if (i == npos)
+        return false;
+    moveNodeToEnd(i, key.m_key, key.m_folded, value);
+    return true;
+}
+
+void Collection::moveNodeToEnd(std::size_t i, const QString& key, const QString& folded, const Variant& value)
+{
     const Item item = m_items[m_head + i];
     // The new key folds to the stored one (the lookup matched it), so the hash and the index stay.
     item.node->value = value;
-    item.node->key = key;
-    item.node->folded = std::move(probe.folded);
+    // A key sharing the stored text is that text already.
+    if (item.node->key.constData() != key.constData() || item.node->key.size() != key.size())
+        item.node->key = key;
+    if (item.node->folded.constData() != folded.constData() || item.node->folded.size() != folded.size())
+        item.node->folded = folded;
     if (i + 1 != static_cast<std::size_t>(count())) {
         unlinkAt(i);
         m_items.push_back(item);
@@ -521,6 +541,23 @@ const Variant* Collection::find(const QString& key) const
         return nullptr;
     const Node* node = findNode(Probe(key));
     return node ? &node->value : nullptr;
+}
+
+const Variant* Collection::find(const Key& key) const
+{
+    if (key.m_hash == 0)
+        return nullptr;
+    const Node* node = findNode(Probe(key));
+    return node ? &node->value : nullptr;
+}
+
+Collection::Key::Key(const QString& key) : m_key(key)
+{
+    if (key.isEmpty())
+        return;
+    const Probe probe(key);
+    m_folded = probe.folded;
+    m_hash = probe.hash;
 }
 
 QString Collection::keyAt(int position) const

@@ -32,6 +32,19 @@ public:
     // the collection until the collection changes.
     std::uint64_t revision() const { return m_revision; }
 
+    // A key made ready once for many lookups in any collection: its folded form and hash.
+    class Key {
+    public:
+        explicit Key(const QString& key);
+        const QString& text() const { return m_key; }
+
+    private:
+        friend class Collection;
+        QString m_key;
+        QString m_folded; // as Node::folded
+        std::uint32_t m_hash = 0; // 0 for the empty key, which is never present
+    };
+
     // Adds at the end, or before/after the item at a position (positions from 1).
     void add(const Variant& value, const QString& key = {});
     void addBefore(const Variant& value, int before, const QString& key = {});
@@ -51,6 +64,8 @@ public:
     // The same as remove(key) then add(value, key), without rebuilding the item: the item under
     // the key takes the value and the key as given and moves to the end (missing key: error 5).
     void moveToEnd(const QString& key, const Variant& value);
+    // moveToEnd with a prepared key; false, with nothing changed, when the key is absent.
+    bool tryMoveToEnd(const Key& key, const Variant& value);
     void clear();
     // Removes in one sweep every item whose position p has marked[p] != 0 (positions from 1;
     // positions past the end of marked stay). The others keep their order, keys and values.
@@ -59,6 +74,7 @@ public:
     bool contains(const QString& key) const;
     // The value under a key, nullptr when there is none (a lookup that raises no error).
     const Variant* find(const QString& key) const;
+    const Variant* find(const Key& key) const;
     // Key of the item at a position ("" when it has none).
     QString keyAt(int position) const;
     // Position of the item with a key, 0 when absent.
@@ -117,6 +133,8 @@ private:
     // Position (from m_head) of the item with a key; npos when absent.
     std::size_t findPosition(const Probe& probe) const;
     std::size_t positionOf(const Node* node) const;
+    // Gives the node a new value and its key as given, and moves its item at a position to the end.
+    void moveNodeToEnd(std::size_t index, const QString& key, const QString& folded, const Variant& value);
     Node& nodeFor(const QString& key) const;
     std::size_t positionFor(const QString& key) const;
     // Takes the item at a position out of the order, leaving its node and the index alone.

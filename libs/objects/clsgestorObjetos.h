@@ -17,6 +17,10 @@ namespace gobj {
 
 class clsgestorObjetos;
 
+// The memory type codes a value is checked against; Otro is any other code.
+enum class TipoMemoria { Otro, CUR, LNG, BOO, STR };
+TipoMemoria tipoMemoria(const QString& codigo);
+
 // The state of the definitions that a manager's answers about one object's properties come from:
 // the definitions list, the object's definition, its property list and every row of it. A caller
 // that keeps such answers keeps them while the state is current. Holds what it notes, so that no
@@ -100,6 +104,12 @@ public:
     // without error while the definitions are unchanged: the type is not asked again.
     bool AsignarValor(const QString& p_strObjeto, const QString& p_strPropiedad, const kv::Variant& p_valor,
                       const Instancia& p_Objeto, const QString& p_strTipoMemoria);
+    // The same for a caller that keeps the property's key ready and its memory type as
+    // tipoMemoria gives it: true when the value was stored. False, with nothing changed and no
+    // box, when it would not be stored without one (no instance, a value of another type, no such
+    // item); AsignarValor then tells why.
+    bool booAsignarConocido(const kv::Collection::Key& p_Propiedad, const kv::Variant& p_valor,
+                            const Instancia& p_Objeto, TipoMemoria p_Tipo);
     // The state the answers about an object's properties come from (no box, never fails).
     EstadoDefinicion estadoDefinicion(const QString& p_strObjeto) const;
     // Fills an existing collection with the object's properties at their default values.
@@ -170,6 +180,7 @@ private:
 // Whether a value has the kind a memory type code asks for ("LNG" Long, "CUR" Currency, "BOO"
 // Boolean, "STR" String); any other code is not tested and accepts every value.
 bool booTipoAdmitido(const QString& tipoMemoria, const kv::Variant& valor);
+bool booTipoAdmitido(TipoMemoria tipo, const kv::Variant& valor);
 // booVacio's test of a value read for a memory type: a zero amount or number, blank text; a flag
 // or an unknown code is never empty. Raises the value's conversion error.
 bool booValorVacio(const QString& tipoMemoria, const kv::Variant& valor);

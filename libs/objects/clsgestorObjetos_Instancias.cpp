@@ -44,17 +44,36 @@ kv::Variant valorVacio(const QString& tipo)
 
 } // namespace
 
+TipoMemoria tipoMemoria(const QString& codigo)
+{
+    if (codigo.size() != 3)
+        return TipoMemoria::Otro;
+    if (codigo == QLatin1String("CUR"))
+        return TipoMemoria::CUR;
+    if (codigo == QLatin1String("LNG"))
+        return TipoMemoria::LNG;
+    if (codigo == QLatin1String("BOO"))
+        return TipoMemoria::BOO;
+    if (codigo == QLatin1String("STR"))
+        return TipoMemoria::STR;
+    return TipoMemoria::Otro;
+}
+
+bool booTipoAdmitido(TipoMemoria tipo, const kv::Variant& valor)
+{
+    switch (tipo) {
+    case TipoMemoria::CUR: return valor.type() == kv::VarType::Currency;
+    case TipoMemoria::BOO: return valor.type() == kv::VarType::Boolean;
+    case TipoMemoria::STR: return valor.type() == kv::VarType::String;
+    case TipoMemoria::LNG: return valor.type() == kv::VarType::Long;
+    case TipoMemoria::Otro: break;
+    }
+    return true;
+}
+
 bool booTipoAdmitido(const QString& tipoMemoria, const kv::Variant& valor)
 {
-    if (tipoMemoria == QLatin1String("CUR"))
-        return valor.type() == kv::VarType::Currency;
-    if (tipoMemoria == QLatin1String("BOO"))
-        return valor.type() == kv::VarType::Boolean;
-    if (tipoMemoria == QLatin1String("STR"))
-        return valor.type() == kv::VarType::String;
-    if (tipoMemoria == QLatin1String("LNG"))
-        return valor.type() == kv::VarType::Long;
-    return true;
+    return booTipoAdmitido(gobj::tipoMemoria(tipoMemoria), valor);
 }
 
 bool booValorVacio(const QString& tipoMemoria, const kv::Variant& valor)
@@ -119,6 +138,13 @@ void clsgestorObjetos::asignar(const QString& p_strObjeto, const QString& p_strP
         }
         instancia.moveToEnd(p_strPropiedad, p_valor);
     });
+}
+
+bool clsgestorObjetos::booAsignarConocido(const kv::Collection::Key& p_Propiedad, const kv::Variant& p_valor,
+                                          const Instancia& p_Objeto, TipoMemoria p_Tipo)
+{
+    // The known-type branch of asignar, where nothing can raise: the item is looked up once.
+    return p_Objeto && booTipoAdmitido(p_Tipo, p_valor) && p_Objeto->tryMoveToEnd(p_Propiedad, p_valor);
 }
 
 bool clsgestorObjetos::AsignarValor(const QString& p_strObjeto, const QString& p_strPropiedad,

@@ -296,18 +296,13 @@ bool clsConexionTabla::cargarFila(const Fila& fila, const kv::Collection& destin
             if (!kept.sabido) {
                 pedido.strTipoMemoria = gestor.strTipoMemoria(c->strObjeto(), c->strPropiedad());
                 pedido.numero = gestor.lngNumero(c->strObjeto(), c->strPropiedad());
-                if (pedido.strTipoMemoria == QLatin1String("CUR"))
-                    pedido.tipo = TipoMemoria::CUR;
-                else if (pedido.strTipoMemoria == QLatin1String("LNG"))
-                    pedido.tipo = TipoMemoria::LNG;
-                else if (pedido.strTipoMemoria == QLatin1String("BOO"))
-                    pedido.tipo = TipoMemoria::BOO;
-                else if (pedido.strTipoMemoria == QLatin1String("STR"))
-                    pedido.tipo = TipoMemoria::STR;
+                pedido.tipo = gobj::tipoMemoria(pedido.strTipoMemoria);
                 pedido.fecha = vb::UCase(vb::Trim(c->strTipo())) == QLatin1String("FEC");
                 pedido.sabido = pedido.tipo != TipoMemoria::Otro && pedido.numero != 0;
-                if (pedido.sabido)
+                if (pedido.sabido) {
+                    pedido.propiedad = kv::Collection::Key(c->strPropiedad());
                     kept = pedido;
+                }
             }
             const PlanColumna& p = kept.sabido ? kept : pedido;
 
@@ -387,8 +382,10 @@ bool clsConexionTabla::cargarFila(const Fila& fila, const kv::Collection& destin
                 instancia = destino.collection(c->strObjeto());
                 objetoBuscado = &c->strObjeto();
             }
-            if (p.sabido)
-                gestor.AsignarValor(c->strObjeto(), c->strPropiedad(), valor, instancia, p.strTipoMemoria);
+            if (p.sabido) {
+                if (!gestor.booAsignarConocido(p.propiedad, valor, instancia, p.tipo))
+                    gestor.AsignarValor(c->strObjeto(), c->strPropiedad(), valor, instancia, p.strTipoMemoria);
+            }
             else
                 gestor.AsignarValor(c->strObjeto(), c->strPropiedad(), valor, instancia);
         });

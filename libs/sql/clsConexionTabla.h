@@ -58,7 +58,7 @@ private:
     QString wherePorClave(const kv::Collection& valores, gobj::clsgestorObjetos& gestor, bool exigirClave) const;
 
     // The memory types a load converts to; Otro is any other answer, which the load reports.
-    enum class TipoMemoria { Otro, CUR, LNG, BOO, STR };
+    using TipoMemoria = gobj::TipoMemoria;
     // What the loads keep of a column while the definitions of its object are unchanged: the
     // memory type and number of its property, kept only as answers that cannot have come from an
     // error (a known type, a number other than 0), so an erring property is asked, and shows its
@@ -69,6 +69,7 @@ private:
         QString strTipoMemoria;
         std::int32_t numero = 0;
         bool fecha = false; // the column is of kind FEC
+        kv::Collection::Key propiedad { QString() }; // the property's key, made ready when kept
     };
     // Empties the kept answers when a definition they came from changed.
     void planAlDia(gobj::clsgestorObjetos& gestor) const;
