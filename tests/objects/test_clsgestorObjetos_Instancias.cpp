@@ -439,3 +439,85 @@ TEST(Instancias, DefinitionStateFollowsEveryChange)
     otro.setObjetos(g.Objetos());
     EXPECT_TRUE(g.estadoDefinicion(kDefectos).vigente(otro));
 }
+
+TEST(Instancias, WriteWithAReadyKeyStoresOnlyWhatTheWriteWouldStoreSilently)
+{
+    auto f = objtest::load();
+    auto& g = *f->gestor;
+    // Each value goes through the ready-key write; where it answers false the ordinary write
+    // follows, as the loads do. The result and the boxes are those of the ordinary write alone.
+    const struct {
+        const char* name;
+        const char* prop;
+        kv::Variant value;
+        bool stored;
+    } cases[] = {
+        {"a long, other case", "a", std::int32_t(42), true},
+        {"an amount", "B", kv::Currency::fromRaw(12345), true},
+        {"a flag", "C", false, true},
+        {"a text", "D", QStringLiteral("O'Neill"), true},
+        {"the last property", "F", kv::Currency::fromRaw(1), true},
+        {"a text for an amount", "B", QStringLiteral("12,5"), false},
+        {"a long for a text", "D", std::int32_t(7), false},
+        {"a property the instance lacks", "NUEVA", QStringLiteral("x"), false},
+        {"no key", "", QStringLiteral("x"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString prop = QString::fromUtf8(c.prop);
+        const QString codigo = g.strTipoMemoria(kDefectos, prop);
+        const QString tipo = codigo.isEmpty() ? QStringLiteral("STR") : codigo;
+        auto pedida = nuevo(g, kDefectos);
+        kvtest::boxes().clear();
+        g.AsignarValor(kDefectos, prop, c.value, pedida, tipo);
+        const QStringList cajasPedida = objtest::boxLines();
+
+        auto lista = nuevo(g, kDefectos);
+        const auto revision = lista->revision();
+        kvtest::boxes().clear();
+        const bool guardado = g.booAsignarConocido(kv::Collection::Key(prop), c.value, lista, gobj::tipoMemoria(tipo));
+        EXPECT_EQ(guardado, c.stored);
+        EXPECT_EQ(kvtest::boxes().count(), 0);
+        if (!guardado) {
+            EXPECT_EQ(lista->revision(), revision);
+            g.AsignarValor(kDefectos, prop, c.value, lista, tipo);
+        }
+        EXPECT_EQ(objtest::boxLines(), cajasPedida);
+        EXPECT_EQ(keys(*lista), keys(*pedida));
+        for (int k = 1; k <= pedida->count(); ++k)
+            EXPECT_TRUE(lista->item(k) == pedida->item(k)) << pedida->keyAt(k).toStdString();
+    }
+    kvtest::boxes().clear();
+    EXPECT_FALSE(g.booAsignarConocido(kv::Collection::Key(QStringLiteral("A")), std::int32_t(1), nullptr,
+        gobj::TipoMemoria::LNG));
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+TEST(Instancias, MemoryTypeCodes)
+{
+    const struct {
+        const char* codigo;
+        gobj::TipoMemoria tipo;
+    } cases[] = {
+        {"CUR", gobj::TipoMemoria::CUR}, {"LNG", gobj::TipoMemoria::LNG}, {"BOO", gobj::TipoMemoria::BOO},
+        {"STR", gobj::TipoMemoria::STR}, {"str", gobj::TipoMemoria::Otro}, {"STR ", gobj::TipoMemoria::Otro},
+        {"DBL", gobj::TipoMemoria::Otro}, {"", gobj::TipoMemoria::Otro},
+    };
+    const kv::Variant valores[] = {std::int32_t(1), kv::Currency::fromRaw(1), true, QStringLiteral("x"), 1.5,
+        kv::Variant::null()};
+    for (const auto& c : cases) {
+        const QString codigo = QString::fromUtf8(c.codigo);
+        SCOPED_TRACE(c.codigo);
+        EXPECT_EQ(gobj::tipoMemoria(codigo), c.tipo);
+        for (const kv::Variant& v : valores)
+            EXPECT_EQ(gobj::booTipoAdmitido(c.tipo, v), gobj::booTipoAdmitido(codigo, v));
+    }
+    // Each known code admits its own kind only; any other code admits everything.
+    EXPECT_TRUE(gobj::booTipoAdmitido(gobj::TipoMemoria::CUR, kv::Currency::fromRaw(1)));
+    EXPECT_FALSE(gobj::booTipoAdmitido(gobj::TipoMemoria::CUR, std::int32_t(1)));
+    EXPECT_TRUE(gobj::booTipoAdmitido(gobj::TipoMemoria::LNG, std::int32_t(1)));
+    EXPECT_FALSE(gobj::booTipoAdmitido(gobj::TipoMemoria::LNG, 1.5));
+    EXPECT_TRUE(gobj::booTipoAdmitido(gobj::TipoMemoria::BOO, true));
+    EXPECT_FALSE(gobj::booTipoAdmitido(gobj::TipoMemoria::STR, kv::Variant::null()));
+    EXPECT_TRUE(gobj::booTipoAdmitido(gobj::TipoMemoria::Otro, 1.5));
+}

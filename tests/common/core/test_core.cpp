@@ -115,6 +115,50 @@ TEST(Collection, MoveToEndMatchesRemoveThenAdd)
     EXPECT_EQ(c.item(1).toLong(), 1);
 }
 
+TEST(Collection, ReadyKeyMovesAsTheKeyText)
+{
+    // A ready key finds and moves the item its text would, in scanned and indexed collections;
+    // an absent or empty key changes nothing.
+    const QStringList lookups = {QStringLiteral("k_3"), QStringLiteral("K_3"), QStringLiteral("kñ"),
+                                 QStringLiteral("KÑ"), QStringLiteral("K_0"), QStringLiteral("K_X"), QString()};
+    for (const int size : {4, 40}) {
+        for (const QString& lookup : lookups) {
+            SCOPED_TRACE(lookup.toStdString() + " in " + std::to_string(size));
+            Collection a, b;
+            for (Collection* c : {&a, &b}) {
+                for (int i = 1; i <= size; ++i)
+                    c->add(i, kv::key(i));
+                c->add(-1, QStringLiteral("KÑ"));
+            }
+            const Collection::Key key(lookup);
+            EXPECT_EQ(key.text(), lookup);
+            const bool present = a.contains(lookup);
+            EXPECT_EQ(b.find(key) != nullptr, present);
+            EXPECT_EQ(b.find(key), b.find(lookup));
+            const auto revision = b.revision();
+            EXPECT_EQ(b.tryMoveToEnd(key, 99), present);
+            if (present) {
+                a.moveToEnd(lookup, 99);
+                EXPECT_GT(b.revision(), revision);
+            } else {
+                EXPECT_EQ(b.revision(), revision);
+            }
+            ASSERT_EQ(a.count(), b.count());
+            for (int i = 1; i <= a.count(); ++i) {
+                EXPECT_EQ(a.keyAt(i), b.keyAt(i));
+                EXPECT_EQ(a.item(i).toLong(), b.item(i).toLong());
+                EXPECT_EQ(b.indexOf(b.keyAt(i)), i);
+            }
+            // Moving the last item again keeps the order.
+            if (present) {
+                EXPECT_TRUE(b.tryMoveToEnd(key, 100));
+                EXPECT_EQ(b.keyAt(b.count()), lookup);
+                EXPECT_EQ(b.item(b.count()).toLong(), 100);
+            }
+        }
+    }
+}
+
 TEST(Collection, DrainsLargeCollectionsFromTheFront)
 {
     Collection c;
