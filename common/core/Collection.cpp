@@ -455,13 +455,36 @@ void Collection::moveToEnd(const QString& key, const Variant& value)
 
 bool Collection::tryMoveToEnd(const Key& key, const Variant& value)
 {
-    if (key.m_hash == 0)
+    if (key.m_hash == 0 || m_keyed == 0)
         return false;
-    const std::size_t i = findPosition(Probe(key));
-    if (i == npos)
-        return false;
+    const Probe probe(key);
+    // Keys are unique: an item at the hinted position with a matching key is the one.
+    std::size_t i = key.m_hint;
+    if (i >= static_cast<std::size_t>(count()) || m_items[m_head + i].hash != key.m_hash
+        || !probe.matches(*m_items[m_head + i].node)) {
+        i = findPosition(probe);
+        if (i == npos)
+            return false;
+    }
+    key.m_hint = i;
     moveNodeToEnd(i, key.m_key, key.m_folded, value);
     return true;
+}
+
+void Collection::reserve(int items)
+{
+    if (items <= count())
+        return;
+    const auto total = static_cast<std::size_t>(items);
+    m_items.reserve(m_head + total);
+    // The index the items will need, built now rather than grown on the way.
+    if (items > kScanLimit && !m_slots) {
+        try {
+            buildIndex(indexCapacityFor(total));
+        } catch (const std::bad_alloc&) {
+            // Built later, as the items come.
+        }
+    }
 }
 
 void Collection::moveNodeToEnd(std::size_t i, const QString& key, const QString& folded, const Variant& value)

@@ -43,6 +43,9 @@ public:
         QString m_key;
         QString m_folded; // as Node::folded
         std::uint32_t m_hash = 0; // 0 for the empty key, which is never present
+        // Where the key was last found (from the first item): collections built alike hold it
+        // there again. Only a guess, checked before use.
+        mutable std::size_t m_hint = 0;
     };
 
     // Adds at the end, or before/after the item at a position (positions from 1).
@@ -67,6 +70,8 @@ public:
     // moveToEnd with a prepared key; false, with nothing changed, when the key is absent.
     bool tryMoveToEnd(const Key& key, const Variant& value);
     void clear();
+    // Makes room for this many items in all, so that adding up to them allocates only their nodes.
+    void reserve(int items);
     // Removes in one sweep every item whose position p has marked[p] != 0 (positions from 1;
     // positions past the end of marked stay). The others keep their order, keys and values.
     void removeMarked(const std::vector<char>& marked);
@@ -87,7 +92,8 @@ public:
     const QString& text(const QString& key) const { return item(key).toString(); }
 
     // Collections of up to this many items find keys by scanning the items' stored hashes; larger
-    // ones with keys keep an open-addressing index, dropped again when they shrink to half that.
+    // ones with keys (or made room for by reserve) keep an open-addressing index, dropped again
+    // when they shrink to half that.
     static constexpr int kScanLimit = 16;
     // Whether lookups go through the index (lets tests drive both representations).
     bool hasKeyIndex() const { return m_slots != nullptr; }

@@ -168,7 +168,13 @@ bool clsgestorObjetos::booCrearObjeto(const QString& p_strObjeto, const Instanci
 {
     bool result = false;
     vb::Trap trap(QStringLiteral("Crear Objeto"), platform::vbInformation);
-    trap.step([&] { result = def(p_strObjeto).booCrearObjeto(p_Objeto); });
+    trap.step([&] {
+        clsDefinicionObjeto& d = def(p_strObjeto);
+        // A fresh instance gets room for every property at once.
+        if (p_Objeto && p_Objeto->isEmpty() && d.Propiedades())
+            p_Objeto->reserve(d.Propiedades()->count());
+        result = d.booCrearObjeto(p_Objeto);
+    });
     return trap.ok() && result;
 }
 

@@ -159,6 +159,67 @@ TEST(Collection, ReadyKeyMovesAsTheKeyText)
     }
 }
 
+TEST(Collection, ReadyKeyGuessesAreChecked)
+{
+    // One key moved in collections built alike and differently: the remembered position is right
+    // for the first kind and wrong for the second; every move lands on the item the text names.
+    const Collection::Key key(QStringLiteral("k_5"));
+    const auto build = [](Collection& c, int first, int last) {
+        for (int i = first; i <= last; ++i)
+            c.add(i, kv::key(i));
+    };
+    for (const int size : {8, 40}) {
+        SCOPED_TRACE(size);
+        for (int round = 0; round < 3; ++round) {
+            Collection alike, shifted, missing;
+            build(alike, 1, size);
+            build(shifted, 0, size); // K_5 one place later
+            build(missing, 6, size);
+            for (Collection* c : {&alike, &shifted}) {
+                Collection twin;
+                for (int i = 1; i <= c->count(); ++i)
+                    twin.add(c->item(i), c->keyAt(i));
+                EXPECT_TRUE(c->tryMoveToEnd(key, 50));
+                twin.moveToEnd(QStringLiteral("k_5"), 50);
+                ASSERT_EQ(c->count(), twin.count());
+                for (int i = 1; i <= c->count(); ++i) {
+                    EXPECT_EQ(c->keyAt(i), twin.keyAt(i));
+                    EXPECT_EQ(c->item(i).toLong(), twin.item(i).toLong());
+                }
+            }
+            EXPECT_FALSE(missing.tryMoveToEnd(key, 50));
+            EXPECT_EQ(missing.count(), size - 5);
+            EXPECT_EQ(missing.item(1).toLong(), 6);
+        }
+    }
+}
+
+TEST(Collection, ReservedRoomChangesNothingSeen)
+{
+    for (const int size : {3, 16, 17, 40, 100}) {
+        SCOPED_TRACE(size);
+        Collection a, b;
+        b.reserve(size);
+        b.reserve(1); // less than held: nothing to do
+        for (int i = 1; i <= size; ++i) {
+            a.add(i, kv::key(i));
+            b.add(i, kv::key(i));
+        }
+        EXPECT_EQ(errorOf([&] { b.add(0, QStringLiteral("k_1")); }), 457);
+        ASSERT_EQ(b.count(), size);
+        for (int i = 1; i <= size; ++i) {
+            EXPECT_EQ(b.keyAt(i), a.keyAt(i));
+            EXPECT_EQ(b.indexOf(kv::key(i)), i);
+            EXPECT_EQ(b.item(kv::key(i)).toLong(), i);
+        }
+        // Removing most items leaves the rest reachable by key.
+        while (b.count() > 2)
+            b.remove(1);
+        EXPECT_EQ(b.indexOf(kv::key(size)), 2);
+        EXPECT_FALSE(b.contains(kv::key(1)));
+    }
+}
+
 TEST(Collection, DrainsLargeCollectionsFromTheFront)
 {
     Collection c;
