@@ -185,6 +185,10 @@ void bindAll(sqlite3_stmt* st, const Parameters& parameters)
 
 enum class Kind { ByStorage, Currency, Date, Boolean };
 
+// A connection is used by one thread at a time (the program's storage runs on its main thread):
+// SQLite need not lock it around every call, which a row's column reads pay for once per value.
+constexpr int kOneThreadAtATime = SQLITE_OPEN_NOMUTEX;
+
 Kind kindOf(const QString& declared)
 {
     const QString t = declared.toUpper();
@@ -371,7 +375,7 @@ DatabasePtr Database::open(const QString& path, const OpenOptions& options)
         throw engineError(errCannotOpenFile, path);
 
     const QByteArray uri = uriFor(path, options.readOnly, db->m_options.immutable).toUtf8();
-    const int flags = SQLITE_OPEN_URI | (options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    const int flags = SQLITE_OPEN_URI | kOneThreadAtATime | (options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     const int rc = sqlite3_open_v2(uri.constData(), &db->m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close(db->m_db);
@@ -401,7 +405,8 @@ DatabasePtr Database::create(const QString& path)
         throw engineError(result == FileLock::Result::Conflict ? errHeldExclusively : errCannotOpenFile, path);
     const QByteArray uri = uriFor(path, false, false, true).toUtf8();
     const int rc = sqlite3_open_v2(uri.constData(), &db->m_db,
-                                   SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                                   SQLITE_OPEN_URI | kOneThreadAtATime | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                   nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close(db->m_db);
         db->m_db = nullptr;
