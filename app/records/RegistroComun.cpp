@@ -47,6 +47,7 @@ public:
             texto = *t;
         return t;
     }
+    const QString* textoGuardado(long contador) const override { return texto(contador); }
     // Only keys written as "K_" + counter name a value.
     const kv::Variant* valor(const QString& clave) const override
     {
@@ -164,8 +165,12 @@ dao::Database& escritura()
 
 QString strLeer(const QString& p_strObjeto, const QString& p_strPropiedad, const gobj::Instancia& p_Instancia)
 {
-    const kv::Variant v = leer(p_strObjeto, p_strPropiedad, p_Instancia, kv::Variant(QString()));
-    return v.isString() ? v.toString() : QString();
+    return strTextoLeido(leer(p_strObjeto, p_strPropiedad, p_Instancia, kv::Variant(QString())));
+}
+
+QString strTextoLeido(const kv::Variant& p_valor)
+{
+    return p_valor.isString() ? p_valor.toString() : QString();
 }
 
 std::int32_t lngLeer(const QString& p_strObjeto, const QString& p_strPropiedad, const gobj::Instancia& p_Instancia)

@@ -77,6 +77,11 @@ public:
     // them; kept while the rows are unchanged. nullptr when any of those answers would raise an
     // error: the caller then asks property by property, so the errors show as before. No message.
     const std::vector<PropiedadEtiquetada>* propiedadesEtiquetadas();
+    // Without a message: whether booCrearObjeto would now fill an instance from the defaults of
+    // a run that raised no error, so showing no box; and the memory type strTipoMemoria last
+    // answered for a property without an error, while its row is unchanged (nullptr when none).
+    bool booCreacionSinCajas();
+    const QString* tipoMemoriaSabido(const QString& prop);
     std::int32_t lngPartida(const QString& prop);
     bool booSubPartida(const QString& prop);
     std::int16_t intDecimales(const QString& prop);
@@ -201,6 +206,11 @@ private:
         bool sabido = false;
         kv::Variant valor;
         QString texto;
+        // Where the property was last found in an instance (from 1; 0 not yet): instances built
+        // alike hold their properties in the same order, so the key there is checked first.
+        int posicion = 0;
+        // The key last found there, held so that the same text seen again needs no comparison.
+        QString clave;
     };
     struct PlanFIC {
         std::vector<PasoFIC> pasos;
@@ -215,7 +225,8 @@ private:
         std::weak_ptr<kv::Collection> instancia;
         std::uint64_t revision = 0;
         std::uint64_t plan = 0;
-        FormaFICPtr forma;
+        // Refilled for another instance once no caller holds it any more.
+        std::shared_ptr<FormaFIC> forma;
     };
     std::array<FormaGuardada, 4> m_formas;
     std::size_t m_siguienteForma = 0;

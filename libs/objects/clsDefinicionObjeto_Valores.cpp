@@ -324,6 +324,18 @@ bool textoPorValor(const kv::Variant& v)
     }
 }
 
+// Whether a value is the one kept: texts sharing their characters are equal without a
+// comparison (an instance's unchanged texts share them with the defaults they came from).
+bool mismoValor(const kv::Variant& guardado, const kv::Variant& valor)
+{
+    if (guardado.isString() && valor.isString()) {
+        const QString& a = guardado.toString();
+        const QString& b = valor.toString();
+        return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+    }
+    return guardado == valor;
+}
+
 } // namespace
 
 FormaFICPtr clsDefinicionObjeto::formaFIC(const Instancia& p_Valores, bool alternativo)
@@ -335,17 +347,43 @@ FormaFICPtr clsDefinicionObjeto::formaFIC(const Instancia& p_Valores, bool alter
         if (f.plan == plan.generacion && f.revision == p_Valores->revision() && !f.instancia.expired()
             && !f.instancia.owner_before(p_Valores) && !p_Valores.owner_before(f.instancia))
             return f.forma;
-    auto forma = std::make_shared<FormaFIC>();
+    // The oldest form gives way; its buffer is reused when no caller still holds it. The slot
+    // names no instance while it is filled, so a failure leaves nothing half built behind.
+    FormaGuardada& f = m_formas[m_siguienteForma];
+    m_siguienteForma = (m_siguienteForma + 1) % m_formas.size();
+    std::shared_ptr<FormaFIC> forma = std::move(f.forma);
+    f = FormaGuardada();
+    if (forma && forma.use_count() == 1)
+        forma->clear();
+    else
+        forma = std::make_shared<FormaFIC>();
     forma->reserve(plan.pasos.size());
+    const kv::Collection& valores = *p_Valores;
     try {
         for (PasoFIC& paso : plan.pasos) {
-            const kv::Variant* value = p_Valores->find(paso.prop);
+            // The key at the position of the last instance names the same item a lookup finds,
+            // keys being unique; otherwise the lookup, and its position for the next instance.
+            const kv::Variant* value = nullptr;
+            if (paso.posicion > 0 && paso.posicion <= valores.count()) {
+                const QString clave = valores.keyAt(paso.posicion);
+                if (!paso.clave.isEmpty() && clave.constData() == paso.clave.constData()
+                    && clave.size() == paso.clave.size())
+                    value = &valores.item(paso.posicion);
+                else if (clave == paso.prop) {
+                    paso.clave = clave;
+                    value = &valores.item(paso.posicion);
+                }
+            }
+            if (!value && (value = valores.find(paso.prop))) {
+                paso.posicion = valores.indexOf(paso.prop);
+                paso.clave = valores.keyAt(paso.posicion);
+            }
             // A missing value is an error the walk would show; an object's contents could change
             // without the instance's revision moving.
             if (!value || value->isObject())
                 return nullptr;
             // The value the step made last needs no second conversion.
-            if (!paso.sabido || !(paso.valor == *value)) {
+            if (!paso.sabido || !mismoValor(paso.valor, *value)) {
                 paso.sabido = false;
                 paso.texto = textoFIC(static_cast<ClaseFIC>(paso.clase), *value, [&] { return paso.decimales; });
                 if (textoPorValor(*value)) {
@@ -358,8 +396,6 @@ FormaFICPtr clsDefinicionObjeto::formaFIC(const Instancia& p_Valores, bool alter
     } catch (...) {
         return nullptr;
     }
-    FormaGuardada& f = m_formas[m_siguienteForma];
-    m_siguienteForma = (m_siguienteForma + 1) % m_formas.size();
     f.instancia = p_Valores;
     f.revision = p_Valores->revision();
     f.plan = plan.generacion;
