@@ -84,7 +84,7 @@ public:
 // Each value in turn through one of the two answers, with its refusals and boxes.
 QStringList porContador(const gfic::ClsCampo& c, FuenteTextos& fuente, bool anadiendo)
 {
-    const char* valores[] = { "12", "12", "", "12", "abc", "abc", "-5", nullptr, "7", "7" };
+    const char* valores[] = { "12", "12", "", "", "12", "abc", "abc", "-5", nullptr, "7", "7" };
     kvtest::boxes().clear();
     QStringList r;
     for (const char* v : valores) {
