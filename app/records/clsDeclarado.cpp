@@ -157,7 +157,7 @@ public:
         const auto& campos = camposIdentificacion();
         std::array<const kv::Variant*, 3> valores {};
         for (std::size_t i = 0; i < campos.size(); ++i)
-            if (!(valores[i] = p_Declarado->find(campos[i].origen)))
+            if (!(valores[i] = gobj::valorVisto(*p_Declarado, campos[i].origen, m_vistas[i])))
                 return nullptr;
         try {
             for (std::size_t i = 0; i < campos.size(); ++i)
@@ -203,6 +203,8 @@ private:
     gobj::EstadoDefinicion m_declarado;
     gobj::EstadoDefinicion m_reg;
     gobj::Instancia m_instancia;
+    // Where each party property was last found: parties are loaded alike.
+    std::array<gobj::PosicionVista, 3> m_vistas;
 };
 
 } // namespace

@@ -26,6 +26,17 @@ struct PropiedadEtiquetada {
     QString clave; // "K_" + contador, the key of its value in an output collection
 };
 
+// Where a property was last found in an instance: its position (from 1; 0 not yet) and the key
+// there, held so that the same text seen again needs no comparison. Instances built alike hold
+// their properties at the same places.
+struct PosicionVista {
+    int posicion = 0;
+    QString clave;
+};
+// The value under a property's key (nullptr when none), as Collection::find answers it, looked
+// for first at the place where it was last seen; vista follows the instance. No error.
+const kv::Variant* valorVisto(const kv::Collection& p_Instancia, const QString& prop, PosicionVista& vista);
+
 // One value of an instance's file form: its output counter and its file text.
 struct EntradaFIC {
     std::int32_t contador = 0;
@@ -206,11 +217,8 @@ private:
         bool sabido = false;
         kv::Variant valor;
         QString texto;
-        // Where the property was last found in an instance (from 1; 0 not yet): instances built
-        // alike hold their properties in the same order, so the key there is checked first.
-        int posicion = 0;
-        // The key last found there, held so that the same text seen again needs no comparison.
-        QString clave;
+        // Where the property was last found in an instance.
+        PosicionVista vista;
     };
     struct PlanFIC {
         std::vector<PasoFIC> pasos;

@@ -338,6 +338,27 @@ bool mismoValor(const kv::Variant& guardado, const kv::Variant& valor)
 
 } // namespace
 
+const kv::Variant* valorVisto(const kv::Collection& p_Instancia, const QString& prop, PosicionVista& vista)
+{
+    // The key at the place of the last instance names the item a lookup finds, keys being
+    // unique; the same characters as the key seen there are that key.
+    if (vista.posicion > 0 && vista.posicion <= p_Instancia.count()) {
+        const QString clave = p_Instancia.keyAt(vista.posicion);
+        if (!vista.clave.isEmpty() && clave.constData() == vista.clave.constData() && clave.size() == vista.clave.size())
+            return &p_Instancia.item(vista.posicion);
+        if (clave == prop) {
+            vista.clave = clave;
+            return &p_Instancia.item(vista.posicion);
+        }
+    }
+    const kv::Variant* valor = p_Instancia.find(prop);
+    if (valor) {
+        vista.posicion = p_Instancia.indexOf(prop);
+        vista.clave = p_Instancia.keyAt(vista.posicion);
+    }
+    return valor;
+}
+
 FormaFICPtr clsDefinicionObjeto::formaFIC(const Instancia& p_Valores, bool alternativo)
 {
     PlanFIC& plan = m_planesFIC[alternativo ? 1 : 0];
@@ -361,23 +382,7 @@ FormaFICPtr clsDefinicionObjeto::formaFIC(const Instancia& p_Valores, bool alter
     const kv::Collection& valores = *p_Valores;
     try {
         for (PasoFIC& paso : plan.pasos) {
-            // The key at the position of the last instance names the same item a lookup finds,
-            // keys being unique; otherwise the lookup, and its position for the next instance.
-            const kv::Variant* value = nullptr;
-            if (paso.posicion > 0 && paso.posicion <= valores.count()) {
-                const QString clave = valores.keyAt(paso.posicion);
-                if (!paso.clave.isEmpty() && clave.constData() == paso.clave.constData()
-                    && clave.size() == paso.clave.size())
-                    value = &valores.item(paso.posicion);
-                else if (clave == paso.prop) {
-                    paso.clave = clave;
-                    value = &valores.item(paso.posicion);
-                }
-            }
-            if (!value && (value = valores.find(paso.prop))) {
-                paso.posicion = valores.indexOf(paso.prop);
-                paso.clave = valores.keyAt(paso.posicion);
-            }
+            const kv::Variant* value = valorVisto(valores, paso.prop, paso.vista);
             // A missing value is an error the walk would show; an object's contents could change
             // without the instance's revision moving.
             if (!value || value->isObject())
