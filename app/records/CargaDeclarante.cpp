@@ -139,10 +139,28 @@ bool CargaDeclarante::ClavesOperacion::Igual::operator()(const Valores& valores,
     return true;
 }
 
+void CargaDeclarante::ClavesOperacion::agregar(const QString& p_strClave, std::int32_t p_lngCodOper)
+{
+    auto& entrada = *m_mapa.try_emplace(p_strClave).first;
+    entrada.second.numeros.append(p_lngCodOper);
+    entrada.second.orden = m_orden.size();
+    m_orden.push_back(&entrada);
+}
+
 const QList<std::int32_t>* CargaDeclarante::ClavesOperacion::buscar(const Valores& p_valores) const
 {
-    const auto it = m_mapa.find(p_valores);
-    return it == m_mapa.end() ? nullptr : &it->second;
+    // Keys are unique under Igual: an entry whose key equals the values is the one find gives.
+    const Mapa::value_type* entrada = nullptr;
+    if (m_siguiente < m_orden.size() && Igual()(p_valores, m_orden[m_siguiente]->first)) {
+        entrada = m_orden[m_siguiente];
+    } else {
+        const auto it = m_mapa.find(p_valores);
+        if (it == m_mapa.end())
+            return nullptr;
+        entrada = &*it;
+    }
+    m_siguiente = entrada->second.orden + 1;
+    return &entrada->second.numeros;
 }
 
 void CargaDeclarante::Vaciar()
@@ -232,7 +250,7 @@ bool CargaDeclarante::booLeer(const QString& p_strNifDec)
             dd.strNombre = campo(cNombre);
             dd.intFila = f;
             dd.booPersona = !campo(cNifPersona).isEmpty();
-            m_claves[strClave(dd.strNif, campo(cNifRep), campo(cClave), campo(cTipo), dd.strCodRep)].append(dd.lngCodOper);
+            m_claves.agregar(strClave(dd.strNif, campo(cNifRep), campo(cClave), campo(cTipo), dd.strCodRep), dd.lngCodOper);
             m_declarados.append(std::move(dd));
         }
 

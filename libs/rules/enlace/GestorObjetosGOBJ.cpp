@@ -106,17 +106,20 @@ const GestorObjetosGOBJ::Propiedad* GestorObjetosGOBJ::propiedad(const QString& 
     Lista* l = lista(objeto);
     if (!l)
         return nullptr;
-    auto& reciente = l->recientes[(reinterpret_cast<std::uintptr_t>(nombre.constData()) >> 3) % l->recientes.size()];
+    // The address's bits mixed, so that texts laid out one after the other spread over the table.
+    const auto direccion = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(nombre.constData()));
+    auto& reciente = l->recientes[(direccion * 0x9E3779B97F4A7C15ull) >> 57];
+    static_assert(std::tuple_size_v<decltype(l->recientes)> == 128);
     if (reciente.nombre.isEmpty() || reciente.nombre != nombre) {
-        // Kept names are copies of their own: a text over someone else's memory may change.
-        const QString propio(nombre.constData(), nombre.size());
         auto it = l->porNombre.constFind(nombre);
         if (it == l->porNombre.constEnd()) {
-            // The row the definition reaches by this name, as its getters look it up.
+            // The row the definition reaches by this name, as its getters look it up. Kept names
+            // are copies of their own: a text over someone else's memory may change.
             const auto fila = l->porFila.find(coleccionDe(l->filas->find(nombre)));
-            it = l->porNombre.insert(propio, fila == l->porFila.end() ? -1 : fila->second);
+            it = l->porNombre.insert(QString(nombre.constData(), nombre.size()),
+                                     fila == l->porFila.end() ? -1 : fila->second);
         }
-        reciente.nombre = propio;
+        reciente.nombre = it.key();
         reciente.posicion = *it;
     }
     if (reciente.posicion < 0)
@@ -128,6 +131,23 @@ const GestorObjetosGOBJ::Propiedad* GestorObjetosGOBJ::propiedad(const QString& 
     return construir(objeto, *l) ? propiedad(objeto, nombre) : nullptr;
 }
 
+const kv::Variant* GestorObjetosGOBJ::valorDe(const Propiedad& p, const QString& nombre,
+                                             const kv::Collection& instancia)
+{
+    if (nombre.isEmpty())
+        return nullptr;
+    // The instances of one object hold their properties in one order: the place where the last
+    // one held this property is looked at first. Keys are unique without regard to case, so a
+    // key there equal to the name is the one find(nombre) reaches.
+    if (p.posicion >= 1 && p.posicion <= instancia.count()) {
+        const QString clave = instancia.keyAt(p.posicion);
+        if (clave.size() == nombre.size() && (clave.constData() == nombre.constData() || clave == nombre))
+            return &instancia.item(p.posicion);
+    }
+    p.posicion = instancia.indexOf(nombre);
+    return p.posicion > 0 ? &instancia.item(p.posicion) : nullptr;
+}
+
 bool GestorObjetosGOBJ::RecuperarValor(const QString& objeto, const QString& propiedad, kv::Variant& valor,
                                        const kv::CollectionPtr& instancia)
 {
@@ -135,7 +155,7 @@ bool GestorObjetosGOBJ::RecuperarValor(const QString& objeto, const QString& pro
     // variable and the instance has the value.
     if (instancia)
         if (const Propiedad* p = this->propiedad(objeto, propiedad); p && p->admite(valor))
-            if (const kv::Variant* v = instancia->find(propiedad)) {
+            if (const kv::Variant* v = valorDe(*p, propiedad, *instancia)) {
                 valor = *v;
                 return false;
             }
@@ -152,7 +172,7 @@ bool GestorObjetosGOBJ::booErrorDatoObligatorio(const QString& objeto, const QSt
         // A stored value of the property's own type is tested as the manager's empty test would
         // test it, without a message to show; anything else goes to that test.
         if (instancia && p->tipoMemoria != QLatin1String("BOO"))
-            if (const kv::Variant* v = instancia->find(propiedad); v && valorDeSuTipo(p->tipoMemoria, *v))
+            if (const kv::Variant* v = valorDe(*p, propiedad, *instancia); v && valorDeSuTipo(p->tipoMemoria, *v))
                 return gobj::booValorVacio(p->tipoMemoria, *v);
         return m_gestor->booVacio(objeto, propiedad, instancia);
     }

@@ -42,6 +42,8 @@ private:
         // booTipoAdmitido's last answer, for the kind of value it was asked about.
         mutable int tipoVisto = -1;
         mutable bool admitidoVisto = false;
+        // Where the last instance asked held the property (0: not known).
+        mutable int posicion = 0;
         bool admite(const kv::Variant& valor) const;
     };
     // The kept list of one object and the state of the definitions it was built from.
@@ -62,7 +64,7 @@ private:
             QString nombre;
             int posicion = -1;
         };
-        std::array<Reciente, 64> recientes;
+        std::array<Reciente, 128> recientes;
     };
     // The object's list, rebuilt when the definitions changed; nullptr when the manager could
     // not answer it without a message.
@@ -70,6 +72,8 @@ private:
     // The property's entry in the list when its row is unchanged; nullptr otherwise.
     const Propiedad* propiedad(const QString& objeto, const QString& nombre);
     bool vigente(const Lista& l) const;
+    // The instance's value of the property, as find(nombre) gives it; nullptr when it has none.
+    static const kv::Variant* valorDe(const Propiedad& p, const QString& nombre, const kv::Collection& instancia);
     bool construir(const QString& objeto, Lista& l) const;
 
     std::shared_ptr<gobj::clsgestorObjetos> m_gestor;

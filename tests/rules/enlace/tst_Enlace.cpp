@@ -356,6 +356,33 @@ TEST_F(ListaPropiedadesTest, NombresDistintosEnLaMismaMemoria)
     }
 }
 
+TEST_F(ListaPropiedadesTest, InstanciasEnOtroOrdenYConClavesEnOtraCaja)
+{
+    // Instances of one object whose items sit at different places, or under keys in another
+    // case, read in turns: each read and each mandatory test as the manager answers it.
+    auto enOrden = instancia("DECLARADO", {{"NIF", "12345678Z"}, {"NOMBRE", "ANA"}, {"CLAVE_OPER", "A"}});
+    auto movida = instancia("DECLARADO", {{"NIF", "87654321X"}, {"NOMBRE", "JON"}, {"CLAVE_OPER", "B"}});
+    movida->moveToEnd(QStringLiteral("NIF"), QStringLiteral("11111111H"));
+    movida->moveToEnd(QStringLiteral("NOMBRE"), QString());
+    auto minusculas = kv::Collection::create();
+    minusculas->add(QStringLiteral("ANTES"), QStringLiteral("otra"));
+    minusculas->add(QStringLiteral("22222222J"), QStringLiteral("nif"));
+    minusculas->add(QStringLiteral("MIREN"), QStringLiteral("Nombre"));
+    minusculas->add(QStringLiteral("C"), QStringLiteral("clave_oper"));
+    auto sinNombre = instancia("DECLARADO", {{"NIF", "33333333P"}});
+    sinNombre->remove(QStringLiteral("NOMBRE"));
+    // The same positions holding other keys.
+    auto otrasClaves = kv::Collection::create();
+    for (int i = 1; i <= enOrden->count(); ++i)
+        otrasClaves->add(QStringLiteral("V%1").arg(i), QStringLiteral("X%1").arg(i));
+    for (int vuelta = 0; vuelta < 2; ++vuelta)
+        for (const auto& i : {enOrden, movida, minusculas, enOrden, sinNombre, otrasClaves, movida})
+            for (const char* p : {"NIF", "NOMBRE", "CLAVE_OPER", "nif", "Nombre"}) {
+                leerIgual("DECLARADO", p, QString(), i);
+                obligatorioIgual("DECLARADO", p, i);
+            }
+}
+
 TEST_F(ListaPropiedadesTest, VacioDeCadaValorGuardadoComoElGestor)
 {
     // Mandatory properties of every memory type, each holding values of its own type and of
