@@ -319,19 +319,13 @@ bool CargaDeclarante::booExisteClaveOperacion(const gobj::Instancia& p_Declarado
             throw vb::Error(vb::errObjectNotSet);
         if (!m_lecturas || m_lecturas->gestor() != gobjGestorObjetos)
             m_lecturas = std::make_shared<gesval::GestorObjetosGOBJ>(gobjGestorObjetos);
-        const auto texto = [&](const QString& propiedad) {
-            kv::Variant v { QString() };
-            m_lecturas->RecuperarValor(kDeclarado, propiedad, v, p_Declarado);
-            return v.isString() ? v.toString() : QString();
-        };
+        const auto texto = [&](const QString& propiedad) { return m_lecturas->strLeer(kDeclarado, propiedad, p_Declarado); };
         QString nif = texto(QStringLiteral("NIF"));
         if (vb::Trim(nif).isEmpty())
             nif = texto(QStringLiteral("NIF_INTERNO"));
         const ClavesOperacion::Valores clave = ClavesOperacion::valores(nif, texto(QStringLiteral("NIF_REP")),
             texto(QStringLiteral("CLAVE_OPER")), texto(QStringLiteral("TIPO_OPER")), texto(QStringLiteral("COD_REP")));
-        kv::Variant numero { std::int32_t(0) };
-        m_lecturas->RecuperarValor(kDeclarado, QStringLiteral("COD_OPER"), numero, p_Declarado);
-        const std::int32_t codOper = numero.toLong();
+        const std::int32_t codOper = m_lecturas->lngLeer(kDeclarado, QStringLiteral("COD_OPER"), p_Declarado);
         const QList<std::int32_t>* otras = m_claves.buscar(clave);
         if (!otras)
             return;

@@ -90,12 +90,14 @@ bool GestorObjetosGOBJ::construir(const QString& objeto, Lista& l) const
 
 GestorObjetosGOBJ::Lista* GestorObjetosGOBJ::lista(const QString& objeto)
 {
-    // The rules ask for one object many times in a row.
-    if (!m_ultima || objeto != m_ultimoObjeto) {
-        m_ultima = &m_listas[objeto];
-        m_ultimoObjeto = objeto;
+    // The rules ask for one object many times in a row, now and then for another.
+    if (!m_ultimas[0].lista || objeto != m_ultimas[0].objeto) {
+        if (m_ultimas[1].lista && objeto == m_ultimas[1].objeto)
+            std::swap(m_ultimas[0], m_ultimas[1]);
+        else
+            m_ultimas = {Ultima{&m_listas[objeto], objeto}, m_ultimas[0]};
     }
-    Lista& l = *m_ultima;
+    Lista& l = *m_ultimas[0].lista;
     if (vigente(l) || construir(objeto, l))
         return &l;
     return nullptr;
@@ -177,6 +179,37 @@ bool GestorObjetosGOBJ::booErrorDatoObligatorio(const QString& objeto, const QSt
         return m_gestor->booVacio(objeto, propiedad, instancia);
     }
     return m_gestor->booErrorDatoObligatorio(objeto, propiedad, instancia);
+}
+
+QString GestorObjetosGOBJ::strLeer(const QString& objeto, const QString& propiedad, const kv::CollectionPtr& instancia)
+{
+    kv::Variant v{QString()};
+    RecuperarValor(objeto, propiedad, v, instancia);
+    return v.isString() ? v.toString() : QString();
+}
+
+std::int32_t GestorObjetosGOBJ::lngLeer(const QString& objeto, const QString& propiedad,
+                                        const kv::CollectionPtr& instancia)
+{
+    kv::Variant v{std::int32_t(0)};
+    RecuperarValor(objeto, propiedad, v, instancia);
+    return v.toLong();
+}
+
+kv::Currency GestorObjetosGOBJ::curLeer(const QString& objeto, const QString& propiedad,
+                                        const kv::CollectionPtr& instancia)
+{
+    kv::Variant v{kv::Currency()};
+    RecuperarValor(objeto, propiedad, v, instancia);
+    return v.toCurrency();
+}
+
+const kv::Variant* GestorObjetosGOBJ::valor(const QString& objeto, const QString& propiedad,
+                                            const kv::Collection& instancia)
+{
+    if (const Propiedad* p = this->propiedad(objeto, propiedad))
+        return valorDe(*p, propiedad, instancia);
+    return instancia.find(propiedad);
 }
 
 void GestorObjetosGOBJ::ObtenerListaPropiedades(const QString& objeto, const kv::CollectionPtr& lista)

@@ -32,6 +32,15 @@ public:
     std::int32_t lngNumero(const QString& objeto, const QString& propiedad) override;
     PropiedadesDefinidas propiedadesDefinidas(const QString& objeto) override;
 
+    // The program's typed reads (registro::strLeer, lngLeer, curLeer): the value read into a
+    // variable of the type; a text variable left holding another kind of value reads as "".
+    QString strLeer(const QString& objeto, const QString& propiedad, const kv::CollectionPtr& instancia);
+    std::int32_t lngLeer(const QString& objeto, const QString& propiedad, const kv::CollectionPtr& instancia);
+    kv::Currency curLeer(const QString& objeto, const QString& propiedad, const kv::CollectionPtr& instancia);
+    // The instance's value under the property's name as Collection::find gives it, found where
+    // the object's instances hold it.
+    const kv::Variant* valor(const QString& objeto, const QString& propiedad, const kv::Collection& instancia);
+
 private:
     // One property of a kept list: its row and the row's revision when its answers were taken.
     struct Propiedad {
@@ -79,8 +88,12 @@ private:
     std::shared_ptr<gobj::clsgestorObjetos> m_gestor;
     // Keyed by object name as asked; entries stay in place when others are added.
     std::unordered_map<QString, Lista> m_listas;
-    Lista* m_ultima = nullptr;
-    QString m_ultimoObjeto;
+    // The last objects asked (the rules go from a party to its filer and back).
+    struct Ultima {
+        Lista* lista = nullptr;
+        QString objeto;
+    };
+    std::array<Ultima, 2> m_ultimas;
 };
 
 } // namespace gesval
