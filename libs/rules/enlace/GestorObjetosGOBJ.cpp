@@ -1,6 +1,8 @@
 // The program's object manager seen through the rules' interface.
 #include "GestorObjetosGOBJ.h"
 
+#include <cstring>
+
 namespace gesval {
 
 namespace {
@@ -26,7 +28,26 @@ bool valorDeSuTipo(const QString& tipo, const kv::Variant& v)
         && gobj::booTipoAdmitido(tipo, v);
 }
 
+// Equal texts (QString's ==), without the general comparison's set-up for these short names.
+inline bool mismoTexto(const QString& a, const QString& b)
+{
+    return a.size() == b.size()
+        && (a.constData() == b.constData()
+            || std::memcmp(a.constData(), b.constData(), sizeof(QChar) * static_cast<std::size_t>(a.size())) == 0);
+}
+
 } // namespace
+
+bool GestorObjetosGOBJ::Propiedad::deSuTipo(const kv::Variant& valor) const
+{
+    // The answer depends on the memory type and the kind of value only.
+    const int tipo = static_cast<int>(valor.type());
+    if (tipo != tipoPropioVisto) {
+        propioVisto = valorDeSuTipo(tipoMemoria, valor);
+        tipoPropioVisto = tipo;
+    }
+    return propioVisto;
+}
 
 bool GestorObjetosGOBJ::Propiedad::admite(const kv::Variant& valor) const
 {
@@ -91,11 +112,16 @@ bool GestorObjetosGOBJ::construir(const QString& objeto, Lista& l) const
 GestorObjetosGOBJ::Lista* GestorObjetosGOBJ::lista(const QString& objeto)
 {
     // The rules ask for one object many times in a row, now and then for another.
-    if (!m_ultimas[0].lista || objeto != m_ultimas[0].objeto) {
-        if (m_ultimas[1].lista && objeto == m_ultimas[1].objeto)
+    if (!m_ultimas[0].lista || !mismoTexto(objeto, m_ultimas[0].objeto)) {
+        if (m_ultimas[1].lista && mismoTexto(objeto, m_ultimas[1].objeto))
             std::swap(m_ultimas[0], m_ultimas[1]);
-        else
-            m_ultimas = {Ultima{&m_listas[objeto], objeto}, m_ultimas[0]};
+        else {
+            // Names kept are copies of their own: a text over someone else's memory may change.
+            auto it = m_listas.find(objeto);
+            if (it == m_listas.end())
+                it = m_listas.try_emplace(QString(objeto.constData(), objeto.size())).first;
+            m_ultimas = {Ultima{&it->second, it->first}, m_ultimas[0]};
+        }
     }
     Lista& l = *m_ultimas[0].lista;
     if (vigente(l) || construir(objeto, l))
@@ -112,7 +138,7 @@ const GestorObjetosGOBJ::Propiedad* GestorObjetosGOBJ::propiedad(const QString& 
     const auto direccion = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(nombre.constData()));
     auto& reciente = l->recientes[(direccion * 0x9E3779B97F4A7C15ull) >> 57];
     static_assert(std::tuple_size_v<decltype(l->recientes)> == 128);
-    if (reciente.nombre.isEmpty() || reciente.nombre != nombre) {
+    if (reciente.nombre.isEmpty() || !mismoTexto(reciente.nombre, nombre)) {
         auto it = l->porNombre.constFind(nombre);
         if (it == l->porNombre.constEnd()) {
             // The row the definition reaches by this name, as its getters look it up. Kept names
@@ -143,7 +169,7 @@ const kv::Variant* GestorObjetosGOBJ::valorDe(const Propiedad& p, const QString&
     // key there equal to the name is the one find(nombre) reaches.
     if (p.posicion >= 1 && p.posicion <= instancia.count()) {
         const QString clave = instancia.keyAt(p.posicion);
-        if (clave.size() == nombre.size() && (clave.constData() == nombre.constData() || clave == nombre))
+        if (mismoTexto(clave, nombre))
             return &instancia.item(p.posicion);
     }
     p.posicion = instancia.indexOf(nombre);
@@ -174,7 +200,7 @@ bool GestorObjetosGOBJ::booErrorDatoObligatorio(const QString& objeto, const QSt
         // A stored value of the property's own type is tested as the manager's empty test would
         // test it, without a message to show; anything else goes to that test.
         if (instancia && p->tipoMemoria != QLatin1String("BOO"))
-            if (const kv::Variant* v = valorDe(*p, propiedad, *instancia); v && valorDeSuTipo(p->tipoMemoria, *v))
+            if (const kv::Variant* v = valorDe(*p, propiedad, *instancia); v && p->deSuTipo(*v))
                 return gobj::booValorVacio(p->tipoMemoria, *v);
         return m_gestor->booVacio(objeto, propiedad, instancia);
     }

@@ -51,9 +51,13 @@ private:
         // booTipoAdmitido's last answer, for the kind of value it was asked about.
         mutable int tipoVisto = -1;
         mutable bool admitidoVisto = false;
+        // Whether a stored value of the last kind seen was of the memory type's own kind.
+        mutable int tipoPropioVisto = -1;
+        mutable bool propioVisto = false;
         // Where the last instance asked held the property (0: not known).
         mutable int posicion = 0;
         bool admite(const kv::Variant& valor) const;
+        bool deSuTipo(const kv::Variant& valor) const;
     };
     // The kept list of one object and the state of the definitions it was built from.
     struct Lista {

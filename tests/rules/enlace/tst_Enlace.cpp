@@ -383,6 +383,24 @@ TEST_F(ListaPropiedadesTest, InstanciasEnOtroOrdenYConClavesEnOtraCaja)
             }
 }
 
+TEST_F(ListaPropiedadesTest, ObjetosDistintosEnLaMismaMemoria)
+{
+    // Object names asked one after the other over one buffer: each answered as its own text.
+    auto declarado = instancia("DECLARADO", {{"NIF", "12345678Z"}, {"NOMBRE", "PEREZ LOPEZ ANA"}});
+    char16_t memoria[16] = {};
+    const QString nif = QStringLiteral("NIF");
+    for (const char* objeto : {"DECLARADO", "DECLARAXX", "DECLARADO", "DECLARANTE", "DECLARAXXX", "DECLARADO"}) {
+        SCOPED_TRACE(objeto);
+        const QString propio = QString::fromLatin1(objeto);
+        std::copy(propio.utf16(), propio.utf16() + propio.size(), memoria);
+        const QString enMemoria = QString::fromRawData(reinterpret_cast<const QChar*>(memoria), propio.size());
+        EXPECT_EQ(efecto([&](kv::Variant& v) { return enlace.RecuperarValor(enMemoria, nif, v, declarado); },
+                      QString()),
+                  efecto([&](kv::Variant& v) { return objetos->RecuperarValor(propio, nif, v, declarado); },
+                      QString()));
+    }
+}
+
 TEST_F(ListaPropiedadesTest, VacioDeCadaValorGuardadoComoElGestor)
 {
     // Mandatory properties of every memory type, each holding values of its own type and of
