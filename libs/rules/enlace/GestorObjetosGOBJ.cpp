@@ -1,8 +1,6 @@
 // The program's object manager seen through the rules' interface.
 #include "GestorObjetosGOBJ.h"
 
-#include <cstring>
-
 namespace gesval {
 
 namespace {
@@ -28,12 +26,21 @@ bool valorDeSuTipo(const QString& tipo, const kv::Variant& v)
         && gobj::booTipoAdmitido(tipo, v);
 }
 
-// Equal texts (QString's ==), without the general comparison's set-up for these short names.
+// Equal texts (QString's ==), compared in place: the names compared here are short, and a call
+// to the general comparison costs more than comparing them.
 inline bool mismoTexto(const QString& a, const QString& b)
 {
-    return a.size() == b.size()
-        && (a.constData() == b.constData()
-            || std::memcmp(a.constData(), b.constData(), sizeof(QChar) * static_cast<std::size_t>(a.size())) == 0);
+    const qsizetype n = a.size();
+    if (n != b.size())
+        return false;
+    const QChar* x = a.constData();
+    const QChar* y = b.constData();
+    if (x == y)
+        return true;
+    for (qsizetype i = 0; i < n; ++i)
+        if (x[i] != y[i])
+            return false;
+    return true;
 }
 
 } // namespace
