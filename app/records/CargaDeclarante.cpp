@@ -124,7 +124,7 @@ bool CargaDeclarante::ClavesOperacion::Igual::operator()(const Valores& valores,
 {
     // strClave(valores) == clave, character by character.
     qsizetype largo = static_cast<qsizetype>(valores.size()) - 1;
-    for (const QString& v : valores)
+    for (const QStringView v : valores)
         largo += v.size();
     if (largo != clave.size())
         return false;
@@ -319,12 +319,22 @@ bool CargaDeclarante::booExisteClaveOperacion(const gobj::Instancia& p_Declarado
             throw vb::Error(vb::errObjectNotSet);
         if (!m_lecturas || m_lecturas->gestor() != gobjGestorObjetos)
             m_lecturas = std::make_shared<gesval::GestorObjetosGOBJ>(gobjGestorObjetos);
-        const auto texto = [&](const QString& propiedad) { return m_lecturas->strLeer(kDeclarado, propiedad, p_Declarado); };
-        QString nif = texto(QStringLiteral("NIF"));
-        if (vb::Trim(nif).isEmpty())
-            nif = texto(QStringLiteral("NIF_INTERNO"));
-        const ClavesOperacion::Valores clave = ClavesOperacion::valores(nif, texto(QStringLiteral("NIF_REP")),
-            texto(QStringLiteral("CLAVE_OPER")), texto(QStringLiteral("TIPO_OPER")), texto(QStringLiteral("COD_REP")));
+        // The key's texts where the instance holds them; a copy only where the manager answers.
+        std::array<QString, 5> leidos;
+        const auto texto = [&](std::size_t i, const QString& propiedad) -> QStringView {
+            if (const QString* t = m_lecturas->textoLeido(kDeclarado, propiedad, p_Declarado))
+                return *t;
+            leidos[i] = m_lecturas->strLeer(kDeclarado, propiedad, p_Declarado);
+            return leidos[i];
+        };
+        ClavesOperacion::Valores clave;
+        clave[0] = texto(0, QStringLiteral("NIF"));
+        if (vb::Trim(clave[0].toString()).isEmpty())
+            clave[0] = texto(0, QStringLiteral("NIF_INTERNO"));
+        clave[1] = texto(1, QStringLiteral("NIF_REP"));
+        clave[2] = texto(2, QStringLiteral("CLAVE_OPER"));
+        clave[3] = texto(3, QStringLiteral("TIPO_OPER"));
+        clave[4] = texto(4, QStringLiteral("COD_REP"));
         const std::int32_t codOper = m_lecturas->lngLeer(kDeclarado, QStringLiteral("COD_OPER"), p_Declarado);
         const QList<std::int32_t>* otras = m_claves.buscar(clave);
         if (!otras)

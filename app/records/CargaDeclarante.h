@@ -80,12 +80,8 @@ private:
     // values of a key without building its text.
     class ClavesOperacion {
     public:
-        using Valores = std::array<QString, 5>;
-        static Valores valores(const QString& nif, const QString& nifRep, const QString& clave, const QString& tipo,
-            const QString& codRep)
-        {
-            return {nif, nifRep, clave, tipo, codRep};
-        }
+        // Views of the texts, which must outlive the lookup.
+        using Valores = std::array<QStringView, 5>;
         // Adds a party's operation number under its key; the parties are added in list order.
         void agregar(const QString& p_strClave, std::int32_t p_lngCodOper);
         // The numbers under the key strClave builds from the values; nullptr when there are none.

@@ -84,25 +84,35 @@ QString clsGesVal347::strObtenerMsg(std::int32_t codigo) const
     return v.isString() ? v.toString() : vb::CStr(v);
 }
 
+// The value a read into the variable gives: the stored value itself where the manager hands it
+// over without a message, else the variable after the manager's read.
+template <class Conversion>
+static auto leer(GestorObjetos& gestor, const QString& objeto, const QString& propiedad,
+                 const kv::CollectionPtr& registro, const kv::Variant& variable, Conversion convertir)
+{
+    if (const kv::Variant* guardado = gestor.valorLeido(objeto, propiedad, variable, registro))
+        return convertir(*guardado);
+    kv::Variant v = variable;
+    gestor.RecuperarValor(objeto, propiedad, v, registro);
+    return convertir(v);
+}
+
 QString clsGesVal347::leerTexto(const QString& objeto, const QString& propiedad, const kv::CollectionPtr& registro)
 {
-    kv::Variant v{QString()};
-    m_gestor->RecuperarValor(objeto, propiedad, v, registro);
-    return v.toString();
+    static const kv::Variant variable{QString()};
+    return leer(*m_gestor, objeto, propiedad, registro, variable, [](const kv::Variant& v) { return v.toString(); });
 }
 
 std::int32_t clsGesVal347::leerLong(const QString& objeto, const QString& propiedad, const kv::CollectionPtr& registro)
 {
-    kv::Variant v{std::int32_t(0)};
-    m_gestor->RecuperarValor(objeto, propiedad, v, registro);
-    return v.toLong();
+    static const kv::Variant variable{std::int32_t(0)};
+    return leer(*m_gestor, objeto, propiedad, registro, variable, [](const kv::Variant& v) { return v.toLong(); });
 }
 
 kv::Currency clsGesVal347::leerImporte(const QString& objeto, const QString& propiedad, const kv::CollectionPtr& registro)
 {
-    kv::Variant v{kv::Currency()};
-    m_gestor->RecuperarValor(objeto, propiedad, v, registro);
-    return v.toCurrency();
+    static const kv::Variant variable{kv::Currency()};
+    return leer(*m_gestor, objeto, propiedad, registro, variable, [](const kv::Variant& v) { return v.toCurrency(); });
 }
 
 kv::CollectionPtr clsGesVal347::lista(const QString& nombre) const

@@ -183,17 +183,23 @@ const kv::Variant* GestorObjetosGOBJ::valorDe(const Propiedad& p, const QString&
     return p.posicion > 0 ? &instancia.item(p.posicion) : nullptr;
 }
 
+const kv::Variant* GestorObjetosGOBJ::leido(const QString& objeto, const QString& propiedad,
+                                            const kv::Variant& variable, const kv::CollectionPtr& instancia)
+{
+    if (instancia)
+        if (const Propiedad* p = this->propiedad(objeto, propiedad); p && p->admite(variable))
+            return valorDe(*p, propiedad, *instancia);
+    return nullptr;
+}
+
 bool GestorObjetosGOBJ::RecuperarValor(const QString& objeto, const QString& propiedad, kv::Variant& valor,
                                        const kv::CollectionPtr& instancia)
 {
-    // The manager's read when it would show no message: the property's memory type admits the
-    // variable and the instance has the value.
-    if (instancia)
-        if (const Propiedad* p = this->propiedad(objeto, propiedad); p && p->admite(valor))
-            if (const kv::Variant* v = valorDe(*p, propiedad, *instancia)) {
-                valor = *v;
-                return false;
-            }
+    // The manager's read when it would show no message.
+    if (const kv::Variant* v = leido(objeto, propiedad, valor, instancia)) {
+        valor = *v;
+        return false;
+    }
     return m_gestor->RecuperarValor(objeto, propiedad, valor, instancia);
 }
 
@@ -214,10 +220,22 @@ bool GestorObjetosGOBJ::booErrorDatoObligatorio(const QString& objeto, const QSt
     return m_gestor->booErrorDatoObligatorio(objeto, propiedad, instancia);
 }
 
+const QString* GestorObjetosGOBJ::textoLeido(const QString& objeto, const QString& propiedad,
+                                             const kv::CollectionPtr& instancia)
+{
+    static const kv::Variant variable{QString()};
+    static const QString vacio;
+    if (const kv::Variant* v = leido(objeto, propiedad, variable, instancia))
+        return v->isString() ? &v->toString() : &vacio;
+    return nullptr;
+}
+
 QString GestorObjetosGOBJ::strLeer(const QString& objeto, const QString& propiedad, const kv::CollectionPtr& instancia)
 {
+    if (const QString* t = textoLeido(objeto, propiedad, instancia))
+        return *t;
     kv::Variant v{QString()};
-    RecuperarValor(objeto, propiedad, v, instancia);
+    m_gestor->RecuperarValor(objeto, propiedad, v, instancia);
     return v.isString() ? v.toString() : QString();
 }
 

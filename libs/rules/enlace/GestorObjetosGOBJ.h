@@ -31,12 +31,20 @@ public:
     void ObtenerListaPropiedades(const QString& objeto, const kv::CollectionPtr& lista) override;
     std::int32_t lngNumero(const QString& objeto, const QString& propiedad) override;
     PropiedadesDefinidas propiedadesDefinidas(const QString& objeto) override;
+    const kv::Variant* valorLeido(const QString& objeto, const QString& propiedad, const kv::Variant& variable,
+                                  const kv::CollectionPtr& instancia) override
+    {
+        return leido(objeto, propiedad, variable, instancia);
+    }
 
     // The program's typed reads (registro::strLeer, lngLeer, curLeer): the value read into a
     // variable of the type; a text variable left holding another kind of value reads as "".
     QString strLeer(const QString& objeto, const QString& propiedad, const kv::CollectionPtr& instancia);
     std::int32_t lngLeer(const QString& objeto, const QString& propiedad, const kv::CollectionPtr& instancia);
     kv::Currency curLeer(const QString& objeto, const QString& propiedad, const kv::CollectionPtr& instancia);
+    // The text strLeer gives, in place, when the read needs no message; nullptr otherwise
+    // (strLeer then asks the manager, which shows its message).
+    const QString* textoLeido(const QString& objeto, const QString& propiedad, const kv::CollectionPtr& instancia);
     // The instance's value under the property's name as Collection::find gives it, found where
     // the object's instances hold it.
     const kv::Variant* valor(const QString& objeto, const QString& propiedad, const kv::Collection& instancia);
@@ -85,6 +93,10 @@ private:
     // The property's entry in the list when its row is unchanged; nullptr otherwise.
     const Propiedad* propiedad(const QString& objeto, const QString& nombre);
     bool vigente(const Lista& l) const;
+    // The stored value a read into the variable takes when the manager would show no message:
+    // the property's memory type admits the variable and the instance has the value.
+    const kv::Variant* leido(const QString& objeto, const QString& propiedad, const kv::Variant& variable,
+                             const kv::CollectionPtr& instancia);
     // The instance's value of the property, as find(nombre) gives it; nullptr when it has none.
     static const kv::Variant* valorDe(const Propiedad& p, const QString& nombre, const kv::Collection& instancia);
     bool construir(const QString& objeto, Lista& l) const;

@@ -334,6 +334,59 @@ TEST_F(ListaPropiedadesTest, CamposObligatoriosConYSinLista)
     comparar();
 }
 
+TEST_F(ListaPropiedadesTest, ReglaDelDeclaradoConYSinLista)
+{
+    // The party's rule reads its values where the binding hands them over: its answer, errors
+    // and boxes are those of the rule reading through the manager, values of odd kinds included.
+    struct Reglas : GesValPrueba {};
+    Reglas conLista, sinLista;
+    for (auto [r, g] : {std::pair<Reglas*, gesval::GestorObjetosPtr>{&conLista, std::make_shared<gesval::GestorObjetosGOBJ>(objetos)},
+                        std::pair<Reglas*, gesval::GestorObjetosPtr>{&sinLista, std::make_shared<EnlaceSinLista>(objetos)}})
+        ASSERT_TRUE(r->booInicializar(g, listasPrueba(), "PRESENTADOR", "DECLARANTE", "DECLARADO", "ARRENDAMIENTO",
+                                      "OTROS", "Titulo"));
+    const auto declarante = instancia("DECLARANTE", {{"NIF", "B48123459"}});
+    const auto valido = [&] {
+        return instancia("DECLARADO", {{"NIF", "12345678Z"}, {"NOMBRE", "PEREZ LOPEZ ANA"}, {"PROVINCIA_PAIS_COD", "48"},
+                                       {"CLAVE_OPER", "A"}, {"TIPO_OPER", "N"}, {"IMPORTE_OPER", eur("8000")},
+                                       {"EJ_DEVENGO", std::int32_t(2010)}});
+    };
+    const struct {
+        const char* nombre;
+        const char* propiedad;
+        kv::Variant valor; // an empty Variant removes the property
+    } casos[] = {
+        {"valido", nullptr, {}},
+        {"nombre numerico", "NOMBRE", std::int32_t(5)},
+        {"importe en texto", "IMPORTE_OPER", QStringLiteral("12,5")},
+        {"ejercicio en texto", "EJ_DEVENGO", QStringLiteral("2009")},
+        {"ejercicio nulo", "EJ_DEVENGO", kv::Variant(kv::NullValue{})},
+        {"clave nula", "CLAVE_OPER", kv::Variant(kv::NullValue{})},
+        {"sin clave", "CLAVE_OPER", {}},
+        {"sin NIF", "NIF", {}},
+        {"metalico como entero", "IMPORTE_METALICO", std::int32_t(100)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto validar = [&](Reglas& r) {
+            auto ddo = valido();
+            if (c.propiedad) {
+                const QString p = QString::fromLatin1(c.propiedad);
+                if (c.valor.isEmpty())
+                    ddo->remove(p);
+                else
+                    ddo->set(p, c.valor);
+            }
+            ErroresGrabados errores;
+            const Efecto e = efecto(
+                [&](kv::Variant&) { return r.booValidarDeclarado(ddo, declarante, false, "C", 0, errores); });
+            return std::pair(e, errores.lista);
+        };
+        const auto esperado = validar(sinLista);
+        EXPECT_EQ(validar(conLista), esperado);
+        EXPECT_EQ(validar(conLista), esperado);
+    }
+}
+
 TEST_F(ListaPropiedadesTest, NombresDistintosEnLaMismaMemoria)
 {
     // Names asked of the binding one after the other over one buffer (two of the same length):
