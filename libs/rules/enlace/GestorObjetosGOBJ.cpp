@@ -141,11 +141,20 @@ const GestorObjetosGOBJ::Propiedad* GestorObjetosGOBJ::propiedad(const QString& 
     Lista* l = lista(objeto);
     if (!l)
         return nullptr;
-    // The address's bits mixed, so that texts laid out one after the other spread over the table.
+    // The address's bits mixed, so that texts laid out one after the other spread over the table;
+    // a name has a pair of places, so that two names meeting there do not drive each other out.
     const auto direccion = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(nombre.constData()));
-    auto& reciente = l->recientes[(direccion * 0x9E3779B97F4A7C15ull) >> 57];
-    static_assert(std::tuple_size_v<decltype(l->recientes)> == 128);
-    if (reciente.nombre.isEmpty() || !mismoTexto(reciente.nombre, nombre)) {
+    static_assert(std::tuple_size_v<decltype(l->recientes)> == 256);
+    const std::size_t par = ((direccion * 0x9E3779B97F4A7C15ull) >> 56) & ~std::size_t(1);
+    const auto esta = [&](const Lista::Reciente& r) { return !r.nombre.isEmpty() && mismoTexto(r.nombre, nombre); };
+    Lista::Reciente* encontrada = &l->recientes[par];
+    if (!esta(*encontrada) && esta(l->recientes[par + 1]))
+        encontrada = &l->recientes[par + 1];
+    Lista::Reciente& reciente = *encontrada;
+    if (!esta(reciente)) {
+        // A new name takes the first place of the pair; the one there moves to the second.
+        if (!reciente.nombre.isEmpty())
+            l->recientes[par + 1] = std::move(reciente);
         auto it = l->porNombre.constFind(nombre);
         if (it == l->porNombre.constEnd()) {
             // The row the definition reaches by this name, as its getters look it up. Kept names

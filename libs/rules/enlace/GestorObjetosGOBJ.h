@@ -85,7 +85,7 @@ private:
             QString nombre;
             int posicion = -1;
         };
-        std::array<Reciente, 128> recientes;
+        std::array<Reciente, 256> recientes;
     };
     // The object's list, rebuilt when the definitions changed; nullptr when the manager could
     // not answer it without a message.
