@@ -321,16 +321,17 @@ bool CargaDeclarante::booExisteClaveOperacion(const gobj::Instancia& p_Declarado
             m_lecturas = std::make_shared<gesval::GestorObjetosGOBJ>(gobjGestorObjetos);
         // The key's texts where the instance holds them; a copy only where the manager answers.
         std::array<QString, 5> leidos;
-        const auto texto = [&](std::size_t i, const QString& propiedad) -> QStringView {
+        const auto texto = [&](std::size_t i, const QString& propiedad) -> const QString& {
             if (const QString* t = m_lecturas->textoLeido(kDeclarado, propiedad, p_Declarado))
                 return *t;
             leidos[i] = m_lecturas->strLeer(kDeclarado, propiedad, p_Declarado);
             return leidos[i];
         };
         ClavesOperacion::Valores clave;
-        clave[0] = texto(0, QStringLiteral("NIF"));
-        if (vb::Trim(clave[0].toString()).isEmpty())
-            clave[0] = texto(0, QStringLiteral("NIF_INTERNO"));
+        const QString* nif = &texto(0, QStringLiteral("NIF"));
+        if (vb::Trim(*nif).isEmpty())
+            nif = &texto(0, QStringLiteral("NIF_INTERNO"));
+        clave[0] = *nif;
         clave[1] = texto(1, QStringLiteral("NIF_REP"));
         clave[2] = texto(2, QStringLiteral("CLAVE_OPER"));
         clave[3] = texto(3, QStringLiteral("TIPO_OPER"));
