@@ -189,6 +189,13 @@ TEST_F(Carga, DuplicateKeysAnswerAlikeInAnyOrderOfAsking)
     EXPECT_FALSE(carga.booExisteClaveOperacion(uno));
     EXPECT_FALSE(carga.booExisteClaveOperacion(uno));
     EXPECT_TRUE(carga.booExisteClaveOperacion(partes.at(indice(3))));
+    // A blank tax id: the key is made with the internal identifier.
+    uno->moveToEnd(QStringLiteral("CLAVE_OPER"), QStringLiteral("B"));
+    uno->moveToEnd(QStringLiteral("NIF"), QStringLiteral("  "));
+    uno->moveToEnd(QStringLiteral("NIF_INTERNO"), QStringLiteral("22222222J"));
+    EXPECT_TRUE(carga.booExisteClaveOperacion(uno));
+    uno->moveToEnd(QStringLiteral("NIF_INTERNO"), QStringLiteral("99999999R"));
+    EXPECT_FALSE(carga.booExisteClaveOperacion(uno));
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
