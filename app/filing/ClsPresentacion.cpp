@@ -52,9 +52,11 @@ QString clave(std::int32_t n)
     return QStringLiteral("K_") + QString::number(n);
 }
 
-QString propiedad(const QString& objeto, const char* nombre, const gobj::Instancia& inst)
+// The name is given as a literal: the same text at the same address on every call, which the
+// definitions answer without looking the name up again.
+QString propiedad(const QString& objeto, const QString& nombre, const gobj::Instancia& inst)
 {
-    return registro::strLeer(objeto, QString::fromLatin1(nombre), inst);
+    return registro::strLeer(objeto, nombre, inst);
 }
 
 } // namespace
@@ -399,7 +401,7 @@ void ClsPresentacion::Presentar(Run& r, gpre::clsGesPresentacion& g)
                 r.fallo = true;
             r.grupoPresentador = r.contador;
             g.objArbolErrores->AgregarGrupo(strObtenerMensaje(QStringLiteral("GRP"), 1, strIdioma) + QStringLiteral(": ")
-                    + propiedad(kPresentador, "NOMBRE", r.presentador),
+                    + propiedad(kPresentador, QStringLiteral("NOMBRE"), r.presentador),
                 clave(r.contador), QString(), true, kInformativo);
         });
         if (t.failed())
@@ -472,7 +474,7 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
             if (!clsDeclarante().booBAS_MEM(declarante, nif))
                 r.fallo = true;
             g.objArbolErrores->AgregarGrupo(strObtenerMensaje(QStringLiteral("GRP"), 2, strIdioma) + QStringLiteral(": ")
-                    + propiedad(kDeclarante, "NOMBRE", declarante),
+                    + propiedad(kDeclarante, QStringLiteral("NOMBRE"), declarante),
                 clave(grupoDeclarante), QString(), true, kInformativo);
         });
         if (!booAsignarNumero(declarante, r.otros) || !booCalcularPersonaContacto(declarante)
@@ -483,7 +485,7 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
     }
 
     // 9.3
-    r.avanzar(propiedad(kDeclarante, "NOMBRE", declarante));
+    r.avanzar(propiedad(kDeclarante, QStringLiteral("NOMBRE"), declarante));
     if (r.booCancelar())
         return;
 
@@ -507,7 +509,7 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
         if (r.progreso) {
             r.progreso->lngIncremento = 1;
             r.progreso->setLngTotal(static_cast<std::int32_t>(declarados.size()));
-            r.progreso->setStrProceso(propiedad(kDeclarante, "NOMBRE", declarante));
+            r.progreso->setStrProceso(propiedad(kDeclarante, QStringLiteral("NOMBRE"), declarante));
         }
         ++r.contador;
         grupoDeclarados = r.contador;
@@ -523,7 +525,7 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
                 if (!carga.booDeclarado(i, declarado, declarante))
                     r.fallo = true;
                 paso([&] {
-                    if (propiedad(kDeclarado, "NIF_REP", declarado) == kPlaceholderNif)
+                    if (propiedad(kDeclarado, QStringLiteral("NIF_REP"), declarado) == kPlaceholderNif)
                         AsignarDatosRepresentante(declarado, QStringLiteral("0"), false, false);
                 });
                 ++r.contador;
@@ -532,7 +534,7 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
                 const auto nodoDeclarado = [&] {
                     if (!g.objArbolErrores->colErrores->contains(clave(grupoDeclarado)))
                         g.objArbolErrores->AgregarGrupo(strObtenerMensaje(QStringLiteral("GRP"), 4, strIdioma)
-                                + QStringLiteral(": ") + propiedad(kDeclarado, "NOMBRE", declarado),
+                                + QStringLiteral(": ") + propiedad(kDeclarado, QStringLiteral("NOMBRE"), declarado),
                             clave(grupoDeclarado), clave(grupoDeclarados), true, kInformativo);
                 };
                 if (r.sano()) {
@@ -540,7 +542,7 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
                         r.fallo = true;
                     paso([&] { registro::Asignar(kOtros, QStringLiteral("TIPO_HOJA_2"), QStringLiteral("D"), r.otros); });
                 }
-                r.avanzar(propiedad(kDeclarado, "NOMBRE", declarado));
+                r.avanzar(propiedad(kDeclarado, QStringLiteral("NOMBRE"), declarado));
                 if (r.booCancelar())
                     return;
 
@@ -557,9 +559,9 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
                 }
                 if (!booAgregarImporteMetalicoDeclarado(declarado, totalesMetalico))
                     r.fallo = true;
-                const QString nifVisto = vb::UCase(vb::Trim(fila.strNif));
-                if (!nifsVistos.contains(nifVisto)) {
-                    nifsVistos.insert(nifVisto);
+                const qsizetype vistos = nifsVistos.size();
+                nifsVistos.insert(vb::UCase(vb::Trim(fila.strNif)));
+                if (nifsVistos.size() != vistos) {
                     ++nifsDistintos;
                     if (errorNif)
                         ++nifsErroneos;
@@ -574,8 +576,8 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
                     = r.sano() ? carga.Arrendamientos(fila.lngCodOper) : QList<std::int32_t>();
                 kv::Currency sumaParte;
                 if (arrendamientos.isEmpty()) {
-                    const QString claveOper = vb::UCase(propiedad(kDeclarado, "CLAVE_OPER", declarado));
-                    const QString tipoOper = vb::UCase(propiedad(kDeclarado, "TIPO_OPER", declarado));
+                    const QString claveOper = vb::UCase(propiedad(kDeclarado, QStringLiteral("CLAVE_OPER"), declarado));
+                    const QString tipoOper = vb::UCase(propiedad(kDeclarado, QStringLiteral("TIPO_OPER"), declarado));
                     const std::int32_t devengo = registro::lngLeer(kDeclarado, QStringLiteral("EJ_DEVENGO"), declarado);
                     if (claveOper == QLatin1String("B") && tipoOper == QLatin1String("A")
                         && (devengo == 2010 || devengo == 0) && r.sano()) {
@@ -610,7 +612,7 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
                             paso([&] {
                                 registro::Asignar(kOtros, QStringLiteral("TIPO_HOJA_3"), QStringLiteral("I"), r.otros);
                             });
-                        r.avanzar(propiedad(kArrendamiento, "REFERENCIA_CAT", arrendamiento));
+                        r.avanzar(propiedad(kArrendamiento, QStringLiteral("REFERENCIA_CAT"), arrendamiento));
                         if (r.booCancelar())
                             return;
                         if (r.sano()

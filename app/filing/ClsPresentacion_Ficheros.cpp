@@ -29,10 +29,17 @@ bool ClsPresentacion::booGuardarRegistros(kv::Collection& p_colRegistros, const 
     QByteArray bytes;
     QList<qsizetype> longitudes;
     t.step([&] {
+        // One byte per character: the whole text is laid out once.
+        qsizetype total = 0;
+        for (const kv::Variant& v : p_colRegistros)
+            total += v.toString().size() + 2;
+        bytes.reserve(total);
+        longitudes.reserve(p_colRegistros.count());
         for (const kv::Variant& v : p_colRegistros) {
-            const QByteArray linea = cp1252::encode(v.toString()) + QByteArrayLiteral("\r\n");
-            longitudes.append(linea.size());
-            bytes += linea;
+            const qsizetype inicio = bytes.size();
+            bytes += cp1252::encode(v.toString());
+            bytes += "\r\n";
+            longitudes.append(bytes.size() - inicio);
         }
     });
     QFile fichero(p_strFichero);

@@ -16,6 +16,8 @@ namespace tercio::registro {
 // Typed reads of a property (text, whole number, amount); the empty value when the object
 // manager refuses the read (it shows its own box).
 QString strLeer(const QString& p_strObjeto, const QString& p_strPropiedad, const gobj::Instancia& p_Instancia);
+// What strLeer answers for the value it read: the text, or "" for a value that is no text.
+QString strTextoLeido(const kv::Variant& p_valor);
 std::int32_t lngLeer(const QString& p_strObjeto, const QString& p_strPropiedad, const gobj::Instancia& p_Instancia);
 kv::Currency curLeer(const QString& p_strObjeto, const QString& p_strPropiedad, const gobj::Instancia& p_Instancia);
 void Asignar(const QString& p_strObjeto, const QString& p_strPropiedad, const kv::Variant& p_valor,

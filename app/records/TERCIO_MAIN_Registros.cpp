@@ -72,6 +72,9 @@ bool booTagImporte(const QString& p_strTag)
 
 QString strImporteSinPuntos(const QString& p_strValor)
 {
+    // Most amounts of a record are whole: the text itself, shared.
+    if (!p_strValor.contains(QLatin1Char('.')))
+        return p_strValor;
     QString sinPuntos = p_strValor;
     sinPuntos.remove(QLatin1Char('.'));
     return sinPuntos;

@@ -8,6 +8,8 @@
 #include "core/Error.h"
 #include "core/vb.h"
 
+#include <array>
+
 namespace tercio {
 
 using namespace declarado;
@@ -119,17 +121,102 @@ bool clsDeclarado::booELIMINAR(
     return trap.ok();
 }
 
+namespace {
+
+// The party's identification record: each property of REG_DECLARADO and the party's property
+// whose text it takes, in the order they are read and assigned.
+struct CampoIdentificacion {
+    QString destino;
+    QString origen;
+};
+
+const std::array<CampoIdentificacion, 3>& camposIdentificacion()
+{
+    static const std::array<CampoIdentificacion, 3> campos { {
+        { QStringLiteral("NIF_DDO"), QStringLiteral("NIF") },
+        { QStringLiteral("NIF_REP"), QStringLiteral("NIF_REP") },
+        { QStringLiteral("NOMBRE"), QStringLiteral("NOMBRE") },
+    } };
+    return campos;
+}
+
+// A REG_DECLARADO instance kept from one party's record to the next. Once one has been made fresh
+// and filled where no step could show a box (the object made from kept defaults, every read and
+// write of a known type that takes a text, every property present), the next party only needs
+// its values moved in, as booCalcularRegDeclarado moves them into a fresh instance. It holds while
+// the object manager and both objects' definitions are unchanged; otherwise, or when the party
+// lacks a property (the read shows a box), the record is calculated as before.
+class IdentificacionGuardada {
+public:
+    gobj::Instancia rellenar(const gobj::Instancia& p_Declarado)
+    {
+        const auto gestor = m_gestor.lock();
+        if (!m_instancia || !p_Declarado || !gestor || gestor != gobjGestorObjetos || !m_declarado.vigente(*gestor)
+            || !m_reg.vigente(*gestor))
+            return nullptr;
+        const auto& campos = camposIdentificacion();
+        std::array<const kv::Variant*, 3> valores {};
+        for (std::size_t i = 0; i < campos.size(); ++i)
+            if (!(valores[i] = gobj::valorVisto(*p_Declarado, campos[i].origen, m_vistas[i])))
+                return nullptr;
+        try {
+            for (std::size_t i = 0; i < campos.size(); ++i)
+                m_instancia->moveToEnd(campos[i].destino, registro::strTextoLeido(*valores[i]));
+        } catch (...) {
+            m_instancia.reset();
+            return nullptr;
+        }
+        return m_instancia;
+    }
+
+    // Keeps an instance booCalcularRegDeclarado has just filled, when none of its steps can show a box.
+    void adoptar(const gobj::Instancia& p_Reg)
+    {
+        m_instancia.reset();
+        const auto& gestor = gobjGestorObjetos;
+        if (!gestor || !gestor->Objetos() || !p_Reg)
+            return;
+        const auto definicion = [&](const QString& objeto) -> gobj::DefinicionPtr {
+            const kv::Variant* item = gestor->Objetos()->find(objeto);
+            return item && item->isObject() ? item->toObjectAs<gobj::clsDefinicionObjeto>() : nullptr;
+        };
+        const gobj::DefinicionPtr declarado = definicion(kDeclarado);
+        const gobj::DefinicionPtr reg = definicion(kRegDeclarado);
+        if (!declarado || !reg || !reg->booCreacionSinCajas())
+            return;
+        const kv::Variant texto { QString() };
+        const auto tomaTexto = [&](const gobj::DefinicionPtr& d, const QString& prop) {
+            const QString* tipo = d->tipoMemoriaSabido(prop);
+            return tipo && gobj::booTipoAdmitido(*tipo, texto);
+        };
+        for (const CampoIdentificacion& c : camposIdentificacion())
+            if (!tomaTexto(declarado, c.origen) || !tomaTexto(reg, c.destino) || !p_Reg->contains(c.destino))
+                return;
+        m_gestor = gestor;
+        m_declarado = gestor->estadoDefinicion(kDeclarado);
+        m_reg = gestor->estadoDefinicion(kRegDeclarado);
+        m_instancia = p_Reg;
+    }
+
+private:
+    std::weak_ptr<gobj::clsgestorObjetos> m_gestor;
+    gobj::EstadoDefinicion m_declarado;
+    gobj::EstadoDefinicion m_reg;
+    gobj::Instancia m_instancia;
+    // Where each party property was last found: parties are loaded alike.
+    std::array<gobj::PosicionVista, 3> m_vistas;
+};
+
+} // namespace
+
 bool clsDeclarado::booCalcularRegDeclarado(const gobj::Instancia& p_Declarado, const gobj::Instancia& p_RegDeclarado)
 {
     vb::Trap trap(QStringLiteral("Calcular Registros Declarado"));
     trap.step([&] {
         registro::Nuevo(kRegDeclarado, p_RegDeclarado);
-        registro::Asignar(kRegDeclarado, QStringLiteral("NIF_DDO"),
-            registro::strLeer(kDeclarado, QStringLiteral("NIF"), p_Declarado), p_RegDeclarado);
-        registro::Asignar(kRegDeclarado, QStringLiteral("NIF_REP"),
-            registro::strLeer(kDeclarado, QStringLiteral("NIF_REP"), p_Declarado), p_RegDeclarado);
-        registro::Asignar(kRegDeclarado, QStringLiteral("NOMBRE"),
-            registro::strLeer(kDeclarado, QStringLiteral("NOMBRE"), p_Declarado), p_RegDeclarado);
+        for (const CampoIdentificacion& c : camposIdentificacion())
+            registro::Asignar(kRegDeclarado, c.destino, registro::strLeer(kDeclarado, c.origen, p_Declarado),
+                p_RegDeclarado);
     });
     return trap.ok();
 }
@@ -137,9 +224,14 @@ bool clsDeclarado::booCalcularRegDeclarado(const gobj::Instancia& p_Declarado, c
 bool clsDeclarado::booObtenerRegistros(const gobj::Instancia& p_Declarante, const gobj::Instancia& p_Declarado,
     const gobj::Instancia& p_Otros, kv::Collection& p_Registros)
 {
-    const gobj::Instancia reg = kv::Collection::create();
-    if (!booCalcularRegDeclarado(p_Declarado, reg))
-        return false;
+    static IdentificacionGuardada guardada;
+    gobj::Instancia reg = guardada.rellenar(p_Declarado);
+    if (!reg) {
+        reg = kv::Collection::create();
+        if (!booCalcularRegDeclarado(p_Declarado, reg))
+            return false;
+        guardada.adoptar(reg);
+    }
     return registro::booObtenerRegistros(
         { { p_Declarante, kDeclarante }, { p_Declarado, kDeclarado }, { p_Otros, kOtros }, { reg, kRegDeclarado } },
         { kDeclarado, kOtros }, { QStringLiteral("2") }, p_Registros, QStringLiteral("(Declarado) ObtenerRegistros"));

@@ -55,6 +55,9 @@ public:
     QString strValorFichero_PorObjetoyPropiedad(kv::Collection& maestro, Rechazos* rechazos = nullptr) const;
     QString strValorFichero_PorContador(kv::Collection& maestro, Rechazos* rechazos = nullptr) const;
     QString strValorFichero_PorContador(const FuenteValores& maestro, Rechazos* rechazos = nullptr) const;
+    // Appends strValorFichero_PorContador's answer to a record being built; the text kept for the
+    // value last formatted goes in without copies.
+    void AnadirValorFichero_PorContador(const FuenteValores& maestro, Rechazos* rechazos, QString& registro) const;
     QString strValorFichero_Col(kv::Collection& valores, int posicion, Rechazos* rechazos = nullptr) const;
     QString strValorFichero_ValDefect(Rechazos* rechazos = nullptr) const;
     QString strValorFichero_PorNombre(kv::Collection& fila, Rechazos* rechazos = nullptr, int numFila = 0) const;

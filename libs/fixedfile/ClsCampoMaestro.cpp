@@ -91,6 +91,22 @@ QString ClsCampo::strValorFichero_PorContador(const FuenteValores& maestro, Rech
     return formatearDesdeMaestro(v, rechazos, 0);
 }
 
+void ClsCampo::AnadirValorFichero_PorContador(const FuenteValores& maestro, Rechazos* rechazos, QString& registro) const
+{
+    // A kept default (no box), a text held by the source, present when the field is mandatory
+    // and equal to the value last formatted: the answer is the kept text.
+    const Derivados& memoria = derivados();
+    if (m_contador != 0 && memoria.defectoSabido && memoria.formatoSabido) {
+        const QString* texto = maestro.textoGuardado(m_contador);
+        if (texto && booComprobarObligatorio(*texto) && texto->size() == memoria.entrada.size()
+            && (texto->constData() == memoria.entrada.constData() || *texto == memoria.entrada)) {
+            registro += memoria.salida;
+            return;
+        }
+    }
+    registro += strValorFichero_PorContador(maestro, rechazos);
+}
+
 QString ClsCampo::strValorFichero_Col(kv::Collection& valores, int posicion, Rechazos* rechazos) const
 {
     QString v = strValorDefecto();

@@ -247,7 +247,7 @@ QString ClsFormato::construir(kv::Collection& valores, const FuenteValores& fuen
     // One field's text, or a table's, appended to the line.
     const auto anadirCampo = [&](const ClsCampo& c, int p) {
         if (mac)
-            registro += c.strValorFichero_PorContador(fuente, &m_rechazos);
+            c.AnadirValorFichero_PorContador(fuente, &m_rechazos, registro);
         else if (col)
             registro += c.strValorFichero_Col(valores, p, &m_rechazos);
         else if (vac)

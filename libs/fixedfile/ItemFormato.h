@@ -28,6 +28,13 @@ public:
     virtual bool booTexto(long contador, const QString& clave, QString& texto) const = 0;
     // The value under a key; nullptr when there is none.
     virtual const kv::Variant* valor(const QString& clave) const = 0;
+    // The text under a counter when the source holds it as a text and reading it can raise no
+    // error; nullptr otherwise (booTexto then answers).
+    virtual const QString* textoGuardado(long contador) const
+    {
+        Q_UNUSED(contador);
+        return nullptr;
+    }
 };
 
 // The values of a collection keyed "K_" + counter (and tables by name).

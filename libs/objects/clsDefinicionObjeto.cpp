@@ -461,6 +461,17 @@ bool clsDefinicionObjeto::plantillaAlDia()
     return mismasFilas(m_plantillaDe) && m_plantilla.size() == m_ranuras.size();
 }
 
+bool clsDefinicionObjeto::booCreacionSinCajas()
+{
+    return plantillaAlDia();
+}
+
+const QString* clsDefinicionObjeto::tipoMemoriaSabido(const QString& prop)
+{
+    const Derivados* d = derivados(prop);
+    return d && (d->textosSabidos & (1u << tTIPO)) ? &d->textos[tTIPO] : nullptr;
+}
+
 bool clsDefinicionObjeto::booCrearObjeto(const Instancia& p_Objeto)
 {
     const QString title = QStringLiteral("Crear Objeto");

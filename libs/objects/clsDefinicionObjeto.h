@@ -26,6 +26,17 @@ struct PropiedadEtiquetada {
     QString clave; // "K_" + contador, the key of its value in an output collection
 };
 
+// Where a property was last found in an instance: its position (from 1; 0 not yet) and the key
+// there, held so that the same text seen again needs no comparison. Instances built alike hold
+// their properties at the same places.
+struct PosicionVista {
+    int posicion = 0;
+    QString clave;
+};
+// The value under a property's key (nullptr when none), as Collection::find answers it, looked
+// for first at the place where it was last seen; vista follows the instance. No error.
+const kv::Variant* valorVisto(const kv::Collection& p_Instancia, const QString& prop, PosicionVista& vista);
+
 // One value of an instance's file form: its output counter and its file text.
 struct EntradaFIC {
     std::int32_t contador = 0;
@@ -77,6 +88,11 @@ public:
     // them; kept while the rows are unchanged. nullptr when any of those answers would raise an
     // error: the caller then asks property by property, so the errors show as before. No message.
     const std::vector<PropiedadEtiquetada>* propiedadesEtiquetadas();
+    // Without a message: whether booCrearObjeto would now fill an instance from the defaults of
+    // a run that raised no error, so showing no box; and the memory type strTipoMemoria last
+    // answered for a property without an error, while its row is unchanged (nullptr when none).
+    bool booCreacionSinCajas();
+    const QString* tipoMemoriaSabido(const QString& prop);
     std::int32_t lngPartida(const QString& prop);
     bool booSubPartida(const QString& prop);
     std::int16_t intDecimales(const QString& prop);
@@ -201,6 +217,8 @@ private:
         bool sabido = false;
         kv::Variant valor;
         QString texto;
+        // Where the property was last found in an instance.
+        PosicionVista vista;
     };
     struct PlanFIC {
         std::vector<PasoFIC> pasos;
@@ -215,7 +233,8 @@ private:
         std::weak_ptr<kv::Collection> instancia;
         std::uint64_t revision = 0;
         std::uint64_t plan = 0;
-        FormaFICPtr forma;
+        // Refilled for another instance once no caller holds it any more.
+        std::shared_ptr<FormaFIC> forma;
     };
     std::array<FormaGuardada, 4> m_formas;
     std::size_t m_siguienteForma = 0;

@@ -324,7 +324,40 @@ bool textoPorValor(const kv::Variant& v)
     }
 }
 
+// Whether a value is the one kept: texts sharing their characters are equal without a
+// comparison (an instance's unchanged texts share them with the defaults they came from).
+bool mismoValor(const kv::Variant& guardado, const kv::Variant& valor)
+{
+    if (guardado.isString() && valor.isString()) {
+        const QString& a = guardado.toString();
+        const QString& b = valor.toString();
+        return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+    }
+    return guardado == valor;
+}
+
 } // namespace
+
+const kv::Variant* valorVisto(const kv::Collection& p_Instancia, const QString& prop, PosicionVista& vista)
+{
+    // The key at the place of the last instance names the item a lookup finds, keys being
+    // unique; the same characters as the key seen there are that key.
+    if (vista.posicion > 0 && vista.posicion <= p_Instancia.count()) {
+        const QString clave = p_Instancia.keyAt(vista.posicion);
+        if (!vista.clave.isEmpty() && clave.constData() == vista.clave.constData() && clave.size() == vista.clave.size())
+            return &p_Instancia.item(vista.posicion);
+        if (clave == prop) {
+            vista.clave = clave;
+            return &p_Instancia.item(vista.posicion);
+        }
+    }
+    const kv::Variant* valor = p_Instancia.find(prop);
+    if (valor) {
+        vista.posicion = p_Instancia.indexOf(prop);
+        vista.clave = p_Instancia.keyAt(vista.posicion);
+    }
+    return valor;
+}
 
 FormaFICPtr clsDefinicionObjeto::formaFIC(const Instancia& p_Valores, bool alternativo)
 {
@@ -335,17 +368,27 @@ FormaFICPtr clsDefinicionObjeto::formaFIC(const Instancia& p_Valores, bool alter
         if (f.plan == plan.generacion && f.revision == p_Valores->revision() && !f.instancia.expired()
             && !f.instancia.owner_before(p_Valores) && !p_Valores.owner_before(f.instancia))
             return f.forma;
-    auto forma = std::make_shared<FormaFIC>();
+    // The oldest form gives way; its buffer is reused when no caller still holds it. The slot
+    // names no instance while it is filled, so a failure leaves nothing half built behind.
+    FormaGuardada& f = m_formas[m_siguienteForma];
+    m_siguienteForma = (m_siguienteForma + 1) % m_formas.size();
+    std::shared_ptr<FormaFIC> forma = std::move(f.forma);
+    f = FormaGuardada();
+    if (forma && forma.use_count() == 1)
+        forma->clear();
+    else
+        forma = std::make_shared<FormaFIC>();
     forma->reserve(plan.pasos.size());
+    const kv::Collection& valores = *p_Valores;
     try {
         for (PasoFIC& paso : plan.pasos) {
-            const kv::Variant* value = p_Valores->find(paso.prop);
+            const kv::Variant* value = valorVisto(valores, paso.prop, paso.vista);
             // A missing value is an error the walk would show; an object's contents could change
             // without the instance's revision moving.
             if (!value || value->isObject())
                 return nullptr;
             // The value the step made last needs no second conversion.
-            if (!paso.sabido || !(paso.valor == *value)) {
+            if (!paso.sabido || !mismoValor(paso.valor, *value)) {
                 paso.sabido = false;
                 paso.texto = textoFIC(static_cast<ClaseFIC>(paso.clase), *value, [&] { return paso.decimales; });
                 if (textoPorValor(*value)) {
@@ -358,8 +401,6 @@ FormaFICPtr clsDefinicionObjeto::formaFIC(const Instancia& p_Valores, bool alter
     } catch (...) {
         return nullptr;
     }
-    FormaGuardada& f = m_formas[m_siguienteForma];
-    m_siguienteForma = (m_siguienteForma + 1) % m_formas.size();
     f.instancia = p_Valores;
     f.revision = p_Valores->revision();
     f.plan = plan.generacion;

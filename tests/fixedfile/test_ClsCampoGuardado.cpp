@@ -4,6 +4,7 @@
 #include "FixedFileTestSupport.h"
 #include "TestSupport.h"
 
+#include <QMap>
 #include <gtest/gtest.h>
 
 using fftest::campo;
@@ -55,5 +56,76 @@ TEST(CampoGuardado, KeptAnswersAreThoseOfANewField)
             ASSERT_TRUE(c->booAsignarPropiedades(*fftest::fila(otra), QStringLiteral("F"), QStringLiteral("T")));
             EXPECT_EQ(respuestas(*c), respuestas(*campo(otra)));
         }
+    }
+}
+
+namespace {
+
+// A source holding texts by counter, as the record builders' table does.
+class FuenteTextos final : public gfic::FuenteValores {
+public:
+    QMap<long, QString> textos;
+    bool vacia() const override { return textos.isEmpty(); }
+    bool booTexto(long contador, const QString&, QString& texto) const override
+    {
+        if (!textos.contains(contador))
+            return false;
+        texto = textos.value(contador);
+        return true;
+    }
+    const kv::Variant* valor(const QString&) const override { return nullptr; }
+    const QString* textoGuardado(long contador) const override
+    {
+        const auto it = textos.constFind(contador);
+        return it == textos.constEnd() ? nullptr : &*it;
+    }
+};
+
+// Each value in turn through one of the two answers, with its refusals and boxes.
+QStringList porContador(const gfic::ClsCampo& c, FuenteTextos& fuente, bool anadiendo)
+{
+    const char* valores[] = { "12", "12", "", "", "12", "abc", "abc", "-5", nullptr, "7", "7" };
+    kvtest::boxes().clear();
+    QStringList r;
+    for (const char* v : valores) {
+        if (v)
+            fuente.textos.insert(7, QString::fromLatin1(v));
+        else
+            fuente.textos.remove(7);
+        gfic::Rechazos rechazos;
+        QString registro = QStringLiteral("<");
+        if (anadiendo)
+            c.AnadirValorFichero_PorContador(fuente, &rechazos, registro);
+        else
+            registro += c.strValorFichero_PorContador(fuente, &rechazos);
+        r << registro;
+        for (const auto& x : rechazos)
+            r << QStringLiteral("refused ") + x.mensaje;
+    }
+    for (const auto& b : kvtest::boxes().boxes())
+        r << QStringLiteral("box ") + b.title + QLatin1Char('|') + b.text;
+    kvtest::boxes().clear();
+    return r;
+}
+
+} // namespace
+
+// Appending a field's text to a record gives what the field answers, value by value, whatever the
+// value, a missing one or an empty one in a mandatory field included.
+TEST(CampoGuardado, AppendedTextIsTheFieldsAnswer)
+{
+    const DefCampo defs[] = {
+        { .nombre = "T", .tipo = "TXT", .longitud = 4, .contador = 7 },
+        { .nombre = "TO", .tipo = "TXT", .longitud = 4, .contador = 7, .obligatorio = true },
+        { .nombre = "N", .tipo = "NUM", .longitud = 4, .contador = 7 },
+        { .nombre = "C", .tipo = "CENT", .longitud = 6, .valDef = "99", .contador = 7 },
+        { .nombre = "X", .tipo = "RARO", .longitud = 3, .contador = 7 },
+        { .nombre = "SIN", .tipo = "TXT", .longitud = 2, .valDef = "Z" },
+    };
+    for (const DefCampo& d : defs) {
+        SCOPED_TRACE(d.nombre.toStdString());
+        FuenteTextos a, b;
+        const QStringList esperado = porContador(*campo(d), a, false);
+        EXPECT_EQ(porContador(*campo(d), b, true), esperado);
     }
 }

@@ -197,3 +197,60 @@ TEST(FormaFichero, FormFollowsTheInstanceNotItsAddress)
         EXPECT_EQ(forma->front().texto, QStringLiteral("OTRA%1").arg(i));
     }
 }
+
+// Instances are read at the places where the last one held its properties; an instance laid out
+// otherwise must still give its own values (or nothing where the walk shows a box), and a form a
+// caller still holds must not change when later instances are formed.
+TEST(FormaFichero, InstancesLaidOutOtherwiseGiveTheirOwnValues)
+{
+    auto def = std::make_shared<clsDefinicionObjeto>();
+    def->setPropiedades(filas());
+    const auto cur = [](const char* t) { return kv::Variant(*kv::Currency::parse(QString::fromLatin1(t))); };
+    // An instance with the given (key, value) items in that order.
+    const auto hecha = [](std::initializer_list<std::pair<const char*, kv::Variant>> items) {
+        auto i = kv::Collection::create();
+        for (const auto& [clave, valor] : items)
+            i->add(valor, QString::fromLatin1(clave));
+        return i;
+    };
+    auto modelo = kv::Collection::create();
+    ASSERT_TRUE(def->booCrearObjeto(modelo));
+    modelo->set(QStringLiteral("NIF"), QStringLiteral("MODELO"));
+    ASSERT_TRUE(recorrer(*def, modelo, false).cajas.isEmpty());
+    const auto retenida = def->formaFIC(modelo, false);
+    ASSERT_TRUE(retenida);
+    const QStringList retenidaAntes = items(*retenida);
+
+    const std::pair<const char*, kv::CollectionPtr> casos[] = {
+        {"built alike", modelo},
+        {"in reverse order", hecha({{"MARCA", true}, {"PORC", cur("1.5")}, {"N", std::int32_t(3)},
+                                     {"IMPORTE", cur("-2")}, {"NIF", QStringLiteral("REVERSO")}})},
+        {"keys in another case", hecha({{"nif", QStringLiteral("MINUSCULAS")}, {"importe", cur("4")},
+                                         {"n", std::int32_t(0)}, {"porc", cur("0")}, {"marca", false}})},
+        {"an item without key first", hecha({{"", QStringLiteral("SIN CLAVE")}, {"NIF", QStringLiteral("TRAS")},
+                                              {"IMPORTE", cur("5")}, {"N", std::int32_t(1)}, {"PORC", cur("2")},
+                                              {"MARCA", false}})},
+        {"fewer items", hecha({{"NIF", QStringLiteral("CORTA")}, {"IMPORTE", cur("6")}})},
+        {"built alike again", modelo},
+        {"shifted by one", hecha({{"OTRA", QStringLiteral("x")}, {"NIF", QStringLiteral("DESPLAZADA")},
+                                   {"IMPORTE", cur("7")}, {"N", std::int32_t(2)}, {"PORC", cur("3")},
+                                   {"MARCA", true}})},
+    };
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        for (const auto& [nombre, inst] : casos) {
+            SCOPED_TRACE(nombre);
+            clsDefinicionObjeto nueva;
+            nueva.setPropiedades(def->Propiedades());
+            const Paso esperado = recorrer(nueva, inst, false);
+            const auto forma = def->formaFIC(inst, false);
+            EXPECT_EQ(kvtest::boxes().count(), 0);
+            if (esperado.cajas.isEmpty()) {
+                ASSERT_TRUE(forma);
+                EXPECT_EQ(items(*forma), esperado.items);
+            } else {
+                EXPECT_FALSE(forma);
+            }
+        }
+    }
+    EXPECT_EQ(items(*retenida), retenidaAntes);
+}

@@ -198,6 +198,31 @@ const Cambio kCambios[] = {
     { "value that is an object", [](Partes& p) {
          p.declarante->set(u("NOMBRE"), kv::Variant(kv::Collection::create()));
      } },
+    { "party rebuilt with its properties in reverse order", [](Partes& p) {
+         auto nuevo = kv::Collection::create();
+         for (int i = p.declarado->count(); i >= 1; --i)
+             nuevo->add(p.declarado->item(i), p.declarado->keyAt(i));
+         nuevo->set(u("NIF"), u("B48000000"));
+         p.declarado = nuevo;
+     } },
+    { "party identification removed", [](Partes& p) { p.declarado->remove(u("NOMBRE")); } },
+    { "party identification that is no text", [](Partes& p) { p.declarado->set(u("NIF_REP"), std::int32_t(7)); } },
+    { "party identification of another memory type", [](Partes&) {
+         filaDefinicion("DECLARADO", "NIF_REP")->set(u("TIPO"), u("LNG"));
+     } },
+    { "record identification of another memory type", [](Partes&) {
+         filaDefinicion("REG_DECLARADO", "NOMBRE")->set(u("TIPO"), u("CUR"));
+     } },
+    { "record identification of an unknown memory type", [](Partes&) {
+         filaDefinicion("REG_DECLARADO", "NIF_DDO")->set(u("TIPO"), u("RARO"));
+     } },
+    { "record identification removed from its definition", [](Partes&) {
+         gobjGestorObjetos->Objetos()
+             ->item(u("REG_DECLARADO"))
+             .toObjectAs<gobj::clsDefinicionObjeto>()
+             ->Propiedades()
+             ->remove(u("NIF_REP"));
+     } },
     { "definition counter", [](Partes&) { filaDefinicion("DECLARADO", "EJ_DEVENGO")->set(u("CONTADOR"), u("0")); } },
     { "definition data kind", [](Partes&) {
          filaDefinicion("DECLARADO", "IMPORTE_OPER")->set(u("TIPO_DATO"), u("ENTERO_EDIT"));
