@@ -1,7 +1,9 @@
 // Cash totals of a filer's declared parties, checked against the threshold of 6,000.00.
 #include "ClsPresentacion.h"
 
+#include "GestorObjetosGOBJ.h"
 #include "KUN_FOR.h"
+#include "clsGesVal347.h"
 #include "RegistroComun.h"
 #include "clsGesPresentacion.h"
 
@@ -40,21 +42,59 @@ QString texto(const kv::Variant& v)
     return vb::CStr(v);
 }
 
+// A party's values as registro's reads and the instance's items give them: through the rules'
+// binding to the same object manager when there is one (the same answers and boxes, without the
+// manager's lookups by name), through registro otherwise.
+class LecturasDeclarado {
+public:
+    explicit LecturasDeclarado(const gobj::Instancia& declarado)
+        : m_declarado(declarado)
+    {
+        if (gobjGestorValidaciones)
+            if (auto enlace = std::dynamic_pointer_cast<gesval::GestorObjetosGOBJ>(gobjGestorValidaciones->goGestorObjetos());
+                enlace && gobjGestorObjetos && enlace->gestor() == gobjGestorObjetos)
+                m_enlace = std::move(enlace);
+    }
+    QString texto(const QString& propiedad) const
+    {
+        return m_enlace ? m_enlace->strLeer(kDeclarado, propiedad, m_declarado)
+                        : registro::strLeer(kDeclarado, propiedad, m_declarado);
+    }
+    kv::Currency importe(const QString& propiedad) const
+    {
+        return m_enlace ? m_enlace->curLeer(kDeclarado, propiedad, m_declarado)
+                        : registro::curLeer(kDeclarado, propiedad, m_declarado);
+    }
+    // The item under the property; a missing one raises the collection's error.
+    const kv::Variant& item(const QString& propiedad) const
+    {
+        if (m_enlace && m_declarado)
+            if (const kv::Variant* v = m_enlace->valor(kDeclarado, propiedad, *m_declarado))
+                return *v;
+        return m_declarado->item(propiedad);
+    }
+
+private:
+    const gobj::Instancia& m_declarado;
+    std::shared_ptr<gesval::GestorObjetosGOBJ> m_enlace;
+};
+
 } // namespace
 
 bool ClsPresentacion::booAgregarImporteMetalicoDeclarado(const gobj::Instancia& p_Declarado, kv::Collection& p_colTotales)
 {
     vb::Trap t(QStringLiteral("Agregar Importe Metálico del Declarado"));
     t.step([&] {
-        QString nif = registro::strLeer(kDeclarado, QStringLiteral("NIF"), p_Declarado);
+        const LecturasDeclarado leer(p_Declarado);
+        QString nif = leer.texto(QStringLiteral("NIF"));
         if (nif.isEmpty() || nif == kPlaceholderNif)
-            nif = registro::strLeer(kDeclarado, QStringLiteral("NIF_INTERNO"), p_Declarado);
-        const QString claveOper = registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), p_Declarado);
-        const QString nombre = registro::strLeer(kDeclarado, QStringLiteral("NOMBRE"), p_Declarado);
-        const kv::Variant& valorEjercicio = p_Declarado->item(QStringLiteral("EJ_DEVENGO"));
+            nif = leer.texto(QStringLiteral("NIF_INTERNO"));
+        const QString claveOper = leer.texto(QStringLiteral("CLAVE_OPER"));
+        const QString nombre = leer.texto(QStringLiteral("NOMBRE"));
+        const kv::Variant& valorEjercicio = leer.item(QStringLiteral("EJ_DEVENGO"));
         const QString ejercicio = texto(valorEjercicio);
-        const kv::Currency metalico = registro::curLeer(kDeclarado, kImporteMetalico, p_Declarado);
-        const kv::Variant importeOper = p_Declarado->item(QStringLiteral("IMPORTE_OPER"));
+        const kv::Currency metalico = leer.importe(kImporteMetalico);
+        const kv::Variant importeOper = leer.item(QStringLiteral("IMPORTE_OPER"));
         QString clave = nif + QLatin1Char('_') + claveOper;
         if (booOtroEjercicio(valorEjercicio, ejercicio))
             clave += QLatin1Char('_') + ejercicio;

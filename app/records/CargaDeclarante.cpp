@@ -124,7 +124,7 @@ bool CargaDeclarante::ClavesOperacion::Igual::operator()(const Valores& valores,
 {
     // strClave(valores) == clave, character by character.
     qsizetype largo = static_cast<qsizetype>(valores.size()) - 1;
-    for (const QString& v : valores)
+    for (const QStringView v : valores)
         largo += v.size();
     if (largo != clave.size())
         return false;
@@ -139,10 +139,28 @@ bool CargaDeclarante::ClavesOperacion::Igual::operator()(const Valores& valores,
     return true;
 }
 
+void CargaDeclarante::ClavesOperacion::agregar(const QString& p_strClave, std::int32_t p_lngCodOper)
+{
+    auto& entrada = *m_mapa.try_emplace(p_strClave).first;
+    entrada.second.numeros.append(p_lngCodOper);
+    entrada.second.orden = m_orden.size();
+    m_orden.push_back(&entrada);
+}
+
 const QList<std::int32_t>* CargaDeclarante::ClavesOperacion::buscar(const Valores& p_valores) const
 {
-    const auto it = m_mapa.find(p_valores);
-    return it == m_mapa.end() ? nullptr : &it->second;
+    // Keys are unique under Igual: an entry whose key equals the values is the one find gives.
+    const Mapa::value_type* entrada = nullptr;
+    if (m_siguiente < m_orden.size() && Igual()(p_valores, m_orden[m_siguiente]->first)) {
+        entrada = m_orden[m_siguiente];
+    } else {
+        const auto it = m_mapa.find(p_valores);
+        if (it == m_mapa.end())
+            return nullptr;
+        entrada = &*it;
+    }
+    m_siguiente = entrada->second.orden + 1;
+    return &entrada->second.numeros;
 }
 
 void CargaDeclarante::Vaciar()
@@ -232,7 +250,7 @@ bool CargaDeclarante::booLeer(const QString& p_strNifDec)
             dd.strNombre = campo(cNombre);
             dd.intFila = f;
             dd.booPersona = !campo(cNifPersona).isEmpty();
-            m_claves[strClave(dd.strNif, campo(cNifRep), campo(cClave), campo(cTipo), dd.strCodRep)].append(dd.lngCodOper);
+            m_claves.agregar(strClave(dd.strNif, campo(cNifRep), campo(cClave), campo(cTipo), dd.strCodRep), dd.lngCodOper);
             m_declarados.append(std::move(dd));
         }
 
@@ -301,19 +319,24 @@ bool CargaDeclarante::booExisteClaveOperacion(const gobj::Instancia& p_Declarado
             throw vb::Error(vb::errObjectNotSet);
         if (!m_lecturas || m_lecturas->gestor() != gobjGestorObjetos)
             m_lecturas = std::make_shared<gesval::GestorObjetosGOBJ>(gobjGestorObjetos);
-        const auto texto = [&](const QString& propiedad) {
-            kv::Variant v { QString() };
-            m_lecturas->RecuperarValor(kDeclarado, propiedad, v, p_Declarado);
-            return v.isString() ? v.toString() : QString();
+        // The key's texts where the instance holds them; a copy only where the manager answers.
+        std::array<QString, 5> leidos;
+        const auto texto = [&](std::size_t i, const QString& propiedad) -> const QString& {
+            if (const QString* t = m_lecturas->textoLeido(kDeclarado, propiedad, p_Declarado))
+                return *t;
+            leidos[i] = m_lecturas->strLeer(kDeclarado, propiedad, p_Declarado);
+            return leidos[i];
         };
-        QString nif = texto(QStringLiteral("NIF"));
-        if (vb::Trim(nif).isEmpty())
-            nif = texto(QStringLiteral("NIF_INTERNO"));
-        const ClavesOperacion::Valores clave = ClavesOperacion::valores(nif, texto(QStringLiteral("NIF_REP")),
-            texto(QStringLiteral("CLAVE_OPER")), texto(QStringLiteral("TIPO_OPER")), texto(QStringLiteral("COD_REP")));
-        kv::Variant numero { std::int32_t(0) };
-        m_lecturas->RecuperarValor(kDeclarado, QStringLiteral("COD_OPER"), numero, p_Declarado);
-        const std::int32_t codOper = numero.toLong();
+        ClavesOperacion::Valores clave;
+        const QString* nif = &texto(0, QStringLiteral("NIF"));
+        if (vb::Trim(*nif).isEmpty())
+            nif = &texto(0, QStringLiteral("NIF_INTERNO"));
+        clave[0] = *nif;
+        clave[1] = texto(1, QStringLiteral("NIF_REP"));
+        clave[2] = texto(2, QStringLiteral("CLAVE_OPER"));
+        clave[3] = texto(3, QStringLiteral("TIPO_OPER"));
+        clave[4] = texto(4, QStringLiteral("COD_REP"));
+        const std::int32_t codOper = m_lecturas->lngLeer(kDeclarado, QStringLiteral("COD_OPER"), p_Declarado);
         const QList<std::int32_t>* otras = m_claves.buscar(clave);
         if (!otras)
             return;

@@ -15,6 +15,7 @@
 #include <memory>
 #include <array>
 #include <unordered_map>
+#include <vector>
 
 namespace gesval {
 class GestorObjetosGOBJ;
@@ -79,16 +80,18 @@ private:
     // values of a key without building its text.
     class ClavesOperacion {
     public:
-        using Valores = std::array<QString, 5>;
-        static Valores valores(const QString& nif, const QString& nifRep, const QString& clave, const QString& tipo,
-            const QString& codRep)
-        {
-            return {nif, nifRep, clave, tipo, codRep};
-        }
-        QList<std::int32_t>& operator[](const QString& p_strClave) { return m_mapa[p_strClave]; }
+        // Views of the texts, which must outlive the lookup.
+        using Valores = std::array<QStringView, 5>;
+        // Adds a party's operation number under its key; the parties are added in list order.
+        void agregar(const QString& p_strClave, std::int32_t p_lngCodOper);
         // The numbers under the key strClave builds from the values; nullptr when there are none.
         const QList<std::int32_t>* buscar(const Valores& p_valores) const;
-        void clear() { m_mapa.clear(); }
+        void clear()
+        {
+            m_mapa.clear();
+            m_orden.clear();
+            m_siguiente = 0;
+        }
 
     private:
         // Hash and equality of a key's text and of its values, the same for a text and the values
@@ -104,7 +107,18 @@ private:
             bool operator()(const Valores& valores, const QString& clave) const;
             bool operator()(const QString& clave, const Valores& valores) const { return (*this)(valores, clave); }
         };
-        std::unordered_map<QString, QList<std::int32_t>, Hash, Igual> m_mapa;
+        struct Entrada {
+            QList<std::int32_t> numeros;
+            // The place in m_orden of the last party added under the key.
+            std::size_t orden = 0;
+        };
+        using Mapa = std::unordered_map<QString, Entrada, Hash, Igual>;
+        Mapa m_mapa;
+        // Each party's entry, in list order (entries stay in place as the map grows), and the
+        // party after the last one found: parties are mostly asked for in list order, and their
+        // entry is then found without hashing.
+        std::vector<const Mapa::value_type*> m_orden;
+        mutable std::size_t m_siguiente = 0;
     };
     ClavesOperacion m_claves;
     // The duplicate-key test's reads: the object manager's typed reads, answered from its kept

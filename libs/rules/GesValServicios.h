@@ -38,6 +38,17 @@ public:
     virtual void ObtenerListaPropiedades(const QString& objeto, const kv::CollectionPtr& lista) = 0;
     // The field length (NUM) of the property's definition; 0 when there is none.
     virtual std::int32_t lngNumero(const QString& objeto, const QString& propiedad) = 0;
+    // The stored value RecuperarValor would copy into a variable of this kind, when it would show
+    // no message; nullptr otherwise (the caller then goes through RecuperarValor).
+    virtual const kv::Variant* valorLeido(const QString& objeto, const QString& propiedad, const kv::Variant& variable,
+                                          const kv::CollectionPtr& instancia)
+    {
+        (void)objeto;
+        (void)propiedad;
+        (void)variable;
+        (void)instancia;
+        return nullptr;
+    }
     // The object's properties in definition order (the names ObtenerListaPropiedades lists) with
     // their mandatory flags, as the manager would answer them without any message. None when the
     // manager keeps no such list or asking would show a message: the caller then goes through

@@ -84,25 +84,35 @@ QString clsGesVal347::strObtenerMsg(std::int32_t codigo) const
     return v.isString() ? v.toString() : vb::CStr(v);
 }
 
+// The value a read into the variable gives: the stored value itself where the manager hands it
+// over without a message, else the variable after the manager's read.
+template <class Conversion>
+static auto leer(GestorObjetos& gestor, const QString& objeto, const QString& propiedad,
+                 const kv::CollectionPtr& registro, const kv::Variant& variable, Conversion convertir)
+{
+    if (const kv::Variant* guardado = gestor.valorLeido(objeto, propiedad, variable, registro))
+        return convertir(*guardado);
+    kv::Variant v = variable;
+    gestor.RecuperarValor(objeto, propiedad, v, registro);
+    return convertir(v);
+}
+
 QString clsGesVal347::leerTexto(const QString& objeto, const QString& propiedad, const kv::CollectionPtr& registro)
 {
-    kv::Variant v{QString()};
-    m_gestor->RecuperarValor(objeto, propiedad, v, registro);
-    return v.toString();
+    static const kv::Variant variable{QString()};
+    return leer(*m_gestor, objeto, propiedad, registro, variable, [](const kv::Variant& v) { return v.toString(); });
 }
 
 std::int32_t clsGesVal347::leerLong(const QString& objeto, const QString& propiedad, const kv::CollectionPtr& registro)
 {
-    kv::Variant v{std::int32_t(0)};
-    m_gestor->RecuperarValor(objeto, propiedad, v, registro);
-    return v.toLong();
+    static const kv::Variant variable{std::int32_t(0)};
+    return leer(*m_gestor, objeto, propiedad, registro, variable, [](const kv::Variant& v) { return v.toLong(); });
 }
 
 kv::Currency clsGesVal347::leerImporte(const QString& objeto, const QString& propiedad, const kv::CollectionPtr& registro)
 {
-    kv::Variant v{kv::Currency()};
-    m_gestor->RecuperarValor(objeto, propiedad, v, registro);
-    return v.toCurrency();
+    static const kv::Variant variable{kv::Currency()};
+    return leer(*m_gestor, objeto, propiedad, registro, variable, [](const kv::Variant& v) { return v.toCurrency(); });
 }
 
 kv::CollectionPtr clsGesVal347::lista(const QString& nombre) const
@@ -137,6 +147,27 @@ bool soloDigitos(const QString& texto)
 {
     for (const QChar c : texto)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+bool igualesEnMayusculas(const QString& a, const QString& b)
+{
+    // An ASCII letter's capital is its ASCII capital, and no other character's capital is ASCII
+    // but the ASCII letters' own: two ASCII texts compare letter by letter.
+    const auto ascii = [](const QString& t) {
+        for (const QChar c : t)
+            if (c.unicode() >= 0x80)
+                return false;
+        return true;
+    };
+    if (!ascii(a) || !ascii(b))
+        return vb::UCase(a) == vb::UCase(b);
+    if (a.size() != b.size())
+        return false;
+    const auto mayuscula = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c; };
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (mayuscula(a[i].unicode()) != mayuscula(b[i].unicode()))
             return false;
     return true;
 }

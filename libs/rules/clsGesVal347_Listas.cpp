@@ -169,7 +169,7 @@ bool clsGesVal347::booValidarProvinciaPais(const kv::CollectionPtr& p_colProvinc
         if (dada.isEmpty()) {
             p_objListaErrores.booAgregarError(1, objeto, QStringLiteral("PROVINCIA_PAIS"), p_strDescripcion);
             errorAgregado = true;
-        } else if (vb::UCase(recortado) != vb::UCase(dada)) {
+        } else if (!detail::igualesEnMayusculas(recortado, dada)) {
             p_objListaErrores.booAgregarError(7, objeto, QStringLiteral("PROVINCIA_PAIS"), p_strDescripcion);
             errorAgregado = true;
         }

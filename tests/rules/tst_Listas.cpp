@@ -1,6 +1,7 @@
 // Lookups in the bilingual lists, and the shapes the lists must have.
 #include "ReglasFixture.h"
 
+#include "GesValUtil.h"
 #include "TestSupport.h"
 #include "core/vb.h"
 
@@ -255,6 +256,30 @@ TEST_F(ReglasTest, CodigoPostal)
     kvtest::boxes().clear();
     EXPECT_FALSE(gv.booValidarCodigoPostal(conHueco, "01001", encontrado, codigo));
     EXPECT_EQ(kvtest::boxes().count(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(IgualesEnMayusculas, ComoLasMayusculasDelRuntime)
+{
+    // Every pair of texts answers as comparing their capitals does, ASCII or not.
+    const QStringList textos = {QString(), QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("bizkaia"),
+                                QStringLiteral("BIZKAIA"), QStringLiteral("Bizkaia "), QStringLiteral("BIZKAI"),
+                                QStringLiteral("ÑA"), QStringLiteral("ña"), QStringLiteral("NA"),
+                                QStringLiteral("straße"), QStringLiteral("STRASSE"), QStringLiteral("é"),
+                                QStringLiteral("É"), QStringLiteral("E"), QStringLiteral("ı"), QStringLiteral("i"),
+                                QStringLiteral("I"), QStringLiteral("ﬁ"), QStringLiteral("FI"),
+                                QString(QChar(0x212A)), QStringLiteral("k"), QStringLiteral("K"),
+                                QStringLiteral("a-1_{z}"), QStringLiteral("A-1_[Z]"), QStringLiteral("A-1_{Z}")};
+    for (const QString& a : textos)
+        for (const QString& b : textos) {
+            SCOPED_TRACE(qPrintable(a + QStringLiteral(" / ") + b));
+            EXPECT_EQ(gesval::detail::igualesEnMayusculas(a, b), vb::UCase(a) == vb::UCase(b));
+        }
+    EXPECT_TRUE(gesval::detail::igualesEnMayusculas(QStringLiteral("Orvalia"), QStringLiteral("ORVALIA")));
+    EXPECT_FALSE(gesval::detail::igualesEnMayusculas(QStringLiteral("ORVALIA"), QStringLiteral("ORVALIB")));
 }
 
 } // namespace

@@ -26,7 +26,35 @@ bool valorDeSuTipo(const QString& tipo, const kv::Variant& v)
         && gobj::booTipoAdmitido(tipo, v);
 }
 
+// Equal texts (QString's ==), compared in place: the names compared here are short, and a call
+// to the general comparison costs more than comparing them.
+inline bool mismoTexto(const QString& a, const QString& b)
+{
+    const qsizetype n = a.size();
+    if (n != b.size())
+        return false;
+    const QChar* x = a.constData();
+    const QChar* y = b.constData();
+    if (x == y)
+        return true;
+    for (qsizetype i = 0; i < n; ++i)
+        if (x[i] != y[i])
+            return false;
+    return true;
+}
+
 } // namespace
+
+bool GestorObjetosGOBJ::Propiedad::deSuTipo(const kv::Variant& valor) const
+{
+    // The answer depends on the memory type and the kind of value only.
+    const int tipo = static_cast<int>(valor.type());
+    if (tipo != tipoPropioVisto) {
+        propioVisto = valorDeSuTipo(tipoMemoria, valor);
+        tipoPropioVisto = tipo;
+    }
+    return propioVisto;
+}
 
 bool GestorObjetosGOBJ::Propiedad::admite(const kv::Variant& valor) const
 {
@@ -90,12 +118,19 @@ bool GestorObjetosGOBJ::construir(const QString& objeto, Lista& l) const
 
 GestorObjetosGOBJ::Lista* GestorObjetosGOBJ::lista(const QString& objeto)
 {
-    // The rules ask for one object many times in a row.
-    if (!m_ultima || objeto != m_ultimoObjeto) {
-        m_ultima = &m_listas[objeto];
-        m_ultimoObjeto = objeto;
+    // The rules ask for one object many times in a row, now and then for another.
+    if (!m_ultimas[0].lista || !mismoTexto(objeto, m_ultimas[0].objeto)) {
+        if (m_ultimas[1].lista && mismoTexto(objeto, m_ultimas[1].objeto))
+            std::swap(m_ultimas[0], m_ultimas[1]);
+        else {
+            // Names kept are copies of their own: a text over someone else's memory may change.
+            auto it = m_listas.find(objeto);
+            if (it == m_listas.end())
+                it = m_listas.try_emplace(QString(objeto.constData(), objeto.size())).first;
+            m_ultimas = {Ultima{&it->second, it->first}, m_ultimas[0]};
+        }
     }
-    Lista& l = *m_ultima;
+    Lista& l = *m_ultimas[0].lista;
     if (vigente(l) || construir(objeto, l))
         return &l;
     return nullptr;
@@ -106,17 +141,29 @@ const GestorObjetosGOBJ::Propiedad* GestorObjetosGOBJ::propiedad(const QString& 
     Lista* l = lista(objeto);
     if (!l)
         return nullptr;
-    auto& reciente = l->recientes[(reinterpret_cast<std::uintptr_t>(nombre.constData()) >> 3) % l->recientes.size()];
-    if (reciente.nombre.isEmpty() || reciente.nombre != nombre) {
-        // Kept names are copies of their own: a text over someone else's memory may change.
-        const QString propio(nombre.constData(), nombre.size());
+    // The address's bits mixed, so that texts laid out one after the other spread over the table;
+    // a name has a pair of places, so that two names meeting there do not drive each other out.
+    const auto direccion = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(nombre.constData()));
+    static_assert(std::tuple_size_v<decltype(l->recientes)> == 256);
+    const std::size_t par = ((direccion * 0x9E3779B97F4A7C15ull) >> 56) & ~std::size_t(1);
+    const auto esta = [&](const Lista::Reciente& r) { return !r.nombre.isEmpty() && mismoTexto(r.nombre, nombre); };
+    Lista::Reciente* encontrada = &l->recientes[par];
+    if (!esta(*encontrada) && esta(l->recientes[par + 1]))
+        encontrada = &l->recientes[par + 1];
+    Lista::Reciente& reciente = *encontrada;
+    if (!esta(reciente)) {
+        // A new name takes the first place of the pair; the one there moves to the second.
+        if (!reciente.nombre.isEmpty())
+            l->recientes[par + 1] = std::move(reciente);
         auto it = l->porNombre.constFind(nombre);
         if (it == l->porNombre.constEnd()) {
-            // The row the definition reaches by this name, as its getters look it up.
+            // The row the definition reaches by this name, as its getters look it up. Kept names
+            // are copies of their own: a text over someone else's memory may change.
             const auto fila = l->porFila.find(coleccionDe(l->filas->find(nombre)));
-            it = l->porNombre.insert(propio, fila == l->porFila.end() ? -1 : fila->second);
+            it = l->porNombre.insert(QString(nombre.constData(), nombre.size()),
+                                     fila == l->porFila.end() ? -1 : fila->second);
         }
-        reciente.nombre = propio;
+        reciente.nombre = it.key();
         reciente.posicion = *it;
     }
     if (reciente.posicion < 0)
@@ -128,17 +175,40 @@ const GestorObjetosGOBJ::Propiedad* GestorObjetosGOBJ::propiedad(const QString& 
     return construir(objeto, *l) ? propiedad(objeto, nombre) : nullptr;
 }
 
+const kv::Variant* GestorObjetosGOBJ::valorDe(const Propiedad& p, const QString& nombre,
+                                             const kv::Collection& instancia)
+{
+    if (nombre.isEmpty())
+        return nullptr;
+    // The instances of one object hold their properties in one order: the place where the last
+    // one held this property is looked at first. Keys are unique without regard to case, so a
+    // key there equal to the name is the one find(nombre) reaches.
+    if (p.posicion >= 1 && p.posicion <= instancia.count()) {
+        const QString clave = instancia.keyAt(p.posicion);
+        if (mismoTexto(clave, nombre))
+            return &instancia.item(p.posicion);
+    }
+    p.posicion = instancia.indexOf(nombre);
+    return p.posicion > 0 ? &instancia.item(p.posicion) : nullptr;
+}
+
+const kv::Variant* GestorObjetosGOBJ::leido(const QString& objeto, const QString& propiedad,
+                                            const kv::Variant& variable, const kv::CollectionPtr& instancia)
+{
+    if (instancia)
+        if (const Propiedad* p = this->propiedad(objeto, propiedad); p && p->admite(variable))
+            return valorDe(*p, propiedad, *instancia);
+    return nullptr;
+}
+
 bool GestorObjetosGOBJ::RecuperarValor(const QString& objeto, const QString& propiedad, kv::Variant& valor,
                                        const kv::CollectionPtr& instancia)
 {
-    // The manager's read when it would show no message: the property's memory type admits the
-    // variable and the instance has the value.
-    if (instancia)
-        if (const Propiedad* p = this->propiedad(objeto, propiedad); p && p->admite(valor))
-            if (const kv::Variant* v = instancia->find(propiedad)) {
-                valor = *v;
-                return false;
-            }
+    // The manager's read when it would show no message.
+    if (const kv::Variant* v = leido(objeto, propiedad, valor, instancia)) {
+        valor = *v;
+        return false;
+    }
     return m_gestor->RecuperarValor(objeto, propiedad, valor, instancia);
 }
 
@@ -152,11 +222,54 @@ bool GestorObjetosGOBJ::booErrorDatoObligatorio(const QString& objeto, const QSt
         // A stored value of the property's own type is tested as the manager's empty test would
         // test it, without a message to show; anything else goes to that test.
         if (instancia && p->tipoMemoria != QLatin1String("BOO"))
-            if (const kv::Variant* v = instancia->find(propiedad); v && valorDeSuTipo(p->tipoMemoria, *v))
+            if (const kv::Variant* v = valorDe(*p, propiedad, *instancia); v && p->deSuTipo(*v))
                 return gobj::booValorVacio(p->tipoMemoria, *v);
         return m_gestor->booVacio(objeto, propiedad, instancia);
     }
     return m_gestor->booErrorDatoObligatorio(objeto, propiedad, instancia);
+}
+
+const QString* GestorObjetosGOBJ::textoLeido(const QString& objeto, const QString& propiedad,
+                                             const kv::CollectionPtr& instancia)
+{
+    static const kv::Variant variable{QString()};
+    static const QString vacio;
+    if (const kv::Variant* v = leido(objeto, propiedad, variable, instancia))
+        return v->isString() ? &v->toString() : &vacio;
+    return nullptr;
+}
+
+QString GestorObjetosGOBJ::strLeer(const QString& objeto, const QString& propiedad, const kv::CollectionPtr& instancia)
+{
+    if (const QString* t = textoLeido(objeto, propiedad, instancia))
+        return *t;
+    kv::Variant v{QString()};
+    m_gestor->RecuperarValor(objeto, propiedad, v, instancia);
+    return v.isString() ? v.toString() : QString();
+}
+
+std::int32_t GestorObjetosGOBJ::lngLeer(const QString& objeto, const QString& propiedad,
+                                        const kv::CollectionPtr& instancia)
+{
+    kv::Variant v{std::int32_t(0)};
+    RecuperarValor(objeto, propiedad, v, instancia);
+    return v.toLong();
+}
+
+kv::Currency GestorObjetosGOBJ::curLeer(const QString& objeto, const QString& propiedad,
+                                        const kv::CollectionPtr& instancia)
+{
+    kv::Variant v{kv::Currency()};
+    RecuperarValor(objeto, propiedad, v, instancia);
+    return v.toCurrency();
+}
+
+const kv::Variant* GestorObjetosGOBJ::valor(const QString& objeto, const QString& propiedad,
+                                            const kv::Collection& instancia)
+{
+    if (const Propiedad* p = this->propiedad(objeto, propiedad))
+        return valorDe(*p, propiedad, instancia);
+    return instancia.find(propiedad);
 }
 
 void GestorObjetosGOBJ::ObtenerListaPropiedades(const QString& objeto, const kv::CollectionPtr& lista)

@@ -31,6 +31,23 @@ public:
     void ObtenerListaPropiedades(const QString& objeto, const kv::CollectionPtr& lista) override;
     std::int32_t lngNumero(const QString& objeto, const QString& propiedad) override;
     PropiedadesDefinidas propiedadesDefinidas(const QString& objeto) override;
+    const kv::Variant* valorLeido(const QString& objeto, const QString& propiedad, const kv::Variant& variable,
+                                  const kv::CollectionPtr& instancia) override
+    {
+        return leido(objeto, propiedad, variable, instancia);
+    }
+
+    // The program's typed reads (registro::strLeer, lngLeer, curLeer): the value read into a
+    // variable of the type; a text variable left holding another kind of value reads as "".
+    QString strLeer(const QString& objeto, const QString& propiedad, const kv::CollectionPtr& instancia);
+    std::int32_t lngLeer(const QString& objeto, const QString& propiedad, const kv::CollectionPtr& instancia);
+    kv::Currency curLeer(const QString& objeto, const QString& propiedad, const kv::CollectionPtr& instancia);
+    // The text strLeer gives, in place, when the read needs no message; nullptr otherwise
+    // (strLeer then asks the manager, which shows its message).
+    const QString* textoLeido(const QString& objeto, const QString& propiedad, const kv::CollectionPtr& instancia);
+    // The instance's value under the property's name as Collection::find gives it, found where
+    // the object's instances hold it.
+    const kv::Variant* valor(const QString& objeto, const QString& propiedad, const kv::Collection& instancia);
 
 private:
     // One property of a kept list: its row and the row's revision when its answers were taken.
@@ -42,7 +59,13 @@ private:
         // booTipoAdmitido's last answer, for the kind of value it was asked about.
         mutable int tipoVisto = -1;
         mutable bool admitidoVisto = false;
+        // Whether a stored value of the last kind seen was of the memory type's own kind.
+        mutable int tipoPropioVisto = -1;
+        mutable bool propioVisto = false;
+        // Where the last instance asked held the property (0: not known).
+        mutable int posicion = 0;
         bool admite(const kv::Variant& valor) const;
+        bool deSuTipo(const kv::Variant& valor) const;
     };
     // The kept list of one object and the state of the definitions it was built from.
     struct Lista {
@@ -62,7 +85,7 @@ private:
             QString nombre;
             int posicion = -1;
         };
-        std::array<Reciente, 64> recientes;
+        std::array<Reciente, 256> recientes;
     };
     // The object's list, rebuilt when the definitions changed; nullptr when the manager could
     // not answer it without a message.
@@ -70,13 +93,23 @@ private:
     // The property's entry in the list when its row is unchanged; nullptr otherwise.
     const Propiedad* propiedad(const QString& objeto, const QString& nombre);
     bool vigente(const Lista& l) const;
+    // The stored value a read into the variable takes when the manager would show no message:
+    // the property's memory type admits the variable and the instance has the value.
+    const kv::Variant* leido(const QString& objeto, const QString& propiedad, const kv::Variant& variable,
+                             const kv::CollectionPtr& instancia);
+    // The instance's value of the property, as find(nombre) gives it; nullptr when it has none.
+    static const kv::Variant* valorDe(const Propiedad& p, const QString& nombre, const kv::Collection& instancia);
     bool construir(const QString& objeto, Lista& l) const;
 
     std::shared_ptr<gobj::clsgestorObjetos> m_gestor;
     // Keyed by object name as asked; entries stay in place when others are added.
     std::unordered_map<QString, Lista> m_listas;
-    Lista* m_ultima = nullptr;
-    QString m_ultimoObjeto;
+    // The last objects asked (the rules go from a party to its filer and back).
+    struct Ultima {
+        Lista* lista = nullptr;
+        QString objeto;
+    };
+    std::array<Ultima, 2> m_ultimas;
 };
 
 } // namespace gesval

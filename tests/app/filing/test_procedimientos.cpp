@@ -2,8 +2,13 @@
 // error tree, cash totals, data file records, the proposed online file name and the stamp.
 #include "PresentacionFixture.h"
 
+#include "GestorObjetosGOBJ.h"
 #include "RegistroComun.h"
+#include "clsGesVal347.h"
 #include "clsGrupoErrores.h"
+#include "core/vb.h"
+
+#include <functional>
 
 #include <QFileInfo>
 
@@ -305,6 +310,71 @@ TEST_F(Procedimientos, CashTotalsPerTaxIdKeyAndYear)
         EXPECT_EQ(errores, !c.lineas.isEmpty());
     }
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+TEST_F(Procedimientos, CashTotalsReadLikeTheRecordReadsBoxesIncluded)
+{
+    // Parties whose values the typed reads refuse or lack, added with the validation manager's
+    // binding to the object manager and without one: the same answers, totals and boxes.
+    const auto completa = [] {
+        return instancia(kDdo, { { u("NIF"), u("12345678Z") }, { u("CLAVE_OPER"), u("B") }, { u("NOMBRE"), u("UNO") },
+            { u("IMPORTE_METALICO"), importe("100.00") }, { u("IMPORTE_OPER"), importe("0") },
+            { u("EJ_DEVENGO"), std::int32_t(2009) } });
+    };
+    struct Caso {
+        const char* nombre;
+        std::function<void(const gobj::Instancia&)> cambiar;
+    };
+    const Caso casos[] = {
+        { "complete", [](const gobj::Instancia&) {} },
+        { "name missing", [](const gobj::Instancia& i) { i->remove(u("NOMBRE")); } },
+        { "tax id of another type", [](const gobj::Instancia& i) { i->set(u("NIF"), std::int32_t(7)); } },
+        { "tax id missing", [](const gobj::Instancia& i) { i->remove(u("NIF")); } },
+        { "cash as text", [](const gobj::Instancia& i) { i->set(u("IMPORTE_METALICO"), u("12,5")); } },
+        { "year missing", [](const gobj::Instancia& i) { i->remove(u("EJ_DEVENGO")); } },
+        { "operation amount missing", [](const gobj::Instancia& i) { i->remove(u("IMPORTE_OPER")); } },
+        { "keys in other case, other order",
+            [](const gobj::Instancia& i) {
+                const kv::Variant nombre = i->item(u("NOMBRE"));
+                i->remove(u("NOMBRE"));
+                i->add(nombre, u("nombre"));
+                i->moveToEnd(u("NIF"), u("87654321X"));
+            } },
+    };
+    // The effects of adding every case's party in turn to one collection of totals.
+    const auto sumar = [&] {
+        QStringList efectos;
+        kv::Collection totales;
+        for (const Caso& c : casos) {
+            auto ddo = completa();
+            c.cambiar(ddo);
+            kvtest::boxes().clear();
+            const bool ok = m_driver->booAgregarImporteMetalicoDeclarado(ddo, totales);
+            efectos << u(c.nombre) + (ok ? u(": ok") : u(": failed"));
+            for (const auto& b : kvtest::boxes().boxes())
+                efectos << b.title + u(" | ") + b.text;
+        }
+        for (int i = 1; i <= totales.count(); ++i) {
+            QStringList t { totales.keyAt(i) };
+            const kv::CollectionPtr item = totales.collection(i);
+            for (int k = 1; k <= item->count(); ++k)
+                t << item->keyAt(k) + u("=") + vb::CStr(item->item(k));
+            efectos << t.join(u(" "));
+        }
+        kvtest::boxes().clear();
+        return efectos;
+    };
+    ASSERT_TRUE(std::dynamic_pointer_cast<gesval::GestorObjetosGOBJ>(tercio::gobjGestorValidaciones->goGestorObjetos()));
+    const QStringList conEnlace = sumar();
+    const auto validaciones = tercio::gobjGestorValidaciones;
+    tercio::gobjGestorValidaciones.reset();
+    const QStringList sinEnlace = sumar();
+    tercio::gobjGestorValidaciones = validaciones;
+    EXPECT_EQ(conEnlace, sinEnlace);
+    // The cases that read nothing wrong added their totals; the missing year stopped its party.
+    EXPECT_TRUE(conEnlace.contains(u("complete: ok")));
+    EXPECT_TRUE(conEnlace.contains(u("year missing: failed")));
+    EXPECT_GT(conEnlace.size(), static_cast<qsizetype>(std::size(casos)) + 2);
 }
 
 // ---- Files, file name, stamp ----

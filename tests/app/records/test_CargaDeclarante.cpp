@@ -142,6 +142,63 @@ TEST_F(Carga, DuplicateKeysAreSeenAmongTheFilersOwnOperations)
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
+TEST_F(Carga, DuplicateKeysAnswerAlikeInAnyOrderOfAsking)
+{
+    // Operations 1, 3 and 5 share a key (5 in other case) with 2 between them in the list.
+    ejecutar(QStringLiteral(
+        "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('22222222J', 'UNO'), ('33333333P', 'DOS');"
+        "INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, NIF_REP, COD_REP, CLAVE_OPER, TIPO_OPER) VALUES"
+        " (1, '11111111H', '22222222J', NULL, '0', 'B', 'N'),"
+        " (2, '11111111H', '22222222J', NULL, '0', 'C', 'N'),"
+        " (3, '11111111H', '22222222J', NULL, '0', 'B', 'N'),"
+        " (4, '11111111H', '33333333P', NULL, '0', 'B', 'N'),"
+        " (5, '11111111H', '22222222j', NULL, '0', 'b', 'n');"));
+    const auto dec = kv::Collection::create();
+    ASSERT_TRUE(clsDeclarante().booBAS_MEM(dec, kNif1)) << cajas();
+    CargaDeclarante carga;
+    ASSERT_TRUE(carga.booLeer(kNif1)) << cajas();
+    const int n = static_cast<int>(carga.Declarados().size());
+    ASSERT_EQ(n, 5);
+    QList<gobj::Instancia> partes;
+    for (int i = 0; i < n; ++i) {
+        partes << kv::Collection::create();
+        ASSERT_TRUE(carga.booDeclarado(i, partes.last(), dec));
+    }
+    const std::vector<std::vector<int>> ordenes = {
+        { 0, 1, 2, 3, 4 }, { 4, 3, 2, 1, 0 }, { 2, 0, 3, 1, 4, 4, 0, 0 }, { 1, 1, 3, 2, 4, 0 }, { 0, 2, 4, 1, 3 }
+    };
+    for (const auto& orden : ordenes)
+        for (const int i : orden) {
+            const std::int32_t codOper = carga.Declarados().at(i).lngCodOper;
+            SCOPED_TRACE(codOper);
+            EXPECT_EQ(carga.booExisteClaveOperacion(partes.at(i)), codOper != 2 && codOper != 4);
+        }
+    // A party whose key was changed after the load is looked up by its new key (among the keys
+    // as stored).
+    const auto indice = [&](std::int32_t codOper) {
+        for (int i = 0; i < n; ++i)
+            if (carga.Declarados().at(i).lngCodOper == codOper)
+                return i;
+        return -1;
+    };
+    const gobj::Instancia& uno = partes.at(indice(1));
+    uno->moveToEnd(QStringLiteral("CLAVE_OPER"), QStringLiteral("C"));
+    for (const std::int32_t codOper : { 1, 2, 1, 3, 5 })
+        EXPECT_EQ(carga.booExisteClaveOperacion(partes.at(indice(codOper))), codOper != 2) << codOper;
+    uno->moveToEnd(QStringLiteral("CLAVE_OPER"), QStringLiteral("Z"));
+    EXPECT_FALSE(carga.booExisteClaveOperacion(uno));
+    EXPECT_FALSE(carga.booExisteClaveOperacion(uno));
+    EXPECT_TRUE(carga.booExisteClaveOperacion(partes.at(indice(3))));
+    // A blank tax id: the key is made with the internal identifier.
+    uno->moveToEnd(QStringLiteral("CLAVE_OPER"), QStringLiteral("B"));
+    uno->moveToEnd(QStringLiteral("NIF"), QStringLiteral("  "));
+    uno->moveToEnd(QStringLiteral("NIF_INTERNO"), QStringLiteral("22222222J"));
+    EXPECT_TRUE(carga.booExisteClaveOperacion(uno));
+    uno->moveToEnd(QStringLiteral("NIF_INTERNO"), QStringLiteral("99999999R"));
+    EXPECT_FALSE(carga.booExisteClaveOperacion(uno));
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
 TEST_F(Carga, DuplicateKeyMatchesFieldByFieldInAsciiCaseOnly)
 {
     ejecutar(QStringLiteral(

@@ -334,6 +334,59 @@ TEST_F(ListaPropiedadesTest, CamposObligatoriosConYSinLista)
     comparar();
 }
 
+TEST_F(ListaPropiedadesTest, ReglaDelDeclaradoConYSinLista)
+{
+    // The party's rule reads its values where the binding hands them over: its answer, errors
+    // and boxes are those of the rule reading through the manager, values of odd kinds included.
+    struct Reglas : GesValPrueba {};
+    Reglas conLista, sinLista;
+    for (auto [r, g] : {std::pair<Reglas*, gesval::GestorObjetosPtr>{&conLista, std::make_shared<gesval::GestorObjetosGOBJ>(objetos)},
+                        std::pair<Reglas*, gesval::GestorObjetosPtr>{&sinLista, std::make_shared<EnlaceSinLista>(objetos)}})
+        ASSERT_TRUE(r->booInicializar(g, listasPrueba(), "PRESENTADOR", "DECLARANTE", "DECLARADO", "ARRENDAMIENTO",
+                                      "OTROS", "Titulo"));
+    const auto declarante = instancia("DECLARANTE", {{"NIF", "B48123459"}});
+    const auto valido = [&] {
+        return instancia("DECLARADO", {{"NIF", "12345678Z"}, {"NOMBRE", "PEREZ LOPEZ ANA"}, {"PROVINCIA_PAIS_COD", "48"},
+                                       {"CLAVE_OPER", "A"}, {"TIPO_OPER", "N"}, {"IMPORTE_OPER", eur("8000")},
+                                       {"EJ_DEVENGO", std::int32_t(2010)}});
+    };
+    const struct {
+        const char* nombre;
+        const char* propiedad;
+        kv::Variant valor; // an empty Variant removes the property
+    } casos[] = {
+        {"valido", nullptr, {}},
+        {"nombre numerico", "NOMBRE", std::int32_t(5)},
+        {"importe en texto", "IMPORTE_OPER", QStringLiteral("12,5")},
+        {"ejercicio en texto", "EJ_DEVENGO", QStringLiteral("2009")},
+        {"ejercicio nulo", "EJ_DEVENGO", kv::Variant(kv::NullValue{})},
+        {"clave nula", "CLAVE_OPER", kv::Variant(kv::NullValue{})},
+        {"sin clave", "CLAVE_OPER", {}},
+        {"sin NIF", "NIF", {}},
+        {"metalico como entero", "IMPORTE_METALICO", std::int32_t(100)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto validar = [&](Reglas& r) {
+            auto ddo = valido();
+            if (c.propiedad) {
+                const QString p = QString::fromLatin1(c.propiedad);
+                if (c.valor.isEmpty())
+                    ddo->remove(p);
+                else
+                    ddo->set(p, c.valor);
+            }
+            ErroresGrabados errores;
+            const Efecto e = efecto(
+                [&](kv::Variant&) { return r.booValidarDeclarado(ddo, declarante, false, "C", 0, errores); });
+            return std::pair(e, errores.lista);
+        };
+        const auto esperado = validar(sinLista);
+        EXPECT_EQ(validar(conLista), esperado);
+        EXPECT_EQ(validar(conLista), esperado);
+    }
+}
+
 TEST_F(ListaPropiedadesTest, NombresDistintosEnLaMismaMemoria)
 {
     // Names asked of the binding one after the other over one buffer (two of the same length):
@@ -353,6 +406,51 @@ TEST_F(ListaPropiedadesTest, NombresDistintosEnLaMismaMemoria)
                       QString()));
         EXPECT_EQ(efecto([&](kv::Variant&) { return enlace.booErrorDatoObligatorio(objeto, enMemoria, vacio); }),
                   efecto([&](kv::Variant&) { return objetos->booErrorDatoObligatorio(objeto, propio, vacio); }));
+    }
+}
+
+TEST_F(ListaPropiedadesTest, InstanciasEnOtroOrdenYConClavesEnOtraCaja)
+{
+    // Instances of one object whose items sit at different places, or under keys in another
+    // case, read in turns: each read and each mandatory test as the manager answers it.
+    auto enOrden = instancia("DECLARADO", {{"NIF", "12345678Z"}, {"NOMBRE", "ANA"}, {"CLAVE_OPER", "A"}});
+    auto movida = instancia("DECLARADO", {{"NIF", "87654321X"}, {"NOMBRE", "JON"}, {"CLAVE_OPER", "B"}});
+    movida->moveToEnd(QStringLiteral("NIF"), QStringLiteral("11111111H"));
+    movida->moveToEnd(QStringLiteral("NOMBRE"), QString());
+    auto minusculas = kv::Collection::create();
+    minusculas->add(QStringLiteral("ANTES"), QStringLiteral("otra"));
+    minusculas->add(QStringLiteral("22222222J"), QStringLiteral("nif"));
+    minusculas->add(QStringLiteral("MIREN"), QStringLiteral("Nombre"));
+    minusculas->add(QStringLiteral("C"), QStringLiteral("clave_oper"));
+    auto sinNombre = instancia("DECLARADO", {{"NIF", "33333333P"}});
+    sinNombre->remove(QStringLiteral("NOMBRE"));
+    // The same positions holding other keys.
+    auto otrasClaves = kv::Collection::create();
+    for (int i = 1; i <= enOrden->count(); ++i)
+        otrasClaves->add(QStringLiteral("V%1").arg(i), QStringLiteral("X%1").arg(i));
+    for (int vuelta = 0; vuelta < 2; ++vuelta)
+        for (const auto& i : {enOrden, movida, minusculas, enOrden, sinNombre, otrasClaves, movida})
+            for (const char* p : {"NIF", "NOMBRE", "CLAVE_OPER", "nif", "Nombre"}) {
+                leerIgual("DECLARADO", p, QString(), i);
+                obligatorioIgual("DECLARADO", p, i);
+            }
+}
+
+TEST_F(ListaPropiedadesTest, ObjetosDistintosEnLaMismaMemoria)
+{
+    // Object names asked one after the other over one buffer: each answered as its own text.
+    auto declarado = instancia("DECLARADO", {{"NIF", "12345678Z"}, {"NOMBRE", "PEREZ LOPEZ ANA"}});
+    char16_t memoria[16] = {};
+    const QString nif = QStringLiteral("NIF");
+    for (const char* objeto : {"DECLARADO", "DECLARAXX", "DECLARADO", "DECLARANTE", "DECLARAXXX", "DECLARADO"}) {
+        SCOPED_TRACE(objeto);
+        const QString propio = QString::fromLatin1(objeto);
+        std::copy(propio.utf16(), propio.utf16() + propio.size(), memoria);
+        const QString enMemoria = QString::fromRawData(reinterpret_cast<const QChar*>(memoria), propio.size());
+        EXPECT_EQ(efecto([&](kv::Variant& v) { return enlace.RecuperarValor(enMemoria, nif, v, declarado); },
+                      QString()),
+                  efecto([&](kv::Variant& v) { return objetos->RecuperarValor(propio, nif, v, declarado); },
+                      QString()));
     }
 }
 
