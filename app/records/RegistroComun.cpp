@@ -98,33 +98,6 @@ std::optional<bool> registrosDirectos(const QList<ObjetoSalida>& p_Objetos, cons
 {
     if (!gobjGestorObjetos || !gobjGestorFicheros || !gobjGestorObjetos->Objetos())
         return std::nullopt;
-    const kv::CollectionPtr& objetos = gobjGestorObjetos->Objetos();
-    // The definitions found by name, kept while the list is unchanged; the callers name their
-    // objects with the same strings on every call, which are then found without a lookup.
-    struct DefinicionesVistas {
-        kv::CollectionPtr de; // held, so that its address names no other list
-        std::uint64_t revision = 0;
-        std::array<std::pair<QString, gobj::DefinicionPtr>, 8> vistas;
-        std::size_t siguiente = 0;
-    };
-    static DefinicionesVistas vistas;
-    if (vistas.de != objetos || vistas.revision != objetos->revision()) {
-        vistas = DefinicionesVistas();
-        vistas.de = objetos;
-        vistas.revision = objetos->revision();
-    }
-    const auto definicion = [&](const QString& objeto) -> gobj::DefinicionPtr {
-        for (const auto& [nombre, def] : vistas.vistas)
-            if (def && nombre.constData() == objeto.constData() && nombre.size() == objeto.size())
-                return def;
-        const kv::Variant* item = objetos->find(objeto);
-        auto def = item && item->isObject() ? item->toObjectAs<gobj::clsDefinicionObjeto>() : nullptr;
-        if (def) {
-            vistas.vistas[vistas.siguiente] = { objeto, def };
-            vistas.siguiente = (vistas.siguiente + 1) % vistas.vistas.size();
-        }
-        return def;
-    };
     ValoresPorContador valores;
     std::array<gobj::FormaFICPtr, 8> formas;
     // The tagged properties of each object, asked once of its definition.
@@ -132,7 +105,7 @@ std::optional<bool> registrosDirectos(const QList<ObjetoSalida>& p_Objetos, cons
     if (p_Objetos.size() > static_cast<qsizetype>(formas.size()))
         return std::nullopt;
     for (qsizetype i = 0; i < p_Objetos.size(); ++i) {
-        const auto def = definicion(p_Objetos[i].objeto);
+        gobj::clsDefinicionObjeto* def = gobjGestorObjetos->definicionVista(p_Objetos[i].objeto);
         if (!def || !(etiquetadasDe[static_cast<std::size_t>(i)] = def->propiedadesEtiquetadas()))
             return std::nullopt;
         formas[static_cast<std::size_t>(i)] = def->formaFIC(p_Objetos[i].instancia, false);

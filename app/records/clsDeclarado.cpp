@@ -174,14 +174,10 @@ public:
     {
         m_instancia.reset();
         const auto& gestor = gobjGestorObjetos;
-        if (!gestor || !gestor->Objetos() || !p_Reg)
+        if (!gestor || !p_Reg)
             return;
-        const auto definicion = [&](const QString& objeto) -> gobj::DefinicionPtr {
-            const kv::Variant* item = gestor->Objetos()->find(objeto);
-            return item && item->isObject() ? item->toObjectAs<gobj::clsDefinicionObjeto>() : nullptr;
-        };
-        const gobj::DefinicionPtr declarado = definicion(kDeclarado);
-        const gobj::DefinicionPtr reg = definicion(kRegDeclarado);
+        const gobj::DefinicionPtr declarado = gestor->definicionSinError(kDeclarado);
+        const gobj::DefinicionPtr reg = gestor->definicionSinError(kRegDeclarado);
         if (!declarado || !reg || !reg->booCreacionSinCajas())
             return;
         const kv::Variant texto { QString() };

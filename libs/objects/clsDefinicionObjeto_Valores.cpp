@@ -342,7 +342,7 @@ const kv::Variant* valorVisto(const kv::Collection& p_Instancia, const QString& 
 {
     // The key at the place of the last instance names the item a lookup finds, keys being
     // unique; the same characters as the key seen there are that key.
-    if (vista.posicion > 0 && vista.posicion <= p_Instancia.count()) {
+    if (vista.posicion > 0 && vista.posicion <= p_Instancia.count() && !prop.isEmpty()) {
         const QString clave = p_Instancia.keyAt(vista.posicion);
         if (!vista.clave.isEmpty() && clave.constData() == vista.clave.constData() && clave.size() == vista.clave.size())
             return &p_Instancia.item(vista.posicion);
@@ -351,12 +351,15 @@ const kv::Variant* valorVisto(const kv::Collection& p_Instancia, const QString& 
             return &p_Instancia.item(vista.posicion);
         }
     }
-    const kv::Variant* valor = p_Instancia.find(prop);
-    if (valor) {
-        vista.posicion = p_Instancia.indexOf(prop);
-        vista.clave = p_Instancia.keyAt(vista.posicion);
-    }
-    return valor;
+    // An empty name is never a key (an item without one has an empty key).
+    if (prop.isEmpty())
+        return nullptr;
+    const int posicion = p_Instancia.indexOf(prop);
+    if (posicion == 0)
+        return nullptr;
+    vista.posicion = posicion;
+    vista.clave = p_Instancia.keyAt(posicion);
+    return &p_Instancia.item(posicion);
 }
 
 FormaFICPtr clsDefinicionObjeto::formaFIC(const Instancia& p_Valores, bool alternativo)

@@ -16,6 +16,12 @@ clsgestorObjetos::clsgestorObjetos()
 {
 }
 
+DefinicionPtr clsgestorObjetos::definicionSinError(const QString& p_strObjeto) const
+{
+    const kv::Variant* item = m_Objetos ? m_Objetos->find(p_strObjeto) : nullptr;
+    return item && item->isObject() ? item->toObjectAs<clsDefinicionObjeto>() : nullptr;
+}
+
 DefinicionPtr clsgestorObjetos::definicion(const QString& p_strObjeto) const
 {
     auto def = coleccion(m_Objetos).item(p_strObjeto).toObjectAs<clsDefinicionObjeto>();
@@ -24,33 +30,54 @@ DefinicionPtr clsgestorObjetos::definicion(const QString& p_strObjeto) const
     return def;
 }
 
-clsDefinicionObjeto& clsgestorObjetos::def(const QString& p_strObjeto) const
+clsDefinicionObjeto* clsgestorObjetos::defGuardada(const QString& p_strObjeto) const
 {
     if (m_Objetos && m_defsDe == m_Objetos && m_defsRevision == m_Objetos->revision()) {
         if (m_ultimaDefPtr && p_strObjeto.size() == m_ultimaDef.size()
             && (p_strObjeto.constData() == m_ultimaDef.constData() || p_strObjeto == m_ultimaDef))
-            return *m_ultimaDefPtr;
+            return m_ultimaDefPtr;
         const auto it = m_defs.constFind(p_strObjeto);
-        if (it != m_defs.constEnd()) {
-            m_ultimaDef = p_strObjeto;
-            m_ultimaDefPtr = *it;
-            return **it;
-        }
-    } else {
-        m_defs.clear();
-        m_ultimaDef.clear();
-        m_ultimaDefPtr = nullptr;
-        m_defsDe = m_Objetos;
-        m_defsRevision = m_Objetos ? m_Objetos->revision() : 0;
+        if (it == m_defs.constEnd())
+            return nullptr;
+        m_ultimaDef = p_strObjeto;
+        m_ultimaDefPtr = *it;
+        return *it;
     }
-    // Only a definition found is kept: a failing name raises its error on every call.
-    const DefinicionPtr d = definicion(p_strObjeto);
+    m_defs.clear();
+    m_ultimaDef.clear();
+    m_ultimaDefPtr = nullptr;
+    m_defsDe = m_Objetos;
+    m_defsRevision = m_Objetos ? m_Objetos->revision() : 0;
+    return nullptr;
+}
+
+void clsgestorObjetos::guardarDef(const QString& p_strObjeto, clsDefinicionObjeto* p_def) const
+{
     if (m_defs.size() >= 1024)
         m_defs.clear();
-    m_defs.insert(p_strObjeto, d.get());
+    m_defs.insert(p_strObjeto, p_def);
     m_ultimaDef = p_strObjeto;
-    m_ultimaDefPtr = d.get();
+    m_ultimaDefPtr = p_def;
+}
+
+clsDefinicionObjeto& clsgestorObjetos::def(const QString& p_strObjeto) const
+{
+    if (clsDefinicionObjeto* d = defGuardada(p_strObjeto))
+        return *d;
+    // Only a definition found is kept: a failing name raises its error on every call.
+    const DefinicionPtr d = definicion(p_strObjeto);
+    guardarDef(p_strObjeto, d.get());
     return *d;
+}
+
+clsDefinicionObjeto* clsgestorObjetos::definicionVista(const QString& p_strObjeto) const
+{
+    if (clsDefinicionObjeto* d = defGuardada(p_strObjeto))
+        return d;
+    const DefinicionPtr d = definicionSinError(p_strObjeto);
+    if (d)
+        guardarDef(p_strObjeto, d.get());
+    return d.get();
 }
 
 EstadoDefinicion clsgestorObjetos::estadoDefinicion(const QString& p_strObjeto) const
@@ -60,11 +87,7 @@ EstadoDefinicion clsgestorObjetos::estadoDefinicion(const QString& p_strObjeto) 
     if (!m_Objetos)
         return e;
     e.m_revisionObjetos = m_Objetos->revision();
-    // definicion()'s lookup, without its errors: an object it cannot find has no definition.
-    const kv::Variant* item = m_Objetos->find(p_strObjeto);
-    if (!item || !item->isObject())
-        return e;
-    e.m_definicion = item->toObjectAs<clsDefinicionObjeto>();
+    e.m_definicion = definicionSinError(p_strObjeto);
     if (!e.m_definicion || !e.m_definicion->Propiedades())
         return e;
     e.m_propiedades = e.m_definicion->Propiedades();
@@ -358,10 +381,7 @@ void clsgestorObjetos::ObtenerListaPropiedades(const QString& p_strObjeto, const
 
 const std::vector<PropiedadEtiquetada>* clsgestorObjetos::propiedadesEtiquetadas(const QString& p_strObjeto) const
 {
-    const kv::Variant* item = m_Objetos ? m_Objetos->find(p_strObjeto) : nullptr;
-    if (!item || !item->isObject())
-        return nullptr;
-    const auto def = item->toObjectAs<clsDefinicionObjeto>();
+    const auto def = definicionSinError(p_strObjeto);
     return def ? def->propiedadesEtiquetadas() : nullptr;
 }
 

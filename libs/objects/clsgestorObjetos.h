@@ -112,6 +112,11 @@ public:
                             const Instancia& p_Objeto, TipoMemoria p_Tipo);
     // The state the answers about an object's properties come from (no box, never fails).
     EstadoDefinicion estadoDefinicion(const QString& p_strObjeto) const;
+    // definicion()'s lookup without its errors: null when Objetos holds no definition under the name.
+    DefinicionPtr definicionSinError(const QString& p_strObjeto) const;
+    // The same, answered as def() answers a name asked before while Objetos is unchanged; held by
+    // Objetos, valid while it is unchanged.
+    clsDefinicionObjeto* definicionVista(const QString& p_strObjeto) const;
     // Fills an existing collection with the object's properties at their default values.
     bool booCrearObjeto(const QString& p_strObjeto, const Instancia& p_Objeto);
     bool booVacio(const QString& p_strObjeto, const QString& p_strPropiedad, const Instancia& p_Objeto);
@@ -156,6 +161,10 @@ private:
     // The same definition, held by Objetos; the name asked last, and any name asked before while
     // Objetos is unchanged, is answered without a lookup. Errors as definicion.
     clsDefinicionObjeto& def(const QString& p_strObjeto) const;
+    // def()'s kept answers: the one under a name (null when none is kept; forgets them all when
+    // Objetos changed), and keeping one found.
+    clsDefinicionObjeto* defGuardada(const QString& p_strObjeto) const;
+    void guardarDef(const QString& p_strObjeto, clsDefinicionObjeto* p_def) const;
     bool booCrearDefinicionObjeto(const QString& p_strObjeto, const kv::CollectionPtr& p_Filas);
     bool booAgregarIndice(std::int32_t p_lngPartida, const QString& p_strObjeto, const QString& p_strPropiedad);
     // Typed read without the always-false result: true when p_valor received the value.

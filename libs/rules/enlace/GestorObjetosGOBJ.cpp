@@ -79,13 +79,8 @@ bool GestorObjetosGOBJ::construir(const QString& objeto, Lista& l) const
     // Each condition below is one the manager's getters would raise an error on: the list is
     // kept only when the definition answers every property without one.
     const kv::CollectionPtr& objetos = m_gestor->Objetos();
-    if (!objetos)
-        return false;
-    const kv::Variant* item = objetos->find(objeto);
-    if (!item || !item->isObject())
-        return false;
-    const gobj::DefinicionPtr definicion = item->toObjectAs<gobj::clsDefinicionObjeto>();
-    if (!definicion || !definicion->Propiedades())
+    const gobj::DefinicionPtr definicion = m_gestor->definicionSinError(objeto);
+    if (!objetos || !definicion || !definicion->Propiedades())
         return false;
     const kv::CollectionPtr& filas = definicion->Propiedades();
     auto definidas = std::make_shared<std::vector<PropiedadDefinida>>();
@@ -178,18 +173,9 @@ const GestorObjetosGOBJ::Propiedad* GestorObjetosGOBJ::propiedad(const QString& 
 const kv::Variant* GestorObjetosGOBJ::valorDe(const Propiedad& p, const QString& nombre,
                                              const kv::Collection& instancia)
 {
-    if (nombre.isEmpty())
-        return nullptr;
     // The instances of one object hold their properties in one order: the place where the last
-    // one held this property is looked at first. Keys are unique without regard to case, so a
-    // key there equal to the name is the one find(nombre) reaches.
-    if (p.posicion >= 1 && p.posicion <= instancia.count()) {
-        const QString clave = instancia.keyAt(p.posicion);
-        if (mismoTexto(clave, nombre))
-            return &instancia.item(p.posicion);
-    }
-    p.posicion = instancia.indexOf(nombre);
-    return p.posicion > 0 ? &instancia.item(p.posicion) : nullptr;
+    // one held this property is looked at first.
+    return gobj::valorVisto(instancia, nombre, p.vista);
 }
 
 const kv::Variant* GestorObjetosGOBJ::leido(const QString& objeto, const QString& propiedad,

@@ -62,8 +62,8 @@ private:
         // Whether a stored value of the last kind seen was of the memory type's own kind.
         mutable int tipoPropioVisto = -1;
         mutable bool propioVisto = false;
-        // Where the last instance asked held the property (0: not known).
-        mutable int posicion = 0;
+        // Where the last instance asked held the property.
+        mutable gobj::PosicionVista vista;
         bool admite(const kv::Variant& valor) const;
         bool deSuTipo(const kv::Variant& valor) const;
     };
