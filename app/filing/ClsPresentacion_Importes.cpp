@@ -95,13 +95,25 @@ bool ClsPresentacion::booAgregarImporteMetalicoDeclarado(const gobj::Instancia& 
         const QString ejercicio = texto(valorEjercicio);
         const kv::Currency metalico = leer.importe(kImporteMetalico);
         const kv::Variant importeOper = leer.item(QStringLiteral("IMPORTE_OPER"));
+        const bool otroEjercicio = booOtroEjercicio(valorEjercicio, ejercicio);
+        // A party without cash whose key has no total yet adds nothing the check could see: a
+        // total of zero raises no error, and the first party of the key with cash puts its total
+        // at the end under its own name, as moving a zero total there would. Only a year held as
+        // a whole number (or none) is sure to read back without a box in the check.
+        const bool sinEfecto = metalico.isZero()
+            && (valorEjercicio.type() == kv::VarType::Long || valorEjercicio.type() == kv::VarType::Integer
+                || valorEjercicio.isEmpty() || valorEjercicio.isNull());
+        if (sinEfecto && p_colTotales.isEmpty())
+            return;
         QString clave = nif + QLatin1Char('_') + claveOper;
-        if (booOtroEjercicio(valorEjercicio, ejercicio))
+        if (otroEjercicio)
             clave += QLatin1Char('_') + ejercicio;
 
         kv::Currency total = metalico;
         // A total of the key already present is replaced by the sum, at the end.
         const kv::Variant* previo = p_colTotales.find(clave);
+        if (!previo && sinEfecto)
+            return;
         if (previo)
             total = previo->toObjectAs<kv::Collection>()->item(kImporteMetalico).toCurrency() + metalico;
         auto item = kv::Collection::create();

@@ -312,6 +312,64 @@ TEST_F(Procedimientos, CashTotalsPerTaxIdKeyAndYear)
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
+TEST_F(Procedimientos, CashTotalsOfPartiesWithoutCash)
+{
+    // Parties without cash beside parties with cash under the same keys: a later party of a key
+    // takes its total to the end under its own name, whether the earlier ones had cash or not.
+    struct Parte {
+        const char* nif;
+        const char* metalico;
+        int ejercicio; // -1: no year
+        const char* nombre;
+    };
+    const auto linea = [](const char* nombre) {
+        return u("Declarado: ") + u(nombre)
+            + u("  El total percibido en metálico no supera 6.000,00 y no debe declararse (clave A)");
+    };
+    struct Caso {
+        const char* nombre;
+        std::vector<Parte> partes;
+        QStringList lineas;
+    } casos[] = {
+        { "only parties without cash", { { "12345678Z", "0", 2010, "UNO" }, { "87654321X", "0", -1, "DOS" } }, {} },
+        { "without cash before the first with cash of its key",
+            { { "12345678Z", "0", 2010, "CERO" }, { "87654321X", "1000.00", 2010, "OTRO" },
+                { "12345678Z", "2000.00", 2010, "PRIMERO" } },
+            { linea("OTRO"), linea("PRIMERO") } },
+        { "without cash after one with cash of its key",
+            { { "12345678Z", "2000.00", 2010, "PRIMERO" }, { "87654321X", "1000.00", 2010, "OTRO" },
+                { "12345678Z", "0", 2010, "CERO" } },
+            { linea("OTRO"), linea("CERO") } },
+        { "without cash between two with cash",
+            { { "12345678Z", "2000.00", -1, "UNO" }, { "87654321X", "0", -1, "OTRO" }, { "12345678Z", "0", -1, "DOS" },
+                { "87654321X", "7000.00", -1, "TRES" }, { "12345678Z", "3000.00", -1, "CUATRO" } },
+            { u("Declarado: CUATRO  El total percibido en metálico no supera 6.000,00 y no debe declararse (clave A)") } },
+        { "without cash under another year",
+            { { "12345678Z", "0", 2009, "ANTERIOR" }, { "12345678Z", "100.00", 2010, "ACTUAL" } },
+            { linea("ACTUAL") } },
+    };
+    m_driver->strIdioma = u("C");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        m_gestor->objArbolErrores->Inicializar();
+        grupo(3);
+        kv::Collection totales;
+        for (const Parte& p : c.partes) {
+            std::map<QString, kv::Variant> v = { { u("NIF"), u(p.nif) }, { u("CLAVE_OPER"), u("A") },
+                { u("NOMBRE"), u(p.nombre) }, { u("IMPORTE_METALICO"), importe(p.metalico) },
+                { u("IMPORTE_OPER"), importe("9000.00") } };
+            if (p.ejercicio >= 0)
+                v[u("EJ_DEVENGO")] = std::int32_t(p.ejercicio);
+            ASSERT_TRUE(m_driver->booAgregarImporteMetalicoDeclarado(instancia(kDdo, v), totales));
+        }
+        bool errores = false;
+        ASSERT_TRUE(m_driver->booValidarImportesDeOperacion(totales, *m_gestor, 3, errores));
+        EXPECT_EQ(entradas(3), c.lineas);
+        EXPECT_EQ(errores, !c.lineas.isEmpty());
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
 TEST_F(Procedimientos, CashTotalsReadLikeTheRecordReadsBoxesIncluded)
 {
     // Parties whose values the typed reads refuse or lack, added with the validation manager's
