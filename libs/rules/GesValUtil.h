@@ -9,6 +9,9 @@
 namespace gesval::detail {
 
 inline const QString kNifProvisional = QStringLiteral("X0000000T");
+// A name the rules ask the object manager for, as a text owning its buffer (a literal's text is
+// not owned): the binding to the program's manager knows a text it holds again by its buffer.
+inline QString nombrePropio(QStringView texto) { return texto.toString(); }
 // Error of a text field holding a control character.
 constexpr std::int32_t kErrorCaracteresDeControl = 9100;
 

@@ -51,12 +51,13 @@ bool clsGesVal347::booInicializar(GestorObjetosPtr p_GesObj, kv::CollectionPtr p
             throw vb::Error(vb::errObjectNotSet);
         m_listas = std::move(p_Listas);
     });
-    m_objPresentador = p_strObjPresentador;
-    m_objDeclarante = p_strObjDeclarante;
-    m_objDeclarado = p_strObjDeclarado;
-    m_objArrendamiento = p_strObjArrendamiento;
-    m_objOtros = p_strObjOtros;
-    m_objTitulo = p_strObjTitulo;
+    // Held as texts of their own: the object manager's binding knows them again by their buffer.
+    m_objPresentador = detail::nombrePropio(p_strObjPresentador);
+    m_objDeclarante = detail::nombrePropio(p_strObjDeclarante);
+    m_objDeclarado = detail::nombrePropio(p_strObjDeclarado);
+    m_objArrendamiento = detail::nombrePropio(p_strObjArrendamiento);
+    m_objOtros = detail::nombrePropio(p_strObjOtros);
+    m_objTitulo = detail::nombrePropio(p_strObjTitulo);
     return trap.ok();
 }
 

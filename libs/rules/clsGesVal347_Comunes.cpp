@@ -39,7 +39,8 @@ bool clsGesVal347::booValidarCamposObligatorios(const QString& objeto, const kv:
             }
         }
         // A party's province or country code of zeros is as good as none.
-        if (declarado && propiedad == QLatin1String("PROVINCIA_PAIS_COD")) {
+        static const QString kProvPaisCod = QStringLiteral("PROVINCIA_PAIS_COD");
+        if (declarado && propiedad == kProvPaisCod) {
             const QString valor = leerTexto(objeto, propiedad, registro);
             if (detail::soloCeros(valor)) {
                 Agregar(trap, errores, 1, objeto, propiedad);

@@ -14,14 +14,17 @@ using detail::kNifProvisional;
 
 namespace {
 
-const QString kNif = QStringLiteral("NIF");
-const QString kNifRep = QStringLiteral("NIF_REP");
-const QString kProvPaisCod = QStringLiteral("PROVINCIA_PAIS_COD");
-const QString kClaveOper = QStringLiteral("CLAVE_OPER");
-const QString kImporteOper = QStringLiteral("IMPORTE_OPER");
-const QString kImporteMetalico = QStringLiteral("IMPORTE_METALICO");
-const QString kEjDevengo = QStringLiteral("EJ_DEVENGO");
-const QString kImporteInmu = QStringLiteral("IMPORTE_INMU_IVA");
+const QString kNif = detail::nombrePropio(u"NIF");
+const QString kNifRep = detail::nombrePropio(u"NIF_REP");
+const QString kProvPaisCod = detail::nombrePropio(u"PROVINCIA_PAIS_COD");
+const QString kClaveOper = detail::nombrePropio(u"CLAVE_OPER");
+const QString kImporteOper = detail::nombrePropio(u"IMPORTE_OPER");
+const QString kImporteMetalico = detail::nombrePropio(u"IMPORTE_METALICO");
+const QString kEjDevengo = detail::nombrePropio(u"EJ_DEVENGO");
+const QString kImporteInmu = detail::nombrePropio(u"IMPORTE_INMU_IVA");
+const QString kNombre = detail::nombrePropio(u"NOMBRE");
+const QString kProvPais = detail::nombrePropio(u"PROVINCIA_PAIS");
+const QString kTipoOper = detail::nombrePropio(u"TIPO_OPER");
 
 // Ceiling of the three amounts of a declared party.
 const kv::Currency kTopeImporte = kv::Currency::fromRaw(1000000000000LL * kv::Currency::Scale);
@@ -94,9 +97,9 @@ bool clsGesVal347::booValidarDeclarado(const kv::CollectionPtr& p_Declarado, con
             Agregar(trap, errores, 20, objeto, kNif, nif);
     });
     trap.step([&] {
-        const QString nombre = leerTexto(objeto, QStringLiteral("NOMBRE"), p_Declarado);
+        const QString nombre = leerTexto(objeto, kNombre, p_Declarado);
         if (!vb::Trim(nombre).isEmpty() && reglaNombre
-            && !booValidarNombre(nif, nombre, objeto, QStringLiteral("NOMBRE"), errores))
+            && !booValidarNombre(nif, nombre, objeto, kNombre, errores))
             trap.fail();
     });
     trap.step([&] {
@@ -111,7 +114,7 @@ bool clsGesVal347::booValidarDeclarado(const kv::CollectionPtr& p_Declarado, con
             Agregar(trap, errores, 3, objeto, kNifRep, nifRep);
     });
     trap.step([&] {
-        QString descripcion = leerTexto(objeto, QStringLiteral("PROVINCIA_PAIS"), p_Declarado);
+        QString descripcion = leerTexto(objeto, kProvPais, p_Declarado);
         provPaisCod = vb::Trim(provPaisCod);
         QString idioma = p_strIdioma;
         // The value of a code of digits is read from its digits; any other goes through Val.
@@ -168,7 +171,7 @@ void clsGesVal347::ValidarOperacionDeclarado(vb::Trap& trap, const kv::Collectio
             Agregar(trap, errores, 1, objeto, kImporteOper);
     });
     trap.step([&] {
-        tipo = leerTexto(objeto, QStringLiteral("TIPO_OPER"), declarado);
+        tipo = leerTexto(objeto, kTipoOper, declarado);
         if (!booValidarTipoOperacion(tipo, errores))
             trap.fail();
     });

@@ -43,6 +43,14 @@ inline bool mismoTexto(const QString& a, const QString& b)
     return true;
 }
 
+// Whether the text asked is the one held, known by its buffer: the same characters of one buffer
+// that the holder shares cannot have changed since (a write would have copied them first).
+inline bool mismoBuffer(const QString& guardado, const QString& pedido)
+{
+    return guardado.data_ptr().isSharedWith(pedido.data_ptr()) && guardado.constData() == pedido.constData()
+        && guardado.size() == pedido.size();
+}
+
 } // namespace
 
 bool GestorObjetosGOBJ::Propiedad::deSuTipo(const kv::Variant& valor) const
@@ -114,8 +122,11 @@ bool GestorObjetosGOBJ::construir(const QString& objeto, Lista& l) const
 GestorObjetosGOBJ::Lista* GestorObjetosGOBJ::lista(const QString& objeto)
 {
     // The rules ask for one object many times in a row, now and then for another.
-    if (!m_ultimas[0].lista || !mismoTexto(objeto, m_ultimas[0].objeto)) {
-        if (m_ultimas[1].lista && mismoTexto(objeto, m_ultimas[1].objeto))
+    const auto es = [&](const Ultima& u) {
+        return u.lista && (mismoBuffer(u.objeto, objeto) || mismoTexto(objeto, u.objeto));
+    };
+    if (!es(m_ultimas[0])) {
+        if (es(m_ultimas[1]))
             std::swap(m_ultimas[0], m_ultimas[1]);
         else {
             // Names kept are copies of their own: a text over someone else's memory may change.
@@ -124,6 +135,9 @@ GestorObjetosGOBJ::Lista* GestorObjetosGOBJ::lista(const QString& objeto)
                 it = m_listas.try_emplace(QString(objeto.constData(), objeto.size())).first;
             m_ultimas = {Ultima{&it->second, it->first}, m_ultimas[0]};
         }
+        // The text asked, when it owns its buffer, is known by it next time.
+        if (objeto.data_ptr().isMutable())
+            m_ultimas[0].objeto = objeto;
     }
     Lista& l = *m_ultimas[0].lista;
     if (vigente(l) || construir(objeto, l))
@@ -141,7 +155,9 @@ const GestorObjetosGOBJ::Propiedad* GestorObjetosGOBJ::propiedad(const QString& 
     const auto direccion = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(nombre.constData()));
     static_assert(std::tuple_size_v<decltype(l->recientes)> == 256);
     const std::size_t par = ((direccion * 0x9E3779B97F4A7C15ull) >> 56) & ~std::size_t(1);
-    const auto esta = [&](const Lista::Reciente& r) { return !r.nombre.isEmpty() && mismoTexto(r.nombre, nombre); };
+    const auto esta = [&](const Lista::Reciente& r) {
+        return !r.nombre.isEmpty() && (mismoBuffer(r.nombre, nombre) || mismoTexto(r.nombre, nombre));
+    };
     Lista::Reciente* encontrada = &l->recientes[par];
     if (!esta(*encontrada) && esta(l->recientes[par + 1]))
         encontrada = &l->recientes[par + 1];
@@ -158,8 +174,11 @@ const GestorObjetosGOBJ::Propiedad* GestorObjetosGOBJ::propiedad(const QString& 
             it = l->porNombre.insert(QString(nombre.constData(), nombre.size()),
                                      fila == l->porFila.end() ? -1 : fila->second);
         }
-        reciente.nombre = it.key();
+        reciente.nombre = nombre.data_ptr().isMutable() ? nombre : it.key();
         reciente.posicion = *it;
+    } else if (reciente.nombre.constData() != nombre.constData() && nombre.data_ptr().isMutable()) {
+        // The same name in another buffer of its own: that buffer is known next time.
+        reciente.nombre = nombre;
     }
     if (reciente.posicion < 0)
         return nullptr;

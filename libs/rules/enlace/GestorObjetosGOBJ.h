@@ -81,6 +81,8 @@ private:
         QHash<QString, int> porNombre;
         // The last names asked, by the address of their text: the rules ask with the same texts
         // again and again. A name found here is equal to the one asked, not only at its address.
+        // A name that owns its buffer is kept as asked, sharing that buffer, and is known again by
+        // it without comparing; any other is kept as a copy of its own.
         struct Reciente {
             QString nombre;
             int posicion = -1;
@@ -104,7 +106,8 @@ private:
     std::shared_ptr<gobj::clsgestorObjetos> m_gestor;
     // Keyed by object name as asked; entries stay in place when others are added.
     std::unordered_map<QString, Lista> m_listas;
-    // The last objects asked (the rules go from a party to its filer and back).
+    // The last objects asked (the rules go from a party to its filer and back), each name kept as
+    // the text last asked when that owns its buffer.
     struct Ultima {
         Lista* lista = nullptr;
         QString objeto;

@@ -454,6 +454,39 @@ TEST_F(ListaPropiedadesTest, ObjetosDistintosEnLaMismaMemoria)
     }
 }
 
+TEST_F(ListaPropiedadesTest, NombresConBufferPropioQueSeSueltanOCambian)
+{
+    // Names owning their buffer, each dropped after its ask (the next one of the same length is
+    // then likely given the same memory) or written in place after it: every ask answered as the
+    // manager answers the text.
+    auto declarado = instancia("DECLARADO", {{"NIF", "12345678Z"}, {"NOMBRE", "PEREZ LOPEZ ANA"}, {"COD_REP", "7"}});
+    const auto igual = [&](const QString& objeto, const QString& nombre) {
+        SCOPED_TRACE(qPrintable(objeto + QLatin1Char('.') + nombre));
+        const QString objetoCopia(objeto.constData(), objeto.size());
+        const QString nombreCopia(nombre.constData(), nombre.size());
+        EXPECT_EQ(efecto([&](kv::Variant& v) { return enlace.RecuperarValor(objeto, nombre, v, declarado); }, QString()),
+                  efecto([&](kv::Variant& v) { return objetos->RecuperarValor(objetoCopia, nombreCopia, v, declarado); },
+                      QString()));
+        EXPECT_EQ(efecto([&](kv::Variant&) { return enlace.booErrorDatoObligatorio(objeto, nombre, declarado); }),
+                  efecto([&](kv::Variant&) { return objetos->booErrorDatoObligatorio(objetoCopia, nombreCopia, declarado); }));
+    };
+    for (int vuelta = 0; vuelta < 2; ++vuelta)
+        for (const char* nombre : {"NIF", "XYZ", "NIF", "NOMBRE", "NOMBRX", "NOMBRE", "COD_REP", "COD_REX"}) {
+            const QString objeto = QString::fromLatin1(vuelta == 0 ? "DECLARADO" : "DECLARAXX");
+            igual(objeto, QString::fromLatin1(nombre));
+        }
+    QString objeto = QString::fromLatin1("DECLARADO");
+    QString nombre = QString::fromLatin1("NIF");
+    igual(objeto, nombre);
+    nombre[2] = QLatin1Char('X');
+    igual(objeto, nombre);
+    objeto[8] = QLatin1Char('X');
+    igual(objeto, nombre);
+    objeto[8] = QLatin1Char('O');
+    nombre[2] = QLatin1Char('F');
+    igual(objeto, nombre);
+}
+
 TEST_F(ListaPropiedadesTest, VacioDeCadaValorGuardadoComoElGestor)
 {
     // Mandatory properties of every memory type, each holding values of its own type and of
