@@ -14,9 +14,17 @@ namespace tercio {
 
 namespace {
 
-const QString kDeclarado = QStringLiteral("DECLARADO");
 const QString kPlaceholderNif = QStringLiteral("X0000000T");
-const QString kImporteMetalico = QStringLiteral("IMPORTE_METALICO");
+// Object and property names read, as texts owning their buffer: the rules' binding knows a text
+// it holds again by its buffer, without comparing it.
+const QString kDeclarado = QString::fromLatin1("DECLARADO");
+const QString kImporteMetalico = QString::fromLatin1("IMPORTE_METALICO");
+const QString kNif = QString::fromLatin1("NIF");
+const QString kNifInterno = QString::fromLatin1("NIF_INTERNO");
+const QString kClaveOper = QString::fromLatin1("CLAVE_OPER");
+const QString kNombre = QString::fromLatin1("NOMBRE");
+const QString kEjDevengo = QString::fromLatin1("EJ_DEVENGO");
+const QString kImporteOper = QString::fromLatin1("IMPORTE_OPER");
 
 // An accrual year other than the declaration's (blank and 0 count as the declaration's).
 bool booOtroEjercicio(std::int32_t ejercicio)
@@ -86,25 +94,29 @@ bool ClsPresentacion::booAgregarImporteMetalicoDeclarado(const gobj::Instancia& 
     vb::Trap t(QStringLiteral("Agregar Importe Metálico del Declarado"));
     t.step([&] {
         const LecturasDeclarado leer(p_Declarado);
-        QString nif = leer.texto(QStringLiteral("NIF"));
+        QString nif = leer.texto(kNif);
         if (nif.isEmpty() || nif == kPlaceholderNif)
-            nif = leer.texto(QStringLiteral("NIF_INTERNO"));
-        const QString claveOper = leer.texto(QStringLiteral("CLAVE_OPER"));
-        const QString nombre = leer.texto(QStringLiteral("NOMBRE"));
-        const kv::Variant& valorEjercicio = leer.item(QStringLiteral("EJ_DEVENGO"));
-        const QString ejercicio = texto(valorEjercicio);
+            nif = leer.texto(kNifInterno);
+        const QString claveOper = leer.texto(kClaveOper);
+        const QString nombre = leer.texto(kNombre);
+        const kv::Variant& valorEjercicio = leer.item(kEjDevengo);
+        // The text of a year held as a whole number cannot fail: it is made only when needed.
+        const bool ejercicioEntero
+            = valorEjercicio.type() == kv::VarType::Long || valorEjercicio.type() == kv::VarType::Integer;
+        QString ejercicio = ejercicioEntero ? QString() : texto(valorEjercicio);
         const kv::Currency metalico = leer.importe(kImporteMetalico);
-        const kv::Variant importeOper = leer.item(QStringLiteral("IMPORTE_OPER"));
+        const kv::Variant importeOper = leer.item(kImporteOper);
         const bool otroEjercicio = booOtroEjercicio(valorEjercicio, ejercicio);
         // A party without cash whose key has no total yet adds nothing the check could see: a
         // total of zero raises no error, and the first party of the key with cash puts its total
         // at the end under its own name, as moving a zero total there would. Only a year held as
         // a whole number (or none) is sure to read back without a box in the check.
-        const bool sinEfecto = metalico.isZero()
-            && (valorEjercicio.type() == kv::VarType::Long || valorEjercicio.type() == kv::VarType::Integer
-                || valorEjercicio.isEmpty() || valorEjercicio.isNull());
+        const bool sinEfecto
+            = metalico.isZero() && (ejercicioEntero || valorEjercicio.isEmpty() || valorEjercicio.isNull());
         if (sinEfecto && p_colTotales.isEmpty())
             return;
+        if (ejercicioEntero)
+            ejercicio = texto(valorEjercicio);
         QString clave = nif + QLatin1Char('_') + claveOper;
         if (otroEjercicio)
             clave += QLatin1Char('_') + ejercicio;
