@@ -6,6 +6,8 @@
 #include "core/Error.h"
 #include "core/vb.h"
 
+#include <vector>
+
 namespace eg41 {
 
 namespace {
@@ -17,6 +19,45 @@ const QString kControlPJ = QStringLiteral("JABCDEFGHI");
 constexpr int kMarcas = 17;
 
 using detail::isDigit;
+
+// Texts the analysis stores, made once and shared: a one-character text of each character of a
+// list, and the kind marks with the X at each place (the last one blank).
+std::vector<QString> unaLetraDeCada(const QString& lista)
+{
+    std::vector<QString> r;
+    for (const QChar c : lista)
+        r.emplace_back(c);
+    return r;
+}
+
+const std::vector<QString>& letrasControlPF()
+{
+    static const std::vector<QString> r = unaLetraDeCada(kControlPF);
+    return r;
+}
+
+const std::vector<QString>& letrasControlPJ()
+{
+    static const std::vector<QString> r = unaLetraDeCada(kControlPJ);
+    return r;
+}
+
+const std::vector<QString>& digitos()
+{
+    static const std::vector<QString> r = unaLetraDeCada(QStringLiteral("0123456789"));
+    return r;
+}
+
+const std::vector<QString>& marcas()
+{
+    static const std::vector<QString> r = [] {
+        std::vector<QString> m(kMarcas + 1, QString(kMarcas, QLatin1Char(' ')));
+        for (int i = 0; i < kMarcas; ++i)
+            m[static_cast<std::size_t>(i)][i] = QLatin1Char('X');
+        return m;
+    }();
+    return r;
+}
 
 // Both identifier forms have nine characters: error 1 when longer, 2 when shorter.
 bool longitudNueve(clsValidacion& state, const QString& s)
@@ -48,7 +89,7 @@ void clsValNIF::hook(const QString& procedure, const vb::Error& e)
 
 bool clsValNIF::isTestPrefix(const QString& s) const
 {
-    return s.startsWith(QLatin1String("OVTX")) && m_intAppRevision > 0;
+    return m_intAppRevision > 0 && s.startsWith(QLatin1String("OVTX"));
 }
 
 void clsValNIF::Iniciar_Propiedades()
@@ -122,15 +163,11 @@ bool clsValNIF::Analizar(int group)
 
 // Resets the kind marks and marks the letter's place in its group's list; false when the
 // letter is not in the list.
-bool clsValNIF::marcaTipo(const QString& group, QChar letter)
+bool clsValNIF::marcaTipo(const QString& list, QChar letter)
 {
-    const QString& list = group == QLatin1String("PF") ? kLetrasPF : kLetrasPJ;
-    m_strMarcasTipo = QString(kMarcas, QLatin1Char(' '));
     const auto pos = list.indexOf(letter);
-    if (pos < 0)
-        return false;
-    m_strMarcasTipo[pos] = QLatin1Char('X');
-    return true;
+    m_strMarcasTipo = marcas()[pos < 0 ? kMarcas : static_cast<std::size_t>(pos)];
+    return pos >= 0;
 }
 
 bool clsValNIF::AnalizarComoNif()
@@ -154,7 +191,7 @@ bool clsValNIF::AnalizarComoNif()
         }
         if (isDigit(kind))
             kind = QLatin1Char('0');
-        if (!marcaTipo(QStringLiteral("PF"), kind)) {
+        if (!marcaTipo(kLetrasPF, kind)) {
             m_state.intError(4);
             return false;
         }
@@ -173,7 +210,7 @@ bool clsValNIF::AnalizarComoNif()
         if (r == 0)
             r = 23;
         if (n != 1)
-            m_strLetra_Control = kControlPF.at(r - 1);
+            m_strLetra_Control = letrasControlPF()[static_cast<std::size_t>(r - 1)];
         return true;
     } catch (const vb::Error& e) {
         hook(QStringLiteral("AnalizarComoNif"), e);
@@ -192,7 +229,7 @@ bool clsValNIF::AnalizarComoCif()
             m_state.intError(3);
             return false;
         }
-        if (!marcaTipo(QStringLiteral("PJ"), kind)) {
+        if (!marcaTipo(kLetrasPJ, kind)) {
             m_state.intError(4);
             return false;
         }
@@ -215,8 +252,8 @@ bool clsValNIF::AnalizarComoCif()
         }
         const int c = sum % 10 == 0 ? 0 : 10 - sum % 10;
         if (kind != QLatin1Char('W') && kind != QLatin1Char('N'))
-            m_strDigito_Control = QString::number(c);
-        m_strLetra_Control = kControlPJ.at(c);
+            m_strDigito_Control = digitos()[static_cast<std::size_t>(c)];
+        m_strLetra_Control = letrasControlPJ()[static_cast<std::size_t>(c)];
         return true;
     } catch (const vb::Error& e) {
         hook(QStringLiteral("AnalizarComoCif"), e);
@@ -230,7 +267,7 @@ bool clsValNIF::Validar(int group)
         return false;
     try {
         const QString s = m_state.strValor();
-        const QString last = s.right(1);
+        const QStringView last = QStringView(s).right(1);
         if ((group == 0 || group == 1) && booPF()) {
             if (last == m_strLetra_Control || isTestPrefix(s))
                 m_state.booValor_Correcto(true);

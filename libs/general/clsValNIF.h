@@ -88,7 +88,7 @@ private:
     bool AnalizarComoCif();
     void Iniciar_Propiedades();
     bool isTestPrefix(const QString& s) const;
-    bool marcaTipo(const QString& group, QChar letter);
+    bool marcaTipo(const QString& list, QChar letter);
     bool esTipo(bool groupFlag, const QString& list, QChar letter) const;
     bool esPF(QChar letter) const;
     bool esPJ(QChar letter) const;
