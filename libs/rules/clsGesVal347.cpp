@@ -120,8 +120,17 @@ kv::CollectionPtr clsGesVal347::lista(const QString& nombre) const
 {
     if (!m_listas)
         throw vb::Error(vb::errObjectNotSet);
+    // The rules ask for a few lists on every record: the list found under the same name is kept
+    // while colListas is unchanged.
+    for (const ListaVista& l : m_listasVistas)
+        if (l.listas == m_listas && l.revision == m_listas->revision() && l.nombre == nombre)
+            return l.lista;
     const kv::Variant& v = m_listas->item(nombre);
-    return v.isObject() ? v.toObjectAs<kv::Collection>() : nullptr;
+    kv::CollectionPtr lista = v.isObject() ? v.toObjectAs<kv::Collection>() : nullptr;
+    m_listasVistas[m_siguienteListaVista]
+        = ListaVista{QString(nombre.constData(), nombre.size()), m_listas, m_listas->revision(), lista};
+    m_siguienteListaVista = (m_siguienteListaVista + 1) % m_listasVistas.size();
+    return lista;
 }
 
 void clsGesVal347::Agregar(vb::Trap& trap, ListaErrores& errores, std::int32_t codigo, const QString& objeto,
@@ -220,12 +229,17 @@ int contarPalabras(const QString& texto)
 
 kv::Collection& fila(const kv::CollectionPtr& lista, const QString& clave)
 {
+    return *filaCompartida(lista, clave);
+}
+
+kv::CollectionPtr filaCompartida(const kv::CollectionPtr& lista, const QString& clave)
+{
     if (!lista)
         throw vb::Error(vb::errObjectNotSet);
-    const kv::CollectionPtr f = lista->collection(clave);
+    kv::CollectionPtr f = lista->collection(clave);
     if (!f)
         throw vb::Error(vb::errTypeMismatch);
-    return *f;
+    return f;
 }
 
 kv::Collection& fila(const kv::CollectionPtr& lista, int posicion)

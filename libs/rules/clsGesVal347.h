@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <array>
 #include <optional>
 
 namespace gesval {
@@ -152,6 +153,28 @@ private:
     std::optional<eg41::clsValNIF> m_analisisNif;
     QString m_analisisNifTexto;
     std::int16_t m_analisisNifRevision = 0;
+    // The lists last found by name in colListas, kept while colListas is the same collection at
+    // the same revision (the collection held, so that its address cannot be reused).
+    struct ListaVista {
+        QString nombre;
+        kv::CollectionPtr listas;
+        std::uint64_t revision = 0;
+        kv::CollectionPtr lista;
+    };
+    mutable std::array<ListaVista, 4> m_listasVistas;
+    mutable std::size_t m_siguienteListaVista = 0;
+    // The description booValidarProvinciaPais last found: the list, the row under the code and
+    // the column compared, each held and checked by revision, and the description trimmed.
+    struct DescripcionVista {
+        kv::CollectionPtr lista;
+        std::uint64_t revisionLista = 0;
+        kv::CollectionPtr fila;
+        std::uint64_t revisionFila = 0;
+        kv::Variant codigo;
+        QString columna;
+        QString texto;
+    };
+    std::optional<DescripcionVista> m_descripcionVista;
 };
 
 } // namespace gesval

@@ -5,6 +5,8 @@
 
 #include "core/vb.h"
 
+#include <optional>
+
 namespace gesval {
 
 using detail::fila;
@@ -32,6 +34,22 @@ bool codigoEnLista(const kv::CollectionPtr& lista, const QString& codigo)
             return true;
     }
     return false;
+}
+
+// Two codes of one kind (whole numbers or texts) and value, whose texts are therefore the same.
+bool mismoCodigo(const kv::Variant& a, const kv::Variant& b)
+{
+    if (a.type() != b.type())
+        return false;
+    switch (a.type()) {
+    case kv::VarType::Integer:
+    case kv::VarType::Long:
+        return a.toLong() == b.toLong();
+    case kv::VarType::String:
+        return a.toString() == b.toString();
+    default:
+        return false;
+    }
 }
 
 enum class Recorrido { PorClaveNumerada, PorPosicion };
@@ -152,15 +170,41 @@ bool clsGesVal347::booValidarProvinciaPais(const kv::CollectionPtr& p_colProvinc
     vb::Trap trap(QString{});
     bool encontrado = false;
     QString recortado;
-    const QString codigo = vb::CStr(p_varCodigo);
-    trap.quiet([&] {
-        const QString columna = detail::columnaComparada(p_strIdioma);
-        const QString texto = vb::Trim(fila(p_colProvinciaPais, kv::key(codigo)).text(columna));
+    // The code's text, made when the lookup needs it or an error names it; the text of a whole
+    // number cannot fail, any other is made first, as it always was.
+    const bool entero = p_varCodigo.type() == kv::VarType::Long || p_varCodigo.type() == kv::VarType::Integer;
+    std::optional<QString> codigoTexto;
+    if (!entero)
+        codigoTexto = vb::CStr(p_varCodigo);
+    const auto codigo = [&]() -> const QString& {
+        if (!codigoTexto)
+            codigoTexto = vb::CStr(p_varCodigo);
+        return *codigoTexto;
+    };
+    const auto encontrada = [&](const QString& texto) {
         if (!texto.isEmpty()) {
             // Cut to the length of the given description, so that its first letters are enough.
             recortado = texto.left(p_strDescripcion.size());
             encontrado = true;
         }
+    };
+    trap.quiet([&] {
+        const QString columna = detail::columnaComparada(p_strIdioma);
+        // Parties mostly share a few provinces: the description of the last lookup is taken again
+        // while its list and row are unchanged and the code is the same value of the same kind.
+        if (const auto& v = m_descripcionVista; v && v->lista == p_colProvinciaPais
+            && v->revisionLista == p_colProvinciaPais->revision() && v->revisionFila == v->fila->revision()
+            && mismoCodigo(v->codigo, p_varCodigo) && v->columna == columna) {
+            encontrada(v->texto);
+            return;
+        }
+        m_descripcionVista.reset();
+        const kv::CollectionPtr f = detail::filaCompartida(p_colProvinciaPais, kv::key(codigo()));
+        const QString texto = vb::Trim(f->text(columna));
+        if (entero || p_varCodigo.isString())
+            m_descripcionVista = DescripcionVista{p_colProvinciaPais, p_colProvinciaPais->revision(), f,
+                                                  f->revision(), p_varCodigo, columna, texto};
+        encontrada(texto);
     });
     const QString objeto = m_objDeclarado;
     bool errorAgregado = false;
@@ -174,7 +218,7 @@ bool clsGesVal347::booValidarProvinciaPais(const kv::CollectionPtr& p_colProvinc
             errorAgregado = true;
         }
     } else {
-        p_objListaErrores.booAgregarError(7, objeto, QStringLiteral("PROVINCIA_PAIS_COD"), codigo);
+        p_objListaErrores.booAgregarError(7, objeto, QStringLiteral("PROVINCIA_PAIS_COD"), codigo());
         errorAgregado = true;
     }
     return encontrado && !errorAgregado;

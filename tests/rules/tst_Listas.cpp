@@ -5,6 +5,8 @@
 #include "TestSupport.h"
 #include "core/vb.h"
 
+#include <functional>
+
 using namespace reglas;
 
 namespace {
@@ -215,6 +217,83 @@ TEST_F(ReglasTest, ProvinciaPais)
                   c.esperado.empty());
         EXPECT_EQ(errores.lista, c.esperado);
     }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+TEST_F(ReglasTest, ProvinciaPaisYReglaSiguenLosCambiosDeLasListas)
+{
+    // Lookups made again after the lists, their rows or the code change: each answered as a
+    // manager that never looked before answers it.
+    const auto provincias = lista(listas, "PROVINCIAS");
+    const auto paises = lista(listas, "PAISES");
+    struct Paso {
+        const char* nombre;
+        std::function<void()> cambiar;
+        kv::CollectionPtr lista;
+        kv::Variant codigo;
+        const char* descripcion;
+        const char* idioma;
+    };
+    const auto otraLista = listaNumerada({{"01", "ALAVA", "ARABA"}, {"02", "VIZCAYA", "BIZKAIA"}});
+    const std::vector<Paso> pasos = {
+        {"first", [] {}, provincias, std::int32_t(48), "VIZCAYA", "C"},
+        {"again", [] {}, provincias, std::int32_t(48), "VIZCAYA", "C"},
+        {"row's text changed", [&] { provincias->collection(QStringLiteral("K_48"))->set(QStringLiteral("DES_CAS"), QStringLiteral("BIZKAIA")); },
+         provincias, std::int32_t(48), "VIZCAYA", "C"},
+        {"row replaced", [&] {
+             provincias->remove(QStringLiteral("K_48"));
+             provincias->add(fila(QStringLiteral("48"), QStringLiteral("VIZCAYA"), QStringLiteral("BIZKAIA")), QStringLiteral("K_48"));
+         }, provincias, std::int32_t(48), "VIZCAYA", "C"},
+        {"row removed", [&] { provincias->remove(QStringLiteral("K_48")); }, provincias, std::int32_t(48), "VIZCAYA", "C"},
+        {"row back", [&] { provincias->add(fila(QStringLiteral("48"), QStringLiteral("VIZCAYA"), QStringLiteral("BIZKAIA")), QStringLiteral("K_48")); },
+         provincias, std::int32_t(48), "VIZCAYA", "C"},
+        {"other language", [] {}, provincias, std::int32_t(48), "VIZCAYA", "E"},
+        {"code as text", [] {}, provincias, QString("48"), "VIZCAYA", "C"},
+        {"code with a blank", [] {}, provincias, QString("48 "), "VIZCAYA", "C"},
+        {"other code", [] {}, provincias, std::int32_t(28), "VIZCAYA", "C"},
+        {"other list, same code", [] {}, otraLista, std::int32_t(2), "VIZCAYA", "C"},
+        {"first list, same code", [] {}, provincias, std::int32_t(2), "VIZCAYA", "C"},
+        {"country", [] {}, paises, QString("PT"), "PORTUGAL", "C"},
+        {"country's row changed", [&] { paises->collection(QStringLiteral("K_PT"))->set(QStringLiteral("DES_CAS"), QStringLiteral("  ")); },
+         paises, QString("PT"), "PORTUGAL", "C"},
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.nombre);
+        p.cambiar();
+        const auto preguntar = [&](GesValPrueba& g) {
+            ErroresGrabados e;
+            kv::Variant codigo = p.codigo;
+            QString descripcion = QString::fromLatin1(p.descripcion);
+            QString idioma = QString::fromLatin1(p.idioma);
+            const bool ok = g.booValidarProvinciaPais(p.lista, codigo, descripcion, idioma, e);
+            return std::pair{ok, e.lista};
+        };
+        GesValPrueba nuevo;
+        ASSERT_TRUE(nuevo.booInicializar(objetos, listas, QStringLiteral("PRESENTADOR"), QStringLiteral("DECLARANTE"),
+                                         QStringLiteral("DECLARADO"), QStringLiteral("ARRENDAMIENTO"),
+                                         QStringLiteral("OTROS"), QStringLiteral("Titulo")));
+        EXPECT_EQ(preguntar(gv), preguntar(nuevo));
+    }
+
+    // The party's rule after the program's lists themselves are replaced under their names.
+    const auto validar = [&](const kv::CollectionPtr& ddo) {
+        errores.lista.clear();
+        gv.booValidarDeclarado(ddo, declaranteCorrecto(), false, QStringLiteral("C"), 0, errores);
+        return errores.lista;
+    };
+    auto ddo = declaradoCorrecto();
+    poner(ddo, QStringLiteral("PROVINCIA_PAIS_COD"), QStringLiteral("02"));
+    poner(ddo, QStringLiteral("PROVINCIA_PAIS"), QStringLiteral("VIZCAYA"));
+    const Errs antes = validar(ddo);
+    EXPECT_EQ(antes, (Errs{{7, QString("DECLARADO"), "PROVINCIA_PAIS", "VIZCAYA"}}));
+    listas->remove(QStringLiteral("PROVINCIAS"));
+    listas->add(otraLista, QStringLiteral("PROVINCIAS"));
+    EXPECT_EQ(validar(ddo), Errs{});
+    poner(ddo, QStringLiteral("CLAVE_OPER"), QStringLiteral("G"));
+    EXPECT_EQ(validar(ddo), Errs{});
+    listas->remove(QStringLiteral("CLAVEOPERACION"));
+    listas->add(listaPorCodigo({{"A", "ADQUISICIONES", "EROSKETAK"}}), QStringLiteral("CLAVEOPERACION"));
+    EXPECT_EQ(validar(ddo), (Errs{{7, QString("DECLARADO"), "CLAVE_OPER", "G"}}));
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 
