@@ -5,6 +5,7 @@
 #include "KUN_FOR.h"
 #include "clsGesVal347.h"
 #include "RegistroComun.h"
+#include "clsDeclarado_Comun.h"
 #include "clsGesPresentacion.h"
 
 #include "core/Error.h"
@@ -15,16 +16,7 @@ namespace tercio {
 namespace {
 
 const QString kPlaceholderNif = QStringLiteral("X0000000T");
-// Object and property names read, as texts owning their buffer: the rules' binding knows a text
-// it holds again by its buffer, without comparing it.
-const QString kDeclarado = QString::fromLatin1("DECLARADO");
-const QString kImporteMetalico = QString::fromLatin1("IMPORTE_METALICO");
-const QString kNif = QString::fromLatin1("NIF");
-const QString kNifInterno = QString::fromLatin1("NIF_INTERNO");
-const QString kClaveOper = QString::fromLatin1("CLAVE_OPER");
-const QString kNombre = QString::fromLatin1("NOMBRE");
-const QString kEjDevengo = QString::fromLatin1("EJ_DEVENGO");
-const QString kImporteOper = QString::fromLatin1("IMPORTE_OPER");
+using namespace declarado::propios;
 
 // An accrual year other than the declaration's (blank and 0 count as the declaration's).
 bool booOtroEjercicio(std::int32_t ejercicio)

@@ -308,29 +308,12 @@ bool CargaDeclarante::booArrendamiento(std::int32_t p_lngCodOper, std::int32_t p
     return false;
 }
 
-namespace {
-
-// The duplicate-key test's object and property names, as texts owning their buffer: the binding
-// knows a text it holds again by its buffer, without comparing it.
-namespace nombresClave {
-const QString kObjeto = QString::fromLatin1("DECLARADO");
-const QString kNif = QString::fromLatin1("NIF");
-const QString kNifInterno = QString::fromLatin1("NIF_INTERNO");
-const QString kNifRep = QString::fromLatin1("NIF_REP");
-const QString kClaveOper = QString::fromLatin1("CLAVE_OPER");
-const QString kTipoOper = QString::fromLatin1("TIPO_OPER");
-const QString kCodRep = QString::fromLatin1("COD_REP");
-const QString kCodOper = QString::fromLatin1("COD_OPER");
-} // namespace nombresClave
-
-} // namespace
-
 bool CargaDeclarante::booExisteClaveOperacion(const gobj::Instancia& p_Declarado) const
 {
     bool existe = false;
     vb::Trap trap(QStringLiteral("Existe clave Operacion"));
     trap.step([&] {
-        using nombresClave::kObjeto;
+        namespace nombres = declarado::propios;
         // The reads of registro::strLeer and lngLeer, through a binding to the same manager.
         if (!gobjGestorObjetos)
             throw vb::Error(vb::errObjectNotSet);
@@ -339,21 +322,21 @@ bool CargaDeclarante::booExisteClaveOperacion(const gobj::Instancia& p_Declarado
         // The key's texts where the instance holds them; a copy only where the manager answers.
         std::array<QString, 5> leidos;
         const auto texto = [&](std::size_t i, const QString& propiedad) -> const QString& {
-            if (const QString* t = m_lecturas->textoLeido(kObjeto, propiedad, p_Declarado))
+            if (const QString* t = m_lecturas->textoLeido(nombres::kDeclarado, propiedad, p_Declarado))
                 return *t;
-            leidos[i] = m_lecturas->strLeer(kObjeto, propiedad, p_Declarado);
+            leidos[i] = m_lecturas->strLeer(nombres::kDeclarado, propiedad, p_Declarado);
             return leidos[i];
         };
         ClavesOperacion::Valores clave;
-        const QString* nif = &texto(0, nombresClave::kNif);
+        const QString* nif = &texto(0, nombres::kNif);
         if (vb::Trim(*nif).isEmpty())
-            nif = &texto(0, nombresClave::kNifInterno);
+            nif = &texto(0, nombres::kNifInterno);
         clave[0] = *nif;
-        clave[1] = texto(1, nombresClave::kNifRep);
-        clave[2] = texto(2, nombresClave::kClaveOper);
-        clave[3] = texto(3, nombresClave::kTipoOper);
-        clave[4] = texto(4, nombresClave::kCodRep);
-        const std::int32_t codOper = m_lecturas->lngLeer(kObjeto, nombresClave::kCodOper, p_Declarado);
+        clave[1] = texto(1, nombres::kNifRep);
+        clave[2] = texto(2, nombres::kClaveOper);
+        clave[3] = texto(3, nombres::kTipoOper);
+        clave[4] = texto(4, nombres::kCodRep);
+        const std::int32_t codOper = m_lecturas->lngLeer(nombres::kDeclarado, nombres::kCodOper, p_Declarado);
         const QList<std::int32_t>* otras = m_claves.buscar(clave);
         if (!otras)
             return;

@@ -13,6 +13,23 @@ inline const QString kRegDeclarado = QStringLiteral("REG_DECLARADO");
 inline const QString kConexionDeclarado = QStringLiteral("DATOS_DECLARADO");
 inline const QString kConexionPersona = QStringLiteral("DATOS_PERSONA_DECLARADO");
 
+// Names read through the rules' binding to the object manager, as texts owning their buffer: the
+// binding knows a text it holds again by its buffer, without comparing it.
+namespace propios {
+inline const QString kDeclarado = QString::fromLatin1("DECLARADO");
+inline const QString kNif = QString::fromLatin1("NIF");
+inline const QString kNifInterno = QString::fromLatin1("NIF_INTERNO");
+inline const QString kNifRep = QString::fromLatin1("NIF_REP");
+inline const QString kNombre = QString::fromLatin1("NOMBRE");
+inline const QString kClaveOper = QString::fromLatin1("CLAVE_OPER");
+inline const QString kTipoOper = QString::fromLatin1("TIPO_OPER");
+inline const QString kCodRep = QString::fromLatin1("COD_REP");
+inline const QString kCodOper = QString::fromLatin1("COD_OPER");
+inline const QString kEjDevengo = QString::fromLatin1("EJ_DEVENGO");
+inline const QString kImporteOper = QString::fromLatin1("IMPORTE_OPER");
+inline const QString kImporteMetalico = QString::fromLatin1("IMPORTE_METALICO");
+} // namespace propios
+
 // The statement that deletes the rentals of an operation.
 inline QString strBorrarArrendamientos(std::int32_t codOper)
 {

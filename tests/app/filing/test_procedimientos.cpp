@@ -61,6 +61,19 @@ protected:
         }
         return ddo;
     }
+    // Adds the parties (their values by property) in turn to one collection of cash totals and
+    // checks it into a fresh group 3: that group's entries, and whether the check found errors.
+    std::pair<QStringList, bool> totalesMetalico(const std::vector<std::map<QString, kv::Variant>>& partes)
+    {
+        m_gestor->objArbolErrores->Inicializar();
+        grupo(3);
+        kv::Collection totales;
+        for (const auto& v : partes)
+            EXPECT_TRUE(m_driver->booAgregarImporteMetalicoDeclarado(instancia(kDdo, v), totales));
+        bool errores = false;
+        EXPECT_TRUE(m_driver->booValidarImportesDeOperacion(totales, *m_gestor, 3, errores));
+        return { entradas(3), errores };
+    }
     static gobj::Instancia cargarDeclarante(const QString& nif)
     {
         auto dec = kv::Collection::create();
@@ -293,20 +306,17 @@ TEST_F(Procedimientos, CashTotalsPerTaxIdKeyAndYear)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         m_driver->strIdioma = u(c.idioma);
-        m_gestor->objArbolErrores->Inicializar();
-        grupo(3);
-        kv::Collection totales;
+        std::vector<std::map<QString, kv::Variant>> partes;
         for (const Parte& p : c.partes) {
             std::map<QString, kv::Variant> v = { { u("NIF"), u(p.nif) }, { u("NIF_INTERNO"), u(p.interno) },
                 { u("CLAVE_OPER"), u(p.clave) }, { u("NOMBRE"), u(p.nombre) }, { u("IMPORTE_METALICO"), importe(p.metalico) },
                 { u("IMPORTE_OPER"), importe("0") } };
             if (p.ejercicio >= 0)
                 v[u("EJ_DEVENGO")] = std::int32_t(p.ejercicio);
-            ASSERT_TRUE(m_driver->booAgregarImporteMetalicoDeclarado(instancia(kDdo, v), totales));
+            partes.push_back(v);
         }
-        bool errores = false;
-        ASSERT_TRUE(m_driver->booValidarImportesDeOperacion(totales, *m_gestor, 3, errores));
-        EXPECT_EQ(entradas(3), c.lineas);
+        const auto [lineas, errores] = totalesMetalico(partes);
+        EXPECT_EQ(lineas, c.lineas);
         EXPECT_EQ(errores, !c.lineas.isEmpty());
     }
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
@@ -351,20 +361,15 @@ TEST_F(Procedimientos, CashTotalsOfPartiesWithoutCash)
     m_driver->strIdioma = u("C");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        m_gestor->objArbolErrores->Inicializar();
-        grupo(3);
-        kv::Collection totales;
+        std::vector<std::map<QString, kv::Variant>> partes;
         for (const Parte& p : c.partes) {
-            std::map<QString, kv::Variant> v = { { u("NIF"), u(p.nif) }, { u("CLAVE_OPER"), u("A") },
-                { u("NOMBRE"), u(p.nombre) }, { u("IMPORTE_METALICO"), importe(p.metalico) },
-                { u("IMPORTE_OPER"), importe("9000.00") } };
+            partes.push_back({ { u("NIF"), u(p.nif) }, { u("CLAVE_OPER"), u("A") }, { u("NOMBRE"), u(p.nombre) },
+                { u("IMPORTE_METALICO"), importe(p.metalico) }, { u("IMPORTE_OPER"), importe("9000.00") } });
             if (p.ejercicio >= 0)
-                v[u("EJ_DEVENGO")] = std::int32_t(p.ejercicio);
-            ASSERT_TRUE(m_driver->booAgregarImporteMetalicoDeclarado(instancia(kDdo, v), totales));
+                partes.back()[u("EJ_DEVENGO")] = std::int32_t(p.ejercicio);
         }
-        bool errores = false;
-        ASSERT_TRUE(m_driver->booValidarImportesDeOperacion(totales, *m_gestor, 3, errores));
-        EXPECT_EQ(entradas(3), c.lineas);
+        const auto [lineas, errores] = totalesMetalico(partes);
+        EXPECT_EQ(lineas, c.lineas);
         EXPECT_EQ(errores, !c.lineas.isEmpty());
     }
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
