@@ -35,8 +35,9 @@ int contarPalabras(const QString& texto);
 // Row of a lookup list under a key: a missing list or key, or a row that is no collection, is
 // a run-time error.
 kv::Collection& fila(const kv::CollectionPtr& lista, const QString& clave);
-// The same row, held.
+// The same rows, held.
 kv::CollectionPtr filaCompartida(const kv::CollectionPtr& lista, const QString& clave);
+kv::CollectionPtr filaCompartida(const kv::CollectionPtr& lista, int posicion);
 // Row of a lookup list at a position.
 kv::Collection& fila(const kv::CollectionPtr& lista, int posicion);
 // Description column handed back for a language: "DES_CAS" for "C", "DES_EUS" otherwise.

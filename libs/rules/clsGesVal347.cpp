@@ -244,12 +244,17 @@ kv::CollectionPtr filaCompartida(const kv::CollectionPtr& lista, const QString& 
 
 kv::Collection& fila(const kv::CollectionPtr& lista, int posicion)
 {
+    return *filaCompartida(lista, posicion);
+}
+
+kv::CollectionPtr filaCompartida(const kv::CollectionPtr& lista, int posicion)
+{
     if (!lista)
         throw vb::Error(vb::errObjectNotSet);
-    const kv::CollectionPtr f = lista->collection(posicion);
+    kv::CollectionPtr f = lista->collection(posicion);
     if (!f)
         throw vb::Error(vb::errTypeMismatch);
-    return *f;
+    return f;
 }
 
 QString columnaDevuelta(const QString& idioma)

@@ -14,8 +14,20 @@
 #include <cstdint>
 #include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace gesval {
+
+// A code last looked for in a list by position: the list, the rows looked at (each held, with its
+// revision then), the code as asked and the answer.
+struct CodigoVisto {
+    kv::CollectionPtr lista;
+    std::uint64_t revision = 0;
+    std::vector<std::pair<kv::CollectionPtr, std::uint64_t>> filas;
+    QString codigo;
+    bool encontrado = false;
+};
 
 // Every rule adds the faults it finds to the caller's error list (code, object, field, value)
 // and returns false when it found any or when a run-time error occurred inside it; a run-time
@@ -175,6 +187,7 @@ private:
         QString texto;
     };
     std::optional<DescripcionVista> m_descripcionVista;
+    CodigoVisto m_claveOperacionVista;
 };
 
 } // namespace gesval

@@ -5,6 +5,7 @@
 
 #include "core/vb.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace gesval {
@@ -23,17 +24,30 @@ bool filaConDescripcion(const kv::CollectionPtr& lista, const QString& codigo)
     return !fila(lista, kv::key(vb::UCase(vb::Trim(codigo)))).text(kDesCas).isEmpty();
 }
 
-// Whether any row, by position, has the code (both trimmed and upper-cased).
-bool codigoEnLista(const kv::CollectionPtr& lista, const QString& codigo)
+// Whether any row, by position, has the code (both trimmed and upper-cased). With a place to keep
+// it, the answer is kept with the rows looked at, and taken again for the same code while the
+// list and those rows are unchanged (each held, so that no address can be reused).
+bool codigoEnLista(const kv::CollectionPtr& lista, const QString& codigo, CodigoVisto* visto = nullptr)
 {
     if (!lista)
         throw vb::Error(vb::errObjectNotSet);
-    const QString buscado = vb::UCase(vb::Trim(codigo));
-    for (int i = 1; i <= lista->count(); ++i) {
-        if (vb::UCase(vb::Trim(fila(lista, i).text(kCodigo))) == buscado)
-            return true;
+    if (visto && visto->lista == lista && visto->revision == lista->revision() && visto->codigo == codigo
+        && std::all_of(visto->filas.begin(), visto->filas.end(),
+                       [](const auto& f) { return f.first->revision() == f.second; })) {
+        return visto->encontrado;
     }
-    return false;
+    const QString buscado = vb::UCase(vb::Trim(codigo));
+    std::vector<std::pair<kv::CollectionPtr, std::uint64_t>> filas;
+    bool encontrado = false;
+    for (int i = 1; i <= lista->count() && !encontrado; ++i) {
+        const kv::CollectionPtr f = detail::filaCompartida(lista, i);
+        encontrado = vb::UCase(vb::Trim(f->text(kCodigo))) == buscado;
+        if (visto)
+            filas.emplace_back(f, f->revision());
+    }
+    if (visto)
+        *visto = CodigoVisto{lista, lista->revision(), std::move(filas), codigo, encontrado};
+    return encontrado;
 }
 
 // Two codes of one kind (whole numbers or texts) and value, whose texts are therefore the same.
@@ -228,7 +242,13 @@ bool clsGesVal347::booValidarClaveOperacion(const kv::CollectionPtr& p_colClaveO
 {
     vb::Trap trap(QString{});
     bool correcto = false;
-    trap.quiet([&] { correcto = codigoEnLista(p_colClaveOper, p_strClaveOper); });
+    // The kept answer is dropped first: a lookup that fails leaves none behind.
+    CodigoVisto visto = std::move(m_claveOperacionVista);
+    m_claveOperacionVista = CodigoVisto();
+    trap.quiet([&] {
+        correcto = codigoEnLista(p_colClaveOper, p_strClaveOper, &visto);
+        m_claveOperacionVista = std::move(visto);
+    });
     return correcto && trap.ok();
 }
 

@@ -297,6 +297,46 @@ TEST_F(ReglasTest, ProvinciaPaisYReglaSiguenLosCambiosDeLasListas)
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 
+TEST_F(ReglasTest, ClaveOperacionSigueLosCambiosDeLaLista)
+{
+    // The operation key looked for again after the list or its rows change: each answer as a
+    // manager that never looked before gives it.
+    auto claves = listaPorCodigo({{"A", "ADQUISICIONES", "EROSKETAK"}, {"B", "ENTREGAS", "EMATEAK"}});
+    const auto otra = listaPorCodigo({{"C", "COBROS", "KOBRANTZAK"}});
+    kv::CollectionPtr actual = claves;
+    struct Paso {
+        const char* nombre;
+        std::function<void()> cambiar;
+        const char* clave;
+    };
+    const std::vector<Paso> pasos = {
+        {"first", [] {}, "B"},
+        {"again", [] {}, "B"},
+        {"in lower case", [] {}, "b"},
+        {"the row found changed", [&] { claves->collection(2)->set(QStringLiteral("CODIGO"), QStringLiteral("X")); }, "b"},
+        {"first row's code changed", [&] { claves->collection(1)->set(QStringLiteral("CODIGO"), QStringLiteral("B")); }, "A"},
+        {"second row's code changed", [&] { claves->collection(2)->set(QStringLiteral("CODIGO"), QStringLiteral(" c ")); }, "C"},
+        {"a key not there", [] {}, "Z"},
+        {"a row added", [&] { claves->add(fila(QStringLiteral("Z"), QStringLiteral("Z"), QStringLiteral("Z")), QStringLiteral("K_Z")); }, "Z"},
+        {"a row that is no collection", [&] { claves->add(QStringLiteral("texto"), QStringLiteral("K_X")); }, "Y"},
+        {"the row taken away", [&] { claves->remove(QStringLiteral("K_X")); }, "Y"},
+        {"a row without code", [&] { claves->collection(1)->remove(QStringLiteral("CODIGO")); }, "C"},
+        {"the code back", [&] { claves->collection(1)->add(QStringLiteral("A"), QStringLiteral("CODIGO")); }, "C"},
+        {"another list", [&] { actual = otra; }, "C"},
+        {"another list, a key of the first", [] {}, "Z"},
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.nombre);
+        p.cambiar();
+        GesValPrueba nuevo;
+        QString a = QString::fromLatin1(p.clave);
+        QString b = a;
+        const bool esperado = nuevo.booValidarClaveOperacion(actual, b);
+        EXPECT_EQ(gv.booValidarClaveOperacion(actual, a), esperado);
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
 TEST_F(ReglasTest, CodigoPostal)
 {
     const auto provincias = lista(listas, "PROVINCIAS");
