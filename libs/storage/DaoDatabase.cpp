@@ -233,9 +233,10 @@ kv::Variant textValue(const unsigned char* t, int bytes, Kind kind)
     return text;
 }
 
-kv::Variant columnValue(sqlite3_stmt* st, int i, Kind kind)
+// The value of a column whose storage class (sqlite3_column_type) is known.
+kv::Variant columnValue(sqlite3_stmt* st, int i, Kind kind, int type)
 {
-    switch (sqlite3_column_type(st, i)) {
+    switch (type) {
     case SQLITE_NULL: return kv::Variant::null();
     case SQLITE_INTEGER: {
         const sqlite3_int64 v = sqlite3_column_int64(st, i);
@@ -569,7 +570,7 @@ RecordsetPtr Database::query(const QString& sql, const Parameters& parameters, b
             Anterior& a = anteriores[static_cast<std::size_t>(i)];
             const int tipo = sqlite3_column_type(st.p, i);
             if (tipo != SQLITE_TEXT && tipo != SQLITE_BLOB) {
-                row.push_back(columnValue(st.p, i, kind));
+                row.push_back(columnValue(st.p, i, kind, tipo));
                 continue;
             }
             const unsigned char* t = sqlite3_column_text(st.p, i);
