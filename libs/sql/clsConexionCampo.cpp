@@ -34,18 +34,24 @@ bool clsConexionCampo::booCargarPropiedades(const QString& conexion, const QStri
     return ok;
 }
 
-const kv::Collection* InstanciasValores::de(const QString& objeto)
+const kv::CollectionPtr& InstanciasValores::instancia(const QString& objeto)
 {
-    if (!m_buscada || objeto != m_objeto) {
-        m_buscada = true;
-        m_objeto = objeto;
-        try {
-            m_instancia = m_valores.collection(objeto);
-        } catch (...) {
-            m_instancia.reset();
-        }
+    for (std::size_t k = 0; k < m_vistos; ++k) {
+        const QString& visto = m_vistas[k].objeto;
+        if (visto.size() == objeto.size() && (visto.constData() == objeto.constData() || visto == objeto))
+            return m_vistas[k].instancia;
     }
-    return m_instancia.get();
+    kv::CollectionPtr encontrada;
+    try {
+        encontrada = m_valores.collection(objeto);
+    } catch (...) {
+    }
+    if (m_vistos < m_vistas.size()) {
+        m_vistas[m_vistos] = Vista { objeto, std::move(encontrada) };
+        return m_vistas[m_vistos++].instancia;
+    }
+    m_otra = std::move(encontrada);
+    return m_otra;
 }
 
 QString clsConexionCampo::strValorBAS(const kv::Collection& valores, gobj::clsgestorObjetos& gestor) const

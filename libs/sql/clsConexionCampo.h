@@ -5,6 +5,7 @@
 #include "core/Collection.h"
 
 #include <QString>
+#include <array>
 
 namespace gobj {
 class clsgestorObjetos;
@@ -44,22 +45,28 @@ private:
 };
 using CampoPtr = std::shared_ptr<clsConexionCampo>;
 
-// The instances of a statement's values by object name: the columns of one object, which follow
-// one another, look their instance up once. A name not found gives nullptr, so that the column's
-// own lookup reports it.
+// The instances of a statement's values or of a loaded row by object name, each looked up once
+// (the first few objects; columns of other objects look theirs up each time). A name not found
+// gives nullptr, so that the column's own lookup reports it.
 class InstanciasValores {
 public:
     explicit InstanciasValores(const kv::Collection& valores)
         : m_valores(valores)
     {
     }
-    const kv::Collection* de(const QString& objeto);
+    const kv::Collection* de(const QString& objeto) { return instancia(objeto).get(); }
+    // The same, held by the values.
+    const kv::CollectionPtr& instancia(const QString& objeto);
 
 private:
+    struct Vista {
+        QString objeto;
+        kv::CollectionPtr instancia;
+    };
     const kv::Collection& m_valores;
-    QString m_objeto;
-    kv::CollectionPtr m_instancia;
-    bool m_buscada = false;
+    std::array<Vista, 4> m_vistas;
+    std::size_t m_vistos = 0;
+    kv::CollectionPtr m_otra;
 };
 
 } // namespace gsql

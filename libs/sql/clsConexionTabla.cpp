@@ -1,6 +1,8 @@
 // A connection's table: column loading, statements, the list query and rows back into instances.
 #include "clsConexionTabla.h"
 
+#include <array>
+
 #include "SqlNombres.h"
 #include "clsSGBD.h"
 #include "FCC.h"
@@ -9,6 +11,7 @@
 #include "core/vb.h"
 #include "platform/MsgBox.h"
 
+#include <optional>
 #include <type_traits>
 
 namespace gsql {
@@ -285,15 +288,18 @@ bool clsConexionTabla::cargarFila(const Fila& fila, const kv::Collection& destin
     planAlDia(gestor);
     // Read texts convert by the decimal separator in force: an amount's own text uses ",".
     const bool comaDecimal = fcc::strSeparadorDecimal() == QLatin1String(",");
-    // The columns of one object follow one another: their instance is looked up once.
-    const QString* objetoBuscado = nullptr;
-    kv::CollectionPtr instancia;
+    // Each object's instance is looked up once per row (the row's load changes the instances,
+    // never the collection that holds them); a lookup that fails is made again, with its box.
+    InstanciasValores instancias(destino);
+    kv::CollectionPtr suelta;
     for (int i = 1; i <= m_colCamposTabla->count(); ++i) {
         t.step([&] {
             const CampoPtr& c = campo(i);
             PlanColumna& kept = m_plan[static_cast<std::size_t>(i - 1)];
-            PlanColumna pedido;
+            // Asked only when nothing is kept for the column.
+            std::optional<PlanColumna> preguntado;
             if (!kept.sabido) {
+                PlanColumna& pedido = preguntado.emplace();
                 pedido.strTipoMemoria = gestor.strTipoMemoria(c->strObjeto(), c->strPropiedad());
                 pedido.numero = gestor.lngNumero(c->strObjeto(), c->strPropiedad());
                 pedido.tipo = gobj::tipoMemoria(pedido.strTipoMemoria);
@@ -304,7 +310,7 @@ bool clsConexionTabla::cargarFila(const Fila& fila, const kv::Collection& destin
                     kept = pedido;
                 }
             }
-            const PlanColumna& p = kept.sabido ? kept : pedido;
+            const PlanColumna& p = kept.sabido ? kept : *preguntado;
 
             // The read text of the column and the conversion of its memory type.
             const auto deTexto = [&](const QString& texto) -> kv::Variant {
@@ -378,10 +384,10 @@ bool clsConexionTabla::cargarFila(const Fila& fila, const kv::Collection& destin
                 if (!directo)
                     valor = deTexto(gbd::strValorLeido(v));
             }
-            if (!objetoBuscado || *objetoBuscado != c->strObjeto()) {
-                instancia = destino.collection(c->strObjeto());
-                objetoBuscado = &c->strObjeto();
-            }
+            const kv::CollectionPtr& vista = instancias.instancia(c->strObjeto());
+            if (!vista)
+                suelta = destino.collection(c->strObjeto());
+            const kv::CollectionPtr& instancia = vista ? vista : suelta;
             if (p.sabido) {
                 if (!gestor.booAsignarConocido(p.propiedad, valor, instancia, p.tipo))
                     gestor.AsignarValor(c->strObjeto(), c->strPropiedad(), valor, instancia, p.strTipoMemoria);

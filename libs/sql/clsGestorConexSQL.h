@@ -79,6 +79,17 @@ private:
     kv::CollectionPtr m_orden;
     kv::CollectionPtr m_opciones;
     kv::CollectionPtr m_colConexiones;
+
+    // The connection a row load found last under a name, while the connections are unchanged
+    // (the list and the connection held, so no address can name another).
+    struct ConexionVista {
+        QString nombre;
+        kv::CollectionPtr de;
+        std::uint64_t revision = 0;
+        kv::ObjectPtr conexion;
+        clsConexion* puntero = nullptr;
+    };
+    ConexionVista m_conexionVista;
 };
 
 } // namespace gsql
