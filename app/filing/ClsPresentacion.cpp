@@ -9,6 +9,7 @@
 #include "KUN_FINI.h"
 #include "KUN_FIC.h"
 #include "RegistroComun.h"
+#include "TextosVistos.h"
 #include "clsArrendamiento.h"
 #include "clsDeclarado.h"
 #include "clsDeclarante.h"
@@ -28,7 +29,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
-#include <QSet>
 
 namespace tercio {
 
@@ -460,7 +460,7 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
     std::int32_t numDeclarados = 0, numInmuebles = 0;
     kv::Currency sumaDeclarados, sumaArrendamientos;
     std::int32_t nifsDistintos = 0, nifsErroneos = 0;
-    QSet<QString> nifsVistos;
+    TextosVistos nifsVistos;
     bool tieneArrendamientos = false;
     std::int32_t grupoDeclarados = 0;
     kv::Collection totalesMetalico;
@@ -513,6 +513,7 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
         }
         ++r.contador;
         grupoDeclarados = r.contador;
+        nifsVistos.reservar(static_cast<std::size_t>(declarados.size()));
         if (r.sano())
             paso([&] {
                 g.objArbolErrores->AgregarGrupo(strObtenerMensaje(QStringLiteral("GRP"), 3, strIdioma),
@@ -559,9 +560,7 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
                 }
                 if (!booAgregarImporteMetalicoDeclarado(declarado, totalesMetalico))
                     r.fallo = true;
-                const qsizetype vistos = nifsVistos.size();
-                nifsVistos.insert(vb::UCase(vb::Trim(fila.strNif)));
-                if (nifsVistos.size() != vistos) {
+                if (nifsVistos.insertar(vb::UCase(vb::Trim(fila.strNif)))) {
                     ++nifsDistintos;
                     if (errorNif)
                         ++nifsErroneos;
