@@ -457,6 +457,32 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
     const QString nif = p_Fila.text(QStringLiteral("NIF"));
     auto declarante = kv::Collection::create();
     kv::Collection registrosDeclarante, registrosDeclarados, registrosArrendamientos;
+    // The parties' records are laid out for the data file as they are made, in order; the file
+    // takes them at the filer's end as before. A record that cannot be laid out then (memory)
+    // stays in the list with every later one, for that write to lay out and report.
+    LineasRegistro lineasDeclarados;
+    bool declaradosEnLista = false;
+    const auto disponerDeclarados = [&](qsizetype partes) {
+        if (declaradosEnLista)
+            return;
+        int hechos = 0;
+        try {
+            for (const kv::Variant& v : registrosDeclarados) {
+                const QString& texto = v.toString();
+                if (lineasDeclarados.longitudes.isEmpty()) {
+                    lineasDeclarados.bytes.reserve((texto.size() + 2) * partes);
+                    lineasDeclarados.longitudes.reserve(partes);
+                }
+                lineasDeclarados.agregar(texto);
+                ++hechos;
+            }
+            registrosDeclarados.clear();
+        } catch (...) {
+            declaradosEnLista = true;
+            for (; hechos > 0; --hechos)
+                registrosDeclarados.remove(1);
+        }
+    };
     std::int32_t numDeclarados = 0, numInmuebles = 0;
     kv::Currency sumaDeclarados, sumaArrendamientos;
     std::int32_t nifsDistintos = 0, nifsErroneos = 0;
@@ -569,6 +595,7 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
                     AcumularTotales(declarado, kDeclarado, QStringLiteral("IMPORTE_OPER"), sumaDeclarados);
                     if (!r.errores && !clsDeclarado().booObtenerRegistros(declarante, declarado, r.otros, registrosDeclarados))
                         r.fallo = true;
+                    disponerDeclarados(declarados.size());
                 }
                 numDeclarados = static_cast<std::int32_t>(declarados.size());
                 const QList<std::int32_t> arrendamientos
@@ -671,7 +698,7 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
     if (r.sano() && !r.errores) {
         if (!clsDeclarante().booObtenerRegistros(declarante, r.otros, registrosDeclarante)
             || !booGuardarRegistros(registrosDeclarante, r.ficDatos, false)
-            || !booGuardarRegistros(registrosDeclarados, r.ficDatos, false)
+            || !booGuardarRegistros(lineasDeclarados, registrosDeclarados, r.ficDatos, false)
             || !booGuardarRegistros(registrosArrendamientos, r.ficDatos, false))
             r.fallo = true;
     }
