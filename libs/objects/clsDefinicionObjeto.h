@@ -111,6 +111,10 @@ public:
     // booObtenerMAC_FIC has yet walked the rows as they are now without a box. Kept per instance,
     // held so its address names no other, while the instance and the rows are unchanged. No message.
     FormaFICPtr formaFIC(const Instancia& p_Valores, bool alternativo);
+    // formaFIC with, in etiquetadas, what propiedadesEtiquetadas answers, the rows checked once for
+    // both; etiquetadas is nullptr when there is no form.
+    FormaFICPtr formaFIC(const Instancia& p_Valores, bool alternativo,
+                         const std::vector<PropiedadEtiquetada>*& etiquetadas);
     // Box table of an instance: entries {PARTIDA, VALOR} keyed "K_" + box number.
     bool booObtenerTablaPartidas(const Instancia& p_Valores, const kv::CollectionPtr& p_Tabla, bool p_booTexto);
     bool booAgregarItemTablaPartidas(std::int32_t p_lngPartida, const QString& p_strValor,
