@@ -450,7 +450,7 @@ void ClsPresentacion::Presentar(Run& r, gpre::clsGesPresentacion& g)
 void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, const kv::Collection& p_Fila)
 {
     vb::Trap t(QStringLiteral("Realizar Presentacion"));
-    const auto paso = [&](const std::function<void()>& cuerpo) {
+    const auto paso = [&](auto&& cuerpo) {
         if (!t.step(cuerpo))
             r.fallo = true;
     };
