@@ -59,6 +59,12 @@ QString propiedad(const QString& objeto, const QString& nombre, const gobj::Inst
     return registro::strLeer(objeto, nombre, inst);
 }
 
+QString propiedad(const registro::Lecturas& lecturas, const QString& objeto, const QString& nombre,
+    const gobj::Instancia& inst)
+{
+    return lecturas.strLeer(objeto, nombre, inst);
+}
+
 } // namespace
 
 // Everything one call of booRealizarPresentacion holds.
@@ -549,10 +555,12 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
             if (r.sano()) {
                 const CargaDeclarante::Declarado& fila = declarados.at(i);
                 auto declarado = kv::Collection::create();
+                // The party's reads go through the rules' binding when there is one.
+                const registro::Lecturas lecturas;
                 if (!carga.booDeclarado(i, declarado, declarante))
                     r.fallo = true;
                 paso([&] {
-                    if (propiedad(kDeclarado, QStringLiteral("NIF_REP"), declarado) == kPlaceholderNif)
+                    if (propiedad(lecturas, kDeclarado, QStringLiteral("NIF_REP"), declarado) == kPlaceholderNif)
                         AsignarDatosRepresentante(declarado, QStringLiteral("0"), false, false);
                 });
                 ++r.contador;
@@ -561,15 +569,16 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
                 const auto nodoDeclarado = [&] {
                     if (!g.objArbolErrores->colErrores->contains(clave(grupoDeclarado)))
                         g.objArbolErrores->AgregarGrupo(strObtenerMensaje(QStringLiteral("GRP"), 4, strIdioma)
-                                + QStringLiteral(": ") + propiedad(kDeclarado, QStringLiteral("NOMBRE"), declarado),
+                                + QStringLiteral(": ") + propiedad(lecturas, kDeclarado, QStringLiteral("NOMBRE"), declarado),
                             clave(grupoDeclarado), clave(grupoDeclarados), true, kInformativo);
                 };
                 if (r.sano()) {
                     if (!booAsignarTipoOperacion(declarado, r.otros))
                         r.fallo = true;
-                    paso([&] { registro::Asignar(kOtros, QStringLiteral("TIPO_HOJA_2"), QStringLiteral("D"), r.otros); });
+                    static registro::AsignacionPreparada hoja(kOtros, QStringLiteral("TIPO_HOJA_2"));
+                    paso([&] { hoja.Asignar(QStringLiteral("D"), r.otros); });
                 }
-                r.avanzar(propiedad(kDeclarado, QStringLiteral("NOMBRE"), declarado));
+                r.avanzar(propiedad(lecturas, kDeclarado, QStringLiteral("NOMBRE"), declarado));
                 if (r.booCancelar())
                     return;
 
@@ -602,9 +611,11 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
                     = r.sano() ? carga.Arrendamientos(fila.lngCodOper) : QList<std::int32_t>();
                 kv::Currency sumaParte;
                 if (arrendamientos.isEmpty()) {
-                    const QString claveOper = vb::UCase(propiedad(kDeclarado, QStringLiteral("CLAVE_OPER"), declarado));
-                    const QString tipoOper = vb::UCase(propiedad(kDeclarado, QStringLiteral("TIPO_OPER"), declarado));
-                    const std::int32_t devengo = registro::lngLeer(kDeclarado, QStringLiteral("EJ_DEVENGO"), declarado);
+                    const QString claveOper
+                        = vb::UCase(propiedad(lecturas, kDeclarado, QStringLiteral("CLAVE_OPER"), declarado));
+                    const QString tipoOper
+                        = vb::UCase(propiedad(lecturas, kDeclarado, QStringLiteral("TIPO_OPER"), declarado));
+                    const std::int32_t devengo = lecturas.lngLeer(kDeclarado, QStringLiteral("EJ_DEVENGO"), declarado);
                     if (claveOper == QLatin1String("B") && tipoOper == QLatin1String("A")
                         && (devengo == 2010 || devengo == 0) && r.sano()) {
                         paso([&] {

@@ -138,7 +138,7 @@ void ClsPresentacion::AcumularTotales(const gobj::Instancia& p_Registro, const Q
     const QString& p_strPropiedad, kv::Currency& p_curTotal)
 {
     vb::Trap t(QStringLiteral("Acumular Totales"));
-    t.step([&] { p_curTotal += registro::curLeer(p_strObjeto, p_strPropiedad, p_Registro); });
+    t.step([&] { p_curTotal += registro::Lecturas().curLeer(p_strObjeto, p_strPropiedad, p_Registro); });
 }
 
 bool ClsPresentacion::booActualizarTabla(const kv::Collection& p_Fila, const QString& p_strTipo)

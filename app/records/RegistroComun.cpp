@@ -288,6 +288,64 @@ void Asignar(const QString& p_strObjeto, const QString& p_strPropiedad, const kv
     gobjGestorObjetos->AsignarValor(p_strObjeto, p_strPropiedad, p_valor, p_Instancia);
 }
 
+Lecturas::Lecturas()
+{
+    if (gobjGestorValidaciones)
+        if (auto enlace = std::dynamic_pointer_cast<gesval::GestorObjetosGOBJ>(gobjGestorValidaciones->goGestorObjetos());
+            enlace && gobjGestorObjetos && enlace->gestor() == gobjGestorObjetos)
+            m_enlace = std::move(enlace);
+}
+
+QString Lecturas::strLeer(const QString& p_strObjeto, const QString& p_strPropiedad, const gobj::Instancia& p_Instancia) const
+{
+    return m_enlace ? m_enlace->strLeer(p_strObjeto, p_strPropiedad, p_Instancia)
+                    : registro::strLeer(p_strObjeto, p_strPropiedad, p_Instancia);
+}
+
+std::int32_t Lecturas::lngLeer(const QString& p_strObjeto, const QString& p_strPropiedad, const gobj::Instancia& p_Instancia) const
+{
+    return m_enlace ? m_enlace->lngLeer(p_strObjeto, p_strPropiedad, p_Instancia)
+                    : registro::lngLeer(p_strObjeto, p_strPropiedad, p_Instancia);
+}
+
+kv::Currency Lecturas::curLeer(const QString& p_strObjeto, const QString& p_strPropiedad, const gobj::Instancia& p_Instancia) const
+{
+    return m_enlace ? m_enlace->curLeer(p_strObjeto, p_strPropiedad, p_Instancia)
+                    : registro::curLeer(p_strObjeto, p_strPropiedad, p_Instancia);
+}
+
+AsignacionPreparada::AsignacionPreparada(const QString& p_strObjeto, const QString& p_strPropiedad)
+    : m_objeto(p_strObjeto)
+    , m_propiedad(p_strPropiedad)
+    , m_clave(p_strPropiedad)
+{
+}
+
+bool AsignacionPreparada::preparada(const std::shared_ptr<gobj::clsgestorObjetos>& p_Gestor)
+{
+    if (!p_Gestor)
+        return false;
+    if (m_lista && m_gestor.lock() == p_Gestor && m_estado.vigente(*p_Gestor))
+        return true;
+    m_lista = false;
+    const gobj::DefinicionPtr def = p_Gestor->definicionSinError(m_objeto);
+    const QString* tipo = def ? def->tipoMemoriaSabido(m_propiedad) : nullptr;
+    if (!tipo || (m_tipo = gobj::tipoMemoria(*tipo)) == gobj::TipoMemoria::Otro)
+        return false;
+    m_gestor = p_Gestor;
+    m_estado = p_Gestor->estadoDefinicion(m_objeto);
+    m_lista = true;
+    return true;
+}
+
+void AsignacionPreparada::Asignar(const kv::Variant& p_valor, const gobj::Instancia& p_Instancia)
+{
+    const std::shared_ptr<gobj::clsgestorObjetos>& gestor = gobjGestorObjetos;
+    if (preparada(gestor) && gestor->booAsignarConocido(m_clave, p_valor, p_Instancia, m_tipo))
+        return;
+    registro::Asignar(m_objeto, m_propiedad, p_valor, p_Instancia);
+}
+
 void Nuevo(const QString& p_strObjeto, const gobj::Instancia& p_Instancia)
 {
     if (!p_Instancia)
