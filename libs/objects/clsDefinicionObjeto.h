@@ -192,6 +192,9 @@ private:
     std::array<Atajo, 64> m_atajos;
     // Grows with every rebuild of the slot table.
     std::uint64_t m_ranurasGeneracion = 0;
+    // The slot table's rows side by side (null where an item is no row), held by the slots: the
+    // state checks read their revisions without walking the slots.
+    std::vector<const kv::Collection*> m_filasRanuras;
     // The state of every row: the table's generation and each row's revision. What is kept from
     // all the rows at once is valid while mismasFilas answers true for the state noted with it.
     struct EstadoFilas {
