@@ -28,6 +28,14 @@ std::int32_t entero(const QString& texto)
     return vb::CLng(vb::Val(texto));
 }
 
+// The same read from a stored value: a Long is the number its text gives.
+std::int32_t entero(const kv::Variant& valor)
+{
+    if (valor.type() == kv::VarType::Long)
+        return valor.toLong();
+    return entero(strValorLeido(valor));
+}
+
 // Fields [desde, hasta) of the current record, by position, as a row.
 kv::CollectionPtr tramo(const dao::Recordset& rs, int desde, int hasta)
 {
@@ -93,10 +101,19 @@ inline std::size_t mezclar(std::size_t h, char16_t c) { return (h ^ c) * 1099511
 QString CargaDeclarante::strClave(
     const QString& nif, const QString& nifRep, const QString& clave, const QString& tipo, const QString& codRep)
 {
-    const QChar sep(kSeparadorClave);
-    QString k = nif + sep + nifRep + sep + clave + sep + tipo + sep + codRep;
-    for (QChar& c : k)
-        c = QChar(enClave(c.unicode()));
+    // Written once into a text of its final length.
+    const std::array<const QString*, 5> partes { &nif, &nifRep, &clave, &tipo, &codRep };
+    qsizetype largo = static_cast<qsizetype>(partes.size()) - 1;
+    for (const QString* p : partes)
+        largo += p->size();
+    QString k(largo, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(k.data());
+    for (std::size_t i = 0; i < partes.size(); ++i) {
+        if (i > 0)
+            *out++ = kSeparadorClave;
+        for (const QChar c : *partes[i])
+            *out++ = enClave(c.unicode());
+    }
     return k;
 }
 
@@ -246,7 +263,7 @@ bool CargaDeclarante::booLeer(const QString& p_strNifDec)
             Declarado dd;
             dd.strNif = campo(cNif);
             dd.strCodRep = campo(cCodRep);
-            dd.lngCodOper = entero(campo(cCodOper));
+            dd.lngCodOper = entero(fila[static_cast<std::size_t>(cCodOper)]);
             dd.strNombre = campo(cNombre);
             dd.intFila = f;
             dd.booPersona = !campo(cNifPersona).isEmpty();
@@ -264,8 +281,8 @@ bool CargaDeclarante::booLeer(const QString& p_strNifDec)
             return;
         const int nA = static_cast<int>(colArrendamiento.size());
         for (; !rentas->eof(); rentas->moveNext())
-            m_arrendamientos[entero(strValorLeido(rentas->value(nA)))].append(
-                Arrendamiento { entero(strValorLeido(rentas->value(nA + 1))), tramo(*rentas, 0, nA) });
+            m_arrendamientos[entero(rentas->value(nA))].append(
+                Arrendamiento { entero(rentas->value(nA + 1)), tramo(*rentas, 0, nA) });
         ok = true;
     });
     if (!ok || trap.failed()) {

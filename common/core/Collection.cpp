@@ -460,14 +460,29 @@ bool Collection::tryMoveToEnd(const Key& key, const Variant& value)
     const Probe probe(key);
     // Keys are unique: an item at the hinted position with a matching key is the one.
     std::size_t i = key.m_hint;
-    if (i >= static_cast<std::size_t>(count()) || m_items[m_head + i].hash != key.m_hash
-        || !probe.matches(*m_items[m_head + i].node)) {
+    bool igual = false;
+    if (i < static_cast<std::size_t>(count()) && m_items[m_head + i].hash == key.m_hash) {
+        const QString& guardada = m_items[m_head + i].node->key;
+        igual = !key.m_igual.isNull() && guardada.constData() == key.m_igual.constData()
+            && guardada.size() == key.m_igual.size();
+        if (!igual && !probe.matches(*m_items[m_head + i].node))
+            i = npos;
+    } else {
+        i = npos;
+    }
+    if (i == npos) {
         i = findPosition(probe);
         if (i == npos)
             return false;
     }
     key.m_hint = i;
-    moveNodeToEnd(i, key.m_key, key.m_folded, value);
+    if (!igual) {
+        const QString& guardada = m_items[m_head + i].node->key;
+        igual = guardada == key.m_key;
+        if (igual)
+            key.m_igual = guardada;
+    }
+    moveNodeToEnd(i, key.m_key, key.m_folded, value, igual);
     return true;
 }
 
@@ -487,16 +502,21 @@ void Collection::reserve(int items)
     }
 }
 
-void Collection::moveNodeToEnd(std::size_t i, const QString& key, const QString& folded, const Variant& value)
+void Collection::moveNodeToEnd(
+    std::size_t i, const QString& key, const QString& folded, const Variant& value, bool sameKey)
 {
     const Item item = m_items[m_head + i];
     // The new key folds to the stored one (the lookup matched it), so the hash and the index stay.
     item.node->value = value;
-    // A key sharing the stored text is that text already.
-    if (item.node->key.constData() != key.constData() || item.node->key.size() != key.size())
-        item.node->key = key;
-    if (item.node->folded.constData() != folded.constData() || item.node->folded.size() != folded.size())
-        item.node->folded = folded;
+    // A key equal to the stored text is that text already, and so is its folded form.
+    if (!sameKey) {
+        if ((item.node->key.constData() != key.constData() || item.node->key.size() != key.size())
+            && item.node->key != key)
+            item.node->key = key;
+        if ((item.node->folded.constData() != folded.constData() || item.node->folded.size() != folded.size())
+            && item.node->folded != folded)
+            item.node->folded = folded;
+    }
     if (i + 1 != static_cast<std::size_t>(count())) {
         unlinkAt(i);
         m_items.push_back(item);
@@ -515,6 +535,41 @@ void Collection::clear()
     ++m_revision;
     for (std::size_t i = head; i < items.size(); ++i)
         destroy(items[i].node);
+}
+
+void Collection::copyFrom(const Collection& other)
+{
+    if (&other == this)
+        return;
+    if (!isEmpty())
+        clear();
+    reserve(other.count());
+    // The other's keys are unique and hashed already: each item is appended with its hash and no
+    // lookup. A failure leaves the items copied so far, as a failed add would.
+    for (std::size_t i = other.m_head; i < other.m_items.size(); ++i) {
+        const Item& from = other.m_items[i];
+        // Grow the index before the item goes in, so that adding to it cannot fail afterwards.
+        if (from.hash != 0 && m_slots && (m_keyed + 1) * 4 > (m_mask + 1) * 3)
+            buildIndex((m_mask + 1) * 2);
+        if (m_items.size() == m_items.capacity())
+            m_items.reserve(m_items.size() * 2 + 4);
+        void* memoria = memoriaNodo(sizeof(Node));
+        Node* node;
+        try {
+            node = new (memoria) Node{from.node->value, from.node->key, from.node->folded};
+        } catch (...) {
+            liberarNodo(memoria);
+            throw;
+        }
+        m_items.push_back(Item{node, from.hash});
+        if (from.hash != 0) {
+            ++m_keyed;
+            if (m_slots)
+                indexAdd(node, from.hash);
+        }
+        ++m_revision;
+    }
+    afterGrowth();
 }
 
 void Collection::removeMarked(const std::vector<char>& marked)
@@ -583,7 +638,7 @@ Collection::Key::Key(const QString& key) : m_key(key)
     m_hash = probe.hash;
 }
 
-QString Collection::keyAt(int position) const
+const QString& Collection::keyAt(int position) const
 {
     return m_items[m_head + checkedIndex(position)].node->key;
 }

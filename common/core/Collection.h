@@ -46,6 +46,9 @@ public:
         // Where the key was last found (from the first item): collections built alike hold it
         // there again. Only a guess, checked before use.
         mutable std::size_t m_hint = 0;
+        // A stored key found equal to this one, case included: held, so that a stored key sharing
+        // its characters is known equal without comparing.
+        mutable QString m_igual;
     };
 
     // Adds at the end, or before/after the item at a position (positions from 1).
@@ -70,6 +73,9 @@ public:
     // moveToEnd with a prepared key; false, with nothing changed, when the key is absent.
     bool tryMoveToEnd(const Key& key, const Variant& value);
     void clear();
+    // Replaces every item with a copy of another collection's items: the same values (shared as
+    // Variants share them), keys as given and order, as if each had been added in turn.
+    void copyFrom(const Collection& other);
     // Makes room for this many items in all, so that adding up to them allocates only their nodes.
     void reserve(int items);
     // Removes in one sweep every item whose position p has marked[p] != 0 (positions from 1;
@@ -80,8 +86,8 @@ public:
     // The value under a key, nullptr when there is none (a lookup that raises no error).
     const Variant* find(const QString& key) const;
     const Variant* find(const Key& key) const;
-    // Key of the item at a position ("" when it has none).
-    QString keyAt(int position) const;
+    // Key of the item at a position ("" when it has none), valid until that item changes.
+    const QString& keyAt(int position) const;
     // Position of the item with a key, 0 when absent.
     int indexOf(const QString& key) const;
 
@@ -140,7 +146,9 @@ private:
     std::size_t findPosition(const Probe& probe) const;
     std::size_t positionOf(const Node* node) const;
     // Gives the node a new value and its key as given, and moves its item at a position to the end.
-    void moveNodeToEnd(std::size_t index, const QString& key, const QString& folded, const Variant& value);
+    // sameKey: the stored key is known to equal key, case included.
+    void moveNodeToEnd(std::size_t index, const QString& key, const QString& folded, const Variant& value,
+        bool sameKey = false);
     Node& nodeFor(const QString& key) const;
     std::size_t positionFor(const QString& key) const;
     // Takes the item at a position out of the order, leaving its node and the index alone.

@@ -487,6 +487,11 @@ bool clsDefinicionObjeto::booCrearObjeto(const Instancia& p_Objeto)
         return false;
     // Rows unchanged since a run that raised no error: the same items, added the same way.
     if (plantillaAlDia()) {
+        // The template's keys are unique (they all went into an empty instance): copied at once.
+        if (m_prototipo.count() == static_cast<int>(m_plantilla.size())) {
+            trap.step([&] { p_Objeto->copyFrom(m_prototipo); });
+            return trap.ok();
+        }
         for (const Defecto& e : m_plantilla)
             trap.step([&] { p_Objeto->add(e.valor, e.campo); });
         return trap.ok();
@@ -522,6 +527,12 @@ bool clsDefinicionObjeto::booCrearObjeto(const Instancia& p_Objeto)
     if (limpia && trap.ok() && ranurasAlDia()) {
         m_plantilla = std::move(plantilla);
         anotarFilas(m_plantillaDe);
+        // The instance holds the template's items and nothing else.
+        try {
+            m_prototipo.copyFrom(*p_Objeto);
+        } catch (const std::exception&) {
+            m_prototipo.clear();
+        }
     }
     return trap.ok();
 }

@@ -248,6 +248,10 @@ private:
     // propiedadesEtiquetadas: the list and the rows it was built from.
     std::vector<PropiedadEtiquetada> m_etiquetadas;
     EstadoFilas m_etiquetadasDe;
+
+    // The template's items as one collection, in order, copied into a fresh instance at once;
+    // built with m_plantilla and valid with it.
+    kv::Collection m_prototipo;
 };
 
 using DefinicionPtr = std::shared_ptr<clsDefinicionObjeto>;

@@ -123,14 +123,20 @@ void clsgestorObjetos::asignar(const QString& p_strObjeto, const QString& p_strP
     // Every check comes before the item is touched, so a refused value never costs the property.
     trap.step([&] {
         auto& instancia = coleccion(p_Objeto);
+        // Without a type given, the one the definition answered last without an error is the one
+        // it would answer now.
+        const QString* sabido = p_tipo;
+        if (!sabido)
+            if (clsDefinicionObjeto* d = definicionVista(p_strObjeto))
+                sabido = d->tipoMemoriaSabido(p_strPropiedad);
         // A value of the known type goes straight to the move, which fails on a missing item as
         // the item's lookup would.
-        if (p_tipo && booTipoAdmitido(*p_tipo, p_valor)) {
+        if (sabido && booTipoAdmitido(*sabido, p_valor)) {
             instancia.moveToEnd(p_strPropiedad, p_valor);
             return;
         }
         instancia.item(p_strPropiedad);
-        const QString tipo = p_tipo ? *p_tipo : def(p_strObjeto).strTipoMemoria(p_strPropiedad);
+        const QString tipo = sabido ? *sabido : def(p_strObjeto).strTipoMemoria(p_strPropiedad);
         if (!booTipoAdmitido(tipo, p_valor)) {
             platform::MsgBox(mensajeTipoVariable(QStringLiteral("asignar a"), p_strPropiedad, p_strObjeto, tipo),
                              platform::vbInformation, title);

@@ -15,6 +15,8 @@
 #include <QThread>
 #include <QUrl>
 #include <sqlite3.h>
+#include <cstring>
+#include <string>
 
 namespace dao {
 
@@ -218,6 +220,19 @@ kv::Variant dateFromText(const QString& text)
     return text;
 }
 
+// The value of a stored text or blob in a column of a kind.
+kv::Variant textValue(const unsigned char* t, int bytes, Kind kind)
+{
+    const QString text = detail::storedText(t, bytes);
+    if (kind == Kind::Date)
+        return dateFromText(text);
+    if (kind == Kind::Currency) {
+        if (auto c = kv::Currency::parse(text))
+            return *c;
+    }
+    return text;
+}
+
 kv::Variant columnValue(sqlite3_stmt* st, int i, Kind kind)
 {
     switch (sqlite3_column_type(st, i)) {
@@ -253,14 +268,7 @@ kv::Variant columnValue(sqlite3_stmt* st, int i, Kind kind)
     }
     default: {
         const unsigned char* t = sqlite3_column_text(st, i);
-        const QString text = detail::storedText(t, sqlite3_column_bytes(st, i));
-        if (kind == Kind::Date)
-            return dateFromText(text);
-        if (kind == Kind::Currency) {
-            if (auto c = kv::Currency::parse(text))
-                return *c;
-        }
-        return text;
+        return textValue(t, sqlite3_column_bytes(st, i), kind);
     }
     }
 }
@@ -544,12 +552,40 @@ RecordsetPtr Database::query(const QString& sql, const Parameters& parameters, b
     rs->m_names = info->names;
     rs->m_types = info->types;
     const std::vector<int>& kinds = info->kinds;
+    // A text column that holds the same bytes as in the row before gets the same value, shared:
+    // the conversion of a stored text depends on its bytes and the column's kind alone.
+    struct Anterior {
+        std::string bytes;
+        kv::Variant valor;
+        bool texto = false;
+    };
+    std::vector<Anterior> anteriores(static_cast<std::size_t>(columns));
     int rc;
     while ((rc = sqlite3_step(st.p)) == SQLITE_ROW) {
         std::vector<kv::Variant> row;
         row.reserve(static_cast<std::size_t>(columns));
-        for (int i = 0; i < columns; ++i)
-            row.push_back(columnValue(st.p, i, static_cast<Kind>(kinds[static_cast<std::size_t>(i)])));
+        for (int i = 0; i < columns; ++i) {
+            const auto kind = static_cast<Kind>(kinds[static_cast<std::size_t>(i)]);
+            Anterior& a = anteriores[static_cast<std::size_t>(i)];
+            const int tipo = sqlite3_column_type(st.p, i);
+            if (tipo != SQLITE_TEXT && tipo != SQLITE_BLOB) {
+                row.push_back(columnValue(st.p, i, kind));
+                continue;
+            }
+            const unsigned char* t = sqlite3_column_text(st.p, i);
+            const int n = sqlite3_column_bytes(st.p, i);
+            if (t && a.texto && a.bytes.size() == static_cast<std::size_t>(n)
+                && std::memcmp(a.bytes.data(), t, static_cast<std::size_t>(n)) == 0) {
+                row.push_back(a.valor);
+                continue;
+            }
+            row.push_back(textValue(t, n, kind));
+            a.texto = t != nullptr;
+            if (a.texto) {
+                a.bytes.assign(reinterpret_cast<const char*>(t), static_cast<std::size_t>(n));
+                a.valor = row.back();
+            }
+        }
         rs->m_rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) {

@@ -264,3 +264,51 @@ TEST(DaoStatements, KeptResultColumnsFollowSchemaChanges)
     EXPECT_EQ(rs->value(1).type(), kv::VarType::String);
     EXPECT_EQ(rs->value(2).toLong(), 7);
 }
+
+// Rows read in one go give each column the value a read of that row alone gives, also where a
+// column repeats the row before's bytes, changes storage class, or holds a text of a kind
+// (date, amount) that converts.
+TEST(DaoStatements, RepeatedTextsReadAsEachRowAlone)
+{
+    kvtest::TempDir dir;
+    const auto db = dao::Database::open(makeDatabase(dir, QStringLiteral("r.db"),
+                                            QStringLiteral("CREATE TABLE R (N INTEGER PRIMARY KEY, T TEXT, "
+                                                           "D DATETIME, M CURRENCY, X);")),
+        false, false);
+    const char* filas[] = {
+        "1, 'abc', '2010-05-31', '12,50', 'abc'",
+        "2, 'abc', '2010-05-31', '12,50', 'abc'",
+        "3, 'abd', '2010-05-31 10:00:00', '12.50', X'616263'",
+        "4, 'abd', '10:00:00', 'x', X'616263'",
+        "5, '', '', '', X''",
+        "6, '', '', '', ''",
+        "7, NULL, NULL, NULL, NULL",
+        "8, '', 'no es fecha', 7, 7",
+        "9, 'ñandú', 'no es fecha', 7, '7'",
+        "10, 'ñandú', '2010-05-31', '7', 7.5",
+        "11, char(65279) || 'x', '2010-05-31', '7', '7.5'",
+        "12, char(65279) || 'x', '2010-05-31', '7', '7.5'",
+        "13, 'x', '2010-05-31', '7', '7.5'",
+    };
+    for (const char* f : filas)
+        db->execute(QStringLiteral("INSERT INTO R (N, T, D, M, X) VALUES (") + QString::fromUtf8(f)
+            + QLatin1Char(')'));
+    const auto todas = db->openRecordset(QStringLiteral("SELECT T, D, M, X FROM R ORDER BY N"));
+    ASSERT_EQ(todas->recordCount(), static_cast<int>(std::size(filas)));
+    for (int n = 1; n <= todas->recordCount(); ++n) {
+        SCOPED_TRACE(n);
+        const auto sola = db->openRecordset(QStringLiteral("SELECT T, D, M, X FROM R WHERE N = %1").arg(n));
+        ASSERT_EQ(sola->recordCount(), 1);
+        for (int c = 0; c < 4; ++c) {
+            const kv::Variant& a = todas->row(n - 1)[static_cast<std::size_t>(c)];
+            const kv::Variant& b = sola->row(0)[static_cast<std::size_t>(c)];
+            EXPECT_EQ(a.typeNumber(), b.typeNumber()) << c;
+            EXPECT_TRUE(a == b) << c;
+        }
+    }
+    // The same bytes give the same value; another kind of column converts them its own way.
+    EXPECT_EQ(todas->row(0)[1].typeNumber(), kv::Variant(QDateTime()).typeNumber());
+    EXPECT_TRUE(todas->row(0)[0].isString());
+    EXPECT_TRUE(todas->row(11)[0] == todas->row(10)[0]);
+    EXPECT_EQ(todas->row(11)[0].toString().size(), 2);
+}

@@ -220,6 +220,99 @@ TEST(Collection, ReservedRoomChangesNothingSeen)
     }
 }
 
+TEST(Collection, CopyFromGivesWhatAddingEachItemGives)
+{
+    // Sources of every size around the index's limits, with keyless items, keys in other case and
+    // non-ASCII keys; targets empty, small and indexed.
+    for (const int size : {0, 3, 16, 17, 40}) {
+        for (const int before : {0, 2, 30}) {
+            SCOPED_TRACE(QStringLiteral("%1 items over %2").arg(size).arg(before).toStdString());
+            Collection source;
+            for (int i = 1; i <= size; ++i) {
+                if (i % 7 == 0)
+                    source.add(QStringLiteral("sin clave %1").arg(i));
+                else if (i % 5 == 0)
+                    source.add(Currency::fromUnits(i * 125), QStringLiteral("Ñandú_%1").arg(i));
+                else
+                    source.add(i, i % 2 ? kv::key(i) : QStringLiteral("Campo_%1").arg(i));
+            }
+            Collection added, copied;
+            for (int i = 1; i <= before; ++i)
+                copied.add(-i, QStringLiteral("viejo_%1").arg(i));
+            const std::uint64_t revision = copied.revision();
+            for (int i = 1; i <= source.count(); ++i)
+                added.add(source.item(i), source.keyAt(i));
+            copied.copyFrom(source);
+
+            if (size + before > 0)
+                EXPECT_GT(copied.revision(), revision);
+            else
+                EXPECT_EQ(copied.revision(), revision); // nothing added, nothing removed
+            EXPECT_FALSE(copied.contains(QStringLiteral("viejo_1")));
+            ASSERT_EQ(copied.count(), added.count());
+            EXPECT_EQ(copied.hasKeyIndex(), added.hasKeyIndex());
+            for (int i = 1; i <= added.count(); ++i) {
+                EXPECT_EQ(copied.keyAt(i), added.keyAt(i));
+                EXPECT_TRUE(copied.item(i) == added.item(i));
+                const QString key = added.keyAt(i);
+                if (key.isEmpty())
+                    continue;
+                EXPECT_EQ(copied.indexOf(key.toUpper()), i);
+                EXPECT_EQ(copied.indexOf(key.toLower()), i);
+                EXPECT_EQ(errorOf([&] { copied.add(0, key.toLower()); }), 457);
+            }
+            // The copy goes its own way: edits and growth past the index's limits reach only it.
+            for (int i = 1; i <= 30; ++i)
+                copied.add(i, QStringLiteral("nuevo_%1").arg(i));
+            if (size > 0) {
+                copied.set(1, QStringLiteral("cambiado"));
+                copied.remove(copied.count());
+                EXPECT_TRUE(source.item(1) == added.item(1));
+            }
+            EXPECT_EQ(source.count(), size);
+            EXPECT_EQ(copied.indexOf(QStringLiteral("NUEVO_29")), size + 29);
+            for (int i = 2; i <= added.count(); ++i) {
+                if (!added.keyAt(i).isEmpty()) {
+                    EXPECT_EQ(copied.indexOf(added.keyAt(i)), i);
+                }
+            }
+        }
+    }
+    Collection self;
+    self.add(1, QStringLiteral("a"));
+    self.copyFrom(self);
+    EXPECT_EQ(self.count(), 1);
+}
+
+TEST(Collection, ReadyKeyOverCopiesTakesTheKeyTextEveryTime)
+{
+    // Copies of one collection share their keys' characters; other collections hold the key in
+    // another case. Each move leaves the key exactly as the ready key gives it.
+    Collection prototype;
+    for (int i = 1; i <= 20; ++i)
+        prototype.add(i, QStringLiteral("Campo_%1").arg(i));
+    const Collection::Key exacta(QStringLiteral("Campo_7"));
+    const Collection::Key otraCaja(QStringLiteral("CAMPO_7"));
+    for (int vuelta = 0; vuelta < 6; ++vuelta) {
+        SCOPED_TRACE(vuelta);
+        Collection c;
+        if (vuelta % 3 == 2) {
+            for (int i = 1; i <= 20; ++i)
+                c.add(i, QStringLiteral("campo_%1").arg(i));
+        } else {
+            c.copyFrom(prototype);
+        }
+        const Collection::Key& k = vuelta % 2 ? otraCaja : exacta;
+        ASSERT_TRUE(c.tryMoveToEnd(k, -vuelta));
+        EXPECT_EQ(c.keyAt(20), k.text());
+        EXPECT_EQ(c.item(20).toLong(), -vuelta);
+        EXPECT_EQ(c.indexOf(QStringLiteral("campo_7")), 20);
+        ASSERT_TRUE(c.tryMoveToEnd(exacta, 1));
+        EXPECT_EQ(c.keyAt(20), exacta.text());
+        EXPECT_EQ(prototype.keyAt(7), QStringLiteral("Campo_7"));
+    }
+}
+
 TEST(Collection, DrainsLargeCollectionsFromTheFront)
 {
     Collection c;
