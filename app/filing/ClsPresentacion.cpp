@@ -9,6 +9,7 @@
 #include "KUN_FINI.h"
 #include "KUN_FIC.h"
 #include "RegistroComun.h"
+#include "TextosVistos.h"
 #include "clsArrendamiento.h"
 #include "clsDeclarado.h"
 #include "clsDeclarante.h"
@@ -28,7 +29,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
-#include <QSet>
 
 namespace tercio {
 
@@ -57,6 +57,12 @@ QString clave(std::int32_t n)
 QString propiedad(const QString& objeto, const QString& nombre, const gobj::Instancia& inst)
 {
     return registro::strLeer(objeto, nombre, inst);
+}
+
+QString propiedad(const registro::Lecturas& lecturas, const QString& objeto, const QString& nombre,
+    const gobj::Instancia& inst)
+{
+    return lecturas.strLeer(objeto, nombre, inst);
 }
 
 } // namespace
@@ -450,17 +456,43 @@ void ClsPresentacion::Presentar(Run& r, gpre::clsGesPresentacion& g)
 void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, const kv::Collection& p_Fila)
 {
     vb::Trap t(QStringLiteral("Realizar Presentacion"));
-    const auto paso = [&](const std::function<void()>& cuerpo) {
+    const auto paso = [&](auto&& cuerpo) {
         if (!t.step(cuerpo))
             r.fallo = true;
     };
     const QString nif = p_Fila.text(QStringLiteral("NIF"));
     auto declarante = kv::Collection::create();
     kv::Collection registrosDeclarante, registrosDeclarados, registrosArrendamientos;
+    // The parties' records are laid out for the data file as they are made, in order; the file
+    // takes them at the filer's end as before. A record that cannot be laid out then (memory)
+    // stays in the list with every later one, for that write to lay out and report.
+    LineasRegistro lineasDeclarados;
+    bool declaradosEnLista = false;
+    const auto disponerDeclarados = [&](qsizetype partes) {
+        if (declaradosEnLista)
+            return;
+        int hechos = 0;
+        try {
+            for (const kv::Variant& v : registrosDeclarados) {
+                const QString& texto = v.toString();
+                if (lineasDeclarados.longitudes.isEmpty()) {
+                    lineasDeclarados.bytes.reserve((texto.size() + 2) * partes);
+                    lineasDeclarados.longitudes.reserve(partes);
+                }
+                lineasDeclarados.agregar(texto);
+                ++hechos;
+            }
+            registrosDeclarados.clear();
+        } catch (...) {
+            declaradosEnLista = true;
+            for (; hechos > 0; --hechos)
+                registrosDeclarados.remove(1);
+        }
+    };
     std::int32_t numDeclarados = 0, numInmuebles = 0;
     kv::Currency sumaDeclarados, sumaArrendamientos;
     std::int32_t nifsDistintos = 0, nifsErroneos = 0;
-    QSet<QString> nifsVistos;
+    TextosVistos nifsVistos;
     bool tieneArrendamientos = false;
     std::int32_t grupoDeclarados = 0;
     kv::Collection totalesMetalico;
@@ -513,6 +545,7 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
         }
         ++r.contador;
         grupoDeclarados = r.contador;
+        nifsVistos.reservar(static_cast<std::size_t>(declarados.size()));
         if (r.sano())
             paso([&] {
                 g.objArbolErrores->AgregarGrupo(strObtenerMensaje(QStringLiteral("GRP"), 3, strIdioma),
@@ -522,10 +555,12 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
             if (r.sano()) {
                 const CargaDeclarante::Declarado& fila = declarados.at(i);
                 auto declarado = kv::Collection::create();
+                // The party's reads go through the rules' binding when there is one.
+                const registro::Lecturas lecturas;
                 if (!carga.booDeclarado(i, declarado, declarante))
                     r.fallo = true;
                 paso([&] {
-                    if (propiedad(kDeclarado, QStringLiteral("NIF_REP"), declarado) == kPlaceholderNif)
+                    if (propiedad(lecturas, kDeclarado, QStringLiteral("NIF_REP"), declarado) == kPlaceholderNif)
                         AsignarDatosRepresentante(declarado, QStringLiteral("0"), false, false);
                 });
                 ++r.contador;
@@ -534,15 +569,16 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
                 const auto nodoDeclarado = [&] {
                     if (!g.objArbolErrores->colErrores->contains(clave(grupoDeclarado)))
                         g.objArbolErrores->AgregarGrupo(strObtenerMensaje(QStringLiteral("GRP"), 4, strIdioma)
-                                + QStringLiteral(": ") + propiedad(kDeclarado, QStringLiteral("NOMBRE"), declarado),
+                                + QStringLiteral(": ") + propiedad(lecturas, kDeclarado, QStringLiteral("NOMBRE"), declarado),
                             clave(grupoDeclarado), clave(grupoDeclarados), true, kInformativo);
                 };
                 if (r.sano()) {
                     if (!booAsignarTipoOperacion(declarado, r.otros))
                         r.fallo = true;
-                    paso([&] { registro::Asignar(kOtros, QStringLiteral("TIPO_HOJA_2"), QStringLiteral("D"), r.otros); });
+                    static registro::AsignacionPreparada hoja(kOtros, QStringLiteral("TIPO_HOJA_2"));
+                    paso([&] { hoja.Asignar(QStringLiteral("D"), r.otros); });
                 }
-                r.avanzar(propiedad(kDeclarado, QStringLiteral("NOMBRE"), declarado));
+                r.avanzar(propiedad(lecturas, kDeclarado, QStringLiteral("NOMBRE"), declarado));
                 if (r.booCancelar())
                     return;
 
@@ -559,9 +595,7 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
                 }
                 if (!booAgregarImporteMetalicoDeclarado(declarado, totalesMetalico))
                     r.fallo = true;
-                const qsizetype vistos = nifsVistos.size();
-                nifsVistos.insert(vb::UCase(vb::Trim(fila.strNif)));
-                if (nifsVistos.size() != vistos) {
+                if (nifsVistos.insertar(vb::UCase(vb::Trim(fila.strNif)))) {
                     ++nifsDistintos;
                     if (errorNif)
                         ++nifsErroneos;
@@ -570,15 +604,18 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
                     AcumularTotales(declarado, kDeclarado, QStringLiteral("IMPORTE_OPER"), sumaDeclarados);
                     if (!r.errores && !clsDeclarado().booObtenerRegistros(declarante, declarado, r.otros, registrosDeclarados))
                         r.fallo = true;
+                    disponerDeclarados(declarados.size());
                 }
                 numDeclarados = static_cast<std::int32_t>(declarados.size());
                 const QList<std::int32_t> arrendamientos
                     = r.sano() ? carga.Arrendamientos(fila.lngCodOper) : QList<std::int32_t>();
                 kv::Currency sumaParte;
                 if (arrendamientos.isEmpty()) {
-                    const QString claveOper = vb::UCase(propiedad(kDeclarado, QStringLiteral("CLAVE_OPER"), declarado));
-                    const QString tipoOper = vb::UCase(propiedad(kDeclarado, QStringLiteral("TIPO_OPER"), declarado));
-                    const std::int32_t devengo = registro::lngLeer(kDeclarado, QStringLiteral("EJ_DEVENGO"), declarado);
+                    const QString claveOper
+                        = vb::UCase(propiedad(lecturas, kDeclarado, QStringLiteral("CLAVE_OPER"), declarado));
+                    const QString tipoOper
+                        = vb::UCase(propiedad(lecturas, kDeclarado, QStringLiteral("TIPO_OPER"), declarado));
+                    const std::int32_t devengo = lecturas.lngLeer(kDeclarado, QStringLiteral("EJ_DEVENGO"), declarado);
                     if (claveOper == QLatin1String("B") && tipoOper == QLatin1String("A")
                         && (devengo == 2010 || devengo == 0) && r.sano()) {
                         paso([&] {
@@ -672,7 +709,7 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
     if (r.sano() && !r.errores) {
         if (!clsDeclarante().booObtenerRegistros(declarante, r.otros, registrosDeclarante)
             || !booGuardarRegistros(registrosDeclarante, r.ficDatos, false)
-            || !booGuardarRegistros(registrosDeclarados, r.ficDatos, false)
+            || !booGuardarRegistros(lineasDeclarados, registrosDeclarados, r.ficDatos, false)
             || !booGuardarRegistros(registrosArrendamientos, r.ficDatos, false))
             r.fallo = true;
     }

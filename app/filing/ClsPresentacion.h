@@ -10,6 +10,8 @@
 #include "core/Collection.h"
 #include "core/Currency.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -102,6 +104,19 @@ public:
     // Writes the records as cp1252 lines ended by CR LF, emptying the list: appended, or over the
     // file's first lines, which must keep their byte length.
     bool booGuardarRegistros(kv::Collection& p_colRegistros, const QString& p_strFichero, bool p_booSobrescribir);
+    // Records already laid out as the data file takes them: cp1252 bytes, each line ended by CR LF,
+    // and each line's byte length.
+    struct LineasRegistro {
+        QByteArray bytes;
+        QList<qsizetype> longitudes;
+        // Lays out a record after the others; on a failure (memory) nothing of it is left behind
+        // and the error goes on.
+        void agregar(const QString& p_strRegistro);
+    };
+    // booGuardarRegistros of the lines laid out beforehand followed by the records of the list, as
+    // if all were in the list; both are emptied.
+    bool booGuardarRegistros(LineasRegistro& p_Lineas, kv::Collection& p_colRegistros, const QString& p_strFichero,
+        bool p_booSobrescribir);
     // Replaces the destination by a copy of the origin (owner-only) and deletes the origin;
     // failures are silent.
     static void CopiarFicheroResultado(const QString& p_strOrigen, const QString& p_strDestino);

@@ -23,24 +23,43 @@ constexpr QFileDevice::Permissions kSoloPropietario = QFileDevice::ReadOwner | Q
 
 } // namespace
 
+void ClsPresentacion::LineasRegistro::agregar(const QString& p_strRegistro)
+{
+    const qsizetype inicio = bytes.size();
+    const qsizetype lineas = longitudes.size();
+    try {
+        // One byte per character.
+        bytes += cp1252::encode(p_strRegistro);
+        bytes += "\r\n";
+        longitudes.append(bytes.size() - inicio);
+    } catch (...) {
+        bytes.truncate(inicio);
+        longitudes.resize(lineas);
+        throw;
+    }
+}
+
 bool ClsPresentacion::booGuardarRegistros(kv::Collection& p_colRegistros, const QString& p_strFichero, bool p_booSobrescribir)
 {
+    LineasRegistro lineas;
+    return booGuardarRegistros(lineas, p_colRegistros, p_strFichero, p_booSobrescribir);
+}
+
+bool ClsPresentacion::booGuardarRegistros(
+    LineasRegistro& p_Lineas, kv::Collection& p_colRegistros, const QString& p_strFichero, bool p_booSobrescribir)
+{
     vb::Trap t(QStringLiteral("Guardar Registros"));
-    QByteArray bytes;
-    QList<qsizetype> longitudes;
+    QByteArray& bytes = p_Lineas.bytes;
+    const QList<qsizetype>& longitudes = p_Lineas.longitudes;
     t.step([&] {
-        // One byte per character: the whole text is laid out once.
-        qsizetype total = 0;
+        // The whole text is laid out once.
+        qsizetype total = bytes.size();
         for (const kv::Variant& v : p_colRegistros)
             total += v.toString().size() + 2;
         bytes.reserve(total);
-        longitudes.reserve(p_colRegistros.count());
-        for (const kv::Variant& v : p_colRegistros) {
-            const qsizetype inicio = bytes.size();
-            bytes += cp1252::encode(v.toString());
-            bytes += "\r\n";
-            longitudes.append(bytes.size() - inicio);
-        }
+        p_Lineas.longitudes.reserve(longitudes.size() + p_colRegistros.count());
+        for (const kv::Variant& v : p_colRegistros)
+            p_Lineas.agregar(v.toString());
     });
     QFile fichero(p_strFichero);
     const bool existia = fichero.exists();
@@ -72,6 +91,7 @@ bool ClsPresentacion::booGuardarRegistros(kv::Collection& p_colRegistros, const 
         fichero.close();
     }
     p_colRegistros.clear();
+    p_Lineas = LineasRegistro();
     return t.ok();
 }
 
@@ -118,7 +138,7 @@ void ClsPresentacion::AcumularTotales(const gobj::Instancia& p_Registro, const Q
     const QString& p_strPropiedad, kv::Currency& p_curTotal)
 {
     vb::Trap t(QStringLiteral("Acumular Totales"));
-    t.step([&] { p_curTotal += registro::curLeer(p_strObjeto, p_strPropiedad, p_Registro); });
+    t.step([&] { p_curTotal += registro::Lecturas().curLeer(p_strObjeto, p_strPropiedad, p_Registro); });
 }
 
 bool ClsPresentacion::booActualizarTabla(const kv::Collection& p_Fila, const QString& p_strTipo)

@@ -26,10 +26,13 @@ QString marcaX(bool marcada)
 bool ClsPresentacion::booAsignarTipoOperacion(const gobj::Instancia& p_Declarado, const gobj::Instancia& p_Otros)
 {
     vb::Trap t(QStringLiteral("Asignar Tipo Operacion"));
+    // The marks are written for every party of a run: their keys and types are kept ready.
+    static registro::AsignacionPreparada seguro(kOtros, QStringLiteral("OPERACION_SEG"));
+    static registro::AsignacionPreparada local(kOtros, QStringLiteral("ARREN_LOCAL"));
     t.step([&] {
-        const QString tipo = vb::UCase(registro::strLeer(kDeclarado, QStringLiteral("TIPO_OPER"), p_Declarado));
-        registro::Asignar(kOtros, QStringLiteral("OPERACION_SEG"), marcaX(tipo == QLatin1String("S")), p_Otros);
-        registro::Asignar(kOtros, QStringLiteral("ARREN_LOCAL"), marcaX(tipo == QLatin1String("A")), p_Otros);
+        const QString tipo = vb::UCase(registro::Lecturas().strLeer(kDeclarado, QStringLiteral("TIPO_OPER"), p_Declarado));
+        seguro.Asignar(marcaX(tipo == QLatin1String("S")), p_Otros);
+        local.Asignar(marcaX(tipo == QLatin1String("A")), p_Otros);
     });
     return t.ok();
 }

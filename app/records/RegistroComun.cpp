@@ -7,6 +7,8 @@
 
 #include <array>
 #include <deque>
+#include <memory>
+#include <vector>
 
 namespace tercio::registro {
 
@@ -30,10 +32,27 @@ public:
         if (contador < 0 || contador >= kLimite || m_textos[static_cast<std::size_t>(contador)])
             return false;
         m_textos[static_cast<std::size_t>(contador)] = texto;
+        m_puestos.push_back(contador);
         ++m_cuenta;
         return true;
     }
+    // Empties the table for the next record, touching only the counters filled.
+    void Vaciar()
+    {
+        for (const std::int32_t c : m_puestos)
+            m_textos[static_cast<std::size_t>(c)] = nullptr;
+        m_puestos.clear();
+        m_propios.clear();
+        m_cuenta = 0;
+        m_valor = kv::Variant();
+    }
     void Cambiar(std::int32_t contador, const QString* texto) { m_textos[static_cast<std::size_t>(contador)] = texto; }
+    // Keeps a text made for this record (it stays at its address until the table is emptied).
+    const QString* Guardar(const QString& texto)
+    {
+        m_propios.push_back(texto);
+        return &m_propios.back();
+    }
     const QString* texto(long contador) const
     {
         return contador >= 0 && contador < kLimite ? m_textos[static_cast<std::size_t>(contador)] : nullptr;
@@ -68,9 +87,80 @@ public:
 
 private:
     std::array<const QString*, kLimite> m_textos {};
+    std::vector<std::int32_t> m_puestos;
+    std::deque<QString> m_propios;
     int m_cuenta = 0;
     mutable kv::Variant m_valor;
 };
+
+// The value table of the thread, lent to one build at a time and emptied when given back; a build
+// that starts while another holds it (from a box of that one) gets a table of its own.
+class TablaPrestada {
+public:
+    TablaPrestada()
+    {
+        if (!t_enUso) {
+            t_enUso = true;
+            m_tabla = &tabla();
+        } else {
+            m_propia = std::make_unique<ValoresPorContador>();
+            m_tabla = m_propia.get();
+        }
+    }
+    ~TablaPrestada()
+    {
+        if (!m_propia) {
+            m_tabla->Vaciar();
+            t_enUso = false;
+        }
+    }
+    TablaPrestada(const TablaPrestada&) = delete;
+    TablaPrestada& operator=(const TablaPrestada&) = delete;
+    ValoresPorContador& operator*() const { return *m_tabla; }
+
+private:
+    static ValoresPorContador& tabla()
+    {
+        static thread_local ValoresPorContador t;
+        return t;
+    }
+    static thread_local bool t_enUso;
+    std::unique_ptr<ValoresPorContador> m_propia;
+    ValoresPorContador* m_tabla = nullptr;
+};
+thread_local bool TablaPrestada::t_enUso = false;
+
+// What a tag asks of a record (an amount without ".", further positions), known for the tag text
+// held here once it has been read; the amount's last text and its form without ".", so that an
+// unchanged amount is not copied again.
+struct TagSabido {
+    QString tag;
+    bool importe = false;
+    std::vector<std::int32_t> contadores;
+    QString entrada;
+    QString sinPuntos;
+};
+
+// The answer for a tag, looked for by the address of its text (a definition's kept list hands the
+// same string on every record); nullptr while the tag's positions have not been read.
+TagSabido* tagSabido(const QString& tag)
+{
+    static thread_local std::array<TagSabido, 32> sabidos;
+    static thread_local std::size_t siguiente = 0;
+    for (TagSabido& s : sabidos)
+        if (s.tag.constData() == tag.constData() && s.tag.size() == tag.size() && !s.tag.isNull())
+            return &s;
+    const PosicionesTag* posiciones = PosicionesLeidas(tag);
+    if (!posiciones)
+        return nullptr;
+    TagSabido& s = sabidos[siguiente];
+    siguiente = (siguiente + 1) % sabidos.size();
+    s = TagSabido();
+    s.tag = tag;
+    s.importe = booTagImporte(tag);
+    s.contadores = posiciones->contadores;
+    return &s;
+}
 
 // One record per type from the values, as the file manager builds them.
 bool booConstruirRegistros(vb::Trap& t, const QStringList& p_Tipos, const gfic::FuenteValores& p_Valores,
@@ -98,7 +188,8 @@ std::optional<bool> registrosDirectos(const QList<ObjetoSalida>& p_Objetos, cons
 {
     if (!gobjGestorObjetos || !gobjGestorFicheros || !gobjGestorObjetos->Objetos())
         return std::nullopt;
-    ValoresPorContador valores;
+    const TablaPrestada prestada;
+    ValoresPorContador& valores = *prestada;
     std::array<gobj::FormaFICPtr, 8> formas;
     // The tagged properties of each object, asked once of its definition.
     std::array<const std::vector<gobj::PropiedadEtiquetada>*, 8> etiquetadasDe {};
@@ -106,10 +197,11 @@ std::optional<bool> registrosDirectos(const QList<ObjetoSalida>& p_Objetos, cons
         return std::nullopt;
     for (qsizetype i = 0; i < p_Objetos.size(); ++i) {
         gobj::clsDefinicionObjeto* def = gobjGestorObjetos->definicionVista(p_Objetos[i].objeto);
-        if (!def || !(etiquetadasDe[static_cast<std::size_t>(i)] = def->propiedadesEtiquetadas()))
+        if (!def)
             return std::nullopt;
-        formas[static_cast<std::size_t>(i)] = def->formaFIC(p_Objetos[i].instancia, false);
-        if (!formas[static_cast<std::size_t>(i)])
+        formas[static_cast<std::size_t>(i)]
+            = def->formaFIC(p_Objetos[i].instancia, false, etiquetadasDe[static_cast<std::size_t>(i)]);
+        if (!formas[static_cast<std::size_t>(i)] || !etiquetadasDe[static_cast<std::size_t>(i)])
             return std::nullopt;
         // A counter filled already is a key the collection refuses.
         for (const gobj::EntradaFIC& e : *formas[static_cast<std::size_t>(i)])
@@ -122,7 +214,6 @@ std::optional<bool> registrosDirectos(const QList<ObjetoSalida>& p_Objetos, cons
                 return etiquetadasDe[static_cast<std::size_t>(i)];
         return gobjGestorObjetos->propiedadesEtiquetadas(objeto);
     };
-    std::deque<QString> importes;
     for (const QString& objeto : p_ObjetosImportes) {
         const auto* etiquetadas = etiquetadasObjeto(objeto);
         if (!etiquetadas)
@@ -131,19 +222,29 @@ std::optional<bool> registrosDirectos(const QList<ObjetoSalida>& p_Objetos, cons
             const QString* texto = valores.texto(p.contador);
             if (!texto)
                 return std::nullopt;
-            if (booTagImporte(p.tag)) {
-                importes.push_back(strImporteSinPuntos(*texto));
-                valores.Cambiar(p.contador, &importes.back());
+            TagSabido* sabido = tagSabido(p.tag);
+            if (sabido ? sabido->importe : booTagImporte(p.tag)) {
+                // The amount's text without ".", made again only when the text changed.
+                if (!sabido)
+                    valores.Cambiar(p.contador, valores.Guardar(strImporteSinPuntos(*texto)));
+                else {
+                    if (sabido->entrada.isNull() || sabido->entrada.constData() != texto->constData()
+                        || sabido->entrada.size() != texto->size()) {
+                        sabido->sinPuntos = strImporteSinPuntos(*texto);
+                        sabido->entrada = *texto;
+                    }
+                    valores.Cambiar(p.contador, valores.Guardar(sabido->sinPuntos));
+                }
             }
         }
     }
     for (qsizetype i = 0; i < p_Objetos.size(); ++i) {
         for (const gobj::PropiedadEtiquetada& p : *etiquetadasDe[static_cast<std::size_t>(i)]) {
             const QString* texto = valores.texto(p.contador);
-            const PosicionesTag* posiciones = texto ? PosicionesLeidas(p.tag) : nullptr;
-            if (!posiciones)
+            const TagSabido* sabido = texto ? tagSabido(p.tag) : nullptr;
+            if (!sabido)
                 return std::nullopt;
-            for (const std::int32_t contador : posiciones->contadores)
+            for (const std::int32_t contador : sabido->contadores)
                 if (!valores.booPoner(contador, texto))
                     return std::nullopt;
         }
@@ -185,6 +286,64 @@ void Asignar(const QString& p_strObjeto, const QString& p_strPropiedad, const kv
     const gobj::Instancia& p_Instancia)
 {
     gobjGestorObjetos->AsignarValor(p_strObjeto, p_strPropiedad, p_valor, p_Instancia);
+}
+
+Lecturas::Lecturas()
+{
+    if (gobjGestorValidaciones)
+        if (auto enlace = std::dynamic_pointer_cast<gesval::GestorObjetosGOBJ>(gobjGestorValidaciones->goGestorObjetos());
+            enlace && gobjGestorObjetos && enlace->gestor() == gobjGestorObjetos)
+            m_enlace = std::move(enlace);
+}
+
+QString Lecturas::strLeer(const QString& p_strObjeto, const QString& p_strPropiedad, const gobj::Instancia& p_Instancia) const
+{
+    return m_enlace ? m_enlace->strLeer(p_strObjeto, p_strPropiedad, p_Instancia)
+                    : registro::strLeer(p_strObjeto, p_strPropiedad, p_Instancia);
+}
+
+std::int32_t Lecturas::lngLeer(const QString& p_strObjeto, const QString& p_strPropiedad, const gobj::Instancia& p_Instancia) const
+{
+    return m_enlace ? m_enlace->lngLeer(p_strObjeto, p_strPropiedad, p_Instancia)
+                    : registro::lngLeer(p_strObjeto, p_strPropiedad, p_Instancia);
+}
+
+kv::Currency Lecturas::curLeer(const QString& p_strObjeto, const QString& p_strPropiedad, const gobj::Instancia& p_Instancia) const
+{
+    return m_enlace ? m_enlace->curLeer(p_strObjeto, p_strPropiedad, p_Instancia)
+                    : registro::curLeer(p_strObjeto, p_strPropiedad, p_Instancia);
+}
+
+AsignacionPreparada::AsignacionPreparada(const QString& p_strObjeto, const QString& p_strPropiedad)
+    : m_objeto(p_strObjeto)
+    , m_propiedad(p_strPropiedad)
+    , m_clave(p_strPropiedad)
+{
+}
+
+bool AsignacionPreparada::preparada(const std::shared_ptr<gobj::clsgestorObjetos>& p_Gestor)
+{
+    if (!p_Gestor)
+        return false;
+    if (m_lista && m_gestor.lock() == p_Gestor && m_estado.vigente(*p_Gestor))
+        return true;
+    m_lista = false;
+    const gobj::DefinicionPtr def = p_Gestor->definicionSinError(m_objeto);
+    const QString* tipo = def ? def->tipoMemoriaSabido(m_propiedad) : nullptr;
+    if (!tipo || (m_tipo = gobj::tipoMemoria(*tipo)) == gobj::TipoMemoria::Otro)
+        return false;
+    m_gestor = p_Gestor;
+    m_estado = p_Gestor->estadoDefinicion(m_objeto);
+    m_lista = true;
+    return true;
+}
+
+void AsignacionPreparada::Asignar(const kv::Variant& p_valor, const gobj::Instancia& p_Instancia)
+{
+    const std::shared_ptr<gobj::clsgestorObjetos>& gestor = gobjGestorObjetos;
+    if (preparada(gestor) && gestor->booAsignarConocido(m_clave, p_valor, p_Instancia, m_tipo))
+        return;
+    registro::Asignar(m_objeto, m_propiedad, p_valor, p_Instancia);
 }
 
 void Nuevo(const QString& p_strObjeto, const gobj::Instancia& p_Instancia)

@@ -6,9 +6,11 @@
 
 #include "DaoDatabase.h"
 #include "core/Error.h"
+#include "GestorObjetosGOBJ.h"
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace tercio::registro {
@@ -22,6 +24,40 @@ std::int32_t lngLeer(const QString& p_strObjeto, const QString& p_strPropiedad, 
 kv::Currency curLeer(const QString& p_strObjeto, const QString& p_strPropiedad, const gobj::Instancia& p_Instancia);
 void Asignar(const QString& p_strObjeto, const QString& p_strPropiedad, const kv::Variant& p_valor,
     const gobj::Instancia& p_Instancia);
+
+// registro's typed reads through the rules' binding to the program's object manager, when the
+// validation manager has one (the same answers and boxes, found where the object's instances hold
+// them), through strLeer, lngLeer and curLeer otherwise. The binding is taken when made.
+class Lecturas {
+public:
+    Lecturas();
+    QString strLeer(const QString& p_strObjeto, const QString& p_strPropiedad, const gobj::Instancia& p_Instancia) const;
+    std::int32_t lngLeer(const QString& p_strObjeto, const QString& p_strPropiedad, const gobj::Instancia& p_Instancia) const;
+    kv::Currency curLeer(const QString& p_strObjeto, const QString& p_strPropiedad, const gobj::Instancia& p_Instancia) const;
+
+private:
+    std::shared_ptr<gesval::GestorObjetosGOBJ> m_enlace;
+};
+
+// A write of one property kept ready for many instances: its key and memory type, while the
+// object's definition stays as it was when they were taken (the type as the definition last
+// answered it without an error). Stores the value as Asignar would where Asignar shows no box,
+// and calls Asignar otherwise, its box included.
+class AsignacionPreparada {
+public:
+    AsignacionPreparada(const QString& p_strObjeto, const QString& p_strPropiedad);
+    void Asignar(const kv::Variant& p_valor, const gobj::Instancia& p_Instancia);
+
+private:
+    bool preparada(const std::shared_ptr<gobj::clsgestorObjetos>& p_Gestor);
+    QString m_objeto;
+    QString m_propiedad;
+    kv::Collection::Key m_clave;
+    gobj::TipoMemoria m_tipo = gobj::TipoMemoria::Otro;
+    std::weak_ptr<gobj::clsgestorObjetos> m_gestor;
+    gobj::EstadoDefinicion m_estado;
+    bool m_lista = false;
+};
 
 // Empties the instance and fills it with the object's defaults.
 void Nuevo(const QString& p_strObjeto, const gobj::Instancia& p_Instancia);

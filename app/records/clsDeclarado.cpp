@@ -159,9 +159,14 @@ public:
         for (std::size_t i = 0; i < campos.size(); ++i)
             if (!(valores[i] = gobj::valorVisto(*p_Declarado, campos[i].origen, m_vistas[i])))
                 return nullptr;
+        // Each value moves in under its ready key, as moveToEnd would move it; a key gone from the
+        // kept instance gives it up.
         try {
             for (std::size_t i = 0; i < campos.size(); ++i)
-                m_instancia->moveToEnd(campos[i].destino, registro::strTextoLeido(*valores[i]));
+                if (!m_instancia->tryMoveToEnd(destinos()[i], registro::strTextoLeido(*valores[i]))) {
+                    m_instancia.reset();
+                    return nullptr;
+                }
         } catch (...) {
             m_instancia.reset();
             return nullptr;
@@ -195,6 +200,13 @@ public:
     }
 
 private:
+    // The REG_DECLARADO keys, made ready once.
+    static const std::array<kv::Collection::Key, 3>& destinos()
+    {
+        static const std::array<kv::Collection::Key, 3> claves { kv::Collection::Key(camposIdentificacion()[0].destino),
+            kv::Collection::Key(camposIdentificacion()[1].destino), kv::Collection::Key(camposIdentificacion()[2].destino) };
+        return claves;
+    }
     std::weak_ptr<gobj::clsgestorObjetos> m_gestor;
     gobj::EstadoDefinicion m_declarado;
     gobj::EstadoDefinicion m_reg;

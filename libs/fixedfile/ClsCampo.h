@@ -152,6 +152,7 @@ private:
     struct Derivados {
         std::uint64_t version = 0;
         int tipo = -1; // position in the type catalogue, -1 outside it
+        int formateo = -2; // the catalogue type's formatting kind (-1 none), -2 not yet known
         bool defectoSabido = false;
         QString defecto;
         // The last value formatted without a refusal, and its text.

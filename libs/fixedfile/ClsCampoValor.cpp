@@ -120,12 +120,18 @@ QString ClsCampo::strFormatearValorFichero(const QString& valor, bool mostrarMen
     const auto esTipo = [&](const char* nombre) {
         return tipoDesconocido.isEmpty() ? formateo == QLatin1String(nombre) : tipoDesconocido == QLatin1String(nombre);
     };
-    int kind = -1;
-    for (int i = 0; i < int(sizeof(kFormateos) / sizeof(kFormateos[0])); ++i)
-        if (esTipo(kFormateos[i].nombre)) {
-            kind = i;
-            break;
-        }
+    // A catalogue type's kind is found once for the definition.
+    int kind = tipoDesconocido.isEmpty() ? memoria.formateo : -2;
+    if (kind == -2) {
+        kind = -1;
+        for (int i = 0; i < int(sizeof(kFormateos) / sizeof(kFormateos[0])); ++i)
+            if (esTipo(kFormateos[i].nombre)) {
+                kind = i;
+                break;
+            }
+        if (tipoDesconocido.isEmpty())
+            memoria.formateo = kind;
+    }
     QString texto;
     bool ok = true;
     switch (kind) {

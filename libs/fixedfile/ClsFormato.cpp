@@ -256,7 +256,13 @@ QString ClsFormato::construir(kv::Collection& valores, const FuenteValores& fuen
             registro += c.strValorFichero_PorObjetoyPropiedad(valores, &m_rechazos);
     };
     if (const auto* lista = elementos()) {
-        registro.reserve(512);
+        if (m_lineaAnterior.isDetached() && m_lineaAnterior.capacity() >= 512) {
+            registro.swap(m_lineaAnterior);
+            registro.resize(0);
+        } else {
+            registro.reserve(512);
+        }
+        m_lineaAnterior = QString();
         int p = 0;
         for (const Elemento& e : *lista) {
             ++p;
@@ -267,7 +273,10 @@ QString ClsFormato::construir(kv::Collection& valores, const FuenteValores& fuen
                     registro += e.tabla->strValorFichero(fuente, &m_rechazos);
             });
         }
-        return trap.ok() ? registro : QString();
+        if (!trap.ok())
+            return QString();
+        m_lineaAnterior = registro;
+        return registro;
     }
     const int total = m_campos.count();
     for (int p = 1; p <= total; ++p) {

@@ -110,6 +110,9 @@ private:
     mutable bool m_elementosValidos = false;
     short m_camposVacios = 0;
     Rechazos m_rechazos;
+    // The last line built, shared with its caller: once no one else holds it, its memory takes the
+    // next line.
+    QString m_lineaAnterior;
 };
 
 using ClsFormatoPtr = std::shared_ptr<ClsFormato>;

@@ -92,16 +92,19 @@ bool clsDefinicionObjeto::ranurasAlDia()
     if (m_ranurasDe == m_Propiedades && m_ranurasRevision == m_Propiedades->revision())
         return true;
     m_ranuras.clear();
+    m_filasRanuras.clear();
     m_indices.clear();
     m_atajos.fill(Atajo());
     ++m_ranurasGeneracion;
     m_ranuras.reserve(static_cast<std::size_t>(m_Propiedades->count()));
+    m_filasRanuras.reserve(static_cast<std::size_t>(m_Propiedades->count()));
     for (const kv::Variant& item : *m_Propiedades) {
         Derivados d;
         if (item.isObject())
             d.fila = item.toObjectAs<kv::Collection>();
         if (d.fila)
             d.revision = d.fila->revision();
+        m_filasRanuras.push_back(d.fila.get());
         m_ranuras.push_back(std::move(d));
     }
     m_ranurasDe = m_Propiedades;
@@ -395,17 +398,17 @@ void clsDefinicionObjeto::anotarFilas(EstadoFilas& estado) const
 {
     estado.generacion = m_ranurasGeneracion;
     estado.revisiones.clear();
-    for (const Derivados& d : m_ranuras)
-        estado.revisiones.push_back(d.fila ? d.fila->revision() : 0);
+    for (const kv::Collection* fila : m_filasRanuras)
+        estado.revisiones.push_back(fila ? fila->revision() : 0);
 }
 
 bool clsDefinicionObjeto::mismasFilas(const EstadoFilas& estado)
 {
     if (estado.generacion == 0 || !ranurasAlDia() || estado.generacion != m_ranurasGeneracion
-        || estado.revisiones.size() != m_ranuras.size())
+        || estado.revisiones.size() != m_filasRanuras.size())
         return false;
-    for (std::size_t i = 0; i < m_ranuras.size(); ++i)
-        if ((m_ranuras[i].fila ? m_ranuras[i].fila->revision() : 0) != estado.revisiones[i])
+    for (std::size_t i = 0; i < m_filasRanuras.size(); ++i)
+        if ((m_filasRanuras[i] ? m_filasRanuras[i]->revision() : 0) != estado.revisiones[i])
             return false;
     return true;
 }

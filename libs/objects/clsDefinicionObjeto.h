@@ -111,6 +111,10 @@ public:
     // booObtenerMAC_FIC has yet walked the rows as they are now without a box. Kept per instance,
     // held so its address names no other, while the instance and the rows are unchanged. No message.
     FormaFICPtr formaFIC(const Instancia& p_Valores, bool alternativo);
+    // formaFIC with, in etiquetadas, what propiedadesEtiquetadas answers, the rows checked once for
+    // both; etiquetadas is nullptr when there is no form.
+    FormaFICPtr formaFIC(const Instancia& p_Valores, bool alternativo,
+                         const std::vector<PropiedadEtiquetada>*& etiquetadas);
     // Box table of an instance: entries {PARTIDA, VALOR} keyed "K_" + box number.
     bool booObtenerTablaPartidas(const Instancia& p_Valores, const kv::CollectionPtr& p_Tabla, bool p_booTexto);
     bool booAgregarItemTablaPartidas(std::int32_t p_lngPartida, const QString& p_strValor,
@@ -188,6 +192,9 @@ private:
     std::array<Atajo, 64> m_atajos;
     // Grows with every rebuild of the slot table.
     std::uint64_t m_ranurasGeneracion = 0;
+    // The slot table's rows side by side (null where an item is no row), held by the slots: the
+    // state checks read their revisions without walking the slots.
+    std::vector<const kv::Collection*> m_filasRanuras;
     // The state of every row: the table's generation and each row's revision. What is kept from
     // all the rows at once is valid while mismasFilas answers true for the state noted with it.
     struct EstadoFilas {

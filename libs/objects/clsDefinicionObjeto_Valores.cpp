@@ -343,7 +343,7 @@ const kv::Variant* valorVisto(const kv::Collection& p_Instancia, const QString& 
     // The key at the place of the last instance names the item a lookup finds, keys being
     // unique; the same characters as the key seen there are that key.
     if (vista.posicion > 0 && vista.posicion <= p_Instancia.count() && !prop.isEmpty()) {
-        const QString clave = p_Instancia.keyAt(vista.posicion);
+        const QString& clave = p_Instancia.keyAt(vista.posicion);
         if (!vista.clave.isEmpty() && clave.constData() == vista.clave.constData() && clave.size() == vista.clave.size())
             return &p_Instancia.item(vista.posicion);
         if (clave == prop) {
@@ -377,14 +377,15 @@ FormaFICPtr clsDefinicionObjeto::formaFIC(const Instancia& p_Valores, bool alter
     m_siguienteForma = (m_siguienteForma + 1) % m_formas.size();
     std::shared_ptr<FormaFIC> forma = std::move(f.forma);
     f = FormaGuardada();
-    if (forma && forma.use_count() == 1)
-        forma->clear();
-    else
+    // A buffer no caller holds is written over in place: an entry that already holds the step's
+    // text (the same characters) is left as it is.
+    if (!forma || forma.use_count() != 1)
         forma = std::make_shared<FormaFIC>();
-    forma->reserve(plan.pasos.size());
+    forma->resize(plan.pasos.size());
     const kv::Collection& valores = *p_Valores;
     try {
-        for (PasoFIC& paso : plan.pasos) {
+        for (std::size_t i = 0; i < plan.pasos.size(); ++i) {
+            PasoFIC& paso = plan.pasos[i];
             const kv::Variant* value = valorVisto(valores, paso.prop, paso.vista);
             // A missing value is an error the walk would show; an object's contents could change
             // without the instance's revision moving.
@@ -399,7 +400,11 @@ FormaFICPtr clsDefinicionObjeto::formaFIC(const Instancia& p_Valores, bool alter
                     paso.sabido = true;
                 }
             }
-            forma->push_back({ paso.contador, paso.texto });
+            EntradaFIC& entrada = (*forma)[i];
+            entrada.contador = paso.contador;
+            if (entrada.texto.constData() != paso.texto.constData() || entrada.texto.size() != paso.texto.size()
+                || entrada.texto.isNull() != paso.texto.isNull())
+                entrada.texto = paso.texto;
         }
     } catch (...) {
         return nullptr;
@@ -408,6 +413,22 @@ FormaFICPtr clsDefinicionObjeto::formaFIC(const Instancia& p_Valores, bool alter
     f.revision = p_Valores->revision();
     f.plan = plan.generacion;
     f.forma = forma;
+    return forma;
+}
+
+FormaFICPtr clsDefinicionObjeto::formaFIC(const Instancia& p_Valores, bool alternativo,
+                                          const std::vector<PropiedadEtiquetada>*& etiquetadas)
+{
+    etiquetadas = nullptr;
+    FormaFICPtr forma = formaFIC(p_Valores, alternativo);
+    if (!forma)
+        return nullptr;
+    // The rows are as the plan noted them: a list noted in that same state holds as well.
+    const EstadoFilas& de = m_planesFIC[alternativo ? 1 : 0].de;
+    if (m_etiquetadasDe.generacion == de.generacion && m_etiquetadasDe.revisiones == de.revisiones)
+        etiquetadas = &m_etiquetadas;
+    else
+        etiquetadas = propiedadesEtiquetadas();
     return forma;
 }
 

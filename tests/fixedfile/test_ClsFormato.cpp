@@ -103,6 +103,30 @@ TEST(ConstruirRegistro, LineOfTheWrongLengthIsReportedWithBothLengths)
     EXPECT_EQ(error, QString());
 }
 
+// A line's memory goes to the next line only once its caller has let it go: lines kept by the
+// caller stay as they were built, and each new line is its own values' line.
+TEST(ConstruirRegistro, LinesKeptOrDroppedStayTheirOwn)
+{
+    auto f = formato1();
+    const char* nombres[] = { "IBÁÑEZ", "A", "", "ZUBIZARRETA" };
+    QStringList guardadas, esperadas;
+    for (int i = 0; i < 12; ++i) {
+        const QString nombre = QString::fromUtf8(nombres[i % 4]);
+        auto mac = textos({ { "K_3", "12345678Z" }, { "K_4", nombres[i % 4] }, { "K_5", "12.5" } });
+        const QString esperada = QStringLiteral("112345678Z") + (nombre + QString(6, QLatin1Char(' '))).left(6)
+            + QStringLiteral("+01250");
+        const QString linea = f->strConstruirRegistro(*mac, QStringLiteral("MAC"));
+        EXPECT_EQ(linea, esperada);
+        // Every other line is kept, the rest dropped at once.
+        if (i % 2 == 0) {
+            guardadas << linea;
+            esperadas << esperada;
+        }
+    }
+    EXPECT_EQ(guardadas, esperadas);
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
 TEST(Formato, ExtractsAndAssignsSingleFields)
 {
     auto f = fftest::formato(QStringLiteral("X"), {{.nombre = "A", .tipo = "TXT", .longitud = 3},

@@ -254,3 +254,59 @@ TEST(FormaFichero, InstancesLaidOutOtherwiseGiveTheirOwnValues)
     }
     EXPECT_EQ(items(*retenida), retenidaAntes);
 }
+
+// Forms no caller holds are written over in place for later instances: after values of every
+// kind and rows that give more or fewer steps, each form is still the walk's; and the tagged
+// properties answered with a form are those propiedadesEtiquetadas answers.
+TEST(FormaFichero, FormsWrittenOverInPlaceAndTheirTaggedProperties)
+{
+    auto def = std::make_shared<clsDefinicionObjeto>();
+    def->setPropiedades(filas());
+    const auto cur = [](const char* t) { return kv::Variant(*kv::Currency::parse(QString::fromLatin1(t))); };
+    const std::function<void(clsDefinicionObjeto&)> filasCambiadas[] = {
+        [](clsDefinicionObjeto&) {},
+        [](clsDefinicionObjeto& d) { poner(d, "NIF", "TAG", "C9"); },
+        [](clsDefinicionObjeto& d) { d.Propiedades()->remove(QStringLiteral("PORC")); },
+        [](clsDefinicionObjeto& d) {
+            d.Propiedades()->add(objtest::row({{"CAMPO", "OTRO"}, {"TIPO", "STR"}, {"TIPO_DATO", "TEXTO"},
+                                               {"CONTADOR", "11"}, {"CONTADOR_ALTERNATIVO", "0"}, {"TAG", "C12"}}),
+                                 QStringLiteral("OTRO"));
+        },
+        [](clsDefinicionObjeto& d) { poner(d, "IMPORTE", "TAG", ""); },
+    };
+    // Five texts, two of one length, for forms kept four at a time.
+    const kv::Variant textos[] = { QString(), QStringLiteral("A48765432"), QStringLiteral(""),
+        QStringLiteral("B48765432"), QStringLiteral("  B2 ") };
+    int n = 0;
+    for (const auto& cambiar : filasCambiadas) {
+        cambiar(*def);
+        for (int i = 0; i < 12; ++i, ++n) {
+            SCOPED_TRACE(n);
+            auto inst = kv::Collection::create();
+            ASSERT_TRUE(def->booCrearObjeto(inst));
+            inst->set(QStringLiteral("NIF"), textos[i % 5]);
+            inst->set(QStringLiteral("IMPORTE"), i % 3 ? cur("10.25") : cur("-3"));
+            if (inst->contains(QStringLiteral("OTRO")))
+                inst->set(QStringLiteral("OTRO"), i % 2 ? QStringLiteral("X") : QString());
+            clsDefinicionObjeto nueva;
+            nueva.setPropiedades(def->Propiedades());
+            const Paso esperado = recorrer(nueva, inst, false);
+            ASSERT_TRUE(esperado.cajas.isEmpty());
+            ASSERT_TRUE(recorrer(*def, inst, false).cajas.isEmpty());
+            const std::vector<gobj::PropiedadEtiquetada>* etiquetadas = nullptr;
+            const auto forma = def->formaFIC(inst, false, etiquetadas);
+            ASSERT_TRUE(forma);
+            EXPECT_EQ(items(*forma), esperado.items);
+            ASSERT_TRUE(etiquetadas);
+            const auto* referencia = nueva.propiedadesEtiquetadas();
+            ASSERT_TRUE(referencia);
+            ASSERT_EQ(etiquetadas->size(), referencia->size());
+            for (std::size_t k = 0; k < referencia->size(); ++k) {
+                EXPECT_EQ((*etiquetadas)[k].nombre, (*referencia)[k].nombre);
+                EXPECT_EQ((*etiquetadas)[k].tag, (*referencia)[k].tag);
+                EXPECT_EQ((*etiquetadas)[k].contador, (*referencia)[k].contador);
+            }
+        }
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}

@@ -469,6 +469,48 @@ TEST_F(Procedimientos, DataFileRecordsAppendAndRewriteInPlace)
     EXPECT_EQ(kvtest::boxes().last().title, u("Guardar Registros"));
 }
 
+TEST_F(Procedimientos, LinesLaidOutBeforehandWriteAsTheListDoes)
+{
+    // The same records written from the list alone and from lines laid out beforehand followed
+    // by the rest of the list, appended and over the first lines: the same bytes and answers.
+    const QStringList registros { u("0AÑO"), u("6ÑU€"), u("1Ω") };
+    const auto escribir = [&](const QString& fichero, int antes, bool sobrescribir) {
+        tercio::ClsPresentacion::LineasRegistro lineas;
+        kv::Collection resto;
+        for (int i = 0; i < registros.size(); ++i) {
+            if (i < antes)
+                lineas.agregar(registros.at(i));
+            else
+                resto.add(registros.at(i));
+        }
+        const bool ok = m_driver->booGuardarRegistros(lineas, resto, fichero, sobrescribir);
+        EXPECT_TRUE(resto.isEmpty());
+        EXPECT_TRUE(lineas.bytes.isEmpty() && lineas.longitudes.isEmpty());
+        return ok;
+    };
+    for (int antes = 0; antes <= registros.size(); ++antes) {
+        const QString fichero = m_dir.file(QStringLiteral("datos%1.txt").arg(antes));
+        ASSERT_TRUE(escribir(fichero, antes, false));
+        ASSERT_TRUE(escribir(fichero, antes, false));
+        EXPECT_EQ(kvtest::readAll(fichero), cp1252::encode((registros.join(u("\r\n")) + u("\r\n")).repeated(2)));
+        // Over the first lines of the same lengths, then over lines of other lengths: refused.
+        ASSERT_TRUE(escribir(fichero, antes, true));
+        EXPECT_EQ(kvtest::readAll(fichero), cp1252::encode((registros.join(u("\r\n")) + u("\r\n")).repeated(2)));
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+    const QString corto = m_dir.file(QStringLiteral("corto.txt"));
+    kv::Collection una;
+    una.add(u("0"));
+    ASSERT_TRUE(m_driver->booGuardarRegistros(una, corto, false));
+    tercio::ClsPresentacion::LineasRegistro lineas;
+    lineas.agregar(u("0LARGO"));
+    kv::Collection vacia;
+    EXPECT_FALSE(m_driver->booGuardarRegistros(lineas, vacia, corto, true));
+    EXPECT_EQ(kvtest::readAll(corto), QByteArray("0\r\n"));
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().title, u("Guardar Registros"));
+}
+
 TEST_F(Procedimientos, ProposedOnlineFileName)
 {
     const QString carpetaNet = carpeta("datos") + QStringLiteral("/OrvaNet/");

@@ -6,6 +6,11 @@
 #include "clsDeclarante.h"
 #include "clsPresentador.h"
 
+#include "core/vb.h"
+
+#include <functional>
+#include <vector>
+
 namespace recordstest {
 namespace {
 
@@ -155,6 +160,138 @@ TEST_F(RegistroComun, ARecordTheFileManagerRefusesIsAFailure)
     kvtest::boxes().clear();
     EXPECT_TRUE(tercio::registro::booObtenerRegistros(
         { { pres, QStringLiteral("PRESENTADOR") } }, {}, { QStringLiteral("0") }, registros, QStringLiteral("t")));
+}
+
+} // namespace
+} // namespace recordstest
+
+namespace recordstest {
+namespace {
+
+using namespace tercio;
+
+// An instance's items as "key=kind:text" in order.
+QStringList volcado(const kv::Collection& inst)
+{
+    QStringList r;
+    for (int i = 1; i <= inst.count(); ++i)
+        r << inst.keyAt(i) + QLatin1Char('=') + QString::number(static_cast<int>(inst.item(i).type()))
+                + QLatin1Char(':') + vb::CStr(inst.item(i));
+    return r;
+}
+
+QStringList cajasVistas()
+{
+    QStringList r;
+    for (const auto& b : kvtest::boxes().boxes())
+        r << b.title + QLatin1Char('|') + b.text;
+    kvtest::boxes().clear();
+    return r;
+}
+
+// A prepared write leaves the instance and the boxes as Asignar does, before its type is known,
+// once it is known, and after the definition or the instance changed under it.
+TEST_F(RegistroComun, PreparedWriteStoresAsAsignarBoxesIncluded)
+{
+    const QString otros = QStringLiteral("OTROS");
+    registro::AsignacionPreparada seguro(otros, QStringLiteral("OPERACION_SEG"));
+    registro::AsignacionPreparada numero(otros, QStringLiteral("NUM_DECLARADOS"));
+    struct Caso {
+        const char* nombre;
+        std::function<void(const gobj::Instancia&)> preparar; // on both instances, before the write
+        registro::AsignacionPreparada* escritura;
+        QString propiedad;
+        kv::Variant valor;
+        bool sinInstancia = false;
+    };
+    const auto nada = [](const gobj::Instancia&) {};
+    const auto fila = [&](const char* prop) {
+        return gobjGestorObjetos->definicionSinError(otros)->Propiedades()->collection(QString::fromLatin1(prop));
+    };
+    const std::vector<Caso> casos {
+        { "text, type not yet known", nada, &seguro, QStringLiteral("OPERACION_SEG"), QStringLiteral("X") },
+        { "text, type known", nada, &seguro, QStringLiteral("OPERACION_SEG"), QString() },
+        { "text again", nada, &seguro, QStringLiteral("OPERACION_SEG"), QStringLiteral("X") },
+        { "a number into a text", nada, &seguro, QStringLiteral("OPERACION_SEG"), std::int32_t(5) },
+        { "a whole number", nada, &numero, QStringLiteral("NUM_DECLARADOS"), std::int32_t(7) },
+        { "a whole number again", nada, &numero, QStringLiteral("NUM_DECLARADOS"), std::int32_t(8) },
+        { "an amount into a whole number", nada, &numero, QStringLiteral("NUM_DECLARADOS"),
+            kv::Variant(kv::Currency::fromUnits(150)) },
+        { "the item gone",
+            [](const gobj::Instancia& i) { i->remove(QStringLiteral("OPERACION_SEG")); }, &seguro,
+            QStringLiteral("OPERACION_SEG"), QStringLiteral("X") },
+        { "the key in another case",
+            [](const gobj::Instancia& i) {
+                i->remove(QStringLiteral("OPERACION_SEG"));
+                i->add(QStringLiteral("?"), QStringLiteral("operacion_seg"));
+            },
+            &seguro, QStringLiteral("OPERACION_SEG"), QStringLiteral("X") },
+        { "no instance", nada, &seguro, QStringLiteral("OPERACION_SEG"), QStringLiteral("X"), true },
+        { "the row's type changed to amounts",
+            [&](const gobj::Instancia&) { fila("OPERACION_SEG")->set(QStringLiteral("TIPO"), QStringLiteral("CUR")); },
+            &seguro, QStringLiteral("OPERACION_SEG"), QStringLiteral("X") },
+        { "an amount into the changed row", nada, &seguro, QStringLiteral("OPERACION_SEG"),
+            kv::Variant(kv::Currency::fromUnits(150)) },
+        { "the row's type back to texts",
+            [&](const gobj::Instancia&) { fila("OPERACION_SEG")->set(QStringLiteral("TIPO"), QStringLiteral("STR")); },
+            &seguro, QStringLiteral("OPERACION_SEG"), QStringLiteral("Y") },
+        { "a text after the change", nada, &seguro, QStringLiteral("OPERACION_SEG"), QStringLiteral("Z") },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto ordinaria = kv::Collection::create();
+        auto preparada = kv::Collection::create();
+        registro::Nuevo(otros, ordinaria);
+        registro::Nuevo(otros, preparada);
+        c.preparar(ordinaria);
+        cajasVistas();
+        registro::Asignar(otros, c.propiedad, c.valor, c.sinInstancia ? gobj::Instancia() : ordinaria);
+        const QStringList cajasOrdinaria = cajasVistas();
+        c.preparar(preparada);
+        cajasVistas();
+        c.escritura->Asignar(c.valor, c.sinInstancia ? gobj::Instancia() : preparada);
+        EXPECT_EQ(cajasVistas(), cajasOrdinaria);
+        EXPECT_EQ(volcado(*preparada), volcado(*ordinaria));
+    }
+}
+
+// The reads through the rules' binding answer as registro's reads, boxes included, and so do
+// they without a binding.
+TEST_F(RegistroComun, ReadsThroughTheBindingAnswerAsRegistroDoes)
+{
+    const QString ddo = QStringLiteral("DECLARADO");
+    auto inst = kv::Collection::create();
+    registro::Nuevo(ddo, inst);
+    registro::Asignar(ddo, QStringLiteral("NOMBRE"), QStringLiteral("GARCIA"), inst);
+    registro::Asignar(ddo, QStringLiteral("EJ_DEVENGO"), std::int32_t(2009), inst);
+    registro::Asignar(ddo, QStringLiteral("IMPORTE_OPER"), kv::Variant(kv::Currency::fromUnits(123456)), inst);
+    // A value of another kind than the property's, and a property gone.
+    inst->set(QStringLiteral("CLAVE_OPER"), std::int32_t(3));
+    inst->remove(QStringLiteral("TIPO_OPER"));
+    const QStringList propiedades { QStringLiteral("NOMBRE"), QStringLiteral("EJ_DEVENGO"),
+        QStringLiteral("IMPORTE_OPER"), QStringLiteral("CLAVE_OPER"), QStringLiteral("TIPO_OPER"), QStringLiteral("NADA") };
+    const auto leer = [&](const auto& lector) {
+        QStringList r;
+        for (const QString& p : propiedades) {
+            r << lector.strLeer(ddo, p, inst) + QLatin1Char('|') + QString::number(lector.lngLeer(ddo, p, inst))
+                    + QLatin1Char('|') + lector.curLeer(ddo, p, inst).toFixed4();
+            r << cajasVistas();
+        }
+        return r;
+    };
+    struct Registro {
+        QString strLeer(const QString& o, const QString& p, const gobj::Instancia& i) const { return registro::strLeer(o, p, i); }
+        std::int32_t lngLeer(const QString& o, const QString& p, const gobj::Instancia& i) const { return registro::lngLeer(o, p, i); }
+        kv::Currency curLeer(const QString& o, const QString& p, const gobj::Instancia& i) const { return registro::curLeer(o, p, i); }
+    };
+    cajasVistas();
+    const QStringList esperado = leer(Registro());
+    EXPECT_GT(esperado.size(), propiedades.size()); // some reads showed boxes
+    EXPECT_EQ(leer(registro::Lecturas()), esperado);
+    const auto validaciones = gobjGestorValidaciones;
+    gobjGestorValidaciones.reset();
+    EXPECT_EQ(leer(registro::Lecturas()), esperado);
+    gobjGestorValidaciones = validaciones;
 }
 
 } // namespace
