@@ -42,62 +42,27 @@ QString texto(const kv::Variant& v)
     return vb::CStr(v);
 }
 
-// A party's values as registro's reads and the instance's items give them: through the rules'
-// binding to the same object manager when there is one (the same answers and boxes, without the
-// manager's lookups by name), through registro otherwise.
-class LecturasDeclarado {
-public:
-    explicit LecturasDeclarado(const gobj::Instancia& declarado)
-        : m_declarado(declarado)
-    {
-        if (gobjGestorValidaciones)
-            if (auto enlace = std::dynamic_pointer_cast<gesval::GestorObjetosGOBJ>(gobjGestorValidaciones->goGestorObjetos());
-                enlace && gobjGestorObjetos && enlace->gestor() == gobjGestorObjetos)
-                m_enlace = std::move(enlace);
-    }
-    QString texto(const QString& propiedad) const
-    {
-        return m_enlace ? m_enlace->strLeer(kDeclarado, propiedad, m_declarado)
-                        : registro::strLeer(kDeclarado, propiedad, m_declarado);
-    }
-    kv::Currency importe(const QString& propiedad) const
-    {
-        return m_enlace ? m_enlace->curLeer(kDeclarado, propiedad, m_declarado)
-                        : registro::curLeer(kDeclarado, propiedad, m_declarado);
-    }
-    // The item under the property; a missing one raises the collection's error.
-    const kv::Variant& item(const QString& propiedad) const
-    {
-        if (m_enlace && m_declarado)
-            if (const kv::Variant* v = m_enlace->valor(kDeclarado, propiedad, *m_declarado))
-                return *v;
-        return m_declarado->item(propiedad);
-    }
-
-private:
-    const gobj::Instancia& m_declarado;
-    std::shared_ptr<gesval::GestorObjetosGOBJ> m_enlace;
-};
-
 } // namespace
 
 bool ClsPresentacion::booAgregarImporteMetalicoDeclarado(const gobj::Instancia& p_Declarado, kv::Collection& p_colTotales)
 {
     vb::Trap t(QStringLiteral("Agregar Importe Metálico del Declarado"));
     t.step([&] {
-        const LecturasDeclarado leer(p_Declarado);
-        QString nif = leer.texto(kNif);
+        // The party's values through the rules' binding when there is one (registro's answers
+        // and boxes, without the manager's lookups by name).
+        const registro::Lecturas leer;
+        QString nif = leer.strLeer(kDeclarado, kNif, p_Declarado);
         if (nif.isEmpty() || nif == kPlaceholderNif)
-            nif = leer.texto(kNifInterno);
-        const QString claveOper = leer.texto(kClaveOper);
-        const QString nombre = leer.texto(kNombre);
-        const kv::Variant& valorEjercicio = leer.item(kEjDevengo);
+            nif = leer.strLeer(kDeclarado, kNifInterno, p_Declarado);
+        const QString claveOper = leer.strLeer(kDeclarado, kClaveOper, p_Declarado);
+        const QString nombre = leer.strLeer(kDeclarado, kNombre, p_Declarado);
+        const kv::Variant& valorEjercicio = leer.item(kDeclarado, kEjDevengo, p_Declarado);
         // The text of a year held as a whole number cannot fail: it is made only when needed.
         const bool ejercicioEntero
             = valorEjercicio.type() == kv::VarType::Long || valorEjercicio.type() == kv::VarType::Integer;
         QString ejercicio = ejercicioEntero ? QString() : texto(valorEjercicio);
-        const kv::Currency metalico = leer.importe(kImporteMetalico);
-        const kv::Variant importeOper = leer.item(kImporteOper);
+        const kv::Currency metalico = leer.curLeer(kDeclarado, kImporteMetalico, p_Declarado);
+        const kv::Variant importeOper = leer.item(kDeclarado, kImporteOper, p_Declarado);
         const bool otroEjercicio = booOtroEjercicio(valorEjercicio, ejercicio);
         // A party without cash whose key has no total yet adds nothing the check could see: a
         // total of zero raises no error, and the first party of the key with cash puts its total

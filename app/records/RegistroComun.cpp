@@ -314,6 +314,14 @@ kv::Currency Lecturas::curLeer(const QString& p_strObjeto, const QString& p_strP
                     : registro::curLeer(p_strObjeto, p_strPropiedad, p_Instancia);
 }
 
+const kv::Variant& Lecturas::item(const QString& p_strObjeto, const QString& p_strPropiedad, const gobj::Instancia& p_Instancia) const
+{
+    if (m_enlace && p_Instancia)
+        if (const kv::Variant* v = m_enlace->valor(p_strObjeto, p_strPropiedad, *p_Instancia))
+            return *v;
+    return p_Instancia->item(p_strPropiedad);
+}
+
 AsignacionPreparada::AsignacionPreparada(const QString& p_strObjeto, const QString& p_strPropiedad)
     : m_objeto(p_strObjeto)
     , m_propiedad(p_strPropiedad)

@@ -34,6 +34,9 @@ public:
     QString strLeer(const QString& p_strObjeto, const QString& p_strPropiedad, const gobj::Instancia& p_Instancia) const;
     std::int32_t lngLeer(const QString& p_strObjeto, const QString& p_strPropiedad, const gobj::Instancia& p_Instancia) const;
     kv::Currency curLeer(const QString& p_strObjeto, const QString& p_strPropiedad, const gobj::Instancia& p_Instancia) const;
+    // The instance's item under the property, found where the binding finds it; a missing one
+    // raises the collection's error.
+    const kv::Variant& item(const QString& p_strObjeto, const QString& p_strPropiedad, const gobj::Instancia& p_Instancia) const;
 
 private:
     std::shared_ptr<gesval::GestorObjetosGOBJ> m_enlace;
