@@ -44,19 +44,32 @@ QString Trim(const QString& s)
     return sinBlancos(s, true, true);
 }
 
+namespace {
+
+// QChar::toUpper, answered in place for ASCII (where it maps only a-z).
+inline QChar mayuscula(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u >= u'a' && u <= u'z' ? QChar(char16_t(u - (u'a' - u'A'))) : c;
+    return c.toUpper();
+}
+
+} // namespace
+
 QString UCase(const QString& s)
 {
     // Text already in capitals (the usual case for keys) is shared, not copied.
     const QChar* in = s.constData();
     qsizetype i = 0;
-    while (i < s.size() && in[i].toUpper() == in[i])
+    while (i < s.size() && mayuscula(in[i]) == in[i])
         ++i;
     if (i == s.size())
         return s;
     QString out = s;
     QChar* c = out.data();
     for (; i < out.size(); ++i)
-        c[i] = c[i].toUpper();
+        c[i] = mayuscula(c[i]);
     return out;
 }
 

@@ -606,6 +606,22 @@ TEST(VbText, UCaseRaisesEachUnitAndSharesTextAlreadyInCapitals)
     }
 }
 
+// Every ASCII unit, and the Latin-1 units after them, are raised as QChar::toUpper raises them.
+TEST(VbText, UCaseOfEveryAsciiUnitAsQChar)
+{
+    QString all;
+    for (char16_t u = 0; u < 0x100; ++u)
+        all.append(QChar(u));
+    QString expected = all;
+    for (QChar& c : expected)
+        c = c.toUpper();
+    EXPECT_EQ(vb::UCase(all), expected);
+    for (char16_t u = 0; u < 0x100; ++u) {
+        SCOPED_TRACE(int(u));
+        EXPECT_EQ(vb::UCase(QString(QChar(u))), QString(QChar(u).toUpper()));
+    }
+}
+
 // Collection keys in both of its representations: small collections scan the items' stored
 // hashes, larger ones keep an index. Every lookup must agree with comparing the case-folded keys.
 namespace {
