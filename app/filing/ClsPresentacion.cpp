@@ -59,12 +59,6 @@ QString propiedad(const QString& objeto, const QString& nombre, const gobj::Inst
     return registro::strLeer(objeto, nombre, inst);
 }
 
-QString propiedad(const registro::Lecturas& lecturas, const QString& objeto, const QString& nombre,
-    const gobj::Instancia& inst)
-{
-    return lecturas.strLeer(objeto, nombre, inst);
-}
-
 } // namespace
 
 // Everything one call of booRealizarPresentacion holds.
@@ -560,7 +554,7 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
                 if (!carga.booDeclarado(i, declarado, declarante))
                     r.fallo = true;
                 paso([&] {
-                    if (propiedad(lecturas, kDeclarado, QStringLiteral("NIF_REP"), declarado) == kPlaceholderNif)
+                    if (lecturas.strLeer(kDeclarado, QStringLiteral("NIF_REP"), declarado) == kPlaceholderNif)
                         AsignarDatosRepresentante(declarado, QStringLiteral("0"), false, false);
                 });
                 ++r.contador;
@@ -569,7 +563,7 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
                 const auto nodoDeclarado = [&] {
                     if (!g.objArbolErrores->colErrores->contains(clave(grupoDeclarado)))
                         g.objArbolErrores->AgregarGrupo(strObtenerMensaje(QStringLiteral("GRP"), 4, strIdioma)
-                                + QStringLiteral(": ") + propiedad(lecturas, kDeclarado, QStringLiteral("NOMBRE"), declarado),
+                                + QStringLiteral(": ") + lecturas.strLeer(kDeclarado, QStringLiteral("NOMBRE"), declarado),
                             clave(grupoDeclarado), clave(grupoDeclarados), true, kInformativo);
                 };
                 if (r.sano()) {
@@ -578,7 +572,7 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
                     static registro::AsignacionPreparada hoja(kOtros, QStringLiteral("TIPO_HOJA_2"));
                     paso([&] { hoja.Asignar(QStringLiteral("D"), r.otros); });
                 }
-                r.avanzar(propiedad(lecturas, kDeclarado, QStringLiteral("NOMBRE"), declarado));
+                r.avanzar(lecturas.strLeer(kDeclarado, QStringLiteral("NOMBRE"), declarado));
                 if (r.booCancelar())
                     return;
 
@@ -612,9 +606,9 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
                 kv::Currency sumaParte;
                 if (arrendamientos.isEmpty()) {
                     const QString claveOper
-                        = vb::UCase(propiedad(lecturas, kDeclarado, QStringLiteral("CLAVE_OPER"), declarado));
+                        = vb::UCase(lecturas.strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), declarado));
                     const QString tipoOper
-                        = vb::UCase(propiedad(lecturas, kDeclarado, QStringLiteral("TIPO_OPER"), declarado));
+                        = vb::UCase(lecturas.strLeer(kDeclarado, QStringLiteral("TIPO_OPER"), declarado));
                     const std::int32_t devengo = lecturas.lngLeer(kDeclarado, QStringLiteral("EJ_DEVENGO"), declarado);
                     if (claveOper == QLatin1String("B") && tipoOper == QLatin1String("A")
                         && (devengo == 2010 || devengo == 0) && r.sano()) {

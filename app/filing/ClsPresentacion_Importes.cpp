@@ -1,9 +1,7 @@
 // Cash totals of a filer's declared parties, checked against the threshold of 6,000.00.
 #include "ClsPresentacion.h"
 
-#include "GestorObjetosGOBJ.h"
 #include "KUN_FOR.h"
-#include "clsGesVal347.h"
 #include "RegistroComun.h"
 #include "clsDeclarado_Comun.h"
 #include "clsGesPresentacion.h"
@@ -16,6 +14,7 @@ namespace tercio {
 namespace {
 
 const QString kPlaceholderNif = QStringLiteral("X0000000T");
+using declarado::kDeclarado;
 using namespace declarado::propios;
 
 // An accrual year other than the declaration's (blank and 0 count as the declaration's).

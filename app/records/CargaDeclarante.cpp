@@ -339,9 +339,9 @@ bool CargaDeclarante::booExisteClaveOperacion(const gobj::Instancia& p_Declarado
         // The key's texts where the instance holds them; a copy only where the manager answers.
         std::array<QString, 5> leidos;
         const auto texto = [&](std::size_t i, const QString& propiedad) -> const QString& {
-            if (const QString* t = m_lecturas->textoLeido(nombres::kDeclarado, propiedad, p_Declarado))
+            if (const QString* t = m_lecturas->textoLeido(declarado::kDeclarado, propiedad, p_Declarado))
                 return *t;
-            leidos[i] = m_lecturas->strLeer(nombres::kDeclarado, propiedad, p_Declarado);
+            leidos[i] = m_lecturas->strLeer(declarado::kDeclarado, propiedad, p_Declarado);
             return leidos[i];
         };
         ClavesOperacion::Valores clave;
@@ -353,7 +353,7 @@ bool CargaDeclarante::booExisteClaveOperacion(const gobj::Instancia& p_Declarado
         clave[2] = texto(2, nombres::kClaveOper);
         clave[3] = texto(3, nombres::kTipoOper);
         clave[4] = texto(4, nombres::kCodRep);
-        const std::int32_t codOper = m_lecturas->lngLeer(nombres::kDeclarado, nombres::kCodOper, p_Declarado);
+        const std::int32_t codOper = m_lecturas->lngLeer(declarado::kDeclarado, nombres::kCodOper, p_Declarado);
         const QList<std::int32_t>* otras = m_claves.buscar(clave);
         if (!otras)
             return;

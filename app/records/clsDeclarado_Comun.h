@@ -6,7 +6,8 @@
 
 namespace tercio::declarado {
 
-inline const QString kDeclarado = QStringLiteral("DECLARADO");
+// A text owning its buffer, which the rules' binding knows again by that buffer (see propios).
+inline const QString kDeclarado = QString::fromLatin1("DECLARADO");
 inline const QString kDeclarante = QStringLiteral("DECLARANTE");
 inline const QString kOtros = QStringLiteral("OTROS");
 inline const QString kRegDeclarado = QStringLiteral("REG_DECLARADO");
@@ -16,7 +17,6 @@ inline const QString kConexionPersona = QStringLiteral("DATOS_PERSONA_DECLARADO"
 // Names read through the rules' binding to the object manager, as texts owning their buffer: the
 // binding knows a text it holds again by its buffer, without comparing it.
 namespace propios {
-inline const QString kDeclarado = QString::fromLatin1("DECLARADO");
 inline const QString kNif = QString::fromLatin1("NIF");
 inline const QString kNifInterno = QString::fromLatin1("NIF_INTERNO");
 inline const QString kNifRep = QString::fromLatin1("NIF_REP");

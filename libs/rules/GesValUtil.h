@@ -28,7 +28,7 @@ bool soloDigitos(const QString& texto);
 // True when the text is nothing but "0" characters (or empty): the texts of ASCII digits whose
 // value (the runtime's Val) is 0.
 bool soloCeros(const QString& texto);
-// vb::UCase(a) == vb::UCase(b); texts of ASCII only are compared letter by letter.
+// Whether the texts are equal in capitals: vb::UCase(a) == vb::UCase(b).
 bool igualesEnMayusculas(const QString& a, const QString& b);
 // Words of a text split at blanks, runs of blanks counting as one.
 int contarPalabras(const QString& texto);

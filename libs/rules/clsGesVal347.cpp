@@ -163,23 +163,8 @@ bool soloDigitos(const QString& texto)
 
 bool igualesEnMayusculas(const QString& a, const QString& b)
 {
-    // An ASCII letter's capital is its ASCII capital, and no other character's capital is ASCII
-    // but the ASCII letters' own: two ASCII texts compare letter by letter.
-    const auto ascii = [](const QString& t) {
-        for (const QChar c : t)
-            if (c.unicode() >= 0x80)
-                return false;
-        return true;
-    };
-    if (!ascii(a) || !ascii(b))
-        return vb::UCase(a) == vb::UCase(b);
-    if (a.size() != b.size())
-        return false;
-    const auto mayuscula = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c; };
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (mayuscula(a[i].unicode()) != mayuscula(b[i].unicode()))
-            return false;
-    return true;
+    // UCase gives back a text already in capitals shared, and raises ASCII in place.
+    return vb::UCase(a) == vb::UCase(b);
 }
 
 bool soloCeros(const QString& texto)

@@ -139,15 +139,15 @@ bool clsGestorConexSQL::cargarFila(const QString& conexion, const Fila& fila, co
     vb::Trap t(QStringLiteral("BAS->MEM"));
     t.step([&] {
         ConexionVista& v = m_conexionVista;
-        if (v.puntero && v.de == m_colConexiones && m_colConexiones && v.revision == m_colConexiones->revision()
+        if (v.conexion && v.de == m_colConexiones && m_colConexiones && v.revision == m_colConexiones->revision()
             && v.nombre.size() == conexion.size()
             && (v.nombre.constData() == conexion.constData() || v.nombre == conexion)) {
-            ok = v.puntero->booBAS_MEM(fila, destino, gestor);
+            ok = v.conexion->booBAS_MEM(fila, destino, gestor);
             return;
         }
         const ConexionPtr c = m_colConexiones->item(detail::strNormalizado(conexion)).toObjectAs<clsConexion>();
         if (c) {
-            v = ConexionVista { conexion, m_colConexiones, m_colConexiones->revision(), c, c.get() };
+            v = ConexionVista { conexion, m_colConexiones, m_colConexiones->revision(), c };
         }
         ok = c->booBAS_MEM(fila, destino, gestor);
     });

@@ -86,8 +86,7 @@ private:
         QString nombre;
         kv::CollectionPtr de;
         std::uint64_t revision = 0;
-        kv::ObjectPtr conexion;
-        clsConexion* puntero = nullptr;
+        ConexionPtr conexion;
     };
     ConexionVista m_conexionVista;
 };
