@@ -14,6 +14,19 @@ namespace tercio {
 
 using namespace declarado;
 
+namespace {
+
+// A property of the party written through the untyped write, its key kept ready: the write's
+// known-type branch stores it without the lookups by text; anything else goes to the untyped write
+// as before, boxes included.
+void asignarPreparado(const kv::Collection::Key& p_Propiedad, const kv::Variant& p_valor, const gobj::Instancia& p_Declarado)
+{
+    if (!gobjGestorObjetos->booAsignarSabido(kDeclarado, p_Propiedad, p_valor, p_Declarado))
+        registro::Asignar(kDeclarado, p_Propiedad.text(), p_valor, p_Declarado);
+}
+
+} // namespace
+
 bool clsDeclarado::booNUEVO(const gobj::Instancia& p_Datos)
 {
     vb::Trap trap(QStringLiteral("Declarado NUEVO"));
@@ -39,9 +52,13 @@ bool clsDeclarado::booPrepararCarga(vb::Trap& p_trap, const gobj::Instancia& p_D
     if (p_strNif.isEmpty() || p_strCodRep < QLatin1String("0") || p_lngCodOper < 1)
         return false;
     p_trap.step([&] {
-        registro::Asignar(kDeclarado, QStringLiteral("NIF"), p_strNif, p_Declarado);
-        registro::Asignar(kDeclarado, QStringLiteral("COD_REP"), p_strCodRep, p_Declarado);
-        registro::Asignar(kDeclarado, QStringLiteral("COD_OPER"), p_lngCodOper, p_Declarado);
+        // Keys per thread: a ready key remembers where it last found its item.
+        thread_local const kv::Collection::Key nif(QStringLiteral("NIF"));
+        thread_local const kv::Collection::Key codRep(QStringLiteral("COD_REP"));
+        thread_local const kv::Collection::Key codOper(QStringLiteral("COD_OPER"));
+        asignarPreparado(nif, p_strNif, p_Declarado);
+        asignarPreparado(codRep, p_strCodRep, p_Declarado);
+        asignarPreparado(codOper, p_lngCodOper, p_Declarado);
     });
     return p_trap.ok();
 }

@@ -110,6 +110,12 @@ public:
     // item); AsignarValor then tells why.
     bool booAsignarConocido(const kv::Collection::Key& p_Propiedad, const kv::Variant& p_valor,
                             const Instancia& p_Objeto, TipoMemoria p_Tipo);
+    // The untyped write's known-type branch (AsignarValor without a type) with a ready key: true
+    // when the value was stored, as that branch stores it. False, with nothing changed and no box,
+    // when the definition has no known type for the property, the value is of another type, or
+    // there is no instance or item; AsignarValor then runs as before.
+    bool booAsignarSabido(const QString& p_strObjeto, const kv::Collection::Key& p_Propiedad,
+                          const kv::Variant& p_valor, const Instancia& p_Objeto);
     // The state the answers about an object's properties come from (no box, never fails).
     EstadoDefinicion estadoDefinicion(const QString& p_strObjeto) const;
     // definicion()'s lookup without its errors: null when Objetos holds no definition under the name.
@@ -170,6 +176,9 @@ private:
     // Typed read without the always-false result: true when p_valor received the value.
     bool recuperar(const QString& p_strObjeto, const QString& p_strPropiedad, kv::Variant& p_valor,
                    const Instancia& p_Objeto);
+    // The memory type the object's definition last answered for the property without an error
+    // (nullptr when none): what it would answer again. No box.
+    const QString* tipoSabido(const QString& p_strObjeto, const QString& p_strPropiedad) const;
     // AsignarValor's rule; p_tipo is the memory type when the caller has it.
     void asignar(const QString& p_strObjeto, const QString& p_strPropiedad, const kv::Variant& p_valor,
                  const Instancia& p_Objeto, const QString* p_tipo);

@@ -125,10 +125,7 @@ void clsgestorObjetos::asignar(const QString& p_strObjeto, const QString& p_strP
         auto& instancia = coleccion(p_Objeto);
         // Without a type given, the one the definition answered last without an error is the one
         // it would answer now.
-        const QString* sabido = p_tipo;
-        if (!sabido)
-            if (clsDefinicionObjeto* d = definicionVista(p_strObjeto))
-                sabido = d->tipoMemoriaSabido(p_strPropiedad);
+        const QString* sabido = p_tipo ? p_tipo : tipoSabido(p_strObjeto, p_strPropiedad);
         // A value of the known type goes straight to the move, which fails on a missing item as
         // the item's lookup would.
         if (sabido && booTipoAdmitido(*sabido, p_valor)) {
@@ -144,6 +141,21 @@ void clsgestorObjetos::asignar(const QString& p_strObjeto, const QString& p_strP
         }
         instancia.moveToEnd(p_strPropiedad, p_valor);
     });
+}
+
+const QString* clsgestorObjetos::tipoSabido(const QString& p_strObjeto, const QString& p_strPropiedad) const
+{
+    clsDefinicionObjeto* d = definicionVista(p_strObjeto);
+    return d ? d->tipoMemoriaSabido(p_strPropiedad) : nullptr;
+}
+
+bool clsgestorObjetos::booAsignarSabido(const QString& p_strObjeto, const kv::Collection::Key& p_Propiedad,
+                                        const kv::Variant& p_valor, const Instancia& p_Objeto)
+{
+    if (!p_Objeto)
+        return false;
+    const QString* sabido = tipoSabido(p_strObjeto, p_Propiedad.text());
+    return sabido && booTipoAdmitido(*sabido, p_valor) && p_Objeto->tryMoveToEnd(p_Propiedad, p_valor);
 }
 
 bool clsgestorObjetos::booAsignarConocido(const kv::Collection::Key& p_Propiedad, const kv::Variant& p_valor,

@@ -26,6 +26,15 @@ public:
     // Reads CAMPO, CLAVE, OBJETO, PROPIEDAD, TIPO_BAS from the row (trimmed, upper-cased); a kind
     // other than TXT, NUM, FEC shows "Carga de Campo" and gives false.
     bool booCargarPropiedades(const QString& conexion, const QString& tabla, const kv::Collection& fila);
+    // Takes another column's object name when it is the same text: the columns of one object then
+    // share it, and lookups by object name match by address. True when shared.
+    bool booCompartirObjeto(const clsConexionCampo& otro)
+    {
+        if (m_strObjeto != otro.m_strObjeto)
+            return false;
+        m_strObjeto = otro.m_strObjeto;
+        return true;
+    }
 
     // The column's SQL literal for the values: NULL for an empty value; a NUM column's text must
     // be a number (else runtime error 13 is raised to the caller); TXT and FEC quoted with

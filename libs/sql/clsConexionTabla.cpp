@@ -54,6 +54,9 @@ bool clsConexionTabla::booCargarTabla(const QString& conexion, const QString& ta
                 break;
             }
             m_colCamposTabla->add(c, c->strNombre());
+            for (const CampoPtr& anterior : m_campos)
+                if (c->booCompartirObjeto(*anterior))
+                    break;
             m_campos.push_back(c);
             AgregarALista(m_strColumnas, 0, c->strNombreSQL(), u", ");
         }

@@ -138,16 +138,17 @@ bool clsGestorConexSQL::cargarFila(const QString& conexion, const Fila& fila, co
     bool ok = false;
     vb::Trap t(QStringLiteral("BAS->MEM"));
     t.step([&] {
-        ConexionVista& v = m_conexionVista;
-        if (v.conexion && v.de == m_colConexiones && m_colConexiones && v.revision == m_colConexiones->revision()
-            && v.nombre.size() == conexion.size()
-            && (v.nombre.constData() == conexion.constData() || v.nombre == conexion)) {
-            ok = v.conexion->booBAS_MEM(fila, destino, gestor);
-            return;
-        }
+        for (const ConexionVista& v : m_conexionesVistas)
+            if (v.conexion && v.de == m_colConexiones && m_colConexiones && v.revision == m_colConexiones->revision()
+                && v.nombre.size() == conexion.size()
+                && (v.nombre.constData() == conexion.constData() || v.nombre == conexion)) {
+                ok = v.conexion->booBAS_MEM(fila, destino, gestor);
+                return;
+            }
         const ConexionPtr c = m_colConexiones->item(detail::strNormalizado(conexion)).toObjectAs<clsConexion>();
         if (c) {
-            v = ConexionVista { conexion, m_colConexiones, m_colConexiones->revision(), c };
+            m_conexionesVistas[m_siguienteVista] = ConexionVista { conexion, m_colConexiones, m_colConexiones->revision(), c };
+            m_siguienteVista = (m_siguienteVista + 1) % m_conexionesVistas.size();
         }
         ok = c->booBAS_MEM(fila, destino, gestor);
     });

@@ -6,6 +6,7 @@
 #include "core/Collection.h"
 
 #include <QString>
+#include <array>
 
 namespace gbd {
 class clsInterfazAlmacDAO36;
@@ -80,15 +81,17 @@ private:
     kv::CollectionPtr m_opciones;
     kv::CollectionPtr m_colConexiones;
 
-    // The connection a row load found last under a name, while the connections are unchanged
-    // (the list and the connection held, so no address can name another).
+    // The connections row loads found last under a name (loads alternate between a few), while
+    // the connections are unchanged (the list and each connection held, so no address can name
+    // another).
     struct ConexionVista {
         QString nombre;
         kv::CollectionPtr de;
         std::uint64_t revision = 0;
         ConexionPtr conexion;
     };
-    ConexionVista m_conexionVista;
+    std::array<ConexionVista, 4> m_conexionesVistas;
+    std::size_t m_siguienteVista = 0;
 };
 
 } // namespace gsql
