@@ -11,7 +11,7 @@
 #include "core/vb.h"
 #include "platform/MsgBox.h"
 
-#include <optional>
+#include <memory>
 #include <type_traits>
 
 namespace gsql {
@@ -299,10 +299,12 @@ bool clsConexionTabla::cargarFila(const Fila& fila, const kv::Collection& destin
         t.step([&] {
             const CampoPtr& c = campo(i);
             PlanColumna& kept = m_plan[static_cast<std::size_t>(i - 1)];
-            // Asked only when nothing is kept for the column.
-            std::optional<PlanColumna> preguntado;
+            // Asked only when nothing is kept for the column (made on the heap then: an empty
+            // optional of the plan would be cleared on every column).
+            std::unique_ptr<PlanColumna> preguntado;
             if (!kept.sabido) {
-                PlanColumna& pedido = preguntado.emplace();
+                preguntado = std::make_unique<PlanColumna>();
+                PlanColumna& pedido = *preguntado;
                 pedido.strTipoMemoria = gestor.strTipoMemoria(c->strObjeto(), c->strPropiedad());
                 pedido.numero = gestor.lngNumero(c->strObjeto(), c->strPropiedad());
                 pedido.tipo = gobj::tipoMemoria(pedido.strTipoMemoria);

@@ -521,3 +521,61 @@ TEST(Instancias, MemoryTypeCodes)
     EXPECT_FALSE(gobj::booTipoAdmitido(gobj::TipoMemoria::STR, kv::Variant::null()));
     EXPECT_TRUE(gobj::booTipoAdmitido(gobj::TipoMemoria::Otro, 1.5));
 }
+
+TEST(Instancias, UntypedWriteWithAReadyKeyMatchesTheUntypedWrite)
+{
+    // Each case: the ready-key write, then the untyped write where it answered false, against the
+    // untyped write alone on an instance made the same way: same items, order, values and boxes.
+    const struct {
+        const char* name;
+        const char* objeto;
+        const char* prop;
+        kv::Variant value;
+        const char* nuevoTipo; // the property row's memory type changed after the instances were made
+        bool stored;
+    } cases[] = {
+        {"a long", "DEFECTOS", "A", std::int32_t(42), nullptr, true},
+        {"a key in other case", "DEFECTOS", "d", QStringLiteral("O'Neill"), nullptr, true},
+        {"a flag", "DEFECTOS", "C", false, nullptr, true},
+        {"the last property", "DEFECTOS", "F", kv::Currency::fromRaw(1), nullptr, true},
+        {"a text for an amount", "DEFECTOS", "B", QStringLiteral("12,5"), nullptr, false},
+        {"a property the instance lacks", "DEFECTOS", "NUEVA", QStringLiteral("x"), nullptr, false},
+        {"an unknown object", "NINGUNO", "A", std::int32_t(1), nullptr, false},
+        {"a row changed to a type the value has not", "DEFECTOS", "D", QStringLiteral("x"), "LNG", false},
+        {"a row changed to the value's type", "DEFECTOS", "A", QStringLiteral("x"), "STR", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto f = objtest::load();
+        auto& g = *f->gestor;
+        const QString objeto = QString::fromUtf8(c.objeto);
+        const QString prop = QString::fromUtf8(c.prop);
+        auto pedida = nuevo(g, kDefectos);
+        auto lista = nuevo(g, kDefectos);
+        if (c.nuevoTipo)
+            g.Objetos()->item(kDefectos).toObjectAs<gobj::clsDefinicionObjeto>()->Propiedades()->collection(prop)->set(
+                QStringLiteral("TIPO"), QString::fromUtf8(c.nuevoTipo));
+
+        const auto revision = lista->revision();
+        kvtest::boxes().clear();
+        const bool guardado = g.booAsignarSabido(objeto, kv::Collection::Key(prop), c.value, lista);
+        EXPECT_EQ(guardado, c.stored);
+        EXPECT_EQ(kvtest::boxes().count(), 0);
+        if (!guardado) {
+            EXPECT_EQ(lista->revision(), revision);
+            g.AsignarValor(objeto, prop, c.value, lista);
+        }
+        const QStringList cajas = objtest::boxLines();
+
+        kvtest::boxes().clear();
+        g.AsignarValor(objeto, prop, c.value, pedida);
+        EXPECT_EQ(cajas, objtest::boxLines());
+        EXPECT_EQ(keys(*lista), keys(*pedida));
+        for (int k = 1; k <= pedida->count(); ++k)
+            EXPECT_TRUE(lista->item(k) == pedida->item(k)) << pedida->keyAt(k).toStdString();
+    }
+    auto f = objtest::load();
+    kvtest::boxes().clear();
+    EXPECT_FALSE(f->gestor->booAsignarSabido(kDefectos, kv::Collection::Key(QStringLiteral("A")), std::int32_t(1), nullptr));
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}

@@ -190,3 +190,47 @@ TEST(FilasAlmacenadas, ChangedDefinitionsAreFollowed)
     f.objetos.setObjetos(otra.objetos.Objetos());
     EXPECT_EQ(nombre(), QStringLiteral("GARCIA LOPEZ"));
 }
+
+TEST(FilasAlmacenadas, LoadsTakingTurnsOverConnectionsEachUseTheirOwn)
+{
+    Loaded f;
+    ASSERT_TRUE(f.ok);
+    // In the other definitions UNA_TABLA's column K fills property B.
+    Loaded otra(QStringLiteral("UPDATE INTERFACES_BAS SET PROPIEDAD = 'B' WHERE CONEXION = 'UNA_TABLA' AND CAMPO = 'K';"));
+    ASSERT_TRUE(otra.ok);
+    const gobj::Instancia reg = sqltest::instancia(f.objetos, kReg);
+    const gobj::Instancia ej = sqltest::instancia(f.objetos, QStringLiteral("EJ"));
+    kv::Collection destino;
+    destino.add(reg, kReg);
+    destino.add(ej, QStringLiteral("EJ"));
+    const auto cargar = [&](const char* conexion, std::vector<kv::Variant> fila) {
+        return f.sql.booBAS_MEM(QString::fromUtf8(conexion), gsql::FilaAlmacenada(fila), destino, f.objetos);
+    };
+    const std::vector<kv::Variant> registro = { QStringLiteral("2010-12-31"), std::int32_t(5), kv::Variant(cur("1")),
+        kv::Variant(cur("1")), kv::Variant(cur("1")), kv::Variant(cur("1")), kv::Variant(cur("1")), QStringLiteral("S"),
+        QStringLiteral("GARCIA"), std::int32_t(7) };
+    // More names than are kept, one of them refused (two tables) and one in another case.
+    for (int vuelta = 1; vuelta <= 3; ++vuelta) {
+        SCOPED_TRACE(vuelta);
+        const QString n = QString::number(vuelta);
+        kvtest::boxes().clear();
+        EXPECT_TRUE(cargar("UNA_TABLA", { kv::Variant(cur("12")), QStringLiteral("2010-01-02"), QStringLiteral("UNA") + n }));
+        EXPECT_EQ(ej->item(QStringLiteral("K")).toString(), QStringLiteral("UNA") + n);
+        EXPECT_TRUE(cargar("NUMERO_TEXTO", { QStringLiteral("NUM") + n, std::int32_t(40 + vuelta) }));
+        EXPECT_EQ(ej->item(QStringLiteral("K")).toString(), QStringLiteral("NUM") + n);
+        EXPECT_EQ(ej->item(QStringLiteral("TEXTO_NUM")).toString(), QString::number(40 + vuelta));
+        EXPECT_FALSE(cargar("EJEMPLO", { QStringLiteral("X") }));
+        EXPECT_EQ(ej->item(QStringLiteral("K")).toString(), QStringLiteral("NUM") + n);
+        EXPECT_TRUE(cargar("DATOS_REGISTRO", registro));
+        EXPECT_EQ(reg->item(QStringLiteral("NOMBRE")).toString(), QStringLiteral("GARCIA"));
+        EXPECT_TRUE(cargar("datos_registro", registro));
+        EXPECT_EQ(cajas(), QStringList { QStringLiteral("Desarrollo|Solo pueden efectuarse recuperaciones de datos "
+                                                         "conexiones con una sola tabla.") });
+    }
+    // Connections loaded again from other definitions are followed, also by a name loaded just before.
+    EXPECT_TRUE(cargar("UNA_TABLA", { kv::Variant(cur("12")), QStringLiteral("2010-01-02"), QStringLiteral("ANTES") }));
+    ASSERT_TRUE(f.sql.booCargarConexiones(otra.lectura));
+    EXPECT_TRUE(cargar("UNA_TABLA", { kv::Variant(cur("12")), QStringLiteral("2010-01-02"), QStringLiteral("OTRA") }));
+    EXPECT_EQ(ej->item(QStringLiteral("B")).toString(), QStringLiteral("OTRA"));
+    EXPECT_EQ(ej->item(QStringLiteral("K")).toString(), QStringLiteral("ANTES"));
+}
