@@ -312,3 +312,48 @@ TEST(DaoStatements, RepeatedTextsReadAsEachRowAlone)
     EXPECT_TRUE(todas->row(11)[0] == todas->row(10)[0]);
     EXPECT_EQ(todas->row(11)[0].toString().size(), 2);
 }
+
+TEST(DaoStatements, AReaderSeesEachRowAsTheSnapshotHoldsIt)
+{
+    kvtest::TempDir dir;
+    const auto db = dao::Database::open(makeDatabase(dir, QStringLiteral("l.db"),
+                                            QStringLiteral("CREATE TABLE R (N INTEGER PRIMARY KEY, T TEXT, M CURRENCY);"
+                                                           "INSERT INTO R VALUES (1, 'abc', '12,50'), (2, 'abc', NULL),"
+                                                           " (3, NULL, 7), (4, 'ñandú', '7'), (5, 'ñandú', 'x');")),
+        false, false);
+    std::vector<std::pair<int, std::vector<kv::Variant>>> vistas;
+    const dao::Database::LecturaFila lector = [&](int posicion, const std::vector<kv::Variant>& fila) {
+        vistas.emplace_back(posicion, fila);
+    };
+    const auto rs = db->openRecordset(QStringLiteral("SELECT T, M, N FROM R ORDER BY N DESC"), {}, lector);
+    ASSERT_EQ(rs->recordCount(), 5);
+    ASSERT_EQ(vistas.size(), 5u);
+    for (int f = 0; f < rs->recordCount(); ++f) {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(vistas[static_cast<std::size_t>(f)].first, f);
+        const std::vector<kv::Variant>& vista = vistas[static_cast<std::size_t>(f)].second;
+        ASSERT_EQ(vista.size(), rs->row(f).size());
+        for (std::size_t c = 0; c < vista.size(); ++c) {
+            EXPECT_EQ(vista[c].typeNumber(), rs->row(f)[c].typeNumber()) << c;
+            EXPECT_TRUE(vista[c] == rs->row(f)[c]) << c;
+        }
+    }
+    // No rows, no calls; a statement that fails fails as without a reader.
+    vistas.clear();
+    EXPECT_EQ(db->openRecordset(QStringLiteral("SELECT T FROM R WHERE N > 9"), {}, lector)->recordCount(), 0);
+    EXPECT_TRUE(vistas.empty());
+    int sin = 0, con = 0;
+    try {
+        db->openRecordset(QStringLiteral("SELECT Z FROM R"));
+    } catch (const vb::Error& e) {
+        sin = e.number();
+    }
+    try {
+        db->openRecordset(QStringLiteral("SELECT Z FROM R"), {}, lector);
+    } catch (const vb::Error& e) {
+        con = e.number();
+    }
+    EXPECT_NE(sin, 0);
+    EXPECT_EQ(con, sin);
+    EXPECT_TRUE(vistas.empty());
+}

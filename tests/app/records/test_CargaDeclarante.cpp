@@ -300,6 +300,34 @@ TEST_F(Carga, DuplicateKeyReadsShowTheManagersBoxes)
     }
 }
 
+TEST_F(Carga, AnOperationNumberBeyondALongFailsTheReadWithItsBox)
+{
+    // The number reads as a Double that no Long holds: the read fails with the overflow under the
+    // reader's title, after the query, and nothing is kept; the parties before it changed nothing.
+    ejecutar(QStringLiteral(
+        "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('22222222J', 'ARANA'), ('33333333P', 'ZABALA');"
+        "INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, COD_REP, CLAVE_OPER, TIPO_OPER, IMPORTE_OPER) VALUES"
+        " (3, '11111111H', '22222222J', '0', 'B', 'N', 5000),"
+        " (99999999999, '11111111H', '33333333P', '0', 'B', 'N', 5000);"));
+    CargaDeclarante carga;
+    kvtest::boxes().clear();
+    EXPECT_FALSE(carga.booLeer(kNif1));
+    EXPECT_TRUE(carga.Declarados().isEmpty());
+    EXPECT_TRUE(carga.Arrendamientos(3).isEmpty());
+    ASSERT_EQ(kvtest::boxes().count(), 1) << cajas();
+    EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Cargar Declarante"));
+    EXPECT_TRUE(kvtest::boxes().last().text.contains(vb::errorDescription(vb::errOverflow))) << cajas();
+
+    // Read again once the number is mended, the same reader keeps only what it read then.
+    ejecutar(QStringLiteral("UPDATE DECLARADO SET COD_OPER = 4 WHERE COD_OPER = 99999999999;"));
+    kvtest::boxes().clear();
+    ASSERT_TRUE(carga.booLeer(kNif1)) << cajas();
+    QList<std::int32_t> orden;
+    for (const CargaDeclarante::Declarado& d : carga.Declarados())
+        orden << d.lngCodOper;
+    EXPECT_EQ(orden, (QList<std::int32_t> { 3, 4 }));
+}
+
 TEST_F(Carga, AFilerWithoutPartiesReadsNothing)
 {
     CargaDeclarante carga;
