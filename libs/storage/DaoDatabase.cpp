@@ -574,13 +574,18 @@ RecordsetPtr Database::query(const QString& sql, const Parameters& parameters, b
         for (int i = 0; i < columns; ++i) {
             const auto kind = static_cast<Kind>(kinds[static_cast<std::size_t>(i)]);
             Anterior& a = anteriores[static_cast<std::size_t>(i)];
-            const int tipo = sqlite3_column_type(st.p, i);
+            // The column's value read once, then its class, text and length from it: the same
+            // answers as the column calls, without each one's checks. The value is unprotected (no
+            // lock held for it), which differs from a protected one only on connections that lock
+            // their calls; ours are opened without (kOneThreadAtATime).
+            sqlite3_value* v = sqlite3_column_value(st.p, i);
+            const int tipo = sqlite3_value_type(v);
             if (tipo != SQLITE_TEXT && tipo != SQLITE_BLOB) {
                 row.push_back(columnValue(st.p, i, kind, tipo));
                 continue;
             }
-            const unsigned char* t = sqlite3_column_text(st.p, i);
-            const int n = sqlite3_column_bytes(st.p, i);
+            const unsigned char* t = sqlite3_value_text(v);
+            const int n = sqlite3_value_bytes(v);
             if (t && a.texto && a.bytes.size() == static_cast<std::size_t>(n)
                 && std::memcmp(a.bytes.data(), t, static_cast<std::size_t>(n)) == 0) {
                 row.push_back(a.valor);
