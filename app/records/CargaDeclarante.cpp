@@ -13,8 +13,6 @@
 #include "core/Error.h"
 #include "core/vb.h"
 
-#include <exception>
-
 namespace tercio {
 
 namespace {
@@ -47,12 +45,11 @@ kv::CollectionPtr tramo(const dao::Recordset& rs, int desde, int hasta)
     return t;
 }
 
-// Runs a query as the storage's row reads do (a failure has shown its box); a reader given sees
-// each row as it is read.
-dao::RecordsetPtr consulta(const QString& sql, const dao::Database::LecturaFila& alLeer = {})
+// Runs a query as the storage's row reads do (a failure has shown its box).
+dao::RecordsetPtr consulta(const QString& sql)
 {
     dao::RecordsetPtr rs;
-    if (!gbd::clsSGBD().booConsulta(gobjBDEscritura->Dtb(), sql, rs, {}, alLeer))
+    if (!gbd::clsSGBD().booConsulta(gobjBDEscritura->Dtb(), sql, rs))
         return nullptr;
     return rs;
 }
@@ -254,41 +251,25 @@ bool CargaDeclarante::booLeer(const QString& p_strNifDec)
         sqlDeclarados += QStringLiteral(" FROM ") + tablaDeclarado + QStringLiteral(" AS D LEFT JOIN ") + tablaPersona
             + QStringLiteral(" AS P ON P.NIF = D.NIF WHERE D.NIF_DEC = ") + nifDec
             + QStringLiteral(" ORDER BY P.NOMBRE, D.COD_REP, D.COD_OPER");
-        // Each row's party is taken as the row is read, while its values are fresh in memory. An
-        // error is raised here after the query, as from a walk of the rows read, so it shows the
-        // same box; a query read again from its start starts the list again.
-        std::exception_ptr fallo;
-        const auto leerFila = [&](int f, const std::vector<kv::Variant>& fila) {
-            if (f == 0) {
-                m_declarados.clear();
-                m_claves.clear();
-                fallo = nullptr;
-            }
-            if (fallo)
-                return;
-            try {
-                const auto campo = [&](int i) { return strValorLeido(fila[static_cast<std::size_t>(i)]); };
-                Declarado dd;
-                dd.strNif = campo(cNif);
-                dd.strCodRep = campo(cCodRep);
-                dd.lngCodOper = entero(fila[static_cast<std::size_t>(cCodOper)]);
-                dd.strNombre = campo(cNombre);
-                dd.intFila = f;
-                dd.booPersona = !campo(cNifPersona).isEmpty();
-                m_claves.agregar(
-                    strClave(dd.strNif, campo(cNifRep), campo(cClave), campo(cTipo), dd.strCodRep), dd.lngCodOper);
-                m_declarados.append(std::move(dd));
-            } catch (...) {
-                fallo = std::current_exception();
-            }
-        };
-        m_filas = consulta(sqlDeclarados, leerFila);
+        m_filas = consulta(sqlDeclarados);
         if (!m_filas)
             return;
-        if (fallo)
-            std::rethrow_exception(fallo);
         m_columnasDeclarado = nD;
         m_columnasPersona = k - nD;
+        m_declarados.reserve(m_filas->recordCount());
+        for (int f = 0; f < m_filas->recordCount(); ++f) {
+            const std::vector<kv::Variant>& fila = m_filas->row(f);
+            const auto campo = [&](int i) { return strValorLeido(fila[static_cast<std::size_t>(i)]); };
+            Declarado dd;
+            dd.strNif = campo(cNif);
+            dd.strCodRep = campo(cCodRep);
+            dd.lngCodOper = entero(fila[static_cast<std::size_t>(cCodOper)]);
+            dd.strNombre = campo(cNombre);
+            dd.intFila = f;
+            dd.booPersona = !campo(cNifPersona).isEmpty();
+            m_claves.agregar(strClave(dd.strNif, campo(cNifRep), campo(cClave), campo(cTipo), dd.strCodRep), dd.lngCodOper);
+            m_declarados.append(std::move(dd));
+        }
 
         const QString sqlArrendamientos = QStringLiteral("SELECT ") + prefijadas(colArrendamiento, QStringLiteral("A"))
             + QStringLiteral(", A.COD_OPER, A.COD_ARREN FROM ") + tablaArrendamiento

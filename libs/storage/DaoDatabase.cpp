@@ -519,13 +519,7 @@ RecordsetPtr Database::openRecordset(const QString& sql, const Parameters& param
     return query(sql, parameters, true);
 }
 
-RecordsetPtr Database::openRecordset(const QString& sql, const Parameters& parameters, const LecturaFila& alLeer)
-{
-    return query(sql, parameters, true, alLeer ? &alLeer : nullptr);
-}
-
-RecordsetPtr Database::query(const QString& sql, const Parameters& parameters, bool translate,
-                             const LecturaFila* alLeer)
+RecordsetPtr Database::query(const QString& sql, const Parameters& parameters, bool translate)
 {
     requireOpen(m_db);
     jet::Spans tokens;
@@ -599,12 +593,10 @@ RecordsetPtr Database::query(const QString& sql, const Parameters& parameters, b
             }
         }
         rs->m_rows.push_back(std::move(row));
-        if (alLeer)
-            (*alLeer)(static_cast<int>(rs->m_rows.size()) - 1, rs->m_rows.back());
     }
     if (rc != SQLITE_DONE) {
         if (st.retryFresh(rc))
-            return query(sql, parameters, translate, alLeer);
+            return query(sql, parameters, translate);
         fail(m_db);
     }
     return rs;

@@ -10,7 +10,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -146,12 +145,6 @@ public:
     int recordsAffected() const { return m_recordsAffected; }
     // Opens a snapshot recordset for one SELECT statement.
     RecordsetPtr openRecordset(const QString& sql, const Parameters& parameters = {});
-    // Called with each row of a snapshot as it is read (position from 0, its values), while the
-    // row is fresh in memory. A statement read again from its start (prepared again after a
-    // schema change) calls it again from position 0. It must not throw.
-    using LecturaFila = std::function<void(int, const std::vector<kv::Variant>&)>;
-    // The same, with each row given to the reader as it is read.
-    RecordsetPtr openRecordset(const QString& sql, const Parameters& parameters, const LecturaFila& alLeer);
 
     // Table definitions (sqlite_* and _KV_* hidden). Names are compared without regard to case
     // and may come in one pair of brackets.
@@ -187,8 +180,7 @@ public:
 private:
     Database() = default;
     void prepareConnection();
-    RecordsetPtr query(const QString& sql, const Parameters& parameters, bool translate,
-                       const LecturaFila* alLeer = nullptr);
+    RecordsetPtr query(const QString& sql, const Parameters& parameters, bool translate);
     // The connection's kept prepared statements (made on first use).
     detail::StatementCache& statements();
     friend class QueryDef;

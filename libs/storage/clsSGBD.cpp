@@ -92,10 +92,10 @@ bool clsSGBD::booObtenerValores(dao::Recordset& rs, kv::Collection& campos, kv::
 }
 
 bool clsSGBD::booConsulta(const dao::DatabasePtr& db, const QString& sql, dao::RecordsetPtr& rs,
-                          const dao::Parameters& valores, const dao::Database::LecturaFila& alLeer)
+                          const dao::Parameters& valores)
 {
     vb::Trap t(QStringLiteral("Consulta SQL"));
-    t.step([&] { rs = requireDb(db)->openRecordset(sql, valores, alLeer); });
+    t.step([&] { rs = requireDb(db)->openRecordset(sql, valores); });
     if (t.failed())
         rs.reset();
     return t.ok();

@@ -35,9 +35,9 @@ public:
                                      bool indexar);
     bool booObtenerValores(dao::Recordset& rs, kv::Collection& campos, kv::Collection& valores, bool& indexar);
     // Snapshot recordset of a statement, with its "?" bound to the values given; failure: box
-    // "Consulta SQL" and false. A reader given sees each row as it is read.
+    // "Consulta SQL" and false.
     bool booConsulta(const dao::DatabasePtr& db, const QString& sql, dao::RecordsetPtr& rs,
-                     const dao::Parameters& valores = {}, const dao::Database::LecturaFila& alLeer = {});
+                     const dao::Parameters& valores = {});
     // Opens a file; without noMensajes a failure offers Retry/Cancel ("Base de Datos").
     bool booAbrirBaseDatos(dao::DatabasePtr& db, const QString& path, bool exclusivo, bool soloLectura,
                            bool noMensajes);
