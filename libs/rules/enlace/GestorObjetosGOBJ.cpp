@@ -19,13 +19,6 @@ const kv::Collection* coleccionDe(const kv::Variant* v)
 
 bool esTexto(const kv::Variant* v) { return v && v->isString(); }
 
-// A value of one of the four memory types, of that type.
-bool valorDeSuTipo(const QString& tipo, const kv::Variant& v)
-{
-    return (tipo == QLatin1String("CUR") || tipo == QLatin1String("LNG") || tipo == QLatin1String("STR"))
-        && gobj::booTipoAdmitido(tipo, v);
-}
-
 // Equal texts (QString's ==), compared in place: the names compared here are short, and a call
 // to the general comparison costs more than comparing them.
 inline bool mismoTexto(const QString& a, const QString& b)
@@ -55,24 +48,15 @@ inline bool mismoBuffer(const QString& guardado, const QString& pedido)
 
 bool GestorObjetosGOBJ::Propiedad::deSuTipo(const kv::Variant& valor) const
 {
-    // The answer depends on the memory type and the kind of value only.
-    const int tipo = static_cast<int>(valor.type());
-    if (tipo != tipoPropioVisto) {
-        propioVisto = valorDeSuTipo(tipoMemoria, valor);
-        tipoPropioVisto = tipo;
-    }
-    return propioVisto;
+    // A value of one of the four memory types, of that type.
+    using T = gobj::TipoMemoria;
+    return (tipoMemoria == T::CUR || tipoMemoria == T::LNG || tipoMemoria == T::STR)
+        && gobj::booTipoAdmitido(tipoMemoria, valor);
 }
 
 bool GestorObjetosGOBJ::Propiedad::admite(const kv::Variant& valor) const
 {
-    // The answer depends on the memory type and the kind of value only.
-    const int tipo = static_cast<int>(valor.type());
-    if (tipo != tipoVisto) {
-        admitidoVisto = gobj::booTipoAdmitido(tipoMemoria, valor);
-        tipoVisto = tipo;
-    }
-    return admitidoVisto;
+    return gobj::booTipoAdmitido(tipoMemoria, valor);
 }
 
 bool GestorObjetosGOBJ::vigente(const Lista& l) const
@@ -104,7 +88,7 @@ bool GestorObjetosGOBJ::construir(const QString& objeto, Lista& l) const
         Propiedad p;
         p.fila = fila;
         p.revision = fila->revision();
-        p.tipoMemoria = definicion->strTipoMemoria(nombre);
+        p.tipoMemoria = gobj::tipoMemoria(definicion->strTipoMemoria(nombre));
         p.obligatorio = definicion->booObligatorio(nombre);
         l.porFila.emplace(fila.get(), static_cast<int>(l.propiedades.size()));
         definidas->push_back({nombre, p.obligatorio});
@@ -136,7 +120,7 @@ GestorObjetosGOBJ::Lista* GestorObjetosGOBJ::lista(const QString& objeto)
             m_ultimas = {Ultima{&it->second, it->first}, m_ultimas[0]};
         }
         // The text asked, when it owns its buffer, is known by it next time.
-        if (objeto.data_ptr().isMutable())
+        if (objeto.data_ptr().isMutable() && !mismoBuffer(m_ultimas[0].objeto, objeto))
             m_ultimas[0].objeto = objeto;
     }
     Lista& l = *m_ultimas[0].lista;
@@ -226,7 +210,7 @@ bool GestorObjetosGOBJ::booErrorDatoObligatorio(const QString& objeto, const QSt
             return false;
         // A stored value of the property's own type is tested as the manager's empty test would
         // test it, without a message to show; anything else goes to that test.
-        if (instancia && p->tipoMemoria != QLatin1String("BOO"))
+        if (instancia && p->tipoMemoria != gobj::TipoMemoria::BOO)
             if (const kv::Variant* v = valorDe(*p, propiedad, *instancia); v && p->deSuTipo(*v))
                 return gobj::booValorVacio(p->tipoMemoria, *v);
         return m_gestor->booVacio(objeto, propiedad, instancia);

@@ -54,14 +54,8 @@ private:
     struct Propiedad {
         kv::CollectionPtr fila;
         std::uint64_t revision = 0;
-        QString tipoMemoria;
+        gobj::TipoMemoria tipoMemoria = gobj::TipoMemoria::Otro;
         bool obligatorio = false;
-        // booTipoAdmitido's last answer, for the kind of value it was asked about.
-        mutable int tipoVisto = -1;
-        mutable bool admitidoVisto = false;
-        // Whether a stored value of the last kind seen was of the memory type's own kind.
-        mutable int tipoPropioVisto = -1;
-        mutable bool propioVisto = false;
         // Where the last instance asked held the property.
         mutable gobj::PosicionVista vista;
         bool admite(const kv::Variant& valor) const;
