@@ -36,18 +36,6 @@ gerr::ListaErroresPtr nuevaLista()
     return lista;
 }
 
-// Asks the memory of a party's items and of their texts ahead of the rules, which read them one
-// after another: a party loaded long before (a list validated after loading it whole) then waits
-// for its memory once instead of once per item. Nothing is read that the rules would not read.
-void anticipar(const kv::Collection& instancia)
-{
-    for (const kv::Variant& v : instancia)
-        __builtin_prefetch(&v);
-    for (const kv::Variant& v : instancia)
-        if (v.isString())
-            __builtin_prefetch(v.toString().constData());
-}
-
 // A foreign declared party: its country code begins with "99" and is not Spain's.
 bool booExtranjero(const gobj::Instancia& declarado)
 {
@@ -207,8 +195,6 @@ bool ClsPresentacion::booValidarRegistroDeclarado(const gobj::Instancia& p_Decla
             throw vb::Error(vb::errObjectNotSet);
         // Most parties pass: their error list is not made.
         gesval::ListaErroresDiferida errores([] { return gobjGestorErrores->objCrearListaErrores(); });
-        if (p_Declarado)
-            anticipar(*p_Declarado);
         bool existe = false;
         if (p_Carga) {
             existe = p_Carga->booExisteClaveOperacion(p_Declarado);

@@ -129,16 +129,47 @@ GestorObjetosGOBJ::Lista* GestorObjetosGOBJ::lista(const QString& objeto)
     return nullptr;
 }
 
+std::size_t GestorObjetosGOBJ::parDe(const QString& nombre)
+{
+    // The address's bits mixed, so that texts laid out one after the other spread over the table;
+    // a name has a pair of places, so that two names meeting there do not drive each other out.
+    const auto direccion = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(nombre.constData()));
+    static_assert(std::tuple_size_v<decltype(Lista::recientes)> == 256);
+    return ((direccion * 0x9E3779B97F4A7C15ull) >> 56) & ~std::size_t(1);
+}
+
 const GestorObjetosGOBJ::Propiedad* GestorObjetosGOBJ::propiedad(const QString& objeto, const QString& nombre)
+{
+    // The usual ask answered without the full lookup: the object asked last and a name kept at
+    // its places, both known by their buffers, the lists and the row unchanged. The two places of
+    // a pair never hold equal names, so a name known by its buffer at either is the one the full
+    // lookup finds there, and that lookup changes nothing when it finds it so.
+    const Ultima& u = m_ultimas[0];
+    if (u.lista && mismoBuffer(u.objeto, objeto) && vigente(*u.lista)) {
+        const Lista& l = *u.lista;
+        const std::size_t par = parDe(nombre);
+        for (std::size_t i = par; i < par + 2; ++i) {
+            const Lista::Reciente& r = l.recientes[i];
+            if (r.nombre.isEmpty() || !mismoBuffer(r.nombre, nombre))
+                continue;
+            if (r.posicion < 0)
+                return nullptr;
+            const Propiedad& p = l.propiedades[static_cast<std::size_t>(r.posicion)];
+            if (p.fila->revision() == p.revision)
+                return &p;
+            break;
+        }
+    }
+    return propiedadBuscada(objeto, nombre);
+}
+
+const GestorObjetosGOBJ::Propiedad* GestorObjetosGOBJ::propiedadBuscada(const QString& objeto,
+                                                                       const QString& nombre)
 {
     Lista* l = lista(objeto);
     if (!l)
         return nullptr;
-    // The address's bits mixed, so that texts laid out one after the other spread over the table;
-    // a name has a pair of places, so that two names meeting there do not drive each other out.
-    const auto direccion = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(nombre.constData()));
-    static_assert(std::tuple_size_v<decltype(l->recientes)> == 256);
-    const std::size_t par = ((direccion * 0x9E3779B97F4A7C15ull) >> 56) & ~std::size_t(1);
+    const std::size_t par = parDe(nombre);
     const auto esta = [&](const Lista::Reciente& r) {
         return !r.nombre.isEmpty() && (mismoBuffer(r.nombre, nombre) || mismoTexto(r.nombre, nombre));
     };
@@ -170,7 +201,7 @@ const GestorObjetosGOBJ::Propiedad* GestorObjetosGOBJ::propiedad(const QString& 
     if (p.fila->revision() == p.revision)
         return &p;
     // The row changed since its answers were taken: take them again.
-    return construir(objeto, *l) ? propiedad(objeto, nombre) : nullptr;
+    return construir(objeto, *l) ? propiedadBuscada(objeto, nombre) : nullptr;
 }
 
 const kv::Variant* GestorObjetosGOBJ::valorDe(const Propiedad& p, const QString& nombre,

@@ -88,6 +88,10 @@ private:
     Lista* lista(const QString& objeto);
     // The property's entry in the list when its row is unchanged; nullptr otherwise.
     const Propiedad* propiedad(const QString& objeto, const QString& nombre);
+    // propiedad's full lookup, for what its first look does not answer.
+    const Propiedad* propiedadBuscada(const QString& objeto, const QString& nombre);
+    // The first of the pair of places of a name among the recent ones, by the name's address.
+    static std::size_t parDe(const QString& nombre);
     bool vigente(const Lista& l) const;
     // The stored value a read into the variable takes when the manager would show no message:
     // the property's memory type admits the variable and the instance has the value.
