@@ -59,7 +59,7 @@ bool GestorObjetosGOBJ::Propiedad::admite(const kv::Variant& valor) const
     return gobj::booTipoAdmitido(tipoMemoria, valor);
 }
 
-bool GestorObjetosGOBJ::vigente(const Lista& l) const
+inline bool GestorObjetosGOBJ::vigente(const Lista& l) const
 {
     return l.definidas && l.objetos == m_gestor->Objetos() && l.objetos->revision() == l.revisionObjetos
         && l.definicion->Propiedades() == l.filas && l.filas->revision() == l.revisionFilas;
@@ -129,7 +129,7 @@ GestorObjetosGOBJ::Lista* GestorObjetosGOBJ::lista(const QString& objeto)
     return nullptr;
 }
 
-std::size_t GestorObjetosGOBJ::parDe(const QString& nombre)
+inline std::size_t GestorObjetosGOBJ::parDe(const QString& nombre)
 {
     // The address's bits mixed, so that texts laid out one after the other spread over the table;
     // a name has a pair of places, so that two names meeting there do not drive each other out.
