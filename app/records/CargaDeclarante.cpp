@@ -137,7 +137,7 @@ std::size_t CargaDeclarante::ClavesOperacion::Hash::operator()(const Valores& va
     return h;
 }
 
-bool CargaDeclarante::ClavesOperacion::Igual::operator()(const Valores& valores, const QString& clave) const
+bool CargaDeclarante::ClavesOperacion::Igual::iguales(const Valores& valores, QStringView clave)
 {
     // strClave(valores) == clave, character by character.
     qsizetype largo = static_cast<qsizetype>(valores.size()) - 1;
@@ -145,7 +145,7 @@ bool CargaDeclarante::ClavesOperacion::Igual::operator()(const Valores& valores,
         largo += v.size();
     if (largo != clave.size())
         return false;
-    const QChar* k = clave.constData();
+    const QChar* k = clave.data();
     for (std::size_t i = 0; i < valores.size(); ++i) {
         if (i > 0 && (k++)->unicode() != kSeparadorClave)
             return false;
@@ -158,26 +158,39 @@ bool CargaDeclarante::ClavesOperacion::Igual::operator()(const Valores& valores,
 
 void CargaDeclarante::ClavesOperacion::agregar(const QString& p_strClave, std::int32_t p_lngCodOper)
 {
-    auto& entrada = *m_mapa.try_emplace(p_strClave).first;
-    entrada.second.numeros.append(p_lngCodOper);
-    entrada.second.orden = m_orden.size();
-    m_orden.push_back(&entrada);
+    const auto [it, nueva] = m_mapa.try_emplace(p_strClave);
+    Entrada& entrada = it->second;
+    if (nueva) {
+        entrada.numeros = m_numeros.size();
+        m_numeros.push_back({ p_lngCodOper, true });
+    } else if (m_numeros[entrada.numeros].primero != p_lngCodOper) {
+        m_numeros[entrada.numeros].todosIguales = false;
+    }
+    entrada.orden = m_posiciones.size();
+    const auto* texto = reinterpret_cast<const char16_t*>(p_strClave.constData());
+    m_posiciones.push_back({ m_textos.size(), p_strClave.size(), entrada.numeros });
+    m_textos.insert(m_textos.end(), texto, texto + p_strClave.size());
 }
 
-const QList<std::int32_t>* CargaDeclarante::ClavesOperacion::buscar(const Valores& p_valores) const
+bool CargaDeclarante::ClavesOperacion::booOtraOperacion(const Valores& p_valores, std::int32_t p_lngCodOper) const
 {
-    // Keys are unique under Igual: an entry whose key equals the values is the one find gives.
-    const Mapa::value_type* entrada = nullptr;
-    if (m_siguiente < m_orden.size() && Igual()(p_valores, m_orden[m_siguiente]->first)) {
-        entrada = m_orden[m_siguiente];
+    // Keys are unique under Igual: a party's key equal to the values is the one find gives.
+    std::size_t numeros = 0;
+    if (m_siguiente < m_posiciones.size()
+        && Igual::iguales(p_valores,
+            QStringView(m_textos.data() + m_posiciones[m_siguiente].inicio, m_posiciones[m_siguiente].largo))) {
+        numeros = m_posiciones[m_siguiente].numeros;
+        ++m_siguiente;
     } else {
         const auto it = m_mapa.find(p_valores);
         if (it == m_mapa.end())
-            return nullptr;
-        entrada = &*it;
+            return false;
+        numeros = it->second.numeros;
+        m_siguiente = it->second.orden + 1;
     }
-    m_siguiente = entrada->second.orden + 1;
-    return &entrada->second.numeros;
+    // Some number of the key differs from p_lngCodOper unless all of them are that one.
+    const Numeros& n = m_numeros[numeros];
+    return p_lngCodOper == 0 || !n.todosIguales || n.primero != p_lngCodOper;
 }
 
 void CargaDeclarante::Vaciar()
@@ -354,14 +367,7 @@ bool CargaDeclarante::booExisteClaveOperacion(const gobj::Instancia& p_Declarado
         clave[3] = texto(3, nombres::kTipoOper);
         clave[4] = texto(4, nombres::kCodRep);
         const std::int32_t codOper = m_lecturas->lngLeer(declarado::kDeclarado, nombres::kCodOper, p_Declarado);
-        const QList<std::int32_t>* otras = m_claves.buscar(clave);
-        if (!otras)
-            return;
-        for (const std::int32_t otra : *otras)
-            if (codOper == 0 || otra != codOper) {
-                existe = true;
-                return;
-            }
+        existe = m_claves.booOtraOperacion(clave, codOper);
     });
     return existe;
 }

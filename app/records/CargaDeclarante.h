@@ -84,12 +84,15 @@ private:
         using Valores = std::array<QStringView, 5>;
         // Adds a party's operation number under its key; the parties are added in list order.
         void agregar(const QString& p_strClave, std::int32_t p_lngCodOper);
-        // The numbers under the key strClave builds from the values; nullptr when there are none.
-        const QList<std::int32_t>* buscar(const Valores& p_valores) const;
+        // Whether the key strClave builds from the values holds an operation other than
+        // p_lngCodOper (any operation when it is 0).
+        bool booOtraOperacion(const Valores& p_valores, std::int32_t p_lngCodOper) const;
         void clear()
         {
             m_mapa.clear();
-            m_orden.clear();
+            m_numeros.clear();
+            m_textos.clear();
+            m_posiciones.clear();
             m_siguiente = 0;
         }
 
@@ -104,20 +107,36 @@ private:
         struct Igual {
             using is_transparent = void;
             bool operator()(const QString& a, const QString& b) const { return a == b; }
-            bool operator()(const Valores& valores, const QString& clave) const;
-            bool operator()(const QString& clave, const Valores& valores) const { return (*this)(valores, clave); }
+            bool operator()(const Valores& valores, const QString& clave) const { return iguales(valores, clave); }
+            bool operator()(const QString& clave, const Valores& valores) const { return iguales(valores, clave); }
+            // strClave(valores) == clave.
+            static bool iguales(const Valores& valores, QStringView clave);
+        };
+        // The operation numbers under one key as the test needs them: the first one and whether
+        // every other one equals it.
+        struct Numeros {
+            std::int32_t primero = 0;
+            bool todosIguales = true;
         };
         struct Entrada {
-            QList<std::int32_t> numeros;
-            // The place in m_orden of the last party added under the key.
+            // Its numbers in m_numeros.
+            std::size_t numeros = 0;
+            // The place in m_posiciones of the last party added under the key.
             std::size_t orden = 0;
         };
         using Mapa = std::unordered_map<QString, Entrada, Hash, Igual>;
         Mapa m_mapa;
-        // Each party's entry, in list order (entries stay in place as the map grows), and the
-        // party after the last one found: parties are mostly asked for in list order, and their
-        // entry is then found without hashing.
-        std::vector<const Mapa::value_type*> m_orden;
+        std::vector<Numeros> m_numeros;
+        // Each party's key, in list order: its text in m_textos and its numbers. Parties are
+        // mostly asked for in list order, and their key is then found by comparing the values with
+        // the next text laid out here, memory read in order, without hashing nor the map's nodes.
+        struct Posicion {
+            std::size_t inicio = 0;
+            qsizetype largo = 0;
+            std::size_t numeros = 0;
+        };
+        std::vector<char16_t> m_textos;
+        std::vector<Posicion> m_posiciones;
         mutable std::size_t m_siguiente = 0;
     };
     ClavesOperacion m_claves;

@@ -202,5 +202,6 @@ bool booTipoAdmitido(TipoMemoria tipo, const kv::Variant& valor);
 // booVacio's test of a value read for a memory type: a zero amount or number, blank text; a flag
 // or an unknown code is never empty. Raises the value's conversion error.
 bool booValorVacio(const QString& tipoMemoria, const kv::Variant& valor);
+bool booValorVacio(TipoMemoria tipo, const kv::Variant& valor);
 
 } // namespace gobj

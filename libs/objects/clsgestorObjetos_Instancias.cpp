@@ -76,15 +76,21 @@ bool booTipoAdmitido(const QString& tipoMemoria, const kv::Variant& valor)
     return booTipoAdmitido(gobj::tipoMemoria(tipoMemoria), valor);
 }
 
+bool booValorVacio(TipoMemoria tipo, const kv::Variant& valor)
+{
+    switch (tipo) {
+    case TipoMemoria::CUR: return valor.toCurrency().isZero();
+    case TipoMemoria::LNG: return valor.toLong() == 0;
+    case TipoMemoria::STR: return vb::Trim(valor.toString()).isEmpty();
+    case TipoMemoria::BOO:
+    case TipoMemoria::Otro: break;
+    }
+    return false;
+}
+
 bool booValorVacio(const QString& tipoMemoria, const kv::Variant& valor)
 {
-    if (tipoMemoria == QLatin1String("CUR"))
-        return valor.toCurrency().isZero();
-    if (tipoMemoria == QLatin1String("LNG"))
-        return valor.toLong() == 0;
-    if (tipoMemoria == QLatin1String("STR"))
-        return vb::Trim(valor.toString()).isEmpty();
-    return false;
+    return booValorVacio(gobj::tipoMemoria(tipoMemoria), valor);
 }
 
 // ---- Typed read and write -----------------------------------------------------------------------

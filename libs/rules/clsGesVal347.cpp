@@ -144,12 +144,22 @@ namespace detail {
 
 bool tieneCaracterDeControl(const QString& texto)
 {
-    // The control characters (general category Cc) are exactly these two ranges.
-    for (const QChar c : texto) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+    // The control characters (general category Cc) are exactly U+0000-U+001F and U+007F-U+009F;
+    // the characters are tested eight at a time, without a branch for each.
+    const auto control = [](char16_t u) { return u < 0x20 || char16_t(u - 0x7F) <= 0x20; };
+    const auto* p = reinterpret_cast<const char16_t*>(texto.constData());
+    const qsizetype n = texto.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        bool alguno = false;
+        for (qsizetype k = 0; k < 8; ++k)
+            alguno |= control(p[i + k]);
+        if (alguno)
             return true;
     }
+    for (; i < n; ++i)
+        if (control(p[i]))
+            return true;
     return false;
 }
 

@@ -67,7 +67,7 @@ bool clsGesVal347::booValidarDeclarado(const kv::CollectionPtr& p_Declarado, con
         const QString codigo = vb::Trim(provPaisCod);
         if (codigo.isEmpty())
             return;
-        if (provPaisCod.left(2) == QLatin1String("99") && codigo != QLatin1String("99ES")) {
+        if (provPaisCod.startsWith(QLatin1String("99")) && codigo != QLatin1String("99ES")) {
             if (nif == kNifProvisional)
                 Agregar(trap, errores, 41, objeto, kNif);
             else

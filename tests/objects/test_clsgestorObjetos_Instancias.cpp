@@ -579,3 +579,32 @@ TEST(Instancias, UntypedWriteWithAReadyKeyMatchesTheUntypedWrite)
     EXPECT_FALSE(f->gestor->booAsignarSabido(kDefectos, kv::Collection::Key(QStringLiteral("A")), std::int32_t(1), nullptr));
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
+
+TEST(Instancias, EmptyValuesByMemoryType)
+{
+    // The mandatory test's empty value: zero amount or number, blank text; a flag or an unknown
+    // code is never empty. The text form answers as its code.
+    const struct {
+        const char* codigo;
+        kv::Variant valor;
+        bool vacio;
+    } cases[] = {
+        {"CUR", kv::Currency(), true},
+        {"CUR", kv::Currency::fromRaw(1), false},
+        {"LNG", std::int32_t(0), true},
+        {"LNG", std::int32_t(-3), false},
+        {"STR", QString(), true},
+        {"STR", QStringLiteral("   "), true},
+        {"STR", QStringLiteral(" a "), false},
+        {"BOO", false, false},
+        {"DBL", 0.0, false},
+        {"str", QString(), false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        const QString codigo = QString::fromUtf8(c.codigo);
+        SCOPED_TRACE(std::string(c.codigo) + " #" + std::to_string(i));
+        EXPECT_EQ(gobj::booValorVacio(gobj::tipoMemoria(codigo), c.valor), c.vacio);
+        EXPECT_EQ(gobj::booValorVacio(codigo, c.valor), c.vacio);
+    }
+}

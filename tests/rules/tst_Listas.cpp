@@ -401,4 +401,23 @@ TEST(IgualesEnMayusculas, ComoLasMayusculasDelRuntime)
     EXPECT_FALSE(gesval::detail::igualesEnMayusculas(QStringLiteral("ORVALIA"), QStringLiteral("ORVALIB")));
 }
 
+TEST(Utilidades, CaracteresDeControlEnCualquierPosicion)
+{
+    // A control character is found at any place of texts shorter and longer than a block of
+    // eight, as Unicode's Cc category says; every other character of the first planes passes.
+    for (char32_t c = 0; c < 0x3000; ++c) {
+        const QChar caracter(static_cast<char16_t>(c));
+        const bool control = caracter.category() == QChar::Other_Control;
+        for (const int largo : {1, 7, 8, 9, 16, 17}) {
+            for (int posicion = 0; posicion < largo; ++posicion) {
+                QString texto(largo, QLatin1Char('a'));
+                texto[posicion] = caracter;
+                ASSERT_EQ(gesval::detail::tieneCaracterDeControl(texto), control)
+                    << std::hex << static_cast<unsigned>(c) << std::dec << " at " << posicion << " of " << largo;
+            }
+        }
+    }
+    EXPECT_FALSE(gesval::detail::tieneCaracterDeControl(QString()));
+}
+
 } // namespace

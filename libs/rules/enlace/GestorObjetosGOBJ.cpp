@@ -19,13 +19,6 @@ const kv::Collection* coleccionDe(const kv::Variant* v)
 
 bool esTexto(const kv::Variant* v) { return v && v->isString(); }
 
-// A value of one of the four memory types, of that type.
-bool valorDeSuTipo(const QString& tipo, const kv::Variant& v)
-{
-    return (tipo == QLatin1String("CUR") || tipo == QLatin1String("LNG") || tipo == QLatin1String("STR"))
-        && gobj::booTipoAdmitido(tipo, v);
-}
-
 // Equal texts (QString's ==), compared in place: the names compared here are short, and a call
 // to the general comparison costs more than comparing them.
 inline bool mismoTexto(const QString& a, const QString& b)
@@ -55,27 +48,18 @@ inline bool mismoBuffer(const QString& guardado, const QString& pedido)
 
 bool GestorObjetosGOBJ::Propiedad::deSuTipo(const kv::Variant& valor) const
 {
-    // The answer depends on the memory type and the kind of value only.
-    const int tipo = static_cast<int>(valor.type());
-    if (tipo != tipoPropioVisto) {
-        propioVisto = valorDeSuTipo(tipoMemoria, valor);
-        tipoPropioVisto = tipo;
-    }
-    return propioVisto;
+    // A value of one of the four memory types, of that type.
+    using T = gobj::TipoMemoria;
+    return (tipoMemoria == T::CUR || tipoMemoria == T::LNG || tipoMemoria == T::STR)
+        && gobj::booTipoAdmitido(tipoMemoria, valor);
 }
 
 bool GestorObjetosGOBJ::Propiedad::admite(const kv::Variant& valor) const
 {
-    // The answer depends on the memory type and the kind of value only.
-    const int tipo = static_cast<int>(valor.type());
-    if (tipo != tipoVisto) {
-        admitidoVisto = gobj::booTipoAdmitido(tipoMemoria, valor);
-        tipoVisto = tipo;
-    }
-    return admitidoVisto;
+    return gobj::booTipoAdmitido(tipoMemoria, valor);
 }
 
-bool GestorObjetosGOBJ::vigente(const Lista& l) const
+inline bool GestorObjetosGOBJ::vigente(const Lista& l) const
 {
     return l.definidas && l.objetos == m_gestor->Objetos() && l.objetos->revision() == l.revisionObjetos
         && l.definicion->Propiedades() == l.filas && l.filas->revision() == l.revisionFilas;
@@ -104,7 +88,7 @@ bool GestorObjetosGOBJ::construir(const QString& objeto, Lista& l) const
         Propiedad p;
         p.fila = fila;
         p.revision = fila->revision();
-        p.tipoMemoria = definicion->strTipoMemoria(nombre);
+        p.tipoMemoria = gobj::tipoMemoria(definicion->strTipoMemoria(nombre));
         p.obligatorio = definicion->booObligatorio(nombre);
         l.porFila.emplace(fila.get(), static_cast<int>(l.propiedades.size()));
         definidas->push_back({nombre, p.obligatorio});
@@ -136,7 +120,7 @@ GestorObjetosGOBJ::Lista* GestorObjetosGOBJ::lista(const QString& objeto)
             m_ultimas = {Ultima{&it->second, it->first}, m_ultimas[0]};
         }
         // The text asked, when it owns its buffer, is known by it next time.
-        if (objeto.data_ptr().isMutable())
+        if (objeto.data_ptr().isMutable() && !mismoBuffer(m_ultimas[0].objeto, objeto))
             m_ultimas[0].objeto = objeto;
     }
     Lista& l = *m_ultimas[0].lista;
@@ -145,16 +129,47 @@ GestorObjetosGOBJ::Lista* GestorObjetosGOBJ::lista(const QString& objeto)
     return nullptr;
 }
 
+inline std::size_t GestorObjetosGOBJ::parDe(const QString& nombre)
+{
+    // The address's bits mixed, so that texts laid out one after the other spread over the table;
+    // a name has a pair of places, so that two names meeting there do not drive each other out.
+    const auto direccion = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(nombre.constData()));
+    static_assert(std::tuple_size_v<decltype(Lista::recientes)> == 256);
+    return ((direccion * 0x9E3779B97F4A7C15ull) >> 56) & ~std::size_t(1);
+}
+
 const GestorObjetosGOBJ::Propiedad* GestorObjetosGOBJ::propiedad(const QString& objeto, const QString& nombre)
+{
+    // The usual ask answered without the full lookup: the object asked last and a name kept at
+    // its places, both known by their buffers, the lists and the row unchanged. The two places of
+    // a pair never hold equal names, so a name known by its buffer at either is the one the full
+    // lookup finds there, and that lookup changes nothing when it finds it so.
+    const Ultima& u = m_ultimas[0];
+    if (u.lista && mismoBuffer(u.objeto, objeto) && vigente(*u.lista)) {
+        const Lista& l = *u.lista;
+        const std::size_t par = parDe(nombre);
+        for (std::size_t i = par; i < par + 2; ++i) {
+            const Lista::Reciente& r = l.recientes[i];
+            if (r.nombre.isEmpty() || !mismoBuffer(r.nombre, nombre))
+                continue;
+            if (r.posicion < 0)
+                return nullptr;
+            const Propiedad& p = l.propiedades[static_cast<std::size_t>(r.posicion)];
+            if (p.fila->revision() == p.revision)
+                return &p;
+            break;
+        }
+    }
+    return propiedadBuscada(objeto, nombre);
+}
+
+const GestorObjetosGOBJ::Propiedad* GestorObjetosGOBJ::propiedadBuscada(const QString& objeto,
+                                                                       const QString& nombre)
 {
     Lista* l = lista(objeto);
     if (!l)
         return nullptr;
-    // The address's bits mixed, so that texts laid out one after the other spread over the table;
-    // a name has a pair of places, so that two names meeting there do not drive each other out.
-    const auto direccion = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(nombre.constData()));
-    static_assert(std::tuple_size_v<decltype(l->recientes)> == 256);
-    const std::size_t par = ((direccion * 0x9E3779B97F4A7C15ull) >> 56) & ~std::size_t(1);
+    const std::size_t par = parDe(nombre);
     const auto esta = [&](const Lista::Reciente& r) {
         return !r.nombre.isEmpty() && (mismoBuffer(r.nombre, nombre) || mismoTexto(r.nombre, nombre));
     };
@@ -186,7 +201,7 @@ const GestorObjetosGOBJ::Propiedad* GestorObjetosGOBJ::propiedad(const QString& 
     if (p.fila->revision() == p.revision)
         return &p;
     // The row changed since its answers were taken: take them again.
-    return construir(objeto, *l) ? propiedad(objeto, nombre) : nullptr;
+    return construir(objeto, *l) ? propiedadBuscada(objeto, nombre) : nullptr;
 }
 
 const kv::Variant* GestorObjetosGOBJ::valorDe(const Propiedad& p, const QString& nombre,
@@ -226,7 +241,7 @@ bool GestorObjetosGOBJ::booErrorDatoObligatorio(const QString& objeto, const QSt
             return false;
         // A stored value of the property's own type is tested as the manager's empty test would
         // test it, without a message to show; anything else goes to that test.
-        if (instancia && p->tipoMemoria != QLatin1String("BOO"))
+        if (instancia && p->tipoMemoria != gobj::TipoMemoria::BOO)
             if (const kv::Variant* v = valorDe(*p, propiedad, *instancia); v && p->deSuTipo(*v))
                 return gobj::booValorVacio(p->tipoMemoria, *v);
         return m_gestor->booVacio(objeto, propiedad, instancia);

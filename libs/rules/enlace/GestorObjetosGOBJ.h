@@ -54,14 +54,8 @@ private:
     struct Propiedad {
         kv::CollectionPtr fila;
         std::uint64_t revision = 0;
-        QString tipoMemoria;
+        gobj::TipoMemoria tipoMemoria = gobj::TipoMemoria::Otro;
         bool obligatorio = false;
-        // booTipoAdmitido's last answer, for the kind of value it was asked about.
-        mutable int tipoVisto = -1;
-        mutable bool admitidoVisto = false;
-        // Whether a stored value of the last kind seen was of the memory type's own kind.
-        mutable int tipoPropioVisto = -1;
-        mutable bool propioVisto = false;
         // Where the last instance asked held the property.
         mutable gobj::PosicionVista vista;
         bool admite(const kv::Variant& valor) const;
@@ -94,6 +88,10 @@ private:
     Lista* lista(const QString& objeto);
     // The property's entry in the list when its row is unchanged; nullptr otherwise.
     const Propiedad* propiedad(const QString& objeto, const QString& nombre);
+    // propiedad's full lookup, for what its first look does not answer.
+    const Propiedad* propiedadBuscada(const QString& objeto, const QString& nombre);
+    // The first of the pair of places of a name among the recent ones, by the name's address.
+    static std::size_t parDe(const QString& nombre);
     bool vigente(const Lista& l) const;
     // The stored value a read into the variable takes when the manager would show no message:
     // the property's memory type admits the variable and the instance has the value.

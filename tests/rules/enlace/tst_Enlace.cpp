@@ -487,6 +487,65 @@ TEST_F(ListaPropiedadesTest, NombresConBufferPropioQueSeSueltanOCambian)
     igual(objeto, nombre);
 }
 
+TEST_F(ListaPropiedadesTest, NombresPropiosGuardadosSiguenLosCambiosDeLaDefinicion)
+{
+    // The rules ask with the same texts of their own again and again: such asks, known by their
+    // buffers, still see every change of the definitions made between them.
+    const QString objeto = QString::fromLatin1("DECLARADO");
+    const QString nif = QString::fromLatin1("NIF");
+    const QString nifRep = QString::fromLatin1("NIF_REP");
+    const QString nombre = QString::fromLatin1("NOMBRE");
+    const QString ejercicio = QString::fromLatin1("EJ_DEVENGO");
+    const QString tipo = QString::fromLatin1("TIPO_OPER");
+    auto declarado = instancia("DECLARADO", {{"NIF", "12345678Z"}, {"NIF_REP", "87654321X"},
+                                             {"EJ_DEVENGO", std::int32_t(2009)}, {"TIPO_OPER", "N"}});
+    auto vacio = instancia("DECLARADO", {});
+    const auto todas = [&] {
+        leerIgual(objeto, nif, QString(), declarado);
+        leerIgual(objeto, nifRep, QString(), declarado);
+        leerIgual(objeto, ejercicio, std::int32_t(0), declarado);
+        leerIgual(objeto, tipo, QString(), declarado);
+        obligatorioIgual(objeto, nombre, vacio);
+        obligatorioIgual(objeto, nif, vacio);
+        obligatorioIgual(objeto, tipo, vacio);
+    };
+    todas();
+    // A memory type and mandatory flags changed in their rows.
+    fila("DECLARADO", "EJ_DEVENGO")->set(QStringLiteral("TIPO"), QStringLiteral("STR"));
+    fila("DECLARADO", "NOMBRE")->set(QStringLiteral("OBLIGATORIO"), QStringLiteral("N"));
+    fila("DECLARADO", "NIF")->set(QStringLiteral("OBLIGATORIO"), QStringLiteral("S"));
+    todas();
+    fila("DECLARADO", "EJ_DEVENGO")->set(QStringLiteral("TIPO"), QStringLiteral("LNG"));
+    todas();
+    // A row taken out of the definition.
+    const kv::CollectionPtr propiedades =
+        objetos->Objetos()->item("DECLARADO").toObjectAs<gobj::clsDefinicionObjeto>()->Propiedades();
+    const kv::CollectionPtr vieja = propiedades->collection(nifRep);
+    propiedades->remove(nifRep);
+    todas();
+    // The row put back as a new row of another memory type: a text read of it is now refused.
+    auto nueva = kv::Collection::create();
+    for (int i = 1; i <= vieja->count(); ++i)
+        nueva->add(vieja->item(i), vieja->keyAt(i));
+    nueva->set(QStringLiteral("TIPO"), QStringLiteral("LNG"));
+    propiedades->add(nueva, nifRep);
+    ASSERT_EQ(efecto([&](kv::Variant& v) { return objetos->RecuperarValor(objeto, nifRep, v, declarado); }, QString())
+                  .cajas.size(),
+              1);
+    todas();
+    // Another set of definitions.
+    auto otras = kv::Collection::create();
+    otras->add(objetos->Objetos()->item("DECLARANTE"), QStringLiteral("DECLARADO"));
+    objetos->setObjetos(otras);
+    todas();
+    // A row of the new definitions changed: the rows of the old ones, still held, did not.
+    fila("DECLARADO", "NIF")->set(QStringLiteral("TIPO"), QStringLiteral("LNG"));
+    ASSERT_EQ(efecto([&](kv::Variant& v) { return objetos->RecuperarValor(objeto, nif, v, declarado); }, QString())
+                  .cajas.size(),
+              1);
+    todas();
+}
+
 TEST_F(ListaPropiedadesTest, VacioDeCadaValorGuardadoComoElGestor)
 {
     // Mandatory properties of every memory type, each holding values of its own type and of
