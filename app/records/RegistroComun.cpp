@@ -162,6 +162,40 @@ TagSabido* tagSabido(const QString& tag)
     return &s;
 }
 
+// The definition of an object of the records, as definicionVista answers it: kept by the name's
+// text (held, so its characters cannot change) while the objects' collection is the same one
+// (watched, so its address names no other) at the same revision.
+gobj::clsDefinicionObjeto* definicionDe(const gobj::clsgestorObjetos& gestor, const QString& objeto)
+{
+    struct Vista {
+        QString nombre;
+        gobj::clsDefinicionObjeto* def = nullptr;
+    };
+    static thread_local std::array<Vista, 8> vistas;
+    static thread_local std::size_t siguiente = 0;
+    static thread_local std::weak_ptr<kv::Collection> de;
+    static thread_local const kv::Collection* deDireccion = nullptr;
+    static thread_local std::uint64_t deRevision = 0;
+    const kv::CollectionPtr& objetos = gestor.Objetos();
+    if (!objetos)
+        return nullptr;
+    if (objetos.get() != deDireccion || de.expired() || objetos->revision() != deRevision) {
+        vistas = {};
+        de = objetos;
+        deDireccion = objetos.get();
+        deRevision = objetos->revision();
+    }
+    for (const Vista& v : vistas)
+        if (v.def && v.nombre.constData() == objeto.constData() && v.nombre.size() == objeto.size())
+            return v.def;
+    gobj::clsDefinicionObjeto* def = gestor.definicionVista(objeto);
+    if (def && !objeto.isNull()) {
+        vistas[siguiente] = Vista { objeto, def };
+        siguiente = (siguiente + 1) % vistas.size();
+    }
+    return def;
+}
+
 // One record per type from the values, as the file manager builds them.
 bool booConstruirRegistros(vb::Trap& t, const QStringList& p_Tipos, const gfic::FuenteValores& p_Valores,
     kv::Collection& p_Registros)
@@ -196,7 +230,7 @@ std::optional<bool> registrosDirectos(const QList<ObjetoSalida>& p_Objetos, cons
     if (p_Objetos.size() > static_cast<qsizetype>(formas.size()))
         return std::nullopt;
     for (qsizetype i = 0; i < p_Objetos.size(); ++i) {
-        gobj::clsDefinicionObjeto* def = gobjGestorObjetos->definicionVista(p_Objetos[i].objeto);
+        gobj::clsDefinicionObjeto* def = definicionDe(*gobjGestorObjetos, p_Objetos[i].objeto);
         if (!def)
             return std::nullopt;
         formas[static_cast<std::size_t>(i)]
