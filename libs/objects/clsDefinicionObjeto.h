@@ -252,6 +252,16 @@ private:
     // The template's items as one collection, in order, copied into a fresh instance at once;
     // built with m_plantilla and valid with it.
     kv::Collection m_prototipo;
+
+    // How often m_etiquetadasDe has been noted; and, per counter choice, the plan generation and
+    // that count when m_etiquetadasDe was last found equal to the plan's rows state: while both
+    // stay, the tagged list holds wherever the plan holds.
+    std::uint64_t m_etiquetadasNotas = 0;
+    struct EtiquetadasComoPlan {
+        std::uint64_t plan = 0;
+        std::uint64_t notas = 0;
+    };
+    std::array<EtiquetadasComoPlan, 2> m_etiquetadasComoPlan {};
 };
 
 using DefinicionPtr = std::shared_ptr<clsDefinicionObjeto>;

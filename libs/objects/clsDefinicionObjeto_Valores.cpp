@@ -309,9 +309,9 @@ namespace {
 
 // Values whose text depends on their kind and value alone (a date's text also depends on its
 // time zone, an object's on its contents).
-bool textoPorValor(const kv::Variant& v)
+bool textoPorValor(kv::VarType tipo)
 {
-    switch (v.type()) {
+    switch (tipo) {
     case kv::VarType::Empty:
     case kv::VarType::Integer:
     case kv::VarType::Long:
@@ -326,9 +326,9 @@ bool textoPorValor(const kv::Variant& v)
 
 // Whether a value is the one kept: texts sharing their characters are equal without a
 // comparison (an instance's unchanged texts share them with the defaults they came from).
-bool mismoValor(const kv::Variant& guardado, const kv::Variant& valor)
+bool mismoValor(const kv::Variant& guardado, const kv::Variant& valor, kv::VarType tipoValor)
 {
-    if (guardado.isString() && valor.isString()) {
+    if (tipoValor == kv::VarType::String && guardado.isString()) {
         const QString& a = guardado.toString();
         const QString& b = valor.toString();
         return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
@@ -389,13 +389,14 @@ FormaFICPtr clsDefinicionObjeto::formaFIC(const Instancia& p_Valores, bool alter
             const kv::Variant* value = valorVisto(valores, paso.prop, paso.vista);
             // A missing value is an error the walk would show; an object's contents could change
             // without the instance's revision moving.
-            if (!value || value->isObject())
+            const kv::VarType tipo = value ? value->type() : kv::VarType::Object;
+            if (tipo == kv::VarType::Object)
                 return nullptr;
             // The value the step made last needs no second conversion.
-            if (!paso.sabido || !mismoValor(paso.valor, *value)) {
+            if (!paso.sabido || !mismoValor(paso.valor, *value, tipo)) {
                 paso.sabido = false;
                 paso.texto = textoFIC(static_cast<ClaseFIC>(paso.clase), *value, [&] { return paso.decimales; });
-                if (textoPorValor(*value)) {
+                if (textoPorValor(tipo)) {
                     paso.valor = *value;
                     paso.sabido = true;
                 }
@@ -423,12 +424,18 @@ FormaFICPtr clsDefinicionObjeto::formaFIC(const Instancia& p_Valores, bool alter
     FormaFICPtr forma = formaFIC(p_Valores, alternativo);
     if (!forma)
         return nullptr;
-    // The rows are as the plan noted them: a list noted in that same state holds as well.
-    const EstadoFilas& de = m_planesFIC[alternativo ? 1 : 0].de;
-    if (m_etiquetadasDe.generacion == de.generacion && m_etiquetadasDe.revisiones == de.revisiones)
+    // The rows are as the plan noted them: a list noted in that same state holds as well. Once
+    // found equal, the two states stay equal until either is noted again.
+    const PlanFIC& plan = m_planesFIC[alternativo ? 1 : 0];
+    EtiquetadasComoPlan& igual = m_etiquetadasComoPlan[alternativo ? 1 : 0];
+    if (igual.plan == plan.generacion && igual.notas == m_etiquetadasNotas) {
         etiquetadas = &m_etiquetadas;
-    else
+    } else if (m_etiquetadasDe.generacion == plan.de.generacion && m_etiquetadasDe.revisiones == plan.de.revisiones) {
+        etiquetadas = &m_etiquetadas;
+        igual = EtiquetadasComoPlan { plan.generacion, m_etiquetadasNotas };
+    } else {
         etiquetadas = propiedadesEtiquetadas();
+    }
     return forma;
 }
 
