@@ -81,31 +81,45 @@ public:
     }
 };
 
+// One value (nullptr: none) under counter 7 through one of the two answers: the record and the
+// refusals.
+QStringList unaRespuesta(const gfic::ClsCampo& c, FuenteTextos& fuente, const char* v, bool anadiendo)
+{
+    if (v)
+        fuente.textos.insert(7, QString::fromUtf8(v));
+    else
+        fuente.textos.remove(7);
+    gfic::Rechazos rechazos;
+    QString registro = QStringLiteral("<");
+    if (anadiendo)
+        c.AnadirValorFichero_PorContador(fuente, &rechazos, registro);
+    else
+        registro += c.strValorFichero_PorContador(fuente, &rechazos);
+    QStringList r { registro };
+    for (const auto& x : rechazos)
+        r << QStringLiteral("refused ") + x.mensaje;
+    return r;
+}
+
+// The boxes shown since they were last emptied, emptied again.
+QStringList cajas()
+{
+    QStringList r;
+    for (const auto& b : kvtest::boxes().boxes())
+        r << QStringLiteral("box ") + b.title + QLatin1Char('|') + b.text;
+    kvtest::boxes().clear();
+    return r;
+}
+
 // Each value in turn through one of the two answers, with its refusals and boxes.
 QStringList porContador(const gfic::ClsCampo& c, FuenteTextos& fuente, bool anadiendo)
 {
     const char* valores[] = { "12", "12", "", "", "12", "abc", "abc", "-5", nullptr, "7", "7" };
     kvtest::boxes().clear();
     QStringList r;
-    for (const char* v : valores) {
-        if (v)
-            fuente.textos.insert(7, QString::fromLatin1(v));
-        else
-            fuente.textos.remove(7);
-        gfic::Rechazos rechazos;
-        QString registro = QStringLiteral("<");
-        if (anadiendo)
-            c.AnadirValorFichero_PorContador(fuente, &rechazos, registro);
-        else
-            registro += c.strValorFichero_PorContador(fuente, &rechazos);
-        r << registro;
-        for (const auto& x : rechazos)
-            r << QStringLiteral("refused ") + x.mensaje;
-    }
-    for (const auto& b : kvtest::boxes().boxes())
-        r << QStringLiteral("box ") + b.title + QLatin1Char('|') + b.text;
-    kvtest::boxes().clear();
-    return r;
+    for (const char* v : valores)
+        r << unaRespuesta(c, fuente, v, anadiendo);
+    return r << cajas();
 }
 
 } // namespace
@@ -142,25 +156,9 @@ void compararAnadidos(const DefCampo& d, std::initializer_list<const char*> valo
     FuenteTextos fuente;
     for (const char* v : valores) {
         SCOPED_TRACE(v ? v : "(none)");
-        if (v)
-            fuente.textos.insert(7, QString::fromUtf8(v));
-        else
-            fuente.textos.remove(7);
         const auto ronda = [&](bool anadiendo) {
             kvtest::boxes().clear();
-            gfic::Rechazos rechazos;
-            QString registro = QStringLiteral("<");
-            if (anadiendo)
-                anade->AnadirValorFichero_PorContador(fuente, &rechazos, registro);
-            else
-                registro += responde->strValorFichero_PorContador(fuente, &rechazos);
-            QStringList r { registro };
-            for (const auto& x : rechazos)
-                r << QStringLiteral("refused ") + x.mensaje;
-            for (const auto& b : kvtest::boxes().boxes())
-                r << QStringLiteral("box ") + b.title + QLatin1Char('|') + b.text;
-            kvtest::boxes().clear();
-            return r;
+            return unaRespuesta(anadiendo ? *anade : *responde, fuente, v, anadiendo) << cajas();
         };
         const QStringList esperado = ronda(false);
         EXPECT_EQ(ronda(true), esperado);
