@@ -132,23 +132,27 @@ thread_local bool TablaPrestada::t_enUso = false;
 
 // What a tag asks of a record (an amount without ".", further positions), known for the tag text
 // held here once it has been read; the amount's last text and its form without ".", so that an
-// unchanged amount is not copied again.
+// unchanged amount is not copied again. Kept per property (its counter): properties whose tags
+// share one text each keep their own amount.
 struct TagSabido {
     QString tag;
+    std::int32_t contador = 0;
     bool importe = false;
     std::vector<std::int32_t> contadores;
     QString entrada;
     QString sinPuntos;
 };
 
-// The answer for a tag, looked for by the address of its text (a definition's kept list hands the
-// same string on every record); nullptr while the tag's positions have not been read.
-TagSabido* tagSabido(const QString& tag)
+// The answer for a property's tag, looked for by the address of its text (a definition's kept list
+// hands the same string on every record) and the property's counter; nullptr while the tag's
+// positions have not been read.
+TagSabido* tagSabido(const QString& tag, std::int32_t contador)
 {
     static thread_local std::array<TagSabido, 32> sabidos;
     static thread_local std::size_t siguiente = 0;
     for (TagSabido& s : sabidos)
-        if (s.tag.constData() == tag.constData() && s.tag.size() == tag.size() && !s.tag.isNull())
+        if (s.contador == contador && s.tag.constData() == tag.constData() && s.tag.size() == tag.size()
+            && !s.tag.isNull())
             return &s;
     const PosicionesTag* posiciones = PosicionesLeidas(tag);
     if (!posiciones)
@@ -157,6 +161,7 @@ TagSabido* tagSabido(const QString& tag)
     siguiente = (siguiente + 1) % sabidos.size();
     s = TagSabido();
     s.tag = tag;
+    s.contador = contador;
     s.importe = booTagImporte(tag);
     s.contadores = posiciones->contadores;
     return &s;
@@ -256,7 +261,7 @@ std::optional<bool> registrosDirectos(const QList<ObjetoSalida>& p_Objetos, cons
             const QString* texto = valores.texto(p.contador);
             if (!texto)
                 return std::nullopt;
-            TagSabido* sabido = tagSabido(p.tag);
+            TagSabido* sabido = tagSabido(p.tag, p.contador);
             if (sabido ? sabido->importe : booTagImporte(p.tag)) {
                 // The amount's text without ".", made again only when the text changed.
                 if (!sabido)
@@ -275,7 +280,7 @@ std::optional<bool> registrosDirectos(const QList<ObjetoSalida>& p_Objetos, cons
     for (qsizetype i = 0; i < p_Objetos.size(); ++i) {
         for (const gobj::PropiedadEtiquetada& p : *etiquetadasDe[static_cast<std::size_t>(i)]) {
             const QString* texto = valores.texto(p.contador);
-            const TagSabido* sabido = texto ? tagSabido(p.tag) : nullptr;
+            const TagSabido* sabido = texto ? tagSabido(p.tag, p.contador) : nullptr;
             if (!sabido)
                 return std::nullopt;
             for (const std::int32_t contador : sabido->contadores)
