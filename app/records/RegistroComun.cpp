@@ -380,6 +380,7 @@ bool AsignacionPreparada::preparada(const std::shared_ptr<gobj::clsgestorObjetos
     if (!tipo || (m_tipo = gobj::tipoMemoria(*tipo)) == gobj::TipoMemoria::Otro)
         return false;
     m_gestor = p_Gestor;
+    m_def = def;
     m_estado = p_Gestor->estadoDefinicion(m_objeto);
     m_lista = true;
     return true;
@@ -388,8 +389,13 @@ bool AsignacionPreparada::preparada(const std::shared_ptr<gobj::clsgestorObjetos
 void AsignacionPreparada::Asignar(const kv::Variant& p_valor, const gobj::Instancia& p_Instancia)
 {
     const std::shared_ptr<gobj::clsgestorObjetos>& gestor = gobjGestorObjetos;
-    if (preparada(gestor) && gestor->booAsignarConocido(m_clave, p_valor, p_Instancia, m_tipo))
-        return;
+    if (p_Instancia && preparada(gestor)) {
+        const std::uint64_t antes = p_Instancia->revision();
+        if (gestor->booAsignarConocido(m_clave, p_valor, p_Instancia, m_tipo)) {
+            m_def->FormaTrasEscritura(p_Instancia, m_propiedad, antes);
+            return;
+        }
+    }
     registro::Asignar(m_objeto, m_propiedad, p_valor, p_Instancia);
 }
 
