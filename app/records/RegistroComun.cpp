@@ -132,23 +132,27 @@ thread_local bool TablaPrestada::t_enUso = false;
 
 // What a tag asks of a record (an amount without ".", further positions), known for the tag text
 // held here once it has been read; the amount's last text and its form without ".", so that an
-// unchanged amount is not copied again.
+// unchanged amount is not copied again. Kept per property (its counter): properties whose tags
+// share one text each keep their own amount.
 struct TagSabido {
     QString tag;
+    std::int32_t contador = 0;
     bool importe = false;
     std::vector<std::int32_t> contadores;
     QString entrada;
     QString sinPuntos;
 };
 
-// The answer for a tag, looked for by the address of its text (a definition's kept list hands the
-// same string on every record); nullptr while the tag's positions have not been read.
-TagSabido* tagSabido(const QString& tag)
+// The answer for a property's tag, looked for by the address of its text (a definition's kept list
+// hands the same string on every record) and the property's counter; nullptr while the tag's
+// positions have not been read.
+TagSabido* tagSabido(const QString& tag, std::int32_t contador)
 {
     static thread_local std::array<TagSabido, 32> sabidos;
     static thread_local std::size_t siguiente = 0;
     for (TagSabido& s : sabidos)
-        if (s.tag.constData() == tag.constData() && s.tag.size() == tag.size() && !s.tag.isNull())
+        if (s.contador == contador && s.tag.constData() == tag.constData() && s.tag.size() == tag.size()
+            && !s.tag.isNull())
             return &s;
     const PosicionesTag* posiciones = PosicionesLeidas(tag);
     if (!posiciones)
@@ -157,9 +161,44 @@ TagSabido* tagSabido(const QString& tag)
     siguiente = (siguiente + 1) % sabidos.size();
     s = TagSabido();
     s.tag = tag;
+    s.contador = contador;
     s.importe = booTagImporte(tag);
     s.contadores = posiciones->contadores;
     return &s;
+}
+
+// The definition of an object of the records, as definicionVista answers it: kept by the name's
+// text (held, so its characters cannot change) while the objects' collection is the same one
+// (watched, so its address names no other) at the same revision.
+gobj::clsDefinicionObjeto* definicionDe(const gobj::clsgestorObjetos& gestor, const QString& objeto)
+{
+    struct Vista {
+        QString nombre;
+        gobj::clsDefinicionObjeto* def = nullptr;
+    };
+    static thread_local std::array<Vista, 8> vistas;
+    static thread_local std::size_t siguiente = 0;
+    static thread_local std::weak_ptr<kv::Collection> de;
+    static thread_local const kv::Collection* deDireccion = nullptr;
+    static thread_local std::uint64_t deRevision = 0;
+    const kv::CollectionPtr& objetos = gestor.Objetos();
+    if (!objetos)
+        return nullptr;
+    if (objetos.get() != deDireccion || de.expired() || objetos->revision() != deRevision) {
+        vistas = {};
+        de = objetos;
+        deDireccion = objetos.get();
+        deRevision = objetos->revision();
+    }
+    for (const Vista& v : vistas)
+        if (v.def && v.nombre.constData() == objeto.constData() && v.nombre.size() == objeto.size())
+            return v.def;
+    gobj::clsDefinicionObjeto* def = gestor.definicionVista(objeto);
+    if (def && !objeto.isNull()) {
+        vistas[siguiente] = Vista { objeto, def };
+        siguiente = (siguiente + 1) % vistas.size();
+    }
+    return def;
 }
 
 // One record per type from the values, as the file manager builds them.
@@ -196,7 +235,7 @@ std::optional<bool> registrosDirectos(const QList<ObjetoSalida>& p_Objetos, cons
     if (p_Objetos.size() > static_cast<qsizetype>(formas.size()))
         return std::nullopt;
     for (qsizetype i = 0; i < p_Objetos.size(); ++i) {
-        gobj::clsDefinicionObjeto* def = gobjGestorObjetos->definicionVista(p_Objetos[i].objeto);
+        gobj::clsDefinicionObjeto* def = definicionDe(*gobjGestorObjetos, p_Objetos[i].objeto);
         if (!def)
             return std::nullopt;
         formas[static_cast<std::size_t>(i)]
@@ -222,7 +261,7 @@ std::optional<bool> registrosDirectos(const QList<ObjetoSalida>& p_Objetos, cons
             const QString* texto = valores.texto(p.contador);
             if (!texto)
                 return std::nullopt;
-            TagSabido* sabido = tagSabido(p.tag);
+            TagSabido* sabido = tagSabido(p.tag, p.contador);
             if (sabido ? sabido->importe : booTagImporte(p.tag)) {
                 // The amount's text without ".", made again only when the text changed.
                 if (!sabido)
@@ -241,7 +280,7 @@ std::optional<bool> registrosDirectos(const QList<ObjetoSalida>& p_Objetos, cons
     for (qsizetype i = 0; i < p_Objetos.size(); ++i) {
         for (const gobj::PropiedadEtiquetada& p : *etiquetadasDe[static_cast<std::size_t>(i)]) {
             const QString* texto = valores.texto(p.contador);
-            const TagSabido* sabido = texto ? tagSabido(p.tag) : nullptr;
+            const TagSabido* sabido = texto ? tagSabido(p.tag, p.contador) : nullptr;
             if (!sabido)
                 return std::nullopt;
             for (const std::int32_t contador : sabido->contadores)
@@ -341,6 +380,7 @@ bool AsignacionPreparada::preparada(const std::shared_ptr<gobj::clsgestorObjetos
     if (!tipo || (m_tipo = gobj::tipoMemoria(*tipo)) == gobj::TipoMemoria::Otro)
         return false;
     m_gestor = p_Gestor;
+    m_def = def;
     m_estado = p_Gestor->estadoDefinicion(m_objeto);
     m_lista = true;
     return true;
@@ -349,8 +389,13 @@ bool AsignacionPreparada::preparada(const std::shared_ptr<gobj::clsgestorObjetos
 void AsignacionPreparada::Asignar(const kv::Variant& p_valor, const gobj::Instancia& p_Instancia)
 {
     const std::shared_ptr<gobj::clsgestorObjetos>& gestor = gobjGestorObjetos;
-    if (preparada(gestor) && gestor->booAsignarConocido(m_clave, p_valor, p_Instancia, m_tipo))
-        return;
+    if (p_Instancia && preparada(gestor)) {
+        const std::uint64_t antes = p_Instancia->revision();
+        if (gestor->booAsignarConocido(m_clave, p_valor, p_Instancia, m_tipo)) {
+            m_def->FormaTrasEscritura(p_Instancia, m_propiedad, antes);
+            return;
+        }
+    }
     registro::Asignar(m_objeto, m_propiedad, p_valor, p_Instancia);
 }
 

@@ -45,7 +45,8 @@ private:
 // A write of one property kept ready for many instances: its key and memory type, while the
 // object's definition stays as it was when they were taken (the type as the definition last
 // answered it without an error). Stores the value as Asignar would where Asignar shows no box,
-// and calls Asignar otherwise, its box included.
+// and calls Asignar otherwise, its box included. A file form the definition keeps for the
+// instance is brought up to date with a value stored so.
 class AsignacionPreparada {
 public:
     AsignacionPreparada(const QString& p_strObjeto, const QString& p_strPropiedad);
@@ -57,6 +58,8 @@ private:
     QString m_propiedad;
     kv::Collection::Key m_clave;
     gobj::TipoMemoria m_tipo = gobj::TipoMemoria::Otro;
+    // The object's definition, whose kept file forms follow the writes made here.
+    gobj::DefinicionPtr m_def;
     std::weak_ptr<gobj::clsgestorObjetos> m_gestor;
     gobj::EstadoDefinicion m_estado;
     bool m_lista = false;

@@ -257,9 +257,11 @@ bool clsDeclarado::booObtenerRegistros(const gobj::Instancia& p_Declarante, cons
             return false;
         guardada.adoptar(reg);
     }
+    static const QStringList importes { kDeclarado, kOtros };
+    static const QStringList tipos { QStringLiteral("2") };
     return registro::booObtenerRegistros(
         { { p_Declarante, kDeclarante }, { p_Declarado, kDeclarado }, { p_Otros, kOtros }, { reg, kRegDeclarado } },
-        { kDeclarado, kOtros }, { QStringLiteral("2") }, p_Registros, QStringLiteral("(Declarado) ObtenerRegistros"));
+        importes, tipos, p_Registros, QStringLiteral("(Declarado) ObtenerRegistros"));
 }
 
 bool clsDeclarado::booGenerarRegistro(const gobj::Instancia& p_Declarante, const gobj::Instancia& p_Declarado,

@@ -64,6 +64,10 @@ ClsCampo::Derivados& ClsCampo::derivados() const
         m_derivados = Derivados();
         m_derivados.version = m_version;
         m_derivados.tipo = buscarTipo(m_tipo);
+        if (m_derivados.tipo >= 0) {
+            const TipoCampo& t = kCatalogo[static_cast<std::size_t>(m_derivados.tipo)];
+            m_derivados.sinMarcas = t.prefijo.isEmpty() && t.sufijo.isEmpty();
+        }
     }
     return m_derivados;
 }

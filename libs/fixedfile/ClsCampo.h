@@ -100,6 +100,9 @@ public:
     // gives the zero or blank text and its message (in mensaje; on screen when asked).
     QString strFormatearValorFichero(const QString& valor, bool mostrarMensajes, QString& mensaje) const;
     bool booFormatearValorTexto(const QString& valor, QString& resultado) const;
+    // The text rule of a width of 0 or more: the value without blanks at either end, cut to the
+    // width or padded with blanks to it, appended to destino.
+    static void AnadirTextoAncho(const QString& valor, int ancho, QString& destino);
     bool booFormatearValorNumerico(const QString& valor, bool conSigno, QString& resultado) const;
     bool booFormatearValorN(const QString& valor, QString& resultado) const;
     bool booFormatearValorDecimal(const QString& valor, int decimales, QString& resultado, bool conSigno,
@@ -153,6 +156,7 @@ private:
         std::uint64_t version = 0;
         int tipo = -1; // position in the type catalogue, -1 outside it
         int formateo = -2; // the catalogue type's formatting kind (-1 none), -2 not yet known
+        bool sinMarcas = false; // a catalogue type without marks around its text
         bool defectoSabido = false;
         QString defecto;
         // The last value formatted without a refusal, and its text.

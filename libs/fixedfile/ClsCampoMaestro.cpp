@@ -96,12 +96,29 @@ void ClsCampo::AnadirValorFichero_PorContador(const FuenteValores& maestro, Rech
     // A kept default (no box), a text held by the source, present when the field is mandatory
     // and equal to the value last formatted: the answer is the kept text.
     const Derivados& memoria = derivados();
-    if (m_contador != 0 && memoria.defectoSabido && memoria.formatoSabido) {
-        const QString* texto = maestro.textoGuardado(m_contador);
-        if (texto && booComprobarObligatorio(*texto) && texto->size() == memoria.entrada.size()
-            && (texto->constData() == memoria.entrada.constData() || *texto == memoria.entrada)) {
-            registro += memoria.salida;
-            return;
+    const auto esLaEntrada = [&](const QString& t) {
+        return memoria.formatoSabido && t.size() == memoria.entrada.size()
+            && (t.constData() == memoria.entrada.constData() || t == memoria.entrada);
+    };
+    if (memoria.defectoSabido) {
+        if (m_contador == 0) {
+            // A field without counter takes its default, formatted last time as it is now.
+            if (booComprobarObligatorio(memoria.defecto) && esLaEntrada(memoria.defecto)) {
+                registro += memoria.salida;
+                return;
+            }
+        } else if (const QString* texto = maestro.textoGuardado(m_contador); texto && booComprobarObligatorio(*texto)) {
+            if (esLaEntrada(*texto)) {
+                registro += memoria.salida;
+                return;
+            }
+            // A plain text field refuses nothing: its text goes straight into the record, unless
+            // it holds characters the formatter drops.
+            if (memoria.formateo == 0 && memoria.sinMarcas && m_longitud >= 0
+                && !texto->contains(QChar(9)) && !texto->contains(QChar(10)) && !texto->contains(QChar(13))) {
+                AnadirTextoAncho(*texto, m_longitud, registro);
+                return;
+            }
         }
     }
     registro += strValorFichero_PorContador(maestro, rechazos);

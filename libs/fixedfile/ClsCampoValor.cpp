@@ -167,15 +167,29 @@ QString ClsCampo::strFormatearValorFichero(const QString& valor, bool mostrarMen
     return guardar(QString(prefijo) + texto + QString(sufijo));
 }
 
+void ClsCampo::AnadirTextoAncho(const QString& valor, int ancho, QString& destino)
+{
+    const QString t = vb::Trim(valor);
+    // An exact fit into nothing yet is the trimmed text itself, shared.
+    if (destino.isEmpty() && t.size() == ancho) {
+        destino = t;
+        return;
+    }
+    const qsizetype inicio = destino.size();
+    if (t.size() >= ancho) {
+        destino.append(QStringView(t).first(ancho));
+    } else {
+        destino.append(t);
+        destino.resize(inicio + ancho, QLatin1Char(' '));
+    }
+}
+
 bool ClsCampo::booFormatearValorTexto(const QString& valor, QString& resultado) const
 {
     // The usual case, built in place: the trimmed text cut or padded with blanks to the width.
     if (m_longitud >= 0) {
-        resultado = vb::Trim(valor);
-        if (resultado.size() < m_longitud)
-            resultado.resize(m_longitud, QLatin1Char(' '));
-        else
-            resultado.truncate(m_longitud);
+        resultado.clear();
+        AnadirTextoAncho(valor, m_longitud, resultado);
         return true;
     }
     resultado = vb::Space(m_longitud);

@@ -126,6 +126,13 @@ private:
 
     QString m_separador = QStringLiteral("|");
     kv::CollectionPtr m_formatos = kv::Collection::create();
+    // The type text a record was last built for (held, so its characters cannot change), its
+    // normal form, and the format found for it in the catalogue (held) at that revision.
+    QString m_tipoVisto;
+    QString m_tipoNormalVisto;
+    ClsFormatoPtr m_formatoVisto;
+    kv::CollectionPtr m_formatosVistos;
+    std::uint64_t m_revisionFormatosVistos = 0;
     QString m_errorUltimoRegistro;
     Rechazos m_rechazosUltimoRegistro;
 };

@@ -24,7 +24,11 @@ QString clsProcesadorFicheros::construir(const QString& tipoDado, kv::Collection
 {
     m_errorUltimoRegistro.clear();
     m_rechazosUltimoRegistro.clear();
-    const QString tipo = vb::Trim(vb::UCase(tipoDado));
+    // The same type text as last time needs no second normalising nor lookup while the catalogue
+    // is unchanged.
+    const bool mismoTipo = !m_tipoVisto.isNull() && tipoDado.constData() == m_tipoVisto.constData()
+        && tipoDado.size() == m_tipoVisto.size();
+    const QString tipo = mismoTipo ? m_tipoNormalVisto : vb::Trim(vb::UCase(tipoDado));
     vb::Trap trap(titulo);
     if (modo != QLatin1String("VAC")) {
         if (!datos && !fuente)
@@ -37,10 +41,19 @@ QString clsProcesadorFicheros::construir(const QString& tipoDado, kv::Collection
         }
     }
     ClsFormatoPtr f;
-    if (!trap.step([&] { f = formato(tipo); })) {
-        m_errorUltimoRegistro = QStringLiteral("No se encuentra el formato '") + tipo + QStringLiteral("'.");
-        platform::MsgBox(m_errorUltimoRegistro, kBoxInfo, QStringLiteral("Generar registro"));
-        return {};
+    if (mismoTipo && m_formatoVisto && m_formatosVistos == m_formatos && m_revisionFormatosVistos == m_formatos->revision()) {
+        f = m_formatoVisto;
+    } else {
+        if (!trap.step([&] { f = formato(tipo); })) {
+            m_errorUltimoRegistro = QStringLiteral("No se encuentra el formato '") + tipo + QStringLiteral("'.");
+            platform::MsgBox(m_errorUltimoRegistro, kBoxInfo, QStringLiteral("Generar registro"));
+            return {};
+        }
+        m_tipoVisto = tipoDado;
+        m_tipoNormalVisto = tipo;
+        m_formatoVisto = f;
+        m_formatosVistos = m_formatos;
+        m_revisionFormatosVistos = m_formatos->revision();
     }
     kv::Collection vacia;
     QString linea;

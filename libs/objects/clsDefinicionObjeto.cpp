@@ -436,10 +436,12 @@ const std::vector<PropiedadEtiquetada>* clsDefinicionObjeto::propiedadesEtiqueta
         }
     } catch (const std::exception&) {
         m_etiquetadasDe = EstadoFilas();
+        ++m_etiquetadasNotas;
         return nullptr;
     }
     m_etiquetadas = std::move(lista);
     anotarFilas(m_etiquetadasDe);
+    ++m_etiquetadasNotas;
     return &m_etiquetadas;
 }
 

@@ -115,6 +115,13 @@ public:
     // both; etiquetadas is nullptr when there is no form.
     FormaFICPtr formaFIC(const Instancia& p_Valores, bool alternativo,
                          const std::vector<PropiedadEtiquetada>*& etiquetadas);
+
+    // After a write of one property of an instance that changed nothing but that item (its value,
+    // key and place) and moved the instance's revision from antes: a form kept for the instance at
+    // antes, held by no caller, is brought to the instance's revision by making that property's
+    // steps again as the walk makes them; the other steps keep their texts. Otherwise nothing
+    // changes, and the next formaFIC builds the form anew. No message.
+    void FormaTrasEscritura(const Instancia& p_Valores, const QString& prop, std::uint64_t antes);
     // Box table of an instance: entries {PARTIDA, VALOR} keyed "K_" + box number.
     bool booObtenerTablaPartidas(const Instancia& p_Valores, const kv::CollectionPtr& p_Tabla, bool p_booTexto);
     bool booAgregarItemTablaPartidas(std::int32_t p_lngPartida, const QString& p_strValor,
@@ -252,6 +259,30 @@ private:
     // The template's items as one collection, in order, copied into a fresh instance at once;
     // built with m_plantilla and valid with it.
     kv::Collection m_prototipo;
+
+    // How often m_etiquetadasDe has been noted; and, per counter choice, the plan generation and
+    // that count when m_etiquetadasDe was last found equal to the plan's rows state: while both
+    // stay, the tagged list holds wherever the plan holds.
+    std::uint64_t m_etiquetadasNotas = 0;
+    struct EtiquetadasComoPlan {
+        std::uint64_t plan = 0;
+        std::uint64_t notas = 0;
+    };
+    std::array<EtiquetadasComoPlan, 2> m_etiquetadasComoPlan {};
+    // One step of a form made from an instance, as the walk makes it: false when the property is
+    // missing or holds an object (no form then); raises the value's conversion errors.
+    static bool booPasoFIC(PasoFIC& paso, const kv::Collection& valores, EntradaFIC& entrada);
+    // Per counter choice, the plan generation whose step names were last found all plain ASCII.
+    std::array<std::uint64_t, 2> m_planesAscii {};
+    // The steps of a plan that a written property's name finds, kept by the name's text (held, so
+    // its characters cannot change) for the plan's generation.
+    struct PasosDePropiedad {
+        QString prop;
+        std::uint64_t generacion = 0;
+        std::vector<std::size_t> pasos;
+    };
+    std::array<PasosDePropiedad, 8> m_pasosDe;
+    std::size_t m_siguientesPasosDe = 0;
 };
 
 using DefinicionPtr = std::shared_ptr<clsDefinicionObjeto>;

@@ -309,9 +309,9 @@ namespace {
 
 // Values whose text depends on their kind and value alone (a date's text also depends on its
 // time zone, an object's on its contents).
-bool textoPorValor(const kv::Variant& v)
+bool textoPorValor(kv::VarType tipo)
 {
-    switch (v.type()) {
+    switch (tipo) {
     case kv::VarType::Empty:
     case kv::VarType::Integer:
     case kv::VarType::Long:
@@ -326,9 +326,9 @@ bool textoPorValor(const kv::Variant& v)
 
 // Whether a value is the one kept: texts sharing their characters are equal without a
 // comparison (an instance's unchanged texts share them with the defaults they came from).
-bool mismoValor(const kv::Variant& guardado, const kv::Variant& valor)
+bool mismoValor(const kv::Variant& guardado, const kv::Variant& valor, kv::VarType tipoValor)
 {
-    if (guardado.isString() && valor.isString()) {
+    if (tipoValor == kv::VarType::String && guardado.isString()) {
         const QString& a = guardado.toString();
         const QString& b = valor.toString();
         return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
@@ -362,6 +362,98 @@ const kv::Variant* valorVisto(const kv::Collection& p_Instancia, const QString& 
     return &p_Instancia.item(posicion);
 }
 
+bool clsDefinicionObjeto::booPasoFIC(PasoFIC& paso, const kv::Collection& valores, EntradaFIC& entrada)
+{
+    const kv::Variant* value = valorVisto(valores, paso.prop, paso.vista);
+    // A missing value is an error the walk would show; an object's contents could change without
+    // the instance's revision moving.
+    const kv::VarType tipo = value ? value->type() : kv::VarType::Object;
+    if (tipo == kv::VarType::Object)
+        return false;
+    // The value the step made last needs no second conversion.
+    if (!paso.sabido || !mismoValor(paso.valor, *value, tipo)) {
+        paso.sabido = false;
+        paso.texto = textoFIC(static_cast<ClaseFIC>(paso.clase), *value, [&] { return paso.decimales; });
+        if (textoPorValor(tipo)) {
+            paso.valor = *value;
+            paso.sabido = true;
+        }
+    }
+    entrada.contador = paso.contador;
+    if (entrada.texto.constData() != paso.texto.constData() || entrada.texto.size() != paso.texto.size()
+        || entrada.texto.isNull() != paso.texto.isNull())
+        entrada.texto = paso.texto;
+    return true;
+}
+
+namespace {
+
+bool soloAscii(const QString& t)
+{
+    for (const QChar c : t)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+} // namespace
+
+void clsDefinicionObjeto::FormaTrasEscritura(const Instancia& p_Valores, const QString& prop, std::uint64_t antes)
+{
+    if (!p_Valores || prop.isEmpty() || !soloAscii(prop))
+        return;
+    const kv::Collection& valores = *p_Valores;
+    for (FormaGuardada& f : m_formas) {
+        if (!f.forma || f.revision != antes || f.instancia.expired() || f.instancia.owner_before(p_Valores)
+            || p_Valores.owner_before(f.instancia))
+            continue;
+        const std::size_t k = f.plan == m_planesFIC[0].generacion ? 0 : f.plan == m_planesFIC[1].generacion ? 1 : 2;
+        // A caller may still read a form it holds: that one is not written over.
+        if (k == 2 || f.forma.use_count() != 1 || !mismasFilas(m_planesFIC[k].de))
+            continue;
+        PlanFIC& plan = m_planesFIC[k];
+        if (f.forma->size() != plan.pasos.size())
+            continue;
+        // The instance finds a step's value under the step's name compared as its keys compare;
+        // with plain ASCII names on both sides that is a comparison without regard to case.
+        if (m_planesAscii[k] != plan.generacion) {
+            bool ascii = true;
+            for (const PasoFIC& paso : plan.pasos)
+                ascii = ascii && soloAscii(paso.prop);
+            if (!ascii)
+                continue;
+            m_planesAscii[k] = plan.generacion;
+        }
+        PasosDePropiedad* de = nullptr;
+        for (PasosDePropiedad& d : m_pasosDe)
+            if (d.generacion == plan.generacion && d.prop.constData() == prop.constData() && d.prop.size() == prop.size())
+                de = &d;
+        if (!de) {
+            de = &m_pasosDe[m_siguientesPasosDe];
+            m_siguientesPasosDe = (m_siguientesPasosDe + 1) % m_pasosDe.size();
+            de->prop = prop;
+            de->generacion = plan.generacion;
+            de->pasos.clear();
+            for (std::size_t i = 0; i < plan.pasos.size(); ++i)
+                if (plan.pasos[i].prop.size() == prop.size()
+                    && QString::compare(plan.pasos[i].prop, prop, Qt::CaseInsensitive) == 0)
+                    de->pasos.push_back(i);
+        }
+        bool rehecha = true;
+        try {
+            for (std::size_t i = 0; i < de->pasos.size() && rehecha; ++i)
+                rehecha = booPasoFIC(plan.pasos[de->pasos[i]], valores, (*f.forma)[de->pasos[i]]);
+        } catch (...) {
+            rehecha = false;
+        }
+        // A form left half made names no instance any more.
+        if (rehecha)
+            f.revision = valores.revision();
+        else
+            f.instancia.reset();
+    }
+}
+
 FormaFICPtr clsDefinicionObjeto::formaFIC(const Instancia& p_Valores, bool alternativo)
 {
     PlanFIC& plan = m_planesFIC[alternativo ? 1 : 0];
@@ -384,28 +476,9 @@ FormaFICPtr clsDefinicionObjeto::formaFIC(const Instancia& p_Valores, bool alter
     forma->resize(plan.pasos.size());
     const kv::Collection& valores = *p_Valores;
     try {
-        for (std::size_t i = 0; i < plan.pasos.size(); ++i) {
-            PasoFIC& paso = plan.pasos[i];
-            const kv::Variant* value = valorVisto(valores, paso.prop, paso.vista);
-            // A missing value is an error the walk would show; an object's contents could change
-            // without the instance's revision moving.
-            if (!value || value->isObject())
+        for (std::size_t i = 0; i < plan.pasos.size(); ++i)
+            if (!booPasoFIC(plan.pasos[i], valores, (*forma)[i]))
                 return nullptr;
-            // The value the step made last needs no second conversion.
-            if (!paso.sabido || !mismoValor(paso.valor, *value)) {
-                paso.sabido = false;
-                paso.texto = textoFIC(static_cast<ClaseFIC>(paso.clase), *value, [&] { return paso.decimales; });
-                if (textoPorValor(*value)) {
-                    paso.valor = *value;
-                    paso.sabido = true;
-                }
-            }
-            EntradaFIC& entrada = (*forma)[i];
-            entrada.contador = paso.contador;
-            if (entrada.texto.constData() != paso.texto.constData() || entrada.texto.size() != paso.texto.size()
-                || entrada.texto.isNull() != paso.texto.isNull())
-                entrada.texto = paso.texto;
-        }
     } catch (...) {
         return nullptr;
     }
@@ -423,12 +496,18 @@ FormaFICPtr clsDefinicionObjeto::formaFIC(const Instancia& p_Valores, bool alter
     FormaFICPtr forma = formaFIC(p_Valores, alternativo);
     if (!forma)
         return nullptr;
-    // The rows are as the plan noted them: a list noted in that same state holds as well.
-    const EstadoFilas& de = m_planesFIC[alternativo ? 1 : 0].de;
-    if (m_etiquetadasDe.generacion == de.generacion && m_etiquetadasDe.revisiones == de.revisiones)
+    // The rows are as the plan noted them: a list noted in that same state holds as well. Once
+    // found equal, the two states stay equal until either is noted again.
+    const PlanFIC& plan = m_planesFIC[alternativo ? 1 : 0];
+    EtiquetadasComoPlan& igual = m_etiquetadasComoPlan[alternativo ? 1 : 0];
+    if (igual.plan == plan.generacion && igual.notas == m_etiquetadasNotas) {
         etiquetadas = &m_etiquetadas;
-    else
+    } else if (m_etiquetadasDe.generacion == plan.de.generacion && m_etiquetadasDe.revisiones == plan.de.revisiones) {
+        etiquetadas = &m_etiquetadas;
+        igual = EtiquetadasComoPlan { plan.generacion, m_etiquetadasNotas };
+    } else {
         etiquetadas = propiedadesEtiquetadas();
+    }
     return forma;
 }
 

@@ -81,31 +81,45 @@ public:
     }
 };
 
+// One value (nullptr: none) under counter 7 through one of the two answers: the record and the
+// refusals.
+QStringList unaRespuesta(const gfic::ClsCampo& c, FuenteTextos& fuente, const char* v, bool anadiendo)
+{
+    if (v)
+        fuente.textos.insert(7, QString::fromUtf8(v));
+    else
+        fuente.textos.remove(7);
+    gfic::Rechazos rechazos;
+    QString registro = QStringLiteral("<");
+    if (anadiendo)
+        c.AnadirValorFichero_PorContador(fuente, &rechazos, registro);
+    else
+        registro += c.strValorFichero_PorContador(fuente, &rechazos);
+    QStringList r { registro };
+    for (const auto& x : rechazos)
+        r << QStringLiteral("refused ") + x.mensaje;
+    return r;
+}
+
+// The boxes shown since they were last emptied, emptied again.
+QStringList cajas()
+{
+    QStringList r;
+    for (const auto& b : kvtest::boxes().boxes())
+        r << QStringLiteral("box ") + b.title + QLatin1Char('|') + b.text;
+    kvtest::boxes().clear();
+    return r;
+}
+
 // Each value in turn through one of the two answers, with its refusals and boxes.
 QStringList porContador(const gfic::ClsCampo& c, FuenteTextos& fuente, bool anadiendo)
 {
     const char* valores[] = { "12", "12", "", "", "12", "abc", "abc", "-5", nullptr, "7", "7" };
     kvtest::boxes().clear();
     QStringList r;
-    for (const char* v : valores) {
-        if (v)
-            fuente.textos.insert(7, QString::fromLatin1(v));
-        else
-            fuente.textos.remove(7);
-        gfic::Rechazos rechazos;
-        QString registro = QStringLiteral("<");
-        if (anadiendo)
-            c.AnadirValorFichero_PorContador(fuente, &rechazos, registro);
-        else
-            registro += c.strValorFichero_PorContador(fuente, &rechazos);
-        r << registro;
-        for (const auto& x : rechazos)
-            r << QStringLiteral("refused ") + x.mensaje;
-    }
-    for (const auto& b : kvtest::boxes().boxes())
-        r << QStringLiteral("box ") + b.title + QLatin1Char('|') + b.text;
-    kvtest::boxes().clear();
-    return r;
+    for (const char* v : valores)
+        r << unaRespuesta(c, fuente, v, anadiendo);
+    return r << cajas();
 }
 
 } // namespace
@@ -127,5 +141,93 @@ TEST(CampoGuardado, AppendedTextIsTheFieldsAnswer)
         FuenteTextos a, b;
         const QStringList esperado = porContador(*campo(d), a, false);
         EXPECT_EQ(porContador(*campo(d), b, true), esperado);
+    }
+}
+
+namespace {
+
+// Each value (nullptr: none) appended to a record through one field, and the same value answered
+// by a second field of the same definition that only ever answers; both sides with their
+// refusals and boxes.
+void compararAnadidos(const DefCampo& d, std::initializer_list<const char*> valores)
+{
+    const auto anade = campo(d);
+    const auto responde = campo(d);
+    FuenteTextos fuente;
+    for (const char* v : valores) {
+        SCOPED_TRACE(v ? v : "(none)");
+        const auto ronda = [&](bool anadiendo) {
+            kvtest::boxes().clear();
+            return unaRespuesta(anadiendo ? *anade : *responde, fuente, v, anadiendo) << cajas();
+        };
+        const QStringList esperado = ronda(false);
+        EXPECT_EQ(ronda(true), esperado);
+    }
+}
+
+} // namespace
+
+// Text fields append new values straight into the record: blanks at either end, values cut or
+// padded to the width, tabs and line ends, non-Latin-1 text, and the other kinds beside them.
+TEST(CampoGuardado, TextsAppendedInPlaceAreTheFieldsAnswer)
+{
+    const std::initializer_list<const char*> valores = { "ab", " ab ", "abcd", "abcdef", "  abcdefg  ", "a\tb", "\r",
+        "ñ€ z", "", "   ", "ab", "ab", nullptr, "xyz", "a\nbcdef", "abcd" };
+    const DefCampo defs[] = {
+        { .nombre = "T4", .tipo = "TXT", .longitud = 4, .contador = 7 },
+        { .nombre = "T0", .tipo = "TXT", .longitud = 0, .contador = 7 },
+        { .nombre = "TO", .tipo = "TXT", .longitud = 3, .contador = 7, .obligatorio = true },
+        { .nombre = "TD", .tipo = "TXT", .longitud = 5, .valDef = "Z", .contador = 7 },
+        { .nombre = "N", .tipo = "NUM", .longitud = 4, .contador = 7 },
+        { .nombre = "M", .tipo = "NE+", .longitud = 4, .contador = 7 },
+        { .nombre = "X", .tipo = "RARO", .longitud = 3, .contador = 7 },
+    };
+    for (const DefCampo& d : defs) {
+        SCOPED_TRACE(d.nombre.toStdString());
+        compararAnadidos(d, valores);
+    }
+}
+
+// A field without counter takes its default every time, the same as the field answers it:
+// blank and numeric fillers, a text default, and a mandatory field whose default is empty.
+TEST(CampoGuardado, FieldsWithoutCounterAppendTheirDefault)
+{
+    const DefCampo defs[] = {
+        { .nombre = "B", .tipo = "TXT", .longitud = 5, .valDef = "FILLER" },
+        { .nombre = "BN", .tipo = "NUM", .longitud = 3, .valDef = "FILLER" },
+        { .nombre = "BS", .tipo = "NUM+-", .longitud = 4, .valDef = "" },
+        { .nombre = "Z", .tipo = "TXT", .longitud = 2, .valDef = "Z" },
+        { .nombre = "ZL", .tipo = "TXT", .longitud = 2, .valDef = "ZZZ" },
+        { .nombre = "OB", .tipo = "TXT", .longitud = 2, .obligatorio = true },
+        { .nombre = "R", .tipo = "RARO", .longitud = 2, .valDef = "Q" },
+    };
+    for (const DefCampo& d : defs) {
+        SCOPED_TRACE(d.nombre.toStdString());
+        compararAnadidos(d, { "1", "1", nullptr, "2" });
+    }
+}
+
+// The text rule on its own: trimmed of blanks, cut or padded, appended after what is there.
+TEST(CampoGuardado, TextRuleAppendsTrimmedTextToTheWidth)
+{
+    struct Caso {
+        const char* antes;
+        const char* valor;
+        int ancho;
+        const char* despues;
+    } casos[] = {
+        { "", "ab", 4, "ab  " },
+        { "", " ab ", 2, "ab" },
+        { "", "abcdef", 3, "abc" },
+        { "x", "  abcdef", 3, "xabc" },
+        { "x", "", 2, "x  " },
+        { "x", "ab", 0, "x" },
+        { "", "\tab ", 4, "\tab " },
+        { "", "   ", 1, " " },
+    };
+    for (const Caso& c : casos) {
+        QString destino = QString::fromUtf8(c.antes);
+        gfic::ClsCampo::AnadirTextoAncho(QString::fromUtf8(c.valor), c.ancho, destino);
+        EXPECT_EQ(destino, QString::fromUtf8(c.despues)) << c.valor << " " << c.ancho;
     }
 }

@@ -154,6 +154,35 @@ TEST(ProcesadorGeneracion, MacBuildsLinesExactlyAsLongAsTheFormat)
     EXPECT_EQ(t.p.strMAC_FTO(QStringLiteral(" 3 "), *mac), QStringLiteral("2IREF                 "));
 }
 
+// The format found for a type text follows the catalogue: a renamed, removed or reloaded format
+// is looked up again even when the caller hands the same text every time.
+TEST(ProcesadorGeneracion, SameTypeTextFollowsTheCatalogue)
+{
+    Procesador t;
+    const QString tipo = QStringLiteral(" 1");
+    const auto linea = [&] {
+        kvtest::boxes().clear();
+        auto mac = textos({{"K_103", "12345678Z"}, {"K_104", "PEÑA"}, {"K_105", "7"}});
+        return t.p.strMAC_FTO(tipo, *mac);
+    };
+    const QString esperada = QStringLiteral("112345678Z00007PEÑA                ");
+    EXPECT_EQ(linea(), esperada);
+    EXPECT_EQ(linea(), esperada);
+    ASSERT_TRUE(t.p.booModificarFormato(QStringLiteral("1"), QStringLiteral("9")));
+    EXPECT_EQ(linea(), QString());
+    // The lookup's own box, then the one that names the type.
+    ASSERT_EQ(kvtest::boxes().count(), 2);
+    EXPECT_EQ(kvtest::boxes().last().text, QStringLiteral("No se encuentra el formato '1'."));
+    ASSERT_TRUE(t.p.booModificarFormato(QStringLiteral("9"), QStringLiteral("1")));
+    EXPECT_EQ(linea(), esperada);
+    ASSERT_TRUE(t.p.booBorrarFormato(QStringLiteral("1")));
+    EXPECT_EQ(linea(), QString());
+    EXPECT_EQ(kvtest::boxes().count(), 2);
+    ASSERT_TRUE(t.p.booFormatos_Cargar(t.db, QStringLiteral("MI_FORMATO_PRUEBA")));
+    EXPECT_EQ(linea(), esperada);
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
 TEST(ProcesadorGeneracion, FailuresGiveEmptyLinesAndSayWhy)
 {
     Procesador t;

@@ -310,3 +310,41 @@ TEST(FormaFichero, FormsWrittenOverInPlaceAndTheirTaggedProperties)
     }
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
+
+// The tagged properties answered with a form follow the rows whichever is asked first after a
+// change: the list on its own, the walk, or the form.
+TEST(FormaFichero, TaggedPropertiesFollowTheRowsWhateverIsAskedFirst)
+{
+    auto def = std::make_shared<clsDefinicionObjeto>();
+    def->setPropiedades(filas());
+    auto inst = kv::Collection::create();
+    ASSERT_TRUE(def->booCrearObjeto(inst));
+    const auto tags = [](const std::vector<gobj::PropiedadEtiquetada>& l) {
+        QStringList r;
+        for (const auto& p : l)
+            r << p.nombre + QLatin1Char('=') + p.tag;
+        return r;
+    };
+    const char* nuevos[] = { "C7", "C8", "", "C9,C10" };
+    for (int orden = 0; orden < 2; ++orden) {
+        for (const char* tag : nuevos) {
+            SCOPED_TRACE(tag);
+            poner(*def, "NIF", "TAG", tag);
+            if (orden == 0)
+                (void)def->propiedadesEtiquetadas();
+            ASSERT_TRUE(recorrer(*def, inst, false).cajas.isEmpty());
+            if (orden == 1)
+                (void)def->propiedadesEtiquetadas();
+            for (int vez = 0; vez < 2; ++vez) {
+                const std::vector<gobj::PropiedadEtiquetada>* etiquetadas = nullptr;
+                ASSERT_TRUE(def->formaFIC(inst, false, etiquetadas));
+                ASSERT_TRUE(etiquetadas);
+                clsDefinicionObjeto nueva;
+                nueva.setPropiedades(def->Propiedades());
+                ASSERT_TRUE(nueva.propiedadesEtiquetadas());
+                EXPECT_EQ(tags(*etiquetadas), tags(*nueva.propiedadesEtiquetadas()));
+            }
+        }
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}

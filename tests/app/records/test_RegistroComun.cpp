@@ -255,6 +255,97 @@ TEST_F(RegistroComun, PreparedWriteStoresAsAsignarBoxesIncluded)
     }
 }
 
+// A prepared write brings the file form the definition keeps for the instance up to date in
+// place: after every write the form is what a walk of the instance gives, also after an ordinary
+// write, a change made elsewhere, a key in another case, and while a caller holds the last form
+// (which stays as it was).
+TEST_F(RegistroComun, PreparedWriteKeepsTheInstancesFileForm)
+{
+    const QString otros = QStringLiteral("OTROS");
+    registro::AsignacionPreparada seguro(otros, QStringLiteral("OPERACION_SEG"));
+    registro::AsignacionPreparada local(otros, QStringLiteral("ARREN_LOCAL"));
+    registro::AsignacionPreparada numero(otros, QStringLiteral("NUM_DECLARADOS"));
+    const gobj::DefinicionPtr def = gobjGestorObjetos->definicionSinError(otros);
+    ASSERT_TRUE(def);
+    auto inst = kv::Collection::create();
+    registro::Nuevo(otros, inst);
+    const auto recorrido = [&](gobj::clsDefinicionObjeto& d) {
+        auto mac = kv::Collection::create();
+        EXPECT_TRUE(d.booObtenerMAC_FIC(inst, mac, false));
+        QStringList r;
+        for (int i = 1; i <= mac->count(); ++i)
+            r << mac->keyAt(i) + QLatin1Char('=') + mac->text(i);
+        return r;
+    };
+    const auto textos = [](const gobj::FormaFIC& f) {
+        QStringList r;
+        for (const gobj::EntradaFIC& e : f)
+            r << kv::key(e.contador) + QLatin1Char('=') + e.texto;
+        return r;
+    };
+    // Ordinary writes first make the memory types known; then the walk that plans the forms.
+    seguro.Asignar(QString(), inst);
+    local.Asignar(QString(), inst);
+    numero.Asignar(std::int32_t(0), inst);
+    cajasVistas();
+    (void)recorrido(*def);
+    struct Paso {
+        const char* nombre;
+        std::function<void()> escribir;
+        bool enSuSitio; // the kept form is written over where it is
+        bool retener = false;
+    };
+    const Paso pasos[] = {
+        { "a mark", [&] { seguro.Asignar(QStringLiteral("X"), inst); }, true },
+        { "the same mark", [&] { seguro.Asignar(QStringLiteral("X"), inst); }, true },
+        { "another mark", [&] { local.Asignar(QStringLiteral("X"), inst); }, true },
+        { "a mark emptied", [&] { seguro.Asignar(QString(), inst); }, true },
+        { "a number", [&] { numero.Asignar(std::int32_t(12), inst); }, true },
+        { "while a caller holds the form", [&] { seguro.Asignar(QStringLiteral("Y"), inst); }, false, true },
+        { "an amount into a whole number", [&] { numero.Asignar(kv::Variant(kv::Currency::fromUnits(150)), inst); },
+            false },
+        { "a number after it", [&] { numero.Asignar(std::int32_t(13), inst); }, true },
+        { "a number again", [&] { numero.Asignar(std::int32_t(14), inst); }, true },
+        { "the key in another case",
+            [&] {
+                inst->remove(QStringLiteral("ARREN_LOCAL"));
+                inst->add(QStringLiteral("Z"), QStringLiteral("arren_local"));
+                local.Asignar(QStringLiteral("W"), inst);
+            },
+            false },
+        { "a mark after it", [&] { local.Asignar(QStringLiteral("V"), inst); }, true },
+        { "a value changed elsewhere first",
+            [&] {
+                inst->set(QStringLiteral("MODELO"), QStringLiteral("348"));
+                seguro.Asignar(QStringLiteral("U"), inst);
+            },
+            false },
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.nombre);
+        gobj::FormaFICPtr antes = def->formaFIC(inst, false);
+        ASSERT_TRUE(antes);
+        const QStringList textosAntes = textos(*antes);
+        const gobj::FormaFIC* direccion = antes.get();
+        if (!p.retener)
+            antes.reset();
+        cajasVistas();
+        p.escribir();
+        cajasVistas();
+        const gobj::FormaFICPtr despues = def->formaFIC(inst, false);
+        ASSERT_TRUE(despues);
+        gobj::clsDefinicionObjeto nueva;
+        nueva.setPropiedades(def->Propiedades());
+        EXPECT_EQ(textos(*despues), recorrido(nueva));
+        if (p.enSuSitio)
+            EXPECT_EQ(despues.get(), direccion) << "written over in place";
+        if (p.retener) {
+            EXPECT_NE(despues.get(), direccion);
+            EXPECT_EQ(textos(*antes), textosAntes);
+        }
+    }
+}
+
 // The reads through the rules' binding answer as registro's reads, boxes included, and so do
 // they without a binding.
 TEST_F(RegistroComun, ReadsThroughTheBindingAnswerAsRegistroDoes)

@@ -230,6 +230,12 @@ const Cambio kCambios[] = {
     { "definition tag naming a filled position", [](Partes&) {
          filaDefinicion("DECLARANTE", "NIF")->set(u("TAG"), u("C203,C213"));
      } },
+    { "amounts whose tags share one text", [](Partes& p) {
+         const QString imp = u("IMP");
+         for (const char* campo : { "IMPORTE_OPER", "IMPORTE_METALICO", "IMPORTE_INMU_IVA" })
+             filaDefinicion("DECLARADO", campo)->set(u("TAG"), imp);
+         registro::Asignar(u("DECLARADO"), u("IMPORTE_METALICO"), cur("0.5"), p.declarado);
+     } },
     { "definition tag without amounts", [](Partes&) { filaDefinicion("DECLARADO", "IMPORTE_OPER")->set(u("TAG"), u("")); } },
     { "definition counter taken twice", [](Partes&) {
          filaDefinicion("OTROS", "ARREN_LOCAL")->set(u("CONTADOR"), u("211"));
