@@ -28,9 +28,11 @@ void ClsPresentacion::LineasRegistro::agregar(const QString& p_strRegistro)
     const qsizetype inicio = bytes.size();
     const qsizetype lineas = longitudes.size();
     try {
-        // One byte per character.
-        bytes += cp1252::encode(p_strRegistro);
-        bytes += "\r\n";
+        // One byte per character, laid out at the end of the buffer.
+        bytes.resize(inicio + p_strRegistro.size() + 2);
+        char* fin = cp1252::encodeTo(p_strRegistro, bytes.data() + inicio);
+        *fin++ = '\r';
+        *fin = '\n';
         longitudes.append(bytes.size() - inicio);
     } catch (...) {
         bytes.truncate(inicio);

@@ -30,16 +30,21 @@ int byteOf(QChar c)
     return -1;
 }
 
+char* encodeTo(const QString& text, char* dest)
+{
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        const int b = u < 0x80 ? int(u) : byteOf(c);
+        *dest++ = b < 0 ? '?' : static_cast<char>(b);
+    }
+    return dest;
+}
+
 QByteArray encode(const QString& text)
 {
     // Written in place: whole data files go through here.
     QByteArray out(text.size(), Qt::Uninitialized);
-    char* d = out.data();
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        const int b = u < 0x80 ? int(u) : byteOf(c);
-        *d++ = b < 0 ? '?' : static_cast<char>(b);
-    }
+    encodeTo(text, out.data());
     return out;
 }
 

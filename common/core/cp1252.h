@@ -8,6 +8,8 @@ namespace cp1252 {
 
 // Characters outside the code page become "?".
 QByteArray encode(const QString& text);
+// encode's bytes written at dest, one per character (text.size() bytes); returns the end.
+char* encodeTo(const QString& text, char* dest);
 QString decode(const QByteArray& bytes);
 // True when every character of the text has a cp1252 byte.
 bool representable(const QString& text);
