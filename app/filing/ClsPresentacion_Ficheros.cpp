@@ -99,11 +99,13 @@ bool ClsPresentacion::booGuardarRegistros(
 
 void ClsPresentacion::CopiarFicheroResultado(const QString& p_strOrigen, const QString& p_strDestino)
 {
-    // The copies hold tax data: owner-only, like the run's own files.
+    // The run's file itself becomes the copy (renamed, or copied and removed across file
+    // systems). The copies hold tax data: owner-only, like the run's own files.
     QFile::remove(p_strDestino);
-    if (QFile::copy(p_strOrigen, p_strDestino))
+    if (QFile::rename(p_strOrigen, p_strDestino))
         QFile::setPermissions(p_strDestino, kSoloPropietario);
-    QFile::remove(p_strOrigen);
+    else
+        QFile::remove(p_strOrigen);
 }
 
 QString ClsPresentacion::strCalcularNombreFicheroInternet(std::int32_t p_lngEjercicio, const QString& p_strPeriodo,
