@@ -13,6 +13,8 @@
 #include "core/Error.h"
 #include "core/vb.h"
 
+#include <algorithm>
+
 namespace tercio {
 
 namespace {
@@ -98,34 +100,7 @@ inline std::size_t mezclar(std::size_t h, char16_t c) { return (h ^ c) * 1099511
 
 } // namespace
 
-QString CargaDeclarante::strClave(
-    const QString& nif, const QString& nifRep, const QString& clave, const QString& tipo, const QString& codRep)
-{
-    // Written once into a text of its final length.
-    const std::array<const QString*, 5> partes { &nif, &nifRep, &clave, &tipo, &codRep };
-    qsizetype largo = static_cast<qsizetype>(partes.size()) - 1;
-    for (const QString* p : partes)
-        largo += p->size();
-    QString k(largo, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(k.data());
-    for (std::size_t i = 0; i < partes.size(); ++i) {
-        if (i > 0)
-            *out++ = kSeparadorClave;
-        for (const QChar c : *partes[i])
-            *out++ = enClave(c.unicode());
-    }
-    return k;
-}
-
-std::size_t CargaDeclarante::ClavesOperacion::Hash::operator()(const QString& clave) const
-{
-    std::size_t h = kHashInicial;
-    for (const QChar c : clave)
-        h = mezclar(h, enClave(c.unicode()));
-    return h;
-}
-
-std::size_t CargaDeclarante::ClavesOperacion::Hash::operator()(const Valores& valores) const
+std::uint32_t CargaDeclarante::ClavesOperacion::hash(const Valores& valores)
 {
     std::size_t h = kHashInicial;
     for (std::size_t i = 0; i < valores.size(); ++i) {
@@ -134,12 +109,12 @@ std::size_t CargaDeclarante::ClavesOperacion::Hash::operator()(const Valores& va
         for (const QChar c : valores[i])
             h = mezclar(h, enClave(c.unicode()));
     }
-    return h;
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
-bool CargaDeclarante::ClavesOperacion::Igual::iguales(const Valores& valores, QStringView clave)
+bool CargaDeclarante::ClavesOperacion::iguales(const Valores& valores, QStringView clave)
 {
-    // strClave(valores) == clave, character by character.
+    // The values joined as a key, compared character by character.
     qsizetype largo = static_cast<qsizetype>(valores.size()) - 1;
     for (const QStringView v : valores)
         largo += v.size();
@@ -156,40 +131,82 @@ bool CargaDeclarante::ClavesOperacion::Igual::iguales(const Valores& valores, QS
     return true;
 }
 
-void CargaDeclarante::ClavesOperacion::agregar(const QString& p_strClave, std::int32_t p_lngCodOper)
+template <typename Igual>
+std::size_t CargaDeclarante::ClavesOperacion::casilla(std::uint32_t h, Igual&& igual) const
 {
-    const auto [it, nueva] = m_mapa.try_emplace(p_strClave);
-    Entrada& entrada = it->second;
-    if (nueva) {
-        entrada.numeros = m_numeros.size();
-        m_numeros.push_back({ p_lngCodOper, true });
-    } else if (m_numeros[entrada.numeros].primero != p_lngCodOper) {
-        m_numeros[entrada.numeros].todosIguales = false;
+    const std::size_t mascara = m_casillas.size() - 1;
+    for (std::size_t i = h & mascara;; i = (i + 1) & mascara) {
+        const Casilla& c = m_casillas[i];
+        if (c.clave == 0 || (c.hash == h && igual(texto(m_claves[c.clave - 1].primera))))
+            return i;
     }
-    entrada.orden = m_posiciones.size();
-    const auto* texto = reinterpret_cast<const char16_t*>(p_strClave.constData());
-    m_posiciones.push_back({ m_textos.size(), p_strClave.size(), entrada.numeros });
-    m_textos.insert(m_textos.end(), texto, texto + p_strClave.size());
+}
+
+void CargaDeclarante::ClavesOperacion::crecer()
+{
+    // At most half the slots taken, so that a probe ends soon.
+    std::vector<Casilla> casillas(std::max<std::size_t>(64, m_casillas.size() * 2));
+    const std::size_t mascara = casillas.size() - 1;
+    for (const Casilla& c : m_casillas) {
+        if (c.clave == 0)
+            continue;
+        std::size_t i = c.hash & mascara;
+        while (casillas[i].clave != 0)
+            i = (i + 1) & mascara;
+        casillas[i] = c;
+    }
+    m_casillas = std::move(casillas);
+}
+
+void CargaDeclarante::ClavesOperacion::agregar(const Valores& p_valores, std::int32_t p_lngCodOper)
+{
+    if ((m_claves.size() + 1) * 2 > m_casillas.size())
+        crecer();
+    const std::uint32_t h = hash(p_valores);
+    Casilla& c = m_casillas[casilla(h, [&](QStringView t) { return iguales(p_valores, t); })];
+    const auto lugar = static_cast<std::uint32_t>(m_posiciones.size());
+    Posicion posicion;
+    if (c.clave == 0) {
+        // A new key: its text laid out after the others.
+        c = { static_cast<std::uint32_t>(m_claves.size() + 1), h };
+        m_claves.push_back({ p_lngCodOper, true, lugar, lugar });
+        posicion.inicio = m_textos.size();
+        for (std::size_t i = 0; i < p_valores.size(); ++i) {
+            if (i > 0)
+                m_textos.push_back(kSeparadorClave);
+            for (const QChar ch : p_valores[i])
+                m_textos.push_back(enClave(ch.unicode()));
+        }
+        posicion.largo = static_cast<qsizetype>(m_textos.size() - posicion.inicio);
+    } else {
+        Clave& clave = m_claves[c.clave - 1];
+        if (clave.primero != p_lngCodOper)
+            clave.todosIguales = false;
+        clave.ultima = lugar;
+        posicion.inicio = m_posiciones[clave.primera].inicio;
+        posicion.largo = m_posiciones[clave.primera].largo;
+    }
+    posicion.clave = c.clave - 1;
+    m_posiciones.push_back(posicion);
 }
 
 bool CargaDeclarante::ClavesOperacion::booOtraOperacion(const Valores& p_valores, std::int32_t p_lngCodOper) const
 {
-    // Keys are unique under Igual: a party's key equal to the values is the one find gives.
-    std::size_t numeros = 0;
-    if (m_siguiente < m_posiciones.size()
-        && Igual::iguales(p_valores,
-            QStringView(m_textos.data() + m_posiciones[m_siguiente].inicio, m_posiciones[m_siguiente].largo))) {
-        numeros = m_posiciones[m_siguiente].numeros;
+    std::size_t clave = 0;
+    if (m_siguiente < m_posiciones.size() && iguales(p_valores, texto(m_siguiente))) {
+        clave = m_posiciones[m_siguiente].clave;
         ++m_siguiente;
     } else {
-        const auto it = m_mapa.find(p_valores);
-        if (it == m_mapa.end())
+        if (m_casillas.empty())
             return false;
-        numeros = it->second.numeros;
-        m_siguiente = it->second.orden + 1;
+        const Casilla& c = m_casillas[casilla(hash(p_valores), [&](QStringView t) { return iguales(p_valores, t); })];
+        if (c.clave == 0)
+            return false;
+        clave = c.clave - 1;
+        m_siguiente = m_claves[clave].ultima + 1;
     }
     // Some number of the key differs from p_lngCodOper unless all of them are that one.
-    const Numeros& n = m_numeros[numeros];
+    const Clave& n = m_claves[clave];
     return p_lngCodOper == 0 || !n.todosIguales || n.primero != p_lngCodOper;
 }
 
@@ -280,7 +297,8 @@ bool CargaDeclarante::booLeer(const QString& p_strNifDec)
             dd.strNombre = campo(cNombre);
             dd.intFila = f;
             dd.booPersona = !campo(cNifPersona).isEmpty();
-            m_claves.agregar(strClave(dd.strNif, campo(cNifRep), campo(cClave), campo(cTipo), dd.strCodRep), dd.lngCodOper);
+            const QString nifRep = campo(cNifRep), claveOper = campo(cClave), tipo = campo(cTipo);
+            m_claves.agregar({ dd.strNif, nifRep, claveOper, tipo, dd.strCodRep }, dd.lngCodOper);
             m_declarados.append(std::move(dd));
         }
 

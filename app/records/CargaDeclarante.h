@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <memory>
 #include <array>
-#include <unordered_map>
 #include <vector>
 
 namespace gesval {
@@ -63,8 +62,6 @@ private:
     // The columns and the table of a one-table record connection, in the connection's order.
     static bool booColumnas(const QString& p_strConexion, const kv::Collection& p_datos, QStringList& p_columnas,
         QString& p_strTabla);
-    static QString strClave(const QString& nif, const QString& nifRep, const QString& clave, const QString& tipo,
-        const QString& codRep);
 
     // The parties' rows as stored: the operation's columns, then the person's, then the list's.
     dao::RecordsetPtr m_filas;
@@ -76,64 +73,65 @@ private:
         kv::CollectionPtr fila;
     };
     QHash<std::int32_t, QList<Arrendamiento>> m_arrendamientos;
-    // Operation numbers by duplicate key (the text strClave builds), found as well from the five
-    // values of a key without building its text.
+    // Operation numbers by duplicate key: a party's tax id, representative, key, type and
+    // representative code joined by a separator, ASCII letters upper-cased.
     class ClavesOperacion {
     public:
-        // Views of the texts, which must outlive the lookup.
+        // Views of the texts, which must outlive the call.
         using Valores = std::array<QStringView, 5>;
-        // Adds a party's operation number under its key; the parties are added in list order.
-        void agregar(const QString& p_strClave, std::int32_t p_lngCodOper);
-        // Whether the key strClave builds from the values holds an operation other than
-        // p_lngCodOper (any operation when it is 0).
+        // Adds a party's operation number under the key of its values; the parties are added in
+        // list order.
+        void agregar(const Valores& p_valores, std::int32_t p_lngCodOper);
+        // Whether the key of the values holds an operation other than p_lngCodOper (any operation
+        // when it is 0).
         bool booOtraOperacion(const Valores& p_valores, std::int32_t p_lngCodOper) const;
         void clear()
         {
-            m_mapa.clear();
-            m_numeros.clear();
+            m_casillas.clear();
+            m_claves.clear();
             m_textos.clear();
             m_posiciones.clear();
             m_siguiente = 0;
         }
 
     private:
-        // Hash and equality of a key's text and of its values, the same for a text and the values
-        // it is built from.
-        struct Hash {
-            using is_transparent = void;
-            std::size_t operator()(const QString& clave) const;
-            std::size_t operator()(const Valores& valores) const;
-        };
-        struct Igual {
-            using is_transparent = void;
-            bool operator()(const QString& a, const QString& b) const { return a == b; }
-            bool operator()(const Valores& valores, const QString& clave) const { return iguales(valores, clave); }
-            bool operator()(const QString& clave, const Valores& valores) const { return iguales(valores, clave); }
-            // strClave(valores) == clave.
-            static bool iguales(const Valores& valores, QStringView clave);
-        };
-        // The operation numbers under one key as the test needs them: the first one and whether
-        // every other one equals it.
-        struct Numeros {
+        // The hash of the key's text (the values joined).
+        static std::uint32_t hash(const Valores& valores);
+        // The key's text (the values joined) equals the text laid out at clave.
+        static bool iguales(const Valores& valores, QStringView clave);
+        // The text of the key of the party at a place in m_posiciones.
+        QStringView texto(std::size_t posicion) const
+        {
+            const Posicion& p = m_posiciones[posicion];
+            return QStringView(m_textos.data() + p.inicio, p.largo);
+        }
+        // The slot of the key with this hash whose text the test accepts: a free slot when none.
+        template <typename Igual>
+        std::size_t casilla(std::uint32_t hash, Igual&& igual) const;
+        void crecer();
+
+        // A key: its operation numbers as the test needs them (the first one and whether every
+        // other one equals it), the place of its first party (its text) and of its last one.
+        struct Clave {
             std::int32_t primero = 0;
             bool todosIguales = true;
+            std::uint32_t primera = 0;
+            std::uint32_t ultima = 0;
         };
-        struct Entrada {
-            // Its numbers in m_numeros.
-            std::size_t numeros = 0;
-            // The place in m_posiciones of the last party added under the key.
-            std::size_t orden = 0;
+        // Open addressing over the keys: 1 + the key's place in m_claves (0 when free) and its hash.
+        struct Casilla {
+            std::uint32_t clave = 0;
+            std::uint32_t hash = 0;
         };
-        using Mapa = std::unordered_map<QString, Entrada, Hash, Igual>;
-        Mapa m_mapa;
-        std::vector<Numeros> m_numeros;
-        // Each party's key, in list order: its text in m_textos and its numbers. Parties are
-        // mostly asked for in list order, and their key is then found by comparing the values with
-        // the next text laid out here, memory read in order, without hashing nor the map's nodes.
+        std::vector<Casilla> m_casillas;
+        std::vector<Clave> m_claves;
+        // Each party's key, in list order: its text in m_textos (one copy per key) and the key.
+        // Parties are mostly asked for in list order, and their key is then found by comparing the
+        // values with the next party's text, memory read in order, without hashing.
         struct Posicion {
             std::size_t inicio = 0;
             qsizetype largo = 0;
-            std::size_t numeros = 0;
+            std::uint32_t clave = 0;
         };
         std::vector<char16_t> m_textos;
         std::vector<Posicion> m_posiciones;

@@ -199,6 +199,52 @@ TEST_F(Carga, DuplicateKeysAnswerAlikeInAnyOrderOfAsking)
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
+TEST_F(Carga, DuplicateKeysHoldAmongManyParties)
+{
+    // 300 parties over 150 people: key "B" twice for each of the first 100 people, key "C" once
+    // for each of the last 100, so that the keys outgrow any first table.
+    QString sql = QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ");
+    for (int p = 0; p < 150; ++p)
+        sql += QStringLiteral("%1('%2X', 'P%2')").arg(p ? QStringLiteral(", ") : QString()).arg(p, 8, 10, QLatin1Char('0'));
+    sql += QStringLiteral("; INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, NIF_REP, COD_REP, CLAVE_OPER, TIPO_OPER) VALUES ");
+    for (int op = 1; op <= 300; ++op) {
+        const bool b = op <= 200;
+        const int persona = b ? (op - 1) % 100 : 50 + (op - 201);
+        sql += QStringLiteral("%1(%2, '11111111H', '%3X', NULL, '0', '%4', 'N')")
+                   .arg(op > 1 ? QStringLiteral(", ") : QString())
+                   .arg(op)
+                   .arg(persona, 8, 10, QLatin1Char('0'))
+                   .arg(b ? QStringLiteral("B") : QStringLiteral("C"));
+    }
+    ejecutar(sql + QLatin1Char(';'));
+    const auto dec = kv::Collection::create();
+    ASSERT_TRUE(clsDeclarante().booBAS_MEM(dec, kNif1)) << cajas();
+    CargaDeclarante carga;
+    ASSERT_TRUE(carga.booLeer(kNif1)) << cajas();
+    const int n = static_cast<int>(carga.Declarados().size());
+    ASSERT_EQ(n, 300);
+    QList<gobj::Instancia> partes;
+    for (int i = 0; i < n; ++i) {
+        partes << kv::Collection::create();
+        ASSERT_TRUE(carga.booDeclarado(i, partes.last(), dec));
+    }
+    // In list order, backwards and every seventh: the same answers.
+    std::vector<int> orden(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        orden[static_cast<std::size_t>(i)] = i;
+    std::vector<int> atras(orden.rbegin(), orden.rend());
+    std::vector<int> salteado;
+    for (int i = 0; i < n; ++i)
+        salteado.push_back((i * 7) % n);
+    for (const auto& o : { orden, atras, salteado })
+        for (const int i : o) {
+            const std::int32_t codOper = carga.Declarados().at(i).lngCodOper;
+            SCOPED_TRACE(codOper);
+            EXPECT_EQ(carga.booExisteClaveOperacion(partes.at(i)), codOper <= 200);
+        }
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
 TEST_F(Carga, DuplicateKeyMatchesFieldByFieldInAsciiCaseOnly)
 {
     ejecutar(QStringLiteral(
