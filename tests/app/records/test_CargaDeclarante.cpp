@@ -15,6 +15,22 @@ using namespace tercio;
 
 class Carga : public DeclaradosFixture {
 protected:
+    // Every party of the load in an instance of its own, in list order; up to the first that
+    // fails to load.
+    static QList<gobj::Instancia> cargadas(const CargaDeclarante& carga, const gobj::Instancia& declarante)
+    {
+        QList<gobj::Instancia> partes;
+        for (int i = 0; i < carga.Declarados().size(); ++i) {
+            auto parte = kv::Collection::create();
+            if (!carga.booDeclarado(i, parte, declarante)) {
+                ADD_FAILURE() << "party " << i << " did not load";
+                break;
+            }
+            partes << parte;
+        }
+        return partes;
+    }
+
     // Every property of two instances, position by position, with its key.
     static void mismasPropiedades(const gobj::Instancia& esperado, const gobj::Instancia& obtenido)
     {
@@ -159,11 +175,8 @@ TEST_F(Carga, DuplicateKeysAnswerAlikeInAnyOrderOfAsking)
     ASSERT_TRUE(carga.booLeer(kNif1)) << cajas();
     const int n = static_cast<int>(carga.Declarados().size());
     ASSERT_EQ(n, 5);
-    QList<gobj::Instancia> partes;
-    for (int i = 0; i < n; ++i) {
-        partes << kv::Collection::create();
-        ASSERT_TRUE(carga.booDeclarado(i, partes.last(), dec));
-    }
+    const QList<gobj::Instancia> partes = cargadas(carga, dec);
+    ASSERT_EQ(partes.size(), n);
     const std::vector<std::vector<int>> ordenes = {
         { 0, 1, 2, 3, 4 }, { 4, 3, 2, 1, 0 }, { 2, 0, 3, 1, 4, 4, 0, 0 }, { 1, 1, 3, 2, 4, 0 }, { 0, 2, 4, 1, 3 }
     };
@@ -223,11 +236,8 @@ TEST_F(Carga, DuplicateKeysHoldAmongManyParties)
     ASSERT_TRUE(carga.booLeer(kNif1)) << cajas();
     const int n = static_cast<int>(carga.Declarados().size());
     ASSERT_EQ(n, 300);
-    QList<gobj::Instancia> partes;
-    for (int i = 0; i < n; ++i) {
-        partes << kv::Collection::create();
-        ASSERT_TRUE(carga.booDeclarado(i, partes.last(), dec));
-    }
+    const QList<gobj::Instancia> partes = cargadas(carga, dec);
+    ASSERT_EQ(partes.size(), n);
     // In list order, backwards and every seventh: the same answers.
     std::vector<int> orden(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
