@@ -12,6 +12,7 @@
 #include "TextosVistos.h"
 #include "clsArrendamiento.h"
 #include "clsDeclarado.h"
+#include "clsDeclarado_Comun.h"
 #include "clsDeclarante.h"
 #include "clsFicheroTemporal.h"
 #include "clsGesPresentacion.h"
@@ -37,7 +38,9 @@ namespace {
 const QString kOtros = QStringLiteral("OTROS");
 const QString kPresentador = QStringLiteral("PRESENTADOR");
 const QString kDeclarante = QStringLiteral("DECLARANTE");
-const QString kDeclarado = QStringLiteral("DECLARADO");
+// The party's names own their texts: the rules' binding knows them again by their buffers.
+using declarado::kDeclarado;
+namespace propios = declarado::propios;
 const QString kArrendamiento = QStringLiteral("ARRENDAMIENTO");
 const QString kModelo = QStringLiteral("347");
 const QString kPlaceholderNif = QStringLiteral("X0000000T");
@@ -554,7 +557,7 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
                 if (!carga.booDeclarado(i, declarado, declarante))
                     r.fallo = true;
                 paso([&] {
-                    if (lecturas.strLeer(kDeclarado, QStringLiteral("NIF_REP"), declarado) == kPlaceholderNif)
+                    if (lecturas.strLeer(kDeclarado, propios::kNifRep, declarado) == kPlaceholderNif)
                         AsignarDatosRepresentante(declarado, QStringLiteral("0"), false, false);
                 });
                 ++r.contador;
@@ -563,7 +566,7 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
                 const auto nodoDeclarado = [&] {
                     if (!g.objArbolErrores->colErrores->contains(clave(grupoDeclarado)))
                         g.objArbolErrores->AgregarGrupo(strObtenerMensaje(QStringLiteral("GRP"), 4, strIdioma)
-                                + QStringLiteral(": ") + lecturas.strLeer(kDeclarado, QStringLiteral("NOMBRE"), declarado),
+                                + QStringLiteral(": ") + lecturas.strLeer(kDeclarado, propios::kNombre, declarado),
                             clave(grupoDeclarado), clave(grupoDeclarados), true, kInformativo);
                 };
                 if (r.sano()) {
@@ -572,7 +575,7 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
                     static registro::AsignacionPreparada hoja(kOtros, QStringLiteral("TIPO_HOJA_2"));
                     paso([&] { hoja.Asignar(QStringLiteral("D"), r.otros); });
                 }
-                r.avanzar(lecturas.strLeer(kDeclarado, QStringLiteral("NOMBRE"), declarado));
+                r.avanzar(lecturas.strLeer(kDeclarado, propios::kNombre, declarado));
                 if (r.booCancelar())
                     return;
 
@@ -606,10 +609,10 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
                 kv::Currency sumaParte;
                 if (arrendamientos.isEmpty()) {
                     const QString claveOper
-                        = vb::UCase(lecturas.strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), declarado));
+                        = vb::UCase(lecturas.strLeer(kDeclarado, propios::kClaveOper, declarado));
                     const QString tipoOper
-                        = vb::UCase(lecturas.strLeer(kDeclarado, QStringLiteral("TIPO_OPER"), declarado));
-                    const std::int32_t devengo = lecturas.lngLeer(kDeclarado, QStringLiteral("EJ_DEVENGO"), declarado);
+                        = vb::UCase(lecturas.strLeer(kDeclarado, propios::kTipoOper, declarado));
+                    const std::int32_t devengo = lecturas.lngLeer(kDeclarado, propios::kEjDevengo, declarado);
                     if (claveOper == QLatin1String("B") && tipoOper == QLatin1String("A")
                         && (devengo == 2010 || devengo == 0) && r.sano()) {
                         paso([&] {

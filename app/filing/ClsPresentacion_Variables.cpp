@@ -2,6 +2,7 @@
 #include "ClsPresentacion.h"
 
 #include "RegistroComun.h"
+#include "clsDeclarado_Comun.h"
 
 #include "DaoDatabase.h"
 #include "core/Error.h"
@@ -30,7 +31,7 @@ bool ClsPresentacion::booAsignarTipoOperacion(const gobj::Instancia& p_Declarado
     static registro::AsignacionPreparada seguro(kOtros, QStringLiteral("OPERACION_SEG"));
     static registro::AsignacionPreparada local(kOtros, QStringLiteral("ARREN_LOCAL"));
     t.step([&] {
-        const QString tipo = vb::UCase(registro::Lecturas().strLeer(kDeclarado, QStringLiteral("TIPO_OPER"), p_Declarado));
+        const QString tipo = vb::UCase(registro::Lecturas().strLeer(declarado::kDeclarado, declarado::propios::kTipoOper, p_Declarado));
         seguro.Asignar(marcaX(tipo == QLatin1String("S")), p_Otros);
         local.Asignar(marcaX(tipo == QLatin1String("A")), p_Otros);
     });

@@ -377,7 +377,7 @@ bool CargaDeclarante::booExisteClaveOperacion(const gobj::Instancia& p_Declarado
         };
         ClavesOperacion::Valores clave;
         const QString* nif = &texto(0, nombres::kNif);
-        if (vb::Trim(*nif).isEmpty())
+        if (vb::EsBlanco(*nif))
             nif = &texto(0, nombres::kNifInterno);
         clave[0] = *nif;
         clave[1] = texto(1, nombres::kNifRep);

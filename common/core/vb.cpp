@@ -44,6 +44,15 @@ QString Trim(const QString& s)
     return sinBlancos(s, true, true);
 }
 
+bool EsBlanco(const QString& s)
+{
+    const char16_t* p = QStringView(s).utf16();
+    for (qsizetype i = 0, n = s.size(); i < n; ++i)
+        if (p[i] != u' ')
+            return false;
+    return true;
+}
+
 namespace {
 
 // QChar::toUpper, answered in place for ASCII (where it maps only a-z).

@@ -81,7 +81,7 @@ bool booValorVacio(TipoMemoria tipo, const kv::Variant& valor)
     switch (tipo) {
     case TipoMemoria::CUR: return valor.toCurrency().isZero();
     case TipoMemoria::LNG: return valor.toLong() == 0;
-    case TipoMemoria::STR: return vb::Trim(valor.toString()).isEmpty();
+    case TipoMemoria::STR: return vb::EsBlanco(valor.toString());
     case TipoMemoria::BOO:
     case TipoMemoria::Otro: break;
     }

@@ -98,7 +98,7 @@ bool clsGesVal347::booValidarDeclarado(const kv::CollectionPtr& p_Declarado, con
     });
     trap.step([&] {
         const QString nombre = leerTexto(objeto, kNombre, p_Declarado);
-        if (!vb::Trim(nombre).isEmpty() && reglaNombre
+        if (!vb::EsBlanco(nombre) && reglaNombre
             && !booValidarNombre(nif, nombre, objeto, kNombre, errores))
             trap.fail();
     });
@@ -153,7 +153,7 @@ void clsGesVal347::ValidarOperacionDeclarado(vb::Trap& trap, const kv::Collectio
         clave = leerTexto(objeto, kClaveOper, declarado);
         const QString mayusculas = vb::UCase(clave);
         claveBF = mayusculas == QLatin1String("B") || mayusculas == QLatin1String("F");
-        if (vb::Trim(clave).isEmpty())
+        if (vb::EsBlanco(clave))
             return;
         if (!booValidarClaveOperacion(lista(QStringLiteral("CLAVEOPERACION")), clave)) {
             Agregar(trap, errores, 7, objeto, kClaveOper, clave);

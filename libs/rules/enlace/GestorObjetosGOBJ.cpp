@@ -1,6 +1,8 @@
 // The program's object manager seen through the rules' interface.
 #include "GestorObjetosGOBJ.h"
 
+#include <algorithm>
+
 namespace gesval {
 
 namespace {
@@ -45,6 +47,11 @@ inline bool mismoBuffer(const QString& guardado, const QString& pedido)
 }
 
 } // namespace
+
+inline bool GestorObjetosGOBJ::Ultima::conoce(const QString& nombre) const
+{
+    return lista && (mismoBuffer(objeto, nombre) || mismoBuffer(otro, nombre));
+}
 
 bool GestorObjetosGOBJ::Propiedad::deSuTipo(const kv::Variant& valor) const
 {
@@ -106,22 +113,27 @@ bool GestorObjetosGOBJ::construir(const QString& objeto, Lista& l) const
 GestorObjetosGOBJ::Lista* GestorObjetosGOBJ::lista(const QString& objeto)
 {
     // The rules ask for one object many times in a row, now and then for another.
-    const auto es = [&](const Ultima& u) {
-        return u.lista && (mismoBuffer(u.objeto, objeto) || mismoTexto(objeto, u.objeto));
-    };
-    if (!es(m_ultimas[0])) {
-        if (es(m_ultimas[1]))
+    if (!m_ultimas[0].conoce(objeto)) {
+        if (m_ultimas[1].conoce(objeto))
             std::swap(m_ultimas[0], m_ultimas[1]);
-        else {
-            // Names kept are copies of their own: a text over someone else's memory may change.
-            auto it = m_listas.find(objeto);
-            if (it == m_listas.end())
-                it = m_listas.try_emplace(QString(objeto.constData(), objeto.size())).first;
-            m_ultimas = {Ultima{&it->second, it->first}, m_ultimas[0]};
+        else if (!(m_ultimas[0].lista && mismoTexto(objeto, m_ultimas[0].objeto))) {
+            if (m_ultimas[1].lista && mismoTexto(objeto, m_ultimas[1].objeto))
+                std::swap(m_ultimas[0], m_ultimas[1]);
+            else {
+                // Names kept are copies of their own: a text over someone else's memory may change.
+                auto it = m_listas.find(objeto);
+                if (it == m_listas.end())
+                    it = m_listas.try_emplace(QString(objeto.constData(), objeto.size())).first;
+                m_ultimas = {Ultima{&it->second, it->first, {}}, m_ultimas[0]};
+            }
         }
-        // The text asked, when it owns its buffer, is known by it next time.
-        if (objeto.data_ptr().isMutable() && !mismoBuffer(m_ultimas[0].objeto, objeto))
-            m_ultimas[0].objeto = objeto;
+        // The text asked, when it owns its buffer, is known by it next time; the buffer known
+        // before is kept too, as callers holding the name in two texts take turns.
+        Ultima& u = m_ultimas[0];
+        if (objeto.data_ptr().isMutable() && !u.conoce(objeto)) {
+            u.otro = std::move(u.objeto);
+            u.objeto = objeto;
+        }
     }
     Lista& l = *m_ultimas[0].lista;
     if (vigente(l) || construir(objeto, l))
@@ -129,28 +141,31 @@ GestorObjetosGOBJ::Lista* GestorObjetosGOBJ::lista(const QString& objeto)
     return nullptr;
 }
 
-inline std::size_t GestorObjetosGOBJ::parDe(const QString& nombre)
+inline std::size_t GestorObjetosGOBJ::grupoDe(const QString& nombre)
 {
     // The address's bits mixed, so that texts laid out one after the other spread over the table;
-    // a name has a pair of places, so that two names meeting there do not drive each other out.
+    // a name has a group of places, so that a few names meeting there do not drive each other out.
     const auto direccion = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(nombre.constData()));
-    static_assert(std::tuple_size_v<decltype(Lista::recientes)> == 256);
-    return ((direccion * 0x9E3779B97F4A7C15ull) >> 56) & ~std::size_t(1);
+    constexpr std::size_t grupos = Lista::kRecientes / Lista::kPlazas;
+    static_assert(grupos == 256);
+    return ((direccion * 0x9E3779B97F4A7C15ull) >> 56) * Lista::kPlazas;
 }
 
 const GestorObjetosGOBJ::Propiedad* GestorObjetosGOBJ::propiedad(const QString& objeto, const QString& nombre)
 {
-    // The usual ask answered without the full lookup: the object asked last and a name kept at
-    // its places, both known by their buffers, the lists and the row unchanged. The two places of
-    // a pair never hold equal names, so a name known by its buffer at either is the one the full
-    // lookup finds there, and that lookup changes nothing when it finds it so.
+    // The usual ask answered without the full lookup: the object asked last and a name kept in
+    // its group, both known by their buffers, the lists and the row unchanged. The places of a
+    // group never hold equal names, so a name known by its buffer at one of them is the one the
+    // full lookup finds there, and that lookup changes nothing when it finds it so.
     const Ultima& u = m_ultimas[0];
-    if (u.lista && mismoBuffer(u.objeto, objeto) && vigente(*u.lista)) {
+    if (u.conoce(objeto) && vigente(*u.lista)) {
         const Lista& l = *u.lista;
-        const std::size_t par = parDe(nombre);
-        for (std::size_t i = par; i < par + 2; ++i) {
+        const std::size_t grupo = grupoDe(nombre);
+        for (std::size_t i = grupo; i < grupo + Lista::kPlazas; ++i) {
             const Lista::Reciente& r = l.recientes[i];
-            if (r.nombre.isEmpty() || !mismoBuffer(r.nombre, nombre))
+            if (r.nombre.isEmpty())
+                break;
+            if (!mismoBuffer(r.nombre, nombre))
                 continue;
             if (r.posicion < 0)
                 return nullptr;
@@ -169,35 +184,48 @@ const GestorObjetosGOBJ::Propiedad* GestorObjetosGOBJ::propiedadBuscada(const QS
     Lista* l = lista(objeto);
     if (!l)
         return nullptr;
-    const std::size_t par = parDe(nombre);
-    const auto esta = [&](const Lista::Reciente& r) {
-        return !r.nombre.isEmpty() && (mismoBuffer(r.nombre, nombre) || mismoTexto(r.nombre, nombre));
-    };
-    Lista::Reciente* encontrada = &l->recientes[par];
-    if (!esta(*encontrada) && esta(l->recientes[par + 1]))
-        encontrada = &l->recientes[par + 1];
-    Lista::Reciente& reciente = *encontrada;
-    if (!esta(reciente)) {
-        // A new name takes the first place of the pair; the one there moves to the second.
-        if (!reciente.nombre.isEmpty())
-            l->recientes[par + 1] = std::move(reciente);
+    // The name's entry: the row the definition reaches by this name, as its getters look it up.
+    // Kept names are copies of their own: a text over someone else's memory may change.
+    const auto entrada = [&] {
         auto it = l->porNombre.constFind(nombre);
         if (it == l->porNombre.constEnd()) {
-            // The row the definition reaches by this name, as its getters look it up. Kept names
-            // are copies of their own: a text over someone else's memory may change.
             const auto fila = l->porFila.find(coleccionDe(l->filas->find(nombre)));
             it = l->porNombre.insert(QString(nombre.constData(), nombre.size()),
                                      fila == l->porFila.end() ? -1 : fila->second);
         }
-        reciente.nombre = nombre.data_ptr().isMutable() ? nombre : it.key();
-        reciente.posicion = *it;
-    } else if (reciente.nombre.constData() != nombre.constData() && nombre.data_ptr().isMutable()) {
-        // The same name in another buffer of its own: that buffer is known next time.
-        reciente.nombre = nombre;
+        return it;
+    };
+    int posicion = -1;
+    if (nombre.isEmpty()) {
+        // Not kept among the recent names, where it would read as an empty place.
+        posicion = *entrada();
+    } else {
+        // The places of a group are filled from the first: the first empty one ends the search.
+        const std::size_t grupo = grupoDe(nombre);
+        const std::size_t fin = grupo + Lista::kPlazas;
+        const auto esta = [&](const Lista::Reciente& r) {
+            return mismoBuffer(r.nombre, nombre) || mismoTexto(r.nombre, nombre);
+        };
+        std::size_t i = grupo;
+        while (i < fin && !l->recientes[i].nombre.isEmpty() && !esta(l->recientes[i]))
+            ++i;
+        if (i == fin || l->recientes[i].nombre.isEmpty()) {
+            // A new name takes the first place of the group; the others move one place on, the
+            // last one leaving the group when it is full.
+            for (std::size_t j = std::min(i, fin - 1); j > grupo; --j)
+                l->recientes[j] = std::move(l->recientes[j - 1]);
+            const auto it = entrada();
+            l->recientes[grupo] = {nombre.data_ptr().isMutable() ? nombre : it.key(), *it};
+            i = grupo;
+        } else if (l->recientes[i].nombre.constData() != nombre.constData() && nombre.data_ptr().isMutable()) {
+            // The same name in another buffer of its own: that buffer is known next time.
+            l->recientes[i].nombre = nombre;
+        }
+        posicion = l->recientes[i].posicion;
     }
-    if (reciente.posicion < 0)
+    if (posicion < 0)
         return nullptr;
-    const Propiedad& p = l->propiedades[static_cast<std::size_t>(reciente.posicion)];
+    const Propiedad& p = l->propiedades[static_cast<std::size_t>(posicion)];
     if (p.fila->revision() == p.revision)
         return &p;
     // The row changed since its answers were taken: take them again.

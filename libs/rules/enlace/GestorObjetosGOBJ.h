@@ -81,7 +81,10 @@ private:
             QString nombre;
             int posicion = -1;
         };
-        std::array<Reciente, 256> recientes;
+        static constexpr std::size_t kRecientes = 1024;
+        // Places of one group.
+        static constexpr std::size_t kPlazas = 4;
+        std::array<Reciente, kRecientes> recientes;
     };
     // The object's list, rebuilt when the definitions changed; nullptr when the manager could
     // not answer it without a message.
@@ -90,8 +93,8 @@ private:
     const Propiedad* propiedad(const QString& objeto, const QString& nombre);
     // propiedad's full lookup, for what its first look does not answer.
     const Propiedad* propiedadBuscada(const QString& objeto, const QString& nombre);
-    // The first of the pair of places of a name among the recent ones, by the name's address.
-    static std::size_t parDe(const QString& nombre);
+    // The first of the group of places of a name among the recent ones, by the name's address.
+    static std::size_t grupoDe(const QString& nombre);
     bool vigente(const Lista& l) const;
     // The stored value a read into the variable takes when the manager would show no message:
     // the property's memory type admits the variable and the instance has the value.
@@ -104,11 +107,14 @@ private:
     std::shared_ptr<gobj::clsgestorObjetos> m_gestor;
     // Keyed by object name as asked; entries stay in place when others are added.
     std::unordered_map<QString, Lista> m_listas;
-    // The last objects asked (the rules go from a party to its filer and back), each name kept as
-    // the text last asked when that owns its buffer.
+    // The last objects asked (the rules go from a party to its filer and back), each with the
+    // last two texts of its name asked that own their buffers (or the kept copy).
     struct Ultima {
         Lista* lista = nullptr;
         QString objeto;
+        QString otro;
+        // Whether the name asked is one of these texts, known by its buffer.
+        bool conoce(const QString& nombre) const;
     };
     std::array<Ultima, 2> m_ultimas;
 };

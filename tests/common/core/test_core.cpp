@@ -486,6 +486,10 @@ TEST(VbText, TrimMidInStrVal)
 {
     EXPECT_EQ(vb::Trim(QStringLiteral("\t a \t")), QStringLiteral("\t a \t"));
     EXPECT_EQ(vb::Trim(QStringLiteral("  a b  ")), QStringLiteral("a b"));
+    // EsBlanco answers Trim(s).isEmpty(): only spaces count as blanks.
+    for (const QString& t : {QString(), QStringLiteral(""), QStringLiteral("   "), QStringLiteral(" a "),
+                             QStringLiteral("\t"), QStringLiteral(" \u00a0 "), QStringLiteral("a")})
+        EXPECT_EQ(vb::EsBlanco(t), vb::Trim(t).isEmpty()) << qPrintable(t);
     EXPECT_EQ(vb::UCase(QStringLiteral("añoß")), QStringLiteral("AÑOß"));
     EXPECT_EQ(vb::Mid(QStringLiteral("abcdef"), 2, 3), QStringLiteral("bcd"));
     EXPECT_EQ(vb::Mid(QStringLiteral("abc"), 5), QString());

@@ -546,6 +546,41 @@ TEST_F(ListaPropiedadesTest, NombresPropiosGuardadosSiguenLosCambiosDeLaDefinici
     todas();
 }
 
+TEST_F(ListaPropiedadesTest, UnObjetoEnDosTextosPropiosYMasNombresQueSitios)
+{
+    // One object named by two texts of their own taken in turns, another object between them, and
+    // more names of their own than the binding keeps (many meet at the same places), the empty
+    // name among them: every read and mandatory test as the manager answers it, before and after
+    // the definition changes.
+    const QString declarado1 = QString::fromLatin1("DECLARADO");
+    const QString declarado2 = QString::fromLatin1("DECLARADO");
+    const QString declarante = QString::fromLatin1("DECLARANTE");
+    auto declarado = instancia("DECLARADO", {{"NIF", "12345678Z"}, {"NOMBRE", "PEREZ LOPEZ ANA"},
+                                             {"EJ_DEVENGO", std::int32_t(2009)}, {"TIPO_OPER", "N"}});
+    auto vacio = instancia("DECLARADO", {});
+    QStringList nombres{QString()};
+    for (const char* n : {"NIF", "NIF_REP", "NOMBRE", "EJ_DEVENGO", "TIPO_OPER", "CLAVE_OPER"})
+        nombres << QString::fromLatin1(n);
+    for (int i = 0; i < 1200; ++i)
+        nombres << QStringLiteral("X%1").arg(i);
+    const auto todas = [&] {
+        for (int vuelta = 0; vuelta < 2; ++vuelta)
+            for (const QString& n : std::as_const(nombres)) {
+                for (const QString* objeto : {&declarado1, &declarante, &declarado2}) {
+                    leerIgual(*objeto, n, QString(), declarado);
+                    obligatorioIgual(*objeto, n, vacio);
+                }
+                if (::testing::Test::HasFailure())
+                    return;
+            }
+    };
+    todas();
+    fila("DECLARADO", "EJ_DEVENGO")->set(QStringLiteral("TIPO"), QStringLiteral("STR"));
+    fila("DECLARADO", "NOMBRE")->set(QStringLiteral("OBLIGATORIO"), QStringLiteral("N"));
+    fila("DECLARADO", "NIF")->set(QStringLiteral("OBLIGATORIO"), QStringLiteral("S"));
+    todas();
+}
+
 TEST_F(ListaPropiedadesTest, VacioDeCadaValorGuardadoComoElGestor)
 {
     // Mandatory properties of every memory type, each holding values of its own type and of
