@@ -372,7 +372,7 @@ bool AsignacionPreparada::preparada(const std::shared_ptr<gobj::clsgestorObjetos
 {
     if (!p_Gestor)
         return false;
-    if (m_lista && m_gestor.lock() == p_Gestor && m_estado.vigente(*p_Gestor))
+    if (m_lista && m_gestorDireccion == p_Gestor.get() && !m_gestor.expired() && m_estado.vigente(*p_Gestor))
         return true;
     m_lista = false;
     const gobj::DefinicionPtr def = p_Gestor->definicionSinError(m_objeto);
@@ -380,6 +380,7 @@ bool AsignacionPreparada::preparada(const std::shared_ptr<gobj::clsgestorObjetos
     if (!tipo || (m_tipo = gobj::tipoMemoria(*tipo)) == gobj::TipoMemoria::Otro)
         return false;
     m_gestor = p_Gestor;
+    m_gestorDireccion = p_Gestor.get();
     m_def = def;
     m_estado = p_Gestor->estadoDefinicion(m_objeto);
     m_lista = true;

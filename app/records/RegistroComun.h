@@ -61,6 +61,8 @@ private:
     // The object's definition, whose kept file forms follow the writes made here.
     gobj::DefinicionPtr m_def;
     std::weak_ptr<gobj::clsgestorObjetos> m_gestor;
+    // Its address: while it lives, no other manager can be there.
+    const gobj::clsgestorObjetos* m_gestorDireccion = nullptr;
     gobj::EstadoDefinicion m_estado;
     bool m_lista = false;
 };

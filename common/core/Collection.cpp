@@ -7,6 +7,8 @@
 
 namespace kv {
 
+std::atomic<std::uint64_t> Collection::s_watchedChanges { 1 };
+
 namespace {
 
 constexpr std::uint64_t kLaneHigh = 0x8000800080008000ull;
@@ -348,7 +350,7 @@ void Collection::insertAt(std::size_t index, const Variant& value, const QString
         if (m_slots)
             indexAdd(added, hash);
     }
-    ++m_revision;
+    changed();
     afterGrowth();
 }
 
@@ -397,13 +399,13 @@ const Variant& Collection::item(const QString& key) const
 void Collection::set(int position, const Variant& value)
 {
     m_items[m_head + checkedIndex(position)].node->value = value;
-    ++m_revision;
+    changed();
 }
 
 void Collection::set(const QString& key, const Variant& value)
 {
     nodeFor(key).value = value;
-    ++m_revision;
+    changed();
 }
 
 void Collection::remove(int position)
@@ -416,7 +418,7 @@ void Collection::remove(int position)
         --m_keyed;
     }
     unlinkAt(i);
-    ++m_revision;
+    changed();
     afterShrink();
     destroy(item.node);
 }
@@ -521,7 +523,7 @@ void Collection::moveNodeToEnd(
         unlinkAt(i);
         m_items.push_back(item);
     }
-    m_revision += 2;
+    changed(2);
 }
 
 void Collection::clear()
@@ -532,7 +534,7 @@ void Collection::clear()
     m_head = 0;
     m_keyed = 0;
     dropIndex();
-    ++m_revision;
+    changed();
     for (std::size_t i = head; i < items.size(); ++i)
         destroy(items[i].node);
 }
@@ -567,7 +569,7 @@ void Collection::copyFrom(const Collection& other)
             if (m_slots)
                 indexAdd(node, from.hash);
         }
-        ++m_revision;
+        changed();
     }
     afterGrowth();
 }
@@ -597,7 +599,7 @@ void Collection::removeMarked(const std::vector<char>& marked)
     if (out == m_items.size())
         return;
     m_items.resize(out);
-    ++m_revision;
+    changed();
     if (keyedGone && indexed && m_keyed > 0 && count() > kScanLimit / 2) {
         try {
             buildIndex(indexCapacityFor(m_keyed));

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <atomic>
 #include <cstdint>
 #include <vector>
 #include <memory>
@@ -31,6 +32,16 @@ public:
     // Grows with every change of items, keys or values: lets a reader keep what it derived from
     // the collection until the collection changes.
     std::uint64_t revision() const { return m_revision; }
+    // Marks the collection as watched: from then on each of its changes also moves one count
+    // shared by all watched collections, so that a reader holding many of them learns from a
+    // single load that none has changed since it noted the count. Never unmarked.
+    void watch() const
+    {
+        if (!m_watched.load(std::memory_order_relaxed))
+            m_watched.store(true, std::memory_order_relaxed);
+    }
+    // The count of changes of watched collections (never 0).
+    static std::uint64_t watchedChanges() { return s_watchedChanges.load(std::memory_order_relaxed); }
 
     // A key made ready once for many lookups in any collection: its folded form and hash.
     class Key {
@@ -172,6 +183,15 @@ private:
     std::unique_ptr<Slot[]> m_slots; // linear probing, power-of-two size, at most 3/4 full
     std::size_t m_mask = 0;
     std::uint64_t m_revision = 0;
+    mutable std::atomic<bool> m_watched { false };
+    static std::atomic<std::uint64_t> s_watchedChanges;
+    // Moves the revision, and the shared count when the collection is watched.
+    void changed(std::uint64_t steps = 1)
+    {
+        m_revision += steps;
+        if (m_watched.load(std::memory_order_relaxed))
+            s_watchedChanges.fetch_add(1, std::memory_order_relaxed);
+    }
 };
 
 // "K_" + value: the key form used for items keyed by a value or a counter.

@@ -67,6 +67,7 @@ ClsCampo::Derivados& ClsCampo::derivados() const
         if (m_derivados.tipo >= 0) {
             const TipoCampo& t = kCatalogo[static_cast<std::size_t>(m_derivados.tipo)];
             m_derivados.sinMarcas = t.prefijo.isEmpty() && t.sufijo.isEmpty();
+            m_derivados.marcas = static_cast<long>(t.prefijo.size() + t.sufijo.size());
         }
     }
     return m_derivados;
@@ -99,10 +100,8 @@ bool FuenteColeccion::booTexto(long /*contador*/, const QString& clave, QString&
 
 long ClsCampo::lngLongRealCampo() const
 {
-    const TipoCampo* t = tipoCatalogo(derivados().tipo);
-    if (!t)
-        return m_longitud;
-    return m_longitud + static_cast<long>(t->prefijo.size() + t->sufijo.size());
+    // A type outside the catalogue has no marks.
+    return m_longitud + derivados().marcas;
 }
 
 QString ClsCampo::strPrefijo() const

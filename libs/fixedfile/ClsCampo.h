@@ -157,6 +157,7 @@ private:
         int tipo = -1; // position in the type catalogue, -1 outside it
         int formateo = -2; // the catalogue type's formatting kind (-1 none), -2 not yet known
         bool sinMarcas = false; // a catalogue type without marks around its text
+        long marcas = 0; // the length of the catalogue type's marks around its text
         bool defectoSabido = false;
         QString defecto;
         // The last value formatted without a refusal, and its text.

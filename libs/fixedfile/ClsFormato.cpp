@@ -232,18 +232,31 @@ bool ClsFormato::BooAsignarValor(QString& registro, const QString& valor, const 
 
 QString ClsFormato::strConstruirRegistro(kv::Collection& valores, const QString& modo)
 {
-    return construir(valores, FuenteColeccion(valores), modo);
+    return construir(valores, FuenteColeccion(valores), modoDe(modo));
 }
 
-QString ClsFormato::construir(kv::Collection& valores, const FuenteValores& fuente, const QString& modo)
+ClsFormato::Modo ClsFormato::modoDe(const QString& modo)
+{
+    if (modo == QLatin1String("MAC"))
+        return Modo::MAC;
+    if (modo == QLatin1String("COL"))
+        return Modo::COL;
+    if (modo == QLatin1String("VAC"))
+        return Modo::VAC;
+    if (modo == QLatin1String("MAO"))
+        return Modo::MAO;
+    return Modo::Otro;
+}
+
+QString ClsFormato::construir(kv::Collection& valores, const FuenteValores& fuente, Modo modo)
 {
     m_rechazos.clear();
     vb::Trap trap(QStringLiteral("Construir Registro"));
     QString registro;
-    const bool mac = modo == QLatin1String("MAC");
-    const bool col = modo == QLatin1String("COL");
-    const bool vac = modo == QLatin1String("VAC");
-    const bool mao = modo == QLatin1String("MAO");
+    const bool mac = modo == Modo::MAC;
+    const bool col = modo == Modo::COL;
+    const bool vac = modo == Modo::VAC;
+    const bool mao = modo == Modo::MAO;
     // One field's text, or a table's, appended to the line.
     const auto anadirCampo = [&](const ClsCampo& c, int p) {
         if (mac)
@@ -301,7 +314,7 @@ QString ClsFormato::strConstruirRegistroCompleto(const FuenteValores& valores, Q
 {
     error.clear();
     kv::Collection sinColeccion;
-    return completo(construir(sinColeccion, valores, QStringLiteral("MAC")), error);
+    return completo(construir(sinColeccion, valores, Modo::MAC), error);
 }
 
 QString ClsFormato::completo(const QString& linea, QString& error) const

@@ -99,8 +99,11 @@ private:
         clsTablaPtr tabla;
     };
     const std::vector<Elemento>* elementos() const;
+    // The build modes by their texts; any other text builds nothing but the tables.
+    enum class Modo { MAC, COL, VAC, MAO, Otro };
+    static Modo modoDe(const QString& modo);
     // strConstruirRegistro's line; fuente answers in "MAC" mode and for tables in every mode.
-    QString construir(kv::Collection& valores, const FuenteValores& fuente, const QString& modo);
+    QString construir(kv::Collection& valores, const FuenteValores& fuente, Modo modo);
     QString completo(const QString& linea, QString& error) const;
 
     QString m_nombre;

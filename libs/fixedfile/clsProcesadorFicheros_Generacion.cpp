@@ -30,7 +30,8 @@ QString clsProcesadorFicheros::construir(const QString& tipoDado, kv::Collection
         && tipoDado.size() == m_tipoVisto.size();
     const QString tipo = mismoTipo ? m_tipoNormalVisto : vb::Trim(vb::UCase(tipoDado));
     vb::Trap trap(titulo);
-    if (modo != QLatin1String("VAC")) {
+    const bool vac = modo == QLatin1String("VAC");
+    if (!vac) {
         if (!datos && !fuente)
             trap.step([] { throw vb::Error(vb::errObjectNotSet); });
         if (fuente ? fuente->vacia() : !datos || datos->isEmpty()) {
@@ -59,8 +60,7 @@ QString clsProcesadorFicheros::construir(const QString& tipoDado, kv::Collection
     QString linea;
     trap.step([&] {
         linea = fuente ? f->strConstruirRegistroCompleto(*fuente, m_errorUltimoRegistro)
-                       : f->strConstruirRegistroCompleto(modo == QLatin1String("VAC") ? vacia : *datos, modo,
-                                                         m_errorUltimoRegistro);
+                       : f->strConstruirRegistroCompleto(vac ? vacia : *datos, modo, m_errorUltimoRegistro);
         m_rechazosUltimoRegistro = f->rechazosUltimaConstruccion();
     });
     // A line that is not exactly as long as its format would corrupt the data file (and the

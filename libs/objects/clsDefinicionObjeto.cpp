@@ -102,8 +102,10 @@ bool clsDefinicionObjeto::ranurasAlDia()
         Derivados d;
         if (item.isObject())
             d.fila = item.toObjectAs<kv::Collection>();
-        if (d.fila)
+        if (d.fila) {
+            d.fila->watch();
             d.revision = d.fila->revision();
+        }
         m_filasRanuras.push_back(d.fila.get());
         m_ranuras.push_back(std::move(d));
     }
@@ -400,6 +402,7 @@ void clsDefinicionObjeto::anotarFilas(EstadoFilas& estado) const
     estado.revisiones.clear();
     for (const kv::Collection* fila : m_filasRanuras)
         estado.revisiones.push_back(fila ? fila->revision() : 0);
+    estado.cambios = kv::Collection::watchedChanges();
 }
 
 bool clsDefinicionObjeto::mismasFilas(const EstadoFilas& estado)
@@ -407,9 +410,15 @@ bool clsDefinicionObjeto::mismasFilas(const EstadoFilas& estado)
     if (estado.generacion == 0 || !ranurasAlDia() || estado.generacion != m_ranurasGeneracion
         || estado.revisiones.size() != m_filasRanuras.size())
         return false;
+    // The slot table's rows are watched: no watched change since they were last found as noted
+    // leaves them so, without reading each row.
+    const std::uint64_t cambios = kv::Collection::watchedChanges();
+    if (estado.cambios == cambios)
+        return true;
     for (std::size_t i = 0; i < m_filasRanuras.size(); ++i)
         if ((m_filasRanuras[i] ? m_filasRanuras[i]->revision() : 0) != estado.revisiones[i])
             return false;
+    estado.cambios = cambios;
     return true;
 }
 

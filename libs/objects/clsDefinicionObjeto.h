@@ -207,6 +207,9 @@ private:
     struct EstadoFilas {
         std::uint64_t generacion = 0; // 0: nothing noted
         std::vector<std::uint64_t> revisiones;
+        // The count of changes of watched collections when the rows were last found as noted
+        // (the rows are watched): while the count stays, they still are. 0: not known.
+        mutable std::uint64_t cambios = 0;
     };
     void anotarFilas(EstadoFilas& estado) const;
     bool mismasFilas(const EstadoFilas& estado);

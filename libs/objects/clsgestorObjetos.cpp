@@ -95,8 +95,11 @@ EstadoDefinicion clsgestorObjetos::estadoDefinicion(const QString& p_strObjeto) 
     e.m_filas.reserve(static_cast<std::size_t>(e.m_propiedades->count()));
     for (const kv::Variant& v : *e.m_propiedades)
         if (v.isObject())
-            if (auto fila = v.toObjectAs<kv::Collection>())
+            if (auto fila = v.toObjectAs<kv::Collection>()) {
+                fila->watch();
                 e.m_filas.emplace_back(fila, fila->revision());
+            }
+    e.m_cambiosFilas = kv::Collection::watchedChanges();
     return e;
 }
 
@@ -109,9 +112,13 @@ bool EstadoDefinicion::vigente(const clsgestorObjetos& p_Gestor) const
     if (m_definicion->Propiedades() != m_propiedades
         || (m_propiedades && m_propiedades->revision() != m_revisionPropiedades))
         return false;
+    const std::uint64_t cambios = kv::Collection::watchedChanges();
+    if (m_cambiosFilas == cambios)
+        return true;
     for (const auto& [fila, revision] : m_filas)
         if (fila->revision() != revision)
             return false;
+    m_cambiosFilas = cambios;
     return true;
 }
 

@@ -38,6 +38,9 @@ private:
     kv::CollectionPtr m_propiedades;
     std::uint64_t m_revisionPropiedades = 0;
     std::vector<std::pair<kv::CollectionPtr, std::uint64_t>> m_filas;
+    // The count of changes of watched collections when the rows (watched) were last found as
+    // noted: while it stays, they still are.
+    mutable std::uint64_t m_cambiosFilas = 0;
 };
 
 // Members that trap run-time errors show the error's description in an information box titled as

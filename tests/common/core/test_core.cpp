@@ -406,6 +406,53 @@ TEST(Collection, MixedEditsMatchAPlainList)
     EXPECT_EQ(c.item(QStringLiteral("k7")).toLong(), 1);
 }
 
+TEST(Collection, EveryChangeOfAWatchedCollectionMovesTheSharedCount)
+{
+    // Each edit, made on a watched collection and on an unwatched one built alike: only the
+    // watched one moves the count, and every edit that moves the revision moves it.
+    struct Edicion {
+        const char* name;
+        std::function<void(Collection&)> apply;
+    };
+    const Edicion ediciones[] = {
+        {"add", [](Collection& c) { c.add(9, QStringLiteral("K9")); }},
+        {"add before", [](Collection& c) { c.addBefore(9, 1, QStringLiteral("K9")); }},
+        {"set by position", [](Collection& c) { c.set(2, 20); }},
+        {"set by key", [](Collection& c) { c.set(QStringLiteral("k2"), 20); }},
+        {"remove", [](Collection& c) { c.remove(QStringLiteral("K1")); }},
+        {"move to end", [](Collection& c) { c.moveToEnd(QStringLiteral("K1"), 10); }},
+        {"ready key move", [](Collection& c) { c.tryMoveToEnd(Collection::Key(QStringLiteral("K3")), 30); }},
+        {"clear", [](Collection& c) { c.clear(); }},
+        {"copy", [](Collection& c) {
+             Collection otra;
+             otra.add(1, QStringLiteral("X"));
+             c.copyFrom(otra);
+         }},
+        {"marked sweep", [](Collection& c) { c.removeMarked({0, 1}); }},
+    };
+    for (const Edicion& e : ediciones) {
+        SCOPED_TRACE(e.name);
+        Collection vigilada, libre;
+        for (Collection* c : {&vigilada, &libre})
+            for (int i = 1; i <= 3; ++i)
+                c->add(i, kv::key(i).remove(1, 1)); // K1, K2, K3
+        vigilada.watch();
+        const std::uint64_t antes = Collection::watchedChanges();
+        EXPECT_NE(antes, 0u);
+        e.apply(libre);
+        EXPECT_EQ(Collection::watchedChanges(), antes);
+        const std::uint64_t revision = vigilada.revision();
+        e.apply(vigilada);
+        EXPECT_GT(vigilada.revision(), revision);
+        EXPECT_GT(Collection::watchedChanges(), antes);
+        // Reads move nothing.
+        const std::uint64_t despues = Collection::watchedChanges();
+        (void)vigilada.find(QStringLiteral("K2"));
+        (void)vigilada.count();
+        EXPECT_EQ(Collection::watchedChanges(), despues);
+    }
+}
+
 TEST(Currency, RoundsHalfToEvenAtTheFourthDecimal)
 {
     struct Case {
