@@ -2,7 +2,10 @@
 
 #include "Error.h"
 
+#include <QSet>
+
 #include <cstring>
+#include <mutex>
 #include <new>
 
 namespace kv {
@@ -638,6 +641,23 @@ Collection::Key::Key(const QString& key) : m_key(key)
     const Probe probe(key);
     m_folded = probe.folded;
     m_hash = probe.hash;
+}
+
+QString permanentText(const QString& text)
+{
+    if (text.isNull())
+        return text;
+    static const char16_t vacio[1] = { 0 };
+    if (text.isEmpty())
+        return QString::fromRawData(reinterpret_cast<const QChar*>(vacio), 0);
+    // Never destroyed: the texts outlive every collection, those of globals included.
+    static std::mutex cerrojo;
+    static auto* const textos = new QSet<QString>();
+    const std::lock_guard<std::mutex> guarda(cerrojo);
+    auto it = textos->constFind(text);
+    if (it == textos->constEnd())
+        it = textos->insert(QString(text.constData(), text.size())); // a copy no one else holds
+    return QString::fromRawData(it->constData(), it->size());
 }
 
 const QString& Collection::keyAt(int position) const

@@ -194,6 +194,11 @@ private:
     }
 };
 
+// A text equal to the given one whose characters are kept for the rest of the process: its copies
+// share them with no reference count, so copying and dropping them costs no atomic operation (keys
+// and values copied into many collections). Equal texts share one copy; a null text stays null.
+QString permanentText(const QString& text);
+
 // "K_" + value: the key form used for items keyed by a value or a counter.
 inline QString key(const QString& value) { return QStringLiteral("K_") + value; }
 inline QString key(long long n) { return QStringLiteral("K_") + QString::number(n); }

@@ -538,9 +538,16 @@ bool clsDefinicionObjeto::booCrearObjeto(const Instancia& p_Objeto)
     if (limpia && trap.ok() && ranurasAlDia()) {
         m_plantilla = std::move(plantilla);
         anotarFilas(m_plantillaDe);
-        // The instance holds the template's items and nothing else.
+        // The instance holds the template's items and nothing else. The prototype's keys and texts
+        // are permanent, so that the instances copied from it take and drop them without counting.
         try {
-            m_prototipo.copyFrom(*p_Objeto);
+            m_prototipo.clear();
+            m_prototipo.reserve(p_Objeto->count());
+            for (int i = 1; i <= p_Objeto->count(); ++i) {
+                const kv::Variant& valor = p_Objeto->item(i);
+                m_prototipo.add(valor.isString() ? kv::Variant(kv::permanentText(valor.toString())) : valor,
+                    kv::permanentText(p_Objeto->keyAt(i)));
+            }
         } catch (const std::exception&) {
             m_prototipo.clear();
         }

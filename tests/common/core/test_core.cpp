@@ -313,6 +313,39 @@ TEST(Collection, ReadyKeyOverCopiesTakesTheKeyTextEveryTime)
     }
 }
 
+TEST(Collection, PermanentTextsKeepTheirTextNullnessAndSharing)
+{
+    // Each case: the text given, built on the heap so that dropping it would free its characters.
+    const QList<QString> casos { QString(), QString(QLatin1String("")), QStringLiteral("NIF"),
+        QStringLiteral("Ñandú 1"), QString(300, QLatin1Char('x')) };
+    for (const QString& caso : casos) {
+        SCOPED_TRACE(qPrintable(caso.left(10)));
+        QString dado = caso;
+        if (!caso.isEmpty())
+            dado.detach();
+        const QString permanente = kv::permanentText(dado);
+        dado = QStringLiteral("otro");
+        EXPECT_EQ(permanente, caso);
+        EXPECT_EQ(permanente.isNull(), caso.isNull());
+        // A second text equal to the first shares its characters.
+        if (!caso.isEmpty()) {
+            EXPECT_EQ(kv::permanentText(QString(caso.constData(), caso.size())).constData(), permanente.constData());
+        }
+    }
+    // A collection keyed and filled with permanent texts, copied, edited and dropped: the texts
+    // stay as they were for the next copy.
+    Collection prototipo;
+    prototipo.add(Variant(kv::permanentText(QStringLiteral("valor"))), kv::permanentText(QStringLiteral("Campo")));
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+        Collection c;
+        c.copyFrom(prototipo);
+        c.set(QStringLiteral("CAMPO"), QString(c.text(1) + QStringLiteral("+")));
+        EXPECT_EQ(c.text(QStringLiteral("campo")), QStringLiteral("valor+"));
+    }
+    EXPECT_EQ(prototipo.keyAt(1), QStringLiteral("Campo"));
+    EXPECT_EQ(prototipo.text(1), QStringLiteral("valor"));
+}
+
 TEST(Collection, DrainsLargeCollectionsFromTheFront)
 {
     Collection c;
