@@ -6,8 +6,8 @@
 #include "ClsPresentacion_Log.h"
 #include "EventosPendientes.h"
 #include "F_IMPRESORA.h"
-#include "KUN_FINI.h"
 #include "KUN_FIC.h"
+#include "KUN_FINI.h"
 #include "RegistroComun.h"
 #include "TextosVistos.h"
 #include "clsArrendamiento.h"
@@ -608,10 +608,8 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
                     = r.sano() ? carga.Arrendamientos(fila.lngCodOper) : QList<std::int32_t>();
                 kv::Currency sumaParte;
                 if (arrendamientos.isEmpty()) {
-                    const QString claveOper
-                        = vb::UCase(lecturas.strLeer(kDeclarado, propios::kClaveOper, declarado));
-                    const QString tipoOper
-                        = vb::UCase(lecturas.strLeer(kDeclarado, propios::kTipoOper, declarado));
+                    const QString claveOper = vb::UCase(lecturas.strLeer(kDeclarado, propios::kClaveOper, declarado));
+                    const QString tipoOper = vb::UCase(lecturas.strLeer(kDeclarado, propios::kTipoOper, declarado));
                     const std::int32_t devengo = lecturas.lngLeer(kDeclarado, propios::kEjDevengo, declarado);
                     if (claveOper == QLatin1String("B") && tipoOper == QLatin1String("A")
                         && (devengo == 2010 || devengo == 0) && r.sano()) {

@@ -31,7 +31,8 @@ bool ClsPresentacion::booAsignarTipoOperacion(const gobj::Instancia& p_Declarado
     static registro::AsignacionPreparada seguro(kOtros, QStringLiteral("OPERACION_SEG"));
     static registro::AsignacionPreparada local(kOtros, QStringLiteral("ARREN_LOCAL"));
     t.step([&] {
-        const QString tipo = vb::UCase(registro::Lecturas().strLeer(declarado::kDeclarado, declarado::propios::kTipoOper, p_Declarado));
+        const QString tipo = vb::UCase(
+            registro::Lecturas().strLeer(declarado::kDeclarado, declarado::propios::kTipoOper, p_Declarado));
         seguro.Asignar(marcaX(tipo == QLatin1String("S")), p_Otros);
         local.Asignar(marcaX(tipo == QLatin1String("A")), p_Otros);
     });

@@ -131,8 +131,7 @@ bool CargaDeclarante::ClavesOperacion::iguales(const Valores& valores, QStringVi
     return true;
 }
 
-template <typename Igual>
-std::size_t CargaDeclarante::ClavesOperacion::casilla(std::uint32_t h, Igual&& igual) const
+template <typename Igual> std::size_t CargaDeclarante::ClavesOperacion::casilla(std::uint32_t h, Igual&& igual) const
 {
     const std::size_t mascara = m_casillas.size() - 1;
     for (std::size_t i = h & mascara;; i = (i + 1) & mascara) {

@@ -11,9 +11,9 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <memory>
-#include <array>
 #include <vector>
 
 namespace gesval {
@@ -60,8 +60,8 @@ public:
 private:
     void Vaciar();
     // The columns and the table of a one-table record connection, in the connection's order.
-    static bool booColumnas(const QString& p_strConexion, const kv::Collection& p_datos, QStringList& p_columnas,
-        QString& p_strTabla);
+    static bool booColumnas(
+        const QString& p_strConexion, const kv::Collection& p_datos, QStringList& p_columnas, QString& p_strTabla);
 
     // The parties' rows as stored: the operation's columns, then the person's, then the list's.
     dao::RecordsetPtr m_filas;
@@ -106,8 +106,7 @@ private:
             return QStringView(m_textos.data() + p.inicio, p.largo);
         }
         // The slot of the key with this hash whose text the test accepts: a free slot when none.
-        template <typename Igual>
-        std::size_t casilla(std::uint32_t hash, Igual&& igual) const;
+        template <typename Igual> std::size_t casilla(std::uint32_t hash, Igual&& igual) const;
         void crecer();
 
         // A key: its operation numbers as the test needs them (the first one and whether every

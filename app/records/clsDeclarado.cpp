@@ -19,7 +19,8 @@ namespace {
 // A property of the party written through the untyped write, its key kept ready: the write's
 // known-type branch stores it without the lookups by text; anything else goes to the untyped write
 // as before, boxes included.
-void asignarPreparado(const kv::Collection::Key& p_Propiedad, const kv::Variant& p_valor, const gobj::Instancia& p_Declarado)
+void asignarPreparado(
+    const kv::Collection::Key& p_Propiedad, const kv::Variant& p_valor, const gobj::Instancia& p_Declarado)
 {
     if (!gobjGestorObjetos->booAsignarSabido(kDeclarado, p_Propiedad, p_valor, p_Declarado))
         registro::Asignar(kDeclarado, p_Propiedad.text(), p_valor, p_Declarado);

@@ -7,8 +7,8 @@
 #include <QStringView>
 #include <atomic>
 #include <cstdint>
-#include <vector>
 #include <memory>
+#include <vector>
 
 namespace kv {
 

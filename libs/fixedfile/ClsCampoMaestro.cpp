@@ -114,8 +114,8 @@ void ClsCampo::AnadirValorFichero_PorContador(const FuenteValores& maestro, Rech
             }
             // A plain text field refuses nothing: its text goes straight into the record, unless
             // it holds characters the formatter drops.
-            if (memoria.formateo == 0 && memoria.sinMarcas && m_longitud >= 0
-                && !texto->contains(QChar(9)) && !texto->contains(QChar(10)) && !texto->contains(QChar(13))) {
+            if (memoria.formateo == 0 && memoria.sinMarcas && m_longitud >= 0 && !texto->contains(QChar(9))
+                && !texto->contains(QChar(10)) && !texto->contains(QChar(13))) {
                 AnadirTextoAncho(*texto, m_longitud, registro);
                 return;
             }

@@ -42,7 +42,8 @@ QString clsProcesadorFicheros::construir(const QString& tipoDado, kv::Collection
         }
     }
     ClsFormatoPtr f;
-    if (mismoTipo && m_formatoVisto && m_formatosVistos == m_formatos && m_revisionFormatosVistos == m_formatos->revision()) {
+    if (mismoTipo && m_formatoVisto && m_formatosVistos == m_formatos
+        && m_revisionFormatosVistos == m_formatos->revision()) {
         f = m_formatoVisto;
     } else {
         if (!trap.step([&] { f = formato(tipo); })) {

@@ -426,7 +426,8 @@ void clsDefinicionObjeto::FormaTrasEscritura(const Instancia& p_Valores, const Q
         }
         PasosDePropiedad* de = nullptr;
         for (PasosDePropiedad& d : m_pasosDe)
-            if (d.generacion == plan.generacion && d.prop.constData() == prop.constData() && d.prop.size() == prop.size())
+            if (d.generacion == plan.generacion && d.prop.constData() == prop.constData()
+                && d.prop.size() == prop.size())
                 de = &d;
         if (!de) {
             de = &m_pasosDe[m_siguientesPasosDe];

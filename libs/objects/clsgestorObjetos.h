@@ -118,7 +118,7 @@ public:
     // when the definition has no known type for the property, the value is of another type, or
     // there is no instance or item; AsignarValor then runs as before.
     bool booAsignarSabido(const QString& p_strObjeto, const kv::Collection::Key& p_Propiedad,
-                          const kv::Variant& p_valor, const Instancia& p_Objeto);
+        const kv::Variant& p_valor, const Instancia& p_Objeto);
     // The state the answers about an object's properties come from (no box, never fails).
     EstadoDefinicion estadoDefinicion(const QString& p_strObjeto) const;
     // definicion()'s lookup without its errors: null when Objetos holds no definition under the name.

@@ -79,11 +79,15 @@ bool booTipoAdmitido(const QString& tipoMemoria, const kv::Variant& valor)
 bool booValorVacio(TipoMemoria tipo, const kv::Variant& valor)
 {
     switch (tipo) {
-    case TipoMemoria::CUR: return valor.toCurrency().isZero();
-    case TipoMemoria::LNG: return valor.toLong() == 0;
-    case TipoMemoria::STR: return vb::EsBlanco(valor.toString());
+    case TipoMemoria::CUR:
+        return valor.toCurrency().isZero();
+    case TipoMemoria::LNG:
+        return valor.toLong() == 0;
+    case TipoMemoria::STR:
+        return vb::EsBlanco(valor.toString());
     case TipoMemoria::BOO:
-    case TipoMemoria::Otro: break;
+    case TipoMemoria::Otro:
+        break;
     }
     return false;
 }
@@ -156,7 +160,7 @@ const QString* clsgestorObjetos::tipoSabido(const QString& p_strObjeto, const QS
 }
 
 bool clsgestorObjetos::booAsignarSabido(const QString& p_strObjeto, const kv::Collection::Key& p_Propiedad,
-                                        const kv::Variant& p_valor, const Instancia& p_Objeto)
+    const kv::Variant& p_valor, const Instancia& p_Objeto)
 {
     if (!p_Objeto)
         return false;

@@ -98,8 +98,7 @@ bool clsGesVal347::booValidarDeclarado(const kv::CollectionPtr& p_Declarado, con
     });
     trap.step([&] {
         const QString nombre = leerTexto(objeto, kNombre, p_Declarado);
-        if (!vb::EsBlanco(nombre) && reglaNombre
-            && !booValidarNombre(nif, nombre, objeto, kNombre, errores))
+        if (!vb::EsBlanco(nombre) && reglaNombre && !booValidarNombre(nif, nombre, objeto, kNombre, errores))
             trap.fail();
     });
     trap.step([&] {

@@ -147,7 +147,8 @@ bool clsGestorConexSQL::cargarFila(const QString& conexion, const Fila& fila, co
             }
         const ConexionPtr c = m_colConexiones->item(detail::strNormalizado(conexion)).toObjectAs<clsConexion>();
         if (c) {
-            m_conexionesVistas[m_siguienteVista] = ConexionVista { conexion, m_colConexiones, m_colConexiones->revision(), c };
+            m_conexionesVistas[m_siguienteVista]
+                = ConexionVista { conexion, m_colConexiones, m_colConexiones->revision(), c };
             m_siguienteVista = (m_siguienteVista + 1) % m_conexionesVistas.size();
         }
         ok = c->booBAS_MEM(fila, destino, gestor);

@@ -162,7 +162,7 @@ TEST(ProcesadorGeneracion, SameTypeTextFollowsTheCatalogue)
     const QString tipo = QStringLiteral(" 1");
     const auto linea = [&] {
         kvtest::boxes().clear();
-        auto mac = textos({{"K_103", "12345678Z"}, {"K_104", "PEÑA"}, {"K_105", "7"}});
+        auto mac = textos({ { "K_103", "12345678Z" }, { "K_104", "PEÑA" }, { "K_105", "7" } });
         return t.p.strMAC_FTO(tipo, *mac);
     };
     const QString esperada = QStringLiteral("112345678Z00007PEÑA                ");

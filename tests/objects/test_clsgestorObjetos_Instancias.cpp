@@ -534,15 +534,15 @@ TEST(Instancias, UntypedWriteWithAReadyKeyMatchesTheUntypedWrite)
         const char* nuevoTipo; // the property row's memory type changed after the instances were made
         bool stored;
     } cases[] = {
-        {"a long", "DEFECTOS", "A", std::int32_t(42), nullptr, true},
-        {"a key in other case", "DEFECTOS", "d", QStringLiteral("O'Neill"), nullptr, true},
-        {"a flag", "DEFECTOS", "C", false, nullptr, true},
-        {"the last property", "DEFECTOS", "F", kv::Currency::fromRaw(1), nullptr, true},
-        {"a text for an amount", "DEFECTOS", "B", QStringLiteral("12,5"), nullptr, false},
-        {"a property the instance lacks", "DEFECTOS", "NUEVA", QStringLiteral("x"), nullptr, false},
-        {"an unknown object", "NINGUNO", "A", std::int32_t(1), nullptr, false},
-        {"a row changed to a type the value has not", "DEFECTOS", "D", QStringLiteral("x"), "LNG", false},
-        {"a row changed to the value's type", "DEFECTOS", "A", QStringLiteral("x"), "STR", false},
+        { "a long", "DEFECTOS", "A", std::int32_t(42), nullptr, true },
+        { "a key in other case", "DEFECTOS", "d", QStringLiteral("O'Neill"), nullptr, true },
+        { "a flag", "DEFECTOS", "C", false, nullptr, true },
+        { "the last property", "DEFECTOS", "F", kv::Currency::fromRaw(1), nullptr, true },
+        { "a text for an amount", "DEFECTOS", "B", QStringLiteral("12,5"), nullptr, false },
+        { "a property the instance lacks", "DEFECTOS", "NUEVA", QStringLiteral("x"), nullptr, false },
+        { "an unknown object", "NINGUNO", "A", std::int32_t(1), nullptr, false },
+        { "a row changed to a type the value has not", "DEFECTOS", "D", QStringLiteral("x"), "LNG", false },
+        { "a row changed to the value's type", "DEFECTOS", "A", QStringLiteral("x"), "STR", false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -576,7 +576,8 @@ TEST(Instancias, UntypedWriteWithAReadyKeyMatchesTheUntypedWrite)
     }
     auto f = objtest::load();
     kvtest::boxes().clear();
-    EXPECT_FALSE(f->gestor->booAsignarSabido(kDefectos, kv::Collection::Key(QStringLiteral("A")), std::int32_t(1), nullptr));
+    EXPECT_FALSE(
+        f->gestor->booAsignarSabido(kDefectos, kv::Collection::Key(QStringLiteral("A")), std::int32_t(1), nullptr));
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 
@@ -589,16 +590,16 @@ TEST(Instancias, EmptyValuesByMemoryType)
         kv::Variant valor;
         bool vacio;
     } cases[] = {
-        {"CUR", kv::Currency(), true},
-        {"CUR", kv::Currency::fromRaw(1), false},
-        {"LNG", std::int32_t(0), true},
-        {"LNG", std::int32_t(-3), false},
-        {"STR", QString(), true},
-        {"STR", QStringLiteral("   "), true},
-        {"STR", QStringLiteral(" a "), false},
-        {"BOO", false, false},
-        {"DBL", 0.0, false},
-        {"str", QString(), false},
+        { "CUR", kv::Currency(), true },
+        { "CUR", kv::Currency::fromRaw(1), false },
+        { "LNG", std::int32_t(0), true },
+        { "LNG", std::int32_t(-3), false },
+        { "STR", QString(), true },
+        { "STR", QStringLiteral("   "), true },
+        { "STR", QStringLiteral(" a "), false },
+        { "BOO", false, false },
+        { "DBL", 0.0, false },
+        { "str", QString(), false },
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];

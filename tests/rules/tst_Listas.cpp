@@ -408,7 +408,7 @@ TEST(Utilidades, CaracteresDeControlEnCualquierPosicion)
     for (char32_t c = 0; c < 0x3000; ++c) {
         const QChar caracter(static_cast<char16_t>(c));
         const bool control = caracter.category() == QChar::Other_Control;
-        for (const int largo : {1, 7, 8, 9, 16, 17}) {
+        for (const int largo : { 1, 7, 8, 9, 16, 17 }) {
             for (int posicion = 0; posicion < largo; ++posicion) {
                 QString texto(largo, QLatin1Char('a'));
                 texto[posicion] = caracter;

@@ -196,7 +196,8 @@ TEST(FilasAlmacenadas, LoadsTakingTurnsOverConnectionsEachUseTheirOwn)
     Loaded f;
     ASSERT_TRUE(f.ok);
     // In the other definitions UNA_TABLA's column K fills property B.
-    Loaded otra(QStringLiteral("UPDATE INTERFACES_BAS SET PROPIEDAD = 'B' WHERE CONEXION = 'UNA_TABLA' AND CAMPO = 'K';"));
+    Loaded otra(
+        QStringLiteral("UPDATE INTERFACES_BAS SET PROPIEDAD = 'B' WHERE CONEXION = 'UNA_TABLA' AND CAMPO = 'K';"));
     ASSERT_TRUE(otra.ok);
     const gobj::Instancia reg = sqltest::instancia(f.objetos, kReg);
     const gobj::Instancia ej = sqltest::instancia(f.objetos, QStringLiteral("EJ"));
@@ -214,7 +215,8 @@ TEST(FilasAlmacenadas, LoadsTakingTurnsOverConnectionsEachUseTheirOwn)
         SCOPED_TRACE(vuelta);
         const QString n = QString::number(vuelta);
         kvtest::boxes().clear();
-        EXPECT_TRUE(cargar("UNA_TABLA", { kv::Variant(cur("12")), QStringLiteral("2010-01-02"), QStringLiteral("UNA") + n }));
+        EXPECT_TRUE(
+            cargar("UNA_TABLA", { kv::Variant(cur("12")), QStringLiteral("2010-01-02"), QStringLiteral("UNA") + n }));
         EXPECT_EQ(ej->item(QStringLiteral("K")).toString(), QStringLiteral("UNA") + n);
         EXPECT_TRUE(cargar("NUMERO_TEXTO", { QStringLiteral("NUM") + n, std::int32_t(40 + vuelta) }));
         EXPECT_EQ(ej->item(QStringLiteral("K")).toString(), QStringLiteral("NUM") + n);
@@ -224,8 +226,9 @@ TEST(FilasAlmacenadas, LoadsTakingTurnsOverConnectionsEachUseTheirOwn)
         EXPECT_TRUE(cargar("DATOS_REGISTRO", registro));
         EXPECT_EQ(reg->item(QStringLiteral("NOMBRE")).toString(), QStringLiteral("GARCIA"));
         EXPECT_TRUE(cargar("datos_registro", registro));
-        EXPECT_EQ(cajas(), QStringList { QStringLiteral("Desarrollo|Solo pueden efectuarse recuperaciones de datos "
-                                                         "conexiones con una sola tabla.") });
+        EXPECT_EQ(cajas(),
+            QStringList { QStringLiteral("Desarrollo|Solo pueden efectuarse recuperaciones de datos "
+                                         "conexiones con una sola tabla.") });
     }
     // Connections loaded again from other definitions are followed, also by a name loaded just before.
     EXPECT_TRUE(cargar("UNA_TABLA", { kv::Variant(cur("12")), QStringLiteral("2010-01-02"), QStringLiteral("ANTES") }));

@@ -124,7 +124,7 @@ GestorObjetosGOBJ::Lista* GestorObjetosGOBJ::lista(const QString& objeto)
                 auto it = m_listas.find(objeto);
                 if (it == m_listas.end())
                     it = m_listas.try_emplace(QString(objeto.constData(), objeto.size())).first;
-                m_ultimas = {Ultima{&it->second, it->first, {}}, m_ultimas[0]};
+                m_ultimas = { Ultima { &it->second, it->first, {} }, m_ultimas[0] };
             }
         }
         // The text asked, when it owns its buffer, is known by it next time; the buffer known
@@ -178,8 +178,7 @@ const GestorObjetosGOBJ::Propiedad* GestorObjetosGOBJ::propiedad(const QString& 
     return propiedadBuscada(objeto, nombre);
 }
 
-const GestorObjetosGOBJ::Propiedad* GestorObjetosGOBJ::propiedadBuscada(const QString& objeto,
-                                                                       const QString& nombre)
+const GestorObjetosGOBJ::Propiedad* GestorObjetosGOBJ::propiedadBuscada(const QString& objeto, const QString& nombre)
 {
     Lista* l = lista(objeto);
     if (!l)
@@ -203,9 +202,8 @@ const GestorObjetosGOBJ::Propiedad* GestorObjetosGOBJ::propiedadBuscada(const QS
         // The places of a group are filled from the first: the first empty one ends the search.
         const std::size_t grupo = grupoDe(nombre);
         const std::size_t fin = grupo + Lista::kPlazas;
-        const auto esta = [&](const Lista::Reciente& r) {
-            return mismoBuffer(r.nombre, nombre) || mismoTexto(r.nombre, nombre);
-        };
+        const auto esta
+            = [&](const Lista::Reciente& r) { return mismoBuffer(r.nombre, nombre) || mismoTexto(r.nombre, nombre); };
         std::size_t i = grupo;
         while (i < fin && !l->recientes[i].nombre.isEmpty() && !esta(l->recientes[i]))
             ++i;
@@ -215,7 +213,7 @@ const GestorObjetosGOBJ::Propiedad* GestorObjetosGOBJ::propiedadBuscada(const QS
             for (std::size_t j = std::min(i, fin - 1); j > grupo; --j)
                 l->recientes[j] = std::move(l->recientes[j - 1]);
             const auto it = entrada();
-            l->recientes[grupo] = {nombre.data_ptr().isMutable() ? nombre : it.key(), *it};
+            l->recientes[grupo] = { nombre.data_ptr().isMutable() ? nombre : it.key(), *it };
             i = grupo;
         } else if (l->recientes[i].nombre.constData() != nombre.constData() && nombre.data_ptr().isMutable()) {
             // The same name in another buffer of its own: that buffer is known next time.

@@ -218,8 +218,11 @@ TEST_F(Carga, DuplicateKeysHoldAmongManyParties)
     // for each of the last 100, so that the keys outgrow any first table.
     QString sql = QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ");
     for (int p = 0; p < 150; ++p)
-        sql += QStringLiteral("%1('%2X', 'P%2')").arg(p ? QStringLiteral(", ") : QString()).arg(p, 8, 10, QLatin1Char('0'));
-    sql += QStringLiteral("; INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, NIF_REP, COD_REP, CLAVE_OPER, TIPO_OPER) VALUES ");
+        sql += QStringLiteral("%1('%2X', 'P%2')")
+                   .arg(p ? QStringLiteral(", ") : QString())
+                   .arg(p, 8, 10, QLatin1Char('0'));
+    sql += QStringLiteral(
+        "; INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, NIF_REP, COD_REP, CLAVE_OPER, TIPO_OPER) VALUES ");
     for (int op = 1; op <= 300; ++op) {
         const bool b = op <= 200;
         const int persona = b ? (op - 1) % 100 : 50 + (op - 201);

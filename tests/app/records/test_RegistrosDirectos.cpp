@@ -168,89 +168,90 @@ TEST_P(RegistrosDirectos, RecordEqualsTheRecordBuiltFromScratch)
 
 const Cambio kCambios[] = {
     { "nothing", [](Partes&) {} },
-    { "party amount", [](Partes& p) {
-         registro::Asignar(u("DECLARADO"), u("IMPORTE_OPER"), cur("987654.3"), p.declarado);
-     } },
+    { "party amount",
+        [](Partes& p) { registro::Asignar(u("DECLARADO"), u("IMPORTE_OPER"), cur("987654.3"), p.declarado); } },
     { "party text", [](Partes& p) { registro::Asignar(u("DECLARADO"), u("CLAVE_OPER"), u("A"), p.declarado); } },
-    { "another party in the same instance", [](Partes& p) {
-         registro::Asignar(u("DECLARADO"), u("NIF"), u("B48000000"), p.declarado);
-         registro::Asignar(u("DECLARADO"), u("NOMBRE"), u("OTRA"), p.declarado);
-     } },
-    { "filer value repeated in other positions", [](Partes& p) {
-         registro::Asignar(u("DECLARANTE"), u("NIF"), u("B99999999"), p.declarante);
-     } },
-    { "filing variable", [](Partes& p) { registro::Asignar(u("OTROS"), u("EJERCICIO"), std::int32_t(2011), p.otros); } },
-    { "filing amount", [](Partes& p) {
-         registro::Asignar(u("OTROS"), u("IMP_OPER_DEC"), cur("55.5"), p.otros);
-     } },
-    { "a new filer instance", [](Partes& p) {
-         auto nuevo = kv::Collection::create();
-         gobjGestorObjetos->booCrearObjeto(u("DECLARANTE"), nuevo);
-         for (const char* campo : { "NIF", "NOMBRE", "NOM_CONTACTO", "TEL_CONTACTO" })
-             nuevo->set(u(campo), p.declarante->item(u(campo)));
-         registro::Asignar(u("DECLARANTE"), u("NIF"), u("B11111111"), nuevo);
-         p.declarante = nuevo;
-     } },
+    { "another party in the same instance",
+        [](Partes& p) {
+            registro::Asignar(u("DECLARADO"), u("NIF"), u("B48000000"), p.declarado);
+            registro::Asignar(u("DECLARADO"), u("NOMBRE"), u("OTRA"), p.declarado);
+        } },
+    { "filer value repeated in other positions",
+        [](Partes& p) { registro::Asignar(u("DECLARANTE"), u("NIF"), u("B99999999"), p.declarante); } },
+    { "filing variable",
+        [](Partes& p) { registro::Asignar(u("OTROS"), u("EJERCICIO"), std::int32_t(2011), p.otros); } },
+    { "filing amount", [](Partes& p) { registro::Asignar(u("OTROS"), u("IMP_OPER_DEC"), cur("55.5"), p.otros); } },
+    { "a new filer instance",
+        [](Partes& p) {
+            auto nuevo = kv::Collection::create();
+            gobjGestorObjetos->booCrearObjeto(u("DECLARANTE"), nuevo);
+            for (const char* campo : { "NIF", "NOMBRE", "NOM_CONTACTO", "TEL_CONTACTO" })
+                nuevo->set(u(campo), p.declarante->item(u(campo)));
+            registro::Asignar(u("DECLARANTE"), u("NIF"), u("B11111111"), nuevo);
+            p.declarante = nuevo;
+        } },
     { "party property removed", [](Partes& p) { p.declarado->remove(u("CLAVE_OPER")); } },
     { "filing property removed", [](Partes& p) { p.otros->remove(u("MODELO")); } },
     { "property added", [](Partes& p) { p.otros->add(u("x"), u("EXTRA")); } },
     { "amount that is no number", [](Partes& p) { p.declarado->set(u("IMPORTE_OPER"), u("mucho")); } },
-    { "value that is an object", [](Partes& p) {
-         p.declarante->set(u("NOMBRE"), kv::Variant(kv::Collection::create()));
-     } },
-    { "party rebuilt with its properties in reverse order", [](Partes& p) {
-         auto nuevo = kv::Collection::create();
-         for (int i = p.declarado->count(); i >= 1; --i)
-             nuevo->add(p.declarado->item(i), p.declarado->keyAt(i));
-         nuevo->set(u("NIF"), u("B48000000"));
-         p.declarado = nuevo;
-     } },
+    { "value that is an object",
+        [](Partes& p) { p.declarante->set(u("NOMBRE"), kv::Variant(kv::Collection::create())); } },
+    { "party rebuilt with its properties in reverse order",
+        [](Partes& p) {
+            auto nuevo = kv::Collection::create();
+            for (int i = p.declarado->count(); i >= 1; --i)
+                nuevo->add(p.declarado->item(i), p.declarado->keyAt(i));
+            nuevo->set(u("NIF"), u("B48000000"));
+            p.declarado = nuevo;
+        } },
     { "party identification removed", [](Partes& p) { p.declarado->remove(u("NOMBRE")); } },
     { "party identification that is no text", [](Partes& p) { p.declarado->set(u("NIF_REP"), std::int32_t(7)); } },
-    { "party identification of another memory type", [](Partes&) {
-         filaDefinicion("DECLARADO", "NIF_REP")->set(u("TIPO"), u("LNG"));
-     } },
-    { "record identification of another memory type", [](Partes&) {
-         filaDefinicion("REG_DECLARADO", "NOMBRE")->set(u("TIPO"), u("CUR"));
-     } },
-    { "record identification of an unknown memory type", [](Partes&) {
-         filaDefinicion("REG_DECLARADO", "NIF_DDO")->set(u("TIPO"), u("RARO"));
-     } },
-    { "record identification removed from its definition", [](Partes&) {
-         gobjGestorObjetos->Objetos()
-             ->item(u("REG_DECLARADO"))
-             .toObjectAs<gobj::clsDefinicionObjeto>()
-             ->Propiedades()
-             ->remove(u("NIF_REP"));
-     } },
+    { "party identification of another memory type",
+        [](Partes&) { filaDefinicion("DECLARADO", "NIF_REP")->set(u("TIPO"), u("LNG")); } },
+    { "record identification of another memory type",
+        [](Partes&) { filaDefinicion("REG_DECLARADO", "NOMBRE")->set(u("TIPO"), u("CUR")); } },
+    { "record identification of an unknown memory type",
+        [](Partes&) { filaDefinicion("REG_DECLARADO", "NIF_DDO")->set(u("TIPO"), u("RARO")); } },
+    { "record identification removed from its definition",
+        [](Partes&) {
+            gobjGestorObjetos->Objetos()
+                ->item(u("REG_DECLARADO"))
+                .toObjectAs<gobj::clsDefinicionObjeto>()
+                ->Propiedades()
+                ->remove(u("NIF_REP"));
+        } },
     { "definition counter", [](Partes&) { filaDefinicion("DECLARADO", "EJ_DEVENGO")->set(u("CONTADOR"), u("0")); } },
-    { "definition data kind", [](Partes&) {
-         filaDefinicion("DECLARADO", "IMPORTE_OPER")->set(u("TIPO_DATO"), u("ENTERO_EDIT"));
-     } },
-    { "definition tag naming a filled position", [](Partes&) {
-         filaDefinicion("DECLARANTE", "NIF")->set(u("TAG"), u("C203,C213"));
-     } },
-    { "amounts whose tags share one text", [](Partes& p) {
-         const QString imp = u("IMP");
-         for (const char* campo : { "IMPORTE_OPER", "IMPORTE_METALICO", "IMPORTE_INMU_IVA" })
-             filaDefinicion("DECLARADO", campo)->set(u("TAG"), imp);
-         registro::Asignar(u("DECLARADO"), u("IMPORTE_METALICO"), cur("0.5"), p.declarado);
-     } },
-    { "definition tag without amounts", [](Partes&) { filaDefinicion("DECLARADO", "IMPORTE_OPER")->set(u("TAG"), u("")); } },
-    { "definition counter taken twice", [](Partes&) {
-         filaDefinicion("OTROS", "ARREN_LOCAL")->set(u("CONTADOR"), u("211"));
-     } },
-    { "definition row removed", [](Partes&) {
-         gobjGestorObjetos->Objetos()->item(u("OTROS")).toObjectAs<gobj::clsDefinicionObjeto>()->Propiedades()->remove(
-             u("OPERACION_SEG"));
-     } },
+    { "definition data kind",
+        [](Partes&) { filaDefinicion("DECLARADO", "IMPORTE_OPER")->set(u("TIPO_DATO"), u("ENTERO_EDIT")); } },
+    { "definition tag naming a filled position",
+        [](Partes&) { filaDefinicion("DECLARANTE", "NIF")->set(u("TAG"), u("C203,C213")); } },
+    { "amounts whose tags share one text",
+        [](Partes& p) {
+            const QString imp = u("IMP");
+            for (const char* campo : { "IMPORTE_OPER", "IMPORTE_METALICO", "IMPORTE_INMU_IVA" })
+                filaDefinicion("DECLARADO", campo)->set(u("TAG"), imp);
+            registro::Asignar(u("DECLARADO"), u("IMPORTE_METALICO"), cur("0.5"), p.declarado);
+        } },
+    { "definition tag without amounts",
+        [](Partes&) { filaDefinicion("DECLARADO", "IMPORTE_OPER")->set(u("TAG"), u("")); } },
+    { "definition counter taken twice",
+        [](Partes&) { filaDefinicion("OTROS", "ARREN_LOCAL")->set(u("CONTADOR"), u("211")); } },
+    { "definition row removed",
+        [](Partes&) {
+            gobjGestorObjetos->Objetos()
+                ->item(u("OTROS"))
+                .toObjectAs<gobj::clsDefinicionObjeto>()
+                ->Propiedades()
+                ->remove(u("OPERACION_SEG"));
+        } },
     { "format field type", [](Partes&) { cambiarCampoFormato("NOMBRE", "TIPO_DATO", "NUM"); } },
     { "format field length", [](Partes&) { cambiarCampoFormato("CLAVE_OPER", "LONGITUD", "2"); } },
     { "format field default", [](Partes&) { cambiarCampoFormato("TIPO_HOJA", "CONTADOR", "0"); } },
-    { "format field mandatory", [](Partes& p) {
-         cambiarCampoFormato("NIF_REP", "OBLIGATORIO", "S");
-         registro::Asignar(u("DECLARADO"), u("NIF_REP"), QString(), p.declarado);
-     } },
+    { "format field mandatory",
+        [](Partes& p) {
+            cambiarCampoFormato("NIF_REP", "OBLIGATORIO", "S");
+            registro::Asignar(u("DECLARADO"), u("NIF_REP"), QString(), p.declarado);
+        } },
 };
 
 INSTANTIATE_TEST_SUITE_P(Cambios, RegistrosDirectos, ::testing::ValuesIn(kCambios),

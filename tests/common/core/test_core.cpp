@@ -448,25 +448,29 @@ TEST(Collection, EveryChangeOfAWatchedCollectionMovesTheSharedCount)
         std::function<void(Collection&)> apply;
     };
     const Edicion ediciones[] = {
-        {"add", [](Collection& c) { c.add(9, QStringLiteral("K9")); }},
-        {"add before", [](Collection& c) { c.addBefore(9, 1, QStringLiteral("K9")); }},
-        {"set by position", [](Collection& c) { c.set(2, 20); }},
-        {"set by key", [](Collection& c) { c.set(QStringLiteral("k2"), 20); }},
-        {"remove", [](Collection& c) { c.remove(QStringLiteral("K1")); }},
-        {"move to end", [](Collection& c) { c.moveToEnd(QStringLiteral("K1"), 10); }},
-        {"ready key move", [](Collection& c) { c.tryMoveToEnd(Collection::Key(QStringLiteral("K3")), 30); }},
-        {"clear", [](Collection& c) { c.clear(); }},
-        {"copy", [](Collection& c) {
-             Collection otra;
-             otra.add(1, QStringLiteral("X"));
-             c.copyFrom(otra);
-         }},
-        {"marked sweep", [](Collection& c) { c.removeMarked({0, 1}); }},
+        { "add", [](Collection& c) { c.add(9, QStringLiteral("K9")); } },
+        { "add before", [](Collection& c) { c.addBefore(9, 1, QStringLiteral("K9")); } },
+        { "set by position", [](Collection& c) { c.set(2, 20); } },
+        { "set by key", [](Collection& c) { c.set(QStringLiteral("k2"), 20); } },
+        { "remove", [](Collection& c) { c.remove(QStringLiteral("K1")); } },
+        { "move to end", [](Collection& c) { c.moveToEnd(QStringLiteral("K1"), 10); } },
+        { "ready key move", [](Collection& c) { c.tryMoveToEnd(Collection::Key(QStringLiteral("K3")), 30); } },
+        { "clear", [](Collection& c) { c.clear(); } },
+        { "copy",
+            [](Collection& c) {
+                Collection otra;
+                otra.add(1, QStringLiteral("X"));
+                c.copyFrom(otra);
+            } },
+        { "marked sweep",
+            [](Collection& c) {
+                c.removeMarked({ 0, 1 });
+            } },
     };
     for (const Edicion& e : ediciones) {
         SCOPED_TRACE(e.name);
         Collection vigilada, libre;
-        for (Collection* c : {&vigilada, &libre})
+        for (Collection* c : { &vigilada, &libre })
             for (int i = 1; i <= 3; ++i)
                 c->add(i, kv::key(i).remove(1, 1)); // K1, K2, K3
         vigilada.watch();
@@ -567,8 +571,8 @@ TEST(VbText, TrimMidInStrVal)
     EXPECT_EQ(vb::Trim(QStringLiteral("\t a \t")), QStringLiteral("\t a \t"));
     EXPECT_EQ(vb::Trim(QStringLiteral("  a b  ")), QStringLiteral("a b"));
     // EsBlanco answers Trim(s).isEmpty(): only spaces count as blanks.
-    for (const QString& t : {QString(), QStringLiteral(""), QStringLiteral("   "), QStringLiteral(" a "),
-                             QStringLiteral("\t"), QStringLiteral(" \u00a0 "), QStringLiteral("a")})
+    for (const QString& t : { QString(), QStringLiteral(""), QStringLiteral("   "), QStringLiteral(" a "),
+             QStringLiteral("\t"), QStringLiteral(" \u00a0 "), QStringLiteral("a") })
         EXPECT_EQ(vb::EsBlanco(t), vb::Trim(t).isEmpty()) << qPrintable(t);
     EXPECT_EQ(vb::UCase(QStringLiteral("añoß")), QStringLiteral("AÑOß"));
     EXPECT_EQ(vb::Mid(QStringLiteral("abcdef"), 2, 3), QStringLiteral("bcd"));

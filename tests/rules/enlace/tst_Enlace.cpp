@@ -497,8 +497,9 @@ TEST_F(ListaPropiedadesTest, NombresPropiosGuardadosSiguenLosCambiosDeLaDefinici
     const QString nombre = QString::fromLatin1("NOMBRE");
     const QString ejercicio = QString::fromLatin1("EJ_DEVENGO");
     const QString tipo = QString::fromLatin1("TIPO_OPER");
-    auto declarado = instancia("DECLARADO", {{"NIF", "12345678Z"}, {"NIF_REP", "87654321X"},
-                                             {"EJ_DEVENGO", std::int32_t(2009)}, {"TIPO_OPER", "N"}});
+    auto declarado = instancia("DECLARADO",
+        { { "NIF", "12345678Z" }, { "NIF_REP", "87654321X" }, { "EJ_DEVENGO", std::int32_t(2009) },
+            { "TIPO_OPER", "N" } });
     auto vacio = instancia("DECLARADO", {});
     const auto todas = [&] {
         leerIgual(objeto, nif, QString(), declarado);
@@ -518,8 +519,8 @@ TEST_F(ListaPropiedadesTest, NombresPropiosGuardadosSiguenLosCambiosDeLaDefinici
     fila("DECLARADO", "EJ_DEVENGO")->set(QStringLiteral("TIPO"), QStringLiteral("LNG"));
     todas();
     // A row taken out of the definition.
-    const kv::CollectionPtr propiedades =
-        objetos->Objetos()->item("DECLARADO").toObjectAs<gobj::clsDefinicionObjeto>()->Propiedades();
+    const kv::CollectionPtr propiedades
+        = objetos->Objetos()->item("DECLARADO").toObjectAs<gobj::clsDefinicionObjeto>()->Propiedades();
     const kv::CollectionPtr vieja = propiedades->collection(nifRep);
     propiedades->remove(nifRep);
     todas();
@@ -531,7 +532,7 @@ TEST_F(ListaPropiedadesTest, NombresPropiosGuardadosSiguenLosCambiosDeLaDefinici
     propiedades->add(nueva, nifRep);
     ASSERT_EQ(efecto([&](kv::Variant& v) { return objetos->RecuperarValor(objeto, nifRep, v, declarado); }, QString())
                   .cajas.size(),
-              1);
+        1);
     todas();
     // Another set of definitions.
     auto otras = kv::Collection::create();
@@ -542,7 +543,7 @@ TEST_F(ListaPropiedadesTest, NombresPropiosGuardadosSiguenLosCambiosDeLaDefinici
     fila("DECLARADO", "NIF")->set(QStringLiteral("TIPO"), QStringLiteral("LNG"));
     ASSERT_EQ(efecto([&](kv::Variant& v) { return objetos->RecuperarValor(objeto, nif, v, declarado); }, QString())
                   .cajas.size(),
-              1);
+        1);
     todas();
 }
 
@@ -555,18 +556,19 @@ TEST_F(ListaPropiedadesTest, UnObjetoEnDosTextosPropiosYMasNombresQueSitios)
     const QString declarado1 = QString::fromLatin1("DECLARADO");
     const QString declarado2 = QString::fromLatin1("DECLARADO");
     const QString declarante = QString::fromLatin1("DECLARANTE");
-    auto declarado = instancia("DECLARADO", {{"NIF", "12345678Z"}, {"NOMBRE", "PEREZ LOPEZ ANA"},
-                                             {"EJ_DEVENGO", std::int32_t(2009)}, {"TIPO_OPER", "N"}});
+    auto declarado = instancia("DECLARADO",
+        { { "NIF", "12345678Z" }, { "NOMBRE", "PEREZ LOPEZ ANA" }, { "EJ_DEVENGO", std::int32_t(2009) },
+            { "TIPO_OPER", "N" } });
     auto vacio = instancia("DECLARADO", {});
-    QStringList nombres{QString()};
-    for (const char* n : {"NIF", "NIF_REP", "NOMBRE", "EJ_DEVENGO", "TIPO_OPER", "CLAVE_OPER"})
+    QStringList nombres { QString() };
+    for (const char* n : { "NIF", "NIF_REP", "NOMBRE", "EJ_DEVENGO", "TIPO_OPER", "CLAVE_OPER" })
         nombres << QString::fromLatin1(n);
     for (int i = 0; i < 1200; ++i)
         nombres << QStringLiteral("X%1").arg(i);
     const auto todas = [&] {
         for (int vuelta = 0; vuelta < 2; ++vuelta)
             for (const QString& n : std::as_const(nombres)) {
-                for (const QString* objeto : {&declarado1, &declarante, &declarado2}) {
+                for (const QString* objeto : { &declarado1, &declarante, &declarado2 }) {
                     leerIgual(*objeto, n, QString(), declarado);
                     obligatorioIgual(*objeto, n, vacio);
                 }
