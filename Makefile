@@ -12,10 +12,16 @@ export CCACHE_SLOPPINESS := time_macros,include_file_mtime,include_file_ctime
 deps:
 	./scripts/install-deps.sh
 
+# The default build is optimised (-O2 -g, assertions kept); `make BUILD_TYPE=Debug test` builds
+# for debugging, in the same folder unless BUILD_DIR is set too.
+BUILD_TYPE ?= Optimised
+
 $(BUILD_DIR)/build.ninja:
-	cmake -S . -B $(BUILD_DIR) -G $(GENERATOR)
+	cmake -S . -B $(BUILD_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 
 configure: deps $(BUILD_DIR)/build.ninja
+	@if ! grep -q "^CMAKE_BUILD_TYPE:STRING=$(BUILD_TYPE)$$" $(BUILD_DIR)/CMakeCache.txt; then \
+	  cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE); fi
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -31,8 +37,10 @@ screens: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -L gui
 	@echo "Pictures in $(BUILD_DIR)/screens"
 
-# Benchmark programs of bench/, each against a raw baseline measured in the same run.
+# Benchmark programs of bench/, each against a raw baseline measured in the same run. They are
+# not part of the default target: this builds them, in the optimised build.
 bench: build
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 	@set -e; for b in $$(find $(BUILD_DIR)/bench -maxdepth 2 -type f -perm -u+x -name 'bench_*' | sort); do \
 	  echo "== $$b"; $$b; done
 
