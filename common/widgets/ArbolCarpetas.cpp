@@ -65,6 +65,11 @@ ArbolCarpetas::ArbolCarpetas(QWidget* parent)
             raiz);
     }
 
+    // Folders load in the background: once the open folder's parent is read, bring it into view.
+    connect(m_modelo, &QFileSystemModel::directoryLoaded, this, [this](const QString& carpeta) {
+        if (QFileInfo(m_ruta).absolutePath() == carpeta || m_ruta == carpeta)
+            m_carpeta->scrollTo(m_carpeta->currentIndex(), QAbstractItemView::PositionAtCenter);
+    });
     connect(m_unidad, &QComboBox::activated, this, &ArbolCarpetas::lugarElegido);
     connect(m_carpeta, &QTreeView::clicked, this, &ArbolCarpetas::carpetaElegida);
     connect(m_carpeta, &QTreeView::activated, this, &ArbolCarpetas::carpetaElegida);

@@ -36,12 +36,6 @@ qint64 tamanoFichero(const QString& ruta)
 
 } // namespace
 
-ElegirFichero& gfnElegirFichero()
-{
-    static ElegirFichero f;
-    return f;
-}
-
 std::function<QDateTime()>& gfnAhora()
 {
     static std::function<QDateTime()> f = [] { return QDateTime::currentDateTime(); };

@@ -30,6 +30,7 @@ protected:
         platform::setFolder(platform::Folder::Temp, m_temp.path());
         QDir(m_trabajo.path()).mkpath(QStringLiteral("SUB"));
         gcs::gfnAhora() = [] { return QDateTime(QDate(2010, 12, 31), QTime(9, 5, 7)); };
+        m_elegir = gcs::gfnElegirFichero();
         gcs::gfnElegirFichero() = [this](const gcs::PeticionFichero& p, QString& archivo) {
             peticiones.append(p);
             archivo = respuesta;
@@ -44,7 +45,7 @@ protected:
     }
     void TearDown() override
     {
-        gcs::gfnElegirFichero() = nullptr;
+        gcs::gfnElegirFichero() = m_elegir;
         gcs::gfnAhora() = [] { return QDateTime::currentDateTime(); };
         platform::setFolder(platform::Folder::Temp, QString());
     }
@@ -58,6 +59,7 @@ protected:
     clsGestorCopiaSeguridad copia;
     QString respuesta;
     QList<gcs::PeticionFichero> peticiones;
+    gcs::ElegirFichero m_elegir;
 };
 
 TEST(CopiaSeguridadFormato, AjusteDeCamposYRutasDeMiembros)
