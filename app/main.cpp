@@ -1,5 +1,6 @@
 // Entry point of the main program: the application object, the platform services, then the
 // start-up, which ends with the main window shown or with the program ending.
+#include "CopiaSeguridadPrograma.h"
 #include "F_PRESENTADOR.h"
 #include "F_PREVIEW.h"
 #include "FocoSiguiente.h"
@@ -35,6 +36,8 @@ int main(int argc, char** argv)
     tercio::InstalarVentanaPresentador();
     // The filing command runs the filing manager with this program's filing driver.
     tercio::InstalarPresentacion();
+    // The backup and restore commands run the backup library's manager.
+    tercio::InstalarCopiaSeguridad();
     // The main window's list launchers open the list windows.
     tercio::InstalarVentanasLista();
     platform::setBusyPointerHandler([](bool busy) {
