@@ -59,7 +59,8 @@ clsInstalacionCIN::clsInstalacionCIN() = default;
 
 QString clsInstalacionCIN::strCarpetaDestino(const QString& p_strArchivoCIN)
 {
-    const QString nombre = kun::strExtraerNombreSinExtension(kun::strExtraerNombreFichero(kun::strRutaLocal(p_strArchivoCIN)));
+    const QString nombre
+        = kun::strExtraerNombreSinExtension(kun::strExtraerNombreFichero(kun::strRutaLocal(p_strArchivoCIN)));
     if (booCarpetaPaqueteEscribible(p_strArchivoCIN))
         return kun::strComponerRuta(kun::strExtraerRuta(kun::strRutaLocal(vb::Trim(p_strArchivoCIN)), true), nombre);
     return kun::strComponerRuta(platform::folder(platform::Folder::Data), nombre);
@@ -83,7 +84,8 @@ QString clsInstalacionCIN::strSello(const QString& p_strArchivoCIN)
         fecha = fi.lastModified();
         tamano = fi.size();
     }
-    return fecha.toString(QStringLiteral("yyyyMMdd-HHmmss-")) + QStringLiteral("%1").arg(tamano, 12, 10, QLatin1Char('0'));
+    return fecha.toString(QStringLiteral("yyyyMMdd-HHmmss-"))
+        + QStringLiteral("%1").arg(tamano, 12, 10, QLatin1Char('0'));
 }
 
 bool clsInstalacionCIN::booInstalado(const QString& p_strArchivoCIN)
@@ -117,7 +119,8 @@ bool clsInstalacionCIN::booInstalarPaquete_CIN(const QString& p_strArchivoCIN)
     QString trabajo;
     t.step([&] {
         if (!kun::booExisteFichero(p_strArchivoCIN)) {
-            aviso(QStringLiteral("No se encontró el paquete de instalación: '") + p_strArchivoCIN + QStringLiteral("'."));
+            aviso(
+                QStringLiteral("No se encontró el paquete de instalación: '") + p_strArchivoCIN + QStringLiteral("'."));
             t.fail();
         }
     });
@@ -138,7 +141,8 @@ bool clsInstalacionCIN::booInstalarPaquete_CIN(const QString& p_strArchivoCIN)
         t.step([&] {
             clsCompresorZip zip;
             if (!zip.booDescomprimir(p_strArchivoCIN, trabajo)) {
-                aviso(QStringLiteral("No se pudo descomprimir el paquete de instalación '") + p_strArchivoCIN + QStringLiteral("'."));
+                aviso(QStringLiteral("No se pudo descomprimir el paquete de instalación '") + p_strArchivoCIN
+                    + QStringLiteral("'."));
                 t.fail();
             }
         });
@@ -207,7 +211,8 @@ bool clsInstalacionCIN::booInstalarPaquete_CIN(const QString& p_strArchivoCIN)
             kun::booEliminarCarpeta(trabajo, true);
     });
     if (t.failed())
-        aviso(QStringLiteral("No se pudo instalar correctamente el paquete '") + p_strArchivoCIN + QStringLiteral("'."));
+        aviso(
+            QStringLiteral("No se pudo instalar correctamente el paquete '") + p_strArchivoCIN + QStringLiteral("'."));
     else
         kun::EscribirINI(strArchivoSello(p_strArchivoCIN), kSeccion, kClave, strSello(p_strArchivoCIN));
     return t.ok();
@@ -238,7 +243,8 @@ bool clsInstalacionCIN::booGenerarPaquete_CIN(const QString& p_strCarpetaOrigen,
             const QString ruta = lista->item(i).toString();
             const QString carpeta = kun::strExtraerRuta(ruta, true);
             if (!(carpeta + QLatin1Char('/')).startsWith(origen + QLatin1Char('/'))) {
-                platform::MsgBox(QStringLiteral("Error al recuperar archivo: ") + ruta + QStringLiteral(" (Ruta incorrecta)."),
+                platform::MsgBox(
+                    QStringLiteral("Error al recuperar archivo: ") + ruta + QStringLiteral(" (Ruta incorrecta)."),
                     platform::vbOKOnly);
                 return;
             }

@@ -35,7 +35,8 @@ QString paquete(const kvtest::TempDir& dir, const QByteArray& indice, int miembr
     gdll::clsCompresorZip zip;
     zip.AddDatos(QStringLiteral("A00000.DAT"), { indice });
     for (int i = 1; i <= miembros; ++i)
-        zip.AddDatos(QStringLiteral("A%1.DAT").arg(i, 5, 10, QLatin1Char('0')), { "contenido " + QByteArray::number(i) });
+        zip.AddDatos(
+            QStringLiteral("A%1.DAT").arg(i, 5, 10, QLatin1Char('0')), { "contenido " + QByteArray::number(i) });
     const QString ruta = dir.file(QStringLiteral("_HTML.CIN"));
     EXPECT_TRUE(zip.booComprimir(ruta));
     return ruta;
@@ -66,12 +67,13 @@ TEST(clsInstalacionCIN, BuiltPackageInstallsOnceAndAgainWhenTouched)
     programa.write(QStringLiteral("_HTML/viejo.htm"), "x");
     c.GestionarArchivoCIN(cin);
     const QString destino = programa.file(QStringLiteral("_HTML"));
-    EXPECT_EQ(arbol(destino), (QStringList{ "img/Fondo.GIF", "img/iconos/a.png", "pagina.htm" }));
+    EXPECT_EQ(arbol(destino), (QStringList { "img/Fondo.GIF", "img/iconos/a.png", "pagina.htm" }));
     EXPECT_EQ(kvtest::readAll(destino + QStringLiteral("/img/iconos/a.png")), QByteArray(5000, 'p'));
     EXPECT_EQ(clsInstalacionCIN::strArchivoSello(cin), programa.file(QStringLiteral("_HTML.ini")));
     const QFileInfo fi(cin);
     EXPECT_EQ(sello(cin),
-        fi.lastModified().toString(QStringLiteral("yyyyMMdd-HHmmss-")) + QStringLiteral("%1").arg(fi.size(), 12, 10, QLatin1Char('0')));
+        fi.lastModified().toString(QStringLiteral("yyyyMMdd-HHmmss-"))
+            + QStringLiteral("%1").arg(fi.size(), 12, 10, QLatin1Char('0')));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{8}-\\d{6}-\\d{12}$")).match(sello(cin)).hasMatch());
 
     // A second start changes nothing.
@@ -146,7 +148,8 @@ TEST(clsInstalacionCIN, PackageWithoutIndex)
     clsInstalacionCIN c;
     EXPECT_FALSE(c.booInstalarPaquete_CIN(cin));
     ASSERT_EQ(kvtest::boxes().count(), 2);
-    EXPECT_TRUE(kvtest::boxes().boxes().at(0).text.startsWith(QStringLiteral("No se encuentra el archivo de índices '")));
+    EXPECT_TRUE(
+        kvtest::boxes().boxes().at(0).text.startsWith(QStringLiteral("No se encuentra el archivo de índices '")));
     EXPECT_FALSE(QFileInfo::exists(programa.file(QStringLiteral("_HTML"))));
     EXPECT_EQ(sello(cin), QStringLiteral("<ninguno>"));
 }
@@ -161,7 +164,8 @@ TEST(clsInstalacionCIN, MissingPackage)
     EXPECT_EQ(kvtest::boxes().count(), 0);
     EXPECT_TRUE(QDir(programa.path()).isEmpty());
     EXPECT_FALSE(c.booInstalarPaquete_CIN(cin));
-    EXPECT_EQ(kvtest::boxes().boxes().at(0).text, QStringLiteral("No se encontró el paquete de instalación: '") + cin + QStringLiteral("'."));
+    EXPECT_EQ(kvtest::boxes().boxes().at(0).text,
+        QStringLiteral("No se encontró el paquete de instalación: '") + cin + QStringLiteral("'."));
 }
 
 TEST(mkcin, PacksAFolderThatInstallsTheSame)
@@ -177,7 +181,7 @@ TEST(mkcin, PacksAFolderThatInstallsTheSame)
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     clsInstalacionCIN c;
     ASSERT_TRUE(c.booInstalarPaquete_CIN(cin));
-    EXPECT_EQ(arbol(programa.file(QStringLiteral("_HTML"))), (QStringList{ "Manejo.htm", "css/estilo.css" }));
+    EXPECT_EQ(arbol(programa.file(QStringLiteral("_HTML"))), (QStringList { "Manejo.htm", "css/estilo.css" }));
     p.start(kvtest::buildDir() + QStringLiteral("/bin/mkcin"), { fuente.path() });
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 2);

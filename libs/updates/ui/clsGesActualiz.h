@@ -5,6 +5,9 @@
 
 #include "clsGesMsgDll.h"
 
+#include "F_ZEL_FTP.h"
+
+#include <QDate>
 #include <QString>
 #include <memory>
 
@@ -22,8 +25,29 @@ public:
     // Writes the four values as they stand ("Automatica" as "S" or "N").
     void GuardarParametrosINI(const QString& p_strINI);
 
+    // The update wizard, modal: gives back whether the program must end (an installer was
+    // started) and whether a backup copy must be made first.
+    void GestionarActualizaciones(bool p_booPruebas, const QString& p_strIdioma, const QString& p_strArchivoINI,
+        qint32 p_lngAppMajor, qint32 p_lngAppMinor, qint32 p_lngAppRevision, const QString& p_strCarpetaTrabajo,
+        bool& p_booTerminarAplicacion, bool& p_booLanzarCopiaSeguridad);
+    // The automatic search at start-up when it is on and due, guarded by the CheckAuto marker;
+    // gives back whether a newer version is published and the question to put to the user.
+    void ComprobarActualizaciones(bool p_booPruebas, const QString& p_strIdioma, const QString& p_strArchivoINI,
+        qint32 p_lngAppMajor, qint32 p_lngAppMinor, qint32 p_lngAppRevision, const QString& p_strCarpetaTrabajo,
+        bool& p_booHayNuevaVersion, QString& p_strMensajeVersion);
+
     // Stores the GESACTS table in the catalog.
     static void CargarMensajes(clsGesMsgDll& p_objGesMsg);
+    // True when a search is due: no readable last date, a period of 0 or less, or at least the
+    // period's days between the last date and today (either way).
+    bool booBusquedaPendiente(const QDate& p_hoy) const;
+
+private:
+    std::unique_ptr<F_ZEL_FTP> InicializarAsistente(bool p_booPruebas, const QString& p_strIdioma,
+        const QString& p_strArchivoINI, qint32 p_lngAppMajor, qint32 p_lngAppMinor, qint32 p_lngAppRevision,
+        const QString& p_strCarpetaTrabajo);
+
+    std::shared_ptr<clsGesMsgDll> m_objGesMsg;
 };
 
 } // namespace gdll
