@@ -1,5 +1,6 @@
 // Entry point of the main program: the application object, the platform services, then the
 // start-up, which ends with the main window shown or with the program ending.
+#include "ActualizacionPrograma.h"
 #include "CopiaSeguridadPrograma.h"
 #include "F_PRESENTADOR.h"
 #include "F_PREVIEW.h"
@@ -40,6 +41,8 @@ int main(int argc, char** argv)
     tercio::InstalarCopiaSeguridad();
     // The main window's list launchers open the list windows.
     tercio::InstalarVentanasLista();
+    // Updates, the application parameters and the help-pages package.
+    tercio::InstalarActualizaciones();
     platform::setBusyPointerHandler([](bool busy) {
         if (busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);
