@@ -333,3 +333,29 @@ TEST_F(Ventana, MostrarAbreLaRejillaDelRegistroElegido)
 }
 
 } // namespace
+
+namespace {
+
+// A data file made by the program's own filing (the filing tests' golden file) reads as its
+// submitter, filers, parties and rentals.
+TEST_F(Ventana, UnFicheroHechoPorElProgramaSeLeeComoSusDeclarantesDeclaradosEInmuebles)
+{
+    const QString ruta = kvtest::sourceDir() + QStringLiteral("/../app/filing/fixtures/ZELDAT_presentacion.txt");
+    auto w = abrir();
+    elegir(*w, ruta);
+    const QStringList nodos = arbol(*w->Arbol());
+    EXPECT_EQ(nodos, (QStringList{QStringLiteral("Presentador: ASESORÍA FISCAL ÑANDÚ SL"),
+                                  QStringLiteral("  Contacto del presentador: MARÍA IBÁÑEZ"),
+                                  QStringLiteral("  Declarante: CONSTRUCCIONES ARRÚE Y PEÑA SA"),
+                                  QStringLiteral("    Firma del declarante: BILBAO"),
+                                  QStringLiteral("    Declarado: LÓPEZ DE GOÑI ÁLVAREZ AINHOA"),
+                                  QStringLiteral("    Declarado: SOCIÉTÉ GÉNÉRALE SARL"),
+                                  QStringLiteral("      Inmueble arrendado: 9872023VH5797S0001WX"),
+                                  QStringLiteral("  Declarante: TALLERES ÓPTICOS GÜEÑES SL"),
+                                  QStringLiteral("    Firma del declarante: BILBAO"),
+                                  QStringLiteral("    Declarado: DIPUTACIÓN DE EJEMPLO")}));
+    EXPECT_EQ(kvtest::boxLines(), QStringList());
+    kvtest::saveScreen(*w, QStringLiteral("F_PANTALLA_VISOR_programa"));
+}
+
+} // namespace
