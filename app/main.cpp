@@ -1,5 +1,6 @@
 // Entry point of the main program: the application object, the platform services, then the
 // start-up, which ends with the main window shown or with the program ending.
+#include "ActualizacionPrograma.h"
 #include "F_PRESENTADOR.h"
 #include "F_PREVIEW.h"
 #include "FocoSiguiente.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv)
     tercio::InstalarPresentacion();
     // The main window's list launchers open the list windows.
     tercio::InstalarVentanasLista();
+    // Updates, the application parameters and the help-pages package.
+    tercio::InstalarActualizaciones();
     // The viewer command opens the filing-file viewer.
     tercio::InstalarVisor();
     // The help menu opens the help pages in the embedded browser window.
