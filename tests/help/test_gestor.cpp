@@ -17,10 +17,10 @@ namespace {
 using gayu::clsGestorAyuda;
 using gayu::F_INTERNET;
 
-// The program folder's help pages as the build ships them.
+// The help pages as the build packs them.
 QString carpetaPaginas()
 {
-    return kvtest::sourceDir() + QStringLiteral("/../../data/programa/_html");
+    return kvtest::sourceDir() + QStringLiteral("/../../data/ayuda");
 }
 
 // What the modal window showed when it opened; it is closed at once.

@@ -5,6 +5,7 @@
 #include "KUN_FINI.h"
 #include "ProgramaFixture.h"
 #include "VisorPrograma.h"
+#include "clsInstalacionCIN.h"
 #include "clsVisor.h"
 #include "core/cp1252.h"
 
@@ -28,7 +29,12 @@ protected:
         kvtest::boxes().clear();
         tercio::InstalarVisor();
         tercio::InstalarAyuda();
+        // The help pages as the program installs them at start-up from the package the build made.
+        paquete = programa() + QStringLiteral("/_HTML.CIN");
+        ASSERT_TRUE(QFile::copy(kvtest::buildDir() + QStringLiteral("/bin/_HTML.CIN"), paquete));
+        ASSERT_TRUE(gdll::clsInstalacionCIN().booInstalarPaquete_CIN(paquete));
     }
+    QString paquete;
     void TearDown() override
     {
         visor::F_PANTALLA_VISOR::fnElegirFichero() = nullptr;
@@ -106,7 +112,8 @@ TEST_F(VisorAyuda, LasInstruccionesAbrenLaPaginaDeManejoEnElIdiomaDeLaVentana)
             }
         });
         mdi->menu(QStringLiteral("mnuAyInd"))->trigger();
-        EXPECT_EQ(url, programa() + QStringLiteral("/_html/") + QLatin1String(c.pagina)) << c.idioma;
+        EXPECT_EQ(url, gdll::clsInstalacionCIN::strCarpetaDestino(paquete) + QLatin1Char('/') + QLatin1String(c.pagina))
+            << c.idioma;
         EXPECT_EQ(titulo, QString::fromUtf8(c.titulo)) << c.idioma;
     }
 }
