@@ -11,6 +11,8 @@
 #include "QtMessageBoxHandler.h"
 #include "SuperficieImpresora.h"
 #include "TERCIO_MAIN_Inicio.h"
+#include "VisorPrograma.h"
+#include "AyudaPrograma.h"
 #include "platform/DesktopServices.h"
 #include "platform/DesktopServicesQt.h"
 #include "platform/MsgBox.h"
@@ -43,6 +45,10 @@ int main(int argc, char** argv)
     tercio::InstalarVentanasLista();
     // Updates, the application parameters and the help-pages package.
     tercio::InstalarActualizaciones();
+    // The viewer command opens the filing-file viewer.
+    tercio::InstalarVisor();
+    // The help menu opens the help pages in the embedded browser window.
+    tercio::InstalarAyuda();
     platform::setBusyPointerHandler([](bool busy) {
         if (busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);
