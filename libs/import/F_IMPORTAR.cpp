@@ -8,6 +8,7 @@
 #include "F_MOSTRAR.h"
 #include "KUN_BAS_Controles.h"
 #include "KUN_FIC.h"
+#include "ProcesoImportacion.h"
 #include "clsGesImportacion.h"
 #include "core/Error.h"
 #include "core/vb.h"
@@ -847,16 +848,6 @@ std::shared_ptr<clsFtoImportacion> F_IMPORTAR::formatoElegido() const
 {
     return objGesImportacion->colFormatosImportacion->item(m_cboFormato->currentIndex() + 1)
         .toObjectAs<clsFtoImportacion>();
-}
-
-void F_IMPORTAR::ProcesarFichero()
-{
-    // The processing of the file comes with the processing step.
-}
-
-void F_IMPORTAR::RealizarImportacion()
-{
-    // The import run comes with the import step.
 }
 
 } // namespace gimp

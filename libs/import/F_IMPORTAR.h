@@ -32,6 +32,7 @@ namespace gimp {
 
 class clsEntidad;
 class clsFtoImportacion;
+class ProcesoImportacion;
 
 class F_IMPORTAR : public QDialog, public IVentanaImportacion {
     Q_OBJECT
@@ -58,6 +59,9 @@ public:
     // True when a field of a record format (an item of the engine's field descriptions) gets a
     // visible column in the record grids: not a filler and not hidden from the import.
     static bool booCampoMostrable(const kv::Collection& p_colCampo);
+    // Whether the import's progress window shows its Cancel button: what the application says,
+    // false when it says nothing.
+    bool booVisibleCancelar() const;
 
     // --- state, for the steps and for tests -------------------------------------------------
     int lngPaso() const { return m_lngPaso; }
@@ -179,6 +183,9 @@ private:
     QHash<int, QLabel*> m_lblRechazados;
     QHash<int, QFrame*> m_shaRectangulo;
     QHash<int, QTableWidget*> m_grd;
+
+    // The processing of the file and the import run of this window.
+    std::unique_ptr<ProcesoImportacion> m_proceso;
 };
 
 } // namespace gimp

@@ -3,6 +3,7 @@
 #include "AppFalsa.h"
 #include "DisposicionContadores.h"
 #include "F_IMPORTAR.h"
+#include "F_MOSTRAR.h"
 #include "ImportFixture.h"
 #include "KUN_FINI.h"
 #include "LineasImportacion.h"
@@ -221,7 +222,6 @@ TEST_F(Asistente, OptionsOfStepTwoAndGoingBack)
     EXPECT_EQ(w.cmd(3)->text(), mensaje("M_REGISTROS_RECHAZADOS"));
     EXPECT_FALSE(w.cmd(4)->isHidden());
     EXPECT_FALSE(w.cmd(0)->isEnabled());
-    kvtest::saveScreen(w, QStringLiteral("F_IMPORTAR_paso1"));
     // The phrases are those of the filer, the only entity that asks about existing records.
     EXPECT_EQ(w.lblFrase(3)->text(),
         QStringLiteral("Sustituir los declarados que tengo en el programa por los del fichero."));
@@ -346,6 +346,79 @@ TEST_F(Asistente, ManagerWaitsForTheWizardAndAsksThroughIt)
     QTimer::singleShot(0, cuandoVisible);
     gestor->MostrarVentana();
     EXPECT_EQ(gestor->PreguntaSiNo(QStringLiteral("¿Después?")), 0);
+}
+
+TEST_F(Asistente, ProcessingAndImportThroughTheWindow)
+{
+    F_IMPORTAR& w = abrir();
+    app->fnExiste
+        = [](const QString& entidad, const kv::CollectionPtr&) { return entidad == QLatin1String("DECLARANTE"); };
+    app->fnCorrecto
+        = [](const QString& entidad, const kv::CollectionPtr&) { return entidad != QLatin1String("DECLARADO"); };
+    app->fnErrores = [](int llamada) { return QStringList { QStringLiteral("Aviso del registro %1").arg(llamada) }; };
+    Lineas l;
+    w.txt()->setText(dir.write(QStringLiteral("datos.txt"),
+        fichero({ l.declarante(QStringLiteral("B95000004"), QStringLiteral("EMPRESA PRUEBA SL")),
+            l.declarado(QStringLiteral("B95000004"), QStringLiteral("A48000000"), QStringLiteral("CLIENTE UNO SA"),
+                QStringLiteral("150000")),
+            QStringLiteral("una linea que no es de ningun tipo") })));
+    w.cmd(1)->click();
+    ASSERT_EQ(w.lngPaso(), 1);
+    const QStringList filas = { w.lblProcesados(0)->text() + w.lblCorrectos(0)->text() + w.lblErroneos(0)->text()
+            + w.lblRechazados(0)->text(),
+        w.lblProcesados(1)->text() + w.lblCorrectos(1)->text() + w.lblErroneos(1)->text() + w.lblRechazados(1)->text(),
+        w.lblRechazados(99)->text() };
+    EXPECT_EQ(filas, (QStringList { "1100", "1010", "1" }));
+    EXPECT_EQ(F_IMPORTAR::intRegistrosGrid(w.GrdEntidad(0)), 1);
+    EXPECT_EQ(F_IMPORTAR::intRegistrosGrid(w.GrdEntidad(1)), 1);
+    EXPECT_EQ(F_IMPORTAR::intRegistrosGrid(w.GrdEntidad(2)), 0);
+    EXPECT_FALSE(w.cmd(0)->isEnabled());
+    EXPECT_TRUE(w.cmd(1)->isEnabled());
+    EXPECT_TRUE(w.cmd(3)->isEnabled());
+    EXPECT_TRUE(w.cmd(4)->isEnabled());
+    EXPECT_TRUE(w.lblProgreso()->isHidden());
+    EXPECT_TRUE(w.booExistenEnPrograma);
+    kvtest::saveScreen(w, QStringLiteral("F_IMPORTAR_paso1"));
+    // The rejected lines in the viewer.
+    QString visto;
+    F_IMPORTAR::fnMostrarRechazados() = [&](kvw::F_MOSTRAR& v) {
+        v.Cargar();
+        visto = v.colMensajes.join(QLatin1Char('\n'));
+    };
+    w.cmd(3)->click();
+    EXPECT_TRUE(visto.startsWith(QStringLiteral("      1  UNA LINEA QUE NO ES DE NINGUN TIPO")));
+
+    w.cmd(1)->click();
+    ASSERT_EQ(w.lngPaso(), 2);
+    w.opt(1)->setChecked(true);
+    w.cmd(1)->click();
+    ASSERT_EQ(w.lngPaso(), 3);
+    EXPECT_EQ(app->importados, (QStringList { "DECLARANTE DECLARANTE R", "DECLARADO DECLARADO,DECLARANTE R" }));
+    ASSERT_EQ(w.lstErrores()->count(), 2);
+    EXPECT_EQ(w.lstErrores()->currentRow(), 1);
+    EXPECT_EQ(w.lbl(9)->text(), mensaje("M_FINAL_IMPORTACION"));
+    EXPECT_FALSE(w.cmd(0)->isEnabled());
+    EXPECT_FALSE(w.cmd(1)->isEnabled());
+    EXPECT_TRUE(w.cmd(2)->isEnabled());
+    EXPECT_TRUE(w.txt()->isEnabled());
+    kvtest::saveScreen(w, QStringLiteral("F_IMPORTAR_paso3"));
+    kvtest::boxes().clear();
+    w.cmd(2)->click();
+    EXPECT_FALSE(w.booActivo());
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+TEST_F(Asistente, NothingToImportLeavesNextDisabled)
+{
+    F_IMPORTAR& w = abrir();
+    w.txt()->setText(dir.write(QStringLiteral("vacio.txt"), QByteArray()));
+    w.cmd(1)->click();
+    ASSERT_EQ(w.lngPaso(), 1);
+    EXPECT_FALSE(w.cmd(1)->isEnabled());
+    EXPECT_FALSE(w.cmd(3)->isEnabled());
+    EXPECT_FALSE(w.cmd(4)->isEnabled());
+    EXPECT_EQ(w.lblRechazados(99)->text(), QStringLiteral("0"));
+    EXPECT_TRUE(w.lblProgreso()->isHidden());
 }
 
 TEST(DisposicionContadores, DesignFigures)
