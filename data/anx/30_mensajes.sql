@@ -24,3 +24,26 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
              'Ordezkariaren IFZa ezin da zergadunarena izan'),
   ('AVI', 1, 'No ha rellenado ni las alegaciones ni la documentación. ¿Desea continuar?',
              'Ez dituzu bete ez alegazioak ez dokumentazioa. Jarraitu nahi duzu?');
+
+-- Window texts (PAN): error display, documents list, text window and print options dialog.
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
+  ('PAN', 1, 'Error', 'Errorea'),
+  ('PAN', 2, 'Aviso', 'Oharra'),
+  ('PAN', 3, '&Ordenar por NIF', '&Ordenatu IFZaren arabera'),
+  ('PAN', 4, '&Ordenar por nombre', '&Ordenatu izenaren arabera'),
+  ('PAN', 11, 'Alegaciones', 'Alegazioak'),
+  ('PAN', 12, 'Documentación que se aporta', 'Aurkezten den dokumentazioa'),
+  ('PAN', 13, '&Aceptar', '&Onartu'),
+  ('PAN', 14, '&Cancelar', '&Utzi'),
+  ('PAN', 15, 'Localidad', 'Herria'),
+  ('PAN', 16, 'Copias Interesado', 'Interesatuaren Kopiak'),
+  ('PAN', 17, 'Número de copias', 'Aldakien Kopurua'),
+  ('PAN', 18, 'Copias Administración', 'Administrazioaren Kopiak'),
+  ('PAN', 19, 'Fecha', 'Data'),
+  ('PAN', 20, 'Impresora', 'Inprimagailua'),
+  ('PAN', 21, 'Fecha incorrecta', 'Data oker dago'),
+  ('PAN', 22, 'Imprimiendo...', 'Inprimatzen...'),
+  ('PAN', 23, 'El número de copias no puede ser 0', '0 aldaki inprimatzeko eskatu duzu'),
+  ('PAN', 24, 'Opciones de Impresión', 'Inprimatzeko aukerak'),
+  ('PAN', 25, 'Listado', 'Zerrenda'),
+  ('PAN', 26, 'Falta dato obligatorio', 'Nahitezko datuak falta dira');

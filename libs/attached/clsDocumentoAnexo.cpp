@@ -137,8 +137,9 @@ bool clsDocumentoAnexo::booMEM_BAS(const kv::CollectionPtr& p_colDatos, const QS
         const kv::CollectionPtr instancia = p_colDatos->collection(m_k.strObjeto);
         // A new document's first row takes its number now, under a write lock on the database.
         const bool numerar = p_booAlta && !p_booPersona && !m_booNumeroFijado;
+        // A caller that stores several rows at once holds its own transaction already.
         std::optional<dao::Transaction> transaccion;
-        if (numerar)
+        if (numerar && !bd.Dtb()->inTransaction())
             transaccion.emplace(*bd.Dtb());
         for (int intento = 0; intento < 2; ++intento) {
             std::int32_t numero = m_lngSecuencia;
