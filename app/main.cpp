@@ -4,6 +4,7 @@
 #include "F_PREVIEW.h"
 #include "FocoSiguiente.h"
 #include "ImpresoraPrinterObject.h"
+#include "InstalarConsultas.h"
 #include "InstalarListas.h"
 #include "PresentacionPrograma.h"
 #include "QtMessageBoxHandler.h"
@@ -37,6 +38,8 @@ int main(int argc, char** argv)
     tercio::InstalarPresentacion();
     // The main window's list launchers open the list windows.
     tercio::InstalarVentanasLista();
+    // The query menu opens the query windows.
+    tercio::InstalarConsultas();
     platform::setBusyPointerHandler([](bool busy) {
         if (busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);

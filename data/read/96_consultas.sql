@@ -181,6 +181,5 @@ INSERT INTO DEFINICIONES_PAN (PANTALLA, CONTROL, INDICE, DES_CAS, DES_EUS, TIPOC
   ('F_ORDENAR_CONSULTA', 'F_ORDENAR_CONSULTA', -1, 'Ordenar consulta', 'Kontsulta ordenatu', 'FORM'),
   ('F_ORDENAR_CONSULTA', 'lbl', 0, 'Campos disponibles', 'Eremu erabilgarriak', 'LABEL'),
   ('F_ORDENAR_CONSULTA', 'lbl', 1, 'Ordenar por', 'Ordenatzeko irizpidea', 'LABEL'),
-  ('F_ORDENAR_CONSULTA', 'fra', -1, 'Orden de la consulta', 'Kontsultaren ordena', 'FRAME'),
   ('F_ORDENAR_CONSULTA', 'cmd', 0, '&Aceptar', '&Onartu', 'BOTON'),
   ('F_ORDENAR_CONSULTA', 'cmd', 1, '&Cancelar', '&Utzi', 'BOTON');
