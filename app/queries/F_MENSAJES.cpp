@@ -14,6 +14,8 @@ F_MENSAJES::F_MENSAJES(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("F_MENSAJES"));
+    // It takes no input: the query window keeps the keyboard.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     auto* marco = new QFrame(this);
     marco->setFrameShape(QFrame::Box);
     m_lbl = new QLabel(marco);

@@ -82,6 +82,8 @@ VentanaConsulta::VentanaConsulta(const QString& p_strNombre, const QString& p_st
     m_lblEstado = new QLabel(pic);
     m_lblEstado->setObjectName(QStringLiteral("lblEstado0"));
     m_lblEstado->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long line of totals wraps instead of being cut.
+    m_lblEstado->setWordWrap(true);
     registrar(QStringLiteral("lblEstado"), 0, m_lblEstado);
     auto* estado = new QHBoxLayout(pic);
     estado->setContentsMargins(6, 2, 6, 2);

@@ -118,6 +118,14 @@ QString textoFecha(const kv::Variant& v)
     return t;
 }
 
+// The storage interface over one of the engine's connections, which it leaves open (an interface
+// closes the connection it holds when it goes).
+struct Almacen {
+    explicit Almacen(const dao::DatabasePtr& db) { interfaz.setDtb(db); }
+    ~Almacen() { interfaz.setDtb(nullptr); }
+    gbd::clsInterfazAlmacDAO36 interfaz;
+};
+
 QWidget* control(QWidget* p_Form, const char* nombre, int indice)
 {
     return qobject_cast<QWidget*>(roza::ObtenerControl(p_Form, QLatin1String(nombre), indice));
@@ -165,8 +173,8 @@ bool clsConsultas::booInicializar(QWidget* p_Form, kvw::ListView* p_objListView)
         m_intAltoInicial = m_intAltoAnterior = p_Form->height();
         m_intAnchoInicial = m_intAnchoAnterior = p_Form->width();
     });
-    gbd::clsInterfazAlmacDAO36 lectura;
-    lectura.setDtb(DtbLectura);
+    Almacen almacen(DtbLectura);
+    gbd::clsInterfazAlmacDAO36& lectura = almacen.interfaz;
     t.step([&] {
         colCamposSeleccion->clear();
         (void)lectura.booRecuperarDatosSQL(
@@ -303,9 +311,8 @@ bool clsConsultas::booCargarCombo(QComboBox* p_objComboBox, const QString& p_str
     vb::Trap t(QStringLiteral("Cargar Combo"));
     auto filas = kv::Collection::create();
     t.step([&] {
-        gbd::clsInterfazAlmacDAO36 escritura;
-        escritura.setDtb(DtbEscritura);
-        if (!escritura.booRecuperarDatosSQL(p_strSQL, *filas, false))
+        Almacen escritura(DtbEscritura);
+        if (!escritura.interfaz.booRecuperarDatosSQL(p_strSQL, *filas, false))
             throw vb::Error(vb::errInvalidCall);
     });
     t.step([&] {
@@ -568,6 +575,8 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, kvw::ListView* p_objListVi
     dao::RecordsetPtr rs;
     paso([&] { rs = DtbEscritura->openRecordset(sql); });
     std::unique_ptr<F_MENSAJES> progreso;
+    // The progress window goes away again: the query window keeps the keyboard it had.
+    const bool activa = p_Form && p_Form->isActiveWindow();
     if (!fallo)
         paso([&] {
             m_lngNumRegistros = rs->recordCount();
@@ -719,7 +728,11 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, kvw::ListView* p_objListVi
             if (auto* l = qobject_cast<QLabel*>(control(p_Form, "lblEstado", 0)))
                 l->setText(linea);
         });
-    progreso.reset();
+    if (progreso) {
+        progreso.reset();
+        if (activa)
+            p_Form->activateWindow();
+    }
     if (!fallo)
         paso([&] { ColorFondoLista(p_objListView, lngBlanco); });
     platform::setBusyPointer(false);
