@@ -6,6 +6,7 @@
 #include "F_PREVIEW.h"
 #include "FocoSiguiente.h"
 #include "ImpresoraPrinterObject.h"
+#include "InstalarConsultas.h"
 #include "InstalarListas.h"
 #include "PresentacionPrograma.h"
 #include "QtMessageBoxHandler.h"
@@ -49,6 +50,8 @@ int main(int argc, char** argv)
     tercio::InstalarVisor();
     // The help menu opens the help pages in the embedded browser window.
     tercio::InstalarAyuda();
+    // The query menu opens the query windows.
+    tercio::InstalarConsultas();
     platform::setBusyPointerHandler([](bool busy) {
         if (busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);
