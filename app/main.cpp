@@ -3,6 +3,7 @@
 #include "F_PRESENTADOR.h"
 #include "F_PREVIEW.h"
 #include "FocoSiguiente.h"
+#include "ImportacionPrograma.h"
 #include "ImpresoraPrinterObject.h"
 #include "InstalarListas.h"
 #include "PresentacionPrograma.h"
@@ -35,6 +36,8 @@ int main(int argc, char** argv)
     tercio::InstalarVentanaPresentador();
     // The filing command runs the filing manager with this program's filing driver.
     tercio::InstalarPresentacion();
+    // The import command runs the import wizard with this program's import call-backs.
+    tercio::InstalarImportacion();
     // The main window's list launchers open the list windows.
     tercio::InstalarVentanasLista();
     platform::setBusyPointerHandler([](bool busy) {

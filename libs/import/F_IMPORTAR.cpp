@@ -525,11 +525,11 @@ void F_IMPORTAR::Mostrar(const QString& p_strIdioma, clsGesImportacion& p_objGes
     strIdioma = p_strIdioma;
     objGesImportacion = &p_objGesImportacion;
     strFicheroLog = kun::strComponerRuta(p_objGesImportacion.strCarpetaTrabajo, QStringLiteral("Importacion.Log"));
-    // Over the window that opened the import.
-    if (!parentWidget())
-        if (QWidget* dueno = QApplication::activeWindow(); dueno && dueno != this)
-            setParent(dueno, windowFlags() | Qt::Dialog);
     Cargar();
+    // Centred over the window that opened the import (which its opener disables meanwhile, so
+    // the wizard is not made its child).
+    if (QWidget* dueno = QApplication::activeWindow(); dueno && dueno != this && !parentWidget())
+        move(dueno->frameGeometry().center() - QPoint(width() / 2, height() / 2));
     show();
 }
 
