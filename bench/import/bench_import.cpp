@@ -76,8 +76,9 @@ struct Muestra {
     int arrendamientos = 0;
 };
 
-// F filers, N party lines spread over them; every fifth party line repeats the previous party
-// (grouped: key B, premises, this year), every tenth party has a rental line after it.
+// F filers, N party lines spread over them: parties of key B on business premises (grouped), every
+// seventh of key A (alone); every fifth line repeats the grouped party before it (amounts added);
+// one grouped party in ten has a rental line after it.
 Muestra generar(int f, int n)
 {
     Muestra m;
@@ -93,20 +94,26 @@ Muestra generar(int f, int n)
             + "\r\n";
         const int desde = static_cast<int>(static_cast<long long>(n) * d / f);
         const int hasta = static_cast<int>(static_cast<long long>(n) * (d + 1) / f);
+        bool anteriorAgrupado = false;
         for (int i = desde; i < hasta; ++i) {
-            const bool repite = (i - desde) % 5 == 4;
+            // Every seventh party has key A (stands alone); a line after a grouped party
+            // repeats it every fifth line (added to it).
+            const bool solo = (i - desde) % 7 == 6;
+            const bool repite = !solo && anteriorAgrupado && (i - desde) % 5 == 4;
             if (!repite) {
                 ++persona;
                 ++m.operaciones;
             }
-            const bool local = (persona % 10) == 3;
+            anteriorAgrupado = !solo;
+            const bool local = !solo && (persona % 10) == 3;
             m.bytes += cp1252::encode(linea(QStringLiteral("2"),
                            { { "TIPO_REG", QStringLiteral("2") }, { "MODELO", QStringLiteral("347") },
                                { "EJERCICIO", QStringLiteral("2010") }, { "NIF_DEC", dec }, { "NIF_DDO", nif(persona) },
                                { "NOMBRE", nombre(persona) }, { "TIPO_HOJA", QStringLiteral("D") },
-                               { "PROVINCIA_PAIS_COD", QStringLiteral("48") }, { "CLAVE_OPER", QStringLiteral("B") },
+                               { "PROVINCIA_PAIS_COD", QStringLiteral("48") },
+                               { "CLAVE_OPER", solo ? QStringLiteral("A") : QStringLiteral("B") },
                                { "IMPORTE_OPER", QString::number(400000 + i % 9000) },
-                               { "ARREN_LOCAL", local || repite ? QStringLiteral("X") : QString() },
+                               { "ARREN_LOCAL", solo ? QString() : QStringLiteral("X") },
                                { "EJ_DEVENGO", QStringLiteral("0000") } }))
                 + "\r\n";
             if (local && !repite) {

@@ -138,16 +138,7 @@ F_IMPORTAR::~F_IMPORTAR()
     try {
         // A progress window while the records held for the import are let go.
         gpre::F_AVANCE avance;
-        if (objGesImportacion) {
-            avance.setStrTitulo(strMensajeImportacion(QStringLiteral("M_DESCARGA")));
-            avance.setStrCancelar(strMensajeImportacion(QStringLiteral("M_CANCELAR")));
-        }
-        avance.lngMinimo = 1;
-        avance.lngMaximo = 100;
-        avance.lngIncremento = 1;
-        avance.booAutoIncremento = true;
-        avance.booAutoReverse = true;
-        avance.Mostrar();
+        MostrarAvanceDescarga(avance, objGesImportacion ? objGesImportacion->objGestorMensajes.get() : nullptr);
         objGesImportacion = nullptr;
         colDatosImportacion.reset();
         avance.Descargar(true);
