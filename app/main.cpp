@@ -5,6 +5,7 @@
 #include "F_PRESENTADOR.h"
 #include "F_PREVIEW.h"
 #include "FocoSiguiente.h"
+#include "ImportacionPrograma.h"
 #include "ImpresoraPrinterObject.h"
 #include "InstalarConsultas.h"
 #include "InstalarListas.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv)
     tercio::InstalarPresentacion();
     // The backup and restore commands run the backup library's manager.
     tercio::InstalarCopiaSeguridad();
+    // The import command runs the import wizard with this program's import call-backs.
+    tercio::InstalarImportacion();
     // The main window's list launchers open the list windows.
     tercio::InstalarVentanasLista();
     // Updates, the application parameters and the help-pages package.

@@ -46,6 +46,7 @@ void clsImportador::Vaciar()
     m_booDeclaradosBorrados = false;
     m_lngContadorValidacion = 0;
     m_lngContadorImportacion = 0;
+    m_colDeclaranteActual.reset();
 }
 
 void clsImportador::CargarFormato(QString& p_strFicheroFormato)
@@ -61,21 +62,6 @@ bool clsImportador::booIdentificarRegistrosEspeciales(const QString& p_strReg, Q
     Q_UNUSED(p_strFormato);
     Q_UNUSED(p_booFtoPersonalizado);
     Q_UNUSED(p_strFicheroFormato);
-    return false;
-}
-
-bool clsImportador::booImportar(const kv::CollectionPtr& p_Datos, const QString& p_strObjeto,
-    kv::CollectionPtr& p_colDatosSiguiente, QString& p_strEntidadSiguiente, bool& p_boolSiguienteTratado,
-    bool& p_booReemplazar, bool& p_booImportable, kv::CollectionPtr& p_colErrores)
-{
-    Q_UNUSED(p_Datos);
-    Q_UNUSED(p_strObjeto);
-    Q_UNUSED(p_colDatosSiguiente);
-    Q_UNUSED(p_strEntidadSiguiente);
-    Q_UNUSED(p_boolSiguienteTratado);
-    Q_UNUSED(p_booReemplazar);
-    Q_UNUSED(p_booImportable);
-    Q_UNUSED(p_colErrores);
     return false;
 }
 
