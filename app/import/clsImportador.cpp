@@ -54,8 +54,8 @@ void clsImportador::CargarFormato(QString& p_strFicheroFormato)
     Vaciar();
 }
 
-bool clsImportador::booIdentificarRegistrosEspeciales(const QString& p_strReg, QString& p_strFormato,
-    bool& p_booFtoPersonalizado, QString& p_strFicheroFormato)
+bool clsImportador::booIdentificarRegistrosEspeciales(
+    const QString& p_strReg, QString& p_strFormato, bool& p_booFtoPersonalizado, QString& p_strFicheroFormato)
 {
     Q_UNUSED(p_strReg);
     Q_UNUSED(p_strFormato);
@@ -152,8 +152,8 @@ kv::Variant clsImportador::varObtenerValor(
             v = colMAC.find(kv::key(static_cast<long long>(g.lngContador(strObjeto, strPropiedad))));
         } else {
             QStringList entradas;
-            eg41::FuncionesBasicas::intTrocear(vb::UCase(vb::Trim(g.strTag(strObjeto, strPropiedad))),
-                QStringLiteral(","), entradas);
+            eg41::FuncionesBasicas::intTrocear(
+                vb::UCase(vb::Trim(g.strTag(strObjeto, strPropiedad))), QStringLiteral(","), entradas);
             for (const QString& e : entradas) {
                 const QString entrada = vb::Trim(e);
                 if (!entrada.startsWith(QLatin1Char('C')))

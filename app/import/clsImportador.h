@@ -54,8 +54,8 @@ public:
     // takes its text as the property's memory type asks (an amount tagged exactly "IMP" has two
     // implied decimals). A text that does not convert keeps the property's value and makes the
     // answer false (box "Obtener Objeto desde MAC").
-    bool booObtenerObjetoDesdeMAC(const kv::Collection& colMAC, const kv::CollectionPtr& colObjeto,
-        const QString& strObjeto);
+    bool booObtenerObjetoDesdeMAC(
+        const kv::Collection& colMAC, const kv::CollectionPtr& colObjeto, const QString& strObjeto);
     // Adds an instance (or, with booNuevo, a new empty collection) under the trimmed key, without
     // key when it is empty. False without a box when the key is there already (nothing added);
     // false when no instance was given (an empty collection is added all the same).
@@ -66,8 +66,8 @@ public:
     // One property's value straight from a record map: by its counter, or (booContador false) by
     // the first "C" + n entry of its tag whose key the map holds. Texts come trimmed; a missing
     // value is empty. No box.
-    static kv::Variant varObtenerValor(const kv::Collection& colMAC, const QString& strObjeto,
-        const QString& strPropiedad, bool booContador);
+    static kv::Variant varObtenerValor(
+        const kv::Collection& colMAC, const QString& strObjeto, const QString& strPropiedad, bool booContador);
     // True when the declared party's instance holds its rentals ("ARRENDAMIENTOS").
     static bool booExistenArrendamientos(const kv::CollectionPtr& colDeclarado);
 
@@ -86,8 +86,8 @@ public:
     // Province name and situation description of a rental.
     bool booDarFormatoArrendamiento(const kv::Collection& colMAC, const kv::CollectionPtr& colArrendamiento);
     // The description of a code in a lookup list in a language; false when none is found.
-    static bool booObtenerDescripcionLista(const QString& strLista, const QString& strCodigo,
-        const QString& strIdioma, QString& strDescripcion);
+    static bool booObtenerDescripcionLista(
+        const QString& strLista, const QString& strCodigo, const QString& strIdioma, QString& strDescripcion);
 
     // ---- State, read by storing and by tests ----
 
@@ -125,9 +125,9 @@ private:
         const kv::Collection& colDatos, const QString& strMarca);
     // The rule errors of a line: the mark of the first error whose mark is not "*" (or the last
     // one asked) recorded, then every error listed under the line's group.
-    void InformarErrores(const QString& p_strObjeto, const kv::CollectionPtr& p_Instancia, const kv::Collection& p_Datos,
-        gerr::clsListaErrores& p_Lista, const clsGestorMarcas& p_Marcas, gimp::clsGesImportacion& p_Gestor,
-        const QString& p_strClave);
+    void InformarErrores(const QString& p_strObjeto, const kv::CollectionPtr& p_Instancia,
+        const kv::Collection& p_Datos, gerr::clsListaErrores& p_Lista, const clsGestorMarcas& p_Marcas,
+        gimp::clsGesImportacion& p_Gestor, const QString& p_strClave);
     // The groups of a declared-party line (made once per line) and of a rental line.
     void AsegurarGruposDeclarado(gimp::clsGesImportacion& p_Gestor, const QString& p_strClave);
     void AgregarGrupoArrendamiento(gimp::clsGesImportacion& p_Gestor, const QString& p_strClave,
