@@ -1,5 +1,6 @@
 // Entry point of the main program: the application object, the platform services, then the
 // start-up, which ends with the main window shown or with the program ending.
+#include "CambioNif.h"
 #include "F_PRESENTADOR.h"
 #include "F_PREVIEW.h"
 #include "FocoSiguiente.h"
@@ -37,6 +38,8 @@ int main(int argc, char** argv)
     tercio::InstalarPresentacion();
     // The main window's list launchers open the list windows.
     tercio::InstalarVentanasLista();
+    // Their change of a tax identifier opens the window F_NIF.
+    tercio::InstalarCambioNif();
     platform::setBusyPointerHandler([](bool busy) {
         if (busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);
