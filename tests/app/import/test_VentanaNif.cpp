@@ -166,6 +166,21 @@ TEST_F(CambioNif, RefusalsKeepTheWindowOpen)
     }
 }
 
+TEST_F(CambioNif, NoToTheQuestionKeepsTheWindowOpenAndShowsNothing)
+{
+    // The party takes a tax id already registered under a name: the question, then No.
+    auto c = cambioDeclarado(u("44444444A"), 1);
+    kvtest::boxes().pushAnswer(platform::vbNo);
+    QList<bool> abierta;
+    intentos(*c, { u("33333333P") }, &abierta);
+    EXPECT_EQ(abierta, QList<bool> { true });
+    ASSERT_EQ(kvtest::boxes().count(), 1) << cajas();
+    EXPECT_TRUE(kvtest::boxes().last().text.startsWith(tercio::strObtenerMensaje(u("NIF"), 1, u("C"))));
+    EXPECT_TRUE(kvtest::boxes().last().text.contains(u("33333333P - ARANA LOPEZ MIREN")));
+    EXPECT_FALSE(c->frmNif.booModificado);
+    EXPECT_EQ(valor(u("SELECT NIF FROM DECLARADO WHERE COD_OPER = 1")), u("44444444A"));
+}
+
 TEST_F(CambioNif, PlaceholderInLowerCaseWithABlankIsRefusedForBothObjects)
 {
     auto c = cambioDeclarado(u("44444444A"), 1);
