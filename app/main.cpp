@@ -1,6 +1,7 @@
 // Entry point of the main program: the application object, the platform services, then the
 // start-up, which ends with the main window shown or with the program ending.
 #include "ActualizacionPrograma.h"
+#include "CambioNif.h"
 #include "CopiaSeguridadPrograma.h"
 #include "F_PRESENTADOR.h"
 #include "F_PREVIEW.h"
@@ -47,6 +48,8 @@ int main(int argc, char** argv)
     tercio::InstalarImportacion();
     // The main window's list launchers open the list windows.
     tercio::InstalarVentanasLista();
+    // Their change of a tax identifier opens the window F_NIF.
+    tercio::InstalarCambioNif();
     // Updates, the application parameters and the help-pages package.
     tercio::InstalarActualizaciones();
     // The viewer command opens the filing-file viewer.

@@ -12,8 +12,10 @@
 #include "core/Error.h"
 #include "core/Variant.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace tercio {
@@ -156,6 +158,13 @@ private:
 
     // Per declared-party line key: {"NOMBRE", "CLAVE_PADRE", "GRUPOS"} for its error-tree groups.
     kv::CollectionPtr m_colLineasDeclarado = kv::Collection::create();
+
+    // What booObtenerObjetoDesdeMAC reads of an object's definitions, kept while they are
+    // unchanged: each property of a known memory type, its record-map key and its prepared write.
+    struct CampoMAC;
+    struct PlanObjeto;
+    std::shared_ptr<PlanObjeto> plan(const QString& p_strObjeto, vb::Trap& p_t);
+    QHash<QString, std::shared_ptr<PlanObjeto>> m_planes;
 };
 
 } // namespace tercio
