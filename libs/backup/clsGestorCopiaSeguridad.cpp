@@ -9,7 +9,6 @@
 #include "core/Error.h"
 #include "core/vb.h"
 #include "platform/MsgBox.h"
-#include "platform/UiHooks.h"
 
 #include <QFileInfo>
 
@@ -18,15 +17,6 @@ namespace gcs {
 namespace {
 
 const QString kZel = QStringLiteral("ZEL");
-
-// The busy pointer for the length of a scope.
-class RelojOcupado {
-public:
-    RelojOcupado() { platform::setBusyPointer(true); }
-    ~RelojOcupado() { platform::setBusyPointer(false); }
-    RelojOcupado(const RelojOcupado&) = delete;
-    RelojOcupado& operator=(const RelojOcupado&) = delete;
-};
 
 qint64 tamanoFichero(const QString& ruta)
 {
@@ -143,7 +133,7 @@ bool clsGestorCopiaSeguridad::booSalvar(QString& p_strFichero, bool& p_booCancel
         if (p_booCancelado)
             return;
 
-        RelojOcupado reloj;
+        detalle::RelojOcupado reloj;
         ok = booComprimirFicheros(t0, origenes, instantaneas);
         // The copy is written beside its target and takes its place only once it is checked.
         if (ok) {

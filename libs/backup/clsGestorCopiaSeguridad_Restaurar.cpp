@@ -26,15 +26,6 @@ const QString kZel = QStringLiteral("ZEL");
 
 bool castellano(const QString& idioma) { return idioma == QLatin1String("C"); }
 
-// The busy pointer for the length of a scope; off again while the content report is open.
-class Reloj {
-public:
-    Reloj() { platform::setBusyPointer(true); }
-    ~Reloj() { platform::setBusyPointer(false); }
-    Reloj(const Reloj&) = delete;
-    Reloj& operator=(const Reloj&) = delete;
-};
-
 } // namespace
 
 QString clsGestorCopiaSeguridad::strCarpetaBak() const
@@ -84,7 +75,7 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
 
     QString restaurada;
     if (!fallo && !p_booCancelado) {
-        Reloj reloj;
+        detalle::RelojOcupado reloj;
         if (vb::Trim(copia).isEmpty() || !booRecuperarCabeceras(copia)
             || !booRecomponerRestaurar(copia, carpeta, p_booCancelado, restaurada))
             fallo = true;
@@ -101,7 +92,7 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
             platform::MsgBox(QStringLiteral("No se pudo encontrar la base de datos del programa."));
             fallo = true;
         } else {
-            Reloj reloj;
+            detalle::RelojOcupado reloj;
             fallo = !booCopiaDeSeguridadPrevia(programa) || !booMoverDatos(restaurada, programa, p_booUtilizarConversor);
         }
     }
