@@ -1,0 +1,20 @@
+// Where the attached-documents library keeps its files: the database of stored documents in the
+// writable program folder (seeded from the shipped one on first use) and the page images in the
+// install folder.
+#pragma once
+
+#include <QString>
+
+namespace anx {
+
+// Full path of ANX10.MDB. Unless overridden, <writable folder>/_ANX/ANX10.MDB, copied from
+// <install folder>/_ANX/ANX10.MDB the first time it is asked for while missing; when there is
+// nothing to copy the path is returned all the same (opening it then fails).
+QString strRutaBaseDatos();
+// Overrides the database path for the rest of the run ("" restores the default).
+void setRutaBaseDatos(const QString& p_strRuta);
+// Folder of the page images the print engine reads: <install folder>/_ANX/_WMF, or the override.
+QString strCarpetaWMF();
+void setCarpetaWMF(const QString& p_strRuta);
+
+} // namespace anx
