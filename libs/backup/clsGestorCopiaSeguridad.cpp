@@ -167,14 +167,15 @@ bool clsGestorCopiaSeguridad::booComprobarCopiaSeguridad(const QString& p_strCop
     if (!booRecuperarCabeceras(p_strCopia))
         return false;
     std::size_t i = 0;
-    return booRecorrerMiembros(p_strCopia, [&](const Miembro&, const QString& t1) {
+    return booRecorrerMiembros(p_strCopia, [&](const Miembro& m, const QString& t1) {
         const QString origen = p_colOrigenes.value(static_cast<int>(i++));
         QString t2;
         bool igual = false;
         vb::Trap trap(QStringLiteral("Comprobar archivo"));
         trap.step([&] {
             t2 = detalle::strTemporal();
-            if (!gdll::clsCompresorPkware().bPKWExtract(t1, t2))
+            // Never past the member's declared size (the source's).
+            if (!gdll::clsCompresorPkware().bPKWExtract(t1, t2, m.lngTamOrig))
                 return;
             QString resultado, detalle;
             igual = kun::booCompararFicheros(t2, origen, resultado, detalle);
