@@ -103,6 +103,26 @@ QString textoCampo(const kv::Variant& v)
     return v.isNull() || v.type() == kv::VarType::Empty ? QString() : dao::textOf(v);
 }
 
+// The amount of a field value kept to two decimals, rounded half away from zero, as the stored
+// text read in mode "E" gives it; numbers are taken as they are, texts go through the reader.
+kv::Currency curImporteCampo(const kv::Variant& v)
+{
+    switch (v.type()) {
+    case kv::VarType::Null:
+    case kv::VarType::Empty:
+        return kv::Currency();
+    case kv::VarType::Currency:
+    case kv::VarType::Integer:
+    case kv::VarType::Long: {
+        const std::int64_t r = v.type() == kv::VarType::Currency ? v.toCurrency().raw() : std::int64_t(v.toLong()) * 10000;
+        const std::int64_t centimos = (r >= 0 ? r + 50 : r - 50) / 100;
+        return kv::Currency::fromRaw(centimos * 100);
+    }
+    default:
+        return kun::curBAS_VAL(textoCampo(v), QStringLiteral("E"));
+    }
+}
+
 QString textoFecha(const kv::Variant& v)
 {
     if (v.isNull() || v.type() == kv::VarType::Empty)
@@ -637,8 +657,7 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, kvw::ListView* p_objListVi
                         if (c.totalizado)
                             importe = kun::curBAS_VAL(texto, QStringLiteral("E"));
                     } else if (c.tipo == QLatin1String("IMP")) {
-                        const QString bruto = v.isNull() ? QStringLiteral("0") : textoCampo(v);
-                        importe = kun::curBAS_VAL(bruto, QStringLiteral("E"));
+                        importe = curImporteCampo(v);
                         texto = fcc::strCurrencyMEM_PAN(importe, true, 2, true);
                     } else if (c.tipo == QLatin1String("CUR4")) {
                         const QString bruto = v.isNull() ? QStringLiteral("0") : textoCampo(v);
@@ -652,7 +671,10 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, kvw::ListView* p_objListVi
                     if (c.listado) {
                         elemento->add(texto, nombres.at(static_cast<int>(i)));
                         if (c.tipo == QLatin1String("NUM"))
-                            claves.append(QVariant::fromValue<qlonglong>(kun::curBAS_VAL(texto, QStringLiteral("E")).raw()));
+                            claves.append(QVariant::fromValue<qlonglong>(
+                                (v.type() == kv::VarType::Long || v.type() == kv::VarType::Integer)
+                                    ? qlonglong(v.toLong()) * 10000
+                                    : kun::curBAS_VAL(texto, QStringLiteral("E")).raw()));
                         else if (c.tipo == QLatin1String("IMP"))
                             claves.append(QVariant::fromValue<qlonglong>(importe.raw()));
                         else if (c.tipo == QLatin1String("FEC")) {
