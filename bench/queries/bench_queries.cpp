@@ -133,6 +133,10 @@ int main(int argc, char** argv)
         (void)m.GenerarConsulta(&w, sql);
         int filas = 0;
         const double base = crudo(escritura, sql, filas);
+        QElapsedTimer r;
+        r.start();
+        (void)m.DtbEscritura->openRecordset(sql);
+        std::printf("  (the snapshot recordset alone %.1f ms)\n", static_cast<double>(r.nsecsElapsed()) / 1e6);
         if (filas != n)
             return 1;
         std::printf("%-10d %12.1f %12.1f %14.1f %8.2f\n", n, tiempos[0], tiempos[1], base, tiempos[0] / base);
