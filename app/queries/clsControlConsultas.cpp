@@ -92,10 +92,7 @@ void clsControlConsultasDdo::ObtenerTotalesAdicionales(kv::CollectionPtr& p_colT
 
 // ---- Rentals ----
 
-void clsControlConsultasArren::IniciarConsulta()
-{
-    curTotalImporteOperacion = kv::Currency();
-}
+void clsControlConsultasArren::IniciarConsulta() { curTotalImporteOperacion = kv::Currency(); }
 
 void clsControlConsultasArren::ElementoListado(kv::CollectionPtr& p_colElemento)
 {

@@ -24,24 +24,26 @@ namespace {
 void llenar(const QString& ruta, int n)
 {
     const dao::DatabasePtr db = dao::Database::open(ruta, false, false);
-    for (const char* sql : {"DELETE FROM DECLARADO", "DELETE FROM DECLARANTE", "DELETE FROM PERSONAS",
-                            "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('22222222J', 'ZUBIRI ETXEA SL')",
-                            "INSERT INTO DECLARANTE (NIF, MARCA) VALUES ('22222222J', '')"})
+    for (const char* sql : { "DELETE FROM DECLARADO", "DELETE FROM DECLARANTE", "DELETE FROM PERSONAS",
+             "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('22222222J', 'ZUBIRI ETXEA SL')",
+             "INSERT INTO DECLARANTE (NIF, MARCA) VALUES ('22222222J', '')" })
         db->execute(QString::fromUtf8(sql));
     db->beginImmediate();
     const char* claves = "ABCDEFG";
     for (int i = 1; i <= n; ++i) {
         const QString nif = QStringLiteral("%1Z").arg(i, 8, 10, QLatin1Char('0'));
         db->execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (:NIF, :NOMBRE)"),
-                    {{QStringLiteral("NIF"), nif}, {QStringLiteral("NOMBRE"), QStringLiteral("PARTE %1 DE %2").arg(i * 7919 % n).arg(i % 97)}});
-        db->execute(QStringLiteral("INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, NIF_REP, COD_REP, PROVINCIA_PAIS_COD,"
-                                   " PROVINCIA_PAIS, CLAVE_OPER, TIPO_OPER, IMPORTE_OPER, IMPORTE_METALICO,"
-                                   " IMPORTE_INMU_IVA, EJ_DEVENGO, MARCA) VALUES (:C, '22222222J', :NIF, '', '0', :P, 'PROV',"
-                                   " :K, 'N', :I, :M, 0, 0, '')"),
-                    {{QStringLiteral("C"), i}, {QStringLiteral("NIF"), nif},
-                     {QStringLiteral("P"), QStringLiteral("%1").arg(i % 52 + 1, 2, 10, QLatin1Char('0'))},
-                     {QStringLiteral("K"), QString(QLatin1Char(claves[i % 7]))},
-                     {QStringLiteral("I"), 3005.5 + (i * 37 % 100000)}, {QStringLiteral("M"), (i % 5) * 10.25}});
+            { { QStringLiteral("NIF"), nif },
+                { QStringLiteral("NOMBRE"), QStringLiteral("PARTE %1 DE %2").arg(i * 7919 % n).arg(i % 97) } });
+        db->execute(
+            QStringLiteral("INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, NIF_REP, COD_REP, PROVINCIA_PAIS_COD,"
+                           " PROVINCIA_PAIS, CLAVE_OPER, TIPO_OPER, IMPORTE_OPER, IMPORTE_METALICO,"
+                           " IMPORTE_INMU_IVA, EJ_DEVENGO, MARCA) VALUES (:C, '22222222J', :NIF, '', '0', :P, 'PROV',"
+                           " :K, 'N', :I, :M, 0, 0, '')"),
+            { { QStringLiteral("C"), i }, { QStringLiteral("NIF"), nif },
+                { QStringLiteral("P"), QStringLiteral("%1").arg(i % 52 + 1, 2, 10, QLatin1Char('0')) },
+                { QStringLiteral("K"), QString(QLatin1Char(claves[i % 7])) },
+                { QStringLiteral("I"), 3005.5 + (i * 37 % 100000) }, { QStringLiteral("M"), (i % 5) * 10.25 } });
     }
     db->commit();
     db->close();
@@ -100,7 +102,7 @@ int main(int argc, char** argv)
     QFile::copy(bin + QStringLiteral("TERCIOW10VB.MDB"), escritura);
     QFile::setPermissions(escritura, QFile::ReadOwner | QFile::WriteOwner);
     std::printf("%-10s %12s %12s %14s %8s\n", "parties", "cold ms", "warm ms", "raw SQLite ms", "ratio");
-    for (int n : {1000, 10000, 100000}) {
+    for (int n : { 1000, 10000, 100000 }) {
         llenar(escritura, n);
         if (!tercio::booCrearGestores(bin + QStringLiteral("TERCIOR10.MDB"), escritura)) {
             std::printf("the managers did not load\n");
