@@ -329,5 +329,33 @@ TEST_F(Ventanas, BothLanguagesCaptionEveryBox)
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
+TEST_F(Ventanas, ResizingMovesTheButtonsAndStretchesTheList)
+{
+    auto w = ventana<F_CONSULTA_DDOS>();
+    abrir(*w);
+    const QSize inicial = w->size();
+    QCoreApplication::processEvents();
+    const int boton = w->cmd(0)->x(), lista = w->Lis()->width(), alto = w->Lis()->height();
+    const int estado = w->lblEstado()->parentWidget()->y();
+    w->resize(inicial + QSize(120, 80));
+    QCoreApplication::processEvents();
+    // Wider: the buttons move right and the list widens by the same amount; taller: the status
+    // strip moves down and the list grows.
+    EXPECT_EQ(w->cmd(0)->x(), boton + 120);
+    EXPECT_EQ(w->Lis()->width(), lista + 120);
+    EXPECT_EQ(w->Lis()->height(), alto + 80);
+    EXPECT_EQ(w->lblEstado()->parentWidget()->y(), estado + 80);
+    EXPECT_EQ(w->consultas().intAnchoAnterior(), inicial.width() + 120);
+    // Back towards the initial size the same controls move back; below it the window stops.
+    w->resize(inicial);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->cmd(0)->x(), boton);
+    EXPECT_EQ(w->Lis()->width(), lista);
+    w->resize(inicial - QSize(100, 100));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->size(), inicial);
+    EXPECT_EQ(w->cmd(0)->x(), boton);
+}
+
 } // namespace
 } // namespace consultastest
