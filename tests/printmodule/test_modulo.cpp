@@ -190,6 +190,21 @@ struct Proceso {
     QProcess::ExitStatus estado = QProcess::NormalExit;
 };
 
+// The program's environment of a batch run whose folders are all inside dir.
+QProcessEnvironment entornoPrograma(const kvtest::TempDir& dir)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KVM_BATCH"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("TERCIO_DATA_DIR"), dir.file("datos"));
+    env.insert(QStringLiteral("TERCIO_CLIENT_DIR"), dir.file("cliente"));
+    env.insert(QStringLiteral("TERCIO_SYSTEM_DIR"), dir.file("sistema"));
+    env.insert(QStringLiteral("TERCIO_TEMP_DIR"), dir.file("tmp"));
+    QDir().mkpath(dir.file("tmp"));
+    env.remove(QStringLiteral("TERCIO_PROGRAM_DIR"));
+    return env;
+}
+
 Proceso lanzar(const QStringList& argumentos, const QProcessEnvironment& entorno)
 {
     QProcess p;
@@ -212,15 +227,7 @@ TEST(ModuloImpresion, ProgramExitStatusAndSentinel)
     const QString par = dir.write("ZELPAR.TXT", "[Parametros]\r\nFICHERODATOS=" + datos.toUtf8() +
                                                     "\r\nFICHEROERRORES=" + errores.toUtf8() +
                                                     "\r\nCOPIASINTERESADO=1\r\nIMPRESORA=PDF\r\nIDIOMA=C\r\n");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("KVM_BATCH"), QStringLiteral("1"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("TERCIO_DATA_DIR"), dir.file("datos"));
-    env.insert(QStringLiteral("TERCIO_CLIENT_DIR"), dir.file("cliente"));
-    env.insert(QStringLiteral("TERCIO_SYSTEM_DIR"), dir.file("sistema"));
-    env.insert(QStringLiteral("TERCIO_TEMP_DIR"), dir.file("tmp"));
-    QDir().mkpath(dir.file("tmp"));
-    env.remove(QStringLiteral("TERCIO_PROGRAM_DIR"));
+    const QProcessEnvironment env = entornoPrograma(dir);
 
     EXPECT_EQ(lanzar({}, env).salida, kvm::SalidaSinArrancar);
     EXPECT_EQ(lanzar({par, par}, env).salida, kvm::SalidaSinArrancar);
@@ -290,23 +297,15 @@ TEST(ModuloImpresion, KilledPaperRunsLeaveNoPartialPdfAndTheirFoldersGoNextStart
     Constructor c;
     kvtest::TempDir dir;
     std::vector<qint64> muchos;
-    for (int i = 1; i <= 150; ++i)
+    for (int i = 1; i <= 100; ++i)
         muchos.push_back(1000 * i);
     const QString datos = escribir(dir, "ZELDAT.TXT", fichero(c, {{"A48765432", muchos, {}}, {"B20987654", muchos, {7}}}));
     const QString par = dir.write("ZELPAR.TXT", "[Parametros]\r\nFICHERODATOS=" + datos.toUtf8() + "\r\nFICHEROERRORES="
                                                     + dir.file("ZELERR.TXT").toUtf8()
                                                     + "\r\nCOPIASINTERESADO=2\r\nCOPIASADMINISTRACION=1\r\n"
                                                       "IMPRESORA=PDF\r\nIDIOMA=C\r\nTIPO_ORIGEN=C\r\n");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("KVM_BATCH"), QStringLiteral("1"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("TERCIO_DATA_DIR"), dir.file("datos"));
-    env.insert(QStringLiteral("TERCIO_CLIENT_DIR"), dir.file("cliente"));
-    env.insert(QStringLiteral("TERCIO_SYSTEM_DIR"), dir.file("sistema"));
-    env.insert(QStringLiteral("TERCIO_TEMP_DIR"), dir.file("tmp"));
+    QProcessEnvironment env = entornoPrograma(dir);
     env.insert(QStringLiteral("TERCIO_PDF_DIR"), dir.file("pdf"));
-    env.remove(QStringLiteral("TERCIO_PROGRAM_DIR"));
-    QDir().mkpath(dir.file("tmp"));
     const auto temporales = [&] {
         return QDir(dir.file("tmp")).entryList({QStringLiteral("kvm34710-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
     };
@@ -322,13 +321,15 @@ TEST(ModuloImpresion, KilledPaperRunsLeaveNoPartialPdfAndTheirFoldersGoNextStart
 
     QRandomGenerator azar(347);
     int muertas = 0;
+    // Random moments, then one at mid-run, so that the last run before the check below is a
+    // killed one.
     for (int i = 0; i < 6; ++i) {
         QProcess p;
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(KVM34710_PATH), {par});
         ASSERT_TRUE(p.waitForStarted(10000));
         // Most kills land in the second half, while the pages are being written.
-        const int espera = static_cast<int>(duracion * (30 + azar.bounded(70)) / 100);
+        const int espera = static_cast<int>(duracion * (i == 5 ? 50 : 30 + azar.bounded(70)) / 100);
         if (!p.waitForFinished(espera)) {
             p.kill();
             ++muertas;
