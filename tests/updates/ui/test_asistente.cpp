@@ -17,6 +17,7 @@
 #include "core/cp1252.h"
 #include "platform/Folders.h"
 
+#include "platform/DesktopServices.h"
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +26,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -475,4 +477,44 @@ TEST_F(AsistenteTest, NotDueOrOffSearchesNothing)
         EXPECT_EQ(mensaje, QString());
         EXPECT_EQ(leer(fichero, "CheckAuto"), QStringLiteral("<no>"));
     }
+}
+
+TEST_F(AsistenteTest, CancelDuringTheDownloadStaysOnStep2AndTheFolderRowOpensTheFolder)
+{
+    publicar(QStringLiteral("10.1.3"));
+    auto escritorio = std::make_shared<platform::DesktopServicesRecorder>();
+    auto anterior = platform::setDesktopServices(escritorio);
+    asistente(ini(), 10, 1, 2, [&](F_ZEL_FTP& w) {
+        siguiente(w);
+        ASSERT_EQ(w.intPaso(), 2);
+        // The exit button turns into the cancel button while the download runs.
+        QTimer vigia;
+        bool pulsado = false;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            if (!pulsado && w.cmdSalir()->isEnabled() && w.cmdSalir()->text() == QStringLiteral("&Cancelar")) {
+                pulsado = true;
+                w.close(); // refused while the download runs
+                w.cmdSalir()->click();
+            }
+        });
+        vigia.start(0);
+        kvtest::boxes().clear();
+        kvtest::boxes().pushAnswer(platform::vbOK); // note on the length of the download
+        kvtest::boxes().pushAnswer(platform::vbYes); // yes, cancel it
+        siguiente(w);
+        vigia.stop();
+        EXPECT_TRUE(pulsado);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.intPaso(), 2);
+        EXPECT_EQ(kvtest::boxes().last().text, QStringLiteral("Descarga cancelada por el usuario"));
+        // Downloaded properly the second time; the folder row opens the download folder.
+        siguiente(w);
+        ASSERT_EQ(w.intPaso(), 3);
+        emit w.lvDetalles()->itemDoubleClicked(w.lvDetalles()->item(4), 0);
+        emit w.lvDetalles()->itemDoubleClicked(w.lvDetalles()->item(1), 0);
+    });
+    platform::setDesktopServices(anterior);
+    EXPECT_TRUE(m_lanzados.isEmpty());
+    ASSERT_EQ(escritorio->requests().size(), 1);
+    EXPECT_EQ(escritorio->requests().first().toLocalFile(), m_carpeta + QStringLiteral("/Descargas/"));
 }
