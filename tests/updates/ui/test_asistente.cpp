@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -517,4 +518,28 @@ TEST_F(AsistenteTest, CancelDuringTheDownloadStaysOnStep2AndTheFolderRowOpensThe
     EXPECT_TRUE(m_lanzados.isEmpty());
     ASSERT_EQ(escritorio->requests().size(), 1);
     EXPECT_EQ(escritorio->requests().first().toLocalFile(), m_carpeta + QStringLiteral("/Descargas/"));
+}
+
+TEST_F(AsistenteTest, DownloadStatusShowsMegabytesWithTheLocaleSeparators)
+{
+    publicar(QStringLiteral("10.1.3"));
+    const QLocale anterior;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    QStringList textos;
+    asistente(ini(), 10, 1, 2, [&](F_ZEL_FTP& w) {
+        siguiente(w);
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            if (textos.isEmpty() || textos.last() != w.lblStatus()->text())
+                textos << w.lblStatus()->text();
+        });
+        vigia.start(0);
+        siguiente(w);
+        vigia.stop();
+        EXPECT_EQ(w.intPaso(), 3);
+    });
+    QLocale::setDefault(anterior);
+    const QRegularExpression descarga(QStringLiteral("^Descargando archivo \\.\\.\\. 0,\\d\\d / 0,29 Mb$"));
+    EXPECT_FALSE(textos.filter(descarga).isEmpty()) << textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Iniciando descarga del archivo ...")));
 }
