@@ -543,3 +543,33 @@ TEST_F(AsistenteTest, DownloadStatusShowsMegabytesWithTheLocaleSeparators)
     EXPECT_FALSE(textos.filter(descarga).isEmpty()) << textos.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(textos.contains(QStringLiteral("Iniciando descarga del archivo ...")));
 }
+
+TEST_F(AsistenteTest, CancellingTheIntegrityCheckStaysOnStep2WithoutABox)
+{
+    publicar(QStringLiteral("10.1.3"));
+    asistente(ini(), 10, 1, 2, [&](F_ZEL_FTP& w) {
+        siguiente(w);
+        QTimer vigia;
+        bool pulsado = false;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            if (!pulsado && w.cmdSalir()->isEnabled()
+                && w.lblStatus()->text().startsWith(QStringLiteral("Comprobando la integridad"))) {
+                pulsado = true;
+                w.cmdSalir()->click();
+            }
+        });
+        vigia.start(0);
+        kvtest::boxes().clear();
+        kvtest::boxes().pushAnswer(platform::vbOK);
+        kvtest::boxes().pushAnswer(platform::vbYes);
+        siguiente(w);
+        vigia.stop();
+        EXPECT_TRUE(pulsado);
+        EXPECT_EQ(w.intPaso(), 2);
+    });
+    ASSERT_EQ(kvtest::boxes().count(), 2);
+    EXPECT_EQ(kvtest::boxes().last().text,
+        QStringLiteral("¿Desea cancelar el proceso de comprobación de la integridad del archivo?"));
+    EXPECT_FALSE(QFile::exists(m_carpeta + QStringLiteral("/Descargas/Tercio_10_1_3.pkg")));
+    EXPECT_TRUE(m_lanzados.isEmpty());
+}
