@@ -1,14 +1,19 @@
 // Entry point of the main program: the application object, the platform services, then the
 // start-up, which ends with the main window shown or with the program ending.
+#include "ActualizacionPrograma.h"
+#include "CopiaSeguridadPrograma.h"
 #include "F_PRESENTADOR.h"
 #include "F_PREVIEW.h"
 #include "FocoSiguiente.h"
 #include "ImpresoraPrinterObject.h"
+#include "InstalarConsultas.h"
 #include "InstalarListas.h"
 #include "PresentacionPrograma.h"
 #include "QtMessageBoxHandler.h"
 #include "SuperficieImpresora.h"
 #include "TERCIO_MAIN_Inicio.h"
+#include "VisorPrograma.h"
+#include "AyudaPrograma.h"
 #include "platform/DesktopServices.h"
 #include "platform/DesktopServicesQt.h"
 #include "platform/MsgBox.h"
@@ -35,8 +40,18 @@ int main(int argc, char** argv)
     tercio::InstalarVentanaPresentador();
     // The filing command runs the filing manager with this program's filing driver.
     tercio::InstalarPresentacion();
+    // The backup and restore commands run the backup library's manager.
+    tercio::InstalarCopiaSeguridad();
     // The main window's list launchers open the list windows.
     tercio::InstalarVentanasLista();
+    // Updates, the application parameters and the help-pages package.
+    tercio::InstalarActualizaciones();
+    // The viewer command opens the filing-file viewer.
+    tercio::InstalarVisor();
+    // The help menu opens the help pages in the embedded browser window.
+    tercio::InstalarAyuda();
+    // The query menu opens the query windows.
+    tercio::InstalarConsultas();
     platform::setBusyPointerHandler([](bool busy) {
         if (busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);

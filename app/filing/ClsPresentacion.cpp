@@ -243,7 +243,16 @@ bool ClsPresentacion::booRealizarPresentacion(
             if (r.papel) {
                 // The date of signature as day, month name and year.
                 const QStringList partes = r.fec.split(QLatin1Char('/'));
-                if (partes.size() == 3) {
+                const bool legible = partes.size() == 3 && partes.at(2).trimmed().size() == 4
+                    && vb::Val(partes.at(0)) >= 1 && vb::Val(partes.at(0)) <= 31 && vb::Val(partes.at(1)) >= 1
+                    && vb::Val(partes.at(1)) <= 12;
+                // A date the forms cannot carry stops the run before anything is filed or stamped.
+                if (!legible)
+                    throw vb::Error(vb::errInvalidCall,
+                        (strIdioma == QLatin1String("E") ? QStringLiteral("Sinaduraren data oker dago: '")
+                                                          : QStringLiteral("Fecha de firma incorrecta: '"))
+                            + r.fec + QLatin1Char('\''));
+                {
                     dia = QString::number(static_cast<std::int32_t>(vb::Val(partes.at(0))));
                     const int numeroMes = static_cast<int>(vb::Val(partes.at(1)));
                     const kv::CollectionPtr meses = gcolListas->collection(QStringLiteral("MESES"));

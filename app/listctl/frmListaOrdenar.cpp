@@ -182,9 +182,9 @@ int frmListaOrdenar::intDireccionMenu()
     int elegida = elegirDireccion ? elegirDireccion() : 0;
     if (!elegirDireccion) {
         QMenu menu(this);
-        QAction* asc = menu.addAction(strTextoLista(114 + intIdioma));
+        QAction* asc = menu.addAction(strTextoDireccion(1));
         menu.addSeparator();
-        QAction* desc = menu.addAction(strTextoLista(115 + intIdioma));
+        QAction* desc = menu.addAction(strTextoDireccion(2));
         QAction* accion = menu.exec(QCursor::pos());
         elegida = accion == asc ? 1 : accion == desc ? 2 : 0;
     }
@@ -197,27 +197,14 @@ int frmListaOrdenar::intDireccionMenu()
 void frmListaOrdenar::Form_Load()
 {
     try {
-        setWindowTitle(strTextoLista(110 + intIdioma));
-        m_botones[0]->setText(strTextoLista(108 + intIdioma));
-        m_botones[1]->setText(strTextoLista(109 + intIdioma));
-        m_lbl[0]->setText(strTextoLista(111 + intIdioma));
-        m_lbl[1]->setText(strTextoLista(112 + intIdioma));
-        for (QTreeWidget* lista : { m_campos, m_orden }) {
+        for (QTreeWidget* lista : { m_campos, m_orden })
             lista->clear();
-            lista->setHeaderLabels({ strTextoLista(113 + intIdioma) });
-        }
+        Rotular();
         m_campos->setSortingEnabled(true);
         m_campos->sortByColumn(0, Qt::AscendingOrder);
         m_camposAscendente = true;
 
-        // The offered columns: a label among CamposOrdenables; each keeps its field.
-        QList<QPair<QString, QString>> ofrecidos;
-        for (const ControlListaPtr& d : colDefinicion) {
-            if (!CamposOrdenables.contains(d->strEtiqueta))
-                continue;
-            if (!d->strEtiqueta.isEmpty())
-                ofrecidos.append({ d->strEtiqueta, d->strOrigenDato });
-        }
+        const QList<QPair<QString, QString>> ofrecidos = colOfrecidos();
         if (!booOrdenEstablecido) {
             for (const auto& [etiqueta, campo] : ofrecidos)
                 m_campos->addTopLevelItem(nuevaEntrada(etiqueta, campo, 0));
@@ -249,6 +236,35 @@ void frmListaOrdenar::Form_Load()
         platform::MsgBox(vb::toError(std::current_exception()).description(), platform::vbInformation,
                          QStringLiteral("Carga de Pantalla"));
     }
+}
+
+void frmListaOrdenar::Rotular()
+{
+    setWindowTitle(strTextoLista(110 + intIdioma));
+    m_botones[0]->setText(strTextoLista(108 + intIdioma));
+    m_botones[1]->setText(strTextoLista(109 + intIdioma));
+    m_lbl[0]->setText(strTextoLista(111 + intIdioma));
+    m_lbl[1]->setText(strTextoLista(112 + intIdioma));
+    for (QTreeWidget* lista : { m_campos, m_orden })
+        lista->setHeaderLabels({ strTextoLista(113 + intIdioma) });
+}
+
+QString frmListaOrdenar::strTextoDireccion(int direccion) const
+{
+    return strTextoLista((direccion == 1 ? 114 : 115) + intIdioma);
+}
+
+// The offered columns: a label among CamposOrdenables; each keeps its field.
+QList<QPair<QString, QString>> frmListaOrdenar::colOfrecidos() const
+{
+    QList<QPair<QString, QString>> ofrecidos;
+    for (const ControlListaPtr& d : colDefinicion) {
+        if (!CamposOrdenables.contains(d->strEtiqueta))
+            continue;
+        if (!d->strEtiqueta.isEmpty())
+            ofrecidos.append({ d->strEtiqueta, d->strOrigenDato });
+    }
+    return ofrecidos;
 }
 
 QTreeWidgetItem* frmListaOrdenar::nuevaEntrada(const QString& etiqueta, const QString& campo, int direccion)

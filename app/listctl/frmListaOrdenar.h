@@ -68,6 +68,16 @@ public:
     // The entries of a list as "label" or, for the order, "label ASC" / "label DESC" / "label".
     QStringList textos(const QTreeWidget* lista) const;
 
+    QLabel* lbl(int indice) const { return m_lbl[indice]; }
+
+protected:
+    // The captions of the dialog and of its lists' header, the texts of the direction pop-up
+    // (1 ascending, 2 descending) and the columns offered (label, field): the list control's own
+    // unless a dialog built on this one says otherwise.
+    virtual void Rotular();
+    virtual QString strTextoDireccion(int direccion) const;
+    virtual QList<QPair<QString, QString>> colOfrecidos() const;
+
 private:
     QTreeWidgetItem* nuevaEntrada(const QString& etiqueta, const QString& campo, int direccion);
     void marcar(QTreeWidgetItem* entrada, int direccion);

@@ -66,7 +66,7 @@ void LiberarFicheroUsuario(int p_intDescriptor, const QString& p_strRuta)
 bool booTitularVivo(const QString& p_strRuta)
 {
     const QByteArray path = QFile::encodeName(p_strRuta);
-    const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+    const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return errno != ENOENT;
     if (!booBloquearDescriptor(fd)) {

@@ -61,6 +61,7 @@ Mdi::~Mdi()
 void Mdi::setStrIdioma(const QString& p_strIdioma)
 {
     m_strIdioma = vb::UCase(vb::Trim(p_strIdioma)) == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("C");
+    platform::setMessageBoxLanguage(m_strIdioma);
 }
 
 QAction* Mdi::menu(const QString& p_strNombre, int p_intIndice) const
@@ -252,6 +253,7 @@ void Mdi::CambiarIdioma(const QString& p_strIdioma)
     try {
         if (m_strIdioma != p_strIdioma) {
             m_strIdioma = p_strIdioma;
+            platform::setMessageBoxLanguage(m_strIdioma);
             AplicarPantalla();
         }
     } catch (...) {

@@ -4,6 +4,7 @@
 #include "Componentes.h"
 #include "F_ATTCON.h"
 #include "clsGestorMarImpPA.h"
+#include "clsInstalacionCIN.h"
 #include "KUN_FIC.h"
 #include "Mdi.h"
 #include "SumasDeclaracion.h"
@@ -116,7 +117,11 @@ void MostrarPaginaAyuda(const Mdi& mdi, const QString& p_strPagina)
         return;
     }
     try {
-        componentes().mostrarAyuda(rutaPrograma(QStringLiteral("_html")), p_strPagina, mdi.strIdioma());
+        // The pages live where the help package installed them, or in the program's own folder.
+        QString carpeta = gdll::clsInstalacionCIN::strCarpetaDestino(rutaPrograma(kPaqueteAyuda));
+        if (!kun::booExisteCarpeta(carpeta))
+            carpeta = rutaPrograma(QStringLiteral("_html"));
+        componentes().mostrarAyuda(carpeta, p_strPagina, mdi.strIdioma());
     } catch (...) {
     }
 }

@@ -116,6 +116,8 @@ Mdi* Main()
         SembrarFicheroINI();
         idioma = kun::strLeerINIRuta(datos, kFicheroINI, QStringLiteral("Opciones"), QStringLiteral("Idioma"),
             QStringLiteral("C"));
+        // The boxes of the start-up already speak the chosen language.
+        platform::setMessageBoxLanguage(idioma);
     });
     fallo = t.failed();
 

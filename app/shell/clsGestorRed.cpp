@@ -9,6 +9,8 @@
 #include "platform/Folders.h"
 #include "platform/MsgBox.h"
 
+#include <QRegularExpression>
+
 namespace tercio {
 
 namespace {
@@ -39,6 +41,16 @@ clsGestorRed::~clsGestorRed()
 QString clsGestorRed::strNombreFicheroUsuario(int p_intNumero)
 {
     return QStringLiteral("Usuario_%1.TXT").arg(p_intNumero, 4, 10, QLatin1Char('0'));
+}
+
+bool clsGestorRed::booNombreFicheroUsuario(const QString& p_strNombre)
+{
+    static const QRegularExpression patron(QStringLiteral("^Usuario_([0-9]{4})\\.TXT$"));
+    const QRegularExpressionMatch m = patron.match(p_strNombre);
+    if (!m.hasMatch())
+        return false;
+    const int numero = m.captured(1).toInt();
+    return numero >= 1 && numero <= kMaxUsuarios;
 }
 
 void clsGestorRed::LeerConfiguracion(const QString& p_strCarpetaPrograma)
@@ -119,11 +131,13 @@ bool clsGestorRed::booConectarAccesoExclusivo()
 {
     if (booConectar(true))
         return true;
-    (void)booConectar(false);
+    // Refused: this copy goes on as it was, its lock rows kept (they stayed in the table, so no
+    // other copy could take what it holds meanwhile).
+    (void)booConectar(false, true);
     return false;
 }
 
-bool clsGestorRed::booConectar(bool p_booExclusivo)
+bool clsGestorRed::booConectar(bool p_booExclusivo, bool p_booConservarBloqueos)
 {
     if (!m_booHabilitado)
         return true;
@@ -132,7 +146,12 @@ bool clsGestorRed::booConectar(bool p_booExclusivo)
             platform::vbInformation);
         return false;
     }
-    Desconectar();
+    // An exclusive request keeps this copy's rows until it is granted: a refusal must not free
+    // what this copy still holds.
+    if (p_booExclusivo)
+        CerrarConexion();
+    else
+        Desconectar();
     if (m_strBD_RED.isEmpty()) {
         platform::MsgBox(
             QStringLiteral("Debe establecer la propiedad strBD_RED antes de utilizar la función booConectar"),
@@ -143,7 +162,8 @@ bool clsGestorRed::booConectar(bool p_booExclusivo)
     try {
         m_dbRed = dao::Database::open(m_strBD_RED, p_booExclusivo, false);
         // Nobody else can be connected during an exclusive connection: every row is stale.
-        EliminarBloqueosUsuario(p_booExclusivo ? QString() : m_strUsuario);
+        if (!p_booConservarBloqueos)
+            EliminarBloqueosUsuario(p_booExclusivo ? QString() : m_strUsuario);
         return true;
     } catch (const std::exception&) {
         Desconectar();
@@ -155,10 +175,19 @@ void clsGestorRed::Desconectar()
 {
     try {
         Desbloquear(QString(), QString());
+    } catch (const std::exception&) {
+        // Disconnecting never fails for the caller.
+    }
+    CerrarConexion();
+}
+
+void clsGestorRed::CerrarConexion()
+{
+    try {
         if (m_dbRed)
             m_dbRed->close();
     } catch (const std::exception&) {
-        // Disconnecting never fails for the caller.
+        // Closing never fails for the caller.
     }
     m_dbRed.reset();
 }

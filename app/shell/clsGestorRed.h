@@ -61,12 +61,17 @@ public:
 
     // The user file name of a slot number: "Usuario_" + four digits + ".TXT".
     static QString strNombreFicheroUsuario(int p_intNumero);
+    // True for exactly the names strNombreFicheroUsuario gives (numbers 1 to 9999).
+    static bool booNombreFicheroUsuario(const QString& p_strNombre);
 
 private:
     void LeerConfiguracion(const QString& p_strCarpetaPrograma);
     bool booCrearUsuario();
-    bool booConectar(bool p_booExclusivo);
+    bool booConectar(bool p_booExclusivo, bool p_booConservarBloqueos = false);
+    // Releases this copy's lock rows, then closes the connection.
     void Desconectar();
+    // Closes the connection and leaves the lock rows.
+    void CerrarConexion();
     void EliminarBloqueosUsuario(const QString& p_strUsuario);
     [[nodiscard]] bool booInsertarBloqueo(const QString& p_strObjeto, const QString& p_strValor);
     QString strTitularBloqueo(const QString& p_strObjeto, const QString& p_strValor);

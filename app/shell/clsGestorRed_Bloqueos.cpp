@@ -84,7 +84,10 @@ bool clsGestorRed::booBloquear(const QString& p_strObjeto, const QString& p_strV
         return true;
 
     m_strUsuarioenLinea.clear();
-    if (red::booTitularVivo(kun::strComponerRuta(m_strCarpetaUsuarios, titular))) {
+    // Only a slot name this manager writes is looked up in the users folder; any other name (a
+    // crafted row naming another file) counts as a live holder, and nothing is opened or deleted.
+    if (!booNombreFicheroUsuario(titular)
+        || red::booTitularVivo(kun::strComponerRuta(m_strCarpetaUsuarios, titular))) {
         m_strUsuarioenLinea = titular;
         return false;
     }

@@ -63,4 +63,12 @@ OpcionesPdf leerOpcionesPdf()
     return o;
 }
 
+qint64 limiteDescompresion()
+{
+    bool ok = false;
+    const qint64 mb = vb::Trim(leer(kDescompresion, kLimiteMB)).toLongLong(&ok);
+    // Capped so that the byte count cannot overflow.
+    return (ok && mb > 0 ? qMin<qint64>(mb, 1 << 30) : kLimiteDescompresionMB) * 1024 * 1024;
+}
+
 } // namespace kun::zel

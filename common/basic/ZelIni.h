@@ -17,6 +17,8 @@ inline const QString kPdf = QStringLiteral("PDF");
 inline const QString kDebug = QStringLiteral("Debug");
 inline const QString kCopiaRC = QStringLiteral("CopiaRC");
 inline const QString kTipoRC = QStringLiteral("TipoRC");
+inline const QString kDescompresion = QStringLiteral("DESCOMPRESION");
+inline const QString kLimiteMB = QStringLiteral("LimiteMB");
 
 // Full path of ZEL.INI.
 QString ruta();
@@ -44,5 +46,10 @@ struct OpcionesPdf {
     QString tipoRC = QStringLiteral("A1");   // TipoRC: "A0" or "A1"
 };
 OpcionesPdf leerOpcionesPdf();
+
+// [DESCOMPRESION] LimiteMB: the most bytes one archive taken from outside may expand to (all its
+// members together), in MB; 256 when absent or not a positive whole number.
+constexpr qint64 kLimiteDescompresionMB = 256;
+qint64 limiteDescompresion();
 
 } // namespace kun::zel

@@ -205,7 +205,9 @@ double Val(const QString& s)
             const int d = QString(t.at(i)).toInt(&ok, base);
             if (!ok)
                 break;
-            v = v * base + d;
+            // A value past 64 bits is an overflow, as the runtime's, never a wrapped number.
+            if (__builtin_mul_overflow(v, static_cast<qint64>(base), &v) || __builtin_add_overflow(v, d, &v))
+                throw Error(errOverflow);
         }
         return static_cast<double>(v);
     }

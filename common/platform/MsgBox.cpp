@@ -33,6 +33,40 @@ int defaultAnswer(int style)
     return buttons < 6 ? answers[buttons][which] : vbOK;
 }
 
+namespace {
+QString& languageSlot()
+{
+    static QString idioma = QStringLiteral("C");
+    return idioma;
+}
+} // namespace
+
+void setMessageBoxLanguage(const QString& idioma)
+{
+    languageSlot() = idioma.trimmed().compare(QLatin1String("E"), Qt::CaseInsensitive) == 0 ? QStringLiteral("E")
+                                                                                          : QStringLiteral("C");
+}
+
+QString messageBoxLanguage()
+{
+    return languageSlot();
+}
+
+QString buttonCaption(int answer, const QString& idioma)
+{
+    const bool eus = idioma.trimmed().compare(QLatin1String("E"), Qt::CaseInsensitive) == 0;
+    switch (answer) {
+    case vbOK: return eus ? QStringLiteral("&Onartu") : QStringLiteral("&Aceptar");
+    case vbCancel: return eus ? QStringLiteral("&Utzi") : QStringLiteral("&Cancelar");
+    case vbAbort: return eus ? QStringLiteral("&Eten") : QStringLiteral("A&nular");
+    case vbRetry: return eus ? QStringLiteral("&Berriro saiatu") : QStringLiteral("&Reintentar");
+    case vbIgnore: return eus ? QStringLiteral("E&z ikusi") : QStringLiteral("&Omitir");
+    case vbYes: return eus ? QStringLiteral("&Bai") : QStringLiteral("&Sí");
+    case vbNo: return eus ? QStringLiteral("&Ez") : QStringLiteral("&No");
+    default: return {};
+    }
+}
+
 int MsgBox(const QString& text, int style, const QString& title)
 {
     const auto handler = handlerSlot();

@@ -51,6 +51,14 @@ std::shared_ptr<IMessageBoxHandler> setMessageBoxHandler(std::shared_ptr<IMessag
 // The answer of the default button of a style (first button unless vbDefaultButton2/3).
 int defaultAnswer(int style);
 
+// The program's language for the boxes' buttons: "E" Basque, anything else Spanish ("C"). Set at
+// start-up and whenever the user switches language.
+void setMessageBoxLanguage(const QString& idioma);
+QString messageBoxLanguage();
+
+// The caption of the button that gives an answer, in a language ("C" or "E"), with its accelerator.
+QString buttonCaption(int answer, const QString& idioma);
+
 // A handler for tests and headless runs: records every box and answers from a script, or with
 // the default button when the script is empty.
 class MessageBoxRecorder : public IMessageBoxHandler {

@@ -114,6 +114,10 @@ bool ListViewItem::operator<(const QTreeWidgetItem& other) const
         return c;
     }();
     const int column = m_owner ? m_owner->sortKey() : 0;
+    const QVariant a = data(column, ListView::SortKeyRole);
+    const QVariant b = other.data(column, ListView::SortKeyRole);
+    if (a.isValid() && b.isValid())
+        return a.toLongLong() < b.toLongLong();
     return collator.compare(text(column), other.text(column)) < 0;
 }
 
@@ -157,6 +161,13 @@ int ListView::addColumnHeader(const QString& key, const QString& text)
     headerItem()->setData(column, kKeyRole, key);
     headerItem()->setTextAlignment(column, alignmentOf(0));
     return column;
+}
+
+void ListView::clearColumnHeaders()
+{
+    clearItems();
+    setColumnCount(0);
+    m_headerKeys.clear();
 }
 
 QString ListView::headerKey(int column) const

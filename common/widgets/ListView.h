@@ -35,7 +35,8 @@ public:
     bool checked() const { return checkState(0) == Qt::Checked; }
     void setChecked(bool checked) { setCheckState(0, checked ? Qt::Checked : Qt::Unchecked); }
 
-    // Rows compare by the text of the list's sort column, without regard to case.
+    // Rows compare by the sort key or else the text of the list's sort column, without regard to
+    // case.
     bool operator<(const QTreeWidgetItem& other) const override;
 
 private:
@@ -63,9 +64,15 @@ public:
     explicit ListView(QWidget* parent = nullptr);
     ~ListView() override;
 
+    // Role of a cell's sort key (a whole number): rows whose cells of the sort column both carry
+    // one compare by it instead of by their texts (numbers and dates in their own order).
+    static constexpr int SortKeyRole = Qt::UserRole + 40;
+
     // ---- Column headers (numbers from 1 are the caller's; columns here count from 0) ----
     // Adds a header at the end; error 35602 when the key is already used.
     int addColumnHeader(const QString& key, const QString& text);
+    // Removes every column header (the rows go with them).
+    void clearColumnHeaders();
     QString headerKey(int column) const;
     QString headerTag(int column) const;
     void setHeaderTag(int column, const QString& tag);

@@ -204,7 +204,7 @@ QPrinter& PrinterObject::device() const
 {
     if (m_printer)
         return *m_printer;
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    auto printer = std::make_unique<QPrinter>(m_calidadAlta ? QPrinter::HighResolution : QPrinter::ScreenResolution);
     const QString pdf = pdfFile();
     if (!pdf.isEmpty()) {
         printer->setOutputFormat(QPrinter::PdfFormat);

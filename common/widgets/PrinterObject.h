@@ -92,6 +92,9 @@ public:
     double TextHeight(const QString& text) const;
     // The device resolution in dots per inch.
     int PrintQuality() const;
+    // The runtime's "high" print quality: the device prints at the printer's high resolution
+    // (QPrinter::HighResolution), which every document of this object does.
+    bool booCalidadAlta() const { return m_calidadAlta; }
     // The page being printed (1 for the first; 0 before a document has begun).
     int Page() const { return m_page; }
 
@@ -147,6 +150,7 @@ private:
     bool m_backgroundTransparent = false;
     int m_foreColor = 0;
     int m_page = 0;
+    bool m_calidadAlta = true;
 };
 
 } // namespace kvw

@@ -47,6 +47,11 @@ int QtMessageBoxHandler::show(const QString& text, int style, const QString& tit
     for (const auto& b : buttons)
         all |= b.button;
     box.setStandardButtons(all);
+    // Buttons speak the program's language, not the toolkit's.
+    const QString idioma = messageBoxLanguage();
+    for (const auto& b : buttons)
+        if (QAbstractButton* boton = box.button(b.button))
+            boton->setText(buttonCaption(b.answer, idioma));
     int defaultIndex = (style & vbDefaultButton3) ? 2 : ((style & vbDefaultButton2) ? 1 : 0);
     if (defaultIndex < buttons.size())
         box.setDefaultButton(buttons.at(defaultIndex).button);

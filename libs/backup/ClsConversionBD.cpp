@@ -8,6 +8,7 @@
 #include "core/vb.h"
 #include "platform/MsgBox.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace gcs {
@@ -25,6 +26,25 @@ std::int32_t lngNumero(const kv::Variant& valor)
     if (valor.type() == kv::VarType::String)
         return vb::CLng(vb::Val(valor.toString()));
     return vb::CLng(valor.toDouble());
+}
+
+// The destination takes the origin's whole content: through the engine's backup API when both
+// are databases (one transaction, so an interrupted copy leaves the old content), otherwise as a
+// file copy renamed into place (whose failure shows the copy box).
+bool booReemplazarBD(const QString& origen, const QString& destino)
+{
+    QFile o(kun::strRutaLocal(origen));
+    QFile d(kun::strRutaLocal(destino));
+    const QByteArray firma = QByteArrayLiteral("SQLite format 3\0");
+    const bool bases = o.open(QIODevice::ReadOnly) && o.read(16) == firma && d.open(QIODevice::ReadOnly)
+                       && d.read(16) == firma;
+    o.close();
+    d.close();
+    if (!bases)
+        return kun::booReemplazarFichero(origen, destino);
+    vb::Trap trap(QStringLiteral("Transpasar Datos"));
+    trap.step([&] { dao::Database::open(destino, true, false)->restoreFrom(origen); });
+    return trap.ok();
 }
 
 bool mismoFichero(const QString& a, const QString& b)
@@ -115,7 +135,7 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
     const std::int32_t versionOrigen = lngVersionBD(p_strBD_Origen);
     const std::int32_t versionDestino = lngVersionBD(p_strBD_Destino);
     if (versionOrigen == versionDestino)
-        return kun::booReemplazarFichero(p_strBD_Origen, p_strBD_Destino);
+        return booReemplazarBD(p_strBD_Origen, p_strBD_Destino);
 
     QString origen = p_strBD_Origen;
     QString intermedia;

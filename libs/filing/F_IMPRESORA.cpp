@@ -400,7 +400,11 @@ bool F_IMPRESORA::booComprobarDatos()
             m_txt[3]->setFocus();
             return false;
         }
-        m_parametros->set(QStringLiteral("FEC"), escrita);
+        // Kept as DD/MM/YYYY whatever form was typed ("5-3-11", "05032011", "2011/03/05" in
+        // Basque), so that the forms carry the day, month and four-digit year the validator read.
+        const QString normalizada = fecha.strFechaS_ddmmaaaa(QStringLiteral("/"));
+        m_txt[3]->setText(normalizada);
+        m_parametros->set(QStringLiteral("FEC"), normalizada);
         if (vb::Val(m_parametros->text(QStringLiteral("ADM"))) + vb::Val(m_parametros->text(QStringLiteral("INT"))) == 0) {
             platform::MsgBox(strTextoMensaje(3), platform::vbInformation, windowTitle());
             m_txt[1]->setFocus();

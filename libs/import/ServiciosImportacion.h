@@ -1,5 +1,5 @@
-// The import wizard as the import manager drives it. Until the wizard is built the manager opens
-// a stand-in window; the program (or a test) may install another maker.
+// The import wizard as the import manager drives it. The manager opens F_IMPORTAR; a test may
+// install another maker.
 #pragma once
 
 #include <QString>

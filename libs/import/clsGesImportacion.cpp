@@ -2,7 +2,7 @@
 #include "clsGesImportacion.h"
 
 #include "F_AVANCE.h"
-#include "F_IMPORTAR_Provisional.h"
+#include "F_IMPORTAR.h"
 #include "KUN_BAS.h"
 #include "KUN_FIC.h"
 #include "KUN_FINI.h"
@@ -35,7 +35,7 @@ dao::DatabasePtr abrirLectura(const QString& ruta)
 std::function<std::unique_ptr<IVentanaImportacion>()>& fabricaVentanaImportacion()
 {
     static std::function<std::unique_ptr<IVentanaImportacion>()> fabrica = [] {
-        return std::unique_ptr<IVentanaImportacion>(new F_IMPORTAR_Provisional);
+        return std::unique_ptr<IVentanaImportacion>(new F_IMPORTAR);
     };
     return fabrica;
 }
@@ -43,6 +43,7 @@ std::function<std::unique_ptr<IVentanaImportacion>()>& fabricaVentanaImportacion
 clsGesImportacion::clsGesImportacion()
     : StrFicheroINI(kun::strComponerRuta(platform::folder(platform::Folder::Data),
                                          QStringLiteral("Gestor Importaciones.INI")))
+    , strCarpetaTrabajo(platform::folder(platform::Folder::Data))
 {
 }
 

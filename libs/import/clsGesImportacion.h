@@ -6,8 +6,8 @@
 
 #include "ServiciosImportacion.h"
 #include "clsArbolErrores.h"
-#include "clsGesMSG.h"
 #include "clsFtoImportacion.h"
+#include "clsGesMSG.h"
 #include "core/Collection.h"
 
 #include <QString>
@@ -25,20 +25,27 @@ public:
     bool booRechazarTodo = false; // set when a rejected filer record rejects the whole file
 
     virtual void CargarFormato(QString& p_strFicheroFormato) = 0;
-    virtual bool booIdentificarRegistrosEspeciales(const QString& p_strReg, QString& p_strFormato,
-                                                   bool& p_booFtoPersonalizado, QString& p_strFicheroFormato) = 0;
+    virtual bool booIdentificarRegistrosEspeciales(
+        const QString& p_strReg, QString& p_strFormato, bool& p_booFtoPersonalizado, QString& p_strFicheroFormato)
+        = 0;
     // True when the record has no validation error; its errors go to the manager's error tree.
     virtual bool booValidar(const kv::CollectionPtr& p_Datos, const QString& p_strObjeto,
-                            clsGesImportacion& p_objGestorImportacion, QString& p_strClave, QString& p_strClavePadre,
-                            bool& p_booRechazar, bool& p_booExiste, kv::CollectionPtr& p_colModificaciones) = 0;
+        clsGesImportacion& p_objGestorImportacion, QString& p_strClave, QString& p_strClavePadre, bool& p_booRechazar,
+        bool& p_booExiste, kv::CollectionPtr& p_colModificaciones)
+        = 0;
     // Stores one record; error texts go to p_colErrores.
     virtual bool booImportar(const kv::CollectionPtr& p_Datos, const QString& p_strObjeto,
-                             kv::CollectionPtr& p_colDatosSiguiente, QString& p_strEntidadSiguiente,
-                             bool& p_boolSiguienteTratado, bool& p_booReemplazar, bool& p_booImportable,
-                             kv::CollectionPtr& p_colErrores) = 0;
+        kv::CollectionPtr& p_colDatosSiguiente, QString& p_strEntidadSiguiente, bool& p_boolSiguienteTratado,
+        bool& p_booReemplazar, bool& p_booImportable, kv::CollectionPtr& p_colErrores)
+        = 0;
 
     virtual bool booTieneAntesDeImportar() const { return false; }
-    virtual void AntesDeImportar() {}
+    // Called once before the first record is imported: an application that stores the records
+    // in one transaction begins it here.
+    virtual void AntesDeImportar() { }
+    // Called once after the run: with true when every record was handed over without a failure
+    // (the application commits), with false after a failure (it rolls back).
+    virtual void DespuesDeImportar(bool p_booCorrecto) { (void)p_booCorrecto; }
     virtual bool booTieneVisibleCancelar() const { return false; }
     virtual bool booVisibleCancelar() { return true; }
 };
@@ -53,11 +60,14 @@ public:
     QString strIdioma = QStringLiteral("C");
     QString strModelo;
     kv::CollectionPtr colFormatosImportacion = kv::Collection::create(); // clsFtoImportacion by name
-    kv::CollectionPtr colEntidades = kv::Collection::create();           // clsEntidad by name, load order
+    kv::CollectionPtr colEntidades = kv::Collection::create(); // clsEntidad by name, load order
     std::shared_ptr<forms::clsGesMSG> objGestorMensajes = std::make_shared<forms::clsGesMSG>();
     QString strNombre = QStringLiteral("IMPORTACION");
-    QString StrFicheroINI;   // the settings file; "Gestor Importaciones.INI" in the data folder by default
+    QString StrFicheroINI; // the settings file; "Gestor Importaciones.INI" in the data folder by default
     QString StrTablaFormato; // kept for hosts
+    // The folder of the user's data, where the wizard keeps the rejected lines ("Importacion.Log")
+    // of its run; the writable data folder unless the host gives its work folder.
+    QString strCarpetaTrabajo;
     kv::CollectionPtr colListas = kv::Collection::create(); // row collections by trimmed upper-case name
     gpre::clsArbolErroresPtr objArbolErrores = std::make_shared<gpre::clsArbolErrores>();
     QString strNotaPaso2;
@@ -77,8 +87,7 @@ public:
     // Registers an input format with the record layouts of a table of the read database. A table
     // the file engine cannot load registers nothing and answers true (the engine told the user).
     bool booAgregarFormato(const QString& p_strNombre, const QString& p_strBDL, const QString& p_strTablaFormato,
-                           const QString& p_strDescripcion, bool p_booEditable,
-                           const QString& p_strAvisoFormato = QString());
+        const QString& p_strDescripcion, bool p_booEditable, const QString& p_strAvisoFormato = QString());
     // Loads IMPORTACION_ENTIDADES in ORDEN order and links each entity into the dependants of the
     // entities it names as associated.
     bool booCargarEntidades(const dao::DatabasePtr& p_Dtb);

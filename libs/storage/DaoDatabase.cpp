@@ -61,8 +61,15 @@ void prepareOne(sqlite3* db, const QString& sql, Stmt& st)
     const QByteArray utf8 = sql.toUtf8();
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(db, utf8.constData(), static_cast<int>(utf8.size()), &st.p, &tail) != SQLITE_OK) {
+        // Too long a statement, or one nested deeper than the parser takes, is the engine's
+        // "query too complex". SQLite tells the depth only in its words: no code of its own.
+        if (sqlite3_extended_errcode(db) == SQLITE_TOOBIG)
+            throw engineError(errQueryTooComplex);
         if (sqlite3_extended_errcode(db) == SQLITE_ERROR) {
             const QString message = sqliteMessage(db);
+            if (message.startsWith(QLatin1String("Expression tree is too large"))
+                || message.startsWith(QLatin1String("parser stack overflow")))
+                throw engineError(errQueryTooComplex);
             int number = 0;
             QString detail;
             if (diagnose(db, sql, number, detail))

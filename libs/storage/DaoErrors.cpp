@@ -47,6 +47,7 @@ const QHash<int, QString>& texts()
         {errHeldExclusively,
          QStringLiteral("No se puede abrir la base de datos '|': otro usuario la tiene abierta de forma exclusiva, "
                         "o la tiene abierta y no se puede abrir de forma exclusiva.")},
+        {errQueryTooComplex, QStringLiteral("La consulta es demasiado compleja.")},
         {errObjectInvalid, QStringLiteral("Objeto no válido o ya no está definido.")},
         {errTypeMismatch, QStringLiteral("No coinciden los tipos de datos en la expresión de criterios.")},
     };

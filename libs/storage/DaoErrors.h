@@ -31,6 +31,8 @@ enum EngineError : int {
     errValidationRule = 3317,
     errUnrecognizedFormat = 3343,
     errHeldExclusively = 3356,
+    // A statement the engine refuses as too long or too deeply nested.
+    errQueryTooComplex = 3360,
     errTypeMismatch = 3464,
     errReserved = 3000,
     errDiskFull = 3026,

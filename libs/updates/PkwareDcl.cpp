@@ -2,6 +2,8 @@
 // ships without a header: they are declared here, and the build checks that they link.
 #include "PkwareDcl.h"
 
+#include "ZelIni.h"
+
 #include <QBuffer>
 #include <QIODevice>
 
@@ -29,6 +31,9 @@ struct Flujo {
     QIODevice* out;
     bool errorLectura = false;
     bool errorEscritura = false;
+    qint64 limite = -1; // bytes `out` may take; -1 = no bound
+    qint64 escritos = 0;
+    bool excedido = false;
 };
 
 unsigned int leer(char* buf, unsigned int* size, void* param)
@@ -49,14 +54,24 @@ void escribir(char* buf, unsigned int* size, void* param)
     auto* f = static_cast<Flujo*>(param);
     if (f->errorEscritura)
         return;
+    // Past the bound nothing more is written and the source reads as ended, which stops the
+    // library within its window.
+    if (f->limite >= 0 && static_cast<qint64>(*size) > f->limite - f->escritos) {
+        f->excedido = true;
+        f->errorEscritura = true;
+        return;
+    }
+    f->escritos += *size;
     if (f->out->write(buf, *size) != static_cast<qint64>(*size))
         f->errorEscritura = true;
 }
 
-int explodeDesde(QIODevice& in, QIODevice& out);
+int explodeDesde(QIODevice& in, QIODevice& out, qint64 limite);
 
 int resultado(unsigned int codigo, const Flujo& f)
 {
+    if (f.excedido)
+        return Excedido;
     if (f.errorLectura || f.errorEscritura)
         return ErrorFichero;
     return static_cast<int>(codigo);
@@ -78,6 +93,11 @@ int implode(QIODevice& in, QIODevice& out, unsigned modo, unsigned diccionario)
 
 int explode(QIODevice& in, QIODevice& out)
 {
+    return explode(in, out, kun::zel::limiteDescompresion());
+}
+
+int explode(QIODevice& in, QIODevice& out, qint64 limite)
+{
     if (!in.isReadable() || !out.isWritable())
         return ErrorFichero;
     // The library refuses a first read of four bytes or fewer, which is exactly the stream of an
@@ -89,16 +109,17 @@ int explode(QIODevice& in, QIODevice& out)
         corto.append(QByteArray(5 - corto.size(), '\0'));
         QBuffer relleno(&corto);
         relleno.open(QIODevice::ReadOnly);
-        return explodeDesde(relleno, out);
+        return explodeDesde(relleno, out, limite);
     }
-    return explodeDesde(in, out);
+    return explodeDesde(in, out, limite);
 }
 
 namespace {
 
-int explodeDesde(QIODevice& in, QIODevice& out)
+int explodeDesde(QIODevice& in, QIODevice& out, qint64 limite)
 {
     Flujo f{&in, &out};
+    f.limite = limite;
     auto area = std::make_unique<char[]>(kAreaExplode);
     const unsigned int codigo = ::explode(leer, escribir, area.get(), &f);
     return resultado(codigo, f);

@@ -6,7 +6,11 @@
 #include "KUN_FIC.h"
 #include "core/Error.h"
 
+#include "ZelIni.h"
+
 #include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
 
 namespace gdll {
 
@@ -37,6 +41,11 @@ bool clsCompresorPkware::bPKWCompress(const QString& sSource, const QString& sDe
 
 bool clsCompresorPkware::bPKWExtract(const QString& sSource, const QString& sDestiny) const
 {
+    return bPKWExtract(sSource, sDestiny, 0);
+}
+
+bool clsCompresorPkware::bPKWExtract(const QString& sSource, const QString& sDestiny, qint64 lngLimite) const
+{
     bool ok = false;
     vb::Trap trap(QString{}, kEstiloError);
     trap.step([&] {
@@ -46,7 +55,13 @@ bool clsCompresorPkware::bPKWExtract(const QString& sSource, const QString& sDes
         QFile destino(kun::strRutaLocal(sDestiny));
         if (sDestiny.isEmpty() || !destino.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return;
-        ok = dcl::explode(origen, destino) == dcl::Ok && destino.flush();
+        qint64 limite = lngLimite > 0 ? lngLimite : kun::zel::limiteDescompresion();
+        const QStorageInfo disco(QFileInfo(destino).absolutePath());
+        if (disco.isValid() && disco.bytesAvailable() >= 0)
+            limite = qMin(limite, disco.bytesAvailable());
+        ok = dcl::explode(origen, destino, limite) == dcl::Ok && destino.flush();
+        if (!ok)
+            destino.remove();
     });
     return ok && trap.ok();
 }

@@ -2,6 +2,7 @@
 #include "clsCompresorZip.h"
 
 #include "KUN_FIC.h"
+#include "ZelIni.h"
 #include "core/Error.h"
 #include "core/cp1252.h"
 #include "core/vb.h"
@@ -10,11 +11,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStorageInfo>
 #include <QStringList>
 
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -133,11 +136,14 @@ public:
     QString strCarpetaDestino;
     QString strPassword;
     qint32 lngFiles = 0;
+    qint64 lngLimite = 0; // bytes all entries together may expand to
+    QString strError;     // why the last extraction failed, naming the archive
 
     bool booDescomprimir(QStringList& nombres)
     {
         bool ok = false;
         lngFiles = 0;
+        strError.clear();
         nombres.clear();
         vb::Trap trap(QStringLiteral("Descomprimir"));
         trap.step([&] { ok = extraer(nombres); });
@@ -148,6 +154,7 @@ private:
     struct Miembro {
         zip_uint64_t indice;
         QString nombre;
+        qint64 tamano; // the expanded size the archive declares
     };
 
     // An entry name that may be written into the folder: its base name, or "" when the name would
@@ -233,17 +240,24 @@ private:
                 continue;
             }
             const QString base = nombreSeguro(nombre);
-            if (base.isEmpty() || esEnlace(za, indice))
+            if (base.isEmpty() || esEnlace(za, indice) || !(st.valid & ZIP_STAT_SIZE))
                 return false;
-            miembros.append({indice, base});
+            // A declared size past what a qint64 holds is taken as the largest, which no bound allows.
+            const qint64 tamano = st.size > static_cast<zip_uint64_t>(std::numeric_limits<qint64>::max())
+                                      ? std::numeric_limits<qint64>::max()
+                                      : static_cast<qint64>(st.size);
+            miembros.append({indice, base, tamano});
         }
         return true;
     }
 
     // Writes one entry into a new hidden file of the folder and returns its path ("" on failure).
-    static QString volcar(zip_t* za, zip_uint64_t indice, const QString& carpeta)
+    // The entry may not expand past its declared size: reading stops at the first byte beyond it
+    // and `excedido` is set.
+    static QString volcar(zip_t* za, const Miembro& m, const QString& carpeta, bool& excedido)
     {
-        Entrada zf(zip_fopen_index(za, indice, 0));
+        excedido = false;
+        Entrada zf(zip_fopen_index(za, m.indice, 0));
         if (!zf)
             return {};
         QFile salida;
@@ -257,6 +271,7 @@ private:
             return {};
         char bloque[65536];
         bool ok = true;
+        qint64 escritos = 0;
         for (;;) {
             const zip_int64_t n = zip_fread(zf.get(), bloque, sizeof bloque);
             if (n < 0) {
@@ -265,6 +280,12 @@ private:
             }
             if (n == 0)
                 break;
+            if (n > m.tamano - escritos) {
+                excedido = true;
+                ok = false;
+                break;
+            }
+            escritos += n;
             if (salida.write(bloque, n) != n) {
                 ok = false;
                 break;
@@ -301,13 +322,37 @@ private:
         if (!strPassword.isEmpty())
             zip_set_default_password(za.get(), cp1252::encode(strPassword).constData());
 
+        // Nothing is written when the declared sizes together pass the bound or the free space of
+        // the folder; each entry is then held to its declared size while it is written.
+        qint64 total = 0;
+        for (const Miembro& m : miembros)
+            total = m.tamano > std::numeric_limits<qint64>::max() - total ? std::numeric_limits<qint64>::max()
+                                                                          : total + m.tamano;
+        const qint64 limite = lngLimite > 0 ? lngLimite : kun::zel::limiteDescompresion();
+        if (total > limite) {
+            strError = QStringLiteral("El archivo '%1' no se descomprime: su contenido ocupa más de %2 MB.")
+                           .arg(strArchivoZip)
+                           .arg((limite + 1024 * 1024 - 1) / (1024 * 1024));
+            return false;
+        }
+        const QStorageInfo disco(carpeta);
+        if (disco.isValid() && disco.bytesAvailable() >= 0 && total > disco.bytesAvailable()) {
+            strError = QStringLiteral("El archivo '%1' no se descomprime: no hay espacio libre suficiente en '%2'.")
+                           .arg(strArchivoZip, strCarpetaDestino);
+            return false;
+        }
+
         // Every entry is read whole into a hidden file first; the files take their names only
         // when all entries came out right, so a failure leaves the folder as it was.
         QStringList temporales;
         bool ok = true;
         for (const Miembro& m : miembros) {
-            const QString t = volcar(za.get(), m.indice, carpeta);
+            bool excedido = false;
+            const QString t = volcar(za.get(), m, carpeta, excedido);
             if (t.isEmpty()) {
+                if (excedido)
+                    strError = QStringLiteral("El archivo '%1' está dañado: '%2' ocupa más de lo que declara.")
+                                   .arg(strArchivoZip, m.nombre);
                 ok = false;
                 break;
             }
@@ -365,13 +410,17 @@ bool clsCompresorZip::booDescomprimir(const QString& p_strFileZip, const QString
 {
     m_colFiles = kv::Collection::create();
     m_strCarpetaDestino.clear();
+    m_strError.clear();
     Descompresor host;
     host.strCarpetaDestino = p_strCarpetaDestino;
     host.strPassword = strPassword;
     host.strArchivoZip = p_strFileZip;
+    host.lngLimite = lngLimiteDescompresion;
     QStringList nombres;
-    if (!host.booDescomprimir(nombres))
+    if (!host.booDescomprimir(nombres)) {
+        m_strError = host.strError;
         return false;
+    }
     for (const QString& n : nombres)
         m_colFiles->add(kv::Variant(n));
     m_strCarpetaDestino = p_strCarpetaDestino;

@@ -20,6 +20,9 @@ public:
     // Deflate level of the next compression, 1 (fastest) to 9 (smallest); 0 keeps the zip
     // library's own level.
     int intNivelCompresion = 0;
+    // The most bytes all entries of the next extraction may expand to together; 0 takes the
+    // client setting (kun::zel::limiteDescompresion).
+    qint64 lngLimiteDescompresion = 0;
 
     // Before a compression: the paths to put in the archive, in the order added. After an
     // extraction: the names of the archive's entries, in archive order.
@@ -41,8 +44,15 @@ public:
     // Extracts every entry of p_strFileZip directly into p_strCarpetaDestino under the entry's
     // name alone and lists the names in colFiles. An entry whose name is empty, ".", "..", holds a
     // ".." step, is absolute or names a link refuses the whole archive; a wrong password, a
-    // damaged entry or a write failure also fail. On failure nothing is left in the folder.
+    // damaged entry or a write failure also fail. So does an archive whose declared sizes together
+    // pass the bound (lngLimiteDescompresion) or the folder's free space, checked before anything
+    // is written, and an entry that expands past the size it declares, stopped at that size. On
+    // failure nothing is left in the folder; strError says why for a bound that was passed.
     [[nodiscard]] bool booDescomprimir(const QString& p_strFileZip, const QString& p_strCarpetaDestino);
+
+    // Why the last booDescomprimir failed when a bound was passed, naming the archive; "" after a
+    // success or another failure.
+    const QString& strError() const { return m_strError; }
 
     // The destination folder of the last extraction joined with entry number p_lngNumArchivo
     // (from 1); "" when the number is out of range.
@@ -52,6 +62,7 @@ private:
     kv::CollectionPtr m_colFiles;
     QList<std::pair<QString, QList<QByteArray>>> m_datos;
     QString m_strCarpetaDestino;
+    QString m_strError;
 };
 
 } // namespace gdll

@@ -197,7 +197,10 @@ bool F_DOC_ZEL::booAbrirDocumento(const QString& p_strArchivo, bool p_booMostrar
     }
     if (fallo)
         platform::MsgBox(strTextoMensaje(mensajes(), QStringLiteral("ERROR_CARGA"), QStringLiteral("ERROR_CARGA"))
-                             + QStringLiteral("\r\n") + ruta,
+                             + QStringLiteral("\r\n") + ruta
+                             + (objGesDoc && !objGesDoc->strMotivoError.isEmpty()
+                                    ? QStringLiteral("\r\n") + objGesDoc->strMotivoError
+                                    : QString()),
                          platform::vbInformation);
     if (estadosGuardados)
         manejador().RecuperarEstadoControles(this);

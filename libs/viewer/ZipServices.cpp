@@ -22,6 +22,27 @@ void anotar(kv::CollectionPtr& errores, const QString& texto)
     errores->add(texto);
 }
 
+// The reason an unpacking was refused for its size, under the key kMotivo so the caller can show
+// it (the first one of a run counts).
+void anotarMotivo(kv::CollectionPtr& errores, const QString& texto)
+{
+    if (!errores)
+        errores = kv::Collection::create();
+    if (errores->contains(ZipServices::kMotivo))
+        errores->add(texto);
+    else
+        errores->add(texto, ZipServices::kMotivo);
+}
+
+// The extractor's reason when it has one, else the general message.
+void anotarFallo(kv::CollectionPtr& errores, const gdll::clsCompresorZip& z, const QString& general)
+{
+    if (z.strError().isEmpty())
+        anotar(errores, general);
+    else
+        anotarMotivo(errores, z.strError());
+}
+
 } // namespace
 
 bool ZipServices::booEjecutarServicio(const QString& servicio, const QString& operacion,
@@ -67,7 +88,7 @@ bool ZipServices::booDescomprimir(const QString& zip, const QString& fichero, kv
     QTemporaryDir tmp(QDir::tempPath() + QStringLiteral("/ZELZIP-XXXXXX"));
     gdll::clsCompresorZip z;
     if (!tmp.isValid() || !z.booDescomprimir(zip, tmp.path())) {
-        anotar(errores, QStringLiteral("No se pudo descomprimir '") + zip + QStringLiteral("'."));
+        anotarFallo(errores, z, QStringLiteral("No se pudo descomprimir '") + zip + QStringLiteral("'."));
         return false;
     }
     if (z.colFiles()->count() != 1) {
@@ -85,8 +106,9 @@ bool ZipServices::booDescomprimirCarpeta(const QString& zip, const QString& carp
 {
     gdll::clsCompresorZip z;
     if (!kun::booExisteCarpeta(carpeta) || !z.booDescomprimir(zip, carpeta)) {
-        anotar(errores, QStringLiteral("No se pudo descomprimir '") + zip + QStringLiteral("' en '") + carpeta
-                            + QStringLiteral("'."));
+        anotarFallo(errores, z,
+                    QStringLiteral("No se pudo descomprimir '") + zip + QStringLiteral("' en '") + carpeta
+                        + QStringLiteral("'."));
         return false;
     }
     return true;

@@ -12,6 +12,10 @@ namespace giix {
 
 class ZipServices : public IServicios {
 public:
+    // Key of the error entry that says why an archive was refused for its size (past its declared
+    // size, the client's limit or the free space), for the user's box.
+    static inline const QString kMotivo = QStringLiteral("MOTIVO");
+
     bool booEjecutarServicio(const QString& servicio, const QString& operacion, const kv::CollectionPtr& parametros,
                              kv::CollectionPtr& errores) override;
 

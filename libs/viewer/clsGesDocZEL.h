@@ -40,6 +40,9 @@ public:
     // library, from the file or by FTP. p_colDocumentos is replaced even on failure and keeps the
     // documents built before it. The log goes to ZEL-LOAD.LOG.
     bool booCargar(const QString& p_strArchivo, kv::CollectionPtr& p_colDocumentos);
+    // Why the last booCargar failed when the file could not be unpacked (too large, damaged), for
+    // the user's box; "" otherwise.
+    QString strMotivoError;
     // Shows a document in the document viewer, or the blank document when it cannot be opened,
     // and returns when the viewer closes.
     void PrevisualizarDocumento(const QString& p_strDocumento, const QString& p_strDocumentoBlanco);

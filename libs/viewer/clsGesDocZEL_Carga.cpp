@@ -10,6 +10,7 @@
 #include "clsFTP.h"
 #include "clsFicIMP.h"
 #include "clsGesDocZEL.h"
+#include "ZipServices.h"
 #include "core/Error.h"
 #include "core/cp1252.h"
 #include "core/vb.h"
@@ -77,6 +78,7 @@ bool clsGesDocZEL::booCargar(const QString& p_strArchivo, kv::CollectionPtr& p_c
     const QString tag = QStringLiteral("booCargar");
     kv::CollectionPtr log = kv::Collection::create();
     p_colDocumentos = kv::Collection::create();
+    strMotivoError.clear();
     bool ok = true;
     QString ze1;
     QString ze2;
@@ -86,6 +88,8 @@ bool clsGesDocZEL::booCargar(const QString& p_strArchivo, kv::CollectionPtr& p_c
         ze2 = kun::strNombreFicheroTemporal(QStringLiteral("ZE2"));
         AgregarInformacionLog(QStringLiteral("Descompresión ") + ze1, tag, log);
         if (!booDescomprimir(p_strArchivo, ze1, log)) {
+            if (log && log->contains(ZipServices::kMotivo))
+                strMotivoError = log->item(ZipServices::kMotivo).toString();
             ok = false;
             return;
         }

@@ -137,7 +137,14 @@ TEST_F(Transferencia, MismaVersionCopiaElOrigenSinGanchoNiComprobacion)
 
     ASSERT_TRUE(registro.booTranspasarDatos(o3, destino));
     EXPECT_EQ(hook->llamadas, 0);
-    EXPECT_EQ(kvtest::readAll(destino), kvtest::readAll(o3));
+    // The engine's backup replaces the whole content, unregistered tables included.
+    const QStringList tablas = dao::Database::open(o3, false, true)->tableNames();
+    EXPECT_EQ(dao::Database::open(destino, false, true)->tableNames(), tablas);
+    for (const QString& tabla : tablas) {
+        SCOPED_TRACE(tabla.toStdString());
+        const QString sql = QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" ORDER BY 1");
+        EXPECT_EQ(filasBD(destino, sql), filasBD(o3, sql));
+    }
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 

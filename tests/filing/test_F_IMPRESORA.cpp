@@ -158,6 +158,33 @@ TEST_F(Impresora, ParametersAfterAcceptAndAcrossShowings)
                                     q("Let Parametro|Intentaba insertar una Clave XYZ incorrecta")}));
 }
 
+// Every form of date the dialog accepts reaches the filing run as DD/MM/YYYY, the only form the
+// run splits into the forms' day, month and year.
+TEST_F(Impresora, AcceptedDateFormsAreHandedOnAsDayMonthFourDigitYear)
+{
+    const struct {
+        const char* escrita;
+        const char* entregada;
+    } casos[] = {
+        {"05/03/2011", "05/03/2011"},
+        {"05-03-2011", "05/03/2011"},
+        {"05.03.2011", "05/03/2011"},
+        {"05032011", "05/03/2011"},
+        {"5/3/11", "05/03/2011"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.escrita);
+        kvtest::boxes().clear();
+        F_IMPRESORA d;
+        mostrar(d);
+        escribir(d.Txt(0), "bilbao");
+        escribir(d.Txt(3), c.escrita);
+        d.cmd(0)->click();
+        ASSERT_TRUE(d.booAceptarPulsado) << cajas().join(q(" / ")).toStdString();
+        EXPECT_EQ(d.strValorParametro(q("FEC")), q(c.entregada));
+    }
+}
+
 TEST_F(Impresora, InternetRunAsksBeforeReplacingTheFile)
 {
     const QString fichero = dir.write(q("T347.347"), "x");

@@ -4,7 +4,6 @@
 
 #include "platform/MsgBox.h"
 
-#include "F_IMPORTAR_Provisional.h"
 #include "Screens.h"
 
 #include <QListWidget>
@@ -295,32 +294,6 @@ TEST_F(Gestor, WizardOpenedAndWaitedFor)
     // Once it has closed nobody is asked.
     EXPECT_EQ(g.PreguntaSiNo(QStringLiteral("¿Después?")), 0);
     EXPECT_EQ(registro.size(), 3);
-}
-
-TEST_F(Gestor, StandInWizardShowsFormatsAndEntities)
-{
-    clsGesImportacion g;
-    g.strIdioma = QStringLiteral("C");
-    ASSERT_TRUE(g.booInicializar(lectura()));
-    ASSERT_TRUE(g.booAgregarFormato(QStringLiteral("GZT2001"), lectura(), QStringLiteral("MI_FORMATO_ENTRADA"),
-                                    QStringLiteral("Declaración anual"), false));
-    gimp::F_IMPORTAR_Provisional* ventana = nullptr;
-    gimp::fabricaVentanaImportacion() = [&] {
-        auto v = std::make_unique<gimp::F_IMPORTAR_Provisional>();
-        ventana = v.get();
-        return v;
-    };
-    // Closed from the event loop the manager runs while it waits.
-    QTimer::singleShot(0, [&] {
-        ASSERT_NE(ventana, nullptr);
-        EXPECT_EQ(ventana->windowTitle(), QStringLiteral("Importación de Datos"));
-        EXPECT_EQ(ventana->lstFormatos()->count(), 1);
-        EXPECT_EQ(ventana->lstEntidades()->count(), 3);
-        kvtest::saveScreen(*ventana, QStringLiteral("F_IMPORTAR_provisional"));
-        ventana->cmdSalir()->click();
-    });
-    g.MostrarVentana();
-    EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 
 } // namespace

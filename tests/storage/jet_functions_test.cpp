@@ -4,6 +4,7 @@
 #include "StorageFixture.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -169,4 +170,28 @@ TEST(JetFunctions, TokenPlacesMatchTheTokenizer)
         for (qsizetype i = 0; i < after.size(); ++i)
             EXPECT_EQ(after[i].start, rewritten[i].start);
     }
+}
+
+// A statement the engine cannot take for its length or its nesting is "query too complex" (3360),
+// whatever SQLite's own words were; an ordinary syntax error stays 3075.
+TEST(JetFunctions, StatementsTooLongOrTooDeepAreTooComplex)
+{
+    kvtest::TempDir dir;
+    const dao::DatabasePtr db = dao::Database::open(storagetest::makeSampleDatabase(dir), false, false);
+    auto numero = [&](const QString& sql) {
+        try {
+            (void)db->openRecordset(sql);
+            return 0;
+        } catch (const vb::Error& e) {
+            return e.number();
+        }
+    };
+    QString profundo = QStringLiteral("1");
+    for (int i = 0; i < 1200; ++i)
+        profundo = QStringLiteral("(") + profundo + QStringLiteral(" + 1)");
+    EXPECT_EQ(numero(QStringLiteral("SELECT ") + profundo), dao::errQueryTooComplex);
+    sqlite3_limit(db->handle(), SQLITE_LIMIT_SQL_LENGTH, 200);
+    EXPECT_EQ(numero(QStringLiteral("SELECT '") + QString(400, QLatin1Char('x')) + QStringLiteral("'")),
+              dao::errQueryTooComplex);
+    EXPECT_EQ(numero(QStringLiteral("SELECT 1 +")), dao::errSyntax);
 }

@@ -11,6 +11,7 @@
 #include "ServidorFtp.h"
 #include "SuperficieImpresora.h"
 #include "ViewerFixture.h"
+#include "ZipCrafted.h"
 #include "ZipServices.h"
 #include "clsB64.h"
 #include "clsCompresorZip.h"
@@ -26,6 +27,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -321,6 +323,37 @@ TEST_F(Carga, HostileFilesChangeNothingOnDiskAndFetchNothing)
         EXPECT_TRUE(ficheros(ges.strBiblioteca).isEmpty()) << "nothing fetched into the library";
         EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("ESCAPE"))));
     }
+}
+
+// A document whose member expands far past the size it declares stops within a second: the box
+// names the file and the reason, and the temporary folder keeps nothing.
+TEST_F(Carga, ADocumentThatExpandsPastItsDeclaredSizeIsRefusedByName)
+{
+    kvtest::TempDir tmp;
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    platform::setFolder(platform::Folder::Temp, tmp.path());
+    gdll::clsCompresorZip z;
+    z.AddDatos(QStringLiteral("DOC.b64"), {QByteArray(16 * 1024 * 1024, 'A')});
+    const QString ruta = dir.file(QStringLiteral("BOMBA.zel"));
+    ASSERT_TRUE(z.booComprimir(ruta));
+    kvtest::declararTamanoZip(ruta, 1000);
+
+    F_DOC_ZEL v;
+    v.objGesDoc = &ges;
+    QElapsedTimer reloj;
+    reloj.start();
+    EXPECT_FALSE(v.booAbrirDocumento(ruta, true));
+    EXPECT_LT(reloj.elapsed(), 1000);
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_TRUE(kvtest::boxes().last().text.contains(ruta + QStringLiteral("' está dañado: 'DOC.b64' ocupa más de lo que declara")))
+        << kvtest::boxes().last().text.toStdString();
+    EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    platform::setFolder(platform::Folder::Temp, QString());
+    if (tmpdir.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmpdir);
 }
 
 TEST_F(Carga, ZexWithTwoDocumentsOffersTheChoice)

@@ -4,6 +4,7 @@
 #include "RecordsFixture.h"
 
 #include "DaoErrors.h"
+#include "RegistroComun.h"
 #include "clsDeclarante.h"
 
 namespace recordstest {
@@ -50,6 +51,23 @@ TEST_F(Declarante, LoadsByTrimmedUpperCaseIdentifier)
     // A person without filer row: false, with the person's data loaded.
     EXPECT_FALSE(d.booBAS_MEM(inst, QStringLiteral("12345678Z")));
     EXPECT_EQ(texto(QStringLiteral("DECLARANTE"), QStringLiteral("NOMBRE"), inst), QStringLiteral("SOLO PERSONA"));
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+// The declaration number the filing prints is loaded with the filer, and a save of the loaded
+// filer writes it back as it was.
+TEST_F(Declarante, DeclarationNumberIsLoadedAndKeptBySaving)
+{
+    ejecutar(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('B95000001', 'EMPRESA SL');"
+                            "INSERT INTO DECLARANTE (NIF, TIPO_CONTACTO, NOM_CONTACTO, NUMERO)"
+                            " VALUES ('B95000001', 'D', 'ANE', 347123);"));
+    clsDeclarante d;
+    auto inst = kv::Collection::create();
+    ASSERT_TRUE(d.booBAS_MEM(inst, QStringLiteral("B95000001")));
+    EXPECT_EQ(registro::lngLeer(QStringLiteral("DECLARANTE"), QStringLiteral("NUMERO"), inst), 347123);
+    registro::Asignar(QStringLiteral("DECLARANTE"), QStringLiteral("NOM_CONTACTO"), QStringLiteral("IKER"), inst);
+    ASSERT_TRUE(guardar(inst, false)) << cajas();
+    EXPECT_EQ(filas(QStringLiteral("SELECT NOM_CONTACTO, NUMERO FROM DECLARANTE")), (Rows { { "IKER", "347123" } }));
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 

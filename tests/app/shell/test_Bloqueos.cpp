@@ -2,6 +2,8 @@
 // rules across real processes.
 #include "RedFixture.h"
 
+#include <QFileInfo>
+
 namespace shelltest {
 namespace {
 
@@ -64,6 +66,36 @@ TEST_F(RedFixture, UnTitularQueYaNoCorreCedeTodasSusFilas)
     EXPECT_EQ(filas(),
         (QStringList { QStringLiteral("DECLARANTE|A|Usuario_0001.TXT"), QStringLiteral("DECLARANTE|C|Usuario_0001.TXT") }));
     EXPECT_EQ(red->strUsuarioenLinea(), QString());
+}
+
+// A holder name that is not a slot name of the manager (a crafted row) is a live holder: the lock
+// is refused and no file it names is opened or deleted.
+TEST_F(RedFixture, UnTitularQueNoEsUnHuecoNoBorraNadaYRetieneElBloqueo)
+{
+    auto red = copia();
+    const QString bdEscritura = trabajo() + QStringLiteral("/TERCIOW10.MDB");
+    ASSERT_TRUE(QFile(bdEscritura).open(QIODevice::WriteOnly));
+    const QString ajeno = usuarios() + QStringLiteral("/notas.txt");
+    ASSERT_TRUE(QFile(ajeno).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile::link(bdEscritura, usuarios() + QStringLiteral("/Usuario_0042.TXT")));
+    const QString nombres[] = {
+        QStringLiteral("../TERCIOW10.MDB"), bdEscritura, QStringLiteral("notas.txt"),
+        QStringLiteral("Usuario_0001.TXT/../../TERCIOW10.MDB"), QStringLiteral("Usuario_0000.TXT"),
+        QStringLiteral("usuario_0007.txt"), QStringLiteral("Usuario_00007.TXT"),
+        QStringLiteral("Usuario_0042.TXT"), // a link planted under a slot name
+    };
+    int n = 0;
+    for (const QString& nombre : nombres) {
+        SCOPED_TRACE(nombre.toStdString());
+        const QString valor = QString::number(++n);
+        insertar(kDeclarante, valor, nombre);
+        EXPECT_FALSE(red->booBloquear(kDeclarante, valor));
+        EXPECT_EQ(red->strUsuarioenLinea(), nombre);
+        EXPECT_TRUE(filas().contains(kDeclarante + QLatin1Char('|') + valor + QLatin1Char('|') + nombre));
+        EXPECT_TRUE(QFile::exists(bdEscritura));
+        EXPECT_TRUE(QFile::exists(ajeno));
+    }
+    EXPECT_TRUE(QFileInfo(usuarios() + QStringLiteral("/Usuario_0042.TXT")).isSymLink());
 }
 
 TEST_F(RedFixture, DesbloquearSegunLoQueSeIndique)
@@ -130,6 +162,29 @@ TEST_F(RedFixture, ProcesosSeparadosTomanHuecosYBloqueosComoDosProgramas)
     EXPECT_EQ(b.orden(QStringLiteral("exclusivo")), QStringLiteral("1"));
     EXPECT_EQ(b.orden(QStringLiteral("compartido")), QStringLiteral("1"));
     EXPECT_TRUE(filas().isEmpty());
+}
+
+// A copy whose exclusive request is refused keeps its locks: the other copy cannot take the
+// filer it is editing.
+TEST_F(RedFixture, UnExclusivoRechazadoConservaLosBloqueosDeQuienLoPide)
+{
+    CopiaRed a;
+    CopiaRed b;
+    ASSERT_EQ(a.iniciar(programa(), usuarios(), bd()), QStringLiteral("USUARIO Usuario_0001.TXT"));
+    ASSERT_EQ(b.iniciar(programa(), usuarios(), bd()), QStringLiteral("USUARIO Usuario_0002.TXT"));
+    ASSERT_EQ(a.orden(QStringLiteral("bloquear DECLARANTE 11111111H")), QStringLiteral("1"));
+    ASSERT_EQ(a.orden(QStringLiteral("bloquear PRESENTADOR P")), QStringLiteral("1"));
+    const QStringList antes = filas();
+
+    EXPECT_EQ(a.orden(QStringLiteral("exclusivo")), QStringLiteral("0"));
+    EXPECT_EQ(filas(), antes);
+    EXPECT_EQ(b.orden(QStringLiteral("bloquear DECLARANTE 11111111H")), QStringLiteral("0"));
+    EXPECT_EQ(b.orden(QStringLiteral("enlinea")), QStringLiteral("Usuario_0001.TXT"));
+    // A is still connected and still holds what it held.
+    EXPECT_EQ(a.orden(QStringLiteral("bloquear DECLARANTE 11111111H")), QStringLiteral("1"));
+    EXPECT_EQ(filas(), antes);
+    a.salir();
+    b.salir();
 }
 
 TEST_F(RedFixture, LaCopiaMatadaPierdeHuecoYBloqueos)

@@ -595,6 +595,14 @@ TEST(VbText, TrimMidInStrVal)
         SCOPED_TRACE(c.in);
         EXPECT_DOUBLE_EQ(vb::Val(QString::fromUtf8(c.in)), c.out);
     }
+    // Hexadecimal and octal values up to 64 bits read; one digit more is an overflow, never a
+    // wrapped number.
+    EXPECT_DOUBLE_EQ(vb::Val(QStringLiteral("&H7FFFFFFFFFFFFFFF")), 9223372036854775807.0);
+    EXPECT_DOUBLE_EQ(vb::Val(QStringLiteral("&O777777777777777777777")), 9223372036854775807.0);
+    for (const char* grande : {"&H8000000000000000", "&HFFFFFFFFFFFFFFFFFFFF", "&O1000000000000000000000", "&h1234567890abcdef01"}) {
+        SCOPED_TRACE(grande);
+        EXPECT_EQ(errorOf([&] { vb::Val(QString::fromLatin1(grande)); }), vb::errOverflow);
+    }
     // A negative zero keeps its sign, as the number's text reads.
     EXPECT_TRUE(std::signbit(vb::Val(QStringLiteral("-0"))));
     EXPECT_FALSE(std::signbit(vb::Val(QStringLiteral("0"))));

@@ -1,0 +1,142 @@
+// clsImportador: the program's side of an import of declaration data (input format GZT2001). The
+// import manager hands it every line of the file: validation builds typed filers, declared
+// parties and rentals from the lines' record maps, completes them, gathers declared parties and
+// rentals under their filer, runs the declaration rules into the import's error tree and marks
+// the records; storing then writes what validation kept.
+#pragma once
+
+#include "clsGesImportacion.h"
+#include "clsGestorMarcas.h"
+#include "clsListaErrores.h"
+#include "core/Collection.h"
+#include "core/Error.h"
+#include "core/Variant.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace tercio {
+
+// Key under which validation leaves, in a declared party's record map, the key of its validated
+// instance in the filer's "DECLARADOS": the grouping key, or the running number of an ungrouped
+// party. Storing finds the instance by it, so both passes agree on one key.
+inline const QString kClaveDeclaradoValidado = QStringLiteral("CLAVE_DECLARADO");
+
+// Every member traps its run-time errors: a box with the information icon titled as the member
+// says shows the description, the member goes on with its next step and answers false.
+class clsImportador : public gimp::IAppImportacion {
+public:
+    // "C" Spanish, "E" Basque.
+    QString strIdioma = QStringLiteral("C");
+
+    // ---- Contract with the import manager ----
+
+    // A processing run starts: the state of an earlier run is dropped, so a file processed twice
+    // by one object gives the same instances (no amount is added twice).
+    void CargarFormato(QString& p_strFicheroFormato) override;
+    // The program has no special records: always false, nothing changed.
+    bool booIdentificarRegistrosEspeciales(const QString& p_strReg, QString& p_strFormato, bool& p_booFtoPersonalizado,
+        QString& p_strFicheroFormato) override;
+    // Validates one line of an entity (title "Validar Datos Importacion"): true when the line had
+    // no correction, no rule error and no trapped error; a rejected line answers true.
+    bool booValidar(const kv::CollectionPtr& p_Datos, const QString& p_strObjeto,
+        gimp::clsGesImportacion& p_objGestorImportacion, QString& p_strClave, QString& p_strClavePadre,
+        bool& p_booRechazar, bool& p_booExiste, kv::CollectionPtr& p_colModificaciones) override;
+    // Storing comes with the import command; until then nothing is written and the answer is false.
+    bool booImportar(const kv::CollectionPtr& p_Datos, const QString& p_strObjeto,
+        kv::CollectionPtr& p_colDatosSiguiente, QString& p_strEntidadSiguiente, bool& p_boolSiguienteTratado,
+        bool& p_booReemplazar, bool& p_booImportable, kv::CollectionPtr& p_colErrores) override;
+
+    // ---- Record assembly ----
+
+    // Fills a typed instance from a record map: each property whose "K_" + counter is in the map
+    // takes its text as the property's memory type asks (an amount tagged exactly "IMP" has two
+    // implied decimals). A text that does not convert keeps the property's value and makes the
+    // answer false (box "Obtener Objeto desde MAC").
+    bool booObtenerObjetoDesdeMAC(const kv::Collection& colMAC, const kv::CollectionPtr& colObjeto,
+        const QString& strObjeto);
+    // Adds an instance (or, with booNuevo, a new empty collection) under the trimmed key, without
+    // key when it is empty. False without a box when the key is there already (nothing added);
+    // false when no instance was given (an empty collection is added all the same).
+    bool booAgregarObjeto(kv::Collection& colDestino, bool booNuevo, const QString& strClave,
+        const kv::CollectionPtr& objObjeto = nullptr);
+    // The collection under the key; null when missing or not a collection. No box.
+    static kv::CollectionPtr objObtenerObjeto(const kv::Collection& colOrigen, const QString& strClave);
+    // One property's value straight from a record map: by its counter, or (booContador false) by
+    // the first "C" + n entry of its tag whose key the map holds. Texts come trimmed; a missing
+    // value is empty. No box.
+    static kv::Variant varObtenerValor(const kv::Collection& colMAC, const QString& strObjeto,
+        const QString& strPropiedad, bool booContador);
+    // True when the declared party's instance holds its rentals ("ARRENDAMIENTOS").
+    static bool booExistenArrendamientos(const kv::CollectionPtr& colDeclarado);
+
+    // ---- Formatting of imported records ----
+
+    // Full form: formatted name and contact, contact type ("D", "P" or "O") and declaration type;
+    // short form (a 3-value map): tax id and name from values 2 and 3.
+    bool booDarFormatoDeclarante(const kv::Collection& colMAC, const kv::CollectionPtr& colDeclarante,
+        bool booFormaCorta, const kv::CollectionPtr& colOtros);
+    // Full form: tax ids, representative code and name field, place and operation type;
+    // booRepresentante tells whether the name belongs to a represented party. Short form (a
+    // 5-value map): tax id, representative code, operation number and name.
+    bool booDarFormatoDeclarado(const kv::Collection& colMAC, const kv::CollectionPtr& colDeclarado,
+        bool& booRepresentante, bool booFormaCorta, const kv::CollectionPtr& colRegDeclarado,
+        const kv::CollectionPtr& colOtros);
+    // Province name and situation description of a rental.
+    bool booDarFormatoArrendamiento(const kv::Collection& colMAC, const kv::CollectionPtr& colArrendamiento);
+    // The description of a code in a lookup list in a language; false when none is found.
+    static bool booObtenerDescripcionLista(const QString& strLista, const QString& strCodigo,
+        const QString& strIdioma, QString& strDescripcion);
+
+    // ---- State, read by storing and by tests ----
+
+    // Accepted filers by tax id, each holding "DECLARADOS" (its parties by grouping key, each
+    // perhaps holding "ARRENDAMIENTOS").
+    const kv::CollectionPtr& colDeclarantesValidados() const { return m_colDeclarantesValidados; }
+    std::int32_t lngContadorValidacion() const { return m_lngContadorValidacion; }
+
+protected:
+    kv::CollectionPtr m_colDeclarantesValidados = kv::Collection::create();
+    // Tax id + representative code of the foreign parties met under the current filer.
+    kv::CollectionPtr m_colClavesExtranjeros = kv::Collection::create();
+    // Storing's state: the parties written for the current filer, its tax id, whether its old
+    // parties were deleted, and the running numbers of ungrouped parties.
+    kv::CollectionPtr m_colDeclaradosImportados = kv::Collection::create();
+    QString m_strNifDeclaranteActual;
+    bool m_booDeclaradosBorrados = false;
+    std::int32_t m_lngContadorValidacion = 0;
+    std::int32_t m_lngContadorImportacion = 0;
+
+private:
+    // The branches of booValidar; a branch that ends the line early gives its result.
+    std::optional<bool> ValidarDeclarante(const kv::Collection& p_Datos, gimp::clsGesImportacion& p_Gestor,
+        const QString& p_strClave, const QString& p_strClavePadre, bool& p_booRechazar, bool& p_booExiste,
+        const kv::CollectionPtr& p_colModificaciones, vb::Trap& p_t, bool& p_booError);
+    std::optional<bool> ValidarDeclarado(const kv::Collection& p_Datos, gimp::clsGesImportacion& p_Gestor,
+        const QString& p_strClave, const QString& p_strClavePadre, bool& p_booRechazar,
+        const kv::CollectionPtr& p_colModificaciones, vb::Trap& p_t, bool& p_booError);
+    std::optional<bool> ValidarArrendamiento(const kv::Collection& p_Datos, gimp::clsGesImportacion& p_Gestor,
+        const QString& p_strClave, const QString& p_strClavePadre, bool& p_booRechazar,
+        const kv::CollectionPtr& p_colModificaciones, vb::Trap& p_t, bool& p_booError);
+    // Records the mark in the instance's MARCA and, under "K_1031", "K_1032" or "K_1033", in the
+    // line's record map (title "Actualizar Marca Error").
+    bool booActualizarMarcaError(const QString& strObjeto, const kv::CollectionPtr& colInstancia,
+        const kv::Collection& colDatos, const QString& strMarca);
+    // The rule errors of a line: the mark of the first error whose mark is not "*" (or the last
+    // one asked) recorded, then every error listed under the line's group.
+    void InformarErrores(const QString& p_strObjeto, const kv::CollectionPtr& p_Instancia, const kv::Collection& p_Datos,
+        gerr::clsListaErrores& p_Lista, const clsGestorMarcas& p_Marcas, gimp::clsGesImportacion& p_Gestor,
+        const QString& p_strClave);
+    // The groups of a declared-party line (made once per line) and of a rental line.
+    void AsegurarGruposDeclarado(gimp::clsGesImportacion& p_Gestor, const QString& p_strClave);
+    void AgregarGrupoArrendamiento(gimp::clsGesImportacion& p_Gestor, const QString& p_strClave,
+        const QString& p_strClavePadre, const QString& p_strReferencia);
+    // Drops everything validation and storing kept.
+    void Vaciar();
+
+    // Per declared-party line key: {"NOMBRE", "CLAVE_PADRE", "GRUPOS"} for its error-tree groups.
+    kv::CollectionPtr m_colLineasDeclarado = kv::Collection::create();
+};
+
+} // namespace tercio

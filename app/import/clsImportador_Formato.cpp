@@ -1,0 +1,223 @@
+// clsImportador: the fields of imported records that a user would have typed or chosen on the entry
+// screens (formatted names, contact and declaration types, representative code, place
+// descriptions, operation type).
+#include "clsImportador.h"
+
+#include "KUN_FOR.h"
+#include "RegistroComun.h"
+#include "TERCIO_MAIN.h"
+#include "core/Error.h"
+#include "core/vb.h"
+
+namespace tercio {
+
+namespace {
+
+const QString kDeclarante = QStringLiteral("DECLARANTE");
+const QString kDeclarado = QStringLiteral("DECLARADO");
+const QString kRegDeclarado = QStringLiteral("REG_DECLARADO");
+const QString kArrendamiento = QStringLiteral("ARRENDAMIENTO");
+const QString kOtros = QStringLiteral("OTROS");
+const QString kSinNif = QStringLiteral("X0000000T");
+// A valid personal tax id: a contact's name is formatted as a natural person's.
+const QString kNifPersonaFisica = QStringLiteral("00000002W");
+
+// Value n (from 1) of a record map, as text.
+QString valor(const kv::Collection& p_colMAC, int p_n) { return vb::CStr(p_colMAC.item(p_n)); }
+
+QString marcaX(const QString& p_strObjeto, const QString& p_strPropiedad, const kv::CollectionPtr& p_Instancia)
+{
+    return vb::UCase(vb::Trim(registro::strLeer(p_strObjeto, p_strPropiedad, p_Instancia)));
+}
+
+} // namespace
+
+bool clsImportador::booObtenerDescripcionLista(
+    const QString& strLista, const QString& strCodigo, const QString& strIdioma, QString& strDescripcion)
+{
+    strDescripcion = strDescripcionLista(strCodigo, strLista, strIdioma);
+    return !strDescripcion.isEmpty();
+}
+
+bool clsImportador::booDarFormatoDeclarante(const kv::Collection& colMAC, const kv::CollectionPtr& colDeclarante,
+    bool booFormaCorta, const kv::CollectionPtr& colOtros)
+{
+    vb::Trap t(QStringLiteral("Dar Formato Declarante"));
+    if (booFormaCorta) {
+        QString nif;
+        t.step([&] {
+            nif = vb::Trim(valor(colMAC, 2));
+            registro::Asignar(kDeclarante, QStringLiteral("NIF"), nif, colDeclarante);
+        });
+        t.step([&] {
+            registro::Asignar(kDeclarante, QStringLiteral("NOMBRE"),
+                strFormatearNombre(vb::Trim(valor(colMAC, 3)), nif), colDeclarante);
+        });
+        return t.ok();
+    }
+    QString nombre;
+    QString contacto;
+    t.step([&] {
+        nombre = strFormatearNombre(registro::strLeer(kDeclarante, QStringLiteral("NOMBRE"), colDeclarante),
+            registro::strLeer(kDeclarante, QStringLiteral("NIF"), colDeclarante));
+        registro::Asignar(kDeclarante, QStringLiteral("NOMBRE"), nombre, colDeclarante);
+    });
+    t.step([&] {
+        contacto = strFormatearNombre(
+            registro::strLeer(kDeclarante, QStringLiteral("NOM_CONTACTO"), colDeclarante), kNifPersonaFisica);
+        registro::Asignar(kDeclarante, QStringLiteral("NOM_CONTACTO"), contacto, colDeclarante);
+    });
+    // The filer itself, the submitter's contact, or another person; "O" when the submitter's
+    // contact cannot be read.
+    QString tipo = QStringLiteral("O");
+    t.step([&] {
+        if (contacto == nombre) {
+            tipo = QStringLiteral("D");
+            return;
+        }
+        if (!gobjBDEscritura)
+            throw vb::Error(vb::errObjectNotSet);
+        kv::Collection filas;
+        (void)gobjBDEscritura->booRecuperarDatosSQL(QStringLiteral("SELECT NOM_CONTACTO FROM PRESENTADOR"), filas);
+        const kv::Variant& v = filas.collection(1)->item(1);
+        if (!v.isNull() && contacto == vb::CStr(v))
+            tipo = QStringLiteral("P");
+    });
+    t.step([&] { registro::Asignar(kDeclarante, QStringLiteral("TIPO_CONTACTO"), tipo, colDeclarante); });
+    t.step([&] {
+        const QString sustitutiva = marcaX(kOtros, QStringLiteral("SUSTITUTIVA"), colOtros);
+        registro::Asignar(kDeclarante, QStringLiteral("TIPO_DEC"),
+            sustitutiva == QLatin1String("X") || sustitutiva == QLatin1String("S") ? QStringLiteral("S")
+                                                                                   : QStringLiteral("N"),
+            colDeclarante);
+    });
+    return t.ok();
+}
+
+bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const kv::CollectionPtr& colDeclarado,
+    bool& booRepresentante, bool booFormaCorta, const kv::CollectionPtr& colRegDeclarado,
+    const kv::CollectionPtr& colOtros)
+{
+    vb::Trap t(QStringLiteral("Dar Formato Declarado"));
+    booRepresentante = false;
+    const auto asignar = [&](const char* p_propiedad, const kv::Variant& p_valor) {
+        registro::Asignar(kDeclarado, QString::fromLatin1(p_propiedad), p_valor, colDeclarado);
+    };
+    if (booFormaCorta) {
+        QString nif;
+        t.step([&] {
+            nif = vb::Trim(valor(colMAC, 2));
+            asignar("NIF", nif);
+        });
+        t.step([&] { asignar("COD_REP", vb::Trim(valor(colMAC, 3))); });
+        t.step([&] { asignar("COD_OPER", kun::lngBAS_VAL(valor(colMAC, 4))); });
+        t.step([&] { asignar("NOMBRE", strFormatearNombre(vb::Trim(valor(colMAC, 5)), nif)); });
+        t.step([&] { asignar("CLAVE_OPER", QStringLiteral("B")); });
+        t.step([&] { asignar("TIPO_OPER", QStringLiteral("A")); });
+        return t.ok();
+    }
+
+    // Identification: the party's own tax id, or its representative's.
+    QString nifDdo;
+    QString nifRep;
+    t.step([&] {
+        nifDdo = registro::strLeer(kRegDeclarado, QStringLiteral("NIF_DDO"), colRegDeclarado);
+        nifRep = registro::strLeer(kRegDeclarado, QStringLiteral("NIF_REP"), colRegDeclarado);
+    });
+    if (!vb::Trim(nifDdo).isEmpty() || !vb::Trim(nifRep).isEmpty()) {
+        const char* campoNombre = "NOMBRE";
+        QString codigo = QStringLiteral("0");
+        QString nifNombre;
+        t.step([&] {
+            if (!vb::Trim(nifDdo).isEmpty()) {
+                asignar("NIF", nifDdo);
+                asignar("NIF_REP", nifRep);
+                nifNombre = nifDdo;
+                if (marcaX(kDeclarado, QStringLiteral("MARCA_REP"), colDeclarado) == QLatin1String("R")) {
+                    campoNombre = "NOMBRE_REP";
+                    codigo = QStringLiteral("1");
+                    booRepresentante = true;
+                    registro::Asignar(kRegDeclarado, QStringLiteral("NIF_REP"), nifDdo, colRegDeclarado);
+                    registro::Asignar(kRegDeclarado, QStringLiteral("NIF_DDO"), QString(), colRegDeclarado);
+                } else if (vb::UCase(vb::Trim(nifDdo)) == kSinNif) {
+                    codigo = QStringLiteral("1");
+                    booRepresentante = true;
+                }
+            } else {
+                asignar("NIF_REP", nifRep);
+                codigo = QStringLiteral("1");
+                booRepresentante = true;
+                nifNombre = nifRep;
+            }
+        });
+        t.step([&] { asignar("COD_REP", codigo); });
+        t.step([&] {
+            asignar(campoNombre,
+                strFormatearNombre(registro::strLeer(kRegDeclarado, QStringLiteral("NOMBRE"), colRegDeclarado), nifNombre));
+        });
+    }
+
+    // Place: "99" + country, or a province number.
+    t.step([&] {
+        const QString codigo = registro::strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS_COD"), colDeclarado);
+        if (vb::Trim(codigo).isEmpty())
+            return;
+        QString descripcion;
+        if (vb::Left(codigo, 2) == QLatin1String("99")) {
+            const QString pais = vb::Trim(vb::Mid(codigo, 3, 3));
+            (void)booObtenerDescripcionLista(QStringLiteral("PAISES"), vb::Right(pais, 2), strIdioma, descripcion);
+            asignar("PROVINCIA_PAIS", descripcion);
+            if (!booRepresentante) {
+                asignar("PAIS_COD", pais);
+                asignar("PAIS", descripcion);
+            }
+        } else {
+            const std::int32_t provincia = kun::lngBAS_VAL(vb::Left(codigo, 2));
+            (void)booObtenerDescripcionLista(
+                QStringLiteral("PROVINCIAS"), QString::number(provincia), strIdioma, descripcion);
+            asignar("PROVINCIA_PAIS", descripcion);
+            if (!booRepresentante) {
+                asignar("PROVINCIA_COD", provincia);
+                asignar("PROVINCIA", descripcion);
+            }
+        }
+    });
+
+    t.step([&] {
+        QString tipo = QStringLiteral("N");
+        if (marcaX(kOtros, QStringLiteral("OPERACION_SEG"), colOtros) == QLatin1String("X"))
+            tipo = QStringLiteral("S");
+        else if (marcaX(kOtros, QStringLiteral("ARREN_LOCAL"), colOtros) == QLatin1String("X"))
+            tipo = QStringLiteral("A");
+        asignar("TIPO_OPER", tipo);
+    });
+    return t.ok();
+}
+
+bool clsImportador::booDarFormatoArrendamiento(const kv::Collection& colMAC, const kv::CollectionPtr& colArrendamiento)
+{
+    Q_UNUSED(colMAC);
+    vb::Trap t(QStringLiteral("Dar Formato Arrendamiento"));
+    t.step([&] {
+        QString descripcion;
+        (void)booObtenerDescripcionLista(QStringLiteral("PROVINCIAS"),
+            QString::number(registro::lngLeer(kArrendamiento, QStringLiteral("PROVINCIA_COD"), colArrendamiento)),
+            strIdioma, descripcion);
+        registro::Asignar(kArrendamiento, QStringLiteral("PROVINCIA"), descripcion, colArrendamiento);
+    });
+    t.step([&] {
+        if (!gobjGestorValidaciones || !gcolListas)
+            throw vb::Error(vb::errObjectNotSet);
+        QString descripcion;
+        bool correcta = false;
+        QString idioma = strIdioma;
+        std::int32_t codigo = registro::lngLeer(kArrendamiento, QStringLiteral("SITUACION"), colArrendamiento);
+        const kv::Variant* lista = gcolListas->find(QStringLiteral("SITUACION"));
+        (void)gobjGestorValidaciones->booValidarSituacion(
+            lista ? lista->toObjectAs<kv::Collection>() : nullptr, descripcion, correcta, idioma, codigo, true);
+        registro::Asignar(kArrendamiento, QStringLiteral("SITUACION_DES"), descripcion, colArrendamiento);
+    });
+    return t.ok();
+}
+
+} // namespace tercio

@@ -1,0 +1,524 @@
+// clsImportador: validation of the file's lines. Filers, declared parties and rentals are built
+// from the lines, completed, gathered under their filer for storing, checked by the declaration
+// rules into the import's error tree and marked.
+#include "clsImportador.h"
+
+#include "KUN_FOR.h"
+#include "ListaErroresGERR.h"
+#include "RegistroComun.h"
+#include "TERCIO_MAIN.h"
+#include "clsDeclarado.h"
+#include "core/vb.h"
+#include "platform/MsgBox.h"
+
+namespace tercio {
+
+namespace {
+
+const QString kDeclarante = QStringLiteral("DECLARANTE");
+const QString kDeclarado = QStringLiteral("DECLARADO");
+const QString kRegDeclarado = QStringLiteral("REG_DECLARADO");
+const QString kArrendamiento = QStringLiteral("ARRENDAMIENTO");
+const QString kOtros = QStringLiteral("OTROS");
+const QString kDeclarados = QStringLiteral("DECLARADOS");
+const QString kArrendamientos = QStringLiteral("ARRENDAMIENTOS");
+const QString kSinNif = QStringLiteral("X0000000T");
+const QString kInformativo = QStringLiteral("INFORMATIVO");
+const QString kMarcaError = QStringLiteral("*");
+
+QString grupo(std::int32_t p_n, const QString& p_strIdioma)
+{
+    return strObtenerMensaje(QStringLiteral("GRP"), p_n, p_strIdioma) + QStringLiteral(": ");
+}
+
+kv::CollectionPtr nuevaInstancia(const QString& p_strObjeto)
+{
+    if (!gobjGestorObjetos)
+        throw vb::Error(vb::errObjectNotSet);
+    auto instancia = kv::Collection::create();
+    gobjGestorObjetos->booCrearObjeto(p_strObjeto, instancia);
+    return instancia;
+}
+
+gerr::ListaErroresPtr nuevaLista()
+{
+    gerr::ListaErroresPtr lista = gobjGestorErrores ? gobjGestorErrores->objCrearListaErrores() : nullptr;
+    if (!lista || !gobjGestorValidaciones)
+        throw vb::Error(vb::errObjectNotSet);
+    return lista;
+}
+
+gpre::clsArbolErrores& arbol(gimp::clsGesImportacion& p_Gestor)
+{
+    if (!p_Gestor.objArbolErrores)
+        throw vb::Error(vb::errObjectNotSet);
+    return *p_Gestor.objArbolErrores;
+}
+
+// The record map of an entity in the line's record collection (error 5 when absent).
+kv::CollectionPtr mapa(const kv::Collection& p_Datos, const QString& p_strEntidad)
+{
+    kv::CollectionPtr m = p_Datos.collection(p_strEntidad);
+    if (!m)
+        throw vb::Error(vb::errObjectNotSet);
+    return m;
+}
+
+QString textoClave(const kv::Collection& p_colMAC, const QString& p_strClave)
+{
+    return vb::UCase(vb::Trim(vb::CStr(p_colMAC.item(p_strClave))));
+}
+
+// A filer map of exactly 3 values is a short form, compared with nothing.
+bool booOtroDeclarante(const kv::Collection& p_MapaDeclarante, const kv::Collection& p_colMAC, const QString& p_strClave)
+{
+    return p_MapaDeclarante.count() != 3
+        && textoClave(p_MapaDeclarante, QStringLiteral("K_103")) != textoClave(p_colMAC, p_strClave);
+}
+
+bool booCorrecciones(const kv::CollectionPtr& p_colModificaciones)
+{
+    return p_colModificaciones && p_colModificaciones->count() > 0;
+}
+
+} // namespace
+
+bool clsImportador::booValidar(const kv::CollectionPtr& p_Datos, const QString& p_strObjeto,
+    gimp::clsGesImportacion& p_objGestorImportacion, QString& p_strClave, QString& p_strClavePadre,
+    bool& p_booRechazar, bool& p_booExiste, kv::CollectionPtr& p_colModificaciones)
+{
+    vb::Trap t(QStringLiteral("Validar Datos Importacion"));
+    bool booError = false;
+    std::optional<bool> fin;
+    const QString objeto = vb::UCase(vb::Trim(p_strObjeto));
+    if (!p_Datos)
+        return false;
+    if (objeto == kDeclarante) {
+        fin = ValidarDeclarante(*p_Datos, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
+            p_booExiste, p_colModificaciones, t, booError);
+    } else if (objeto == kDeclarado) {
+        fin = ValidarDeclarado(*p_Datos, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
+            p_colModificaciones, t, booError);
+    } else if (objeto == kArrendamiento) {
+        fin = ValidarArrendamiento(*p_Datos, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
+            p_colModificaciones, t, booError);
+    } else {
+        platform::MsgBox(QStringLiteral("Objeto no reconocido"), platform::vbOKOnly);
+        return true;
+    }
+    if (fin)
+        return *fin;
+    return !booError && t.ok();
+}
+
+// ---- Filer line ---------------------------------------------------------------------------------
+
+std::optional<bool> clsImportador::ValidarDeclarante(const kv::Collection& p_Datos, gimp::clsGesImportacion& p_Gestor,
+    const QString& p_strClave, const QString& p_strClavePadre, bool& p_booRechazar, bool& p_booExiste,
+    const kv::CollectionPtr& p_colModificaciones, vb::Trap& p_t, bool& p_booError)
+{
+    kv::CollectionPtr declarante;
+    kv::CollectionPtr otros;
+    p_t.step([&] {
+        const kv::CollectionPtr mac = mapa(p_Datos, kDeclarante);
+        declarante = nuevaInstancia(kDeclarante);
+        otros = nuevaInstancia(kOtros);
+        // The operations show their own failures; the line's result is its corrections' and rules'.
+        (void)booObtenerObjetoDesdeMAC(*mac, declarante, kDeclarante);
+        (void)booObtenerObjetoDesdeMAC(*mac, otros, kOtros);
+        (void)booDarFormatoDeclarante(*mac, declarante, false, otros);
+    });
+    QString nif;
+    QString nombre;
+    p_t.step([&] {
+        nif = vb::Trim(registro::strLeer(kDeclarante, QStringLiteral("NIF"), declarante));
+        nombre = vb::Trim(registro::strLeer(kDeclarante, QStringLiteral("NOMBRE"), declarante));
+    });
+    if (nif.isEmpty() || vb::UCase(nif) == kSinNif) {
+        p_booRechazar = true;
+    } else {
+        p_t.step([&] { (void)booAgregarObjeto(*m_colDeclarantesValidados, false, nif, declarante); });
+        p_t.step([&] {
+            gpre::clsArbolErrores& a = arbol(p_Gestor);
+            a.AgregarGrupo(grupo(2, strIdioma) + nombre, p_strClave, p_strClavePadre, true, kInformativo);
+            a.AgregarGrupo(grupo(3, strIdioma), p_strClave + QStringLiteral("_DDO"), p_strClave, true,
+                QStringLiteral("GRUPO"));
+        });
+        if (booCorrecciones(p_colModificaciones)) {
+            p_booError = true;
+            p_t.step([&] { arbol(p_Gestor).AgregarColeccionErrores(p_strClave, p_colModificaciones); });
+        }
+        clsGestorMarcas marcas;
+        marcas.AgregarMarca(3, kMarcaError);
+        marcas.AgregarMarca(20, kMarcaError);
+        p_t.step([&] {
+            const gerr::ListaErroresPtr lista = nuevaLista();
+            gesval::ListaErroresGERR errores(lista);
+            if (!gobjGestorValidaciones->booValidarDeclarante(declarante, strIdioma, intAppRevision, errores)) {
+                p_booError = true;
+                InformarErrores(kDeclarante, declarante, p_Datos, *lista, marcas, p_Gestor, p_strClave);
+            }
+        });
+        p_t.step([&] {
+            if (booExisteDeclarante(nif))
+                p_booExiste = true;
+        });
+        m_colClavesExtranjeros = kv::Collection::create();
+    }
+    if (p_booRechazar)
+        booRechazarTodo = true;
+    return std::nullopt;
+}
+
+// ---- Declared-party line ------------------------------------------------------------------------
+
+std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Datos, gimp::clsGesImportacion& p_Gestor,
+    const QString& p_strClave, const QString& p_strClavePadre, bool& p_booRechazar,
+    const kv::CollectionPtr& p_colModificaciones, vb::Trap& p_t, bool& p_booError)
+{
+    kv::CollectionPtr mac;
+    kv::CollectionPtr mapaDeclarante;
+    kv::CollectionPtr reg;
+    kv::CollectionPtr declarado;
+    kv::CollectionPtr otros;
+    p_t.step([&] {
+        mac = mapa(p_Datos, kDeclarado);
+        mapaDeclarante = mapa(p_Datos, kDeclarante);
+        reg = nuevaInstancia(kRegDeclarado);
+        declarado = nuevaInstancia(kDeclarado);
+        otros = nuevaInstancia(kOtros);
+        (void)booObtenerObjetoDesdeMAC(*mac, reg, kRegDeclarado);
+        (void)booObtenerObjetoDesdeMAC(*mac, declarado, kDeclarado);
+        (void)booObtenerObjetoDesdeMAC(*mac, otros, kOtros);
+    });
+    if (!mac || !mapaDeclarante)
+        return false;
+
+    // A party of another filer, or one whose representative has no tax id of its own.
+    bool otro = false;
+    p_t.step([&] { otro = booOtroDeclarante(*mapaDeclarante, *mac, QStringLiteral("K_203")); });
+    if (!otro)
+        p_t.step([&] { otro = vb::UCase(vb::Trim(registro::strLeer(kRegDeclarado, QStringLiteral("NIF_REP"), reg))) == kSinNif; });
+    if (otro) {
+        p_booRechazar = true;
+        return true;
+    }
+
+    bool representante = false;
+    p_t.step([&] { (void)booDarFormatoDeclarado(*mac, declarado, representante, false, reg, otros); });
+    QString nif;
+    QString nombre;
+    p_t.step([&] {
+        nif = vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("NIF"), declarado));
+        nombre = vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("NOMBRE"), declarado));
+        // A represented party's name went to NOMBRE_REP.
+        if (nombre.isEmpty() && representante)
+            nombre = vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("NOMBRE_REP"), declarado));
+        if (nif.isEmpty())
+            nif = vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("NIF_REP"), declarado));
+    });
+    if (nif.isEmpty()) {
+        p_booRechazar = true;
+        return p_t.ok();
+    }
+
+    // The filer: built from a short map, or the one validated under the tax id of its line.
+    kv::CollectionPtr declarante;
+    p_t.step([&] {
+        QString nifDeclarante;
+        if (mapaDeclarante->count() == 3) {
+            const kv::CollectionPtr corto = nuevaInstancia(kDeclarante);
+            (void)booDarFormatoDeclarante(*mapaDeclarante, corto, true, nullptr);
+            nifDeclarante = vb::Trim(registro::strLeer(kDeclarante, QStringLiteral("NIF"), corto));
+            (void)booAgregarObjeto(*m_colDeclarantesValidados, false, nifDeclarante, corto);
+        } else {
+            nifDeclarante = vb::CStr(varObtenerValor(*mapaDeclarante, kDeclarante, QStringLiteral("NIF"), true));
+        }
+        declarante = objObtenerObjeto(*m_colDeclarantesValidados, nifDeclarante);
+        if (!declarante)
+            throw vb::Error(vb::errObjectNotSet);
+        (void)booAgregarObjeto(*declarante, true, kDeclarados);
+    });
+    if (!declarante)
+        return false;
+    const kv::CollectionPtr declarados = objObtenerObjeto(*declarante, kDeclarados);
+
+    // Grouping: one instance per party with key "B", type "A" and this year (or none), amounts
+    // added; any other operation stands alone under the next running number.
+    QString clave;
+    p_t.step([&] {
+        const std::int32_t devengo = registro::lngLeer(kDeclarado, QStringLiteral("EJ_DEVENGO"), declarado);
+        const bool agrupado
+            = vb::UCase(registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), declarado)) == QLatin1String("B")
+            && vb::UCase(registro::strLeer(kDeclarado, QStringLiteral("TIPO_OPER"), declarado)) == QLatin1String("A")
+            && (devengo == 2010 || devengo == 0);
+        if (agrupado) {
+            clave = representante ? nif + QLatin1Char('_') + nombre : nif;
+            if (const kv::CollectionPtr guardado = objObtenerObjeto(*declarados, clave)) {
+                const kv::Currency suma
+                    = registro::curLeer(kDeclarado, QStringLiteral("IMPORTE_OPER"), guardado)
+                    + registro::curLeer(kDeclarado, QStringLiteral("IMPORTE_OPER"), declarado);
+                registro::Asignar(kDeclarado, QStringLiteral("IMPORTE_OPER"), suma, guardado);
+                declarado = guardado;
+            } else {
+                (void)booAgregarObjeto(*declarados, false, clave, declarado);
+            }
+        } else {
+            ++m_lngContadorValidacion;
+            clave = QString::number(m_lngContadorValidacion);
+            (void)booAgregarObjeto(*declarados, false, clave, declarado);
+        }
+        // Storing finds the instance by this key.
+        if (mac->contains(kClaveDeclaradoValidado))
+            mac->set(kClaveDeclaradoValidado, clave);
+        else
+            mac->add(clave, kClaveDeclaradoValidado);
+    });
+
+    // What the line's groups in the error tree need, should a rental of it need them later.
+    p_t.step([&] {
+        auto linea = kv::Collection::create();
+        linea->add(nombre, QStringLiteral("NOMBRE"));
+        linea->add(p_strClavePadre, QStringLiteral("CLAVE_PADRE"));
+        linea->add(false, QStringLiteral("GRUPOS"));
+        if (m_colLineasDeclarado->contains(p_strClave))
+            m_colLineasDeclarado->remove(p_strClave);
+        m_colLineasDeclarado->add(linea, p_strClave);
+    });
+
+    if (booCorrecciones(p_colModificaciones)) {
+        p_booError = true;
+        p_t.step([&] {
+            AsegurarGruposDeclarado(p_Gestor, p_strClave);
+            arbol(p_Gestor).AgregarColeccionErrores(p_strClave, p_colModificaciones);
+        });
+    }
+
+    // A foreign party's tax-id error is marked "*" the first time it is met under this filer.
+    clsGestorMarcas marcas;
+    p_t.step([&] {
+        const QString codigo = registro::strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS_COD"), declarado);
+        if (vb::Trim(codigo) != QLatin1String("99ES") && vb::Left(codigo, 2) == QLatin1String("99")) {
+            const QString extranjero = registro::strLeer(kDeclarado, QStringLiteral("NIF"), declarado)
+                + vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("COD_REP"), declarado));
+            if (!m_colClavesExtranjeros->contains(extranjero)) {
+                m_colClavesExtranjeros->add(extranjero, extranjero);
+                marcas.AgregarMarca(3, kMarcaError);
+            } else {
+                marcas.AgregarMarca(0, kMarcaError);
+            }
+        } else {
+            marcas.AgregarMarca(0, kMarcaError);
+        }
+    });
+
+    p_t.step([&] {
+        const gerr::ListaErroresPtr lista = nuevaLista();
+        gesval::ListaErroresGERR errores(lista);
+        if (!gobjGestorValidaciones->booValidarDeclarado(
+                declarado, declarante, false, strIdioma, intAppRevision, errores, true)) {
+            p_booError = true;
+            InformarErrores(kDeclarado, declarado, p_Datos, *lista, marcas, p_Gestor, p_strClave);
+        }
+    });
+
+    p_t.step([&] {
+        if (representante
+            && vb::UCase(vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("NIF"), declarado))) == kSinNif)
+            AsignarDatosRepresentante(declarado, QStringLiteral("1"), true, true);
+    });
+    return std::nullopt;
+}
+
+// ---- Rental line --------------------------------------------------------------------------------
+
+std::optional<bool> clsImportador::ValidarArrendamiento(const kv::Collection& p_Datos,
+    gimp::clsGesImportacion& p_Gestor, const QString& p_strClave, const QString& p_strClavePadre,
+    bool& p_booRechazar, const kv::CollectionPtr& p_colModificaciones, vb::Trap& p_t, bool& p_booError)
+{
+    kv::CollectionPtr mac;
+    kv::CollectionPtr mapaDeclarante;
+    kv::CollectionPtr arrendamiento;
+    p_t.step([&] {
+        mac = mapa(p_Datos, kArrendamiento);
+        mapaDeclarante = mapa(p_Datos, kDeclarante);
+        arrendamiento = nuevaInstancia(kArrendamiento);
+        (void)booObtenerObjetoDesdeMAC(*mac, arrendamiento, kArrendamiento);
+    });
+    if (!mac || !mapaDeclarante)
+        return false;
+    bool otro = false;
+    p_t.step([&] { otro = booOtroDeclarante(*mapaDeclarante, *mac, QStringLiteral("K_903")); });
+    if (otro) {
+        p_booRechazar = true;
+        return true;
+    }
+    p_t.step([&] { (void)booDarFormatoArrendamiento(*mac, arrendamiento); });
+
+    kv::CollectionPtr declarante;
+    p_t.step([&] {
+        QString nifDeclarante;
+        if (mapaDeclarante->count() == 3) {
+            const kv::CollectionPtr corto = nuevaInstancia(kDeclarante);
+            (void)booDarFormatoDeclarante(*mapaDeclarante, corto, true, nullptr);
+            nifDeclarante = vb::Trim(registro::strLeer(kDeclarante, QStringLiteral("NIF"), corto));
+            (void)booAgregarObjeto(*m_colDeclarantesValidados, false, nifDeclarante, corto);
+        } else {
+            nifDeclarante = vb::CStr(varObtenerValor(*mapaDeclarante, kDeclarante, QStringLiteral("NIF"), true));
+        }
+        declarante = objObtenerObjeto(*m_colDeclarantesValidados, nifDeclarante);
+        if (!declarante)
+            throw vb::Error(vb::errObjectNotSet);
+    });
+    if (!declarante)
+        return false;
+
+    // The declared party the rental belongs to, among the filer's grouped parties.
+    kv::CollectionPtr declarado;
+    p_t.step([&] {
+        const kv::CollectionPtr mapaDeclarado = mapa(p_Datos, kDeclarado);
+        if (mapaDeclarado->count() == 5) {
+            const kv::CollectionPtr corto = nuevaInstancia(kDeclarado);
+            bool representante = false;
+            (void)booDarFormatoDeclarado(*mapaDeclarado, corto, representante, true, nullptr, nullptr);
+            (void)booAgregarObjeto(*declarante, true, kDeclarados);
+            QString clave = registro::strLeer(kDeclarado, QStringLiteral("NIF"), corto);
+            if (representante)
+                clave += QLatin1Char('_') + registro::strLeer(kDeclarado, QStringLiteral("NOMBRE"), corto);
+            const kv::CollectionPtr declarados = objObtenerObjeto(*declarante, kDeclarados);
+            (void)booAgregarObjeto(*declarados, false, clave, corto);
+            declarado = objObtenerObjeto(*declarados, clave);
+            return;
+        }
+        QString nif = vb::CStr(varObtenerValor(*mac, kRegDeclarado, QStringLiteral("NIF_DDO"), false));
+        bool conNombre = vb::UCase(nif) == kSinNif;
+        if (nif.isEmpty()) {
+            nif = vb::CStr(varObtenerValor(*mac, kRegDeclarado, QStringLiteral("NIF_REP"), false));
+            conNombre = vb::UCase(nif) != kSinNif;
+        }
+        QString clave = nif;
+        if (conNombre)
+            clave += QLatin1Char('_')
+                + strFormatearNombre(vb::CStr(varObtenerValor(*mac, kRegDeclarado, QStringLiteral("NOMBRE"), false)), nif);
+        if (const kv::CollectionPtr declarados = objObtenerObjeto(*declarante, kDeclarados))
+            declarado = objObtenerObjeto(*declarados, clave);
+    });
+
+    if (!declarado) {
+        // Not imported: its party was not validated, or does not group its operations.
+        if (p_t.ok())
+            p_t.step([&] {
+                AgregarGrupoArrendamiento(p_Gestor, p_strClave, p_strClavePadre,
+                    registro::strLeer(kArrendamiento, QStringLiteral("REFERENCIA_CAT"), arrendamiento));
+                auto error = kv::Collection::create();
+                error->add(strObtenerMensaje(QStringLiteral("IMP"), 1, strIdioma));
+                error->add(gobjGestorObjetos->strDescripcion(kArrendamiento, QStringLiteral("REFERENCIA_CAT"), strIdioma));
+                error->add(registro::strLeer(kArrendamiento, QStringLiteral("REFERENCIA_CAT"), arrendamiento));
+                auto errores = kv::Collection::create();
+                errores->add(error);
+                arbol(p_Gestor).AgregarColeccionErrores(p_strClave, errores);
+                p_booError = true;
+            });
+        return std::nullopt;
+    }
+
+    bool grupoHecho = false;
+    const auto hacerGrupo = [&] {
+        if (grupoHecho)
+            return;
+        grupoHecho = true;
+        AgregarGrupoArrendamiento(p_Gestor, p_strClave, p_strClavePadre,
+            registro::strLeer(kArrendamiento, QStringLiteral("REFERENCIA_CAT"), arrendamiento));
+    };
+    p_t.step([&] {
+        (void)booAgregarObjeto(*declarado, true, kArrendamientos);
+        (void)booAgregarObjeto(*objObtenerObjeto(*declarado, kArrendamientos), false, QString(), arrendamiento);
+    });
+    if (booCorrecciones(p_colModificaciones)) {
+        p_booError = true;
+        p_t.step([&] {
+            hacerGrupo();
+            arbol(p_Gestor).AgregarColeccionErrores(p_strClave, p_colModificaciones);
+        });
+    }
+    clsGestorMarcas marcas;
+    marcas.AgregarMarca(0, kMarcaError);
+    p_t.step([&] {
+        const gerr::ListaErroresPtr lista = nuevaLista();
+        gesval::ListaErroresGERR errores(lista);
+        if (!gobjGestorValidaciones->booValidarArrendamiento(arrendamiento, declarado, strIdioma, errores)) {
+            p_booError = true;
+            hacerGrupo();
+            InformarErrores(kArrendamiento, arrendamiento, p_Datos, *lista, marcas, p_Gestor, p_strClave);
+        }
+    });
+    return std::nullopt;
+}
+
+// ---- Groups, marks and errors -------------------------------------------------------------------
+
+void clsImportador::AsegurarGruposDeclarado(gimp::clsGesImportacion& p_Gestor, const QString& p_strClave)
+{
+    const kv::CollectionPtr linea = objObtenerObjeto(*m_colLineasDeclarado, p_strClave);
+    if (!linea || linea->item(QStringLiteral("GRUPOS")).toBool())
+        return;
+    linea->set(QStringLiteral("GRUPOS"), true);
+    gpre::clsArbolErrores& a = arbol(p_Gestor);
+    a.AgregarGrupo(grupo(4, strIdioma) + linea->text(QStringLiteral("NOMBRE")), p_strClave,
+        linea->text(QStringLiteral("CLAVE_PADRE")) + QStringLiteral("_DDO"), true, kInformativo);
+    a.AgregarGrupo(grupo(5, strIdioma), p_strClave + QStringLiteral("_ARREN"), p_strClave, true, kInformativo);
+}
+
+void clsImportador::AgregarGrupoArrendamiento(gimp::clsGesImportacion& p_Gestor, const QString& p_strClave,
+    const QString& p_strClavePadre, const QString& p_strReferencia)
+{
+    // Under its declared party's groups, made now when that line had no reason to make them.
+    AsegurarGruposDeclarado(p_Gestor, p_strClavePadre);
+    const QString padre
+        = m_colLineasDeclarado->contains(p_strClavePadre) ? p_strClavePadre + QStringLiteral("_ARREN") : QString();
+    arbol(p_Gestor).AgregarGrupo(grupo(6, strIdioma) + p_strReferencia, p_strClave, padre, true, kInformativo);
+}
+
+void clsImportador::InformarErrores(const QString& p_strObjeto, const kv::CollectionPtr& p_Instancia,
+    const kv::Collection& p_Datos, gerr::clsListaErrores& p_Lista, const clsGestorMarcas& p_Marcas,
+    gimp::clsGesImportacion& p_Gestor, const QString& p_strClave)
+{
+    const kv::CollectionPtr& entradas = p_Lista.colErrores();
+    if (entradas && entradas->count() > 0) {
+        QString marca;
+        for (const kv::Variant& v : *entradas) {
+            const auto e = v.toObjectAs<gerr::clsRegError>();
+            if (!e)
+                continue;
+            marca = p_Marcas.strObtenerMarca(e->lngCodigo);
+            if (marca != kMarcaError)
+                break;
+        }
+        (void)booActualizarMarcaError(p_strObjeto, p_Instancia, p_Datos, marca);
+    }
+    if (p_strObjeto == kDeclarado)
+        AsegurarGruposDeclarado(p_Gestor, p_strClave);
+    auto coleccion = kv::Collection::create();
+    if (booObtenerColeccion(p_Lista, strIdioma, *coleccion, nullptr, true))
+        arbol(p_Gestor).AgregarColeccionErrores(p_strClave, coleccion);
+}
+
+bool clsImportador::booActualizarMarcaError(const QString& strObjeto, const kv::CollectionPtr& colInstancia,
+    const kv::Collection& colDatos, const QString& strMarca)
+{
+    QString clave;
+    if (strObjeto == kDeclarante)
+        clave = QStringLiteral("K_1031");
+    else if (strObjeto == kDeclarado)
+        clave = QStringLiteral("K_1032");
+    else if (strObjeto == kArrendamiento)
+        clave = QStringLiteral("K_1033");
+    else
+        return false;
+    vb::Trap t(QStringLiteral("Actualizar Marca Error"));
+    t.step([&] { registro::Asignar(strObjeto, QStringLiteral("MARCA"), strMarca, colInstancia); });
+    t.step([&] { mapa(colDatos, strObjeto)->add(strMarca, clave); });
+    return true;
+}
+
+} // namespace tercio

@@ -1,0 +1,509 @@
+// The processing of an import file and the import run.
+#include "ProcesoImportacion.h"
+
+#include "FuncionesBasicas.h"
+#include "FuncionesBasicas_HOST.h"
+#include "KUN_FIC.h"
+#include "KUN_STR.h"
+#include "clsGesImportacion.h"
+#include "core/Error.h"
+#include "core/cp1252.h"
+#include "core/vb.h"
+#include "platform/MsgBox.h"
+
+#include <QFileInfo>
+
+namespace gimp {
+
+namespace {
+
+const QString kRechazoTotal = QStringLiteral("No se tratan más registros debido un error graves en el fichero.");
+constexpr qint64 kBloque = 1 << 16;
+
+QString formatoBytes(std::int64_t n)
+{
+    return vb::FormatNumber(static_cast<double>(n), QStringLiteral("###,###,###,###,##0"));
+}
+
+// Reads a file line by line: a line ends at CR, CR LF or a lone LF; a last line without an end
+// counts too. Whole blocks are read, one line is handed out at a time.
+class LectorLineas {
+public:
+    explicit LectorLineas(QFile& f)
+        : m_f(f)
+    {
+    }
+    bool leer(QByteArray& linea)
+    {
+        for (;;) {
+            for (qsizetype i = m_pos; i < m_buf.size(); ++i) {
+                const char c = m_buf.at(i);
+                if (c != '\r' && c != '\n')
+                    continue;
+                if (c == '\r' && i + 1 == m_buf.size() && !m_fin) {
+                    // A CR at the end of the block: its LF may open the next one.
+                    break;
+                }
+                linea = m_buf.mid(m_pos, i - m_pos);
+                m_pos = i + 1;
+                if (c == '\r' && m_pos < m_buf.size() && m_buf.at(m_pos) == '\n')
+                    ++m_pos;
+                return true;
+            }
+            if (m_fin) {
+                if (m_pos >= m_buf.size())
+                    return false;
+                linea = m_buf.mid(m_pos);
+                m_pos = m_buf.size();
+                return true;
+            }
+            m_buf.remove(0, m_pos);
+            m_pos = 0;
+            const QByteArray bloque = m_f.read(kBloque);
+            if (bloque.isEmpty()) {
+                if (m_f.error() != QFileDevice::NoError)
+                    throw vb::Error(vb::errIo, m_f.errorString());
+                m_fin = true;
+            }
+            m_buf += bloque;
+        }
+    }
+
+private:
+    QFile& m_f;
+    QByteArray m_buf;
+    qsizetype m_pos = 0;
+    bool m_fin = false;
+};
+
+} // namespace
+
+ProcesoImportacion::ProcesoImportacion(clsGesImportacion& p_objGesImportacion)
+    : m_ges(p_objGesImportacion)
+{
+}
+
+ProcesoImportacion::~ProcesoImportacion() = default;
+
+QString ProcesoImportacion::strMensaje(const QString& p_strClave) const
+{
+    return m_ges.objGestorMensajes ? m_ges.objGestorMensajes->strMensaje(p_strClave) : QString();
+}
+
+void ProcesoImportacion::Contar(IDestinoImportacion& p_destino, int p_intFila, IDestinoImportacion::TipoContador p_contador)
+{
+    std::int64_t valor = 0;
+    if (p_intFila == IDestinoImportacion::kFilaOtros)
+        valor = ++lngRechazados;
+    else
+        valor = ++m_filas[p_intFila].contadores[p_contador];
+    p_destino.Contador(p_intFila, p_contador, valor);
+}
+
+bool ProcesoImportacion::ProcesarFichero(IDestinoImportacion& p_destino, IAvanceImportacion& p_avance)
+{
+    vb::Trap t(QStringLiteral("Procesar Fichero"));
+    booFallo = false;
+    booHayErrores = false;
+    booExistenEnPrograma = false;
+    colDatosImportacion = kv::Collection::create();
+    m_strFicheroFormato.clear();
+    booHayRegistrosImportables = false;
+    lngRechazados = 0;
+    lngLineas = 0;
+    m_formato.reset();
+    t.step([&] { m_formato = m_ges.colFormatosImportacion->item(intFormato).toObjectAs<clsFtoImportacion>(); });
+    if (t.ok())
+        t.step([&] { m_strFicheroFormato = m_formato->strFichero; });
+    t.step([&] { m_ges.objArbolErrores->Inicializar(); });
+    const std::shared_ptr<IAppImportacion> app = m_ges.objAppImportacion;
+    t.step([&] {
+        if (!app)
+            throw vb::Error(vb::errObjectNotSet);
+        app->CargarFormato(m_strFicheroFormato);
+    });
+    std::int64_t tamano = 0;
+    if (t.ok())
+        t.step([&] {
+            m_log.close();
+            (void)kun::booEliminarFichero(strFicheroLog);
+            const QFileInfo info(strFichero);
+            if (!info.isFile())
+                throw vb::Error(vb::errFileNotFound, QStringLiteral("No se encuentra el fichero ") + strFichero);
+            tamano = info.size();
+            p_destino.InicializarContadores();
+        });
+    // The entity rows, the record type each takes and the latest key of each entity.
+    m_lngRegistro = 0;
+    m_filas.clear();
+    m_filaPorTipo.clear();
+    m_filaPorNombre.clear();
+    m_ultimaClave.clear();
+    t.step([&] {
+        for (const kv::Variant& v : *m_ges.colEntidades) {
+            Fila f;
+            f.entidad = v.toObjectAs<clsEntidad>();
+            const int fila = static_cast<int>(m_filas.size());
+            if (!m_filaPorTipo.contains(f.entidad->strTipoRegistro))
+                m_filaPorTipo.insert(f.entidad->strTipoRegistro, fila);
+            m_filaPorNombre.insert(f.entidad->strNombre, fila);
+            m_ultimaClave.insert(f.entidad->strNombre, QString());
+            m_filas.append(f);
+        }
+    });
+    if (t.failed()) {
+        booFallo = true;
+        m_formato.reset();
+        return false;
+    }
+
+    QFile entrada(strFichero);
+    bool mostrado = false;
+    p_destino.Comienzo();
+    t.step([&] {
+        app->booRechazarTodo = false;
+        if (!entrada.open(QIODevice::ReadOnly))
+            throw vb::Error(vb::errPathFileAccess, entrada.errorString());
+    });
+    if (t.ok())
+        t.step([&] {
+            p_avance.Mostrar(strTitulo, tamano, true, true);
+            mostrado = true;
+        });
+    std::int64_t leidos = 0;
+    LectorLineas lector(entrada);
+    QByteArray bytes;
+    while (t.ok()) {
+        if (p_avance.booCancelarPulsado())
+            break;
+        bool hay = false;
+        if (!t.step([&] { hay = lector.leer(bytes); }) || !hay)
+            break;
+        ++lngLineas;
+        t.step([&] {
+            const std::int64_t paso = bytes.size() + 2;
+            leidos = std::min(leidos + paso, tamano);
+            p_avance.Incrementar(
+                paso, formatoBytes(leidos) + QStringLiteral(" / ") + formatoBytes(tamano) + QStringLiteral(" Bytes."));
+            const double fraccion = tamano == 0 ? 1.0 : static_cast<double>(leidos) / static_cast<double>(tamano);
+            p_destino.Porcentaje(std::round(fraccion * 10000.0) / 100.0);
+            p_avance.DejarCorrerMensajes();
+        });
+        QString linea = cp1252::decode(bytes);
+        t.step([&] {
+            if (booAscii)
+                linea = eg41::FuncionesBasicas::strOemToAnsi(linea);
+            (void)fbas::booConvertirCadenaHOST(linea);
+        });
+        if (!TratarLinea(linea, p_destino))
+            t.fail();
+    }
+    entrada.close();
+    m_log.close();
+    if (mostrado)
+        p_avance.Descargar(false);
+    booFallo = t.failed();
+    m_ultimaClave.clear();
+    m_formato.reset();
+    return true;
+}
+
+bool ProcesoImportacion::TratarLinea(QString& p_strLinea, IDestinoImportacion& p_destino)
+{
+    const std::shared_ptr<IAppImportacion> app = m_ges.objAppImportacion;
+    gfic::clsProcesadorFicheros& motor = *m_formato->objGesFicheros;
+    kv::Collection mensajes;
+    kv::CollectionPtr modificaciones = kv::Collection::create();
+    QString tipo;
+    QString especial;
+    bool tratado = false;
+    bool verificado = false;
+    // Each step traps its own error and shows it; a failure ends the run after this line.
+    vb::Trap t(QStringLiteral("Procesar Fichero"));
+    bool rechazarTodo = false;
+    t.step([&] { rechazarTodo = app->booRechazarTodo; });
+    if (rechazarTodo) {
+        mensajes.add(kRechazoTotal);
+    } else {
+        t.step([&] {
+            bool personalizado = false;
+            if (!app->booIdentificarRegistrosEspeciales(p_strLinea, tipo, personalizado, m_strFicheroFormato))
+                tipo.clear();
+            especial = tipo;
+        });
+        if (tipo.isEmpty())
+            t.step([&] { tipo = motor.strFormato(p_strLinea); });
+        if (!tipo.isEmpty()) {
+            t.step([&] {
+                const QString corregida = motor.strCorregirErroresFormato(p_strLinea, tipo, *modificaciones);
+                if (!corregida.isEmpty())
+                    p_strLinea = corregida;
+                verificado = motor.booVerificarRegistro_Extendida(p_strLinea, mensajes, tipo);
+            });
+        }
+        if (verificado) {
+            const auto fila = m_filaPorTipo.constFind(vb::Trim(vb::UCase(tipo)));
+            if (fila != m_filaPorTipo.constEnd()) {
+                t.step([&] { TratarEntidad(*fila, p_strLinea, tipo, mensajes, modificaciones, p_destino); });
+                tratado = true;
+            }
+        }
+    }
+    if (!tratado) {
+        if (!vb::Trim(especial).isEmpty())
+            mensajes.add(strMensaje(QStringLiteral("M_FORMATO_NO_TRATABLE_ESPECIAL")));
+        else if (!vb::Trim(tipo).isEmpty())
+            mensajes.add(strMensaje(QStringLiteral("M_FORMATO_NO_TRATABLE")));
+        else
+            mensajes.add(strMensaje(QStringLiteral("M_FORMATO_NO_TRATABLE_BIS")));
+    }
+    if (mensajes.count() > 0) {
+        Contar(p_destino, IDestinoImportacion::kFilaOtros, IDestinoImportacion::Rechazados);
+        GrabarRegistroRechazado(lngRechazados, p_strLinea, mensajes);
+    }
+    return t.ok();
+}
+
+void ProcesoImportacion::TratarEntidad(int p_intFila, QString& p_strLinea, const QString& p_strTipo,
+    kv::Collection& p_colMensajes, kv::CollectionPtr& p_colModificaciones, IDestinoImportacion& p_destino)
+{
+    Fila& fila = m_filas[p_intFila];
+    const clsEntidad& entidad = *fila.entidad;
+    Contar(p_destino, p_intFila, IDestinoImportacion::Procesados);
+    ++m_lngRegistro;
+    QString clave = QStringLiteral("K_") + QString::number(m_lngRegistro);
+    QString clavePadre;
+    if (entidad.strPadre != entidad.strNombre) {
+        // A parent that is no loaded entity is a run-time error: it ends the run after this line.
+        const auto padre = m_filaPorNombre.constFind(entidad.strPadre);
+        if (padre == m_filaPorNombre.constEnd())
+            throw vb::Error(
+                vb::errInvalidCall, QStringLiteral("No existe la entidad '") + entidad.strPadre + QStringLiteral("'."));
+        clavePadre = m_ultimaClave.value(m_filas[*padre].entidad->strNombre);
+    }
+    m_ultimaClave.insert(entidad.strNombre, clave);
+    auto mac = kv::Collection::create();
+    QString tipo = p_strTipo;
+    (void)m_formato->objGesFicheros->booFTO_MAC(p_strLinea, *mac, tipo);
+    bool rechazar = false;
+    bool existe = false;
+    auto datos = kv::Collection::create();
+    if (booAsociarDatos(*datos, fila, mac)) {
+        const bool correcto = m_ges.objAppImportacion->booValidar(
+            datos, entidad.strNombre, m_ges, clave, clavePadre, rechazar, existe, p_colModificaciones);
+        if (rechazar) {
+            Contar(p_destino, p_intFila, IDestinoImportacion::Rechazados);
+            p_colMensajes.add(entidad.strMensajeRechazo);
+        } else {
+            if (existe)
+                booExistenEnPrograma = true;
+            vb::Trap t(QStringLiteral("Almacenar Dato"));
+            t.step([&] {
+                auto dato = std::make_shared<clsDatoImp>();
+                dato->colMac = mac;
+                dato->strClave = clave;
+                dato->strClavePadre = clavePadre;
+                dato->strEntidad = entidad.strNombre;
+                colDatosImportacion->add(dato, clave);
+            });
+            p_destino.RegistroAceptado(p_intFila, p_strLinea, tipo);
+            if (correcto) {
+                Contar(p_destino, p_intFila, IDestinoImportacion::Correctos);
+            } else {
+                Contar(p_destino, p_intFila, IDestinoImportacion::Erroneos);
+                booHayErrores = true;
+            }
+            booHayRegistrosImportables = true;
+            if (p_colModificaciones && p_colModificaciones->count() > 0)
+                booHayErrores = true;
+        }
+    } else {
+        Contar(p_destino, p_intFila, IDestinoImportacion::Rechazados);
+        p_colMensajes.add(strMensaje(QStringLiteral("M_ERROR_ASOCIAR")));
+    }
+}
+
+bool ProcesoImportacion::booAsociarDatos(
+    kv::Collection& p_colDatos, const Fila& p_fila, const kv::CollectionPtr& p_colMac)
+{
+    vb::Trap t(QString(), platform::vbInformation);
+    bool ok = true;
+    t.step([&] {
+        const clsEntidad& entidad = *p_fila.entidad;
+        p_colDatos.add(p_colMac, entidad.strNombre);
+        QString clave;
+        if (entidad.strNombre != entidad.strPadre) {
+            clave = m_ultimaClave.value(entidad.strPadre);
+            if (clave.isEmpty()) {
+                ok = false;
+                return;
+            }
+        }
+        while (!clave.isEmpty()) {
+            if (!colDatosImportacion->contains(clave)) {
+                ok = false;
+                return;
+            }
+            const auto dato = colDatosImportacion->item(clave).toObjectAs<clsDatoImp>();
+            p_colDatos.add(dato->colMac, dato->strEntidad);
+            clave.clear();
+            const auto padre = m_filaPorNombre.constFind(dato->strEntidad);
+            if (padre == m_filaPorNombre.constEnd())
+                throw vb::Error(vb::errInvalidCall);
+            const clsEntidad& p = *m_filas[*padre].entidad;
+            if (p.strNombre != p.strPadre) {
+                clave = m_ultimaClave.value(p.strPadre);
+                if (clave.isEmpty()) {
+                    ok = false;
+                    return;
+                }
+            }
+        }
+    });
+    return t.ok() && ok;
+}
+
+void ProcesoImportacion::GrabarRegistroRechazado(
+    std::int64_t p_lngNumero, const QString& p_strLinea, kv::Collection& p_colMensajes)
+{
+    try {
+        if (lngRechazados <= kMaxRechazadosLog) {
+            if (!m_log.isOpen()) {
+                m_log.setFileName(strFicheroLog);
+                if (!m_log.open(QIODevice::WriteOnly | QIODevice::Append))
+                    return;
+            }
+            QByteArray entrada;
+            entrada += cp1252::encode(kun::strJustificarTexto(QString::number(p_lngNumero), kun::jusIzquierda, 7)
+                           + QStringLiteral("  ") + p_strLinea)
+                + "\r\n \r\n";
+            for (const kv::Variant& m : p_colMensajes)
+                entrada += cp1252::encode(QString(10, QLatin1Char(' ')) + QStringLiteral("* ") + vb::CStr(m)) + "\r\n";
+            entrada += " \r\n";
+            m_log.write(entrada);
+        }
+        while (p_colMensajes.count() > 0)
+            p_colMensajes.remove(1);
+    } catch (...) {
+        // The rejected line is still counted.
+    }
+}
+
+void ProcesoImportacion::ObtenerDatosImportacion(kv::Collection& p_col, const clsDatoImp& p_objDato) const
+{
+    vb::Trap t(QStringLiteral("Obtener Datos Importación"));
+    t.step([&] {
+        p_col.add(p_objDato.colMac, p_objDato.strEntidad);
+        QString clave = p_objDato.strClavePadre;
+        while (!clave.isEmpty()) {
+            if (!colDatosImportacion->contains(clave))
+                return;
+            const auto padre = colDatosImportacion->item(clave).toObjectAs<clsDatoImp>();
+            p_col.add(padre->colMac, padre->strEntidad);
+            clave = padre->strClavePadre;
+        }
+    });
+}
+
+bool ProcesoImportacion::booVisibleCancelar() const
+{
+    try {
+        const auto& app = m_ges.objAppImportacion;
+        return app && app->booTieneVisibleCancelar() && app->booVisibleCancelar();
+    } catch (...) {
+        return false;
+    }
+}
+
+void ProcesoImportacion::ListarErrores(kv::Collection& p_colErrores, IDestinoImportacion& p_destino)
+{
+    while (p_colErrores.count() > 0) {
+        if (m_intErroresListados < kMaxErroresLista) {
+            p_destino.ErrorListado(vb::CStr(p_colErrores.item(1)));
+            ++m_intErroresListados;
+        }
+        p_colErrores.remove(1);
+    }
+}
+
+bool ProcesoImportacion::RealizarImportacion(
+    bool p_booReemplazar, IDestinoImportacion& p_destino, IAvanceImportacion& p_avance)
+{
+    vb::Trap t(QStringLiteral("Realizar Importación"));
+    m_intErroresListados = 0;
+    bool siguienteTratado = false;
+    const std::shared_ptr<IAppImportacion> app = m_ges.objAppImportacion;
+    // The application may begin its transaction here; its failures are passed over.
+    try {
+        if (app && app->booTieneAntesDeImportar())
+            app->AntesDeImportar();
+    } catch (...) {
+    }
+    const int total = colDatosImportacion->count();
+    bool mostrado = false;
+    t.step([&] {
+        p_avance.Mostrar(strMensaje(QStringLiteral("M_IMPORTANDO")), total, false, booVisibleCancelar());
+        mostrado = true;
+    });
+    const QString deTotal = QStringLiteral("/") + QString::number(total);
+    for (int i = 1; i <= total && t.ok(); ++i) {
+        t.step([&] {
+            p_avance.Incrementar(1, QString::number(i) + deTotal);
+            p_avance.DejarCorrerMensajes();
+        });
+        auto datos = kv::Collection::create();
+        auto siguientes = kv::Collection::create();
+        auto errores = kv::Collection::create();
+        QString entidadSiguiente;
+        std::shared_ptr<clsDatoImp> dato;
+        t.step([&] {
+            dato = colDatosImportacion->item(i).toObjectAs<clsDatoImp>();
+            ObtenerDatosImportacion(*datos, *dato);
+            if (i < total) {
+                const auto proximo = colDatosImportacion->item(i + 1).toObjectAs<clsDatoImp>();
+                ObtenerDatosImportacion(*siguientes, *proximo);
+                entidadSiguiente = proximo->strEntidad;
+            }
+        });
+        bool reemplazar = booExistenEnPrograma && p_booReemplazar;
+        if (!siguienteTratado) {
+            if (dato)
+                t.step([&] {
+                    bool importable = true;
+                    (void)app->booImportar(datos, dato->strEntidad, siguientes, entidadSiguiente, siguienteTratado,
+                        reemplazar, importable, errores);
+                });
+            // The application's errors are listed even when its call failed.
+            ListarErrores(*errores, p_destino);
+        } else {
+            siguienteTratado = false;
+        }
+    }
+    // After a failure no further record is handed over: the application undoes the run.
+    bool correcto = t.ok();
+    t.step([&] {
+        if (app)
+            app->DespuesDeImportar(correcto);
+    });
+    if (correcto && t.failed()) {
+        // The application could not keep what it stored: it was undone.
+        correcto = false;
+        try {
+            app->DespuesDeImportar(false);
+        } catch (...) {
+        }
+    }
+    if (!correcto) {
+        booFallo = true;
+        const QString anulada = strMensaje(QStringLiteral("M_IMPORTACION_ANULADA"));
+        if (!anulada.isEmpty()) {
+            ++m_intErroresListados;
+            p_destino.ErrorListado(anulada);
+        }
+    }
+    if (mostrado)
+        p_avance.Descargar(true);
+    return correcto;
+}
+
+} // namespace gimp

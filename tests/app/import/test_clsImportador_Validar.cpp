@@ -1,0 +1,302 @@
+// Validation of imported lines: rejections, grouping of declared parties and their rentals under
+// their filer, the declaration rules into the error tree and the error marks, over small files
+// made from the real layouts.
+#include "ImportacionFixture.h"
+
+#include "core/vb.h"
+
+namespace importtest {
+namespace {
+
+using tercio::clsImportador;
+
+const char* const kDec = "87654321X";
+const char* const kDec2 = "11223344B";
+
+class ImportadorValidar : public ImportacionFixture {
+protected:
+    static QString d(const char* s) { return QString::fromLatin1(s); }
+    // The error-mark key a line's record map received ("" when none).
+    static QString marca(const Linea& l, const char* clave)
+    {
+        const kv::Variant* v = l.mac->find(u(clave));
+        return v ? v->toString() : QString();
+    }
+    static QString importeDe(const kv::CollectionPtr& ddo)
+    {
+        return vb::CStr(ddo->item(u("IMPORTE_OPER"))).replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+};
+
+TEST_F(ImportadorValidar, CleanFileIsAcceptedAndGrouped)
+{
+    const auto lineas = procesar({ declarante(d(kDec)), declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN")),
+        declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("250050")),
+        arrendamiento(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN")), declarado(d(kDec), u("11111111H"), u("GIL LOPEZ ANA")) });
+    ASSERT_EQ(lineas.size(), 5u);
+    for (const Linea& l : lineas) {
+        SCOPED_TRACE(l.clave.toStdString());
+        EXPECT_TRUE(l.llamada);
+        EXPECT_FALSE(l.rechazada);
+        EXPECT_TRUE(l.resultado) << cajas() << arbolTexto();
+    }
+    EXPECT_FALSE(lineas[0].existe);
+    const auto ddos = declarados(d(kDec));
+    ASSERT_NE(ddos, nullptr);
+    ASSERT_EQ(ddos->count(), 2);
+    // One instance per group with the amounts added; the rental gathered under it.
+    const auto juan = clsImportador::objObtenerObjeto(*ddos, u("12345678Z"));
+    ASSERT_NE(juan, nullptr);
+    EXPECT_EQ(importeDe(juan), u("7500.5"));
+    ASSERT_TRUE(clsImportador::booExistenArrendamientos(juan));
+    EXPECT_EQ(clsImportador::objObtenerObjeto(*juan, u("ARRENDAMIENTOS"))->count(), 1);
+    // Each party line carries its instance's key for storing.
+    EXPECT_EQ(lineas[1].mac->text(tercio::kClaveDeclaradoValidado), u("12345678Z"));
+    EXPECT_EQ(lineas[2].mac->text(tercio::kClaveDeclaradoValidado), u("12345678Z"));
+    // The filer's groups exist; a clean party makes none.
+    ASSERT_NE(grupoArbol(u("K_1")), nullptr);
+    EXPECT_NE(grupoArbol(u("K_1_DDO")), nullptr);
+    EXPECT_EQ(grupoArbol(u("K_2")), nullptr);
+    EXPECT_EQ(marca(lineas[0], "K_1031"), QString());
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+TEST_F(ImportadorValidar, RejectedLines)
+{
+    struct Caso {
+        const char* nombre;
+        QStringList lineas;
+        // Per line: r rejected (booValidar called), x rejected without call, c called and kept.
+        const char* esperado;
+        bool rechazarTodo;
+    };
+    const Caso casos[] = {
+        { "placeholder filer stops the file",
+            { declarante(u("X0000000T")), declarado(u("X0000000T"), u("12345678Z"), u("PEREZ GARCIA JUAN")), declarante(d(kDec2)) },
+            "rxx", true },
+        { "filer without tax id stops the file", { declarante(QString()), declarante(d(kDec2)) }, "rx", true },
+        { "party of another filer",
+            { declarante(d(kDec)), declarado(d(kDec2), u("12345678Z"), u("PEREZ GARCIA JUAN")),
+                declarado(d(kDec), u("11111111H"), u("GIL LOPEZ ANA")) },
+            "crc", false },
+        { "representative without a tax id of its own",
+            { declarante(d(kDec)), declarado(d(kDec), QString(), u("MENOR"), u("B"), u("100"), u("2010"), u("48"),
+                                       QString(), u("X0000000T")) },
+            "cr", false },
+        { "party without any tax id", { declarante(d(kDec)), declarado(d(kDec), QString(), u("NADIE")) }, "cr", false },
+        { "rental of another filer",
+            { declarante(d(kDec)), declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN")),
+                arrendamiento(d(kDec2), u("12345678Z"), u("PEREZ GARCIA JUAN")) },
+            "ccr", false },
+        { "rental whose party was rejected",
+            { declarante(d(kDec)), declarado(d(kDec2), u("12345678Z"), u("PEREZ GARCIA JUAN")),
+                arrendamiento(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN")) },
+            "crx", false },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto lineas = procesar(c.lineas);
+        ASSERT_EQ(lineas.size(), std::strlen(c.esperado));
+        for (std::size_t i = 0; i < lineas.size(); ++i) {
+            SCOPED_TRACE(i);
+            const char e = c.esperado[i];
+            EXPECT_EQ(lineas[i].llamada, e != 'x');
+            EXPECT_EQ(lineas[i].rechazada, e != 'c');
+            // A rejected line answers true.
+            if (e == 'r') {
+                EXPECT_TRUE(lineas[i].resultado);
+            }
+        }
+        EXPECT_EQ(importador.booRechazarTodo, c.rechazarTodo);
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+TEST_F(ImportadorValidar, GroupingOfDeclaredParties)
+{
+    struct Caso {
+        const char* nombre;
+        QStringList lineas;
+        QStringList claves; // keys of the filer's "DECLARADOS", in order
+        QStringList importes;
+    };
+    const Caso casos[] = {
+        { "same party, key B, this year: one instance",
+            { declarante(d(kDec)), declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("100000")),
+                declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("23456")) },
+            { u("12345678Z") }, { u("1234.56") } },
+        { "no year counts as this year",
+            { declarante(d(kDec)), declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("100000"), u("0000")),
+                declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("100000"), u("2010")) },
+            { u("12345678Z") }, { u("2000") } },
+        { "another year: running numbers",
+            { declarante(d(kDec)), declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("100000"), u("2009")),
+                declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("200000"), u("2009")) },
+            { u("1"), u("2") }, { u("1000"), u("2000") } },
+        { "key A stands alone",
+            { declarante(d(kDec)), declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN"), u("A"), u("100000")),
+                declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("100000")) },
+            { u("1"), u("12345678Z") }, { u("1000"), u("1000") } },
+        { "placeholder tax id groups by name",
+            { declarante(d(kDec)),
+                declarado(d(kDec), u("X0000000T"), u("ROJO ROJO UNAI"), u("B"), u("100000"), u("2010"), u("48"), u("X"),
+                    u("11111111H")),
+                declarado(d(kDec), u("X0000000T"), u("ROJO ROJO ANE"), u("B"), u("100000"), u("2010"), u("48"), u("X"),
+                    u("11111111H")) },
+            { u("X0000000T_ROJO ROJO UNAI"), u("X0000000T_ROJO ROJO ANE") }, { u("1000"), u("1000") } },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        (void)procesar(c.lineas);
+        const auto ddos = declarados(d(kDec));
+        ASSERT_NE(ddos, nullptr);
+        QStringList claves;
+        QStringList importes;
+        for (int i = 1; i <= ddos->count(); ++i) {
+            claves << ddos->keyAt(i);
+            importes << importeDe(ddos->collection(i));
+        }
+        EXPECT_EQ(claves, c.claves);
+        EXPECT_EQ(importes, c.importes);
+    }
+    // Running numbers go on across runs of one filer's lines; a new run starts them again.
+    EXPECT_EQ(importador.lngContadorValidacion(), 0);
+}
+
+TEST_F(ImportadorValidar, ForeignPartyMetTwiceIsMarkedTheSecondTime)
+{
+    // A foreign party whose representative's tax id fails the check (its only error, code 3):
+    // the first time under a filer it is marked "*", the second time it takes the default mark.
+    const QString nifExtranjero = u("FR1234567");
+    const auto lineas = procesar({ declarante(d(kDec)),
+        declarado(d(kDec), nifExtranjero, u("DUPONT SARL"), u("B"), u("100000"), u("0000"), u("99FR"), u("X"), u("12345678A")),
+        declarado(d(kDec), nifExtranjero, u("DUPONT SARL"), u("B"), u("100000"), u("0000"), u("99FR"), u("X"), u("12345678A")),
+        declarante(d(kDec2)),
+        declarado(d(kDec2), nifExtranjero, u("DUPONT SARL"), u("B"), u("100000"), u("0000"), u("99FR"), u("X"), u("12345678A")) });
+    ASSERT_EQ(lineas.size(), 5u);
+    ASSERT_FALSE(lineas[1].resultado) << arbolTexto();
+    EXPECT_EQ(marca(lineas[1], "K_1032"), u("*")) << arbolTexto();
+    EXPECT_EQ(marca(lineas[2], "K_1032"), u("@"));
+    // A new filer starts the list again.
+    EXPECT_EQ(marca(lineas[4], "K_1032"), u("*"));
+    // The party's groups hold its errors, under the filer's "_DDO" group.
+    const auto g = grupoArbol(lineas[1].clave);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->strClavePadre, u("K_1_DDO"));
+    EXPECT_GT(g->colErrores->count(), 0);
+    EXPECT_NE(grupoArbol(lineas[1].clave + u("_ARREN")), nullptr);
+}
+
+TEST_F(ImportadorValidar, CorrectionAloneGivesGroupsFalseAndNoMark)
+{
+    const auto lineas = procesar({ declarante(d(kDec)), declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN")),
+                                     arrendamiento(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN")) },
+        { 0, 1, 2 });
+    ASSERT_EQ(lineas.size(), 3u);
+    for (const Linea& l : lineas) {
+        SCOPED_TRACE(l.clave.toStdString());
+        EXPECT_FALSE(l.rechazada);
+        EXPECT_FALSE(l.resultado);
+        const auto g = grupoArbol(l.clave);
+        ASSERT_NE(g, nullptr);
+        ASSERT_EQ(g->colErrores->count(), 1);
+        EXPECT_EQ(g->colErrores->collection(1)->text(3), u("12A"));
+    }
+    EXPECT_EQ(marca(lineas[0], "K_1031"), QString());
+    EXPECT_EQ(marca(lineas[1], "K_1032"), QString());
+    EXPECT_EQ(marca(lineas[2], "K_1033"), QString());
+    EXPECT_EQ(grupoArbol(u("K_2"))->strClavePadre, u("K_1_DDO"));
+    EXPECT_EQ(grupoArbol(u("K_3"))->strClavePadre, u("K_2_ARREN"));
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+TEST_F(ImportadorValidar, RentalOfAnUngroupedPartyIsReportedNotImported)
+{
+    struct Caso {
+        const char* nombre;
+        QString parte;
+        QString renta;
+    };
+    const Caso casos[] = {
+        { "party of another year", declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("100000"), u("2009")),
+            arrendamiento(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN")) },
+        { "rental naming a party not in the file", declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN")),
+            arrendamiento(d(kDec), u("11111111H"), u("GIL LOPEZ ANA")) },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto lineas = procesar({ declarante(d(kDec)), c.parte, c.renta });
+        ASSERT_EQ(lineas.size(), 3u);
+        EXPECT_FALSE(lineas[2].rechazada);
+        EXPECT_FALSE(lineas[2].resultado);
+        const auto g = grupoArbol(u("K_3"));
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->strClavePadre, u("K_2_ARREN"));
+        ASSERT_EQ(g->colErrores->count(), 1);
+        EXPECT_EQ(g->colErrores->collection(1)->text(1), tercio::strObtenerMensaje(u("IMP"), 1, u("C")));
+        EXPECT_FALSE(g->colErrores->collection(1)->text(1).isEmpty());
+        // The party's groups were made for it.
+        EXPECT_NE(grupoArbol(u("K_2")), nullptr);
+        for (int i = 1; i <= declarados(d(kDec))->count(); ++i)
+            EXPECT_FALSE(clsImportador::booExistenArrendamientos(declarados(d(kDec))->collection(i)));
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+TEST_F(ImportadorValidar, FileProcessedTwiceGivesTheSameInstances)
+{
+    const QStringList fichero { declarante(d(kDec)), declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("100000")),
+        declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("100000")),
+        declarado(d(kDec), u("11111111H"), u("GIL LOPEZ ANA"), u("B"), u("300000"), u("2009")),
+        arrendamiento(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN")) };
+    const auto foto = [&] {
+        QStringList out;
+        const auto ddos = declarados(d(kDec));
+        for (int i = 1; ddos && i <= ddos->count(); ++i) {
+            const auto x = ddos->collection(i);
+            out << ddos->keyAt(i) + u("=") + importeDe(x) + u("/")
+                    + QString::number(clsImportador::booExistenArrendamientos(x)
+                            ? clsImportador::objObtenerObjeto(*x, u("ARRENDAMIENTOS"))->count()
+                            : 0);
+        }
+        return out;
+    };
+    (void)procesar(fichero);
+    const QStringList primera = foto();
+    (void)procesar(fichero);
+    EXPECT_EQ(foto(), primera);
+    EXPECT_EQ(primera, (QStringList { u("12345678Z=2000/1"), u("1=3000/0") }));
+    EXPECT_EQ(importador.colDeclarantesValidados()->count(), 1);
+}
+
+TEST_F(ImportadorValidar, ExistingFilerIsReported)
+{
+    ejecutar(u("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('87654321X', 'URIBE SOLA MIKEL')"));
+    ejecutar(u("INSERT INTO DECLARANTE (NIF) VALUES ('87654321X')"));
+    const auto lineas = procesar({ declarante(d(kDec)), declarante(d(kDec2)) });
+    EXPECT_TRUE(lineas[0].existe);
+    EXPECT_FALSE(lineas[1].existe);
+}
+
+TEST_F(ImportadorValidar, UnknownEntity)
+{
+    auto datos = kv::Collection::create();
+    datos->add(kv::Collection::create(), u("PRESENTADOR"));
+    QString clave = u("K_1");
+    QString padre;
+    bool rechazar = false;
+    bool existe = false;
+    auto mods = kv::Collection::create();
+    EXPECT_TRUE(importador.booValidar(datos, u("PRESENTADOR"), gestor, clave, padre, rechazar, existe, mods));
+    EXPECT_FALSE(rechazar);
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().boxes().first().text, u("Objeto no reconocido"));
+    QString formato;
+    bool personalizado = false;
+    QString linea;
+    EXPECT_FALSE(importador.booIdentificarRegistrosEspeciales(linea, formato, personalizado, clave));
+    EXPECT_TRUE(formato.isEmpty());
+}
+
+} // namespace
+} // namespace importtest

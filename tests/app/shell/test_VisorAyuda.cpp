@@ -1,0 +1,122 @@
+// The viewer command and the help menu's instructions entry, with the real libraries installed.
+#include "AyudaPrograma.h"
+#include "F_INTERNET.h"
+#include "F_PANTALLA_VISOR.h"
+#include "KUN_FINI.h"
+#include "ProgramaFixture.h"
+#include "VisorPrograma.h"
+#include "clsInstalacionCIN.h"
+#include "clsVisor.h"
+#include "core/cp1252.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace shelltest {
+namespace {
+
+class VisorAyuda : public ProgramaFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramaFixture::SetUp();
+        escribirIni("[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=LOCAL\r\nMostrar=N\r\n");
+        ASSERT_NE(arrancar(), nullptr);
+        kvtest::boxes().clear();
+        tercio::InstalarVisor();
+        tercio::InstalarAyuda();
+        // The help pages as the program installs them at start-up from the package the build made.
+        paquete = programa() + QStringLiteral("/_HTML.CIN");
+        ASSERT_TRUE(QFile::copy(kvtest::buildDir() + QStringLiteral("/bin/_HTML.CIN"), paquete));
+        ASSERT_TRUE(gdll::clsInstalacionCIN().booInstalarPaquete_CIN(paquete));
+    }
+    QString paquete;
+    void TearDown() override
+    {
+        visor::F_PANTALLA_VISOR::fnElegirFichero() = nullptr;
+        ProgramaFixture::TearDown();
+    }
+};
+
+TEST_F(VisorAyuda, ElComandoDelVisorAbreElVisorSobreLaVentanaPrincipalDeshabilitada)
+{
+    const QString fichero = m_dir.file(QStringLiteral("B00000000.txt"));
+    QString titulo;
+    QStringList nodos;
+    bool principalDeshabilitada = false, visorHabilitado = false;
+    QTimer vigia;
+    vigia.setInterval(20);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        for (QWidget* t : QApplication::topLevelWidgets()) {
+            auto* w = qobject_cast<visor::F_PANTALLA_VISOR*>(t);
+            if (!w || !w->isVisible() || w->booOcupado())
+                continue;
+            vigia.stop();
+            titulo = w->windowTitle();
+            principalDeshabilitada = !mdi->isEnabled();
+            visorHabilitado = w->isEnabled();
+            // A filer record made by the viewer's own formats, opened through the open button.
+            auto& motor = *w->objVisor()->GesFicheros;
+            QString r = motor.strGenerarRegistroValDefecto(QStringLiteral("1"));
+            QString m;
+            (void)motor.booFTO_AsignarValor(r, QStringLiteral("347"), QStringLiteral("MODELO"), {}, 0, QStringLiteral("1"), false, m);
+            (void)motor.booFTO_AsignarValor(r, QStringLiteral("2010"), QStringLiteral("EJERCICIO"), {}, 0, QStringLiteral("1"), false, m);
+            (void)motor.booFTO_AsignarValor(r, QStringLiteral("B00000000"), QStringLiteral("NIF"), {}, 0, QStringLiteral("1"), false, m);
+            (void)motor.booFTO_AsignarValor(r, QStringLiteral("TALLERES ARRATIA SA"), QStringLiteral("NOMBRE"), {}, 0, QStringLiteral("1"), false, m);
+            QFile f(fichero);
+            if (f.open(QIODevice::WriteOnly))
+                f.write(cp1252::encode(r) + "\r\n");
+            f.close();
+            visor::F_PANTALLA_VISOR::fnElegirFichero() = [fichero](QWidget*, const QString&, const QStringList&, int) { return fichero; };
+            w->cmd(4)->click();
+            for (int i = 0; i < w->Arbol()->topLevelItemCount(); ++i)
+                nodos << w->Arbol()->topLevelItem(i)->text(0);
+            w->cmd(6)->click();
+            return;
+        }
+    });
+    vigia.start();
+    mdi->menu(QStringLiteral("MnuVisor"))->trigger();
+    vigia.stop();
+    EXPECT_EQ(titulo, QStringLiteral("Visor de ficheros de presentación"));
+    EXPECT_TRUE(principalDeshabilitada);
+    EXPECT_TRUE(visorHabilitado);
+    EXPECT_EQ(nodos, QStringList{QStringLiteral("Declarante: TALLERES ARRATIA SA")});
+    EXPECT_TRUE(mdi->isEnabled());
+    EXPECT_EQ(kun::strLeerINI(kv::Variant(datos() + QStringLiteral("/Visor.ini")), QStringLiteral("Visor"), QStringLiteral("Fichero"), {}),
+              fichero);
+    EXPECT_EQ(kvtest::boxLines(), QStringList());
+}
+
+TEST_F(VisorAyuda, LasInstruccionesAbrenLaPaginaDeManejoEnElIdiomaDeLaVentana)
+{
+    struct Caso {
+        const char* idioma;
+        const char* pagina;
+        const char* titulo;
+    };
+    for (const Caso& c : {Caso{"C", "Manejo_C.HTML#", "Manejo del programa del modelo 347"},
+                          Caso{"E", "Manejo_E.HTML#", "347 ereduaren programaren erabilera"}}) {
+        if (QLatin1String(c.idioma) == QLatin1String("E"))
+            mdi->menu(QStringLiteral("mnuIdEus"))->trigger();
+        QString url, titulo;
+        QTimer::singleShot(0, [&] {
+            if (auto* w = qobject_cast<gayu::F_INTERNET*>(QApplication::activeModalWidget())) {
+                url = w->strURL;
+                titulo = w->windowTitle();
+                w->boton(QStringLiteral("SALIR"))->click();
+            }
+        });
+        mdi->menu(QStringLiteral("mnuAyInd"))->trigger();
+        EXPECT_EQ(url, gdll::clsInstalacionCIN::strCarpetaDestino(paquete) + QLatin1Char('/') + QLatin1String(c.pagina))
+            << c.idioma;
+        EXPECT_EQ(titulo, QString::fromUtf8(c.titulo)) << c.idioma;
+    }
+}
+
+} // namespace
+} // namespace shelltest

@@ -1,0 +1,434 @@
+// The processing of an import file and the import run without the window: a fake application
+// over small files made from the real record layouts; the rejected-lines file compared byte for
+// byte.
+#include "AppFalsa.h"
+#include "ImportFixture.h"
+#include "LineasImportacion.h"
+#include "ProcesoImportacion.h"
+
+#include "core/cp1252.h"
+
+#include <QFile>
+
+namespace importtest {
+namespace {
+
+using gimp::IDestinoImportacion;
+using gimp::ProcesoImportacion;
+
+class AvancePrueba : public gimp::IAvanceImportacion {
+public:
+    QStringList registro;
+    std::int64_t maximo = 0;
+    std::int64_t avance = 0;
+    int pasos = 0;
+    int cancelarTras = -1; // Cancel pressed after that many steps
+    bool habilitarCancelar = false;
+    bool visibleCancelar = false;
+    QString ultimoMensaje;
+
+    void Mostrar(const QString& p_strTitulo, std::int64_t p_lngMaximo, bool p_booHabilitarCancelar,
+        bool p_booVisibleCancelar) override
+    {
+        registro << QStringLiteral("Mostrar ") + p_strTitulo;
+        maximo = p_lngMaximo;
+        habilitarCancelar = p_booHabilitarCancelar;
+        visibleCancelar = p_booVisibleCancelar;
+    }
+    void Incrementar(std::int64_t p_lngPaso, const QString& p_strMensaje) override
+    {
+        ++pasos;
+        avance += p_lngPaso;
+        ultimoMensaje = p_strMensaje;
+    }
+    bool booCancelarPulsado() override { return cancelarTras >= 0 && pasos >= cancelarTras; }
+    void Descargar(bool p_booAvanceRapido) override
+    {
+        registro << (p_booAvanceRapido ? QStringLiteral("Descargar rapido") : QStringLiteral("Descargar"));
+    }
+};
+
+class DestinoPrueba : public IDestinoImportacion {
+public:
+    QMap<QPair<int, int>, std::int64_t> contadores;
+    QStringList aceptados; // "row type"
+    QStringList errores;
+    double porcentaje = -1;
+    int inicios = 0;
+
+    void InicializarContadores() override
+    {
+        ++inicios;
+        contadores.clear();
+    }
+    void Contador(int p_intFila, IDestinoImportacion::TipoContador p_contador, std::int64_t p_lngValor) override
+    {
+        contadores[{ p_intFila, p_contador }] = p_lngValor;
+    }
+    void Porcentaje(double p) override { porcentaje = p; }
+    void RegistroAceptado(int p_intFila, const QString&, const QString& p_strFormato) override
+    {
+        aceptados << QString::number(p_intFila) + QLatin1Char(' ') + p_strFormato;
+    }
+    void ErrorListado(const QString& p_strError) override { errores << p_strError; }
+    std::int64_t c(int fila, IDestinoImportacion::TipoContador k) const { return contadores.value({ fila, k }, 0); }
+    // "processed correct erroneous rejected" of an entity row.
+    QString fila(int f) const
+    {
+        return QStringLiteral("%1 %2 %3 %4")
+            .arg(c(f, Procesados))
+            .arg(c(f, Correctos))
+            .arg(c(f, Erroneos))
+            .arg(c(f, Rechazados));
+    }
+};
+
+class Proceso : public ImportFixture {
+protected:
+    void SetUp() override
+    {
+        ImportFixture::SetUp();
+        ASSERT_TRUE(lineas.ok());
+        gestor = gestorPrograma(QStringLiteral("C"), dir.file(QStringLiteral("TERCIO_2010.INI")), dir.path());
+        ASSERT_TRUE(gestor);
+        app = std::make_shared<AppFalsa>();
+        gestor->objAppImportacion = app;
+    }
+    // Processes the bytes as an input file.
+    ProcesoImportacion& procesar(const QByteArray& bytes, bool ascii = false)
+    {
+        proceso = std::make_unique<ProcesoImportacion>(*gestor);
+        proceso->strFichero = dir.write(QStringLiteral("entrada.txt"), bytes);
+        proceso->intFormato = 1;
+        proceso->booAscii = ascii;
+        proceso->strFicheroLog = dir.file(QStringLiteral("Importacion.Log"));
+        proceso->strTitulo = QStringLiteral("Importación de Datos");
+        destino = DestinoPrueba();
+        EXPECT_TRUE(proceso->ProcesarFichero(destino, avance));
+        return *proceso;
+    }
+    QString mensaje(const char* clave) { return gestor->objGestorMensajes->strMensaje(QString::fromLatin1(clave)); }
+    QByteArray log() const { return kvtest::readAll(dir.file(QStringLiteral("Importacion.Log"))); }
+    // One entry of the rejected-lines file.
+    static QByteArray entrada(int numero, const QString& linea, const QStringList& mensajes)
+    {
+        QByteArray b
+            = cp1252::encode(QString::number(numero).rightJustified(7) + QStringLiteral("  ") + linea) + "\r\n \r\n";
+        for (const QString& m : mensajes)
+            b += cp1252::encode(QString(10, QLatin1Char(' ')) + QStringLiteral("* ") + m) + "\r\n";
+        return b + " \r\n";
+    }
+    QStringList claves() const
+    {
+        QStringList out;
+        for (const kv::Variant& v : *proceso->colDatosImportacion) {
+            const auto d = v.toObjectAs<gimp::clsDatoImp>();
+            out << d->strClave + QLatin1Char('<') + d->strClavePadre;
+        }
+        return out;
+    }
+
+    kvtest::TempDir dir;
+    Lineas lineas;
+    std::unique_ptr<gimp::clsGesImportacion> gestor;
+    std::shared_ptr<AppFalsa> app;
+    std::unique_ptr<ProcesoImportacion> proceso;
+    AvancePrueba avance;
+    DestinoPrueba destino;
+
+    const QString nifA = QStringLiteral("B95000004");
+    const QString nifB = QStringLiteral("A48000000");
+    QString filer(const QString& nif) { return lineas.declarante(nif, QStringLiteral("EMPRESA ") + nif); }
+    QString party(const QString& dec, const QString& nombre)
+    {
+        return lineas.declarado(dec, QStringLiteral("12345678Z"), nombre, QStringLiteral("100000"));
+    }
+    QString rental(const QString& dec)
+    {
+        return lineas.arrendamiento(dec, QStringLiteral("12345678Z"), "INQUILINO", "50000");
+    }
+};
+
+TEST_F(Proceso, ParentKeysFollowTheLatestParentLine)
+{
+    ProcesoImportacion& p = procesar(fichero(
+        { filer(nifA), party(nifA, "UNO"), party(nifA, "DOS"), rental(nifA), filer(nifB), party(nifB, "TRES") }));
+    EXPECT_FALSE(p.booFallo);
+    EXPECT_EQ(p.lngLineas, 6);
+    EXPECT_EQ(claves(), (QStringList { "K_1<", "K_2<K_1", "K_3<K_1", "K_4<K_3", "K_5<", "K_6<K_5" }));
+    // What validation received: the line's values and its ancestors'.
+    EXPECT_EQ(app->validados,
+        (QStringList { "DECLARANTE K_1< DECLARANTE", "DECLARADO K_2<K_1 DECLARADO,DECLARANTE",
+            "DECLARADO K_3<K_1 DECLARADO,DECLARANTE", "ARRENDAMIENTO K_4<K_3 ARRENDAMIENTO,DECLARADO,DECLARANTE",
+            "DECLARANTE K_5< DECLARANTE", "DECLARADO K_6<K_5 DECLARADO,DECLARANTE" }));
+    EXPECT_EQ(destino.fila(0), QStringLiteral("2 2 0 0"));
+    EXPECT_EQ(destino.fila(1), QStringLiteral("3 3 0 0"));
+    EXPECT_EQ(destino.fila(2), QStringLiteral("1 1 0 0"));
+    EXPECT_EQ(destino.c(99, IDestinoImportacion::Rechazados), 0);
+    EXPECT_EQ(destino.aceptados, (QStringList { "0 1", "1 2", "1 2", "2 3", "0 1", "1 2" }));
+    EXPECT_TRUE(p.booHayRegistrosImportables);
+    EXPECT_FALSE(p.booHayErrores);
+    EXPECT_FALSE(p.booExistenEnPrograma);
+    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("Importacion.Log"))));
+    EXPECT_EQ(app->llamadas.value(0), QStringLiteral("CargarFormato MI_FORMATO_ENTRADA"));
+    // Progress: every line counted with its length plus 2, up to the file's size.
+    EXPECT_EQ(avance.maximo, 6 * 502);
+    EXPECT_EQ(avance.avance, 6 * 502);
+    EXPECT_EQ(avance.ultimoMensaje, QStringLiteral("3.012 / 3.012 Bytes."));
+    EXPECT_TRUE(avance.habilitarCancelar);
+    EXPECT_EQ(destino.porcentaje, 100.0);
+    EXPECT_EQ(avance.registro, (QStringList { "Mostrar Importación de Datos", "Descargar" }));
+}
+
+TEST_F(Proceso, RejectedLinesAndTheirReasons)
+{
+    app->fnRechazar = [&](const QString& entidad, const kv::CollectionPtr& mac) {
+        return entidad == QLatin1String("DECLARANTE") && vb::Trim(vb::CStr(mac->item(QStringLiteral("K_103")))) == nifB;
+    };
+    app->fnCorrecto
+        = [](const QString& entidad, const kv::CollectionPtr&) { return entidad != QLatin1String("ARRENDAMIENTO"); };
+    app->fnExiste = [&](const QString& entidad, const kv::CollectionPtr& mac) {
+        return entidad == QLatin1String("DECLARANTE") && vb::Trim(vb::CStr(mac->item(QStringLiteral("K_103")))) == nifA;
+    };
+    // A declared party before any filer, a filer the application rejects with its party, a line
+    // of an identified type that fails its checks, a line no format identifies.
+    const QString invalida = filer(nifA).left(120); // a filer line cut short
+    const QStringList entrada_ = { party(nifA, "HUERFANO"), filer(nifB), party(nifB, "DE B"), filer(nifA), rental(nifA),
+        party(nifA, "UNO"), rental(nifA), invalida, QStringLiteral("linea cualquiera") };
+    ProcesoImportacion& p = procesar(fichero(entrada_));
+    EXPECT_EQ(claves(), (QStringList { "K_4<", "K_6<K_4", "K_7<K_6" }));
+    EXPECT_EQ(destino.fila(0), QStringLiteral("2 1 0 1"));
+    EXPECT_EQ(destino.fila(1), QStringLiteral("3 1 0 2"));
+    // The rental before its party's line has no party to hang under.
+    EXPECT_EQ(destino.fila(2), QStringLiteral("2 0 1 1"));
+    EXPECT_EQ(destino.c(99, IDestinoImportacion::Rechazados), 6);
+    EXPECT_EQ(p.lngRechazados, 6);
+    EXPECT_TRUE(p.booExistenEnPrograma);
+    EXPECT_TRUE(p.booHayErrores);
+    const QString asociar = mensaje("M_ERROR_ASOCIAR");
+    kv::Collection errores;
+    kv::Collection modificaciones;
+    QString tipo = lineas.motor().strFormato(invalida);
+    EXPECT_EQ(tipo, QStringLiteral("1"));
+    // The line is checked, and written, as the engine corrected it.
+    const QString corregida = lineas.motor().strCorregirErroresFormato(invalida, tipo, modificaciones);
+    EXPECT_FALSE(lineas.motor().booVerificarRegistro_Extendida(corregida, errores, tipo));
+    QStringList mensajesInvalida;
+    for (const kv::Variant& e : errores)
+        mensajesInvalida << vb::CStr(e);
+    mensajesInvalida << mensaje("M_FORMATO_NO_TRATABLE");
+    QByteArray esperado = entrada(1, entrada_[0], { asociar }) + entrada(2, entrada_[1], { "Declarante rechazado" })
+        + entrada(3, entrada_[2], { asociar }) + entrada(4, entrada_[4], { asociar })
+        + entrada(5, corregida, mensajesInvalida)
+        + entrada(6, QStringLiteral("LINEA CUALQUIERA"), { mensaje("M_FORMATO_NO_TRATABLE_BIS") });
+    EXPECT_EQ(log(), esperado);
+    EXPECT_GE(mensajesInvalida.size(), 2);
+}
+
+TEST_F(Proceso, RejectAllStopsTheRestOfTheFile)
+{
+    app->fnRechazarTodo = [](const QString& entidad, const kv::CollectionPtr& mac) {
+        return entidad == QLatin1String("DECLARANTE")
+            && vb::Trim(vb::CStr(mac->item(QStringLiteral("K_103")))) == QLatin1String("X0000000T");
+    };
+    app->fnRechazar = app->fnRechazarTodo;
+    const QStringList entrada_ = { filer(nifA), filer(QStringLiteral("X0000000T")), party(nifA, "UNO"), filer(nifB) };
+    procesar(fichero(entrada_));
+    EXPECT_EQ(app->validados.size(), 2);
+    EXPECT_EQ(claves(), QStringList { "K_1<" });
+    const QString todo = QStringLiteral("No se tratan más registros debido un error graves en el fichero.");
+    const QString bis = mensaje("M_FORMATO_NO_TRATABLE_BIS");
+    EXPECT_EQ(log(),
+        entrada(1, entrada_[1], { "Declarante rechazado" }) + entrada(2, entrada_[2], { todo, bis })
+            + entrada(3, entrada_[3], { todo, bis }));
+    // A new run starts afresh.
+    app->fnRechazarTodo = nullptr;
+    app->fnRechazar = nullptr;
+    procesar(fichero({ filer(nifA), party(nifA, "UNO") }));
+    EXPECT_EQ(claves(), (QStringList { "K_1<", "K_2<K_1" }));
+    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("Importacion.Log"))));
+}
+
+TEST_F(Proceso, CorrectedLinesAreKeptCorrectedAndCountAsErrors)
+{
+    QString corregible = filer(nifA);
+    corregible.replace(58, 9, QStringLiteral("ABCDEFGHI")); // a phone number that is no number
+    kv::Collection modificaciones;
+    const QString corregida = lineas.motor().strCorregirErroresFormato(corregible, QStringLiteral("1"), modificaciones);
+    ASSERT_EQ(modificaciones.count(), 1);
+    ASSERT_NE(corregida, corregible);
+    QStringList vistas;
+    app->fnCorrecto = [&](const QString&, const kv::CollectionPtr& mac) {
+        vistas << vb::CStr(mac->item(QStringLiteral("K_107")));
+        return true;
+    };
+    ProcesoImportacion& p = procesar(fichero({ corregible }));
+    EXPECT_EQ(destino.fila(0), QStringLiteral("1 1 0 0"));
+    EXPECT_TRUE(p.booHayErrores); // the modification enables the error list
+    ASSERT_EQ(vistas.size(), 1);
+    EXPECT_NE(vistas[0], QStringLiteral("ABCDEFGHI"));
+    // Rejected, the line is written corrected.
+    app->fnRechazar = [](const QString&, const kv::CollectionPtr&) { return true; };
+    procesar(fichero({ corregible }));
+    EXPECT_EQ(log(), entrada(1, corregida, { "Declarante rechazado" }));
+}
+
+TEST_F(Proceso, FiveHundredEntriesInTheLogAndEveryLineCounted)
+{
+    QStringList basura;
+    for (int i = 1; i <= 600; ++i)
+        basura << QStringLiteral("z%1").arg(i);
+    ProcesoImportacion& p = procesar(fichero(basura));
+    EXPECT_EQ(destino.c(99, IDestinoImportacion::Rechazados), 600);
+    EXPECT_FALSE(p.booHayRegistrosImportables);
+    QByteArray esperado;
+    for (int i = 1; i <= 500; ++i)
+        esperado += entrada(i, QStringLiteral("Z%1").arg(i), { mensaje("M_FORMATO_NO_TRATABLE_BIS") });
+    EXPECT_EQ(log(), esperado);
+    EXPECT_TRUE(log().contains("\r\n     12  Z12\r\n"));
+}
+
+TEST_F(Proceso, CancelKeepsWhatWasAccepted)
+{
+    avance.cancelarTras = 3;
+    ProcesoImportacion& p = procesar(fichero({ filer(nifA), party(nifA, "UNO"), party(nifA, "DOS"), filer(nifB) }));
+    EXPECT_EQ(p.lngLineas, 3);
+    EXPECT_EQ(claves(), (QStringList { "K_1<", "K_2<K_1", "K_3<K_1" }));
+    EXPECT_TRUE(p.booHayRegistrosImportables);
+}
+
+TEST_F(Proceso, EmptyFileAndLineEnds)
+{
+    ProcesoImportacion& vacio = procesar(QByteArray());
+    EXPECT_EQ(vacio.lngLineas, 0);
+    EXPECT_FALSE(vacio.booHayRegistrosImportables);
+    EXPECT_EQ(destino.inicios, 1);
+    EXPECT_TRUE(destino.contadores.isEmpty());
+
+    // LF, CR and CR LF end lines alike; a last line without an end counts too.
+    const QStringList entrada_ = { filer(nifA), party(nifA, "UNO"), QStringLiteral("X"), rental(nifA) };
+    procesar(fichero(entrada_));
+    const QStringList validadosCrLf = app->validados;
+    const QByteArray logCrLf = log();
+    const QStringList clavesCrLf = claves();
+    for (const QByteArray& fin : { QByteArray("\n"), QByteArray("\r") }) {
+        SCOPED_TRACE(fin.toHex().toStdString());
+        app->validados.clear();
+        procesar(fichero(entrada_, fin));
+        EXPECT_EQ(app->validados, validadosCrLf);
+        EXPECT_EQ(log(), logCrLf);
+        EXPECT_EQ(claves(), clavesCrLf);
+    }
+    app->validados.clear();
+    QByteArray sinFinal = fichero(entrada_);
+    sinFinal.chop(2);
+    procesar(sinFinal);
+    EXPECT_EQ(app->validados, validadosCrLf);
+}
+
+TEST_F(Proceso, OemFilesAgainstAnsiFiles)
+{
+    // "Ç" is 0x80 in the OEM code page and "€" in ANSI: a plain "C" or "E" after conversion.
+    QByteArray bytes = fichero({ filer(nifA), party(nifA, "GARCIA") });
+    const int desplazamiento = static_cast<int>(bytes.indexOf("GARCIA")) + 3;
+    bytes[desplazamiento] = '\x80';
+    QStringList nombres;
+    app->fnCorrecto = [&](const QString& entidad, const kv::CollectionPtr& mac) {
+        if (entidad == QLatin1String("DECLARADO"))
+            nombres << vb::Trim(vb::CStr(mac->item(QStringLiteral("K_207"))));
+        return true;
+    };
+    procesar(bytes, true);
+    procesar(bytes, false);
+    EXPECT_EQ(nombres, (QStringList { "GARCIA", "GAREIA" }));
+}
+
+TEST_F(Proceso, NoApplicationNothingRead)
+{
+    gestor->objAppImportacion.reset();
+    proceso = std::make_unique<ProcesoImportacion>(*gestor);
+    proceso->strFichero = dir.write(QStringLiteral("entrada.txt"), fichero({ filer(nifA) }));
+    proceso->intFormato = 1;
+    proceso->strFicheroLog = dir.write(QStringLiteral("Importacion.Log"), "anterior");
+    EXPECT_FALSE(proceso->ProcesarFichero(destino, avance));
+    EXPECT_EQ(destino.inicios, 0);
+    EXPECT_TRUE(avance.registro.isEmpty());
+    EXPECT_EQ(log(), QByteArray("anterior"));
+    ASSERT_GE(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Procesar Fichero"));
+}
+
+// The run over accepted records of a processed file.
+class Ejecucion : public Proceso {
+protected:
+    ProcesoImportacion& preparar(const QStringList& lineas_)
+    {
+        ProcesoImportacion& p = procesar(fichero(lineas_));
+        kvtest::boxes().clear();
+        avance = AvancePrueba();
+        destino = DestinoPrueba();
+        return p;
+    }
+};
+
+TEST_F(Ejecucion, NextRecordTreatedAndTheLastCall)
+{
+    ProcesoImportacion& p = preparar({ filer(nifA), party(nifA, "UNO"), rental(nifA) });
+    app->intSiguienteTratadoEn = 1;
+    app->booTieneAntes = true;
+    EXPECT_TRUE(p.RealizarImportacion(false, destino, avance));
+    EXPECT_EQ(
+        app->importados, (QStringList { "DECLARANTE DECLARANTE", "ARRENDAMIENTO ARRENDAMIENTO,DECLARADO,DECLARANTE" }));
+    // The first call saw the second record as next; the last call an empty next record.
+    EXPECT_EQ(app->siguientes, (QStringList { "DECLARADO/2", "/0" }));
+    EXPECT_EQ(app->llamadas.mid(1), (QStringList { "Antes", "Importar", "Importar", "Despues 1" }));
+    EXPECT_EQ(avance.maximo, 3);
+    EXPECT_EQ(avance.pasos, 3);
+    EXPECT_EQ(avance.ultimoMensaje, QStringLiteral("3/3"));
+    EXPECT_FALSE(avance.habilitarCancelar);
+    EXPECT_FALSE(avance.visibleCancelar);
+    EXPECT_EQ(avance.registro, (QStringList { "Mostrar " + mensaje("M_IMPORTANDO"), "Descargar rapido" }));
+    EXPECT_TRUE(destino.errores.isEmpty());
+}
+
+TEST_F(Ejecucion, ReplaceOnlyWhenRecordsExist)
+{
+    ProcesoImportacion& p = preparar({ filer(nifA), party(nifA, "UNO") });
+    p.booExistenEnPrograma = false;
+    p.RealizarImportacion(true, destino, avance);
+    EXPECT_EQ(app->importados, (QStringList { "DECLARANTE DECLARANTE", "DECLARADO DECLARADO,DECLARANTE" }));
+    app->importados.clear();
+    p.booExistenEnPrograma = true;
+    p.RealizarImportacion(true, destino, avance);
+    EXPECT_EQ(app->importados, (QStringList { "DECLARANTE DECLARANTE R", "DECLARADO DECLARADO,DECLARANTE R" }));
+}
+
+TEST_F(Ejecucion, FiveHundredErrorTexts)
+{
+    ProcesoImportacion& p = preparar({ filer(nifA), party(nifA, "UNO") });
+    app->fnErrores = [](int llamada) {
+        QStringList e;
+        for (int i = 1; i <= 350; ++i)
+            e << QStringLiteral("error %1.%2").arg(llamada).arg(i);
+        return e;
+    };
+    EXPECT_TRUE(p.RealizarImportacion(false, destino, avance));
+    ASSERT_EQ(destino.errores.size(), 500);
+    EXPECT_EQ(destino.errores.first(), QStringLiteral("error 1.1"));
+    EXPECT_EQ(destino.errores.last(), QStringLiteral("error 2.150"));
+}
+
+TEST_F(Ejecucion, AFailureUndoesTheRunAndKeepsItsErrors)
+{
+    ProcesoImportacion& p = preparar({ filer(nifA), party(nifA, "UNO"), party(nifA, "DOS") });
+    app->intFallarEn = 2;
+    app->fnErrores = [](int llamada) { return QStringList { QStringLiteral("aviso %1").arg(llamada) }; };
+    EXPECT_FALSE(p.RealizarImportacion(false, destino, avance));
+    EXPECT_EQ(app->llamadas.mid(1), (QStringList { "Importar", "Importar", "Despues 0" }));
+    EXPECT_EQ(destino.errores, (QStringList { "aviso 1", "aviso 2", mensaje("M_IMPORTACION_ANULADA") }));
+    EXPECT_EQ(kvtest::boxLines(), QStringList { "Realizar Importación|Fallo al grabar" });
+    EXPECT_EQ(avance.registro.last(), QStringLiteral("Descargar rapido"));
+}
+
+} // namespace
+} // namespace importtest

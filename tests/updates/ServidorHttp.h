@@ -1,0 +1,35 @@
+// The local HTTP server of the update tests (fixtures/servidor_http.py), serving a folder.
+#pragma once
+
+#include "TestSupport.h"
+
+#include <QProcess>
+#include <QString>
+
+namespace updtest {
+
+class ServidorHttp {
+public:
+    explicit ServidorHttp(const QString& raiz)
+    {
+        m_proceso.start(QStringLiteral("/usr/bin/python3"),
+            { kvtest::sourceDir() + QStringLiteral("/fixtures/servidor_http.py"), raiz });
+        if (m_proceso.waitForReadyRead(10000))
+            m_puerto = QString::fromLatin1(m_proceso.readLine()).trimmed().toInt();
+    }
+    ~ServidorHttp()
+    {
+        m_proceso.kill();
+        m_proceso.waitForFinished();
+    }
+    ServidorHttp(const ServidorHttp&) = delete;
+    ServidorHttp& operator=(const ServidorHttp&) = delete;
+    QString url(const QString& ruta) const { return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_puerto).arg(ruta); }
+    bool activo() const { return m_puerto > 0; }
+
+private:
+    QProcess m_proceso;
+    int m_puerto = 0;
+};
+
+} // namespace updtest

@@ -1,0 +1,188 @@
+// Installation packages: built by the tool's code, installed once per state of the package,
+// index lines that fail or try to leave the target folder.
+#include "clsInstalacionCIN.h"
+
+#include "KUN_FINI.h"
+#include "TestSupport.h"
+#include "clsCompresorZip.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using gdll::clsInstalacionCIN;
+
+namespace {
+
+QStringList arbol(const QString& carpeta)
+{
+    QStringList r;
+    QDirIterator it(carpeta, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        r << QDir(carpeta).relativeFilePath(it.next());
+    r.sort();
+    return r;
+}
+
+// A package written member by member, as an outside tool could.
+QString paquete(const kvtest::TempDir& dir, const QByteArray& indice, int miembros = 1)
+{
+    gdll::clsCompresorZip zip;
+    zip.AddDatos(QStringLiteral("A00000.DAT"), { indice });
+    for (int i = 1; i <= miembros; ++i)
+        zip.AddDatos(
+            QStringLiteral("A%1.DAT").arg(i, 5, 10, QLatin1Char('0')), { "contenido " + QByteArray::number(i) });
+    const QString ruta = dir.file(QStringLiteral("_HTML.CIN"));
+    EXPECT_TRUE(zip.booComprimir(ruta));
+    return ruta;
+}
+
+QString sello(const QString& paquete)
+{
+    return kun::strLeerINI(kv::Variant(clsInstalacionCIN::strArchivoSello(paquete)), QStringLiteral("CIN"),
+        QStringLiteral("HASH"), QStringLiteral("<ninguno>"));
+}
+
+} // namespace
+
+TEST(clsInstalacionCIN, BuiltPackageInstallsOnceAndAgainWhenTouched)
+{
+    kvtest::TempDir fuente, programa;
+    fuente.write(QStringLiteral("pagina.htm"), "<html>hola</html>");
+    QDir(fuente.path()).mkpath(QStringLiteral("img/iconos"));
+    fuente.write(QStringLiteral("img/iconos/a.png"), QByteArray(5000, 'p'));
+    fuente.write(QStringLiteral("img/Fondo.GIF"), "gif");
+    const QString cin = programa.file(QStringLiteral("_HTML.CIN"));
+    clsInstalacionCIN c;
+    ASSERT_TRUE(c.booGenerarPaquete_CIN(fuente.path(), cin));
+
+    // A file of an earlier install that the package does not hold is gone afterwards.
+    programa.write(QStringLiteral("_HTML/viejo.htm"), "x");
+    QDir(programa.path()).mkpath(QStringLiteral("_HTML"));
+    programa.write(QStringLiteral("_HTML/viejo.htm"), "x");
+    c.GestionarArchivoCIN(cin);
+    const QString destino = programa.file(QStringLiteral("_HTML"));
+    EXPECT_EQ(arbol(destino), (QStringList { "img/Fondo.GIF", "img/iconos/a.png", "pagina.htm" }));
+    EXPECT_EQ(kvtest::readAll(destino + QStringLiteral("/img/iconos/a.png")), QByteArray(5000, 'p'));
+    EXPECT_EQ(clsInstalacionCIN::strArchivoSello(cin), programa.file(QStringLiteral("_HTML.ini")));
+    const QFileInfo fi(cin);
+    EXPECT_EQ(sello(cin),
+        fi.lastModified().toString(QStringLiteral("yyyyMMdd-HHmmss-"))
+            + QStringLiteral("%1").arg(fi.size(), 12, 10, QLatin1Char('0')));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{8}-\\d{6}-\\d{12}$")).match(sello(cin)).hasMatch());
+
+    // A second start changes nothing.
+    programa.write(QStringLiteral("_HTML/marca.txt"), "m");
+    c.GestionarArchivoCIN(cin);
+    EXPECT_TRUE(QFile::exists(destino + QStringLiteral("/marca.txt")));
+
+    // A touched package installs again.
+    QFile f(cin);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(fi.lastModified().addSecs(-3600), QFileDevice::FileModificationTime));
+    f.close();
+    c.GestionarArchivoCIN(cin);
+    EXPECT_FALSE(QFile::exists(destino + QStringLiteral("/marca.txt")));
+    EXPECT_TRUE(QFile::exists(destino + QStringLiteral("/pagina.htm")));
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+TEST(clsInstalacionCIN, IndexLinesTable)
+{
+    const struct {
+        const char* nombre;
+        QByteArray indice;
+        bool instala;
+        QStringList ficheros;
+    } casos[] = {
+        { "straight into the folder", "A00001.DAT | pagina.htm | \r\n", true, { "pagina.htm" } },
+        { "two levels", "\r\n  \r\nA00001.DAT | icono.png | img\\iconos\r\n", true, { "img/iconos/icono.png" } },
+        { "no bar", "A00001.DAT\r\n", false, {} },
+        { "climbs out", "A00001.DAT | x | ..\\fuera\r\n", false, {} },
+        { "name climbs out", "A00001.DAT | ..\\x | \r\n", false, {} },
+        { "absolute", "A00001.DAT | x | /tmp\r\n", false, {} },
+        { "drive", "A00001.DAT | x | C:\\WINDOWS\r\n", false, {} },
+        { "alias climbs out", "..\\..\\etc\\passwd | x | \r\n", false, {} },
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        kvtest::boxes().clear();
+        kvtest::TempDir programa;
+        const QString cin = paquete(programa, k.indice);
+        clsInstalacionCIN c;
+        EXPECT_EQ(c.booInstalarPaquete_CIN(cin), k.instala);
+        EXPECT_EQ(arbol(programa.file(QStringLiteral("_HTML"))), k.ficheros);
+        // Nothing lands beside the target folder.
+        QStringList fuera = QDir(programa.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        fuera.removeAll(QStringLiteral("_HTML"));
+        fuera.removeAll(QStringLiteral("_HTML.CIN"));
+        fuera.removeAll(QStringLiteral("_HTML.ini"));
+        EXPECT_TRUE(fuera.isEmpty()) << fuera.join(QLatin1Char(',')).toStdString();
+        if (k.instala) {
+            EXPECT_EQ(sello(cin), clsInstalacionCIN::strSello(cin));
+            EXPECT_EQ(kvtest::boxes().count(), 0);
+        } else {
+            EXPECT_EQ(sello(cin), QStringLiteral("<ninguno>"));
+            ASSERT_GE(kvtest::boxes().count(), 1);
+            EXPECT_EQ(kvtest::boxes().last().text,
+                QStringLiteral("No se pudo instalar correctamente el paquete '") + cin + QStringLiteral("'."));
+        }
+    }
+}
+
+TEST(clsInstalacionCIN, PackageWithoutIndex)
+{
+    kvtest::TempDir programa;
+    gdll::clsCompresorZip zip;
+    zip.AddDatos(QStringLiteral("A00001.DAT"), { "uno" });
+    const QString cin = programa.file(QStringLiteral("_HTML.CIN"));
+    ASSERT_TRUE(zip.booComprimir(cin));
+    programa.write(QStringLiteral("_HTML/viejo.htm"), "x");
+    QDir(programa.path()).mkpath(QStringLiteral("_HTML"));
+    programa.write(QStringLiteral("_HTML/viejo.htm"), "x");
+    clsInstalacionCIN c;
+    EXPECT_FALSE(c.booInstalarPaquete_CIN(cin));
+    ASSERT_EQ(kvtest::boxes().count(), 2);
+    EXPECT_TRUE(
+        kvtest::boxes().boxes().at(0).text.startsWith(QStringLiteral("No se encuentra el archivo de índices '")));
+    EXPECT_FALSE(QFileInfo::exists(programa.file(QStringLiteral("_HTML"))));
+    EXPECT_EQ(sello(cin), QStringLiteral("<ninguno>"));
+}
+
+TEST(clsInstalacionCIN, MissingPackage)
+{
+    kvtest::TempDir programa;
+    const QString cin = programa.file(QStringLiteral("_HTML.CIN"));
+    EXPECT_EQ(clsInstalacionCIN::strSello(cin), QStringLiteral("20000101-000000-000000000000"));
+    clsInstalacionCIN c;
+    c.GestionarArchivoCIN(cin);
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+    EXPECT_TRUE(QDir(programa.path()).isEmpty());
+    EXPECT_FALSE(c.booInstalarPaquete_CIN(cin));
+    EXPECT_EQ(kvtest::boxes().boxes().at(0).text,
+        QStringLiteral("No se encontró el paquete de instalación: '") + cin + QStringLiteral("'."));
+}
+
+TEST(mkcin, PacksAFolderThatInstallsTheSame)
+{
+    kvtest::TempDir fuente, programa;
+    QDir(fuente.path()).mkpath(QStringLiteral("css"));
+    fuente.write(QStringLiteral("css/estilo.css"), "body{}");
+    fuente.write(QStringLiteral("Manejo.htm"), "m");
+    const QString cin = programa.file(QStringLiteral("_HTML.CIN"));
+    QProcess p;
+    p.start(kvtest::buildDir() + QStringLiteral("/bin/mkcin"), { fuente.path(), cin });
+    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    clsInstalacionCIN c;
+    ASSERT_TRUE(c.booInstalarPaquete_CIN(cin));
+    EXPECT_EQ(arbol(programa.file(QStringLiteral("_HTML"))), (QStringList { "Manejo.htm", "css/estilo.css" }));
+    p.start(kvtest::buildDir() + QStringLiteral("/bin/mkcin"), { fuente.path() });
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 2);
+}
