@@ -479,7 +479,7 @@ TEST(ModuloImpresion, ManualRunThroughTheEditor)
     const auto leerErrores = [&] {
         QStringList l = lineas(errores);
         for (QString& s : l)
-            s.replace(QRegularExpression(QStringLiteral("\\S+\\.pdf")), QStringLiteral("<pdf>"));
+            s.replace(QRegularExpression(QStringLiteral("\\S+\\.pdf\\s*")), QStringLiteral("<pdf>"));
         return l;
     };
 
