@@ -148,7 +148,7 @@ int main(int argc, char** argv)
         return 1;
     std::printf("%-10s %8s %8s | %10s %10s %6s | %10s %10s %6s\n", "declarados", "simbolos", "paginas", "raw ms",
                 "prep ms", "ratio", "raw ms", "print ms", "ratio");
-    for (int declarados : {1000, 3000}) {
+    for (int declarados : qEnvironmentVariableIsSet("BENCH_SOLO_RECHAZO") ? QList<int>{} : QList<int>{1000, 3000}) {
         const QByteArray datos = fichero(motor, declarados);
         const QString rutaDatos = dir.filePath(QStringLiteral("ZELDAT%1.TXT").arg(declarados));
         QFile f(rutaDatos);
@@ -179,6 +179,48 @@ int main(int argc, char** argv)
         const double rawPaginas = paginasCrudas(dir.filePath(QStringLiteral("crudo.pdf")), static_cast<int>(paginas));
         std::printf("%-10d %8d %8ld | %10.0f %10ld %6.1f | %10.0f %10ld %6.1f\n", declarados, simbolos, paginas,
                     rawSimbolos, prep, prep / rawSimbolos, rawPaginas, impresion, impresion / rawPaginas);
+        std::fflush(stdout);
+    }
+
+    // A paper run far over the symbol limit is refused with the grave error 318: timed whole
+    // (start to error file), beside the raw reading of the same data file.
+    for (int declarados : {100000}) {
+        const QByteArray datos = fichero(motor, declarados);
+        const QString rutaDatos = dir.filePath(QStringLiteral("ZELDAT%1.TXT").arg(declarados));
+        QFile f(rutaDatos);
+        f.open(QIODevice::WriteOnly);
+        f.write(datos);
+        f.close();
+        const QString errores = dir.filePath(QStringLiteral("ZELERR_RECHAZO.TXT"));
+        const QString par = dir.filePath(QStringLiteral("ZELPAR%1.TXT").arg(declarados));
+        QFile p(par);
+        p.open(QIODevice::WriteOnly);
+        p.write("[Parametros]\r\nFICHERODATOS=" + rutaDatos.toUtf8() + "\r\nFICHEROERRORES=" + errores.toUtf8() +
+                "\r\nCOPIASINTERESADO=0\r\nCOPIASADMINISTRACION=1\r\nIMPRESORA=PDF\r\nIDIOMA=C\r\n");
+        p.close();
+        QElapsedTimer crudo;
+        crudo.start();
+        QFile r(rutaDatos);
+        r.open(QIODevice::ReadOnly);
+        qint64 lineas = 0;
+        while (!r.atEnd())
+            lineas += r.readLine().isEmpty() ? 0 : 1;
+        const double rawLectura = static_cast<double>(crudo.nsecsElapsed()) / 1e6;
+        QElapsedTimer t;
+        t.start();
+        const int salida = kvm::Ejecutar({par}, {QStringLiteral(KVM_MODULO), dir.filePath(QStringLiteral("datos"))});
+        const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        QFile e(errores);
+        e.open(QIODevice::ReadOnly);
+        const bool rechazo = e.readAll().contains(" 318 ");
+        std::printf("%-10d refused paper run: exit %d, 318 %s, %.0f ms whole run (raw read of %lld lines %.0f ms)\n",
+                    declarados, salida, rechazo ? "written" : "MISSING", ms, static_cast<long long>(lineas), rawLectura);
+        // The module's own log tells where the time went.
+        if (qEnvironmentVariableIsSet("BENCH_LOG")) {
+            QFile l(dir.filePath(QStringLiteral("datos/kvm34710.log")));
+            l.open(QIODevice::ReadOnly);
+            std::printf("%s\n", l.readAll().constData());
+        }
         std::fflush(stdout);
     }
     return 0;

@@ -85,9 +85,9 @@ void ArbolCarpetas::showEvent(QShowEvent* event)
     m_carpeta->scrollTo(m_carpeta->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
-void ArbolCarpetas::agregarLugar(const QString& p_strTexto, const QString& p_strRuta)
+void ArbolCarpetas::agregarLugar(const QString& p_strTexto, const QString& p_strRuta, bool p_booAunqueFalte)
 {
-    if (!QFileInfo(p_strRuta).isDir())
+    if (p_strRuta.trimmed().isEmpty() || (!p_booAunqueFalte && !QFileInfo(p_strRuta).isDir()))
         return;
     const QString ruta = limpia(p_strRuta);
     const int i = m_unidad->findData(ruta);

@@ -23,8 +23,9 @@ public:
     explicit ArbolCarpetas(QWidget* parent = nullptr);
 
     // Adds a place at the top of the combo (e.g. the work folder); one that exists already moves
-    // to the top with the new caption. A place that is not a folder is not added.
-    void agregarLugar(const QString& p_strTexto, const QString& p_strRuta);
+    // to the top with the new caption. A place that is not a folder is not added, unless
+    // p_booAunqueFalte (a drive whose disk may come later: choosing it asks fnLugarNoDisponible).
+    void agregarLugar(const QString& p_strTexto, const QString& p_strRuta, bool p_booAunqueFalte = false);
     // Opens a folder (selected and shown in the tree, the combo on its place); false when it is
     // not a folder, and then nothing changes.
     bool booAbrir(const QString& p_strRuta);

@@ -188,17 +188,10 @@ std::int16_t PdfEnc32::preparar(const PdfRegistro& entrada)
     if (f.error() != QFileDevice::NoError || m_datos.isEmpty())
         return -1;
     const int n = static_cast<int>(m_datos.size());
-    const int simple = capacidadBytes(false);
-    if (n <= simple) {
-        m_bloques = 1;
-        m_tamBloque = n;
-    } else {
-        const int porSimbolo = capacidadBytes(true);
-        if (!m_macro || porSimbolo <= 0)
-            return -2;
-        m_bloques = (n + porSimbolo - 1) / porSimbolo;
-        m_tamBloque = (n + m_bloques - 1) / m_bloques;
-    }
+    m_bloques = bloquesMinimos(n);
+    if (m_bloques <= 0)
+        return -2;
+    m_tamBloque = (n + m_bloques - 1) / m_bloques;
     const QByteArray hash = QCryptographicHash::hash(m_datos, QCryptographicHash::Md5);
     m_id.clear();
     for (int i = 0; i < kTripletasId; ++i) {
@@ -221,6 +214,16 @@ std::int16_t PdfEnc32::preparar(const PdfRegistro& entrada)
     m_actual = 0;
     m_preparado = true;
     return 1;
+}
+
+std::int32_t PdfEnc32::bloquesMinimos(qint64 bytes) const
+{
+    if (bytes <= capacidadBytes(false))
+        return 1;
+    const int porSimbolo = capacidadBytes(true);
+    if (!m_macro || porSimbolo <= 0)
+        return -1;
+    return static_cast<std::int32_t>((bytes + porSimbolo - 1) / porSimbolo);
 }
 
 QByteArray PdfEnc32::bloque(int i) const

@@ -45,6 +45,9 @@ public:
     // Largest data size, in bytes, that one symbol of the set rows carries (with or without the
     // macro control block).
     int capacidadBytes(bool macro) const;
+    // The fewest symbols data of this size can take: the count the encoding starts from, which its
+    // check of each symbol can only raise (-1 when they need several and macro mode is off).
+    std::int32_t bloquesMinimos(qint64 bytes) const;
     // Error-correction level (0 to 8) for a number of data codewords.
     int nivelCorreccion(int datos) const;
 

@@ -262,6 +262,12 @@ bool clsPDF::booCodificar()
             m_intError = errSinComprimido;
             return;
         }
+        // The trial run only adds symbols to what the capacity gives: data over the limit even at
+        // full capacity are refused before any symbol is encoded.
+        if (m_enc.bloquesMinimos(QFileInfo(m_strNF_Comprimido).size()) > m_intNum_Maximo_Bloques) {
+            m_intError = errCorreccion;
+            return;
+        }
         // Trial run: how many symbols the data need.
         m_enc.MakeFilenameObject(entrada, 1, m_strNF_Comprimido);
         std::int16_t estado = m_enc.PDFEncode(entrada, 0);

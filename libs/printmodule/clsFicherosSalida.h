@@ -45,6 +45,9 @@ public:
     // The local path of a destination: a drive's part replaced by its folder, "\" made "/".
     // 0 in p_intError, or 76 when the drive has no folder.
     QString strRutaLocal(const QString& p_strDestino, int& p_intError) const;
+    // The letters that have a folder, in alphabetical order, and the folder of one ("" when none).
+    QList<QChar> letras() const { return m_carpetas.keys(); }
+    QString strCarpeta(QChar p_letra) const { return m_carpetas.value(p_letra.toUpper()); }
 
 private:
     QMap<QChar, QString> m_carpetas;

@@ -8,6 +8,7 @@
 #include "platform/Folders.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -196,6 +197,41 @@ TEST_F(PdfTest, TooManySymbolsFailsWithCode30AndLeavesNoFile)
     pdf.setIntNum_Maximo_Bloques(10);
     ASSERT_TRUE(pdf.booGenerar());
     EXPECT_EQ(pdf.intError(), clsPDF::errCorreccion);
+}
+
+// The limit is checked from the capacity before any symbol is encoded: the answer is the one the
+// full encoding gives at the boundary, and data far over the limit are refused at once.
+TEST_F(PdfTest, TheSymbolLimitAnswersAsTheEncodingDoes)
+{
+    for (int bytes : {1500, 6000, 12000}) {
+        SCOPED_TRACE(bytes);
+        const QString fichero = m_data.write(QStringLiteral("limite.bin"), aleatorio(bytes, bytes));
+        clsPDF libre;
+        libre.setIntNum_Maximo_Bloques(1000);
+        libre.setStrNF_Origen(fichero);
+        ASSERT_TRUE(libre.booGenerar());
+        const std::int16_t n = libre.intNum_Bloques();
+        libre.Borrar();
+        for (std::int16_t maximo : {static_cast<std::int16_t>(n - 1), n}) {
+            clsPDF pdf;
+            pdf.setIntNum_Maximo_Bloques(maximo);
+            pdf.setStrNF_Origen(fichero);
+            EXPECT_EQ(pdf.booGenerar(), maximo >= n) << maximo;
+            EXPECT_EQ(pdf.intNum_Bloques(), maximo >= n ? n : 0);
+            if (maximo < n)
+                EXPECT_EQ(pdf.intError(), clsPDF::errCorreccion);
+            pdf.Borrar();
+        }
+    }
+    EXPECT_TRUE(temporales().isEmpty());
+
+    // About 2,000 symbols of data against the paper limit of 200.
+    clsPDF pdf;
+    pdf.setIntNum_Maximo_Bloques(200);
+    pdf.setStrNF_Origen(m_data.write(QStringLiteral("grande.bin"), aleatorio(2000000, 5)));
+    EXPECT_FALSE(pdf.booGenerar());
+    EXPECT_EQ(pdf.intError(), clsPDF::errCorreccion);
+    EXPECT_TRUE(temporales().isEmpty());
 }
 
 TEST_F(PdfTest, AFailedEncoderSetUpLeavesNoFile)

@@ -166,6 +166,12 @@ bool ImpresionPapel::booPreparar(const ComprobadorDatos& datos, long posicion, c
         f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
+    // The symbols first: a filer over the symbol limit is refused before anything else is built.
+    if (!booSimbolos(rodaja, posicion, d, p)) {
+        QFile::remove(rodaja);
+        return false;
+    }
+
     // Values of the filer's records by box counter, as they show; its parties and rentals as list rows.
     std::map<QString, std::vector<std::pair<long, std::shared_ptr<gfic::ClsCampo>>>> camposPorFormato;
     for (const QString& linea : d.lineas) {
@@ -200,10 +206,9 @@ bool ImpresionPapel::booPreparar(const ComprobadorDatos& datos, long posicion, c
         (marcaH ? QStringLiteral(" H") : QString());
     p.valores->add(marcas, clave(kMarcas));
 
-    const bool simbolos = booSimbolos(rodaja, posicion, d, p);
-    const bool etiquetas = simbolos && booEtiquetas(posicion, d, p);
+    const bool etiquetas = booEtiquetas(posicion, d, p);
     QFile::remove(rodaja);
-    return simbolos && etiquetas;
+    return etiquetas;
 }
 
 bool ImpresionPapel::booSimbolos(const QString& rodaja, long posicion, const Declaracion& d, Preparado& p)

@@ -15,6 +15,8 @@
 #include "clsGestorMarImpMI.h"
 #include "clsGestorMensajes.h"
 #include "clsGestorParametros.h"
+#include "frmCargarParametros.h"
+#include "F_SELECDIRECT.h"
 #include "clsProcesadorFicheros.h"
 
 #include "core/Error.h"
@@ -285,6 +287,7 @@ bool salidaInternet(Ejecucion& r, gfic::clsProcesadorFicheros& motor, const Comp
     salida.strFicheroDisco = generado;
     salida.strFicheroSalida = nombre;
     salida.strIdioma = r.idioma;
+    salida.FabricaSelector = [&salida] { return pm::crearSelectorDestino(salida.Unidades); };
     if (!salida.booMostrar(fin.absolutePath(), &r.coleccion) || !salida.BooAceptar) {
         r.anotar(QStringLiteral("GRV"), QStringLiteral("321"), {destino});
         return false;
@@ -341,13 +344,16 @@ EntornoModulo entornoPorDefecto()
 
 int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
 {
-    if (argumentos.size() != 1 || vb::Trim(argumentos.first()).isEmpty()) {
+    const bool lotes = qEnvironmentVariable("KVM_BATCH") == QLatin1String("1");
+    // Without an argument a user types the parameters in the editor (manual mode); a batch run
+    // has nobody to ask.
+    const bool manual = argumentos.isEmpty() && !lotes;
+    if (!manual && (argumentos.size() != 1 || vb::Trim(argumentos.first()).isEmpty())) {
         std::fprintf(stderr, "uso: kvm34710 <fichero de parámetros>\n");
         return SalidaSinArrancar;
     }
     Registro registro(entorno.carpetaDatos + QStringLiteral("/kvm34710.log"));
-    registro(QStringLiteral("inicio; parámetros: ") + argumentos.first());
-    const bool lotes = qEnvironmentVariable("KVM_BATCH") == QLatin1String("1");
+    registro(QStringLiteral("inicio; parámetros: ") + (manual ? QStringLiteral("(editor)") : argumentos.first()));
     std::shared_ptr<platform::IMessageBoxHandler> pantalla = platform::setMessageBoxHandler(nullptr);
     platform::setMessageBoxHandler(pantalla);
     InstalarCajas cajas(std::make_shared<CajasRegistradas>(registro, lotes ? nullptr : pantalla));
@@ -389,9 +395,19 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
     r.parametros.FicheroLOGDefecto(entorno.carpetaDatos + QStringLiteral("/KVM34710.ERR"),
                                    QStringLiteral("FICHEROERRORES"));
     bool aceptado = true;
+    if (manual) {
+        r.parametros.setFabricaEditor([&entorno] {
+            auto editor = std::make_unique<pm::frmCargarParametros>();
+            editor->setStrFicheroINI(entorno.carpetaDatos + QStringLiteral("/~FicPar.ini"));
+            return editor;
+        });
+    }
     // An absolute path: the INI layer looks for a bare file name in the client folder.
-    if (!r.parametros.booCargar_FicParametros(QFileInfo(ruta(argumentos.first())).absoluteFilePath(), aceptado))
+    if (!r.parametros.booCargar_FicParametros(
+            manual ? QString() : QFileInfo(ruta(argumentos.first())).absoluteFilePath(), aceptado, manual))
         return sinArrancar(QStringLiteral("no se pueden leer los parámetros"));
+    if (!aceptado)
+        return sinArrancar(QStringLiteral("parámetros cancelados en el editor"));
     {
         const QString idioma = vb::UCase(vb::Trim(r.parametros.strParametro(QStringLiteral("IDIOMA"))));
         if (idioma == QLatin1String("E"))
