@@ -195,6 +195,9 @@ protected:
                             .arg(d[0], d[2]));
         }
         ini = m_dir.write(QStringLiteral("TERCIO_2010.INI"), "[Opciones]\r\nIdioma=C\r\n");
+        // A copy of the read database: other tests check that nobody holds the built one.
+        bdl = m_dir.file(QStringLiteral("TERCIOR10.MDB"));
+        ASSERT_TRUE(QFile::copy(kvtest::buildDir() + QStringLiteral("/bin/TERCIOR10.MDB"), bdl));
         copia = m_dir.write(QStringLiteral("copia.ZEL"), "x");
     }
 
@@ -202,7 +205,7 @@ protected:
     {
         auto f = std::make_unique<gcs::F_INFORME_CS>();
         f->strBDE = bde;
-        f->strBDL = kvtest::buildDir() + QStringLiteral("/bin/TERCIOR10.MDB");
+        f->strBDL = bdl;
         f->strConfiguracion = ini;
         f->strRutaCs = copia;
         f->setStrIdioma(idioma);
@@ -220,7 +223,7 @@ protected:
     }
 
     kvtest::TempDir m_dir;
-    QString bde, ini, copia;
+    QString bde, bdl, ini, copia;
     const QStringList consultas { QStringLiteral("RESUMEN_PRESENTADOR"), QStringLiteral("RESUMEN_DECLARANTES") };
 };
 
@@ -286,7 +289,7 @@ TEST_F(Informe, AceptarPreguntaYElCallerRecibeLaRespuesta)
         kvtest::boxes().clear();
         gcs::ClsLLamarInforme llamar;
         llamar.strBDE = bde;
-        llamar.strBDL = kvtest::buildDir() + QStringLiteral("/bin/TERCIOR10.MDB");
+        llamar.strBDL = bdl;
         llamar.strConfiguracion = ini;
         llamar.strRutaCs = copia;
         for (const QString& c : consultas)

@@ -66,7 +66,8 @@ protected:
         g.strClave = QStringLiteral("COP_347_2010");
         g.strCarpetaTrabajo = m_trabajo.path();
         g.strCarpetaSeleccionArchivos = m_copias.path();
-        g.strBDLectura = kvtest::buildDir() + QStringLiteral("/bin/TERCIOR10.MDB");
+        // Never opened by these cases (no report is shown); other tests need the built file free.
+        g.strBDLectura = m_copias.file(QStringLiteral("TERCIOR10.MDB"));
         g.strFIni = m_copias.write(QStringLiteral("TERCIO_2010.INI"), "");
         g.colConsultas = consultas;
         g.objConversorBD = registro;
