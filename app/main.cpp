@@ -2,6 +2,7 @@
 // start-up, which ends with the main window shown or with the program ending.
 #include "ActualizacionPrograma.h"
 #include "CopiaSeguridadPrograma.h"
+#include "DocumentosAnexosPrograma.h"
 #include "F_PRESENTADOR.h"
 #include "F_PREVIEW.h"
 #include "FocoSiguiente.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv)
     tercio::InstalarAyuda();
     // The query menu opens the query windows.
     tercio::InstalarConsultas();
+    // The requirement and appeal commands and the filer list's attached documents.
+    tercio::InstalarDocumentosAnexos();
     platform::setBusyPointerHandler([](bool busy) {
         if (busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);
