@@ -3,6 +3,7 @@
 #include "ActualizacionPrograma.h"
 #include "CambioNif.h"
 #include "CopiaSeguridadPrograma.h"
+#include "DocumentosAnexosPrograma.h"
 #include "F_PRESENTADOR.h"
 #include "F_PREVIEW.h"
 #include "FocoSiguiente.h"
@@ -58,6 +59,8 @@ int main(int argc, char** argv)
     tercio::InstalarAyuda();
     // The query menu opens the query windows.
     tercio::InstalarConsultas();
+    // The requirement and appeal commands and the filer list's attached documents.
+    tercio::InstalarDocumentosAnexos();
     platform::setBusyPointerHandler([](bool busy) {
         if (busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -61,9 +61,10 @@ public:
     virtual void setLngSecuencia(std::int32_t p_lngSecuencia) = 0;
 };
 
-// The list of stored documents of one kind for one tax id, shown modally: the chosen document's
-// SECUENCIA, 0 when the user left without choosing. Installed by the library's list window.
-using ElegirDocumento = std::function<std::int32_t(bool p_booRectificacion, bool p_booRequerimiento,
+// The list of stored documents of one kind for one tax id over the document's managers, shown
+// modally: the chosen document's SECUENCIA, 0 when the user left without choosing. Installed by
+// the library's list window.
+using ElegirDocumento = std::function<std::int32_t(const ContextoPtr& p_ctx, bool p_booRectificacion, bool p_booRequerimiento,
                                                    bool p_booRecurso, const QString& p_strNif,
                                                    const QString& p_strTitulo, const QString& p_strIdioma)>;
 void setElegirDocumento(ElegirDocumento p_elegir);

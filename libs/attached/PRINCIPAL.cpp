@@ -254,7 +254,7 @@ void booRecuperarDatosDocumento(const kv::Collection& p_colContribuyente, IVenta
                                 : QString();
         std::int32_t elegido = 0;
         if (elegirDocumento())
-            elegido = elegirDocumento()(rectificacion, requerimiento, recurso, nif, p_ventana.strTitulo(), p_strIdioma);
+            elegido = elegirDocumento()(p_objDocumento.contexto(), rectificacion, requerimiento, recurso, nif, p_ventana.strTitulo(), p_strIdioma);
         p_ventana.setLngSecuencia(elegido);
         if (elegido > 0) {
             p_objDocumento.setLngSecuencia(elegido);

@@ -68,7 +68,10 @@ void clsImpresion::TextoAColeccion(kv::Collection& p_colDestino, const QString& 
         return;
     }
     const int L = p_lngLongitud;
+    // A line typed in the program's windows ends in LF alone: every line end counts as CR LF.
     QString resto = p_strTexto;
+    resto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    resto.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     if (!resto.endsWith(QLatin1Char('\r')))
         resto += QLatin1Char('\r');
     while (!vb::Trim(resto).isEmpty()) {
@@ -296,6 +299,10 @@ bool booImprimirDocumento(IDocumentoAnexo& p_objDocumento, const QString& p_strI
             ok = motor.booImprimir_DocFichero(fichero, impresora, false) && ok;
         motor.FinImpresionDocFichero();
         trabajo->Cerrar_DOC();
+        // A copy that did not print is reported, not passed over.
+        if (!ok)
+            platform::MsgBox(ctx->gobjGestorMensajes->strMensaje(QStringLiteral("PAN"), 28, p_strIdioma),
+                             platform::vbInformation, p_strTitulo);
         impreso = ok;
     });
     return impreso;

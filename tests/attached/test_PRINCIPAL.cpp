@@ -336,7 +336,7 @@ TEST_F(RutinasTest, ChoosingAStoredDocumentFollowsTheWindowKindAndTheTaxpayer)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         QString visto;
-        anx::setElegirDocumento([&](bool rect, bool req, bool recu, const QString& nif, const QString& titulo,
+        anx::setElegirDocumento([&](const anx::ContextoPtr&, bool rect, bool req, bool recu, const QString& nif, const QString& titulo,
                                     const QString& idioma) {
             visto = (rect ? QStringLiteral("REC") : req ? QStringLiteral("REQ") : recu ? QStringLiteral("RECU") : QString())
                     + QLatin1Char('|') + nif + QLatin1Char('|') + titulo + QLatin1Char('|') + idioma;

@@ -47,6 +47,7 @@ TEST(TextoAColeccion, CutsAtBlanksLineBreaksAndLengthInCapitalsWithoutAccents)
          {QStringLiteral("ABCDEFGHIJKLMNOPQRST"), QStringLiteral("UVWXY")}},
         {"CR LF ends a line", QStringLiteral("a\r\nb"), 20, {QStringLiteral("A"), QStringLiteral("B")}},
         {"two pairs give an empty line", QStringLiteral("a\r\n\r\nb"), 20, {QStringLiteral("A"), QString(), QStringLiteral("B")}},
+        {"LF alone ends a line too", QStringLiteral("a\nb\rc"), 20, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}},
         {"ending CR LF gives one empty line", QStringLiteral("a\r\n"), 20, {QStringLiteral("A"), QString()}},
         {"blank text still ends its line", QStringLiteral("   "), 20, {QStringLiteral("   ")}},
         {"length below 1: one line", QStringLiteral("texto sin cortar"), 0, {QStringLiteral("TEXTO SIN CORTAR")}},

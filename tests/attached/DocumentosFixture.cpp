@@ -1,0 +1,109 @@
+#include "DocumentosFixture.h"
+
+#include "Impresoras.h"
+#include "PRINCIPAL.h"
+#include "SuperficieImpresora.h"
+#include "VentanaDocumento.h"
+#include "clsImpresion.h"
+
+#include "DaoDatabase.h"
+#include "FocoSiguiente.h"
+#include "platform/Folders.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace anxtest {
+
+namespace {
+QString herramienta(const QString& programa, const QStringList& argumentos)
+{
+    QProcess p;
+    p.start(programa, argumentos);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+} // namespace
+
+void DocumentosTest::SetUp()
+{
+    AnxTest::SetUp();
+    platform::setFolder(platform::Folder::Client, dir.path());
+    kvw::setCarpetaPdf(dir.file(QStringLiteral("PDF")));
+    giix::InstalarSuperficieImpresoras();
+    kvw::InstalarFocoSiguiente();
+    anx::InstalarVentanasDocumentos();
+    kvtest::boxes().clear();
+}
+
+void DocumentosTest::TearDown()
+{
+    anx::clsImpresion::setPedirOpciones({});
+    kvw::setCarpetaPdf(QString());
+    platform::setFolder(platform::Folder::Client, QString());
+    AnxTest::TearDown();
+}
+
+void DocumentosTest::opcionesImpresion(const QString& p_strCopias, const QString& p_strLugar)
+{
+    preguntasImpresion = 0;
+    anx::clsImpresion::setPedirOpciones([this, p_strCopias, p_strLugar](const anx::ContextoPtr&, const QString&, QString& loc,
+                                                                       QString& fecha, QString& impresora, QString& copias) {
+        ++preguntasImpresion;
+        loc = p_strLugar;
+        fecha = QStringLiteral("07/05/2010");
+        impresora = QStringLiteral("PDF");
+        copias = p_strCopias;
+        return true;
+    });
+}
+
+QStringList DocumentosTest::pdfs()
+{
+    return QDir(dir.file(QStringLiteral("PDF"))).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+}
+
+QString DocumentosTest::textoPdf()
+{
+    const QStringList f = pdfs();
+    if (f.size() != 1)
+        return QStringLiteral("<%1 files>").arg(f.size());
+    return herramienta(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), dir.file(QStringLiteral("PDF/") + f.first()), QStringLiteral("-")});
+}
+
+int DocumentosTest::paginasPdf()
+{
+    const QStringList f = pdfs();
+    if (f.size() != 1)
+        return -1;
+    const QString info = herramienta(QStringLiteral("pdfinfo"), {dir.file(QStringLiteral("PDF/") + f.first())});
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QStringList DocumentosTest::filas(const QString& sql)
+{
+    const dao::DatabasePtr db = dao::Database::open(rutaBD, false, true);
+    auto rs = db->openRecordset(sql);
+    QStringList r;
+    for (; !rs->eof(); rs->moveNext())
+        r << rs->value(0).toString();
+    return r;
+}
+
+QString DocumentosTest::cajas()
+{
+    return kvtest::boxLines().join(QLatin1Char('\n'));
+}
+
+kv::CollectionPtr persona(const QList<QPair<QString, QString>>& valores)
+{
+    auto c = kv::Collection::create();
+    for (const auto& [k, v] : valores)
+        c->add(v, k);
+    anx::CompletarDatosPersona(*c);
+    return c;
+}
+
+} // namespace anxtest

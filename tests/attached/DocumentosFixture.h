@@ -1,0 +1,57 @@
+// Fixture of the document windows' tests: a fresh ANX10.MDB, the windows installed, print options
+// answered by the test into the "PDF" printer, and modal child windows scripted as they open.
+#pragma once
+
+#include "AnxFixture.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace anxtest {
+
+class DocumentosTest : public AnxTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs the action on the next modal window of that class, once it is open.
+    template <class T>
+    static void alAbrir(std::function<void(T&)> p_accion)
+    {
+        auto intento = std::make_shared<std::function<void()>>();
+        auto* vivo = new int(200);
+        *intento = [intento, p_accion, vivo] {
+            if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+                delete vivo;
+                p_accion(*w);
+                *intento = nullptr;
+            } else if (--*vivo > 0) {
+                QTimer::singleShot(10, *intento);
+            } else {
+                delete vivo;
+                ADD_FAILURE() << "no window " << T::staticMetaObject.className() << " opened";
+            }
+        };
+        QTimer::singleShot(0, *intento);
+    }
+
+    // The print options the next prints are answered with (copies as typed); counts the askings.
+    void opcionesImpresion(const QString& p_strCopias, const QString& p_strLugar = QStringLiteral("BILBAO"));
+    int preguntasImpresion = 0;
+    // PDF files printed so far, and the text of the only one.
+    QStringList pdfs();
+    QString textoPdf();
+    int paginasPdf();
+    // One text per row of a query on the private ANX10.MDB (first column).
+    QStringList filas(const QString& sql);
+    // Boxes shown so far, "title|text".
+    static QString cajas();
+};
+
+// A person collection from pairs, completed with the other keys.
+kv::CollectionPtr persona(const QList<QPair<QString, QString>>& valores);
+
+} // namespace anxtest
