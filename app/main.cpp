@@ -1,10 +1,12 @@
 // Entry point of the main program: the application object, the platform services, then the
 // start-up, which ends with the main window shown or with the program ending.
 #include "ActualizacionPrograma.h"
+#include "CambioNif.h"
 #include "CopiaSeguridadPrograma.h"
 #include "F_PRESENTADOR.h"
 #include "F_PREVIEW.h"
 #include "FocoSiguiente.h"
+#include "ImportacionPrograma.h"
 #include "ImpresoraPrinterObject.h"
 #include "InstalarConsultas.h"
 #include "InstalarListas.h"
@@ -42,8 +44,12 @@ int main(int argc, char** argv)
     tercio::InstalarPresentacion();
     // The backup and restore commands run the backup library's manager.
     tercio::InstalarCopiaSeguridad();
+    // The import command runs the import wizard with this program's import call-backs.
+    tercio::InstalarImportacion();
     // The main window's list launchers open the list windows.
     tercio::InstalarVentanasLista();
+    // Their change of a tax identifier opens the window F_NIF.
+    tercio::InstalarCambioNif();
     // Updates, the application parameters and the help-pages package.
     tercio::InstalarActualizaciones();
     // The viewer command opens the filing-file viewer.

@@ -28,6 +28,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
 
@@ -297,9 +298,12 @@ bool ClsPresentacion::booRealizarPresentacion(
         t.step([&] { g.objArbolErrores->MostrarVentana(g.objGestorMensajes.get(), true); });
 
     // 13. The parameter file, the marks file and the print module.
+    bool ficherosEscritos = false;
     if (r.limpio()) {
         if (!booEscribirParametros(r))
             r.fallo = true;
+        else
+            ficherosEscritos = true;
         if (r.limpio()) {
             t.step([&] {
                 (void)gimp::clsGestorMarImpPA().booGenerarFicheroMarcas(
@@ -340,24 +344,36 @@ bool ClsPresentacion::booRealizarPresentacion(
             r.fallo = true;
         } else {
             p_booRefresh = true;
+            bool sellados = true;
             t.step([&] {
-                // Every filer of the run is stamped, or none.
+                // Every filer of the run is stamped, or none: the first stamp that fails (it shows
+                // its storage error) rolls the others back.
                 dao::Transaction transaccion(*gobjBDEscritura->Dtb());
-                for (const kv::Variant& v : *r.datos)
-                    (void)booActualizarTabla(*v.toObjectAs<kv::Collection>(), r.tipo);
+                for (const kv::Variant& v : *r.datos) {
+                    if (!booActualizarTabla(*v.toObjectAs<kv::Collection>(), r.tipo)) {
+                        sellados = false;
+                        return;
+                    }
+                }
                 transaccion.commit();
             });
-            if (t.failed())
+            if (t.failed() || !sellados)
                 r.fallo = true;
         }
     }
 
-    // 15. The run's files in the program folder, whatever happened.
+    // 15. The run's files in the program folder, whatever the module did; a run stopped before it
+    // wrote them (validation, options, a failure) leaves the last run's copies as they were.
     const QPair<QString, const char*> copias[] = { { r.ficDatos, "ZELDAT.TXT" }, { r.ficErrores, "ZELERR.TXT" },
         { r.ficParametros, "ZELPAR.TXT" }, { r.ficMarcas, "ZELMAR.TXT" } };
-    for (const auto& [origen, nombre] : copias)
-        if (!origen.isEmpty())
+    for (const auto& [origen, nombre] : copias) {
+        if (origen.isEmpty())
+            continue;
+        if (ficherosEscritos)
             CopiarFicheroResultado(origen, kun::strComponerRuta(carpetaDatos(), QString::fromLatin1(nombre)));
+        else
+            QFile::remove(origen);
+    }
 
     // 16.
     t.step([&] { (void)g.booActivarFormularioSeleccion(); });

@@ -154,12 +154,10 @@ bool ClsPresentacion::booActualizarTabla(const kv::Collection& p_Fila, const QSt
         const dao::Parameters valores { { {}, kv::Variant(ahora.date().toString(QStringLiteral("dd/MM/yyyy"))) },
             { {}, kv::Variant(ahora.time().toString(QStringLiteral("HH:mm:ss"))) }, { {}, kv::Variant(p_strTipo) },
             { {}, kv::Variant(nif) } };
-        // A filer that is gone is not reported.
-        try {
-            gobjBDEscritura->Dtb()->execute(
-                QStringLiteral("UPDATE DECLARANTE SET FECHA = ?, HORA = ?, DESTINO = ? WHERE NIF = ?"), valores);
-        } catch (...) {
-        }
+        // A filer that is gone matches no row and is not reported; a failing write is (the trap
+        // shows the storage error) and fails the stamp.
+        gobjBDEscritura->Dtb()->execute(
+            QStringLiteral("UPDATE DECLARANTE SET FECHA = ?, HORA = ?, DESTINO = ? WHERE NIF = ?"), valores);
     });
     return t.ok();
 }

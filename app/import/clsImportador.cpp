@@ -4,6 +4,7 @@
 
 #include "FuncionesBasicas.h"
 #include "KUN_FOR.h"
+#include "RegistroComun.h"
 #include "TERCIO_MAIN.h"
 #include "core/Error.h"
 #include "core/vb.h"
@@ -46,6 +47,7 @@ void clsImportador::Vaciar()
     m_booDeclaradosBorrados = false;
     m_lngContadorValidacion = 0;
     m_lngContadorImportacion = 0;
+    m_colDeclaranteActual.reset();
 }
 
 void clsImportador::CargarFormato(QString& p_strFicheroFormato)
@@ -54,8 +56,8 @@ void clsImportador::CargarFormato(QString& p_strFicheroFormato)
     Vaciar();
 }
 
-bool clsImportador::booIdentificarRegistrosEspeciales(const QString& p_strReg, QString& p_strFormato,
-    bool& p_booFtoPersonalizado, QString& p_strFicheroFormato)
+bool clsImportador::booIdentificarRegistrosEspeciales(
+    const QString& p_strReg, QString& p_strFormato, bool& p_booFtoPersonalizado, QString& p_strFicheroFormato)
 {
     Q_UNUSED(p_strReg);
     Q_UNUSED(p_strFormato);
@@ -64,53 +66,79 @@ bool clsImportador::booIdentificarRegistrosEspeciales(const QString& p_strReg, Q
     return false;
 }
 
-bool clsImportador::booImportar(const kv::CollectionPtr& p_Datos, const QString& p_strObjeto,
-    kv::CollectionPtr& p_colDatosSiguiente, QString& p_strEntidadSiguiente, bool& p_boolSiguienteTratado,
-    bool& p_booReemplazar, bool& p_booImportable, kv::CollectionPtr& p_colErrores)
-{
-    Q_UNUSED(p_Datos);
-    Q_UNUSED(p_strObjeto);
-    Q_UNUSED(p_colDatosSiguiente);
-    Q_UNUSED(p_strEntidadSiguiente);
-    Q_UNUSED(p_boolSiguienteTratado);
-    Q_UNUSED(p_booReemplazar);
-    Q_UNUSED(p_booImportable);
-    Q_UNUSED(p_colErrores);
-    return false;
-}
-
 // ---- Record assembly ----------------------------------------------------------------------------
+
+struct clsImportador::CampoMAC {
+    QString propiedad;
+    kv::Collection::Key clave; // "K_" + counter
+    gobj::TipoMemoria tipo = gobj::TipoMemoria::Otro;
+    bool importe = false; // tag exactly "IMP": two implied decimals
+    std::shared_ptr<registro::AsignacionPreparada> escritura;
+};
+
+struct clsImportador::PlanObjeto {
+    const gobj::clsgestorObjetos* gestor = nullptr;
+    gobj::EstadoDefinicion estado;
+    std::vector<CampoMAC> campos;
+};
+
+std::shared_ptr<clsImportador::PlanObjeto> clsImportador::plan(const QString& p_strObjeto, vb::Trap& p_t)
+{
+    gobj::clsgestorObjetos& g = objetos();
+    if (const auto it = m_planes.constFind(p_strObjeto);
+        it != m_planes.constEnd() && (*it)->gestor == &g && (*it)->estado.vigente(g))
+        return *it;
+    auto nuevo = std::make_shared<PlanObjeto>();
+    nuevo->gestor = &g;
+    nuevo->estado = g.estadoDefinicion(p_strObjeto);
+    auto propiedades = kv::Collection::create();
+    p_t.step([&] { g.ObtenerListaPropiedades(p_strObjeto, propiedades); });
+    const bool antes = p_t.ok();
+    for (int i = 1; i <= propiedades->count(); ++i)
+        p_t.step([&] {
+            const QString propiedad = vb::CStr(propiedades->item(i));
+            const QString clave = kv::key(static_cast<long long>(g.lngContador(p_strObjeto, propiedad)));
+            const QString tipo = vb::UCase(vb::Trim(g.strTipoMemoria(p_strObjeto, propiedad)));
+            const gobj::TipoMemoria t = tipo == QLatin1String("CUR") ? gobj::TipoMemoria::CUR
+                : tipo == QLatin1String("STR")                       ? gobj::TipoMemoria::STR
+                : tipo == QLatin1String("LNG")                       ? gobj::TipoMemoria::LNG
+                                                                     : gobj::TipoMemoria::Otro;
+            if (t == gobj::TipoMemoria::Otro)
+                return;
+            nuevo->campos.push_back({ propiedad, kv::Collection::Key(clave), t,
+                t == gobj::TipoMemoria::CUR
+                    && vb::UCase(vb::Trim(g.strTag(p_strObjeto, propiedad))) == QLatin1String("IMP"),
+                std::make_shared<registro::AsignacionPreparada>(p_strObjeto, propiedad) });
+        });
+    // A definition that could not be read whole is read again next time (and told again).
+    if (antes && p_t.ok())
+        m_planes.insert(p_strObjeto, nuevo);
+    return nuevo;
+}
 
 bool clsImportador::booObtenerObjetoDesdeMAC(
     const kv::Collection& colMAC, const kv::CollectionPtr& colObjeto, const QString& strObjeto)
 {
     vb::Trap t(QStringLiteral("Obtener Objeto desde MAC"));
-    auto propiedades = kv::Collection::create();
-    t.step([&] { objetos().ObtenerListaPropiedades(strObjeto, propiedades); });
-    for (int i = 1; i <= propiedades->count(); ++i)
+    std::shared_ptr<PlanObjeto> p;
+    t.step([&] { p = plan(strObjeto, t); });
+    if (!p)
+        return false;
+    for (const CampoMAC& c : p->campos)
         t.step([&] {
-            gobj::clsgestorObjetos& g = objetos();
-            const QString propiedad = vb::CStr(propiedades->item(i));
-            const QString clave = kv::key(static_cast<long long>(g.lngContador(strObjeto, propiedad)));
-            const kv::Variant* v = colMAC.find(clave);
+            const kv::Variant* v = colMAC.find(c.clave);
             if (!v)
                 return;
             const QString texto = vb::CStr(*v);
-            const QString tipo = vb::UCase(vb::Trim(g.strTipoMemoria(strObjeto, propiedad)));
             kv::Variant valor;
-            if (tipo == QLatin1String("CUR")) {
-                if (vb::UCase(vb::Trim(g.strTag(strObjeto, propiedad))) == QLatin1String("IMP"))
-                    valor = kun::curFic_VAL(texto, QStringLiteral("E"));
-                else
-                    valor = curTexto(texto);
-            } else if (tipo == QLatin1String("STR")) {
+            if (c.tipo == gobj::TipoMemoria::CUR)
+                valor = c.importe ? kv::Variant(kun::curFic_VAL(texto, QStringLiteral("E")))
+                                  : kv::Variant(curTexto(texto));
+            else if (c.tipo == gobj::TipoMemoria::STR)
                 valor = vb::Trim(texto);
-            } else if (tipo == QLatin1String("LNG")) {
+            else
                 valor = kun::lngBAS_VAL(texto);
-            } else {
-                return;
-            }
-            g.AsignarValor(strObjeto, propiedad, valor, colObjeto);
+            c.escritura->Asignar(valor, colObjeto);
         });
     return t.ok();
 }
@@ -152,8 +180,8 @@ kv::Variant clsImportador::varObtenerValor(
             v = colMAC.find(kv::key(static_cast<long long>(g.lngContador(strObjeto, strPropiedad))));
         } else {
             QStringList entradas;
-            eg41::FuncionesBasicas::intTrocear(vb::UCase(vb::Trim(g.strTag(strObjeto, strPropiedad))),
-                QStringLiteral(","), entradas);
+            eg41::FuncionesBasicas::intTrocear(
+                vb::UCase(vb::Trim(g.strTag(strObjeto, strPropiedad))), QStringLiteral(","), entradas);
             for (const QString& e : entradas) {
                 const QString entrada = vb::Trim(e);
                 if (!entrada.startsWith(QLatin1Char('C')))

@@ -12,8 +12,10 @@
 #include "core/Error.h"
 #include "core/Variant.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace tercio {
@@ -43,10 +45,21 @@ public:
     bool booValidar(const kv::CollectionPtr& p_Datos, const QString& p_strObjeto,
         gimp::clsGesImportacion& p_objGestorImportacion, QString& p_strClave, QString& p_strClavePadre,
         bool& p_booRechazar, bool& p_booExiste, kv::CollectionPtr& p_colModificaciones) override;
-    // Storing comes with the import command; until then nothing is written and the answer is false.
+    // Stores one line (title "Importar Datos "): a filer line its filer (one already stored is
+    // reported in p_colErrores) and its import mark; a declared-party line its validated instance
+    // and, for a grouped party, the rentals gathered under it ("replace" first deletes the filer's
+    // stored parties, once); a rental line nothing. False for a later line of a grouped party and
+    // for a party without a validated instance (reported). A record that cannot be stored raises
+    // its error to the manager, which ends the run and has it undone.
     bool booImportar(const kv::CollectionPtr& p_Datos, const QString& p_strObjeto,
         kv::CollectionPtr& p_colDatosSiguiente, QString& p_strEntidadSiguiente, bool& p_boolSiguienteTratado,
         bool& p_booReemplazar, bool& p_booImportable, kv::CollectionPtr& p_colErrores) override;
+
+    // The run's one transaction on the write database: begun before the first record, committed
+    // after the last one or rolled back after a failure.
+    bool booTieneAntesDeImportar() const override { return true; }
+    void AntesDeImportar() override;
+    void DespuesDeImportar(bool p_booCorrecto) override;
 
     // ---- Record assembly ----
 
@@ -54,8 +67,8 @@ public:
     // takes its text as the property's memory type asks (an amount tagged exactly "IMP" has two
     // implied decimals). A text that does not convert keeps the property's value and makes the
     // answer false (box "Obtener Objeto desde MAC").
-    bool booObtenerObjetoDesdeMAC(const kv::Collection& colMAC, const kv::CollectionPtr& colObjeto,
-        const QString& strObjeto);
+    bool booObtenerObjetoDesdeMAC(
+        const kv::Collection& colMAC, const kv::CollectionPtr& colObjeto, const QString& strObjeto);
     // Adds an instance (or, with booNuevo, a new empty collection) under the trimmed key, without
     // key when it is empty. False without a box when the key is there already (nothing added);
     // false when no instance was given (an empty collection is added all the same).
@@ -66,8 +79,8 @@ public:
     // One property's value straight from a record map: by its counter, or (booContador false) by
     // the first "C" + n entry of its tag whose key the map holds. Texts come trimmed; a missing
     // value is empty. No box.
-    static kv::Variant varObtenerValor(const kv::Collection& colMAC, const QString& strObjeto,
-        const QString& strPropiedad, bool booContador);
+    static kv::Variant varObtenerValor(
+        const kv::Collection& colMAC, const QString& strObjeto, const QString& strPropiedad, bool booContador);
     // True when the declared party's instance holds its rentals ("ARRENDAMIENTOS").
     static bool booExistenArrendamientos(const kv::CollectionPtr& colDeclarado);
 
@@ -86,8 +99,8 @@ public:
     // Province name and situation description of a rental.
     bool booDarFormatoArrendamiento(const kv::Collection& colMAC, const kv::CollectionPtr& colArrendamiento);
     // The description of a code in a lookup list in a language; false when none is found.
-    static bool booObtenerDescripcionLista(const QString& strLista, const QString& strCodigo,
-        const QString& strIdioma, QString& strDescripcion);
+    static bool booObtenerDescripcionLista(
+        const QString& strLista, const QString& strCodigo, const QString& strIdioma, QString& strDescripcion);
 
     // ---- State, read by storing and by tests ----
 
@@ -125,18 +138,33 @@ private:
         const kv::Collection& colDatos, const QString& strMarca);
     // The rule errors of a line: the mark of the first error whose mark is not "*" (or the last
     // one asked) recorded, then every error listed under the line's group.
-    void InformarErrores(const QString& p_strObjeto, const kv::CollectionPtr& p_Instancia, const kv::Collection& p_Datos,
-        gerr::clsListaErrores& p_Lista, const clsGestorMarcas& p_Marcas, gimp::clsGesImportacion& p_Gestor,
-        const QString& p_strClave);
+    void InformarErrores(const QString& p_strObjeto, const kv::CollectionPtr& p_Instancia,
+        const kv::Collection& p_Datos, gerr::clsListaErrores& p_Lista, const clsGestorMarcas& p_Marcas,
+        gimp::clsGesImportacion& p_Gestor, const QString& p_strClave);
     // The groups of a declared-party line (made once per line) and of a rental line.
     void AsegurarGruposDeclarado(gimp::clsGesImportacion& p_Gestor, const QString& p_strClave);
     void AgregarGrupoArrendamiento(gimp::clsGesImportacion& p_Gestor, const QString& p_strClave,
         const QString& p_strClavePadre, const QString& p_strReferencia);
     // Drops everything validation and storing kept.
     void Vaciar();
+    // The branches of booImportar.
+    bool booImportarDeclarante(const kv::Collection& p_Datos, kv::Collection& p_colErrores);
+    bool booImportarDeclarado(const kv::Collection& p_Datos, bool p_booReemplazar, kv::Collection& p_colErrores);
+
+    // The current filer as stored (read at its first declared party) and whether this object
+    // began the run's transaction.
+    kv::CollectionPtr m_colDeclaranteActual;
+    bool m_booTransaccion = false;
 
     // Per declared-party line key: {"NOMBRE", "CLAVE_PADRE", "GRUPOS"} for its error-tree groups.
     kv::CollectionPtr m_colLineasDeclarado = kv::Collection::create();
+
+    // What booObtenerObjetoDesdeMAC reads of an object's definitions, kept while they are
+    // unchanged: each property of a known memory type, its record-map key and its prepared write.
+    struct CampoMAC;
+    struct PlanObjeto;
+    std::shared_ptr<PlanObjeto> plan(const QString& p_strObjeto, vb::Trap& p_t);
+    QHash<QString, std::shared_ptr<PlanObjeto>> m_planes;
 };
 
 } // namespace tercio

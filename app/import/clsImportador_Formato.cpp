@@ -153,7 +153,8 @@ bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const k
         t.step([&] { asignar("COD_REP", codigo); });
         t.step([&] {
             asignar(campoNombre,
-                strFormatearNombre(registro::strLeer(kRegDeclarado, QStringLiteral("NOMBRE"), colRegDeclarado), nifNombre));
+                strFormatearNombre(
+                    registro::strLeer(kRegDeclarado, QStringLiteral("NOMBRE"), colRegDeclarado), nifNombre));
         });
     }
 

@@ -70,7 +70,8 @@ QString textoClave(const kv::Collection& p_colMAC, const QString& p_strClave)
 }
 
 // A filer map of exactly 3 values is a short form, compared with nothing.
-bool booOtroDeclarante(const kv::Collection& p_MapaDeclarante, const kv::Collection& p_colMAC, const QString& p_strClave)
+bool booOtroDeclarante(
+    const kv::Collection& p_MapaDeclarante, const kv::Collection& p_colMAC, const QString& p_strClave)
 {
     return p_MapaDeclarante.count() != 3
         && textoClave(p_MapaDeclarante, QStringLiteral("K_103")) != textoClave(p_colMAC, p_strClave);
@@ -84,8 +85,8 @@ bool booCorrecciones(const kv::CollectionPtr& p_colModificaciones)
 } // namespace
 
 bool clsImportador::booValidar(const kv::CollectionPtr& p_Datos, const QString& p_strObjeto,
-    gimp::clsGesImportacion& p_objGestorImportacion, QString& p_strClave, QString& p_strClavePadre,
-    bool& p_booRechazar, bool& p_booExiste, kv::CollectionPtr& p_colModificaciones)
+    gimp::clsGesImportacion& p_objGestorImportacion, QString& p_strClave, QString& p_strClavePadre, bool& p_booRechazar,
+    bool& p_booExiste, kv::CollectionPtr& p_colModificaciones)
 {
     vb::Trap t(QStringLiteral("Validar Datos Importacion"));
     bool booError = false;
@@ -141,8 +142,8 @@ std::optional<bool> clsImportador::ValidarDeclarante(const kv::Collection& p_Dat
         p_t.step([&] {
             gpre::clsArbolErrores& a = arbol(p_Gestor);
             a.AgregarGrupo(grupo(2, strIdioma) + nombre, p_strClave, p_strClavePadre, true, kInformativo);
-            a.AgregarGrupo(grupo(3, strIdioma), p_strClave + QStringLiteral("_DDO"), p_strClave, true,
-                QStringLiteral("GRUPO"));
+            a.AgregarGrupo(
+                grupo(3, strIdioma), p_strClave + QStringLiteral("_DDO"), p_strClave, true, QStringLiteral("GRUPO"));
         });
         if (booCorrecciones(p_colModificaciones)) {
             p_booError = true;
@@ -198,7 +199,9 @@ std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Dato
     bool otro = false;
     p_t.step([&] { otro = booOtroDeclarante(*mapaDeclarante, *mac, QStringLiteral("K_203")); });
     if (!otro)
-        p_t.step([&] { otro = vb::UCase(vb::Trim(registro::strLeer(kRegDeclarado, QStringLiteral("NIF_REP"), reg))) == kSinNif; });
+        p_t.step([&] {
+            otro = vb::UCase(vb::Trim(registro::strLeer(kRegDeclarado, QStringLiteral("NIF_REP"), reg))) == kSinNif;
+        });
     if (otro) {
         p_booRechazar = true;
         return true;
@@ -255,8 +258,7 @@ std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Dato
         if (agrupado) {
             clave = representante ? nif + QLatin1Char('_') + nombre : nif;
             if (const kv::CollectionPtr guardado = objObtenerObjeto(*declarados, clave)) {
-                const kv::Currency suma
-                    = registro::curLeer(kDeclarado, QStringLiteral("IMPORTE_OPER"), guardado)
+                const kv::Currency suma = registro::curLeer(kDeclarado, QStringLiteral("IMPORTE_OPER"), guardado)
                     + registro::curLeer(kDeclarado, QStringLiteral("IMPORTE_OPER"), declarado);
                 registro::Asignar(kDeclarado, QStringLiteral("IMPORTE_OPER"), suma, guardado);
                 declarado = guardado;
@@ -333,8 +335,8 @@ std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Dato
 // ---- Rental line --------------------------------------------------------------------------------
 
 std::optional<bool> clsImportador::ValidarArrendamiento(const kv::Collection& p_Datos,
-    gimp::clsGesImportacion& p_Gestor, const QString& p_strClave, const QString& p_strClavePadre,
-    bool& p_booRechazar, const kv::CollectionPtr& p_colModificaciones, vb::Trap& p_t, bool& p_booError)
+    gimp::clsGesImportacion& p_Gestor, const QString& p_strClave, const QString& p_strClavePadre, bool& p_booRechazar,
+    const kv::CollectionPtr& p_colModificaciones, vb::Trap& p_t, bool& p_booError)
 {
     kv::CollectionPtr mac;
     kv::CollectionPtr mapaDeclarante;
@@ -399,7 +401,8 @@ std::optional<bool> clsImportador::ValidarArrendamiento(const kv::Collection& p_
         QString clave = nif;
         if (conNombre)
             clave += QLatin1Char('_')
-                + strFormatearNombre(vb::CStr(varObtenerValor(*mac, kRegDeclarado, QStringLiteral("NOMBRE"), false)), nif);
+                + strFormatearNombre(
+                    vb::CStr(varObtenerValor(*mac, kRegDeclarado, QStringLiteral("NOMBRE"), false)), nif);
         if (const kv::CollectionPtr declarados = objObtenerObjeto(*declarante, kDeclarados))
             declarado = objObtenerObjeto(*declarados, clave);
     });
@@ -412,7 +415,8 @@ std::optional<bool> clsImportador::ValidarArrendamiento(const kv::Collection& p_
                     registro::strLeer(kArrendamiento, QStringLiteral("REFERENCIA_CAT"), arrendamiento));
                 auto error = kv::Collection::create();
                 error->add(strObtenerMensaje(QStringLiteral("IMP"), 1, strIdioma));
-                error->add(gobjGestorObjetos->strDescripcion(kArrendamiento, QStringLiteral("REFERENCIA_CAT"), strIdioma));
+                error->add(
+                    gobjGestorObjetos->strDescripcion(kArrendamiento, QStringLiteral("REFERENCIA_CAT"), strIdioma));
                 error->add(registro::strLeer(kArrendamiento, QStringLiteral("REFERENCIA_CAT"), arrendamiento));
                 auto errores = kv::Collection::create();
                 errores->add(error);

@@ -65,8 +65,8 @@ F_CONSULTA_ARREN::F_CONSULTA_ARREN(QWidget* parent)
     zonaSeleccion()->addLayout(fila);
     TerminarConstruccion();
 
-    QWidget* orden[] = {Cbo(), Txt(2), Txt(6), cmdL(1), Txt(3), Txt(1), cmdL(0), Txt(4), Txt(5),
-                        cmd(0), cmd(1), cmd(3), cmd(4), cmd(2)};
+    QWidget* orden[] = { Cbo(), Txt(2), Txt(6), cmdL(1), Txt(3), Txt(1), cmdL(0), Txt(4), Txt(5), cmd(0), cmd(1),
+        cmd(3), cmd(4), cmd(2) };
     for (std::size_t k = 1; k < std::size(orden); ++k)
         setTabOrder(orden[k - 1], orden[k]);
 }
@@ -92,7 +92,7 @@ void F_CONSULTA_ARREN::cmdL_Click(int p_intIndex)
 {
     if (p_intIndex == 0)
         SeleccionarDeLista(QStringLiteral("PROVINCIAS"), 36, 0, QStringLiteral("PROVINCIA_COD"), TxtD(0),
-                           [](const QString& c) { return strFormatearCodigoProvinciaPais(c); });
+            [](const QString& c) { return strFormatearCodigoProvinciaPais(c); });
     else if (p_intIndex == 1)
         SeleccionarDeLista(QStringLiteral("SITUACION"), 87, 0, QStringLiteral("SITUACION"), TxtD(1), {});
 }

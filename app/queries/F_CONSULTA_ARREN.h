@@ -20,7 +20,7 @@ protected:
     std::int32_t lngCodMen() const override { return 75; }
     std::int32_t lngMensajeTitulo() const override { return 74; }
     std::int32_t lngMensajeRegistros() const override { return 4; }
-    void TrasInicializar() override {}
+    void TrasInicializar() override { }
     void TextoAbandonado(int p_intIndex) override;
 };
 

@@ -71,11 +71,11 @@ F_CONSULTA_DDOS::F_CONSULTA_DDOS(QWidget* parent)
     const struct {
         int etiqueta, desde, hasta;
         const char* texto;
-    } rangos[] = {{3, 4, 5, "Importe operación"}, {4, 6, 9, "Importe percibido en metálico"},
-                  {7, 10, 11, "Importe por inmuebles sujetos a IVA"}};
+    } rangos[] = { { 3, 4, 5, "Importe operación" }, { 4, 6, 9, "Importe percibido en metálico" },
+        { 7, 10, 11, "Importe por inmuebles sujetos a IVA" } };
     for (int r = 0; r < 3; ++r) {
         o->addWidget(crearLbl(rangos[r].etiqueta, QString::fromUtf8(rangos[r].texto)), r + 2, 0);
-        for (int k : {rangos[r].desde, rangos[r].hasta})
+        for (int k : { rangos[r].desde, rangos[r].hasta })
             Txt(k)->setFixedWidth(150);
         o->addWidget(Txt(rangos[r].desde), r + 2, 1);
         o->addWidget(Txt(rangos[r].hasta), r + 2, 2);
@@ -85,7 +85,7 @@ F_CONSULTA_DDOS::F_CONSULTA_DDOS(QWidget* parent)
     // The operation kind; "Todos" filters nothing.
     QGroupBox* tipo = crearFra(3, QStringLiteral("Tipo de operación"));
     auto* t = new QVBoxLayout(tipo);
-    const char* opciones[] = {"Normal", "Seguro", "Arrendamiento", "Todos"};
+    const char* opciones[] = { "Normal", "Seguro", "Arrendamiento", "Todos" };
     for (int i = 0; i < 4; ++i) {
         m_opt1[i] = new QRadioButton(QString::fromUtf8(opciones[i]), tipo);
         m_opt1[i]->setObjectName(QStringLiteral("opt1%1").arg(i));
@@ -93,7 +93,10 @@ F_CONSULTA_DDOS::F_CONSULTA_DDOS(QWidget* parent)
         t->addWidget(m_opt1[i]);
         connect(m_opt1[i], &QRadioButton::toggled, this, [this, i](bool marcada) {
             if (marcada)
-                Txt(8)->setText(i == 0 ? QStringLiteral("N") : i == 1 ? QStringLiteral("S") : i == 2 ? QStringLiteral("A") : QString());
+                Txt(8)->setText(i == 0 ? QStringLiteral("N")
+                        : i == 1       ? QStringLiteral("S")
+                        : i == 2       ? QStringLiteral("A")
+                                       : QString());
         });
     }
     t->addWidget(Txt(8));
@@ -106,8 +109,8 @@ F_CONSULTA_DDOS::F_CONSULTA_DDOS(QWidget* parent)
     zonaSeleccion()->addLayout(fila);
     TerminarConstruccion();
 
-    QWidget* orden[] = {Cbo(), Txt(2), Txt(3), Txt(1), cmdL(0), cmdL(2), Txt(7), cmdL(1), Txt(12), Txt(4), Txt(5),
-                        Txt(6), Txt(9), Txt(10), Txt(11), m_opt1[0], cmd(0), cmd(1), cmd(3), cmd(4), cmd(2)};
+    QWidget* orden[] = { Cbo(), Txt(2), Txt(3), Txt(1), cmdL(0), cmdL(2), Txt(7), cmdL(1), Txt(12), Txt(4), Txt(5),
+        Txt(6), Txt(9), Txt(10), Txt(11), m_opt1[0], cmd(0), cmd(1), cmd(3), cmd(4), cmd(2) };
     for (std::size_t i = 1; i < std::size(orden); ++i)
         setTabOrder(orden[i - 1], orden[i]);
 }
@@ -147,7 +150,8 @@ void F_CONSULTA_DDOS::TextoAbandonado(int p_intIndex)
         if (texto.left(2) == QLatin1String("99"))
             TxtD(0)->setText(strDescripcionLista(vb::Trim(vb::Mid(texto, 3, 3)), QStringLiteral("PAISES"), strIdioma));
         else
-            TxtD(0)->setText(strDescripcionLista(kun::lngBAS_VAL(texto.left(2)), QStringLiteral("PROVINCIAS"), strIdioma));
+            TxtD(0)->setText(
+                strDescripcionLista(kun::lngBAS_VAL(texto.left(2)), QStringLiteral("PROVINCIAS"), strIdioma));
     } else if (p_intIndex == 3 && booCambioNif) {
         Txt(3)->setText(strFormatearNif(Txt(3)->Text()));
     }
@@ -158,14 +162,14 @@ void F_CONSULTA_DDOS::cmdL_Click(int p_intIndex)
     switch (p_intIndex) {
     case 0:
         SeleccionarDeLista(QStringLiteral("PROVINCIAS"), 36, 5600, QStringLiteral("PROVINCIA_PAIS_COD"), TxtD(0),
-                           [](const QString& c) { return strFormatearCodigoProvinciaPais(c); });
+            [](const QString& c) { return strFormatearCodigoProvinciaPais(c); });
         break;
     case 1:
         SeleccionarDeLista(QStringLiteral("CLAVEOPERACION"), 38, 5600, QStringLiteral("CLAVE_OPER"), nullptr, {});
         break;
     case 2:
         SeleccionarDeLista(QStringLiteral("PAISES"), 37, 5600, QStringLiteral("PROVINCIA_PAIS_COD"), TxtD(0),
-                           [](const QString& c) { return QStringLiteral("99") + c; });
+            [](const QString& c) { return QStringLiteral("99") + c; });
         break;
     default:
         break;

@@ -36,10 +36,7 @@ F_MENSAJES::F_MENSAJES(QWidget* parent)
     setFixedSize(312, 101);
 }
 
-void F_MENSAJES::strMensaje(const QString& p_strTexto)
-{
-    m_lbl->setText(p_strTexto);
-}
+void F_MENSAJES::strMensaje(const QString& p_strTexto) { m_lbl->setText(p_strTexto); }
 
 void F_MENSAJES::lngMaximo(std::int32_t p_lngMaximo)
 {

@@ -41,8 +41,8 @@ void F_ORDENAR_CONSULTA::Rotular()
         (void)gobjGestorPantallas->definicion(strNombre)->booInicializarPantalla(this, strIdioma, false);
     });
     const QString titulo = strIdioma == QLatin1String("C") ? QStringLiteral("Nombre") : QStringLiteral("Izena");
-    for (QTreeWidget* lista : {lvCampos(), lvOrden()})
-        lista->setHeaderLabels({titulo});
+    for (QTreeWidget* lista : { lvCampos(), lvOrden() })
+        lista->setHeaderLabels({ titulo });
 }
 
 QString F_ORDENAR_CONSULTA::strTextoDireccion(int direccion) const
@@ -59,7 +59,7 @@ QList<QPair<QString, QString>> F_ORDENAR_CONSULTA::colOfrecidos() const
         const kv::CollectionPtr r = v.toObjectAs<kv::Collection>();
         const QString descripcion = vb::CStr(r->item(QStringLiteral("DESCRIPCION")));
         if (!descripcion.isEmpty())
-            ofrecidos.append({descripcion, vb::CStr(r->item(QStringLiteral("CAMPO")))});
+            ofrecidos.append({ descripcion, vb::CStr(r->item(QStringLiteral("CAMPO"))) });
     }
     return ofrecidos;
 }

@@ -28,8 +28,7 @@ namespace tercio {
 namespace {
 
 // Runs a step of an event handler that passes over its errors.
-template <class Paso>
-void sinErrores(Paso&& paso)
+template <class Paso> void sinErrores(Paso&& paso)
 {
     try {
         paso();
@@ -54,7 +53,7 @@ VentanaConsulta::VentanaConsulta(const QString& p_strNombre, const QString& p_st
     registrar(QStringLiteral("Cbo"), 0, m_cbo);
     connect(m_cbo, &QComboBox::activated, this, [this](int i) { sinErrores([&] { CboClick(i); }); });
 
-    const char* botones[] = {"Buscar Ahora", "Imprimir", "Salir", "Vaciar Campos", "Ordenar por ..."};
+    const char* botones[] = { "Buscar Ahora", "Imprimir", "Salir", "Vaciar Campos", "Ordenar por ..." };
     for (int i = 0; i < 5; ++i) {
         auto* b = new QPushButton(QString::fromUtf8(botones[i]), this);
         b->setObjectName(QStringLiteral("cmd%1").arg(i));
@@ -73,7 +72,7 @@ VentanaConsulta::VentanaConsulta(const QString& p_strNombre, const QString& p_st
     registrar(QStringLiteral("Lis"), 0, m_lis);
     ColorFondoLista(m_lis, lngAmarilloClaro);
     connect(m_lis, &kvw::ListView::columnClicked, this,
-            [this](int c) { sinErrores([&] { m_objConsultas.OrdenarList(this, m_lis, c + 1); }); });
+        [this](int c) { sinErrores([&] { m_objConsultas.OrdenarList(this, m_lis, c + 1); }); });
 
     auto* pic = new QFrame(this);
     pic->setObjectName(QStringLiteral("pic1"));
@@ -91,7 +90,7 @@ VentanaConsulta::VentanaConsulta(const QString& p_strNombre, const QString& p_st
 
     m_zonaSeleccion = new QVBoxLayout;
     auto* columna = new QVBoxLayout;
-    for (int i : {0, 1, 3, 4})
+    for (int i : { 0, 1, 3, 4 })
         columna->addWidget(m_cmd[i]);
     columna->addStretch(1);
     columna->addWidget(m_cmd[2]);
@@ -173,7 +172,8 @@ void VentanaConsulta::TerminarConstruccion()
         w->installEventFilter(this);
     for (auto it = m_txt.cbegin(); it != m_txt.cend(); ++it) {
         const int indice = it.key();
-        connect(it.value(), &kvw::ctlTextBox::Change, this, [this, indice] { sinErrores([&] { TextoCambiado(indice); }); });
+        connect(
+            it.value(), &kvw::ctlTextBox::Change, this, [this, indice] { sinErrores([&] { TextoCambiado(indice); }); });
         // After the focus has moved, so a pick list or a focus set here wins over it.
         connect(
             it.value(), &kvw::ctlTextBox::LostFocus, this,
@@ -214,8 +214,8 @@ void VentanaConsulta::Cargar()
     t.step([&] { m_objConsultas.DtbEscritura = dao::Database::open(strBDEscritura, false, true); });
     t.step([&] { m_objConsultas.DtbLectura = dao::Database::open(strBDLectura, false, true); });
     sinErrores([&] {
-        (void)m_objConsultas.booCargarCombo(m_cbo, QStringLiteral("SELECT C020_NOMBRE, C010_NIF FROM LST01"),
-                                            m_colNifsDeclarantes.get());
+        (void)m_objConsultas.booCargarCombo(
+            m_cbo, QStringLiteral("SELECT C020_NOMBRE, C010_NIF FROM LST01"), m_colNifsDeclarantes.get());
     });
     m_objConsultas.strIdioma = strIdioma;
     m_objConsultas.booApaisado = true;
@@ -231,7 +231,7 @@ void VentanaConsulta::Cargar()
         booCargando = false;
     } else {
         platform::MsgBox(QStringLiteral("Error en la inicialización de la pantalla de consultas"), platform::vbCritical,
-                         windowTitle());
+            windowTitle());
     }
     // The window may not become smaller than it was laid out.
     setMinimumSize(sizeHint());
@@ -315,14 +315,15 @@ void VentanaConsulta::TraspasarPAN_MEM(const kv::CollectionPtr& p_colObjetos)
         (void)m_objConsultas.booNUEVO(m_strObjeto, instancia);
         p_colObjetos->add(instancia, m_strObjeto);
     });
-    t.step([&] { (void)gobjGestorPantallas->interfaz(strNombre)->booPAN_MEM(this, *p_colObjetos, *gobjGestorObjetos, strIdioma); });
+    t.step([&] {
+        (void)gobjGestorPantallas->interfaz(strNombre)->booPAN_MEM(this, *p_colObjetos, *gobjGestorObjetos, strIdioma);
+    });
     t.step([&] {
         // The name as the filer's records keep it: upper case, without "," and ".", single blanks.
         kv::Variant nombre = QString();
         (void)gobjGestorObjetos->RecuperarValor(m_strObjeto, QStringLiteral("NOMBRE"), nombre, instancia);
         (void)gobjGestorObjetos->AsignarValor(m_strObjeto, QStringLiteral("NOMBRE"),
-                                              strFormatearNombre(nombre.toString(), QStringLiteral("00000002W")),
-                                              instancia);
+            strFormatearNombre(nombre.toString(), QStringLiteral("00000002W")), instancia);
     });
 }
 
@@ -330,20 +331,22 @@ void VentanaConsulta::TraspasarMEM_PAN(const kv::CollectionPtr& p_colObjetos)
 {
     vb::Trap t(QStringLiteral("MEM->PAN"));
     booCargando = true;
-    t.step([&] { (void)gobjGestorPantallas->interfaz(strNombre)->booMEM_PAN(this, *p_colObjetos, *gobjGestorObjetos, strIdioma); });
+    t.step([&] {
+        (void)gobjGestorPantallas->interfaz(strNombre)->booMEM_PAN(this, *p_colObjetos, *gobjGestorObjetos, strIdioma);
+    });
     booCargando = false;
     booCambios = false;
 }
 
 void VentanaConsulta::SeleccionarDeLista(const QString& p_strLista, std::int32_t p_lngTitulo, std::int32_t p_lngAncho,
-                                         const QString& p_strPropiedad, QLineEdit* p_txtDescripcion,
-                                         const std::function<QString(const QString&)>& p_preparar)
+    const QString& p_strPropiedad, QLineEdit* p_txtDescripcion,
+    const std::function<QString(const QString&)>& p_preparar)
 {
     vb::Trap t(QString {});
     t.step([&] {
         QString codigo, descripcion;
         if (!gobjGestorPantallas->booDesplegarListaDescripciones(gcolListas->collection(p_strLista), strIdioma, codigo,
-                                                                 descripcion, mensaje(p_lngTitulo), p_lngAncho, 0, true))
+                descripcion, mensaje(p_lngTitulo), p_lngAncho, 0, true))
             return;
         QObject* control = nullptr;
         if (!gobjGestorPantallas->booObtenerReferenciaControl(this, strNombre, m_strObjeto, p_strPropiedad, control))
@@ -372,7 +375,7 @@ void VentanaConsulta::cmd_Click(int p_intIndex)
             break;
         case 1:
             m_objConsultas.strTituloImpreso = vb::Trim(mensaje(lngMensajeTitulo())) + QLatin1Char(' ')
-                                              + vb::Trim(Txt(0)->Text()) + QLatin1Char(' ') + m_cbo->currentText();
+                + vb::Trim(Txt(0)->Text()) + QLatin1Char(' ') + m_cbo->currentText();
             m_objConsultas.strTituloNumRegs = mensaje(lngMensajeRegistros(), QStringLiteral("LIS"));
             m_objConsultas.strTituloModelo = mensaje(5, QStringLiteral("LIS"));
             (void)m_objConsultas.booImprimirListView(this, m_lis);

@@ -106,8 +106,8 @@ protected:
     // Picks an entry of a lookup list (title message PAN n) into the box bound to the property;
     // the description goes to p_txtDescripcion. The code is prepared by p_preparar.
     void SeleccionarDeLista(const QString& p_strLista, std::int32_t p_lngTitulo, std::int32_t p_lngAncho,
-                            const QString& p_strPropiedad, QLineEdit* p_txtDescripcion,
-                            const std::function<QString(const QString&)>& p_preparar);
+        const QString& p_strPropiedad, QLineEdit* p_txtDescripcion,
+        const std::function<QString(const QString&)>& p_preparar);
 
     // The boxes to the filter object and back, which shows every box in its screen form.
     void RefrescarCampos();

@@ -3,8 +3,8 @@
 
 #include "B_Utilidades_Comun.h"
 #include "Controles.h"
-#include "F_MENSAJES.h"
 #include "FCC.h"
+#include "F_MENSAJES.h"
 #include "KUN_BAS.h"
 #include "KUN_FOR.h"
 #include "ListView.h"
@@ -103,6 +103,27 @@ QString textoCampo(const kv::Variant& v)
     return v.isNull() || v.type() == kv::VarType::Empty ? QString() : dao::textOf(v);
 }
 
+// The amount of a field value kept to two decimals, rounded half away from zero, as the stored
+// text read in mode "E" gives it; numbers are taken as they are, texts go through the reader.
+kv::Currency curImporteCampo(const kv::Variant& v)
+{
+    switch (v.type()) {
+    case kv::VarType::Null:
+    case kv::VarType::Empty:
+        return kv::Currency();
+    case kv::VarType::Currency:
+    case kv::VarType::Integer:
+    case kv::VarType::Long: {
+        const std::int64_t r
+            = v.type() == kv::VarType::Currency ? v.toCurrency().raw() : std::int64_t(v.toLong()) * 10000;
+        const std::int64_t centimos = (r >= 0 ? r + 50 : r - 50) / 100;
+        return kv::Currency::fromRaw(centimos * 100);
+    }
+    default:
+        return kun::curBAS_VAL(textoCampo(v), QStringLiteral("E"));
+    }
+}
+
 QString textoFecha(const kv::Variant& v)
 {
     if (v.isNull() || v.type() == kv::VarType::Empty)
@@ -110,7 +131,7 @@ QString textoFecha(const kv::Variant& v)
     if (v.type() == kv::VarType::Date)
         return v.toDate().date().toString(QStringLiteral("dd/MM/yyyy"));
     const QString t = vb::Trim(v.toString());
-    for (const char* f : {"yyyy-MM-dd", "dd/MM/yyyy", "yyyy/MM/dd"}) {
+    for (const char* f : { "yyyy-MM-dd", "dd/MM/yyyy", "yyyy/MM/dd" }) {
         const QDate d = QDate::fromString(t.left(10), QLatin1String(f));
         if (d.isValid())
             return d.toString(QStringLiteral("dd/MM/yyyy"));
@@ -240,17 +261,19 @@ bool clsConsultas::booComprobarCampos(QWidget* p_Form)
         if (!kun::booExisteConsulta(DtbEscritura, strConsultaDatos))
             return false;
         for (const kv::Variant& v : *colCamposSeleccion)
-            if (!booExisteCampoConsulta(DtbEscritura, strConsultaDatos, txt(*v.toObjectAs<kv::Collection>(), selNombreBD))) {
+            if (!booExisteCampoConsulta(
+                    DtbEscritura, strConsultaDatos, txt(*v.toObjectAs<kv::Collection>(), selNombreBD))) {
                 platform::MsgBox(QStringLiteral("Error en la definición de los Campos de Selección o de Acceso a la "
                                                 "Base de Datos"),
-                                 platform::vbExclamation, QStringLiteral("Comprobar Campos"));
+                    platform::vbExclamation, QStringLiteral("Comprobar Campos"));
                 return false;
             }
         for (const kv::Variant& v : *colCamposSalida)
-            if (!booExisteCampoConsulta(DtbEscritura, strConsultaDatos, txt(*v.toObjectAs<kv::Collection>(), salNombreBD))) {
+            if (!booExisteCampoConsulta(
+                    DtbEscritura, strConsultaDatos, txt(*v.toObjectAs<kv::Collection>(), salNombreBD))) {
                 platform::MsgBox(QStringLiteral("Error en la definición de los Campos de Salida o de Acceso a la Base "
                                                 "de Datos"),
-                                 platform::vbExclamation, QStringLiteral("Comprobar Campos"));
+                    platform::vbExclamation, QStringLiteral("Comprobar Campos"));
                 return false;
             }
         const QList<QObject*> controles = roza::ControlesVentana(p_Form);
@@ -266,7 +289,7 @@ bool clsConsultas::booComprobarCampos(QWidget* p_Form)
             if (!hallado) {
                 ok = false;
                 platform::MsgBox(QStringLiteral("No existe el TextBox de índice ") + indice, platform::vbExclamation,
-                                 QStringLiteral("Comprobar Campos"));
+                    QStringLiteral("Comprobar Campos"));
             }
         }
     } catch (const std::exception&) {
@@ -295,18 +318,22 @@ void clsConsultas::ConfigurarListView(QWidget* p_Form, kvw::ListView* p_objListV
             const QString titulo = strIdioma == QLatin1String("E") ? txt(*r, salDesEus) : txt(*r, salDesCas);
             const int col = p_objListView->addColumnHeader(QString(), titulo);
             const QString al = vb::UCase(vb::Trim(txt(*r, salAlineacion)));
-            p_objListView->setHeaderAlignment(col, i == 1 ? 0 : al == QLatin1String("D") ? 1 : al == QLatin1String("C") ? 2 : 0);
+            p_objListView->setHeaderAlignment(col,
+                i == 1                         ? 0
+                    : al == QLatin1String("D") ? 1
+                    : al == QLatin1String("C") ? 2
+                                               : 0);
             const QString ancho = vb::Trim(txt(*r, salAnchuraPan));
             const int px = ancho.isEmpty()
-                               ? p_Form->fontMetrics().horizontalAdvance(vb::Trim(titulo)) + 12
-                               : roza::intTwipsAPixeles(static_cast<std::int16_t>(vb::CLng(vb::Val(ancho))), p_Form);
+                ? p_Form->fontMetrics().horizontalAdvance(vb::Trim(titulo)) + 12
+                : roza::intTwipsAPixeles(static_cast<std::int16_t>(vb::CLng(vb::Val(ancho))), p_Form);
             p_objListView->setColumnWidth(col, px);
         }
     });
 }
 
-bool clsConsultas::booCargarCombo(QComboBox* p_objComboBox, const QString& p_strSQL,
-                                  kv::Collection* p_colValoresAuxiliares)
+bool clsConsultas::booCargarCombo(
+    QComboBox* p_objComboBox, const QString& p_strSQL, kv::Collection* p_colValoresAuxiliares)
 {
     vb::Trap t(QStringLiteral("Cargar Combo"));
     auto filas = kv::Collection::create();
@@ -346,14 +373,14 @@ void clsConsultas::ObtenerCamposOrdenarPor()
             continue;
         auto campo = kv::Collection::create();
         campo->add(txt(*r, salNombreBD), QStringLiteral("CAMPO"));
-        campo->add(strIdioma == QLatin1String("E") ? txt(*r, salDesEus) : txt(*r, salDesCas),
-                   QStringLiteral("DESCRIPCION"));
+        campo->add(
+            strIdioma == QLatin1String("E") ? txt(*r, salDesEus) : txt(*r, salDesCas), QStringLiteral("DESCRIPCION"));
         m_colCamposOrdenarPor->add(campo);
     }
 }
 
-bool clsConsultas::booExisteCampoConsulta(const dao::DatabasePtr& p_Dtb, const QString& p_strConsulta,
-                                          const QString& p_strCampo)
+bool clsConsultas::booExisteCampoConsulta(
+    const dao::DatabasePtr& p_Dtb, const QString& p_strConsulta, const QString& p_strCampo)
 {
     try {
         if (!p_Dtb || !p_Dtb->hasQuery(p_strConsulta))
@@ -372,10 +399,7 @@ bool clsConsultas::booExisteCampoSeleccion(int p_intIndice) const
     return r != nullptr;
 }
 
-bool clsConsultas::booTieneTipo(const kv::Collection& p_Total)
-{
-    return p_Total.contains(QStringLiteral("TIPO"));
-}
+bool clsConsultas::booTieneTipo(const kv::Collection& p_Total) { return p_Total.contains(QStringLiteral("TIPO")); }
 
 void clsConsultas::CompletarTotalesAdicionales(kv::Collection& p_colTotales)
 {
@@ -390,23 +414,22 @@ void clsConsultas::CompletarTotalesAdicionales(kv::Collection& p_colTotales)
 
 // ---- Stored order -------------------------------------------------------------------------------
 
-QString clsConsultas::strRutaINI() const
-{
-    return platform::folder(platform::Folder::Data);
-}
+QString clsConsultas::strRutaINI() const { return platform::folder(platform::Folder::Data); }
 
 void clsConsultas::LeerOrdenINI(const QString& p_strPantalla)
 {
     m_colCamposOrden->clear();
     const QString seccion = QStringLiteral("Consultas_") + p_strPantalla;
     const QString carpeta = strRutaINI();
-    const int n = static_cast<int>(
-        vb::Val(kun::strLeerINIRuta(carpeta, StrFicheroINI, seccion, QStringLiteral("NumeroCampos"), QStringLiteral("0"))));
+    const int n = static_cast<int>(vb::Val(
+        kun::strLeerINIRuta(carpeta, StrFicheroINI, seccion, QStringLiteral("NumeroCampos"), QStringLiteral("0"))));
     // A count above the keys present is cut at the first entry that is missing.
     const QString falta = QStringLiteral("\x01");
     for (int i = 1; i <= n; ++i) {
-        const QString campo = kun::strLeerINIRuta(carpeta, StrFicheroINI, seccion, QStringLiteral("Campo_%1").arg(i), falta);
-        const QString orden = kun::strLeerINIRuta(carpeta, StrFicheroINI, seccion, QStringLiteral("Orden_%1").arg(i), falta);
+        const QString campo
+            = kun::strLeerINIRuta(carpeta, StrFicheroINI, seccion, QStringLiteral("Campo_%1").arg(i), falta);
+        const QString orden
+            = kun::strLeerINIRuta(carpeta, StrFicheroINI, seccion, QStringLiteral("Orden_%1").arg(i), falta);
         if (campo == falta || orden == falta)
             break;
         auto entrada = kv::Collection::create();
@@ -420,14 +443,14 @@ void clsConsultas::EscribirOrdenINI(const QString& p_strPantalla)
 {
     const QString seccion = QStringLiteral("Consultas_") + p_strPantalla;
     const QString carpeta = strRutaINI();
-    (void)kun::EscribirINIRuta(carpeta, StrFicheroINI, seccion, QStringLiteral("NumeroCampos"),
-                               QString::number(m_colCamposOrden->count()));
+    (void)kun::EscribirINIRuta(
+        carpeta, StrFicheroINI, seccion, QStringLiteral("NumeroCampos"), QString::number(m_colCamposOrden->count()));
     for (int i = 1; i <= m_colCamposOrden->count(); ++i) {
         const kv::CollectionPtr e = m_colCamposOrden->collection(i);
         (void)kun::EscribirINIRuta(carpeta, StrFicheroINI, seccion, QStringLiteral("Campo_%1").arg(i),
-                                   e->item(QStringLiteral("CAMPO")).toString());
+            e->item(QStringLiteral("CAMPO")).toString());
         (void)kun::EscribirINIRuta(carpeta, StrFicheroINI, seccion, QStringLiteral("Orden_%1").arg(i),
-                                   e->item(QStringLiteral("TIPO_ORDEN")).toString());
+            e->item(QStringLiteral("TIPO_ORDEN")).toString());
     }
 }
 
@@ -446,8 +469,7 @@ QString clsConsultas::strOrdenSQL() const
         // Only a column the window offers for sorting, by its defined name.
         for (const kv::Variant& f : *m_colCamposOrdenarPor) {
             const QString campo = f.toObjectAs<kv::Collection>()->item(QStringLiteral("CAMPO")).toString();
-            if (campo.compare(vb::Trim(c->toString()), Qt::CaseInsensitive) == 0
-                && !campo.contains(QLatin1Char(']'))) {
+            if (campo.compare(vb::Trim(c->toString()), Qt::CaseInsensitive) == 0 && !campo.contains(QLatin1Char(']'))) {
                 partes << QLatin1Char('[') + campo + QStringLiteral("] ") + direccion;
                 break;
             }
@@ -466,7 +488,7 @@ bool clsConsultas::GenerarConsulta(QWidget* p_Form, QString& p_strSQL)
         for (const kv::Variant& v : *colCamposSalida)
             lista << QLatin1Char('[') + txt(*v.toObjectAs<kv::Collection>(), salNombreBD) + QLatin1Char(']');
         QString sql = QStringLiteral("SELECT ") + lista.join(QStringLiteral(", ")) + QStringLiteral(" FROM [")
-                      + strConsultaDatos + QLatin1Char(']');
+            + strConsultaDatos + QLatin1Char(']');
         QStringList condiciones;
         for (QObject* c : roza::ControlesVentana(p_Form)) {
             if (vb::UCase(roza::strNombreControl(c)) != QLatin1String("TXT"))
@@ -496,7 +518,7 @@ bool clsConsultas::GenerarConsulta(QWidget* p_Form, QString& p_strSQL)
             if (vb::UCase(tipo) == QLatin1String("TXT"))
                 valor = literal(valor);
             condiciones << QLatin1Char('[') + txt(*r, selNombreBD) + QStringLiteral("] ") + operador + QLatin1Char(' ')
-                               + valor;
+                    + valor;
         }
         if (!condiciones.isEmpty())
             sql += QStringLiteral(" WHERE ") + condiciones.join(QStringLiteral(" AND "));
@@ -515,8 +537,8 @@ int clsConsultas::intAnchoLinea() const
     return booLetraGrande ? 152 : 170;
 }
 
-bool clsConsultas::booCargarListView(QWidget* p_Form, kvw::ListView* p_objListView, std::int32_t p_lngCodMen,
-                                     bool p_booOrdenar)
+bool clsConsultas::booCargarListView(
+    QWidget* p_Form, kvw::ListView* p_objListView, std::int32_t p_lngCodMen, bool p_booOrdenar)
 {
     // Each step traps its errors; error 3360 is told in the user's language.
     bool fallo = false;
@@ -586,7 +608,7 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, kvw::ListView* p_objListVi
                 progreso->lngMaximo(m_lngNumRegistros);
                 if (p_Form)
                     progreso->move(p_Form->mapToGlobal(p_Form->rect().center())
-                                   - QPoint(progreso->width() / 2, progreso->height() / 2));
+                        - QPoint(progreso->width() / 2, progreso->height() / 2));
                 progreso->show();
                 progreso->repaint();
             } else {
@@ -608,8 +630,8 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, kvw::ListView* p_objListVi
         const int campos = rs->fieldCount();
         for (int i = 0; i < campos && i < colCamposSalida->count(); ++i) {
             const kv::CollectionPtr r = colCamposSalida->collection(i + 1);
-            columnas.push_back({!lleno(*r, salInvisible), lleno(*r, salTotalizar), txt(*r, salTipoDato),
-                                QStringLiteral("K_") + QString::number(i + 1)});
+            columnas.push_back({ !lleno(*r, salInvisible), lleno(*r, salTotalizar), txt(*r, salTipoDato),
+                QStringLiteral("K_") + QString::number(i + 1) });
         }
         std::vector<kv::Currency> sumas(columnas.size());
         const QStringList nombres = rs->fieldNames();
@@ -637,8 +659,7 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, kvw::ListView* p_objListVi
                         if (c.totalizado)
                             importe = kun::curBAS_VAL(texto, QStringLiteral("E"));
                     } else if (c.tipo == QLatin1String("IMP")) {
-                        const QString bruto = v.isNull() ? QStringLiteral("0") : textoCampo(v);
-                        importe = kun::curBAS_VAL(bruto, QStringLiteral("E"));
+                        importe = curImporteCampo(v);
                         texto = fcc::strCurrencyMEM_PAN(importe, true, 2, true);
                     } else if (c.tipo == QLatin1String("CUR4")) {
                         const QString bruto = v.isNull() ? QStringLiteral("0") : textoCampo(v);
@@ -652,7 +673,10 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, kvw::ListView* p_objListVi
                     if (c.listado) {
                         elemento->add(texto, nombres.at(static_cast<int>(i)));
                         if (c.tipo == QLatin1String("NUM"))
-                            claves.append(QVariant::fromValue<qlonglong>(kun::curBAS_VAL(texto, QStringLiteral("E")).raw()));
+                            claves.append(QVariant::fromValue<qlonglong>(
+                                (v.type() == kv::VarType::Long || v.type() == kv::VarType::Integer)
+                                    ? qlonglong(v.toLong()) * 10000
+                                    : kun::curBAS_VAL(texto, QStringLiteral("E")).raw()));
                         else if (c.tipo == QLatin1String("IMP"))
                             claves.append(QVariant::fromValue<qlonglong>(importe.raw()));
                         else if (c.tipo == QLatin1String("FEC")) {
@@ -697,19 +721,21 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, kvw::ListView* p_objListVi
         paso([&] {
             auto agregar = [&](QString& linea, const QString& descripcion, const QString& valor) {
                 if (euskera)
-                    linea += QStringLiteral("  ") + descripcion + QStringLiteral(" guztira: ") + valor + QStringLiteral("  ");
+                    linea += QStringLiteral("  ") + descripcion + QStringLiteral(" guztira: ") + valor
+                        + QStringLiteral("  ");
                 else
-                    linea += QStringLiteral("  Total ") + descripcion + QStringLiteral(": ") + valor + QStringLiteral("  ");
+                    linea += QStringLiteral("  Total ") + descripcion + QStringLiteral(": ") + valor
+                        + QStringLiteral("  ");
             };
             QString linea = strObtenerMensaje(QStringLiteral("PAN"), p_lngCodMen == -1 ? 62 : p_lngCodMen, strIdioma)
-                            + QLatin1Char(' ') + QString::number(m_lngNumRegistros) + QStringLiteral("  ");
+                + QLatin1Char(' ') + QString::number(m_lngNumRegistros) + QStringLiteral("  ");
             for (int p = 1; p <= colCamposSalida->count(); ++p) {
                 const kv::Variant* t = m_colTotalesColumnas->find(QStringLiteral("K_") + QString::number(p));
                 if (!t)
                     continue;
                 const kv::CollectionPtr total = t->toObjectAs<kv::Collection>();
                 agregar(linea, total->item(QStringLiteral("DESCRIPCION")).toString(),
-                        fcc::strCurrencyMEM_PAN(total->item(QStringLiteral("VALOR")).toCurrency(), true, 2, true));
+                    fcc::strCurrencyMEM_PAN(total->item(QStringLiteral("VALOR")).toCurrency(), true, 2, true));
             }
             if (objControlConsultas) {
                 objControlConsultas->ObtenerTotalesAdicionales(m_colTotalesAdicionales);
@@ -720,8 +746,8 @@ bool clsConsultas::booCargarListView(QWidget* p_Form, kvw::ListView* p_objListVi
                     const kv::CollectionPtr total = v.toObjectAs<kv::Collection>();
                     const kv::Currency valor = total->item(QStringLiteral("VALOR")).toCurrency();
                     const QString texto = total->item(QStringLiteral("TIPO")).toString() == QLatin1String("IMP")
-                                              ? fcc::strCurrencyMEM_PAN(valor, true, 2, true)
-                                              : vb::CStr(kv::Variant(valor));
+                        ? fcc::strCurrencyMEM_PAN(valor, true, 2, true)
+                        : vb::CStr(kv::Variant(valor));
                     agregar(linea, total->item(QStringLiteral("DESCRIPCION")).toString(), texto);
                 }
             }

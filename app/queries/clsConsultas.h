@@ -85,16 +85,15 @@ public:
     bool GenerarConsulta(QWidget* p_Form, QString& p_strSQL);
     // Runs the query and fills the list, the totals and the status line; -1 takes message PAN 62
     // for the row count. False after a failure ("Cargar ListView").
-    bool booCargarListView(QWidget* p_Form, kvw::ListView* p_objListView, std::int32_t p_lngCodMen,
-                           bool p_booOrdenar);
+    bool booCargarListView(QWidget* p_Form, kvw::ListView* p_objListView, std::int32_t p_lngCodMen, bool p_booOrdenar);
 
     // ---- Printing.
     // Prints the list as a fixed-pitch report; false when the width is exceeded or a step failed.
     bool booImprimirListView(QWidget* p_Form, kvw::ListView* p_objListView);
     // The report's pages, each a list of lines, for a page of p_intFilasPagina rows; with
     // p_booAltaCalidad the header is as wide as the rows.
-    QList<QStringList> paginasImpresion(kvw::ListView* p_objListView, int p_intFilasPagina, bool p_booAltaCalidad,
-                                        const QDateTime& p_ahora);
+    QList<QStringList> paginasImpresion(
+        kvw::ListView* p_objListView, int p_intFilasPagina, bool p_booAltaCalidad, const QDateTime& p_ahora);
     // The line width of the report: 170, 152 or 70 characters.
     int intAnchoLinea() const;
 
@@ -112,8 +111,8 @@ public:
     void Resize(QWidget* p_Form);
 
     // ---- Lookups.
-    static bool booExisteCampoConsulta(const dao::DatabasePtr& p_Dtb, const QString& p_strConsulta,
-                                       const QString& p_strCampo);
+    static bool booExisteCampoConsulta(
+        const dao::DatabasePtr& p_Dtb, const QString& p_strConsulta, const QString& p_strCampo);
     bool booExisteCampoSeleccion(int p_intIndice) const;
     static bool booTieneTipo(const kv::Collection& p_Total);
     void CompletarTotalesAdicionales(kv::Collection& p_colTotales);
@@ -141,7 +140,7 @@ public:
         virtual ~IDialogoOrden() = default;
         // Shows the dialog modal; false when the user cancelled; p_Orden then is untouched.
         virtual bool booMostrar(QWidget* p_Owner, const QString& p_strIdioma, const kv::CollectionPtr& p_Campos,
-                                kv::CollectionPtr& p_Orden, bool p_booOrdenEstablecido)
+            kv::CollectionPtr& p_Orden, bool p_booOrdenEstablecido)
             = 0;
     };
     std::shared_ptr<IDialogoOrden> objDialogoOrden;
@@ -152,7 +151,7 @@ private:
     QString strRutaINI() const;
     int intIdxColSalida(int p_intColumna) const;
     QStringList lineasCabecera(kvw::ListView* p_objListView, int p_intPagina, int p_intTotalPaginas, int p_intH,
-                               const QString& p_strFecha, const QString& p_strHora) const;
+        const QString& p_strFecha, const QString& p_strHora) const;
     QStringList lineasPie(int p_intW);
     QString strLinea(kvw::ListView* p_objListView, int p_intFila) const;
 

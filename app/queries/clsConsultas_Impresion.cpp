@@ -53,7 +53,7 @@ int clsConsultas::intIdxColSalida(int p_intColumna) const
 }
 
 QStringList clsConsultas::lineasCabecera(kvw::ListView* p_objListView, int p_intPagina, int p_intTotalPaginas,
-                                         int p_intH, const QString& p_strFecha, const QString& p_strHora) const
+    int p_intH, const QString& p_strFecha, const QString& p_strHora) const
 {
     QStringList l;
     vb::Trap t(QStringLiteral("Imprimir Cabeceras de Página"));
@@ -65,15 +65,15 @@ QStringList clsConsultas::lineasCabecera(kvw::ListView* p_objListView, int p_int
     l << QString(p_intH, kMacron);
     t.step([&] {
         l << just(strTituloModelo, 11, p_intH).left(p_intH - (fecha.size() + 15)) + fecha + QStringLiteral("  ")
-                 + p_strFecha;
+                + p_strFecha;
     });
     t.step([&] {
         l << just(strTituloImpreso, 12, p_intH).left(p_intH - (hora.size() + 15)) + hora + QStringLiteral("  ")
-                 + p_strHora;
+                + p_strHora;
     });
     t.step([&] {
         l << just(pagina, 10, p_intH - 15) + QStringLiteral("  ") + QString::number(p_intPagina) + QLatin1Char('/')
-                 + QString::number(p_intTotalPaginas);
+                + QString::number(p_intTotalPaginas);
     });
     l << QString(p_intH, QLatin1Char('_'));
     l << QString();
@@ -115,7 +115,7 @@ QString clsConsultas::strLinea(kvw::ListView* p_objListView, int p_intFila) cons
         const bool importe = tipo == QLatin1String("IMP") || (col == 1 && tipo == QLatin1String("CUR4"));
         if (importe)
             linea += (vb::Trim(valor).size() <= ancho ? just(valor, 10, ancho)
-                                                       : kun::strJustificar(valor, kun::jusNumero, 11, ancho));
+                                                      : kun::strJustificar(valor, kun::jusNumero, 11, ancho));
         else
             linea += just(valor, alineacion(txt(*r, 6)), ancho);
         linea += QLatin1Char(' ');
@@ -136,17 +136,19 @@ QStringList clsConsultas::lineasPie(int p_intW)
             claves << clave;
         }
     });
-    l << QString() << QString(p_intW, kMacron) << strTituloNumRegs + QLatin1Char(' ') + QString::number(m_lngNumRegistros)
-      << QString();
+    l << QString() << QString(p_intW, kMacron)
+      << strTituloNumRegs + QLatin1Char(' ') + QString::number(m_lngNumRegistros) << QString();
     t.step([&] {
         QStringList descripciones, valores;
         int d = 0, v = 0;
         for (const kv::Variant& x : *m_colTotalesColumnas) {
             const kv::CollectionPtr total = x.toObjectAs<kv::Collection>();
             const QString descripcion = total->item(QStringLiteral("DESCRIPCION")).toString();
-            const bool num = booTieneTipo(*total) && total->item(QStringLiteral("TIPO")).toString() == QLatin1String("NUM");
-            const QString valor = num ? vb::CStr(total->item(QStringLiteral("VALOR")))
-                                      : fcc::strCurrencyMEM_PAN(total->item(QStringLiteral("VALOR")).toCurrency(), true, 2, true);
+            const bool num
+                = booTieneTipo(*total) && total->item(QStringLiteral("TIPO")).toString() == QLatin1String("NUM");
+            const QString valor = num
+                ? vb::CStr(total->item(QStringLiteral("VALOR")))
+                : fcc::strCurrencyMEM_PAN(total->item(QStringLiteral("VALOR")).toCurrency(), true, 2, true);
             descripciones << descripcion;
             valores << valor;
             d = std::max<int>(d, descripcion.size());
@@ -155,10 +157,10 @@ QStringList clsConsultas::lineasPie(int p_intW)
         for (int i = 0; i < descripciones.size(); ++i) {
             if (strIdioma == QLatin1String("C"))
                 l << QStringLiteral("Total ") + just(descripciones[i], 11, d) + QStringLiteral(": ")
-                         + just(valores[i], 10, v);
+                        + just(valores[i], 10, v);
             else
                 l << just(descripciones[i] + QStringLiteral(" guztira"), 11, d + 8) + QStringLiteral(": ")
-                         + just(valores[i], 10, v);
+                        + just(valores[i], 10, v);
         }
     });
     for (const QString& clave : claves)
@@ -166,8 +168,8 @@ QStringList clsConsultas::lineasPie(int p_intW)
     return l;
 }
 
-QList<QStringList> clsConsultas::paginasImpresion(kvw::ListView* p_objListView, int p_intFilasPagina,
-                                                  bool p_booAltaCalidad, const QDateTime& p_ahora)
+QList<QStringList> clsConsultas::paginasImpresion(
+    kvw::ListView* p_objListView, int p_intFilasPagina, bool p_booAltaCalidad, const QDateTime& p_ahora)
 {
     const int w = intAnchoLinea();
     const int h = p_booAltaCalidad ? w : w - 2;
@@ -203,8 +205,8 @@ bool clsConsultas::booImprimirListView(QWidget* p_Form, kvw::ListView* p_objList
     {
         vb::Trap ti(QStringLiteral("InicializarImpresora"));
         ti.step([&] {
-            impresora.setOrientation(booApaisado ? kvw::PrinterObject::vbPRORLandscape
-                                                 : kvw::PrinterObject::vbPRORPortrait);
+            impresora.setOrientation(
+                booApaisado ? kvw::PrinterObject::vbPRORLandscape : kvw::PrinterObject::vbPRORPortrait);
         });
         ti.step([&] { impresora.setFontName(QStringLiteral("Courier New")); });
         ti.step([&] { impresora.setFontSize(puntos); });
@@ -212,8 +214,8 @@ bool clsConsultas::booImprimirListView(QWidget* p_Form, kvw::ListView* p_objList
     if (m_booAnchuraExcedida) {
         platform::setBusyPointer(false);
         platform::MsgBox(QStringLiteral("Se ha sobrepasado el máximo de anchura de impresión. ")
-                             + QStringLiteral("Debe redefinir el ancho de las columnas de salida impresa."),
-                         platform::vbOKCancel + platform::vbExclamation, p_Form ? p_Form->windowTitle() : QString());
+                + QStringLiteral("Debe redefinir el ancho de las columnas de salida impresa."),
+            platform::vbOKCancel + platform::vbExclamation, p_Form ? p_Form->windowTitle() : QString());
         return false;
     }
     int filasPagina = 1;
@@ -227,7 +229,10 @@ bool clsConsultas::booImprimirListView(QWidget* p_Form, kvw::ListView* p_objList
         });
     }
     QList<QStringList> paginas;
-    t.step([&] { paginas = paginasImpresion(p_objListView, filasPagina, impresora.booCalidadAlta(), QDateTime::currentDateTime()); });
+    t.step([&] {
+        paginas
+            = paginasImpresion(p_objListView, filasPagina, impresora.booCalidadAlta(), QDateTime::currentDateTime());
+    });
     for (int p = 0; p < paginas.size(); ++p) {
         if (p > 0)
             t.step([&] { impresora.NewPage(); });

@@ -50,8 +50,8 @@ void clsConsultas::OrdenarList(QWidget*, kvw::ListView* p_objList, int p_intColu
     platform::setBusyPointer(false);
 }
 
-void clsConsultas::OrdenarPor(QWidget* p_Form, kvw::ListView* p_objListView, std::int32_t p_lngCodMen,
-                              bool p_booOrdenar)
+void clsConsultas::OrdenarPor(
+    QWidget* p_Form, kvw::ListView* p_objListView, std::int32_t p_lngCodMen, bool p_booOrdenar)
 {
     // Errors are passed over: a failing step is skipped.
     const QString pantalla = p_Form ? p_Form->objectName() : QString();

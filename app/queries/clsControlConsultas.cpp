@@ -9,14 +9,37 @@ namespace tercio {
 
 namespace {
 
+// The amount of a screen text: the list's own form ("-1.234,50": sign, grouped digits, a comma
+// and two decimals) read at once; any other text as the screen reader reads it.
+kv::Currency curPantalla(const QString& t)
+{
+    std::int64_t entero = 0;
+    int i = 0;
+    const int n = static_cast<int>(t.size());
+    const bool negativo = n > 0 && t[0] == QLatin1Char('-');
+    if (negativo)
+        i = 1;
+    int digitos = 0;
+    for (; i < n && t[i] != QLatin1Char(','); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            entero = entero * 10 + (c - u'0');
+            if (++digitos > 14)
+                return kun::curPAN_VAL(t, QStringLiteral("E"));
+        } else if (c != u'.')
+            return kun::curPAN_VAL(t, QStringLiteral("E"));
+    }
+    if (digitos == 0 || i + 3 != n || !t[i + 1].isDigit() || !t[i + 2].isDigit())
+        return kun::curPAN_VAL(t, QStringLiteral("E"));
+    const std::int64_t centimos = entero * 100 + (t[i + 1].unicode() - u'0') * 10 + (t[i + 2].unicode() - u'0');
+    return kv::Currency::fromRaw((negativo ? -centimos : centimos) * 100);
+}
+
 // Adds the row's amount of a column to a running total; a missing column is reported and adds
 // nothing.
 void Sumar(const kv::Collection& p_colElemento, const char* p_strColumna, kv::Currency& p_curTotal, vb::Trap& t)
 {
-    t.step([&] {
-        p_curTotal = p_curTotal
-                     + kun::curPAN_VAL(p_colElemento.item(QLatin1String(p_strColumna)).toString(), QStringLiteral("E"));
-    });
+    t.step([&] { p_curTotal = p_curTotal + curPantalla(p_colElemento.item(QLatin1String(p_strColumna)).toString()); });
 }
 
 } // namespace
@@ -69,10 +92,7 @@ void clsControlConsultasDdo::ObtenerTotalesAdicionales(kv::CollectionPtr& p_colT
 
 // ---- Rentals ----
 
-void clsControlConsultasArren::IniciarConsulta()
-{
-    curTotalImporteOperacion = kv::Currency();
-}
+void clsControlConsultasArren::IniciarConsulta() { curTotalImporteOperacion = kv::Currency(); }
 
 void clsControlConsultasArren::ElementoListado(kv::CollectionPtr& p_colElemento)
 {

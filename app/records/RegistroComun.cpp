@@ -476,6 +476,10 @@ void AvisarRegistroNoGuardado(const QString& p_strIdioma)
         strTituloAdministracion());
 }
 
+namespace {
+const char* const kPuntoRegistro = "KV_REGISTRO";
+} // namespace
+
 TransaccionEscritura::TransaccionEscritura()
 {
     dao::Database& db = escritura();
@@ -483,24 +487,36 @@ TransaccionEscritura::TransaccionEscritura()
     if (!db.inTransaction()) {
         db.beginImmediate();
         m_booPropia = true;
+    } else {
+        // Inside an outer transaction (an import run) the record's writes are a savepoint.
+        db.savepoint(kPuntoRegistro);
+        m_booPunto = true;
     }
 }
 
 TransaccionEscritura::~TransaccionEscritura()
 {
-    if (m_booPropia && m_db && m_db->isOpen() && m_db->inTransaction()) {
-        try {
+    if (!m_db || !m_db->isOpen() || !m_db->inTransaction())
+        return;
+    try {
+        if (m_booPropia)
             m_db->rollback();
-        } catch (...) {
-        }
+        else if (m_booPunto)
+            m_db->rollbackToSavepoint(kPuntoRegistro);
+    } catch (...) {
     }
 }
 
 bool TransaccionEscritura::booConfirmar()
 {
-    if (!m_booPropia)
+    if (!m_booPropia && !m_booPunto)
         return true;
     try {
+        if (m_booPunto) {
+            m_db->releaseSavepoint(kPuntoRegistro);
+            m_booPunto = false;
+            return true;
+        }
         m_db->commit();
         m_booPropia = false;
         return true;

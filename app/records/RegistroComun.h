@@ -112,8 +112,9 @@ private:
 // Shows the box of a record that is no longer stored (message 100 of group "PAN").
 void AvisarRegistroNoGuardado(const QString& p_strIdioma);
 
-// An immediate transaction on the write database (none is begun when one is open already, the
-// outer one then decides); rolled back unless committed.
+// An immediate transaction on the write database, rolled back unless committed. When one is open
+// already (an import run) it is a savepoint of it instead: undone alone unless confirmed, and the
+// outer transaction decides the rest.
 class TransaccionEscritura {
 public:
     TransaccionEscritura();
@@ -126,6 +127,7 @@ public:
 private:
     dao::DatabasePtr m_db;
     bool m_booPropia = false;
+    bool m_booPunto = false;
 };
 
 // The highest value of the first column of a query (MAX) plus 1; none when the table is empty

@@ -45,6 +45,18 @@ bool clsDeclarante::booBAS_MEM(const gobj::Instancia& p_Datos, const QString& p_
                 t.fail();
         });
     }
+    // The declaration number that the filing prints is read on its own: it is not among the
+    // connection's columns, because a window's save writes every column it maps and no window
+    // edits the number.
+    if (!t.failed())
+        t.step([&] {
+            kv::Collection filas;
+            (void)gobjBDEscritura->booRecuperarDatosSQL(
+                QStringLiteral("SELECT NUMERO FROM DECLARANTE WHERE NIF = ") + dao::quoteText(nif), filas);
+            const std::int32_t numero
+                = filas.count() > 0 ? static_cast<std::int32_t>(vb::Val(filas.collection(1)->text(1))) : 0;
+            registro::Asignar(kObjeto, QStringLiteral("NUMERO"), kv::Variant(numero), p_Datos);
+        });
     return t.ok();
 }
 

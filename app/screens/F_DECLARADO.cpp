@@ -526,6 +526,24 @@ bool F_DECLARADO::booGuardar(const kv::CollectionPtr& p_Datos)
     if (mensaje != 0)
         platform::MsgBox(strObtenerMensaje(QStringLiteral("PAN"), mensaje, strIdioma), platform::vbInformation,
                          strTituloAdministracion());
+    // The stored columns this window does not show are written back as they are stored, never
+    // over with empty values.
+    if (!booAlta) {
+        vb::Trap trap(QStringLiteral("Guardar"));
+        const bool leidos = trap.step([&] {
+            const dao::RecordsetPtr rs = gobjBDEscritura->Dtb()->openRecordset(
+                QStringLiteral("SELECT MARCA_REP, NOMBRE_REP, TIPO_DECLARADO FROM DECLARADO WHERE COD_OPER = ?"),
+                {{{}, kv::Variant(registro::lngLeer(kDeclarado, QStringLiteral("COD_OPER"), nuevo))}});
+            if (rs->eof())
+                return;
+            const char* const columnas[] = {"MARCA_REP", "NOMBRE_REP", "TIPO_DECLARADO"};
+            for (int i = 0; i < 3; ++i)
+                if (!rs->value(i).isNull())
+                    registro::Asignar(kDeclarado, QString::fromLatin1(columnas[i]), rs->value(i), nuevo);
+        });
+        if (!leidos)
+            return false;
+    }
     if (registro::strLeer(kDeclarado, QStringLiteral("NIF"), nuevo) == kPlaceholder)
         AsignarDatosRepresentante(nuevo, booAlta ? QStringLiteral("1") : m_strCodRepInicial, true, false);
 

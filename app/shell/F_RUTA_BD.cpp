@@ -8,6 +8,8 @@
 #include "core/vb.h"
 #include "platform/MsgBox.h"
 
+#include <QDir>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -104,6 +106,13 @@ void F_RUTA_BD::Aceptar()
     }
     if (ruta.size() > 1 && ruta.endsWith(QLatin1Char('/')))
         ruta.chop(1);
+    // A relative path would depend on the folder the program happens to start in.
+    if (QDir::isRelativePath(ruta)) {
+        platform::MsgBox(QStringLiteral("Indique la ruta completa de la carpeta, desde la raíz (por ejemplo /srv/datos)."),
+            platform::vbInformation, kTitulo);
+        m_txt->setFocus();
+        return;
+    }
     if (ruta.size() > kLongitudMaxima) {
         platform::MsgBox(QStringLiteral("La ruta indicada es demasiado larga: como máximo puede tener %1 caracteres.")
                              .arg(kLongitudMaxima),

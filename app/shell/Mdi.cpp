@@ -259,8 +259,9 @@ void Mdi::CambiarIdioma(const QString& p_strIdioma)
     } catch (...) {
     }
     try {
-        (void)kun::EscribirINIRuta(
-            strCarpetaDatos(), kFicheroINI, QStringLiteral("Opciones"), QStringLiteral("Idioma"), m_strIdioma);
+        if (!kun::EscribirINIRuta(
+                strCarpetaDatos(), kFicheroINI, QStringLiteral("Opciones"), QStringLiteral("Idioma"), m_strIdioma))
+            kun::AvisarEscrituraINI(kun::varResolverRutaINI(strCarpetaDatos(), kFicheroINI).toString());
     } catch (...) {
     }
 }
@@ -276,7 +277,15 @@ void Mdi::closeEvent(QCloseEvent* event)
         hijaActiva = m_area->activeSubWindow() != nullptr;
     } catch (...) {
     }
-    if (hijaActiva || m_booOcupado) {
+    // A long command (filing, a backup or restore, an import...) still runs under this window:
+    // its managers must outlive it.
+    if (m_intComandosEnCurso > 0 || m_booOcupado) {
+        platform::MsgBox(QStringLiteral("Hay una operación en curso: espere a que termine para cerrar el programa."),
+            platform::vbInformation, windowTitle());
+        event->ignore();
+        return;
+    }
+    if (hijaActiva) {
         event->ignore();
         return;
     }
@@ -296,15 +305,18 @@ void Mdi::Esperar(const std::function<void()>& p_espera, bool p_booOcupado)
 {
     if (p_booOcupado)
         m_booOcupado = true;
+    ++m_intComandosEnCurso;
     setEnabled(false);
     try {
         p_espera();
     } catch (...) {
+        --m_intComandosEnCurso;
         setEnabled(true);
         if (p_booOcupado)
             m_booOcupado = false;
         throw;
     }
+    --m_intComandosEnCurso;
     setEnabled(true);
     if (p_booOcupado) {
         activateWindow();

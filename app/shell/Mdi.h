@@ -94,6 +94,7 @@ private:
     bool m_booActivado = false;
     bool m_booCargado = false;
     bool m_booOcupado = false;
+    int m_intComandosEnCurso = 0; // long commands running under Esperar; the window does not close
     QMdiArea* m_area;
 };
 

@@ -340,8 +340,11 @@ Mdi* Main()
         return nullptr;
     }
     t.step([&] {
-        (void)kun::EscribirINIRuta(datos, kFicheroINI, QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez"),
-            QStringLiteral("N"));
+        // A flag that cannot be written would bring the installation back at the next start:
+        // the user is told, naming the file.
+        if (!kun::EscribirINIRuta(datos, kFicheroINI, QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez"),
+                QStringLiteral("N")))
+            kun::AvisarEscrituraINI(kun::varResolverRutaINI(datos, kFicheroINI).toString());
     });
     if (!gfnMostrarF_PRESENTADOR)
         InstalarVentanaPresentador();

@@ -95,17 +95,23 @@ void clsProcesadorTareas::PA_ProcesarTareasPendientes()
         return;
     vb::Trap t(QStringLiteral("PA_ProcesarTareasPendientes"));
     QStringList lineas;
-    t.step([&] {
+    const bool leido = t.step([&] {
         QFile f(fichero);
         if (!f.open(QIODevice::ReadOnly))
             throw vb::Error(53, f.errorString());
-        const QString texto = cp1252::decode(f.readAll());
+        const QByteArray bytes = f.readAll();
+        if (f.error() != QFileDevice::NoError)
+            throw vb::Error(57, f.errorString());
+        const QString texto = cp1252::decode(bytes);
         for (const QString& l : texto.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
             const QString linea = vb::Trim(l);
             if (!linea.isEmpty())
                 lineas.append(linea);
         }
     });
+    // A file that cannot be read keeps its tasks for a later start.
+    if (!leido)
+        return;
     QStringList fallidas;
     for (const QString& linea : lineas)
         if (!booProcesarTarea(linea))

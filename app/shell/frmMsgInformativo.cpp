@@ -2,6 +2,8 @@
 
 #include "Controles.h"
 #include "KUN_FIC.h"
+#include "B_Utilidades_Comun.h"
+#include "IniFile.h"
 #include "KUN_FINI.h"
 #include "LectorRTF.h"
 #include "Mdi.h"
@@ -107,7 +109,8 @@ void frmMsgInformativo::Cargar()
 void frmMsgInformativo::Aceptar()
 {
     if (!m_chk->isHidden() && m_chk->isChecked())
-        (void)kun::EscribirINI(strFichINI, QStringLiteral("Ventanas Informativas"), strClave, QStringLiteral("N"));
+        if (!kun::EscribirINI(strFichINI, QStringLiteral("Ventanas Informativas"), strClave, QStringLiteral("N")))
+            kun::AvisarEscrituraINI(kun::IniFile(strFichINI).path());
     accept();
 }
 

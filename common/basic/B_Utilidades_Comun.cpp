@@ -10,6 +10,7 @@
 #include "platform/UiHooks.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QDir>
 #include <QObject>
 #include <QVariant>
@@ -85,6 +86,17 @@ bool EscribirINIFichero(const QString& path, const QString& section, const QStri
     vb::Trap trap(kTituloINI);
     trap.step([&] { written = IniFile(path).setValue(section, key, value); });
     return written;
+}
+
+void AvisarEscrituraINI(const QString& path)
+{
+    static QSet<QString> avisados;
+    if (avisados.contains(path))
+        return;
+    avisados.insert(path);
+    platform::MsgBox(QStringLiteral("No se pudo guardar la configuración en el fichero '") + path
+                         + QStringLiteral("'. Compruebe que existe su carpeta y que se puede escribir en él."),
+                     platform::vbExclamation, QString());
 }
 
 bool booLanzarProceso(const QString& commandLine, bool wait, qint32& windowStyle)

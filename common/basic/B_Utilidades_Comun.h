@@ -27,6 +27,10 @@ QString strLeerINIRuta(const QString& folder, const QString& fileName, const QSt
 bool EscribirINIRuta(const QString& folder, const QString& fileName, const QString& section,
                      const QString& key, const QString& value);
 bool EscribirINIFichero(const QString& path, const QString& section, const QString& key, const QString& value);
+// Tells the user, once per file for the life of the program, that a setting could not be saved
+// in the INI file `path` (a box naming it); for callers whose settings would otherwise be lost
+// silently. Later failures on the same file say nothing more.
+void AvisarEscrituraINI(const QString& path);
 
 // Starts the program of a command line (program and arguments split as a shell would quote them,
 // but never run through a shell); with wait true returns only after it ended. A blank command

@@ -4,6 +4,8 @@
 #include "core/Error.h"
 #include "core/cp1252.h"
 
+#include <array>
+
 namespace fbas {
 
 namespace {
@@ -99,6 +101,27 @@ int hostCode(int code, const Rules& rules)
     }
 }
 
+// The converted character of every Windows-1252 code, per combination of the rules (made once).
+const std::array<QChar, 256>& tabla(const Rules& rules)
+{
+    static const auto tablas = [] {
+        std::array<std::array<QChar, 256>, 16> t {};
+        for (int m = 0; m < 16; ++m) {
+            const Rules r { (m & 1) != 0, (m & 2) != 0, (m & 4) != 0, (m & 8) != 0 };
+            QByteArray bytes(256, '\0');
+            for (int code = 0; code < 256; ++code)
+                bytes[code] = static_cast<char>(hostCode(code, r));
+            const QString convertidos = cp1252::decode(bytes);
+            for (int code = 0; code < 256; ++code)
+                t[m][code] = convertidos.at(code);
+        }
+        return t;
+    }();
+    const int m = (rules.blankStar ? 1 : 0) | (rules.parentheses ? 2 : 0) | (rules.blankHash ? 4 : 0)
+        | (rules.upperCase ? 8 : 0);
+    return tablas[m];
+}
+
 } // namespace
 
 bool booConvertir_Cadena_HOST(QString& text, bool blankStar, bool parentheses, bool blankHash, bool upperCase)
@@ -106,14 +129,15 @@ bool booConvertir_Cadena_HOST(QString& text, bool blankStar, bool parentheses, b
     const Rules rules { blankStar, parentheses, blankHash, upperCase };
     const qsizetype length = text.size();
     vb::Trap trap(QStringLiteral("booConvertir_Cadena_HOST"));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        trap.step([&] {
-            const int code = cp1252::byteOf(text.at(i));
+    trap.step([&] {
+        const std::array<QChar, 256>& convertido = tabla(rules);
+        QChar* c = text.data();
+        for (qsizetype i = 0; i < length; ++i) {
+            const int code = cp1252::byteOf(c[i]);
             // A character the code page cannot hold counts as "?" and stays "?".
-            const int converted = code < 0 ? '?' : hostCode(code, rules);
-            text[i] = cp1252::decode(QByteArray(1, static_cast<char>(converted))).at(0);
-        });
-    }
+            c[i] = code < 0 ? QLatin1Char('?') : convertido[static_cast<std::size_t>(code)];
+        }
+    });
     return trap.ok() && text.size() == length;
 }
 

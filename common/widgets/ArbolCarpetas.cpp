@@ -42,6 +42,8 @@ ArbolCarpetas::ArbolCarpetas(QWidget* parent)
     m_carpeta->header()->hide();
     m_carpeta->setUniformRowHeights(true);
     m_carpeta->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_carpeta->setSortingEnabled(true);
+    m_carpeta->sortByColumn(0, Qt::AscendingOrder);
 
     auto* capa = new QVBoxLayout(this);
     capa->setContentsMargins(0, 0, 0, 0);

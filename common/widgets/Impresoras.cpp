@@ -4,9 +4,15 @@
 #include "PrinterObject.h"
 #include "platform/Folders.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kvw {
 
@@ -64,10 +70,29 @@ QString strUltimoFicheroPdf()
     return ultimoFichero();
 }
 
+QString strPdfParcial(const QString& destino)
+{
+    const QFileInfo f(destino);
+    return f.absolutePath() + QStringLiteral("/.") + f.fileName() + QLatin1Char('.')
+        + QString::number(QCoreApplication::applicationPid()) + QStringLiteral(".part");
+}
+
+bool booPublicarPdf(const QString& parcial, const QString& destino, bool completo)
+{
+    const QByteArray p = QFile::encodeName(parcial);
+    if (completo && ::chmod(p.constData(), 0600) == 0
+        && ::rename(p.constData(), QFile::encodeName(destino).constData()) == 0)
+        return true;
+    ::unlink(p.constData());
+    return false;
+}
+
 QString strNuevoFicheroPdf()
 {
     const QString carpeta = strCarpetaPdf();
-    QDir().mkpath(carpeta);
+    // The printouts hold tax data: a folder made here is the owner's only.
+    if (!QFileInfo::exists(carpeta) && QDir().mkpath(carpeta))
+        QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // A new file per job: the time it was asked for and, when taken, a running number.
     const QString base = carpeta + QStringLiteral("/impresion-")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));

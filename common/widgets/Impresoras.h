@@ -27,4 +27,13 @@ QString strUltimoFicheroPdf();
 // A new file for a job of the PDF printer in its folder (created), remembered as the last one.
 QString strNuevoFicheroPdf();
 
+// A PDF is written under a hidden name beside its final one and takes the final name only when it
+// is complete, so a program that dies half way never leaves a partial file under the PDF's name.
+// The hidden name of a PDF being written:
+QString strPdfParcial(const QString& destino);
+// Ends a PDF written at `parcial`: a complete one becomes `destino`, owner-only (it holds tax
+// data), replacing an earlier file in one step; an incomplete one is removed. False when the PDF
+// could not take its name.
+bool booPublicarPdf(const QString& parcial, const QString& destino, bool completo);
+
 } // namespace kvw

@@ -1,10 +1,15 @@
 // The runtime's printer object over QPrinter/QPainter.
 #include "PrinterObject.h"
 
+#include "Impresoras.h"
+
 #include "core/Error.h"
 #include "core/vb.h"
 #include "platform/Folders.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -14,6 +19,10 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kvw {
 
@@ -32,7 +41,7 @@ PrinterObject::PrinterObject() { m_font.setPointSizeF(10); }
 PrinterObject::~PrinterObject()
 {
     if (m_painter)
-        m_painter->end();
+        EndDoc();
 }
 
 PrinterObject& PrinterObject::instance()
@@ -207,8 +216,12 @@ QPrinter& PrinterObject::device() const
     auto printer = std::make_unique<QPrinter>(m_calidadAlta ? QPrinter::HighResolution : QPrinter::ScreenResolution);
     const QString pdf = pdfFile();
     if (!pdf.isEmpty()) {
+        // The document is written under a hidden name beside the PDF and takes the PDF's name only
+        // when it is complete (EndDoc): a run that dies half way never leaves a partial file there.
+        m_pdfDestino = pdf;
+        m_pdfParcial = strPdfParcial(pdf);
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdf);
+        printer->setOutputFileName(m_pdfParcial);
         printer->setPageSize(QPageSize(QPageSize::A4));
         printer->setPageMargins(QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
     } else {
@@ -301,10 +314,14 @@ void PrinterObject::NewPage()
 
 void PrinterObject::EndDoc()
 {
-    if (m_painter)
-        m_painter->end();
+    const bool terminado = m_painter && m_painter->end();
     m_painter.reset();
     m_printer.reset();
+    if (!m_pdfParcial.isEmpty()) {
+        (void)booPublicarPdf(m_pdfParcial, m_pdfDestino, terminado);
+        m_pdfParcial.clear();
+        m_pdfDestino.clear();
+    }
     m_page = 0;
     m_x = 0;
     m_y = 0;
@@ -314,6 +331,10 @@ void PrinterObject::KillDoc()
 {
     if (m_printer)
         m_printer->abort();
+    // An aborted document is not complete: it never takes the PDF's name.
+    if (m_painter && m_painter->isActive())
+        m_painter->end();
+    m_painter.reset();
     EndDoc();
 }
 

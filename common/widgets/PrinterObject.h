@@ -141,6 +141,8 @@ private:
     std::unique_ptr<QPainter> m_painter;
     QString m_deviceName;
     QString m_pdfFile;
+    mutable QString m_pdfDestino; // the PDF the current document becomes at EndDoc
+    mutable QString m_pdfParcial; // where it is written meanwhile
     int m_scaleMode = vbTwips;
     int m_orientation = vbPRORPortrait;
     double m_x = 0; // twips

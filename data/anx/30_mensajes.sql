@@ -46,4 +46,5 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES
   ('PAN', 23, 'El número de copias no puede ser 0', '0 aldaki inprimatzeko eskatu duzu'),
   ('PAN', 24, 'Opciones de Impresión', 'Inprimatzeko aukerak'),
   ('PAN', 25, 'Listado', 'Zerrenda'),
-  ('PAN', 26, 'Falta dato obligatorio', 'Nahitezko datuak falta dira');
+  ('PAN', 26, 'Falta dato obligatorio', 'Nahitezko datuak falta dira'),
+  ('PAN', 27, 'El documento no está completo: no se puede imprimir.', 'Dokumentua ez dago osorik: ezin da inprimatu.');

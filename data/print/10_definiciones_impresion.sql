@@ -154,6 +154,7 @@ INSERT INTO MI_MENSAJES_PROIMP VALUES ('IMPRESION_BORRADOR', 'Imprimir borradore
 INSERT INTO MI_MENSAJES_PROIMP VALUES ('VISOR_IMPRESOS', 'Visor de impresos', 'Inprimakien ikustailea');
 INSERT INTO MI_MENSAJES_PROIMP VALUES ('GUARDAR', '&Guardar', '&Gorde');
 INSERT INTO MI_MENSAJES_PROIMP VALUES ('ERROR_CARGA', 'No se pudo abrir el archivo de impresos:', 'Ezin izan da inprimakien fitxategia ireki:');
+INSERT INTO MI_MENSAJES_PROIMP VALUES ('ERROR_GUARDAR', 'No se pudo guardar el archivo de impresos:', 'Ezin izan da inprimakien fitxategia gorde:');
 INSERT INTO MI_MENSAJES_PROIMP VALUES ('ARCHIVO_EXISTENTE', 'El archivo ya existe. ¿Desea reemplazarlo?', 'Fitxategia badago. Ordeztu nahi duzu?');
 INSERT INTO MI_MENSAJES_PROIMP VALUES ('SELECCIONAR_PAG', 'Seleccione la página que desea ver', 'Hautatu ikusi nahi duzun orria');
 INSERT INTO MI_MENSAJES_PROIMP VALUES ('TLB_ABRIR', 'Abrir un archivo de impresos', 'Inprimakien fitxategi bat ireki');

@@ -1,8 +1,7 @@
 -- Record connections: each maps the columns a window edits to the properties of its object.
 -- Keys: PRESENTADOR by COD_PRESENTADOR, persons and filers by NIF, operations by COD_OPER,
--- rentals by COD_ARREN. The filer's FECHA, HORA and DESTINO are left out: the filing stamps them,
--- no window edits them, and a save writes every mapped column. NUMERO (the declaration number the
--- filing prints) is loaded with the filer and written back as it was loaded.
+-- rentals by COD_ARREN. The filer's FECHA, HORA, DESTINO and NUMERO are left out: no window
+-- edits them, and a save writes every mapped column.
 INSERT INTO INTERFACES_BAS (CONEXION, TABLA, CAMPO, CLAVE, OBJETO, PROPIEDAD, TIPO_BAS) VALUES
   ('DATOS_PRESENTADOR', 'PRESENTADOR', 'CARGO_REP', 'N', 'PRESENTADOR', 'CARGO_REP', 'TXT'),
   ('DATOS_PRESENTADOR', 'PRESENTADOR', 'COD_PRESENTADOR', 'S', 'PRESENTADOR', 'COD_PRESENTADOR', 'TXT'),
@@ -33,7 +32,6 @@ INSERT INTO INTERFACES_BAS (CONEXION, TABLA, CAMPO, CLAVE, OBJETO, PROPIEDAD, TI
   ('DATOS_DECLARANTE', 'DECLARANTE', 'NIF_REP', 'N', 'DECLARANTE', 'NIF_REP', 'TXT'),
   ('DATOS_DECLARANTE', 'DECLARANTE', 'NOMBRE_REP', 'N', 'DECLARANTE', 'NOMBRE_REP', 'TXT'),
   ('DATOS_DECLARANTE', 'DECLARANTE', 'NOM_CONTACTO', 'N', 'DECLARANTE', 'NOM_CONTACTO', 'TXT'),
-  ('DATOS_DECLARANTE', 'DECLARANTE', 'NUMERO', 'N', 'DECLARANTE', 'NUMERO', 'NUM'),
   ('DATOS_DECLARANTE', 'DECLARANTE', 'TEL_CONTACTO', 'N', 'DECLARANTE', 'TEL_CONTACTO', 'TXT'),
   ('DATOS_DECLARANTE', 'DECLARANTE', 'TIPO_CONTACTO', 'N', 'DECLARANTE', 'TIPO_CONTACTO', 'TXT'),
   ('DATOS_DECLARANTE', 'DECLARANTE', 'TIPO_DEC', 'N', 'DECLARANTE', 'TIPO_DEC', 'TXT'),

@@ -4,6 +4,7 @@
 #include "KUN_FIC.h"
 #include "clsFicTemporal.h"
 #include "core/Error.h"
+#include "platform/UiHooks.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,20 @@ namespace {
 
 constexpr qint64 kBloque = 64 * 1024;
 
+// Moves the next n bytes of one open file to the end of another, in blocks; error 62 when the
+// origin ends first.
+void moverBloques(QFile& origen, QFile& destino, qint64 n)
+{
+    while (n > 0) {
+        const QByteArray bloque = origen.read(qMin(n, kBloque));
+        if (bloque.isEmpty())
+            throw vb::Error(vb::errInputPastEnd);
+        if (destino.write(bloque) != bloque.size())
+            throw vb::Error(vb::errDiskFull);
+        n -= bloque.size();
+    }
+}
+
 QByteArray cabeza(const QString& ruta, qint64 n)
 {
     QFile f(kun::strRutaLocal(ruta));
@@ -25,6 +40,16 @@ QByteArray cabeza(const QString& ruta, qint64 n)
 }
 
 } // namespace
+
+RelojOcupado::RelojOcupado()
+{
+    platform::setBusyPointer(true);
+}
+
+RelojOcupado::~RelojOcupado()
+{
+    platform::setBusyPointer(false);
+}
 
 QString strTemporal()
 {
@@ -41,15 +66,7 @@ void AnexarFichero(QFile& p_destino, const QString& p_strOrigen)
         throw vb::Error(vb::errFileNotFound, origen.errorString());
     if (!p_destino.seek(p_destino.size()))
         throw vb::Error(vb::errIo);
-    qint64 quedan = origen.size();
-    while (quedan > 0) {
-        const QByteArray bloque = origen.read(qMin(quedan, kBloque));
-        if (bloque.isEmpty())
-            throw vb::Error(vb::errInputPastEnd);
-        if (p_destino.write(bloque) != bloque.size())
-            throw vb::Error(vb::errDiskFull);
-        quedan -= bloque.size();
-    }
+    moverBloques(origen, p_destino, origen.size());
 }
 
 void CopiarTramo(QFile& p_origen, qint64 p_lngBytes, const QString& p_strDestino)
@@ -57,15 +74,7 @@ void CopiarTramo(QFile& p_origen, qint64 p_lngBytes, const QString& p_strDestino
     QFile destino(kun::strRutaLocal(p_strDestino));
     if (!destino.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw vb::Error(vb::errPathFileAccess, destino.errorString());
-    qint64 quedan = p_lngBytes;
-    while (quedan > 0) {
-        const QByteArray bloque = p_origen.read(qMin(quedan, kBloque));
-        if (bloque.isEmpty())
-            throw vb::Error(vb::errInputPastEnd);
-        if (destino.write(bloque) != bloque.size())
-            throw vb::Error(vb::errDiskFull);
-        quedan -= bloque.size();
-    }
+    moverBloques(p_origen, destino, p_lngBytes);
     if (!destino.flush())
         throw vb::Error(vb::errDiskFull);
 }

@@ -7,6 +7,15 @@ class QFile;
 
 namespace gcs::detalle {
 
+// The busy pointer for the length of a scope.
+class RelojOcupado {
+public:
+    RelojOcupado();
+    ~RelojOcupado();
+    RelojOcupado(const RelojOcupado&) = delete;
+    RelojOcupado& operator=(const RelojOcupado&) = delete;
+};
+
 // A new empty temporary file ("ZEL....TMP"); raises an error when none can be made.
 QString strTemporal();
 // Appends the whole file at the path to the open file, in blocks.

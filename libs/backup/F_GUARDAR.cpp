@@ -53,11 +53,63 @@ std::function<int(QDialog&)>& gfnMostrarModal()
     return f;
 }
 
+// ---- What both choosers share ----
+
+DialogoCopia::DialogoCopia(QWidget* parent)
+    : QDialog(parent)
+    , m_arbol(new kvw::ArbolCarpetas)
+{
+    for (int i = 0; i < 2; ++i) {
+        m_cmd[i] = new QPushButton;
+        m_cmd[i]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
+        m_cmd[i]->setAutoDefault(false);
+    }
+    m_cmd[0]->setDefault(true);
+}
+
+void DialogoCopia::showEvent(QShowEvent* event)
+{
+    if (!m_booCargado) {
+        m_booCargado = true;
+        Cargar();
+    }
+    QDialog::showEvent(event);
+}
+
+void DialogoCopia::Responder(int p_intIndice, const QString& p_strNombre, const QString& p_strTitulo)
+{
+    vb::Trap trap(p_strTitulo);
+    trap.step([&] {
+        booAceptar = p_intIndice == 0;
+        m_strNombre = booAceptar ? p_strNombre : QString();
+        m_strCarpeta = booAceptar ? m_arbol->strRuta() : QString();
+        if (booAceptar)
+            accept();
+        else
+            reject();
+    });
+}
+
+void DialogoCopia::AbrirCarpetaDefecto()
+{
+    if (strPathDefecto.isEmpty())
+        return;
+    m_arbol->agregarLugar(strIdioma == QLatin1String("E") ? QStringLiteral("Lan karpeta") : QStringLiteral("Carpeta de trabajo"),
+        strPathDefecto);
+    m_arbol->booAbrir(strPathDefecto);
+}
+
+void DialogoCopia::TextosBotones()
+{
+    const bool vasco = strIdioma == QLatin1String("E");
+    m_cmd[0]->setText(vasco ? QStringLiteral("&Onartu") : QStringLiteral("&Aceptar"));
+    m_cmd[1]->setText(vasco ? QStringLiteral("&Ezeztatu") : QStringLiteral("&Cancelar"));
+}
+
 // ---- F_GUARDAR ----
 
 F_GUARDAR::F_GUARDAR(QWidget* parent)
-    : QDialog(parent)
-    , m_arbol(new kvw::ArbolCarpetas)
+    : DialogoCopia(parent)
     , m_lblArchivo(new QLabel)
     , m_txtArchivo(new QLineEdit)
 {
@@ -72,13 +124,9 @@ F_GUARDAR::F_GUARDAR(QWidget* parent)
     fila->addWidget(m_lblArchivo);
     fila->addWidget(m_txtArchivo, 1);
     capaMarco->addLayout(fila);
-    for (int i = 0; i < 2; ++i) {
-        m_cmd[i] = new QPushButton;
-        m_cmd[i]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
-        m_cmd[i]->setAutoDefault(false);
-        connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
-    }
-    m_cmd[0]->setDefault(true);
+    for (int i = 0; i < 2; ++i)
+        connect(m_cmd[i], &QPushButton::clicked, this,
+            [this, i] { Responder(i, vb::Trim(m_txtArchivo->text()), QStringLiteral("cmd_click")); });
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(marco, 1);
     capa->addLayout(filaBotones(m_cmd[0], m_cmd[1]));
@@ -88,26 +136,10 @@ F_GUARDAR::F_GUARDAR(QWidget* parent)
     resize(460, 420);
 }
 
-void F_GUARDAR::showEvent(QShowEvent* event)
-{
-    if (!m_booCargado) {
-        m_booCargado = true;
-        Cargar();
-    }
-    QDialog::showEvent(event);
-}
-
 void F_GUARDAR::Cargar()
 {
     vb::Trap trap(QStringLiteral("Form Load"));
-    trap.step([&] {
-        if (!strPathDefecto.isEmpty()) {
-            m_arbol->agregarLugar(strIdioma == QLatin1String("E") ? QStringLiteral("Lan karpeta")
-                                                                  : QStringLiteral("Carpeta de trabajo"),
-                strPathDefecto);
-            m_arbol->booAbrir(strPathDefecto);
-        }
-    });
+    trap.step([&] { AbrirCarpetaDefecto(); });
     trap.step([&] {
         if (!strArchivoDefecto.isEmpty())
             m_txtArchivo->setText(strArchivoDefecto);
@@ -116,27 +148,8 @@ void F_GUARDAR::Cargar()
         const bool vasco = strIdioma == QLatin1String("E");
         setWindowTitle(vasco ? QStringLiteral("Adierazi segurtasun kopia gordeko den fitxategiaren izena")
                              : QStringLiteral("Indicar el nombre del fichero donde crear la copia de seguridad"));
-        m_cmd[0]->setText(vasco ? QStringLiteral("&Onartu") : QStringLiteral("&Aceptar"));
-        m_cmd[1]->setText(vasco ? QStringLiteral("&Ezeztatu") : QStringLiteral("&Cancelar"));
+        TextosBotones();
         m_lblArchivo->setText(vasco ? QStringLiteral("&Fitxategia:") : QStringLiteral("&Fichero:"));
-    });
-}
-
-void F_GUARDAR::Cmd_Click(int p_intIndice)
-{
-    vb::Trap trap(QStringLiteral("cmd_click"));
-    trap.step([&] {
-        if (p_intIndice == 0) {
-            m_strNombre = vb::Trim(m_txtArchivo->text());
-            m_strCarpeta = m_arbol->strRuta();
-            booAceptar = true;
-            accept();
-        } else {
-            m_strNombre.clear();
-            m_strCarpeta.clear();
-            booAceptar = false;
-            reject();
-        }
     });
 }
 
@@ -158,8 +171,7 @@ QString F_GUARDAR::strArchivoEscogido() const
 // ---- F_ELEGIR ----
 
 F_ELEGIR::F_ELEGIR(QWidget* parent)
-    : QDialog(parent)
-    , m_arbol(new kvw::ArbolCarpetas)
+    : DialogoCopia(parent)
     , m_archivo(new QListView)
     , m_ficheros(new QFileSystemModel(this))
     , m_cboExtension(new QComboBox)
@@ -172,6 +184,7 @@ F_ELEGIR::F_ELEGIR(QWidget* parent)
     m_ficheros->setFilter(QDir::Files | QDir::NoDotAndDotDot);
     m_ficheros->setNameFilterDisables(false);
     m_ficheros->setReadOnly(true);
+    m_ficheros->sort(0);
     m_archivo->setModel(m_ficheros);
     m_archivo->setSelectionMode(QAbstractItemView::SingleSelection);
 
@@ -187,13 +200,9 @@ F_ELEGIR::F_ELEGIR(QWidget* parent)
     rejilla->addLayout(fila, 1, 0, 1, 2);
     rejilla->setColumnStretch(0, 1);
     rejilla->setColumnStretch(1, 1);
-    for (int i = 0; i < 2; ++i) {
-        m_cmd[i] = new QPushButton;
-        m_cmd[i]->setObjectName(QStringLiteral("Cmd_%1").arg(i));
-        m_cmd[i]->setAutoDefault(false);
-        connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
-    }
-    m_cmd[0]->setDefault(true);
+    for (int i = 0; i < 2; ++i)
+        connect(m_cmd[i], &QPushButton::clicked, this,
+            [this, i] { Responder(i, strFicheroSeleccionado(), QStringLiteral("Cmd_Click")); });
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(marco, 1);
     capa->addLayout(filaBotones(m_cmd[0], m_cmd[1]));
@@ -207,7 +216,7 @@ F_ELEGIR::F_ELEGIR(QWidget* parent)
     connect(m_archivo, &QListView::activated, this, [this](const QModelIndex& i) {
         if (i.isValid()) {
             m_cmd[0]->setEnabled(true);
-            Cmd_Click(0);
+            Responder(0, strFicheroSeleccionado(), QStringLiteral("Cmd_Click"));
         }
     });
     m_arbol->fnLugarNoDisponible = [this](const QString& lugar) { return booUnidadNoDisponible(lugar); };
@@ -219,15 +228,6 @@ void F_ELEGIR::AddExtension(const QString& p_strWildCard, const QString& p_strCa
 {
     vb::Trap trap(QStringLiteral("AddExtension"));
     trap.step([&] { m_colExtensiones.append({ p_strWildCard, p_strCas, p_strEus }); });
-}
-
-void F_ELEGIR::showEvent(QShowEvent* event)
-{
-    if (!m_booCargado) {
-        m_booCargado = true;
-        Cargar();
-    }
-    QDialog::showEvent(event);
 }
 
 void F_ELEGIR::Cargar()
@@ -244,19 +244,12 @@ void F_ELEGIR::Cargar()
             AplicarTipo();
         }
     });
-    trap.step([&] {
-        if (!strPathDefecto.isEmpty()) {
-            m_arbol->agregarLugar(vasco ? QStringLiteral("Lan karpeta") : QStringLiteral("Carpeta de trabajo"),
-                strPathDefecto);
-            m_arbol->booAbrir(strPathDefecto);
-        }
-    });
+    trap.step([&] { AbrirCarpetaDefecto(); });
     m_cmd[0]->setEnabled(false);
     trap.step([&] {
         setWindowTitle(vasco ? QStringLiteral("Hautatu berreskuratu beharreko segurtasun kopia dagoen fitxategia")
                              : QStringLiteral("Seleccionar el fichero de copia de seguridad para restaurar"));
-        m_cmd[0]->setText(vasco ? QStringLiteral("&Onartu") : QStringLiteral("&Aceptar"));
-        m_cmd[1]->setText(vasco ? QStringLiteral("&Ezeztatu") : QStringLiteral("&Cancelar"));
+        TextosBotones();
         m_lblTipo->setText(vasco ? QStringLiteral("&Mota:") : QStringLiteral("&Tipo:"));
     });
 }
@@ -292,24 +285,6 @@ bool F_ELEGIR::booUnidadNoDisponible(const QString& p_strLugar)
     return platform::MsgBox(texto + QStringLiteral(": ") + p_strLugar, platform::vbRetryCancel + platform::vbCritical,
                QStringLiteral("Unidad Change"))
         == platform::vbRetry;
-}
-
-void F_ELEGIR::Cmd_Click(int p_intIndice)
-{
-    vb::Trap trap(QStringLiteral("Cmd_Click"));
-    trap.step([&] {
-        if (p_intIndice == 0) {
-            m_strNombre = strFicheroSeleccionado();
-            m_strCarpeta = m_arbol->strRuta();
-            booAceptar = true;
-            accept();
-        } else {
-            m_strNombre.clear();
-            m_strCarpeta.clear();
-            booAceptar = false;
-            reject();
-        }
-    });
 }
 
 QString F_ELEGIR::strArchivoEscogido() const

@@ -21,79 +21,87 @@ class ArbolCarpetas;
 
 namespace gcs {
 
-class F_GUARDAR : public QDialog {
+// What both choosers share: the folder tree, the two buttons, the answer and the chosen parts.
+class DialogoCopia : public QDialog {
+    Q_OBJECT
+public:
+    bool booAceptar = false;
+    QString strPathDefecto; // folder shown first
+    QString strIdioma = QStringLiteral("C");
+
+    kvw::ArbolCarpetas* Carpeta() const { return m_arbol; }
+    QPushButton* Cmd(int i) const { return m_cmd[i]; }
+
+protected:
+    explicit DialogoCopia(QWidget* parent);
+    void showEvent(QShowEvent* event) override;
+    // Loads the window once, when it is first shown.
+    virtual void Cargar() = 0;
+    // Accept (0) keeps the folder open in the tree and the name; cancel (1) clears both. Errors
+    // show under the title.
+    void Responder(int p_intIndice, const QString& p_strNombre, const QString& p_strTitulo);
+    // Opens the folder shown first, offered first among the places.
+    void AbrirCarpetaDefecto();
+    void TextosBotones();
+
+    kvw::ArbolCarpetas* m_arbol;
+    QPushButton* m_cmd[2] = {};
+    QString m_strCarpeta, m_strNombre;
+
+private:
+    bool m_booCargado = false;
+};
+
+class F_GUARDAR : public DialogoCopia {
     Q_OBJECT
 public:
     explicit F_GUARDAR(QWidget* parent = nullptr);
 
-    bool booAceptar = false;
-    QString strPathDefecto;    // folder shown first
     QString strArchivoDefecto; // name proposed
-    QString strIdioma = QStringLiteral("C");
     // The chosen folder, "/", and the chosen name with its extension forced to ".ZEL" (the text
     // before its first "." and ".ZEL"); the folder alone when no name was chosen.
     QString strArchivoEscogido() const;
 
-    kvw::ArbolCarpetas* Carpeta() const { return m_arbol; }
     QLineEdit* txtArchivo() const { return m_txtArchivo; }
-    QPushButton* Cmd(int i) const { return m_cmd[i]; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void Cargar() override;
 
 private:
-    void Cargar();
-    void Cmd_Click(int p_intIndice);
-
-    kvw::ArbolCarpetas* m_arbol;
     QLabel* m_lblArchivo;
     QLineEdit* m_txtArchivo;
-    QPushButton* m_cmd[2] = {};
-    QString m_strCarpeta, m_strNombre;
-    bool m_booCargado = false;
 };
 
-class F_ELEGIR : public QDialog {
+class F_ELEGIR : public DialogoCopia {
     Q_OBJECT
 public:
     explicit F_ELEGIR(QWidget* parent = nullptr);
 
-    bool booAceptar = false;
-    QString strPathDefecto;
-    QString strIdioma = QStringLiteral("C");
     // Appends a file type (pattern, Spanish and Basque descriptions); "*.*" comes last on load.
     void AddExtension(const QString& p_strWildCard, const QString& p_strCas, const QString& p_strEus);
     // The chosen folder (with "/" when it lacks one) and the chosen file name.
     QString strArchivoEscogido() const;
 
-    kvw::ArbolCarpetas* Carpeta() const { return m_arbol; }
     QListView* Archivo() const { return m_archivo; }
     QComboBox* cboExtension() const { return m_cboExtension; }
-    QPushButton* Cmd(int i) const { return m_cmd[i]; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void Cargar() override;
 
 private:
     struct Extension {
         QString strPatron, strCas, strEus;
     };
-    void Cargar();
-    void Cmd_Click(int p_intIndice);
     void AplicarTipo();
     void CarpetaCambiada(const QString& p_strRuta);
     QString strFicheroSeleccionado() const;
     bool booUnidadNoDisponible(const QString& p_strLugar);
 
-    kvw::ArbolCarpetas* m_arbol;
     QListView* m_archivo;
     QFileSystemModel* m_ficheros;
     QComboBox* m_cboExtension;
     QLabel* m_lblTipo;
-    QPushButton* m_cmd[2] = {};
     QList<Extension> m_colExtensiones;
-    QString m_strCarpeta, m_strNombre;
-    bool m_booCargado = false;
 };
 
 // Runs a chooser modally (exec); tests put a function here that drives the dialog instead.

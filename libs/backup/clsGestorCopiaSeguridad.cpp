@@ -9,7 +9,6 @@
 #include "core/Error.h"
 #include "core/vb.h"
 #include "platform/MsgBox.h"
-#include "platform/UiHooks.h"
 
 #include <QFileInfo>
 
@@ -18,15 +17,6 @@ namespace gcs {
 namespace {
 
 const QString kZel = QStringLiteral("ZEL");
-
-// The busy pointer for the length of a scope.
-class RelojOcupado {
-public:
-    RelojOcupado() { platform::setBusyPointer(true); }
-    ~RelojOcupado() { platform::setBusyPointer(false); }
-    RelojOcupado(const RelojOcupado&) = delete;
-    RelojOcupado& operator=(const RelojOcupado&) = delete;
-};
 
 qint64 tamanoFichero(const QString& ruta)
 {
@@ -143,7 +133,7 @@ bool clsGestorCopiaSeguridad::booSalvar(QString& p_strFichero, bool& p_booCancel
         if (p_booCancelado)
             return;
 
-        RelojOcupado reloj;
+        detalle::RelojOcupado reloj;
         ok = booComprimirFicheros(t0, origenes, instantaneas);
         // The copy is written beside its target and takes its place only once it is checked.
         if (ok) {
@@ -177,14 +167,15 @@ bool clsGestorCopiaSeguridad::booComprobarCopiaSeguridad(const QString& p_strCop
     if (!booRecuperarCabeceras(p_strCopia))
         return false;
     std::size_t i = 0;
-    return booRecorrerMiembros(p_strCopia, [&](const Miembro&, const QString& t1) {
+    return booRecorrerMiembros(p_strCopia, [&](const Miembro& m, const QString& t1) {
         const QString origen = p_colOrigenes.value(static_cast<int>(i++));
         QString t2;
         bool igual = false;
         vb::Trap trap(QStringLiteral("Comprobar archivo"));
         trap.step([&] {
             t2 = detalle::strTemporal();
-            if (!gdll::clsCompresorPkware().bPKWExtract(t1, t2))
+            // Never past the member's declared size (the source's).
+            if (!gdll::clsCompresorPkware().bPKWExtract(t1, t2, m.lngTamOrig))
                 return;
             QString resultado, detalle;
             igual = kun::booCompararFicheros(t2, origen, resultado, detalle);

@@ -102,8 +102,10 @@ private:
     // Restore steps.
     bool booRecomponerRestaurar(const QString& p_strCopia, const QString& p_strCarpeta, bool& p_booCancelado,
         QString& p_strRestaurada);
-    bool booAceptarContenido(const QString& p_strCopia, const QString& p_strComprimido, bool& p_booCancelado);
-    bool booDescomprimirFichero(const QString& p_strDestino, const QString& p_strComprimido);
+    bool booAceptarContenido(
+        const QString& p_strCopia, const QString& p_strComprimido, qint64 p_lngTamOrig, bool& p_booCancelado);
+    // Expands a member, never past its declared size (nor the client limit or the free space).
+    bool booDescomprimirFichero(const QString& p_strDestino, const QString& p_strComprimido, qint64 p_lngTamOrig);
     bool booCopiaDeSeguridadPrevia(const QString& p_strBD);
     bool booMoverDatos(const QString& p_strRestaurada, const QString& p_strPrograma, bool p_booUtilizarConversor);
     QString strCarpetaBak() const;

@@ -26,15 +26,6 @@ const QString kZel = QStringLiteral("ZEL");
 
 bool castellano(const QString& idioma) { return idioma == QLatin1String("C"); }
 
-// The busy pointer for the length of a scope; off again while the content report is open.
-class Reloj {
-public:
-    Reloj() { platform::setBusyPointer(true); }
-    ~Reloj() { platform::setBusyPointer(false); }
-    Reloj(const Reloj&) = delete;
-    Reloj& operator=(const Reloj&) = delete;
-};
-
 } // namespace
 
 QString clsGestorCopiaSeguridad::strCarpetaBak() const
@@ -84,7 +75,7 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
 
     QString restaurada;
     if (!fallo && !p_booCancelado) {
-        Reloj reloj;
+        detalle::RelojOcupado reloj;
         if (vb::Trim(copia).isEmpty() || !booRecuperarCabeceras(copia)
             || !booRecomponerRestaurar(copia, carpeta, p_booCancelado, restaurada))
             fallo = true;
@@ -101,7 +92,7 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
             platform::MsgBox(QStringLiteral("No se pudo encontrar la base de datos del programa."));
             fallo = true;
         } else {
-            Reloj reloj;
+            detalle::RelojOcupado reloj;
             fallo = !booCopiaDeSeguridadPrevia(programa) || !booMoverDatos(restaurada, programa, p_booUtilizarConversor);
         }
     }
@@ -122,20 +113,21 @@ bool clsGestorCopiaSeguridad::booRecomponerRestaurar(
         const QString destino = strComponerRutaCopia(p_strCarpeta, strComponerRutaCopia(m.strSubRuta, m.strNombre));
         if (unico) {
             bool cancelado = false;
-            if (!booAceptarContenido(p_strCopia, t1, cancelado) || cancelado) {
+            if (!booAceptarContenido(p_strCopia, t1, m.lngTamOrig, cancelado) || cancelado) {
                 p_booCancelado = true;
                 return false;
             }
         }
         QDir().mkpath(QFileInfo(destino).absolutePath());
-        if (!booDescomprimirFichero(destino, t1))
+        if (!booDescomprimirFichero(destino, t1, m.lngTamOrig))
             return false;
         p_strRestaurada = destino;
         return true;
     }) || p_booCancelado;
 }
 
-bool clsGestorCopiaSeguridad::booAceptarContenido(const QString& p_strCopia, const QString& p_strComprimido, bool& p_booCancelado)
+bool clsGestorCopiaSeguridad::booAceptarContenido(
+    const QString& p_strCopia, const QString& p_strComprimido, qint64 p_lngTamOrig, bool& p_booCancelado)
 {
     p_booCancelado = false;
     QString t2;
@@ -143,7 +135,7 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const QString& p_strCopia, con
     vb::Trap trap(QStringLiteral("Restaurar"));
     trap.step([&] {
         t2 = detalle::strTemporal();
-        if (!booDescomprimirFichero(t2, p_strComprimido))
+        if (!booDescomprimirFichero(t2, p_strComprimido, p_lngTamOrig))
             return;
         if (detalle::booEsBaseDatosJet(t2)) {
             // A copy made by the program's former versions: its database cannot be read here.
@@ -189,9 +181,10 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(const QString& p_strCopia, con
     return true;
 }
 
-bool clsGestorCopiaSeguridad::booDescomprimirFichero(const QString& p_strDestino, const QString& p_strComprimido)
+bool clsGestorCopiaSeguridad::booDescomprimirFichero(
+    const QString& p_strDestino, const QString& p_strComprimido, qint64 p_lngTamOrig)
 {
-    if (gdll::clsCompresorPkware().bPKWExtract(p_strComprimido, p_strDestino))
+    if (gdll::clsCompresorPkware().bPKWExtract(p_strComprimido, p_strDestino, p_lngTamOrig))
         return true;
     platform::MsgBox(castellano(strIdioma) ? QStringLiteral("No se ha podido descomprimir el fichero")
                                            : QStringLiteral("Fitxategia ezin izan da deskonprimatu"),

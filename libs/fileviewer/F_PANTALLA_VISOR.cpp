@@ -362,6 +362,8 @@ void F_PANTALLA_VISOR::CargarArbol(const QString& p_strRutaDada)
     });
     qint64 leidos = 0;
     int contador = 0;
+    // One picture for every node, made once.
+    const QIcon iconoNodo = style()->standardIcon(QStyle::SP_FileIcon);
     const QString total = grupos(tamano);
     while (!fichero.atEnd() && trap.ok()) {
         if (avance.booCancelarPulsado)
@@ -404,7 +406,7 @@ void F_PANTALLA_VISOR::CargarArbol(const QString& p_strRutaDada)
             nodo->setText(0, texto);
             nodo->setData(0, Qt::UserRole, posicion);
             nodo->setData(0, Qt::UserRole + 1, clave);
-            nodo->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
+            nodo->setIcon(0, iconoNodo);
             nodo->setExpanded(true);
             m_nodos.insert(clave, nodo);
             tipos.setStrValorUltimaInsercion(tipo, clave);

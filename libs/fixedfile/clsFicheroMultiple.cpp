@@ -12,6 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cstdio>
 
 namespace gfic {
 
@@ -186,9 +189,25 @@ bool clsFicheroMultiple::booExtraerFichero(long& numero, QString& carpeta, QStri
                 fallo(QStringLiteral("Nombre de fichero no válido en el contenedor: '") + strItemNombre(i)
                       + QStringLiteral("'."));
             const QString destino = QDir(carpeta).filePath(nombre);
-            QFile salida(destino);
-            if (!salida.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            // The member is written into a new hidden file of the folder and then takes its name,
+            // which replaces whatever was there (a link included) without writing through it.
+            QFile salida;
+            for (int intento = 0; intento < 100 && !salida.isOpen(); ++intento) {
+                salida.setFileName(QDir(carpeta).filePath(
+                    QStringLiteral(".%1.%2.tmp").arg(nombre).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
+                salida.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+            }
+            if (!salida.isOpen())
                 throw vb::Error(vb::errPathFileAccess);
+            struct Temporal {
+                QFile& f;
+                bool hecho = false;
+                ~Temporal()
+                {
+                    if (!hecho)
+                        f.remove();
+                }
+            } temporal{salida};
             QFile entrada(m_nombre);
             if (!entrada.open(QIODevice::ReadOnly))
                 throw vb::Error(vb::errFileNotFound);
@@ -205,6 +224,12 @@ bool clsFicheroMultiple::booExtraerFichero(long& numero, QString& carpeta, QStri
                     throw vb::Error(vb::errIo);
                 copiados += bloque.size();
             }
+            if (!salida.flush())
+                throw vb::Error(vb::errIo);
+            salida.close();
+            if (::rename(QFile::encodeName(salida.fileName()).constData(), QFile::encodeName(destino).constData()) != 0)
+                throw vb::Error(vb::errPathFileAccess);
+            temporal.hecho = true;
         });
     }
     return trap.ok();

@@ -138,16 +138,7 @@ F_IMPORTAR::~F_IMPORTAR()
     try {
         // A progress window while the records held for the import are let go.
         gpre::F_AVANCE avance;
-        if (objGesImportacion) {
-            avance.setStrTitulo(strMensajeImportacion(QStringLiteral("M_DESCARGA")));
-            avance.setStrCancelar(strMensajeImportacion(QStringLiteral("M_CANCELAR")));
-        }
-        avance.lngMinimo = 1;
-        avance.lngMaximo = 100;
-        avance.lngIncremento = 1;
-        avance.booAutoIncremento = true;
-        avance.booAutoReverse = true;
-        avance.Mostrar();
+        MostrarAvanceDescarga(avance, objGesImportacion ? objGesImportacion->objGestorMensajes.get() : nullptr);
         objGesImportacion = nullptr;
         colDatosImportacion.reset();
         avance.Descargar(true);
@@ -525,11 +516,11 @@ void F_IMPORTAR::Mostrar(const QString& p_strIdioma, clsGesImportacion& p_objGes
     strIdioma = p_strIdioma;
     objGesImportacion = &p_objGesImportacion;
     strFicheroLog = kun::strComponerRuta(p_objGesImportacion.strCarpetaTrabajo, QStringLiteral("Importacion.Log"));
-    // Over the window that opened the import.
-    if (!parentWidget())
-        if (QWidget* dueno = QApplication::activeWindow(); dueno && dueno != this)
-            setParent(dueno, windowFlags() | Qt::Dialog);
     Cargar();
+    // Centred over the window that opened the import (which its opener disables meanwhile, so
+    // the wizard is not made its child).
+    if (QWidget* dueno = QApplication::activeWindow(); dueno && dueno != this && !parentWidget())
+        move(dueno->frameGeometry().center() - QPoint(width() / 2, height() / 2));
     show();
 }
 

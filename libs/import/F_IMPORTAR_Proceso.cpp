@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include <cmath>
 #include <limits>
 
 namespace gimp {
@@ -105,10 +106,13 @@ public:
     }
     void Porcentaje(double p_dblPorcentaje) override
     {
-        const QString texto
-            = vb::FormatNumber(p_dblPorcentaje, QStringLiteral("###,###,###,##0.00")) + QLatin1Char('%');
-        if (texto != m_w.lblProgreso()->text())
-            m_w.lblProgreso()->setText(texto);
+        // Hundredths of a percent: the label changes at most 10,000 times a run.
+        const auto centesimas = static_cast<std::int64_t>(std::llround(p_dblPorcentaje * 100.0));
+        if (centesimas == m_centesimas)
+            return;
+        m_centesimas = centesimas;
+        m_w.lblProgreso()->setText(
+            vb::FormatNumber(p_dblPorcentaje, QStringLiteral("###,###,###,##0.00")) + QLatin1Char('%'));
     }
     void RegistroAceptado(int p_intFila, const QString& p_strLinea, const QString& p_strFormato) override
     {
@@ -123,6 +127,7 @@ public:
 
 private:
     F_IMPORTAR& m_w;
+    std::int64_t m_centesimas = -1;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // The processing of an import file and the import run.
 #include "ProcesoImportacion.h"
 
+#include "F_AVANCE.h"
 #include "FuncionesBasicas.h"
 #include "FuncionesBasicas_HOST.h"
 #include "KUN_FIC.h"
@@ -11,6 +12,7 @@
 #include "core/vb.h"
 #include "platform/MsgBox.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 namespace gimp {
@@ -19,6 +21,7 @@ namespace {
 
 const QString kRechazoTotal = QStringLiteral("No se tratan más registros debido un error graves en el fichero.");
 constexpr qint64 kBloque = 1 << 16;
+constexpr qint64 kIntervaloMensaje = 100; // ms between two texts of the bytes read
 
 QString formatoBytes(std::int64_t n)
 {
@@ -90,7 +93,8 @@ QString ProcesoImportacion::strMensaje(const QString& p_strClave) const
     return m_ges.objGestorMensajes ? m_ges.objGestorMensajes->strMensaje(p_strClave) : QString();
 }
 
-void ProcesoImportacion::Contar(IDestinoImportacion& p_destino, int p_intFila, IDestinoImportacion::TipoContador p_contador)
+void ProcesoImportacion::Contar(
+    IDestinoImportacion& p_destino, int p_intFila, IDestinoImportacion::TipoContador p_contador)
 {
     std::int64_t valor = 0;
     if (p_intFila == IDestinoImportacion::kFilaOtros)
@@ -171,6 +175,11 @@ bool ProcesoImportacion::ProcesarFichero(IDestinoImportacion& p_destino, IAvance
             mostrado = true;
         });
     std::int64_t leidos = 0;
+    QElapsedTimer reloj;
+    bool mensajeAlDia = true;
+    auto mensajeBytes = [&](std::int64_t n) {
+        return formatoBytes(n) + QStringLiteral(" / ") + formatoBytes(tamano) + QStringLiteral(" Bytes.");
+    };
     LectorLineas lector(entrada);
     QByteArray bytes;
     while (t.ok()) {
@@ -183,8 +192,16 @@ bool ProcesoImportacion::ProcesarFichero(IDestinoImportacion& p_destino, IAvance
         t.step([&] {
             const std::int64_t paso = bytes.size() + 2;
             leidos = std::min(leidos + paso, tamano);
-            p_avance.Incrementar(
-                paso, formatoBytes(leidos) + QStringLiteral(" / ") + formatoBytes(tamano) + QStringLiteral(" Bytes."));
+            // The bytes read are written out now and then (nobody reads a text that changes
+            // faster); between, the step leaves the message as it is.
+            if (!reloj.isValid() || reloj.elapsed() >= kIntervaloMensaje) {
+                p_avance.Incrementar(paso, mensajeBytes(leidos));
+                reloj.start();
+                mensajeAlDia = true;
+            } else {
+                p_avance.Incrementar(paso, gpre::F_AVANCE::strSinMensaje());
+                mensajeAlDia = false;
+            }
             const double fraccion = tamano == 0 ? 1.0 : static_cast<double>(leidos) / static_cast<double>(tamano);
             p_destino.Porcentaje(std::round(fraccion * 10000.0) / 100.0);
             p_avance.DejarCorrerMensajes();
@@ -200,6 +217,8 @@ bool ProcesoImportacion::ProcesarFichero(IDestinoImportacion& p_destino, IAvance
     }
     entrada.close();
     m_log.close();
+    if (mostrado && !mensajeAlDia)
+        p_avance.Incrementar(0, mensajeBytes(leidos));
     if (mostrado)
         p_avance.Descargar(false);
     booFallo = t.failed();

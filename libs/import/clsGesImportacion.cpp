@@ -20,31 +20,38 @@ namespace gimp {
 
 namespace {
 
-QString clave(const QString& nombre)
-{
-    return vb::Trim(vb::UCase(nombre));
-}
+QString clave(const QString& nombre) { return vb::Trim(vb::UCase(nombre)); }
 
-dao::DatabasePtr abrirLectura(const QString& ruta)
-{
-    return dao::Database::open(ruta, false, true);
-}
+dao::DatabasePtr abrirLectura(const QString& ruta) { return dao::Database::open(ruta, false, true); }
 
 } // namespace
 
 std::function<std::unique_ptr<IVentanaImportacion>()>& fabricaVentanaImportacion()
 {
-    static std::function<std::unique_ptr<IVentanaImportacion>()> fabrica = [] {
-        return std::unique_ptr<IVentanaImportacion>(new F_IMPORTAR);
-    };
+    static std::function<std::unique_ptr<IVentanaImportacion>()> fabrica
+        = [] { return std::unique_ptr<IVentanaImportacion>(new F_IMPORTAR); };
     return fabrica;
 }
 
 clsGesImportacion::clsGesImportacion()
-    : StrFicheroINI(kun::strComponerRuta(platform::folder(platform::Folder::Data),
-                                         QStringLiteral("Gestor Importaciones.INI")))
+    : StrFicheroINI(
+        kun::strComponerRuta(platform::folder(platform::Folder::Data), QStringLiteral("Gestor Importaciones.INI")))
     , strCarpetaTrabajo(platform::folder(platform::Folder::Data))
 {
+}
+
+void MostrarAvanceDescarga(gpre::F_AVANCE& p_avance, forms::clsGesMSG* p_objMensajes)
+{
+    if (p_objMensajes) {
+        p_avance.setStrTitulo(p_objMensajes->strMensaje(QStringLiteral("M_DESCARGA")));
+        p_avance.setStrCancelar(p_objMensajes->strMensaje(QStringLiteral("M_CANCELAR")));
+    }
+    p_avance.lngMinimo = 1;
+    p_avance.lngMaximo = 100;
+    p_avance.lngIncremento = 1;
+    p_avance.booAutoIncremento = true;
+    p_avance.booAutoReverse = true;
+    p_avance.Mostrar();
 }
 
 clsGesImportacion::~clsGesImportacion()
@@ -53,14 +60,7 @@ clsGesImportacion::~clsGesImportacion()
         QCoreApplication::processEvents();
         // A progress window while everything is let go, titled from the manager's own messages.
         gpre::F_AVANCE avance;
-        avance.setStrTitulo(objGestorMensajes->strMensaje(QStringLiteral("M_DESCARGA")));
-        avance.setStrCancelar(objGestorMensajes->strMensaje(QStringLiteral("M_CANCELAR")));
-        avance.lngMinimo = 1;
-        avance.lngMaximo = 100;
-        avance.lngIncremento = 1;
-        avance.booAutoIncremento = true;
-        avance.booAutoReverse = true;
-        avance.Mostrar();
+        MostrarAvanceDescarga(avance, objGestorMensajes.get());
         colFormatosImportacion.reset();
         colEntidades.reset();
         objGestorMensajes.reset();
@@ -115,9 +115,7 @@ bool clsGesImportacion::booInicializar(const QString& p_strBDL)
     if (t.ok() && !booCargarEntidades(db))
         t.fail();
     db->close();
-    t.step([&] {
-        objArbolErrores->setStrModelo(strModelo);
-    });
+    t.step([&] { objArbolErrores->setStrModelo(strModelo); });
     return t.ok();
 }
 
@@ -125,8 +123,8 @@ bool clsGesImportacion::booCargarEntidades(const dao::DatabasePtr& p_Dtb)
 {
     vb::Trap t(QStringLiteral("Cargar Entidades"));
     kv::Collection filas;
-    const bool leidas =
-        kun::booConsultaBaseDatos(p_Dtb, filas, QStringLiteral("SELECT * FROM IMPORTACION_ENTIDADES ORDER BY ORDEN"));
+    const bool leidas
+        = kun::booConsultaBaseDatos(p_Dtb, filas, QStringLiteral("SELECT * FROM IMPORTACION_ENTIDADES ORDER BY ORDEN"));
     if (leidas) {
         for (const kv::Variant& v : filas) {
             auto entidad = std::make_shared<clsEntidad>();
@@ -138,7 +136,8 @@ bool clsGesImportacion::booCargarEntidades(const dao::DatabasePtr& p_Dtb)
                     colEntidades->add(entidad, entidad->strNombre);
             });
             if (!cargada || t.failed()) {
-                platform::MsgBox(QStringLiteral("Error al cargar la entidad '") + entidad->strNombre + QLatin1Char('\''));
+                platform::MsgBox(
+                    QStringLiteral("Error al cargar la entidad '") + entidad->strNombre + QLatin1Char('\''));
                 t.fail();
                 break;
             }
@@ -158,8 +157,8 @@ bool clsGesImportacion::booCargarEntidades(const dao::DatabasePtr& p_Dtb)
 }
 
 bool clsGesImportacion::booAgregarFormato(const QString& p_strNombre, const QString& p_strBDL,
-                                          const QString& p_strTablaFormato, const QString& p_strDescripcion,
-                                          bool p_booEditable, const QString& p_strAvisoFormato)
+    const QString& p_strTablaFormato, const QString& p_strDescripcion, bool p_booEditable,
+    const QString& p_strAvisoFormato)
 {
     vb::Trap t(QStringLiteral("Agregar Formato"));
     auto formato = std::make_shared<clsFtoImportacion>();
@@ -183,7 +182,7 @@ bool clsGesImportacion::booAgregarFormato(const QString& p_strNombre, const QStr
     }
     if (t.failed())
         platform::MsgBox(QStringLiteral("Error al agregar el formato '") + p_strDescripcion + QStringLiteral("' - ")
-                         + p_strNombre + QStringLiteral(".->") + p_strTablaFormato);
+            + p_strNombre + QStringLiteral(".->") + p_strTablaFormato);
     if (db)
         db->close();
     return t.ok();

@@ -13,6 +13,10 @@
 #include <QString>
 #include <memory>
 
+namespace gpre {
+class F_AVANCE;
+}
+
 namespace gimp {
 
 // The host's call-back object, called by the wizard only, by the members below. AntesDeImportar
@@ -49,6 +53,10 @@ public:
     virtual bool booTieneVisibleCancelar() const { return false; }
     virtual bool booVisibleCancelar() { return true; }
 };
+
+// Shows the progress window of a release (the manager's and the wizard's): title "M_DESCARGA",
+// Cancel "M_CANCELAR" from the import's messages, its bar running by itself.
+void MostrarAvanceDescarga(gpre::F_AVANCE& p_avance, forms::clsGesMSG* p_objMensajes);
 
 class clsGesImportacion {
 public:

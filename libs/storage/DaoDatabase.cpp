@@ -685,6 +685,25 @@ bool Database::inTransaction() const
     return m_db && !sqlite3_get_autocommit(m_db);
 }
 
+void Database::savepoint(const char* name)
+{
+    requireOpen(m_db);
+    exec(m_db, (QByteArray("SAVEPOINT ") + name).constData());
+}
+
+void Database::releaseSavepoint(const char* name)
+{
+    requireOpen(m_db);
+    exec(m_db, (QByteArray("RELEASE ") + name).constData());
+}
+
+void Database::rollbackToSavepoint(const char* name)
+{
+    requireOpen(m_db);
+    exec(m_db, (QByteArray("ROLLBACK TO ") + name).constData());
+    exec(m_db, (QByteArray("RELEASE ") + name).constData());
+}
+
 Transaction::Transaction(Database& db)
     : m_db(db)
 {

@@ -176,6 +176,11 @@ public:
     void commit();
     void rollback();
     bool inTransaction() const;
+    // A savepoint inside the open transaction (the name is the program's own, never outside
+    // text): released into the transaction, or its changes undone and the savepoint released.
+    void savepoint(const char* name);
+    void releaseSavepoint(const char* name);
+    void rollbackToSavepoint(const char* name);
 
 private:
     Database() = default;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QStorageInfo>
 #include <QStringList>
 
@@ -315,6 +316,18 @@ private:
         QList<Miembro> miembros;
         if (nombreConNul(archivo) || !listar(za.get(), cuenta, miembros))
             return false;
+        // Two entries that would land on one file (names equal but for letter case, or for their
+        // folders) refuse the archive: neither may silently replace the other.
+        QSet<QString> destinos;
+        for (const Miembro& m : miembros) {
+            const QString clave = m.nombre.toCaseFolded();
+            if (destinos.contains(clave)) {
+                strError = QStringLiteral("El archivo '%1' contiene más de un fichero con el nombre '%2'.")
+                               .arg(strArchivoZip, m.nombre);
+                return false;
+            }
+            destinos.insert(clave);
+        }
         if (miembros.isEmpty())
             return true;
         if (carpeta.isEmpty() || !QDir().mkpath(carpeta))

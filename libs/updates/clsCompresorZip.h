@@ -47,11 +47,13 @@ public:
     // damaged entry or a write failure also fail. So does an archive whose declared sizes together
     // pass the bound (lngLimiteDescompresion) or the folder's free space, checked before anything
     // is written, and an entry that expands past the size it declares, stopped at that size. On
-    // failure nothing is left in the folder; strError says why for a bound that was passed.
+    // failure nothing is left in the folder. Two entries whose names differ only in letter case or
+    // in their folders would land on one file: the archive is refused. strError says why for a
+    // refused archive (a bound passed, such a duplicate).
     [[nodiscard]] bool booDescomprimir(const QString& p_strFileZip, const QString& p_strCarpetaDestino);
 
-    // Why the last booDescomprimir failed when a bound was passed, naming the archive; "" after a
-    // success or another failure.
+    // Why the last booDescomprimir failed when the archive was refused for its content (a bound
+    // passed, a duplicate name), naming the archive; "" after a success or another failure.
     const QString& strError() const { return m_strError; }
 
     // The destination folder of the last extraction joined with entry number p_lngNumArchivo

@@ -259,8 +259,18 @@ void F_DOC_ZEL::Guardar()
     });
     manejador().RecuperarEstadoControles(this);
     QApplication::restoreOverrideCursor();
-    if (ok && trap.ok())
+    if (ok && trap.ok()) {
         booAbrirDocumento(ruta, true);
+        return;
+    }
+    // The user learns that nothing was saved, where, and why.
+    const auto doc = objDocZEL();
+    QString motivo = doc ? doc->strMotivoError : QString();
+    if (motivo.isEmpty())
+        motivo = trap.lastDescription();
+    platform::MsgBox(strTextoMensaje(mensajes(), QStringLiteral("ERROR_GUARDAR"), QStringLiteral("ERROR_GUARDAR"))
+                         + QStringLiteral("\r\n") + ruta + (motivo.isEmpty() ? QString() : QStringLiteral("\r\n") + motivo),
+                     platform::vbExclamation);
 }
 
 void F_DOC_ZEL::Toolbar1_ButtonClick(const QString& clave)

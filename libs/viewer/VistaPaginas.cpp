@@ -457,8 +457,12 @@ void VistaPaginas::Imprimir()
                     fallo = true;
                     return;
                 }
+                // Printing takes images from the same folders as the screen.
+                CarpetasPermitidas permitidas;
+                if (!strCarpetaPermitida().isEmpty())
+                    permitidas.carpetas << strCarpetaPermitida();
                 ImprimirPaginaMemorizadaEnImpresora(pi, colPropiedadesDocumento(), pagina, opciones.strImpresora,
-                                                    booEjemplarNoValido(), strBibliotecaPaginas());
+                                                    booEjemplarNoValido(), strBibliotecaPaginas(), permitidas);
             });
             if (trap.failed())
                 fallo = true;

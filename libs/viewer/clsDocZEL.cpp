@@ -184,16 +184,19 @@ bool clsDocZEL::booGuardar(const QString& p_strFichero, clsGesDocZEL& p_objGesDo
     QString rim;
     QString b64File;
     QString parcial;
+    strMotivoError.clear();
     vb::Trap trap(tag);
     trap.quiet([&] {
         contenedor = kun::strNombreFicheroTemporal(QStringLiteral("ZE3"));
         if (!booGenerarFicheroRIM(rim, log)) {
+            strMotivoError = QStringLiteral("No se pudieron preparar los registros del documento.");
             ok = false;
             return;
         }
         const auto formas = colPreimpresosWMF(p_objGesDoc.strBiblioteca);
         if (!formas) {
             AgregarErrorLog(QStringLiteral("Error al obtener los preimpresos"), tag, log, false);
+            strMotivoError = QStringLiteral("No se pudieron obtener los preimpresos del documento.");
             ok = false;
             return;
         }
@@ -201,6 +204,7 @@ bool clsDocZEL::booGuardar(const QString& p_strFichero, clsGesDocZEL& p_objGesDo
             clsFicIMP imp;
             if (!imp.booCargarFormato(p_objGesDoc.objDTB, log, QStringLiteral("FORMATO_ZEL"))
                 || !imp.booGenerarFichero(rim, lngNumRegsRIM(), formas, colVariablesInternet, contenedor, log)) {
+                strMotivoError = QStringLiteral("No se pudo generar el contenido del documento.");
                 ok = false;
                 return;
             }
@@ -210,11 +214,13 @@ bool clsDocZEL::booGuardar(const QString& p_strFichero, clsGesDocZEL& p_objGesDo
         gxml::clsB64 b64;
         if (!b64.booInicializarModoKorvel()) {
             AgregarErrorLog(QStringLiteral("Error al inicializar"), tag, log, false);
+            strMotivoError = QStringLiteral("No se pudo codificar el documento.");
             ok = false;
             return;
         }
         if (!b64.booCodificarFichero(contenedor, b64File, true)) {
             AgregarErrorLog(QStringLiteral("Error al codificar B64"), tag, log, false);
+            strMotivoError = QStringLiteral("No se pudo codificar el documento.");
             ok = false;
             return;
         }
@@ -231,6 +237,7 @@ bool clsDocZEL::booGuardar(const QString& p_strFichero, clsGesDocZEL& p_objGesDo
                                                              parametros, log)
             || std::rename(QFile::encodeName(parcial).constData(), QFile::encodeName(p_strFichero).constData()) != 0) {
             AgregarErrorLog(QStringLiteral("Error al comprimir"), tag, log, false);
+            strMotivoError = QStringLiteral("No se pudo escribir el archivo.");
             ok = false;
             return;
         }
@@ -238,6 +245,7 @@ bool clsDocZEL::booGuardar(const QString& p_strFichero, clsGesDocZEL& p_objGesDo
     });
     if (trap.failed()) {
         AgregarErrorLog(trap.lastDescription(), tag, log, false);
+        strMotivoError = trap.lastDescription();
         ok = false;
     }
     for (const QString& f : {rim, contenedor, b64File, parcial})

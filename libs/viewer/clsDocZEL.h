@@ -33,6 +33,8 @@ public:
     // Saves the document as the official document file; an existing file is replaced only by a
     // complete new one.
     bool booGuardar(const QString& p_strFichero, clsGesDocZEL& p_objGesDoc);
+    // Why the last booGuardar failed, for the user's box; "" after a success.
+    QString strMotivoError;
 
     QString strVariableInternet(const QString& p_strNombre) const;
     QString strCodigoDocumento() const;

@@ -3,6 +3,7 @@
 #include "B_FUN_IMAGEN.h"
 #include "KUN_BAS.h"
 #include "KUN_FIC.h"
+#include "PantallaImpresion.h"
 #include "KUN_FOR_FIC.h"
 #include "clsZelMD5.h"
 #include "B_DOCZEL.h"
@@ -702,9 +703,15 @@ bool clsFicIMP::booGenerarArchivoRIM(const QString& p_strFic_FXRP, const std::sh
             ok = false;
             return;
         }
+        // The definition files are looked up without regard to letter case: a package may name
+        // them otherwise.
+        const auto resolver = [&](const QString& ruta) {
+            const QString hallada = strResolverSinMayusculas(carpeta, kun::strExtraerNombreFichero(ruta));
+            return hallada.isEmpty() ? ruta : hallada;
+        };
         clsConversorFormatos conversor;
         bool falta = false;
-        if (!conversor.booXRP_to_RIM(p_strFic_FXRP, docs, pags, cpos, fxml, p_strArchivoRIM, codigo, version,
+        if (!conversor.booXRP_to_RIM(p_strFic_FXRP, resolver(docs), resolver(pags), resolver(cpos), resolver(fxml), p_strArchivoRIM, codigo, version,
                                      p_strModelo, p_strIdioma, online, p_colRegsRIM, log, falta))
             ok = false;
     });

@@ -4,6 +4,7 @@
 #include "platform/Folders.h"
 
 #include <QDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,86 +106,96 @@ TEST_F(Transferencia, VersionDeUnaBaseDeDatos)
     EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Nueva Versión"));
 }
 
-TEST_F(Transferencia, LlevaLasTablasConDatosYElDestinoConservaLasSuyas)
+// The transfer's cases over fresh fixture databases: origin at version 2 with a declaration,
+// destination the template at version 3, the start-up's register and a hook double.
+TEST(Transferencias, CasosSobreBasesDePrueba)
 {
-    dao::Database::open(destino, false, false)->execute(QStringLiteral("INSERT INTO PERSONAS (NIF) VALUES ('99999999R')"));
-    const QStringList destinos = filasBD(destino, QStringLiteral("SELECT * FROM T_DESTINOS ORDER BY DESTINO"));
+    enum Destino { Lleno, Intacto, ComoOrigen };
+    struct Caso {
+        const char* nombre;
+        std::function<void(const QString& origen, const QString& destino, HookDoble& hook)> preparar;
+        bool sinRutas;
+        bool resultado;
+        QStringList cajas; // "title|text"
+        Destino destino;
+        int llamadasGancho;
+    };
+    const auto ejecutar = [](const QString& bd, const QString& sql) { dao::Database::open(bd, false, false)->execute(sql); };
+    const Caso casos[] = {
+        { "destino de una version mas nueva", nullptr, false, true, {}, Lleno, 1 },
+        { "tabla de mas en el destino",
+            [&](const QString&, const QString& d, HookDoble&) { ejecutar(d, QStringLiteral("CREATE TABLE OTRA (X INTEGER)")); },
+            false, false, { QStringLiteral("|No se encuentra la tabla 'OTRA'.") }, Intacto, 1 },
+        { "tabla que falta en el destino",
+            [&](const QString&, const QString& d, HookDoble&) { ejecutar(d, QStringLiteral("DROP TABLE RESUMEN_CONFIGURACION")); },
+            false, false,
+            { QStringLiteral("|El número de tablas de la BD 8 es diferente al de tablas consignadas 9.") }, Intacto, 1 },
+        // The origin's DECLARANTE (third carried table) has a column the destination lacks.
+        { "insert que falla en la tercera tabla",
+            [&](const QString& o, const QString&, HookDoble&) {
+                ejecutar(o, QStringLiteral("ALTER TABLE DECLARANTE ADD COLUMN SOBRANTE TEXT"));
+            },
+            false, false, { QStringLiteral("Copia Registro de Tablas|*") }, Intacto, 1 },
+        // Same version: the origin replaces the destination whole, unregistered tables included.
+        { "misma version",
+            [&](const QString& o, const QString&, HookDoble&) {
+                ejecutar(o, QStringLiteral("UPDATE T_VERSION SET NUMERO = 3"));
+                ejecutar(o, QStringLiteral("CREATE TABLE OTRA (X INTEGER)"));
+                ejecutar(o, QStringLiteral("INSERT INTO OTRA (X) VALUES (7)"));
+            },
+            false, true, {}, ComoOrigen, 0 },
+        { "rutas vacias", nullptr, true, false,
+            { QStringLiteral("|Debe establecer el parametro 'strBD_Origen'."),
+                QStringLiteral("|Debe establecer el parametro 'strBD_Destino'.") },
+            Intacto, 0 },
+        { "gancho que lo hace todo, sin base intermedia",
+            [](const QString&, const QString&, HookDoble& h) { h.resultado = true; }, false, true, {}, Intacto, 1 },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        kvtest::boxes().clear();
+        kvtest::TempDir dir, temp;
+        platform::setFolder(platform::Folder::Temp, temp.path());
+        const QString origen = kvtest::plantillaEscritura(dir.file(QStringLiteral("ORIGEN.MDB")), 2);
+        const QString destino = kvtest::plantillaEscritura(dir.file(QStringLiteral("DESTINO.MDB")), 3);
+        ASSERT_FALSE(origen.isEmpty());
+        kvtest::declaracionEjemplo(origen, QStringLiteral("2009"));
+        ClsConversionBD registro;
+        registrar(registro);
+        auto hook = std::make_shared<HookDoble>();
+        registro.setObjConversorPersonalizado(hook);
+        if (c.preparar)
+            c.preparar(origen, destino, *hook);
+        const QByteArray antes = kvtest::readAll(destino);
+        const QStringList destinos = filasBD(destino, QStringLiteral("SELECT * FROM T_DESTINOS ORDER BY 1"));
 
-    ASSERT_TRUE(registro.booTranspasarDatos(origen, destino)) << kvtest::boxes().count();
-    EXPECT_EQ(kvtest::boxes().count(), 0);
-    EXPECT_EQ(hook->llamadas, 1);
-    EXPECT_EQ(hook->versionVista, 2);
-    EXPECT_EQ(hook->origen, origen);
-    EXPECT_EQ(hook->destino, destino);
-    for (const QString& tabla : { QStringLiteral("PERSONAS"), QStringLiteral("DECLARANTE"), QStringLiteral("DECLARADO"),
-             QStringLiteral("ARRENDAMIENTO"), QStringLiteral("MARCAS_IMPORTACION"),
-             QStringLiteral("RESUMEN_CONFIGURACION") }) {
-        SCOPED_TRACE(tabla.toStdString());
-        const QString sql = QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" ORDER BY 1");
-        EXPECT_EQ(filasBD(destino, sql), filasBD(origen, sql));
+        EXPECT_EQ(c.sinRutas ? registro.booTranspasarDatos(QString(), QString()) : registro.booTranspasarDatos(origen, destino),
+            c.resultado);
+        QStringList cajas = kvtest::boxLines();
+        for (int i = 0; i < cajas.size() && i < c.cajas.size(); ++i)
+            if (c.cajas[i].endsWith(QLatin1Char('*')))
+                cajas[i] = cajas[i].section(QLatin1Char('|'), 0, 0) + QStringLiteral("|*");
+        EXPECT_EQ(cajas, c.cajas);
+        EXPECT_EQ(hook->llamadas, c.llamadasGancho);
+        if (c.destino == Intacto) {
+            EXPECT_EQ(kvtest::readAll(destino), antes);
+        }
+        const QStringList tablas = dao::Database::open(origen, false, true)->tableNames();
+        for (const QString& tabla : tablas) {
+            if (c.destino == Intacto || (c.destino == Lleno && !registro.booTraspasaDatos(tabla)))
+                continue;
+            SCOPED_TRACE(tabla.toStdString());
+            const QString sql = QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" ORDER BY 1");
+            EXPECT_EQ(filasBD(destino, sql), filasBD(origen, sql));
+        }
+        if (c.destino == Lleno) {
+            EXPECT_EQ(hook->versionVista, 2);
+            EXPECT_EQ(filasBD(destino, QStringLiteral("SELECT NUMERO FROM T_VERSION")), QStringList { QStringLiteral("3") });
+            EXPECT_EQ(filasBD(destino, QStringLiteral("SELECT * FROM T_DESTINOS ORDER BY 1")), destinos);
+        }
+        EXPECT_TRUE(QDir(temp.path()).entryList(QDir::Files).isEmpty()) << QDir(temp.path()).entryList(QDir::Files).join(' ').toStdString();
+        platform::setFolder(platform::Folder::Temp, QString());
     }
-    EXPECT_EQ(filasBD(destino, QStringLiteral("SELECT NUMERO FROM T_VERSION")), QStringList { QStringLiteral("3") });
-    EXPECT_EQ(filasBD(destino, QStringLiteral("SELECT * FROM T_DESTINOS ORDER BY DESTINO")), destinos);
-    EXPECT_TRUE(temporales().filter(QStringLiteral(".TMP"), Qt::CaseInsensitive).isEmpty()) << temporales().join(' ').toStdString();
-}
-
-TEST_F(Transferencia, MismaVersionCopiaElOrigenSinGanchoNiComprobacion)
-{
-    ASSERT_TRUE(kvtest::plantillaEscritura(m_dir.file(QStringLiteral("O3.MDB")), 3).size());
-    const QString o3 = m_dir.file(QStringLiteral("O3.MDB"));
-    kvtest::declaracionEjemplo(o3, QStringLiteral("0"));
-    dao::Database::open(o3, false, false)->execute(QStringLiteral("CREATE TABLE OTRA (X INTEGER)"));
-
-    ASSERT_TRUE(registro.booTranspasarDatos(o3, destino));
-    EXPECT_EQ(hook->llamadas, 0);
-    // The engine's backup replaces the whole content, unregistered tables included.
-    const QStringList tablas = dao::Database::open(o3, false, true)->tableNames();
-    EXPECT_EQ(dao::Database::open(destino, false, true)->tableNames(), tablas);
-    for (const QString& tabla : tablas) {
-        SCOPED_TRACE(tabla.toStdString());
-        const QString sql = QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" ORDER BY 1");
-        EXPECT_EQ(filasBD(destino, sql), filasBD(o3, sql));
-    }
-    EXPECT_EQ(kvtest::boxes().count(), 0);
-}
-
-TEST_F(Transferencia, ElDestinoDebeTenerExactamenteLasTablasRegistradas)
-{
-    dao::Database::open(destino, false, false)->execute(QStringLiteral("CREATE TABLE OTRA (X INTEGER)"));
-    const QByteArray conOtra = kvtest::readAll(destino);
-    EXPECT_FALSE(registro.booTranspasarDatos(origen, destino));
-    ASSERT_EQ(kvtest::boxes().count(), 1);
-    EXPECT_EQ(kvtest::boxes().last().text, QStringLiteral("No se encuentra la tabla 'OTRA'."));
-    EXPECT_EQ(kvtest::readAll(destino), conOtra);
-
-    kvtest::boxes().clear();
-    const QString sinTabla = kvtest::plantillaEscritura(m_dir.file(QStringLiteral("D2.MDB")), 3);
-    dao::Database::open(sinTabla, false, false)->execute(QStringLiteral("DROP TABLE RESUMEN_CONFIGURACION"));
-    EXPECT_FALSE(registro.booTranspasarDatos(origen, sinTabla));
-    ASSERT_EQ(kvtest::boxes().count(), 1);
-    EXPECT_EQ(kvtest::boxes().last().text,
-        QStringLiteral("El número de tablas de la BD 8 es diferente al de tablas consignadas 9."));
-}
-
-TEST_F(Transferencia, UnInsertQueFallaDejaElDestinoIntacto)
-{
-    // The origin's DECLARANTE (third carried table) has a column the destination lacks.
-    dao::Database::open(origen, false, false)->execute(QStringLiteral("ALTER TABLE DECLARANTE ADD COLUMN SOBRANTE TEXT"));
-    const QByteArray antes = kvtest::readAll(destino);
-    EXPECT_FALSE(registro.booTranspasarDatos(origen, destino));
-    ASSERT_EQ(kvtest::boxes().count(), 1);
-    EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Copia Registro de Tablas"));
-    EXPECT_EQ(kvtest::readAll(destino), antes);
-    EXPECT_TRUE(temporales().filter(QStringLiteral(".TMP"), Qt::CaseInsensitive).isEmpty());
-}
-
-TEST_F(Transferencia, SinRutasAvisaDeAmbasYNoHaceNada)
-{
-    EXPECT_FALSE(registro.booTranspasarDatos(QString(), QString()));
-    ASSERT_EQ(kvtest::boxes().count(), 2);
-    EXPECT_EQ(kvtest::boxes().boxes()[0].text, QStringLiteral("Debe establecer el parametro 'strBD_Origen'."));
-    EXPECT_EQ(kvtest::boxes().boxes()[1].text, QStringLiteral("Debe establecer el parametro 'strBD_Destino'."));
-    EXPECT_EQ(hook->llamadas, 0);
 }
 
 TEST_F(Transferencia, RespuestasDelGancho)

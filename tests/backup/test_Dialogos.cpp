@@ -198,7 +198,7 @@ protected:
         copia = m_dir.write(QStringLiteral("copia.ZEL"), "x");
     }
 
-    std::unique_ptr<gcs::F_INFORME_CS> abrir(const QString& idioma, const QStringList& consultas)
+    std::unique_ptr<gcs::F_INFORME_CS> abrir(const QString& idioma, const QStringList& lista)
     {
         auto f = std::make_unique<gcs::F_INFORME_CS>();
         f->strBDE = bde;
@@ -206,7 +206,7 @@ protected:
         f->strConfiguracion = ini;
         f->strRutaCs = copia;
         f->setStrIdioma(idioma);
-        f->colConsultas = consultas;
+        f->colConsultas = lista;
         f->show();
         return f;
     }

@@ -2,10 +2,13 @@
 // that are not of this year or hold an old-format database, and the restore folder's lifetime.
 #include "BDEscritura.h"
 #include "F_INFORME_CS.h"
+#include "PkwareDcl.h"
+#include "core/cp1252.h"
 #include "clsGestorCopiaSeguridad.h"
 #include "platform/Folders.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -31,9 +34,10 @@ protected:
         programa = kvtest::plantillaEscritura(m_trabajo.file(QStringLiteral("TERCIOW10.MDB")), 3);
         ASSERT_FALSE(programa.isEmpty());
         registro = std::make_shared<gcs::ClsConversionBD>();
-        for (const QString& t : { "PERSONAS", "PRESENTADOR", "DECLARANTE", "DECLARADO", "ARRENDAMIENTO",
+        for (const char* t : { "PERSONAS", "PRESENTADOR", "DECLARANTE", "DECLARADO", "ARRENDAMIENTO",
                  "MARCAS_IMPORTACION", "T_DESTINOS", "T_VERSION", "RESUMEN_CONFIGURACION" })
-            ASSERT_TRUE(registro->booAgregarTabla(t, t != QLatin1String("T_DESTINOS") && t != QLatin1String("T_VERSION")));
+            ASSERT_TRUE(registro->booAgregarTabla(QString::fromLatin1(t),
+                QLatin1String(t) != QLatin1String("T_DESTINOS") && QLatin1String(t) != QLatin1String("T_VERSION")));
     }
     void TearDown() override
     {
@@ -170,6 +174,30 @@ TEST_F(Restaurar, SinLaBaseDeDatosDelProgramaNoSeEscribeNada)
     EXPECT_TRUE(g.booRestaurar(cancelado, false)) << kvtest::boxLines().join('\n').toStdString();
     EXPECT_EQ(filasBD(programa, QStringLiteral("SELECT COUNT(*) FROM DECLARADO")), QStringList { QStringLiteral("0") });
     EXPECT_EQ(filasBD(g.strFicheroBAK, QStringLiteral("SELECT COUNT(*) FROM DECLARADO")), QStringList { QStringLiteral("2") });
+}
+
+TEST_F(Restaurar, UnMiembroQueSeExpandeMasAllaDeSuTamanoDeclaradoSeDetiene)
+{
+    // 4 MB of zeros compress to a few KB; the member line declares 10 bytes.
+    QByteArray comprimido;
+    ASSERT_EQ(gdll::dcl::implodeBytes(QByteArray(4 << 20, '\0'), comprimido, 1, 4096), 0);
+    const QString texto = QStringLiteral("185       ") + clsGestorCopiaSeguridad::strAjustarCampo(QStringLiteral("COP_347_2010"), 40)
+                          + QString(62, QLatin1Char(' ')) + QStringLiteral("1     \r\n") + QString(30, QLatin1Char(' '))
+                          + clsGestorCopiaSeguridad::strAjustarCampo(QStringLiteral("TERCIOW10.MDB"), 15)
+                          + clsGestorCopiaSeguridad::strAjustarCampo(QString::number(comprimido.size()), 9)
+                          + clsGestorCopiaSeguridad::strAjustarCampo(QStringLiteral("10"), 9) + QStringLiteral("\r\n");
+    respuesta = m_copias.write(QStringLiteral("bomba.ZEL"), cp1252::encode(texto) + comprimido);
+    const QByteArray antes = kvtest::readAll(programa);
+    clsGestorCopiaSeguridad g = gestor({ QStringLiteral("RESUMEN_DECLARANTES") });
+    bool cancelado = false;
+    QElapsedTimer t;
+    t.start();
+    EXPECT_TRUE(g.booRestaurar(cancelado, true));
+    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_TRUE(cancelado);
+    EXPECT_EQ(kvtest::boxLines(), QStringList { QStringLiteral("ZEL|No se ha podido descomprimir el fichero") });
+    EXPECT_EQ(kvtest::readAll(programa), antes);
+    EXPECT_FALSE(restosDeRestauracion());
 }
 
 } // namespace

@@ -274,7 +274,7 @@ TEST_F(Ventana, CancelarConservaLoCargadoYNoSePuedeCerrarDuranteLaCarga)
 {
     QStringList lineas;
     const QStringList individual = visortest::ficheroIndividual(*v);
-    for (int i = 0; i < 3000; ++i)
+    for (int i = 0; i < 6000; ++i)
         lineas << individual;
     const QString ruta = visortest::escribirFichero(dir, QStringLiteral("grande.txt"), lineas);
     auto w = abrir();
@@ -300,7 +300,7 @@ TEST_F(Ventana, CancelarConservaLoCargadoYNoSePuedeCerrarDuranteLaCarga)
     EXPECT_TRUE(w->booActivo());
     const int cargados = w->Arbol()->topLevelItemCount();
     EXPECT_GE(cargados, 5);
-    EXPECT_LT(cargados, 3000);
+    EXPECT_LT(cargados, 6000);
     EXPECT_FALSE(w->booOcupado());
 }
 

@@ -6,6 +6,7 @@
 #include "clsFicheroMultiple.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -184,4 +185,27 @@ TEST(FicheroMultiple, MemberNamesNeverLeaveTheTargetFolder)
     EXPECT_EQ(kvtest::boxes().last().text, QStringLiteral("Nombre de fichero no válido en el contenedor: '..'."));
     QStringList enA = QDir(dir.file(QStringLiteral("a"))).entryList(QDir::Files);
     EXPECT_EQ(enA, QStringList{QStringLiteral("c.mul")});
+}
+
+// A link already in the target folder under a member's name is replaced by the member; the file
+// it points to is never written.
+TEST(FicheroMultiple, ExtractionNeverWritesThroughALinkInTheFolder)
+{
+    kvtest::TempDir dir;
+    const QString fuera = dir.write(QStringLiteral("fuera.txt"), "intacto");
+    const QString datos = dir.write(QStringLiteral("DATOS.TXT"), "miembro");
+    gfic::clsFicheroMultiple m;
+    ASSERT_TRUE(m.booCrear(dir.file(QStringLiteral("paquete.mul"))));
+    ASSERT_TRUE(m.booAgregarFichero(datos, QStringLiteral("d")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("salida")));
+    const QString enlace = dir.file(QStringLiteral("salida/DATOS.TXT"));
+    ASSERT_TRUE(QFile::link(fuera, enlace));
+    long uno = 1;
+    QString carpeta = dir.file(QStringLiteral("salida"));
+    QString nombre;
+    EXPECT_TRUE(m.booExtraerFichero(uno, carpeta, nombre));
+    EXPECT_EQ(kvtest::readAll(fuera), QByteArray("intacto"));
+    EXPECT_FALSE(QFileInfo(enlace).isSymLink());
+    EXPECT_EQ(kvtest::readAll(enlace), QByteArray("miembro"));
+    EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1);
 }

@@ -248,3 +248,28 @@ TEST(VentanaAyuda, ElProgresoMuestraYOcultaLaBarra)
 }
 
 } // namespace
+
+namespace {
+
+// The instructions page as a new user reads it: its section links move within the page, each is
+// recorded under its text, and going back returns to the top of the page.
+TEST(PaginaManejo, LosEnlacesDeSeccionSeRecorrenYSeVuelveAtras)
+{
+    F_INTERNET w;
+    w.strIdioma = QStringLiteral("C");
+    w.strURL = kvtest::sourceDir() + QStringLiteral("/../../data/ayuda/Manejo_C.HTML#");
+    w.resize(700, 400);
+    w.show();
+    auto* vista = static_cast<gayu::VistaTextBrowser*>(w.vista());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Manejo del programa del modelo 347"));
+    vista->seguirEnlace(QUrl(QStringLiteral("#visor")));
+    EXPECT_GT(vista->intScrollVertical(), 0) << "moved to the section";
+    vista->seguirEnlace(QUrl(QStringLiteral("#copias")));
+    EXPECT_EQ(titulos(*w.menuAtras()),
+              (QStringList{QStringLiteral("Ver un fichero de presentación"), QStringLiteral("Manejo del programa del modelo 347")}));
+    w.ButtonClick(QStringLiteral("ACTUALIZAR"));
+    EXPECT_EQ(vista->intScrollVertical(), 0);
+    EXPECT_EQ(titulos(*w.menuAtras()).constFirst(), QStringLiteral("Copias de seguridad"));
+}
+
+} // namespace

@@ -2,6 +2,8 @@
 // database: "0","6" for several filers, then per filer "1","8", its parties and its rentals.
 #pragma once
 
+#include <limits>
+
 #include "ClsPresentacion_Log.h"
 #include "ModuloImpresion.h"
 #include "PrintModuleSupport.h"
@@ -72,11 +74,15 @@ inline QStringList fichero(Constructor& c, const std::vector<Declarante>& declar
         l << c.registro("6", {{601, "6"}, {602, "347"}, {603, "2010"}, {604, "B48123456"}});
     }
     for (const auto& d : declarantes) {
-        qint64 sumaDec = 0, sumaArr = 0;
-        for (qint64 v : d.declarados)
-            sumaDec += v;
-        for (qint64 v : d.inmuebles)
-            sumaArr += v;
+        // Totals past 64 bits (files made to overflow the reader) are written as the largest.
+        const auto sumar = [](const std::vector<qint64>& v) {
+            qint64 suma = 0;
+            for (qint64 x : v)
+                if (__builtin_add_overflow(suma, x, &suma))
+                    return std::numeric_limits<qint64>::max();
+            return suma;
+        };
+        const qint64 sumaDec = sumar(d.declarados), sumaArr = sumar(d.inmuebles);
         l << c.registro("1", {{101, "1"}, {102, "347"}, {104, "2010"}, {103, d.nif}, {105, d.nombre.isEmpty() ? "DECLARANTE " + d.nif : d.nombre},
                               {109, "3470000012345"}, {113, QString::number(d.declarados.size())},
                               {114, QString::number(sumaDec)}, {115, QString::number(d.inmuebles.size())},

@@ -161,3 +161,26 @@ TEST(FicheroInternet, EnvelopeIsTheOneWrittenFromValueCollections)
     }
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
+
+// Ten thousand parties each near the field's largest amount add up past 64 bits: that is one error
+// of the file at the record where the total stops fitting, not a wrapped total compared.
+TEST(FicheroInternet, AmountsThatAddUpPastAnyTotalAreOneClearError)
+{
+    Constructor c;
+    const qint64 casiMaximo = 999999999999999;
+    for (const bool inmuebles : {false, true}) {
+        SCOPED_TRACE(inmuebles ? "rentals" : "parties");
+        Declarante d{QStringLiteral("A48765432"), {}, {}};
+        (inmuebles ? d.inmuebles : d.declarados).assign(10000, casiMaximo);
+        if (inmuebles)
+            d.declarados = {1};
+        kvm::ComprobadorDatos datos(c.motor);
+        EXPECT_FALSE(datos.booComprobarLineas(fichero(c, {d})));
+        ASSERT_EQ(datos.problemas().size(), 1u);
+        const kvm::Problema& p = datos.problemas().front();
+        EXPECT_EQ(p.codigo, QStringLiteral("312"));
+        EXPECT_TRUE(p.argumentos.join(' ').contains(QStringLiteral("no cabe"))) << p.argumentos.join(' ').toStdString();
+        // The total stops fitting at the 9,224th amount: records 1 and 8 come first.
+        EXPECT_EQ(p.argumentos.value(0), QString::number(2 + 9224 + (inmuebles ? 1 : 0)));
+    }
+}

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QFile>
 #include <QProcess>
 #include <functional>
@@ -188,6 +190,21 @@ struct Proceso {
     QProcess::ExitStatus estado = QProcess::NormalExit;
 };
 
+// The program's environment of a batch run whose folders are all inside dir.
+QProcessEnvironment entornoPrograma(const kvtest::TempDir& dir)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KVM_BATCH"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("TERCIO_DATA_DIR"), dir.file("datos"));
+    env.insert(QStringLiteral("TERCIO_CLIENT_DIR"), dir.file("cliente"));
+    env.insert(QStringLiteral("TERCIO_SYSTEM_DIR"), dir.file("sistema"));
+    env.insert(QStringLiteral("TERCIO_TEMP_DIR"), dir.file("tmp"));
+    QDir().mkpath(dir.file("tmp"));
+    env.remove(QStringLiteral("TERCIO_PROGRAM_DIR"));
+    return env;
+}
+
 Proceso lanzar(const QStringList& argumentos, const QProcessEnvironment& entorno)
 {
     QProcess p;
@@ -210,15 +227,7 @@ TEST(ModuloImpresion, ProgramExitStatusAndSentinel)
     const QString par = dir.write("ZELPAR.TXT", "[Parametros]\r\nFICHERODATOS=" + datos.toUtf8() +
                                                     "\r\nFICHEROERRORES=" + errores.toUtf8() +
                                                     "\r\nCOPIASINTERESADO=1\r\nIMPRESORA=PDF\r\nIDIOMA=C\r\n");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("KVM_BATCH"), QStringLiteral("1"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("TERCIO_DATA_DIR"), dir.file("datos"));
-    env.insert(QStringLiteral("TERCIO_CLIENT_DIR"), dir.file("cliente"));
-    env.insert(QStringLiteral("TERCIO_SYSTEM_DIR"), dir.file("sistema"));
-    env.insert(QStringLiteral("TERCIO_TEMP_DIR"), dir.file("tmp"));
-    QDir().mkpath(dir.file("tmp"));
-    env.remove(QStringLiteral("TERCIO_PROGRAM_DIR"));
+    const QProcessEnvironment env = entornoPrograma(dir);
 
     EXPECT_EQ(lanzar({}, env).salida, kvm::SalidaSinArrancar);
     EXPECT_EQ(lanzar({par, par}, env).salida, kvm::SalidaSinArrancar);
@@ -268,4 +277,76 @@ TEST(ModuloImpresion, ProgramExitStatusAndSentinel)
     sinBase.insert(QStringLiteral("TERCIO_PROGRAM_DIR"), dir.file("vacia"));
     EXPECT_EQ(lanzar({par}, sinBase).salida, kvm::SalidaSinArrancar);
     EXPECT_FALSE(QFile::exists(errores));
+}
+
+namespace {
+
+// A complete PDF: its header, and its end-of-file marker at the end.
+bool pdfCompleto(const QString& ruta)
+{
+    const QByteArray b = kvtest::readAll(ruta);
+    return b.startsWith("%PDF-") && b.trimmed().endsWith("%%EOF");
+}
+
+} // namespace
+
+// A paper run killed (SIGKILL) at random moments never leaves, under a PDF's name, a file that is
+// not a complete PDF; the temporary folders of the killed runs go at the next start.
+TEST(ModuloImpresion, KilledPaperRunsLeaveNoPartialPdfAndTheirFoldersGoNextStart)
+{
+    Constructor c;
+    kvtest::TempDir dir;
+    std::vector<qint64> muchos;
+    for (int i = 1; i <= 100; ++i)
+        muchos.push_back(1000 * i);
+    const QString datos = escribir(dir, "ZELDAT.TXT", fichero(c, {{"A48765432", muchos, {}}, {"B20987654", muchos, {7}}}));
+    const QString par = dir.write("ZELPAR.TXT", "[Parametros]\r\nFICHERODATOS=" + datos.toUtf8() + "\r\nFICHEROERRORES="
+                                                    + dir.file("ZELERR.TXT").toUtf8()
+                                                    + "\r\nCOPIASINTERESADO=2\r\nCOPIASADMINISTRACION=1\r\n"
+                                                      "IMPRESORA=PDF\r\nIDIOMA=C\r\nTIPO_ORIGEN=C\r\n");
+    QProcessEnvironment env = entornoPrograma(dir);
+    env.insert(QStringLiteral("TERCIO_PDF_DIR"), dir.file("pdf"));
+    const auto temporales = [&] {
+        return QDir(dir.file("tmp")).entryList({QStringLiteral("kvm34710-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    };
+    const auto pdfs = [&] { return QDir(dir.file("pdf")).entryList(QDir::Files | QDir::Hidden); };
+
+    // A whole run, to know how long one lasts.
+    QElapsedTimer reloj;
+    reloj.start();
+    ASSERT_EQ(lanzar({par}, env).salida, kvm::SalidaCorrecta);
+    const qint64 duracion = reloj.elapsed();
+    ASSERT_EQ(pdfs().size(), 1);
+    EXPECT_TRUE(pdfCompleto(dir.file("pdf/" + pdfs().first())));
+
+    QRandomGenerator azar(347);
+    int muertas = 0;
+    // Random moments, then one at mid-run, so that the last run before the check below is a
+    // killed one.
+    for (int i = 0; i < 6; ++i) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(KVM34710_PATH), {par});
+        ASSERT_TRUE(p.waitForStarted(10000));
+        // Most kills land in the second half, while the pages are being written.
+        const int espera = static_cast<int>(duracion * (i == 5 ? 50 : 30 + azar.bounded(70)) / 100);
+        if (!p.waitForFinished(espera)) {
+            p.kill();
+            ++muertas;
+        }
+        p.waitForFinished(10000);
+        for (const QString& f : pdfs()) {
+            SCOPED_TRACE(f.toStdString());
+            if (f.endsWith(QLatin1String(".pdf")))
+                EXPECT_TRUE(pdfCompleto(dir.file("pdf/" + f)));
+            else
+                EXPECT_TRUE(f.startsWith(QLatin1Char('.')) && f.endsWith(QLatin1String(".part")));
+        }
+    }
+    EXPECT_GT(muertas, 0);
+    EXPECT_FALSE(temporales().isEmpty()) << "a killed run cannot clean up after itself";
+
+    // The next run removes the folders of the dead runs, and its own at the end.
+    ASSERT_EQ(lanzar({par}, env).salida, kvm::SalidaCorrecta);
+    EXPECT_TRUE(temporales().isEmpty()) << temporales().join(' ').toStdString();
 }

@@ -272,3 +272,75 @@ TEST_F(ZipTest, EntriesFromMemoryFollowTheFiles)
     solo.AddDatos(QStringLiteral("vacio.txt"), {});
     EXPECT_TRUE(solo.booComprimir(archive()));
 }
+
+// A link already in the target folder under an entry's name is replaced by the entry; the file it
+// points to is never written.
+TEST_F(ZipTest, ExtractionNeverWritesThroughALinkInTheFolder)
+{
+    const QString fuera = m_out.write(QStringLiteral("fuera.txt"), "intacto");
+    const QString a = craft(m_out, QStringLiteral("enlace.zip"), {{"Modelo347.txt", "miembro"}});
+    QDir().mkpath(dest());
+    const QString enlace = dest() + QStringLiteral("/Modelo347.txt");
+    ASSERT_TRUE(QFile::link(fuera, enlace));
+    clsCompresorZip u;
+    ASSERT_TRUE(u.booDescomprimir(a, dest()));
+    EXPECT_EQ(kvtest::readAll(fuera), QByteArray("intacto"));
+    EXPECT_FALSE(QFileInfo(enlace).isSymLink());
+    EXPECT_EQ(kvtest::readAll(enlace), QByteArray("miembro"));
+    EXPECT_EQ(listing(dest()), QStringList{QStringLiteral("Modelo347.txt")});
+}
+
+// Two entries that would land on one file refuse the archive: none is written and the reason
+// names the archive and the name.
+TEST_F(ZipTest, EntriesThatWouldLandOnOneFileRefuseTheArchive)
+{
+    const struct {
+        const char* nombre;
+        QList<Entry> entradas;
+        const char* repetido;
+    } casos[] = {
+        {"same base name in two folders", {{"a/DOCS.TXT", "uno"}, {"b/DOCS.TXT", "dos"}}, "DOCS.TXT"},
+        {"names differing in letter case", {{"DOCS.TXT", "uno"}, {"docs.txt", "dos"}}, "docs.txt"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QDir(dest()).removeRecursively();
+        const QString a = craft(m_out, QStringLiteral("doble.zip"), c.entradas);
+        clsCompresorZip u;
+        EXPECT_FALSE(u.booDescomprimir(a, dest()));
+        EXPECT_EQ(u.strError(), QStringLiteral("El archivo '%1' contiene más de un fichero con el nombre '%2'.")
+                                    .arg(a, QString::fromLatin1(c.repetido)));
+        EXPECT_TRUE(listing(dest()).isEmpty());
+    }
+}
+
+// A damaged entry (its compressed bytes overwritten, or the archive cut inside it) fails the
+// extraction and leaves nothing; every entry handle is closed on the way out (checked by the
+// sanitizer build).
+TEST_F(ZipTest, ADamagedEntryFailsAndLeavesNothing)
+{
+    QByteArray texto;
+    for (int i = 0; i < 4000; ++i)
+        texto += "Declarado " + QByteArray::number(i) + ";B12345678;IMPORTE\r\n";
+    const QString sano = craft(m_out, QStringLiteral("sano.zip"), {{"a.txt", texto}, {"b.txt", texto}});
+    const QByteArray bytes = kvtest::readAll(sano);
+    const qsizetype datos = bytes.indexOf(QByteArray("PK\x03\x04", 4)) + 30 + 5; // after the name "a.txt"
+    QByteArray roto = bytes;
+    for (qsizetype i = datos + 100; i < datos + 400; ++i)
+        roto[i] = static_cast<char>(0xFF ^ roto[i]);
+    const struct {
+        const char* nombre;
+        QByteArray contenido;
+    } casos[] = {
+        {"compressed bytes overwritten", roto},
+        {"cut inside the first entry", bytes.left(datos + 200)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QDir(dest()).removeRecursively();
+        const QString a = m_out.write(QStringLiteral("roto.zip"), c.contenido);
+        clsCompresorZip u;
+        EXPECT_FALSE(u.booDescomprimir(a, dest()));
+        EXPECT_TRUE(listing(dest()).isEmpty());
+    }
+}

@@ -8,6 +8,7 @@
 #include "platform/Folders.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <functional>
 #include <gtest/gtest.h>
@@ -206,4 +207,33 @@ TEST(clsZEL_FTP_Pruebas, TestModeRedirectsTheOfficialServer)
     EXPECT_EQ(f.strDireccion(d), QStringLiteral("http://pruebas.local/Ruta/Fichero.txt"));
     EXPECT_EQ(f.strDireccion(QStringLiteral("http://otro/x")), QStringLiteral("http://otro/x"));
     platform::setFolder(platform::Folder::Client, QString());
+}
+
+TEST(clsZEL_FTP_Ftp, DownloadsOverFtp)
+{
+    kvtest::TempDir remoto, local;
+    QByteArray datos(50000, '\0');
+    for (int i = 0; i < datos.size(); ++i)
+        datos[i] = char(i % 253);
+    remoto.write(QStringLiteral("ACT347.TXT"), datos);
+    // The FTP server of the viewer's tests, serving one user.
+    QProcess servidor;
+    servidor.start(QStringLiteral("/usr/bin/python3"),
+        { kvtest::sourceDir() + QStringLiteral("/../viewer/fixtures/ftp_server.py"), remoto.path(),
+            QStringLiteral("zel"), QStringLiteral("clave") });
+    ASSERT_TRUE(servidor.waitForReadyRead(10000));
+    const int puerto = QString::fromLatin1(servidor.readLine()).trimmed().toInt();
+    clsZEL_FTP ftp;
+    Controlador c;
+    QString error;
+    qint32 estado = 0;
+    const QString destino = local.file(QStringLiteral("ACT347.TXT"));
+    EXPECT_TRUE(ftp.booDescargarFicheroFTP(
+        QStringLiteral("ftp://zel:clave@127.0.0.1:%1/ACT347.TXT").arg(puerto), destino, error, &c, estado))
+        << error.toStdString();
+    EXPECT_EQ(kvtest::readAll(destino), datos);
+    EXPECT_EQ(c.estados.first(), 1);
+    EXPECT_EQ(c.estados.last(), 5);
+    servidor.kill();
+    servidor.waitForFinished();
 }

@@ -444,6 +444,21 @@ TEST_F(Carga, ViewerSavesReopensAndPrintsChosenPages)
     EXPECT_EQ(kvtest::boxes().last().text, QStringLiteral("El archivo ya existe. ¿Desea reemplazarlo?"));
     EXPECT_EQ(leer(copia), antes);
 
+    // A save that fails says so, where and why; the document shown stays.
+    const QString imposible = dir.file(QStringLiteral("NO_HAY/copia.zel"));
+    F_DOC_ZEL::fnElegirFichero() = [&](bool, const QString&, const QString&, QString& r) {
+        r = imposible;
+        return true;
+    };
+    kvtest::boxes().clear();
+    v.Toolbar1_ButtonClick(QStringLiteral("GUARDAR"));
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().style, platform::vbExclamation);
+    EXPECT_EQ(kvtest::boxes().last().text, QStringLiteral("No se pudo guardar el archivo de impresos:\r\n") + imposible
+                                               + QStringLiteral("\r\nNo se pudo escribir el archivo."));
+    EXPECT_FALSE(QFile::exists(imposible));
+    EXPECT_EQ(v.objDocZEL()->strArchivo, copia);
+
     // Printing pages 1 and 3 in two copies: four jobs, 1, 3, 1, 3.
     VistaPaginas::fnMostrarModal() = [](QDialog& d) {
         EXPECT_EQ(dynamic_cast<F_OPCIMP&>(d).lngPaginaMax, 3);

@@ -175,12 +175,16 @@ void ComprobadorDatos::linea(const QString& texto, long numero)
         if (tipo == k2 || tipo == k3) {
             qint64 importe = 0;
             booLeerImporte(campo(texto, QStringLiteral("IMPORTE_OPER"), tipo), importe);
-            if (tipo == k2) {
-                ++m_totales.cuentaDeclarados;
-                m_totales.sumaDeclarados += importe;
-            } else {
-                ++m_totales.cuentaInmuebles;
-                m_totales.sumaInmuebles += importe;
+            const bool declarado = tipo == k2;
+            (declarado ? m_totales.cuentaDeclarados : m_totales.cuentaInmuebles) += 1;
+            qint64& suma = declarado ? m_totales.sumaDeclarados : m_totales.sumaInmuebles;
+            bool& desbordada = declarado ? m_totales.desbordeDeclarados : m_totales.desbordeInmuebles;
+            // A total that no longer fits is this record's error, once; it is not compared.
+            if (!desbordada && __builtin_add_overflow(suma, importe, &suma)) {
+                desbordada = true;
+                problema(posicionActual(), QStringLiteral("312"),
+                         {QString::number(numero), QStringLiteral("IMPORTE_OPER: la suma de los importes no cabe en el total")},
+                         nifActual());
             }
         }
     }
@@ -262,8 +266,10 @@ void ComprobadorDatos::cerrarDeclarante()
     };
     comparar("NUM_DECLARADOS", QString::number(m_totales.numDeclarados), QString::number(m_totales.cuentaDeclarados));
     comparar("NUM_INMUEBLES", QString::number(m_totales.numInmuebles), QString::number(m_totales.cuentaInmuebles));
-    comparar("IMP_OPER_DEC", strImporte(m_totales.impDeclarados), strImporte(m_totales.sumaDeclarados));
-    comparar("IMP_OPER_ARREN", strImporte(m_totales.impInmuebles), strImporte(m_totales.sumaInmuebles));
+    if (!m_totales.desbordeDeclarados)
+        comparar("IMP_OPER_DEC", strImporte(m_totales.impDeclarados), strImporte(m_totales.sumaDeclarados));
+    if (!m_totales.desbordeInmuebles)
+        comparar("IMP_OPER_ARREN", strImporte(m_totales.impInmuebles), strImporte(m_totales.sumaInmuebles));
     m_totales = {};
 }
 

@@ -87,6 +87,7 @@ private:
         qint64 impDeclarados = 0, impInmuebles = 0;
         long cuentaDeclarados = 0, cuentaInmuebles = 0;
         qint64 sumaDeclarados = 0, sumaInmuebles = 0;
+        bool desbordeDeclarados = false, desbordeInmuebles = false; // a sum past 64 bits
         bool leidos = false;
     } m_totales;
     long m_totDeclarantes = 0, m_totDeclarados = 0;

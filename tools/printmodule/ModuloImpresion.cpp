@@ -35,8 +35,11 @@
 #include <QTextStream>
 #include <QUrl>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace kvm {
 
@@ -126,6 +129,67 @@ public:
 private:
     QString m_anterior;
 };
+
+// The private temporary folder of a run holds this file locked (an open-file-description lock)
+// for the life of the process: the lock goes with the process however it ends, so a folder whose
+// file nobody holds belongs to a run that died.
+const QString kVivo = QStringLiteral(".vivo");
+
+bool booBloquearVivo(int fd)
+{
+    struct flock fl = {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+}
+
+// Holds the folder's lock until the run ends (or the process dies).
+class MarcaVivo {
+public:
+    explicit MarcaVivo(const QString& carpeta)
+        : m_fd(::open(QFile::encodeName(carpeta + QLatin1Char('/') + kVivo).constData(),
+                      O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600))
+    {
+        if (m_fd >= 0 && !booBloquearVivo(m_fd)) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~MarcaVivo()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    MarcaVivo(const MarcaVivo&) = delete;
+    MarcaVivo& operator=(const MarcaVivo&) = delete;
+    bool ok() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+// Removes the temporary folders of earlier runs that died: their lock is free, or (a folder that
+// never got its lock file) it is more than a minute old.
+void LimpiarTemporalesMuertos(const QString& base, Registro& registro)
+{
+    const QFileInfoList carpetas = QDir(base).entryInfoList({QStringLiteral("kvm34710-*")},
+                                                            QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& c : carpetas) {
+        if (c.isSymLink())
+            continue;
+        bool muerta = false;
+        const int fd = ::open(QFile::encodeName(c.absoluteFilePath() + QLatin1Char('/') + kVivo).constData(),
+                              O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+        if (fd >= 0) {
+            muerta = booBloquearVivo(fd);
+            ::close(fd);
+        } else {
+            muerta = errno == ENOENT && c.lastModified().secsTo(QDateTime::currentDateTime()) > 60;
+        }
+        if (muerta && QDir(c.absoluteFilePath()).removeRecursively())
+            registro(QStringLiteral("carpeta temporal de una ejecución anterior borrada: ") + c.absoluteFilePath());
+    }
+}
 
 // A test hook: KVM_TEST_ABORT names the point where the run stops dead, as a crash would.
 void puntoDeParada(const char* punto)
@@ -309,8 +373,12 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
     } catch (const vb::Error& e) {
         return sinArrancar(rutaBase + QStringLiteral(": ") + e.description());
     }
+    LimpiarTemporalesMuertos(platform::folder(platform::Folder::Temp), registro);
     QTemporaryDir temporal(platform::folder(platform::Folder::Temp) + QStringLiteral("/kvm34710-XXXXXX"));
     if (!temporal.isValid())
+        return sinArrancar(QStringLiteral("no se puede crear la carpeta temporal"));
+    const MarcaVivo vivo(temporal.path());
+    if (!vivo.ok())
         return sinArrancar(QStringLiteral("no se puede crear la carpeta temporal"));
     QFile::setPermissions(temporal.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     TemporalesPrivados temporales(temporal.path());

@@ -8,6 +8,7 @@
 #include "RegistrosImpresion.h"
 #include "core/cp1252.h"
 
+#include <QFileInfo>
 #include <QFile>
 
 #include "core/Error.h"
@@ -87,7 +88,8 @@ void ImprimirMarcarEjemplarNoValido(ClsProcesadorImpresion& pi, const ImagenImpr
 }
 
 void ImprimirPaginaMemorizada(ClsProcesadorImpresion& pi, const kv::CollectionPtr& doc, const kv::CollectionPtr& pagina,
-                              bool propioDocumento, bool noValido, const QString& impresora, const QString& carpeta)
+                              bool propioDocumento, bool noValido, const QString& impresora, const QString& carpeta,
+                              const CarpetasPermitidas& permitidas)
 {
     bool fallo = false;
     const QString titulo = QStringLiteral("ImprimirPaginaMemorizada");
@@ -98,7 +100,7 @@ void ImprimirPaginaMemorizada(ClsProcesadorImpresion& pi, const kv::CollectionPt
     const QString nombre = impresora.isEmpty() ? pi.strImpresora() : impresora;
     QString imagen;
     paso([&] {
-        if (!booObtenerPreimpreso(doc, pagina, carpeta, imagen, false)) {
+        if (!booObtenerPreimpreso(doc, pagina, carpeta, imagen, false, permitidas)) {
             MsgBoxGIIX(QStringLiteral("No se pudo localizar el preimpreso de la página: ")
                        + strPropiedadPagina(pagina, QStringLiteral("COD_PAGINA")) + QStringLiteral("'."));
             fallo = true;
@@ -133,7 +135,7 @@ void ImprimirPaginaMemorizada(ClsProcesadorImpresion& pi, const kv::CollectionPt
             Impresora_ImprimirValor(pi, vb::CLng(vb::Val(strPropiedadObjeto(campo, QStringLiteral("PX")))),
                                     vb::CLng(vb::Val(strPropiedadObjeto(campo, QStringLiteral("PY")))),
                                     strPropiedadObjeto(campo, QStringLiteral("TIPO")),
-                                    strPropiedadObjeto(campo, QStringLiteral("VALOR")));
+                                    strPropiedadObjeto(campo, QStringLiteral("VALOR")), permitidas);
         }
     });
     paso([&] {
@@ -146,15 +148,15 @@ void ImprimirPaginaMemorizada(ClsProcesadorImpresion& pi, const kv::CollectionPt
 
 void ImprimirPaginaMemorizadaEnImpresora(ClsProcesadorImpresion& pi, const kv::CollectionPtr& doc,
                                          const kv::CollectionPtr& pagina, const QString& impresora, bool noValido,
-                                         const QString& carpeta)
+                                         const QString& carpeta, const CarpetasPermitidas& permitidas)
 {
-    ImprimirPaginaMemorizada(pi, doc, pagina, true, noValido, impresora, carpeta);
+    ImprimirPaginaMemorizada(pi, doc, pagina, true, noValido, impresora, carpeta, permitidas);
 }
 
 void ImprimirPaginaMemorizadaEnDocumento(ClsProcesadorImpresion& pi, const kv::CollectionPtr& doc,
-                                         const kv::CollectionPtr& pagina)
+                                         const kv::CollectionPtr& pagina, const CarpetasPermitidas& permitidas)
 {
-    ImprimirPaginaMemorizada(pi, doc, pagina, false, false, QString(), QString());
+    ImprimirPaginaMemorizada(pi, doc, pagina, false, false, QString(), QString(), permitidas);
 }
 
 bool booImprimirDocumentoFichero(ClsProcesadorImpresion& pi, const QString& fichero, const QString& impresora,
@@ -163,6 +165,14 @@ bool booImprimirDocumentoFichero(ClsProcesadorImpresion& pi, const QString& fich
     bool fallo = false;
     if (!booSeleccionarImpresora(impresora) || !booInicializarImpresora(impresora, pi.lngOrientacion()))
         return false;
+    // The folders images may come from: the processor's image folder, its job folders and the
+    // folder of the file (where its fields' images were copied).
+    CarpetasPermitidas permitidas;
+    if (!pi.strCarpetaWMF().isEmpty())
+        permitidas.carpetas << pi.strCarpetaWMF();
+    for (const kv::Variant& c : *pi.colCarpetasTemporales)
+        permitidas.carpetas << c.toString();
+    permitidas.carpetas << QFileInfo(fichero).absolutePath();
     booPaso(QStringLiteral("booImprimirDocumentoFichero"), [&] {
         QFile f(fichero);
         if (!f.open(QIODevice::ReadOnly))
@@ -194,7 +204,7 @@ bool booImprimirDocumentoFichero(ClsProcesadorImpresion& pi, const QString& fich
                 }
                 if (vb::Trim(strPropiedadPagina(pagina, QStringLiteral("ESPECIAL"))) == QLatin1String("NOIMPRIMIBLE"))
                     continue;
-                ImprimirPaginaMemorizadaEnDocumento(pi, doc, pagina);
+                ImprimirPaginaMemorizadaEnDocumento(pi, doc, pagina, permitidas);
                 Impresora_NuevaPagina(fallo);
             }
         }

@@ -2,6 +2,7 @@
 // width in characters.
 #pragma once
 
+#include "PantallaImpresion.h"
 #include "core/Collection.h"
 
 #include <QString>
@@ -29,16 +30,19 @@ void NuevaPaginaModoSalida(ClsProcesadorImpresion& pi);
 // text "Ejemplar no válido para su presentación." as a value at (0, 0).
 void ImprimirMarcarEjemplarNoValido(ClsProcesadorImpresion& pi, const ImagenImpresion& imagen);
 // Prints one stored page on the printer; as its own document it selects the printer and ends the
-// document. Image paths outside the allowed folders are not opened.
+// document. Image paths (the pre-printed image, "BMP" fields) outside the allowed folders, when
+// any are given, are not opened: they are not printed and the log says so.
 void ImprimirPaginaMemorizada(ClsProcesadorImpresion& pi, const kv::CollectionPtr& doc, const kv::CollectionPtr& pagina,
-                              bool propioDocumento, bool noValido, const QString& impresora, const QString& carpeta);
+                              bool propioDocumento, bool noValido, const QString& impresora, const QString& carpeta,
+                              const CarpetasPermitidas& permitidas = {});
 void ImprimirPaginaMemorizadaEnImpresora(ClsProcesadorImpresion& pi, const kv::CollectionPtr& doc,
                                          const kv::CollectionPtr& pagina, const QString& impresora, bool noValido,
-                                         const QString& carpeta);
+                                         const QString& carpeta, const CarpetasPermitidas& permitidas = {});
 void ImprimirPaginaMemorizadaEnDocumento(ClsProcesadorImpresion& pi, const kv::CollectionPtr& doc,
-                                         const kv::CollectionPtr& pagina);
+                                         const kv::CollectionPtr& pagina, const CarpetasPermitidas& permitidas = {});
 // Prints every printable page of a print-record file into the printer's document; the document is
-// ended only when asked, so several files can print as one document. False after a box.
+// ended only when asked, so several files can print as one document. False after a box. Images
+// print only from the processor's image folder, its job folders and the file's own folder.
 bool booImprimirDocumentoFichero(ClsProcesadorImpresion& pi, const QString& fichero, const QString& impresora,
                                  bool finDocumento, const QString& identificativo = {},
                                  const kv::CollectionPtr& campoExtra = {});

@@ -98,9 +98,17 @@ void Impresora_ImprimirPreimpreso(const QString& ruta, bool& fallo)
         fallo = true;
 }
 
-void Impresora_ImprimirImagen(const QString& ruta, qint32 x, qint32 y)
+void Impresora_ImprimirImagen(const QString& ruta, qint32 x, qint32 y, const CarpetasPermitidas& permitidas)
 {
     booPaso(QStringLiteral("Impresora_ImprimirImagen"), [&] {
+        if (!permitidas.booPermitida(ruta)) {
+            kv::CollectionPtr log;
+            AgregarErrorLog(QStringLiteral("Imagen fuera de las carpetas permitidas, no se imprime: '") + ruta
+                                + QStringLiteral("'."),
+                            QStringLiteral("Impresora_ImprimirImagen"), log, false);
+            GrabarFicheroLog(log, QStringLiteral("GIIX-IMPRESION"));
+            return;
+        }
         if (!kun::booExisteFichero(ruta)) {
             MsgBoxGIIX(QStringLiteral("Imprimir Imagen: '") + ruta + QStringLiteral("'."));
             return;
@@ -121,7 +129,8 @@ void Impresora_ImprimirPictureConTransparencia(const ImagenImpresion& imagen, qi
             [&] { requerida().dibujarImagen(imagen, x, y, 0, 0, true); });
 }
 
-void Impresora_ImprimirValor(ClsProcesadorImpresion& pi, qint32 x, qint32 y, const QString& tipo, const QString& valor)
+void Impresora_ImprimirValor(ClsProcesadorImpresion& pi, qint32 x, qint32 y, const QString& tipo, const QString& valor,
+                             const CarpetasPermitidas& permitidas)
 {
     booPaso(QStringLiteral("Impresora_ImprimirValor"), [&] {
         ISuperficieImpresora& s = requerida();
@@ -139,7 +148,7 @@ void Impresora_ImprimirValor(ClsProcesadorImpresion& pi, qint32 x, qint32 y, con
         if (clase == QLatin1String("BMP")) {
             const QString ruta = vb::Trim(valor);
             if (!ruta.isEmpty())
-                Impresora_ImprimirImagen(ruta, x, static_cast<qint32>(py));
+                Impresora_ImprimirImagen(ruta, x, static_cast<qint32>(py), permitidas);
         } else {
             QString texto = valor;
             texto.replace(QLatin1Char('#'), QLatin1Char('\''));

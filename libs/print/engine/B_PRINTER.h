@@ -3,6 +3,8 @@
 // the process-wide printer surface.
 #pragma once
 
+#include "PantallaImpresion.h"
+
 #include <QString>
 
 namespace giix {
@@ -20,12 +22,14 @@ void Impresora_NuevaPagina(bool& fallo);
 void Impresora_FinDocumento();
 // Draws the page's background image at (0, 0); a missing file shows a box and draws nothing.
 void Impresora_ImprimirPreimpreso(const QString& ruta, bool& fallo);
-// Draws an image file at (x, y), at the size its ZELBMPRBC_ name carries or its own.
-void Impresora_ImprimirImagen(const QString& ruta, qint32 x, qint32 y);
+// Draws an image file at (x, y), at the size its ZELBMPRBC_ name carries or its own. A file outside
+// the allowed folders (when any are given) is not opened: nothing is drawn and the log says so.
+void Impresora_ImprimirImagen(const QString& ruta, qint32 x, qint32 y, const CarpetasPermitidas& permitidas = {});
 void Impresora_ImprimirPictureConTransparencia(const ImagenImpresion& imagen, qint32 x, qint32 y);
 // Draws one value: "BMP" an image path, "MBO" a grey mark in Impact 14, anything else the text in
 // the processor's font with "#" printed as an apostrophe, the cell's top 10 + (161 - height of
 // "[") twips below y.
-void Impresora_ImprimirValor(ClsProcesadorImpresion& pi, qint32 x, qint32 y, const QString& tipo, const QString& valor);
+void Impresora_ImprimirValor(ClsProcesadorImpresion& pi, qint32 x, qint32 y, const QString& tipo, const QString& valor,
+                             const CarpetasPermitidas& permitidas = {});
 
 } // namespace giix

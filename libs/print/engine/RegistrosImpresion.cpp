@@ -448,8 +448,8 @@ kv::CollectionPtr colCargarPagina(QFile& canal, const QString& identificativo, c
         }
         if (!leida)
             throw vb::Error(vb::errInvalidCall, QStringLiteral("No se encontró el registro PAG de la página."));
-        const qint32 esperados = vb::CLng(vb::Val(strPropiedadObjeto(p->collection(kPropiedades),
-                                                                      QStringLiteral("NUM_CAMPOS"))))
+        const qint64 esperados = static_cast<qint64>(vb::CLng(vb::Val(strPropiedadObjeto(
+                                     p->collection(kPropiedades), QStringLiteral("NUM_CAMPOS")))))
             + (extraPuesto ? 1 : 0);
         if (esperados != campos->count()) {
             MsgBoxGIIX(QStringLiteral("Error al cargar la página, se esperaba cargar ") + QString::number(esperados)
@@ -469,8 +469,12 @@ kv::CollectionPtr colCargarPagina_PorIndice(const QString& ruta, const kv::Colle
         QFile f(ruta);
         if (!f.open(QIODevice::ReadOnly))
             throw vb::Error(vb::errFileNotFound);
-        const qint64 seek = static_cast<qint64>(vb::Val(strPropiedadObjeto(entrada, QStringLiteral("SEEK"))));
-        if (seek < 1 || !f.seek(seek - 1))
+        // A position past the file (or past any integer) is refused before it becomes one.
+        const double posicion = vb::Val(strPropiedadObjeto(entrada, QStringLiteral("SEEK")));
+        if (!(posicion >= 1 && posicion <= static_cast<double>(f.size())))
+            throw vb::Error(vb::errBadFileMode);
+        const qint64 seek = static_cast<qint64>(posicion);
+        if (!f.seek(seek - 1))
             throw vb::Error(vb::errBadFileMode);
         pagina = colCargarPagina(f);
     });

@@ -198,6 +198,8 @@ struct SuperficiePDF::Estado {
     double escala = 1; // device pixels per twip
     // Stands for the printer in measures asked before a document begins; made once.
     std::unique_ptr<QPrinter> referencia;
+    QString pdfDestino; // the PDF of the document being written, and where it is written meanwhile
+    QString pdfParcial;
 
     // The font last set, with its family and its metrics at one resolution: every value printed
     // asks for them, and matching a font is costly.
@@ -264,7 +266,10 @@ QPainter& SuperficiePDF::pintor()
             m_e->impresora->setOutputFormat(QPrinter::PdfFormat);
             const QString fichero = m_nombrar();
             m_documentos << fichero;
-            m_e->impresora->setOutputFileName(fichero);
+            // Written under a hidden name; the PDF takes its name at the end of the document.
+            m_e->pdfDestino = fichero;
+            m_e->pdfParcial = kvw::strPdfParcial(fichero);
+            m_e->impresora->setOutputFileName(m_e->pdfParcial);
         } else {
             m_e->impresora->setPrinterName(m_nombre);
         }
@@ -333,9 +338,13 @@ void SuperficiePDF::dibujarImagen(const ImagenImpresion& imagen, double x, doubl
 
 void SuperficiePDF::finDocumento()
 {
-    if (m_e->pintor.isActive())
-        m_e->pintor.end();
+    const bool terminado = m_e->pintor.isActive() && m_e->pintor.end();
     m_e->impresora.reset();
+    if (!m_e->pdfParcial.isEmpty()) {
+        (void)kvw::booPublicarPdf(m_e->pdfParcial, m_e->pdfDestino, terminado);
+        m_e->pdfParcial.clear();
+        m_e->pdfDestino.clear();
+    }
     m_saltoPendiente = false;
 }
 

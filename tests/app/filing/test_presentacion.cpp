@@ -194,12 +194,12 @@ TEST_F(Presentacion, InternetRunWritesTheOnlineFileAndNoCopyCounts)
     EXPECT_EQ(sello(kNifA).value(2), u("I"));
 }
 
-TEST_F(Presentacion, RefusedOptionsDialogLeavesEmptyCopiesAndNoStamps)
+TEST_F(Presentacion, RefusedOptionsDialogKeepsTheEarlierCopiesAndStampsNothing)
 {
     guardarDeclaracion();
     if (HasFatalFailure())
         return;
-    // The copies of an earlier run are replaced.
+    // The copies of an earlier run stay: a stopped run wrote nothing to replace them with.
     for (const char* f : { "ZELDAT.TXT", "ZELERR.TXT", "ZELPAR.TXT", "ZELMAR.TXT" })
         m_dir.write(QStringLiteral("datos/") + QLatin1String(f), "anterior");
     const QString parametrosVistos = parametrosDelModulo();
@@ -207,10 +207,8 @@ TEST_F(Presentacion, RefusedOptionsDialogLeavesEmptyCopiesAndNoStamps)
     no.aceptar = false;
     EXPECT_FALSE(presentar({ kNifA, kNifB }, u("P"), no));
     EXPECT_EQ(m_dialogos, 1);
-    for (const char* f : { "ZELDAT.TXT", "ZELERR.TXT", "ZELPAR.TXT", "ZELMAR.TXT" }) {
-        EXPECT_TRUE(QFileInfo::exists(copia(f))) << f;
-        EXPECT_EQ(QFileInfo(copia(f)).size(), 0) << f;
-    }
+    for (const char* f : { "ZELDAT.TXT", "ZELERR.TXT", "ZELPAR.TXT", "ZELMAR.TXT" })
+        EXPECT_EQ(kvtest::readAll(copia(f)), QByteArray("anterior")) << f;
     EXPECT_FALSE(QFileInfo::exists(parametrosVistos));
     EXPECT_TRUE(sinSellos());
     EXPECT_EQ(m_arbolesMostrados, 0);
@@ -240,8 +238,7 @@ TEST_F(Presentacion, CancelDuringTheRunStopsItWithoutTreeOrStamps)
     EXPECT_EQ(m_arbolesMostrados, 0);
     EXPECT_TRUE(sinSellos());
     EXPECT_FALSE(QFileInfo::exists(parametrosVistos));
-    EXPECT_TRUE(hayCopias());
-    EXPECT_EQ(QFileInfo(copia("ZELPAR.TXT")).size(), 0);
+    EXPECT_FALSE(hayCopias());
 }
 
 TEST_F(Presentacion, ValidationErrorsShowTheTreeAndFileNothing)
@@ -250,6 +247,8 @@ TEST_F(Presentacion, ValidationErrorsShowTheTreeAndFileNothing)
     if (HasFatalFailure())
         return;
     const QString parametrosVistos = parametrosDelModulo();
+    for (const char* f : { "ZELDAT.TXT", "ZELERR.TXT", "ZELPAR.TXT", "ZELMAR.TXT" })
+        m_dir.write(QStringLiteral("datos/") + QLatin1String(f), "anterior");
     EXPECT_FALSE(presentar({ kNifA, u("11111111H"), kNifB }));
     EXPECT_EQ(m_arbolesMostrados, 1);
     // The filer without parties, and every filer validated all the same.
@@ -258,12 +257,26 @@ TEST_F(Presentacion, ValidationErrorsShowTheTreeAndFileNothing)
     EXPECT_TRUE(a.contains(u("  El declarante no tiene declarados"))) << a.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(QFileInfo::exists(parametrosVistos));
     EXPECT_TRUE(sinSellos());
-    // The filer before the error wrote its records, the one with the error and later ones none.
-    const QByteArray datos = kvtest::readAll(copia("ZELDAT.TXT"));
-    EXPECT_EQ(datos.count("\r\n1347"), 1);
-    EXPECT_TRUE(datos.contains("1347" "2010" "A48765432"));
-    EXPECT_FALSE(datos.contains("1347" "2010" "B20987657"));
-    EXPECT_EQ(QFileInfo(copia("ZELPAR.TXT")).size(), 0);
+    // The last good run's copies are kept.
+    for (const char* f : { "ZELDAT.TXT", "ZELERR.TXT", "ZELPAR.TXT", "ZELMAR.TXT" })
+        EXPECT_EQ(kvtest::readAll(copia(f)), QByteArray("anterior")) << f;
+}
+
+// A stamp that fails fails the run: its storage error is shown, and no filer is stamped, not even
+// those stamped before it.
+TEST_F(Presentacion, AFailingStampFailsTheRunAndStampsNobody)
+{
+    guardarDeclaracion();
+    if (HasFatalFailure())
+        return;
+    ejecutar(QStringLiteral("CREATE TRIGGER SELLO_FALLA BEFORE UPDATE OF DESTINO ON DECLARANTE WHEN NEW.NIF = '")
+        + kNifB + QStringLiteral("' BEGIN SELECT RAISE(ABORT, 'sello rechazado'); END;"));
+    EXPECT_FALSE(presentar({ kNifA, kNifB }));
+    EXPECT_TRUE(sinSellos());
+    ASSERT_GE(kvtest::boxes().count(), 1) << cajas();
+    // The storage error is shown, under the step that failed.
+    EXPECT_NE(cajas().find("Actualizar Tabla"), std::string::npos) << cajas();
+    EXPECT_TRUE(temporalVacia());
 }
 
 TEST_F(Presentacion, PartyAndRentalChecksOfTheRun)

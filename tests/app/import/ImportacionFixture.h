@@ -57,9 +57,9 @@ protected:
     }
     static QString declarante(const QString& p_strNif, const QString& p_strNombre = QStringLiteral("URIBE SOLA MIKEL"))
     {
-        return linea(u("1"), { { "TIPO_REG", u("1") }, { "MODELO", u("347") }, { "EJERCICIO", u("2010") },
-                                 { "NIF", p_strNif }, { "NOMBRE", p_strNombre }, { "TEL_CONTACTO", u("944000000") },
-                                 { "NOM_CONTACTO", u("ANA LOPEZ") } });
+        return linea(u("1"),
+            { { "TIPO_REG", u("1") }, { "MODELO", u("347") }, { "EJERCICIO", u("2010") }, { "NIF", p_strNif },
+                { "NOMBRE", p_strNombre }, { "TEL_CONTACTO", u("944000000") }, { "NOM_CONTACTO", u("ANA LOPEZ") } });
     }
     // A declared-party line of a filer: tax id, name, key, amount in hundredths, accrual year
     // (none by default), place, business-premises mark ("X": operation type "A").
@@ -68,23 +68,21 @@ protected:
         const QString& p_strEjercicio = QStringLiteral("0000"), const QString& p_strLugar = QStringLiteral("48"),
         const QString& p_strArrenLocal = QStringLiteral("X"), const QString& p_strNifRep = QString())
     {
-        return linea(u("2"), { { "TIPO_REG", u("2") }, { "MODELO", u("347") }, { "EJERCICIO", u("2010") },
-                                 { "NIF_DEC", p_strNifDec }, { "NIF_DDO", p_strNif }, { "NIF_REP", p_strNifRep },
-                                 { "NOMBRE", p_strNombre }, { "TIPO_HOJA", u("D") },
-                                 { "PROVINCIA_PAIS_COD", p_strLugar }, { "CLAVE_OPER", p_strClave },
-                                 { "IMPORTE_OPER", p_strImporte }, { "ARREN_LOCAL", p_strArrenLocal },
-                                 { "EJ_DEVENGO", p_strEjercicio } });
+        return linea(u("2"),
+            { { "TIPO_REG", u("2") }, { "MODELO", u("347") }, { "EJERCICIO", u("2010") }, { "NIF_DEC", p_strNifDec },
+                { "NIF_DDO", p_strNif }, { "NIF_REP", p_strNifRep }, { "NOMBRE", p_strNombre }, { "TIPO_HOJA", u("D") },
+                { "PROVINCIA_PAIS_COD", p_strLugar }, { "CLAVE_OPER", p_strClave }, { "IMPORTE_OPER", p_strImporte },
+                { "ARREN_LOCAL", p_strArrenLocal }, { "EJ_DEVENGO", p_strEjercicio } });
     }
     static QString arrendamiento(const QString& p_strNifDec, const QString& p_strNif, const QString& p_strNombre,
         const QString& p_strReferencia = QStringLiteral("1234567AB1234C0001XY"))
     {
-        return linea(u("3"), { { "TIPO_REG", u("2") }, { "MODELO", u("347") }, { "EJERCICIO", u("2010") },
-                                 { "NIF_DEC", p_strNifDec }, { "NIF_DDO", p_strNif }, { "NOMBRE", p_strNombre },
-                                 { "TIPO_HOJA", u("I") }, { "IMPORTE_OPER", u("120000") }, { "SITUACION", u("2") },
-                                 { "REFERENCIA_CAT", p_strReferencia }, { "TIPO_VIA", u("CALLE") },
-                                 { "VIA", u("MAYOR") }, { "NUMERO", u("1") }, { "MUNICIPIO", u("BILBAO") },
-                                 { "MUNICIPIO_COD", u("48020") }, { "PROVINCIA_COD", u("48") },
-                                 { "CP", u("48001") } });
+        return linea(u("3"),
+            { { "TIPO_REG", u("2") }, { "MODELO", u("347") }, { "EJERCICIO", u("2010") }, { "NIF_DEC", p_strNifDec },
+                { "NIF_DDO", p_strNif }, { "NOMBRE", p_strNombre }, { "TIPO_HOJA", u("I") },
+                { "IMPORTE_OPER", u("120000") }, { "SITUACION", u("2") }, { "REFERENCIA_CAT", p_strReferencia },
+                { "TIPO_VIA", u("CALLE") }, { "VIA", u("MAYOR") }, { "NUMERO", u("1") }, { "MUNICIPIO", u("BILBAO") },
+                { "MUNICIPIO_COD", u("48020") }, { "PROVINCIA_COD", u("48") }, { "CP", u("48001") } });
     }
 
     // Processes the lines as the import manager does, with one clsImportador for every run.

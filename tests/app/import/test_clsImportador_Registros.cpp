@@ -22,7 +22,8 @@ protected:
 
 TEST_F(ImportadorRegistros, InstancesFromTheRecordMapOfALine)
 {
-    const auto mac = mapa(declarado(u("A48765432"), u("12345678Z"), u(" JUAN  PEREZ "), u("B"), u("-123456"), u("2009")));
+    const auto mac
+        = mapa(declarado(u("A48765432"), u("12345678Z"), u(" JUAN  PEREZ "), u("B"), u("-123456"), u("2009")));
     auto ddo = instancia(u("DECLARADO"), { { u("NOMBRE_REP"), u("SIN CAMBIO") } });
     ASSERT_TRUE(importador.booObtenerObjetoDesdeMAC(*mac, ddo, u("DECLARADO"))) << cajas();
     // Amounts tagged "IMP" carry two implied decimals; whole numbers and texts are read trimmed.
@@ -60,8 +61,8 @@ TEST_F(ImportadorRegistros, ValuesByCounterAndByTag)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        EXPECT_EQ(vb::CStr(clsImportador::varObtenerValor(*c.mac, u(c.objeto), u(c.propiedad), c.contador)),
-            u(c.esperado));
+        EXPECT_EQ(
+            vb::CStr(clsImportador::varObtenerValor(*c.mac, u(c.objeto), u(c.propiedad), c.contador)), u(c.esperado));
     }
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
@@ -164,23 +165,25 @@ TEST_F(ImportadorRegistros, DeclaredPartyFormatting)
             "48", "", "N", "12345678Z", "" },
         { "leading zero of a province dropped", "12345678Z", "", "", "01", "", "X", false, "12345678Z", "", "0",
             "NOMBRE", "ALAVA", "1", "", "A", "12345678Z", "" },
-        { "country", "12345678Z", "", "", "99FR", "X", "X", false, "12345678Z", "", "0", "NOMBRE", "FRANCIA", "",
-            "FR", "S", "12345678Z", "" },
-        { "mark r: represented party", "12345678Z", "", "r", "99FR", "", "", true, "12345678Z", "", "1",
-            "NOMBRE_REP", "FRANCIA", "", "", "N", "", "12345678Z" },
+        { "country", "12345678Z", "", "", "99FR", "X", "X", false, "12345678Z", "", "0", "NOMBRE", "FRANCIA", "", "FR",
+            "S", "12345678Z", "" },
+        { "mark r: represented party", "12345678Z", "", "r", "99FR", "", "", true, "12345678Z", "", "1", "NOMBRE_REP",
+            "FRANCIA", "", "", "N", "", "12345678Z" },
         { "placeholder tax id", "x0000000t", "11111111H", "", "48", "", "", true, "x0000000t", "11111111H", "1",
             "NOMBRE", "ORVALIA", "", "", "N", "x0000000t", "11111111H" },
-        { "only the representative", "", "11111111H", "", "", "", "", true, "", "11111111H", "1", "NOMBRE", "", "",
-            "", "N", "", "11111111H" },
-        { "code missing from the list", "12345678Z", "", "", "99QQ", "", "", false, "12345678Z", "", "0", "NOMBRE",
-            "", "", "QQ", "N", "12345678Z", "" },
+        { "only the representative", "", "11111111H", "", "", "", "", true, "", "11111111H", "1", "NOMBRE", "", "", "",
+            "N", "", "11111111H" },
+        { "code missing from the list", "12345678Z", "", "", "99QQ", "", "", false, "12345678Z", "", "0", "NOMBRE", "",
+            "", "QQ", "N", "12345678Z", "" },
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         auto reg = instancia(u("REG_DECLARADO"),
             { { u("NIF_DDO"), u(c.nifDdo) }, { u("NIF_REP"), u(c.nifRep) }, { u("NOMBRE"), u("perez, juan") } });
-        auto ddo = instancia(u("DECLARADO"), { { u("MARCA_REP"), u(c.marcaRep) }, { u("PROVINCIA_PAIS_COD"), u(c.lugar) } });
-        auto otros = instancia(u("OTROS"), { { u("OPERACION_SEG"), u(c.operacionSeg) }, { u("ARREN_LOCAL"), u(c.arrenLocal) } });
+        auto ddo
+            = instancia(u("DECLARADO"), { { u("MARCA_REP"), u(c.marcaRep) }, { u("PROVINCIA_PAIS_COD"), u(c.lugar) } });
+        auto otros = instancia(
+            u("OTROS"), { { u("OPERACION_SEG"), u(c.operacionSeg) }, { u("ARREN_LOCAL"), u(c.arrenLocal) } });
         bool representante = !c.representante;
         kv::Collection vacio;
         EXPECT_TRUE(importador.booDarFormatoDeclarado(vacio, ddo, representante, false, reg, otros)) << cajas();
@@ -191,7 +194,8 @@ TEST_F(ImportadorRegistros, DeclaredPartyFormatting)
         const bool conNombre = *c.nifDdo || *c.nifRep;
         EXPECT_EQ(texto(u("DECLARADO"), u(c.campoNombre), ddo).isEmpty(), !conNombre);
         EXPECT_EQ(texto(u("DECLARADO"), u("PROVINCIA_PAIS"), ddo), u(c.provinciaPais));
-        const std::int32_t prov = ddo->item(u("PROVINCIA_COD")).isNumeric() ? ddo->item(u("PROVINCIA_COD")).toLong() : 0;
+        const std::int32_t prov
+            = ddo->item(u("PROVINCIA_COD")).isNumeric() ? ddo->item(u("PROVINCIA_COD")).toLong() : 0;
         EXPECT_EQ(prov == 0 ? QString() : QString::number(prov), u(c.provinciaCod));
         EXPECT_EQ(texto(u("DECLARADO"), u("PAIS_COD"), ddo), u(c.paisCod));
         EXPECT_EQ(texto(u("DECLARADO"), u("TIPO_OPER"), ddo), u(c.tipoOper));
@@ -223,7 +227,8 @@ TEST_F(ImportadorRegistros, DeclaredPartyFormatting)
 
 TEST_F(ImportadorRegistros, RentalFormatting)
 {
-    auto arr = instancia(u("ARRENDAMIENTO"), { { u("PROVINCIA_COD"), std::int32_t(48) }, { u("SITUACION"), std::int32_t(1) } });
+    auto arr = instancia(
+        u("ARRENDAMIENTO"), { { u("PROVINCIA_COD"), std::int32_t(48) }, { u("SITUACION"), std::int32_t(1) } });
     kv::Collection vacio;
     EXPECT_TRUE(importador.booDarFormatoArrendamiento(vacio, arr)) << cajas();
     EXPECT_EQ(texto(u("ARRENDAMIENTO"), u("PROVINCIA"), arr), u("ORVALIA"));

@@ -32,7 +32,8 @@ TEST_F(ImportadorValidar, CleanFileIsAcceptedAndGrouped)
 {
     const auto lineas = procesar({ declarante(d(kDec)), declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN")),
         declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("250050")),
-        arrendamiento(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN")), declarado(d(kDec), u("11111111H"), u("GIL LOPEZ ANA")) });
+        arrendamiento(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN")),
+        declarado(d(kDec), u("11111111H"), u("GIL LOPEZ ANA")) });
     ASSERT_EQ(lineas.size(), 5u);
     for (const Linea& l : lineas) {
         SCOPED_TRACE(l.clave.toStdString());
@@ -72,7 +73,8 @@ TEST_F(ImportadorValidar, RejectedLines)
     };
     const Caso casos[] = {
         { "placeholder filer stops the file",
-            { declarante(u("X0000000T")), declarado(u("X0000000T"), u("12345678Z"), u("PEREZ GARCIA JUAN")), declarante(d(kDec2)) },
+            { declarante(u("X0000000T")), declarado(u("X0000000T"), u("12345678Z"), u("PEREZ GARCIA JUAN")),
+                declarante(d(kDec2)) },
             "rxx", true },
         { "filer without tax id stops the file", { declarante(QString()), declarante(d(kDec2)) }, "rx", true },
         { "party of another filer",
@@ -80,8 +82,9 @@ TEST_F(ImportadorValidar, RejectedLines)
                 declarado(d(kDec), u("11111111H"), u("GIL LOPEZ ANA")) },
             "crc", false },
         { "representative without a tax id of its own",
-            { declarante(d(kDec)), declarado(d(kDec), QString(), u("MENOR"), u("B"), u("100"), u("2010"), u("48"),
-                                       QString(), u("X0000000T")) },
+            { declarante(d(kDec)),
+                declarado(
+                    d(kDec), QString(), u("MENOR"), u("B"), u("100"), u("2010"), u("48"), QString(), u("X0000000T")) },
             "cr", false },
         { "party without any tax id", { declarante(d(kDec)), declarado(d(kDec), QString(), u("NADIE")) }, "cr", false },
         { "rental of another filer",
@@ -126,11 +129,13 @@ TEST_F(ImportadorValidar, GroupingOfDeclaredParties)
                 declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("23456")) },
             { u("12345678Z") }, { u("1234.56") } },
         { "no year counts as this year",
-            { declarante(d(kDec)), declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("100000"), u("0000")),
+            { declarante(d(kDec)),
+                declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("100000"), u("0000")),
                 declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("100000"), u("2010")) },
             { u("12345678Z") }, { u("2000") } },
         { "another year: running numbers",
-            { declarante(d(kDec)), declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("100000"), u("2009")),
+            { declarante(d(kDec)),
+                declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("100000"), u("2009")),
                 declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("200000"), u("2009")) },
             { u("1"), u("2") }, { u("1000"), u("2000") } },
         { "key A stands alone",
@@ -169,10 +174,13 @@ TEST_F(ImportadorValidar, ForeignPartyMetTwiceIsMarkedTheSecondTime)
     // the first time under a filer it is marked "*", the second time it takes the default mark.
     const QString nifExtranjero = u("FR1234567");
     const auto lineas = procesar({ declarante(d(kDec)),
-        declarado(d(kDec), nifExtranjero, u("DUPONT SARL"), u("B"), u("100000"), u("0000"), u("99FR"), u("X"), u("12345678A")),
-        declarado(d(kDec), nifExtranjero, u("DUPONT SARL"), u("B"), u("100000"), u("0000"), u("99FR"), u("X"), u("12345678A")),
+        declarado(d(kDec), nifExtranjero, u("DUPONT SARL"), u("B"), u("100000"), u("0000"), u("99FR"), u("X"),
+            u("12345678A")),
+        declarado(d(kDec), nifExtranjero, u("DUPONT SARL"), u("B"), u("100000"), u("0000"), u("99FR"), u("X"),
+            u("12345678A")),
         declarante(d(kDec2)),
-        declarado(d(kDec2), nifExtranjero, u("DUPONT SARL"), u("B"), u("100000"), u("0000"), u("99FR"), u("X"), u("12345678A")) });
+        declarado(d(kDec2), nifExtranjero, u("DUPONT SARL"), u("B"), u("100000"), u("0000"), u("99FR"), u("X"),
+            u("12345678A")) });
     ASSERT_EQ(lineas.size(), 5u);
     ASSERT_FALSE(lineas[1].resultado) << arbolTexto();
     EXPECT_EQ(marca(lineas[1], "K_1032"), u("*")) << arbolTexto();
@@ -218,7 +226,8 @@ TEST_F(ImportadorValidar, RentalOfAnUngroupedPartyIsReportedNotImported)
         QString renta;
     };
     const Caso casos[] = {
-        { "party of another year", declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("100000"), u("2009")),
+        { "party of another year",
+            declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("100000"), u("2009")),
             arrendamiento(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN")) },
         { "rental naming a party not in the file", declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN")),
             arrendamiento(d(kDec), u("11111111H"), u("GIL LOPEZ ANA")) },
@@ -245,7 +254,8 @@ TEST_F(ImportadorValidar, RentalOfAnUngroupedPartyIsReportedNotImported)
 
 TEST_F(ImportadorValidar, FileProcessedTwiceGivesTheSameInstances)
 {
-    const QStringList fichero { declarante(d(kDec)), declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("100000")),
+    const QStringList fichero { declarante(d(kDec)),
+        declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("100000")),
         declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("100000")),
         declarado(d(kDec), u("11111111H"), u("GIL LOPEZ ANA"), u("B"), u("300000"), u("2009")),
         arrendamiento(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN")) };

@@ -23,7 +23,7 @@ namespace consultastest {
 // label, the print and sort buttons and the list.
 class VentanaPrueba : public QWidget {
 public:
-    explicit VentanaPrueba(const QList<int>& p_indices = {0, 1, 2, 3, 4, 5, 6})
+    explicit VentanaPrueba(const QList<int>& p_indices = { 0, 1, 2, 3, 4, 5, 6 })
     {
         setObjectName(QStringLiteral("F_PRUEBA"));
         setWindowTitle(QStringLiteral("Prueba"));
@@ -38,7 +38,7 @@ public:
         }
         estado = new QLabel(this);
         r.registrar(QStringLiteral("lblEstado"), 0, estado);
-        for (int i : {1, 4}) {
+        for (int i : { 1, 4 }) {
             cmd[i] = new QPushButton(this);
             r.registrar(QStringLiteral("cmd"), i, cmd[i]);
         }
@@ -62,8 +62,10 @@ protected:
             return;
         platform::setFolder(platform::Folder::Data, m_dir.path());
         ejecutar(QStringLiteral(
-            "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('22222222J', 'ZUBIRI ETXEA SL'), ('33333333P', 'ARANA LOPEZ MIREN'),"
-            " ('44444444A', 'GARCIA LOPEZ ANE'), ('55555555K', 'BERRIO OTXOA IKER'), ('66666666Q', 'GARCIA ETXEBARRIA JON'),"
+            "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('22222222J', 'ZUBIRI ETXEA SL'), ('33333333P', 'ARANA LOPEZ "
+            "MIREN'),"
+            " ('44444444A', 'GARCIA LOPEZ ANE'), ('55555555K', 'BERRIO OTXOA IKER'), ('66666666Q', 'GARCIA ETXEBARRIA "
+            "JON'),"
             " ('X1234567L', 'DUPONT PIERRE');"
             "INSERT INTO DECLARANTE (NIF, MARCA) VALUES ('22222222J', ''), ('33333333P', '');"
             "INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, NIF_REP, COD_REP, PROVINCIA_PAIS_COD, PROVINCIA_PAIS,"
@@ -75,8 +77,10 @@ protected:
             " (5, '33333333P', '44444444A', '', '0', '48', 'ORVALIA', 'B', 'N', 9999, 0, 0, 0, '');"
             "INSERT INTO ARRENDAMIENTO (COD_ARREN, COD_OPER, IMPORTE_OPER, SITUACION, SITUACION_DES, REFERENCIA_CAT,"
             " VIA, NUMERO, MUNICIPIO, PROVINCIA, PROVINCIA_COD) VALUES"
-            " (1, 1, 8000, 1, 'INMUEBLE CON REFERENCIA', '1234567AB1234C0001XY', 'KALE NAGUSIA', '1', 'BILBO', 'ORVALIA', 48),"
-            " (2, 1, 4000, 1, 'INMUEBLE CON REFERENCIA', '7654321AB1234C0001XY', 'ZABALBIDE', '7', 'GASTEIZ', 'ARABA', 1);"));
+            " (1, 1, 8000, 1, 'INMUEBLE CON REFERENCIA', '1234567AB1234C0001XY', 'KALE NAGUSIA', '1', 'BILBO', "
+            "'ORVALIA', 48),"
+            " (2, 1, 4000, 1, 'INMUEBLE CON REFERENCIA', '7654321AB1234C0001XY', 'ZABALBIDE', '7', 'GASTEIZ', 'ARABA', "
+            "1);"));
         kvtest::boxes().clear();
     }
     void TearDown() override
@@ -92,7 +96,8 @@ protected:
         ejecutar(QStringLiteral(
             "CREATE TABLE IF NOT EXISTS PRUEBA_T (NOMBRE TEXT, IMPORTE NUMERIC, CUATRO NUMERIC, NUMERO INTEGER,"
             " FECHA TEXT, OCULTO NUMERIC);"
-            "CREATE VIEW IF NOT EXISTS PRUEBA AS SELECT NOMBRE, IMPORTE, CUATRO, NUMERO, FECHA, OCULTO FROM PRUEBA_T;"));
+            "CREATE VIEW IF NOT EXISTS PRUEBA AS SELECT NOMBRE, IMPORTE, CUATRO, NUMERO, FECHA, OCULTO FROM "
+            "PRUEBA_T;"));
         m_strDefiniciones = m_dir.file(QStringLiteral("DEF%1.MDB").arg(++m_intDefiniciones));
         auto db = dao::Database::create(m_strDefiniciones);
         db->executeScript(QStringLiteral(
@@ -111,22 +116,25 @@ protected:
     // invisible and totalled).
     void definicionesNormales()
     {
-        definiciones(
-            QStringLiteral("('F_PRUEBA', 'NOMBRE', 'Nombre', 'TXT', 0, '', 'LIKE'),"
-                           "('F_PRUEBA', 'NOMBRE', 'Nombre exacto', 'TXT', 1, '', '='),"
-                           "('F_PRUEBA', 'IMPORTE', 'Importe desde', 'IMP', 2, '', '>='),"
-                           "('F_PRUEBA', 'CUATRO', 'Cuatro', 'CUR4', 3, '', '<='),"
-                           "('F_PRUEBA', 'NUMERO', 'Número', 'NUM', 4, 'S', '='),"
-                           "('F_PRUEBA', 'FECHA', 'Fecha', 'FEC', 5, '', '>=')"),
-            QStringLiteral("('F_PRUEBA', 'NOMBRE', 'Nombre', '', 'Izena', '', 'D', '20', 'TXT', '2000', '12', '', '', 1),"
-                           "('F_PRUEBA', 'IMPORTE', 'Importe', 'Imp.', 'Zenbatekoa', 'Zenb.', 'I', '12', 'IMP', '', '10', 'S', '', 2),"
-                           "('F_PRUEBA', 'CUATRO', 'Cuatro', 'Cuat.', 'Lau', 'Lau', 'D', '12', 'CUR4', '', '0', 'S', '', 3),"
-                           "('F_PRUEBA', 'NUMERO', 'Número', 'Núm.', 'Zenbakia', 'Zk.', 'D', '5', 'NUM', '', '5', '', '', 4),"
-                           "('F_PRUEBA', 'FECHA', 'Fecha', '', 'Data', '', 'C', '10', 'FEC', '', '10', '', '', 5),"
-                           "('F_PRUEBA', 'OCULTO', 'Oculto', 'Oculto', 'Ezkutua', 'Ezkutua', 'D', '12', 'IMP', '', '0', 'S', 'S', 6)"));
+        definiciones(QStringLiteral("('F_PRUEBA', 'NOMBRE', 'Nombre', 'TXT', 0, '', 'LIKE'),"
+                                    "('F_PRUEBA', 'NOMBRE', 'Nombre exacto', 'TXT', 1, '', '='),"
+                                    "('F_PRUEBA', 'IMPORTE', 'Importe desde', 'IMP', 2, '', '>='),"
+                                    "('F_PRUEBA', 'CUATRO', 'Cuatro', 'CUR4', 3, '', '<='),"
+                                    "('F_PRUEBA', 'NUMERO', 'Número', 'NUM', 4, 'S', '='),"
+                                    "('F_PRUEBA', 'FECHA', 'Fecha', 'FEC', 5, '', '>=')"),
+            QStringLiteral(
+                "('F_PRUEBA', 'NOMBRE', 'Nombre', '', 'Izena', '', 'D', '20', 'TXT', '2000', '12', '', '', 1),"
+                "('F_PRUEBA', 'IMPORTE', 'Importe', 'Imp.', 'Zenbatekoa', 'Zenb.', 'I', '12', 'IMP', '', '10', 'S', "
+                "'', 2),"
+                "('F_PRUEBA', 'CUATRO', 'Cuatro', 'Cuat.', 'Lau', 'Lau', 'D', '12', 'CUR4', '', '0', 'S', '', 3),"
+                "('F_PRUEBA', 'NUMERO', 'Número', 'Núm.', 'Zenbakia', 'Zk.', 'D', '5', 'NUM', '', '5', '', '', 4),"
+                "('F_PRUEBA', 'FECHA', 'Fecha', '', 'Data', '', 'C', '10', 'FEC', '', '10', '', '', 5),"
+                "('F_PRUEBA', 'OCULTO', 'Oculto', 'Oculto', 'Ezkutua', 'Ezkutua', 'D', '12', 'IMP', '', '0', 'S', 'S', "
+                "6)"));
     }
     // An engine set up on the test window.
-    std::unique_ptr<tercio::clsConsultas> motor(VentanaPrueba& p_Ventana, const QString& p_strIdioma = QStringLiteral("C"))
+    std::unique_ptr<tercio::clsConsultas> motor(
+        VentanaPrueba& p_Ventana, const QString& p_strIdioma = QStringLiteral("C"))
     {
         auto m = std::make_unique<tercio::clsConsultas>();
         m->strIdioma = p_strIdioma;

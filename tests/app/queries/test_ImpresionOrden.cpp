@@ -23,8 +23,8 @@ const QDateTime kAhora(QDate(2026, 12, 17), QTime(9, 5, 3));
 // A controller with one long-described total.
 class ControlExtra : public tercio::IControlConsultas {
 public:
-    void IniciarConsulta() override {}
-    void ElementoListado(kv::CollectionPtr&) override {}
+    void IniciarConsulta() override { }
+    void ElementoListado(kv::CollectionPtr&) override { }
     void ObtenerTotalesAdicionales(kv::CollectionPtr& t) override
     {
         tercio::AgregarTotal(kv::Currency::fromRaw(50000), QStringLiteral("Extra larga descripción"), *t);
@@ -39,9 +39,9 @@ protected:
         if (HasFatalFailure())
             return;
         definicionesNormales();
-        ejecutar(QStringLiteral(
-            "INSERT INTO PRUEBA_T VALUES ('BETA', 1234.5, 12.3457, 7, '2010-02-01', 10),"
-            " ('ALFA', NULL, NULL, NULL, NULL, 2.5), ('GAMMA DELTA EPSILON', -1234567.5, 0.0005, 12, '2009-12-31', NULL);"));
+        ejecutar(QStringLiteral("INSERT INTO PRUEBA_T VALUES ('BETA', 1234.5, 12.3457, 7, '2010-02-01', 10),"
+                                " ('ALFA', NULL, NULL, NULL, NULL, 2.5), ('GAMMA DELTA EPSILON', -1234567.5, 0.0005, "
+                                "12, '2009-12-31', NULL);"));
     }
     void TearDown() override
     {
@@ -52,15 +52,12 @@ protected:
     static QString macron(int veces) { return QString(veces, QChar(0x00AF)); }
     QStringList cabecera(int h, const QString& pagina) const
     {
-        return {QString(),
-                macron(h),
-                QStringLiteral("Modelo 347").leftJustified(h - 20, ' ') + QStringLiteral("Fecha  17/12/2026"),
-                (n((h - 18) / 2) + QStringLiteral("Relación de prueba") + n(h)).left(h - 19) + QStringLiteral("Hora  09:05:03"),
-                n(h - 15 - 6) + QStringLiteral("Página  ") + pagina,
-                n(h, '_'),
-                QString(),
-                QStringLiteral("       Nombre Imp.        Núm.   Fecha    "),
-                macron(h)};
+        return { QString(), macron(h),
+            QStringLiteral("Modelo 347").leftJustified(h - 20, ' ') + QStringLiteral("Fecha  17/12/2026"),
+            (n((h - 18) / 2) + QStringLiteral("Relación de prueba") + n(h)).left(h - 19)
+                + QStringLiteral("Hora  09:05:03"),
+            n(h - 15 - 6) + QStringLiteral("Página  ") + pagina, n(h, '_'), QString(),
+            QStringLiteral("       Nombre Imp.        Núm.   Fecha    "), macron(h) };
     }
 };
 
@@ -91,7 +88,7 @@ TEST_F(Impresion, ReportLinesArePagedWithOneFooter)
     // without the sign. Every description takes the width of the longest, the controller's.
     auto total = [](const char* d, const char* v) {
         return QStringLiteral("Total ") + QString::fromUtf8(d).leftJustified(23) + QStringLiteral(": ")
-               + QString::fromUtf8(v).rightJustified(13);
+            + QString::fromUtf8(v).rightJustified(13);
     };
     segunda << QStringLiteral("  GAMMA DELTA 234.567,50    12 31/12/2009 ") << QString() << macron(70)
             << QStringLiteral("Número de declarados: 3") << QString() << total("Imp.", "-1.233.333,00")
@@ -121,25 +118,29 @@ TEST_F(Impresion, BasqueFooterAndWidthCheck)
     ASSERT_TRUE(m->booCargarListView(&w, w.lista, -1, true)) << cajas();
     const QStringList pagina = m->paginasImpresion(w.lista, 10, true, kAhora).last();
     EXPECT_EQ(pagina.mid(pagina.size() - 4).join('\n').toStdString(),
-              QStringList({QStringLiteral("Zenb. guztira  : -1.233.333,00"), QStringLiteral("Lau guztira    :         12,35"),
-                           QStringLiteral("Ezkutua guztira:         12,50"), n(170, '_')})
-                  .join('\n')
-                  .toStdString());
+        QStringList(
+            { QStringLiteral("Zenb. guztira  : -1.233.333,00"), QStringLiteral("Lau guztira    :         12,35"),
+                QStringLiteral("Ezkutua guztira:         12,50"), n(170, '_') })
+            .join('\n')
+            .toStdString());
     EXPECT_TRUE(pagina.contains(n(146) + QStringLiteral("Orrialdea  1/1")));
 
     // Columns wider than the page: each load sets the flag, and printing refuses with a box.
-    definiciones(QString(), QStringLiteral("('F_PRUEBA', 'NOMBRE', 'Nombre', '', 'Izena', '', 'I', '20', 'TXT', '', '80', '', '', 1),"
-                                           "('F_PRUEBA', 'IMPORTE', 'Importe', '', 'Zenb.', '', 'D', '12', 'IMP', '', '88', '', '', 2)"));
+    definiciones(QString(),
+        QStringLiteral("('F_PRUEBA', 'NOMBRE', 'Nombre', '', 'Izena', '', 'I', '20', 'TXT', '', '80', '', '', 1),"
+                       "('F_PRUEBA', 'IMPORTE', 'Importe', '', 'Zenb.', '', 'D', '12', 'IMP', '', '88', '', '', 2)"));
     VentanaPrueba ancha;
     auto ma = motor(ancha);
     ASSERT_TRUE(ma->booCargarListView(&ancha, ancha.lista, -1, true));
     EXPECT_TRUE(ma->booAnchuraExcedida());
     kvtest::boxes().clear();
     EXPECT_FALSE(ma->booImprimirListView(&ancha, ancha.lista));
-    EXPECT_EQ(kvtest::boxLines(), QStringList{QStringLiteral("Prueba|Se ha sobrepasado el máximo de anchura de impresión. "
-                                                             "Debe redefinir el ancho de las columnas de salida impresa.")});
-    definiciones(QString(), QStringLiteral("('F_PRUEBA', 'NOMBRE', 'Nombre', '', 'Izena', '', 'I', '20', 'TXT', '', '80', '', '', 1),"
-                                           "('F_PRUEBA', 'IMPORTE', 'Importe', '', 'Zenb.', '', 'D', '12', 'IMP', '', '87', '', '', 2)"));
+    EXPECT_EQ(kvtest::boxLines(),
+        QStringList { QStringLiteral("Prueba|Se ha sobrepasado el máximo de anchura de impresión. "
+                                     "Debe redefinir el ancho de las columnas de salida impresa.") });
+    definiciones(QString(),
+        QStringLiteral("('F_PRUEBA', 'NOMBRE', 'Nombre', '', 'Izena', '', 'I', '20', 'TXT', '', '80', '', '', 1),"
+                       "('F_PRUEBA', 'IMPORTE', 'Importe', '', 'Zenb.', '', 'D', '12', 'IMP', '', '87', '', '', 2)"));
     VentanaPrueba justa;
     auto mj = motor(justa);
     ASSERT_TRUE(mj->booCargarListView(&justa, justa.lista, -1, true));
@@ -160,18 +161,19 @@ TEST_F(Impresion, PdfShowsTheSameText)
     EXPECT_TRUE(m->booImprimirListView(&w, w.lista)) << cajas();
     kvw::PrinterObject::instance().setPdfFile(QString());
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
     ASSERT_TRUE(p.waitForFinished(20000));
     const QString texto = QString::fromUtf8(p.readAllStandardOutput());
-    for (const char* t : {"Relación de prueba", "Modelo 347", "Página 1/1", "BETA 1.234,50 7 01/02/2010",
-                          "GAMMA DELTA 234.567,50 12 31/12/2009", "Número de declarados: 3", "Total Oculto: 12,50"})
+    for (const char* t : { "Relación de prueba", "Modelo 347", "Página 1/1", "BETA 1.234,50 7 01/02/2010",
+             "GAMMA DELTA 234.567,50 12 31/12/2009", "Número de declarados: 3", "Total Oculto: 12,50" })
         EXPECT_TRUE(texto.simplified().contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
 }
 
 TEST_F(Impresion, ColumnClickSortsByValueAndFlips)
 {
-    ejecutar(QStringLiteral("DELETE FROM PRUEBA_T; INSERT INTO PRUEBA_T VALUES ('A', -5, 1, 10, '2009-12-31', 0),"
-                            " ('B', -3, 1, 9, '2010-01-15', 0), ('C', 12, 1, -2, '2008-06-30', 0), ('D', 0.5, 1, 100, NULL, 0);"));
+    ejecutar(QStringLiteral(
+        "DELETE FROM PRUEBA_T; INSERT INTO PRUEBA_T VALUES ('A', -5, 1, 10, '2009-12-31', 0),"
+        " ('B', -3, 1, 9, '2010-01-15', 0), ('C', 12, 1, -2, '2008-06-30', 0), ('D', 0.5, 1, 100, NULL, 0);"));
     VentanaPrueba w;
     auto m = motor(w);
     ASSERT_TRUE(m->booCargarListView(&w, w.lista, -1, true));
@@ -182,15 +184,15 @@ TEST_F(Impresion, ColumnClickSortsByValueAndFlips)
         return out;
     };
     m->OrdenarList(&w, w.lista, 2);
-    EXPECT_EQ(columna(2), (QStringList{"12,00", "0,50", "-3,00", "-5,00"}));
+    EXPECT_EQ(columna(2), (QStringList { "12,00", "0,50", "-3,00", "-5,00" }));
     m->OrdenarList(&w, w.lista, 2);
-    EXPECT_EQ(columna(2), (QStringList{"-5,00", "-3,00", "0,50", "12,00"}));
+    EXPECT_EQ(columna(2), (QStringList { "-5,00", "-3,00", "0,50", "12,00" }));
     m->OrdenarList(&w, w.lista, 4);
-    EXPECT_EQ(columna(4), (QStringList{"100", "10", "9", "-2"}));
+    EXPECT_EQ(columna(4), (QStringList { "100", "10", "9", "-2" }));
     m->OrdenarList(&w, w.lista, 5);
-    EXPECT_EQ(columna(5), (QStringList{"", "30/06/2008", "31/12/2009", "15/01/2010"}));
+    EXPECT_EQ(columna(5), (QStringList { "", "30/06/2008", "31/12/2009", "15/01/2010" }));
     m->OrdenarList(&w, w.lista, 1);
-    EXPECT_EQ(columna(1), (QStringList{"D", "C", "B", "A"}));
+    EXPECT_EQ(columna(1), (QStringList { "D", "C", "B", "A" }));
     // A four-decimal column does not sort.
     const QStringList antes = columna(1);
     m->OrdenarList(&w, w.lista, 3);
@@ -204,8 +206,8 @@ protected:
     static kv::CollectionPtr campos()
     {
         auto c = kv::Collection::create();
-        for (auto [campo, des] : {std::pair{"IMPORTE_OPER", "Importe"}, std::pair{"IMPORTE_METALICO", "Importe Metálico"},
-                                  std::pair{"NOMBRE", "Nombre"}}) {
+        for (auto [campo, des] : { std::pair { "IMPORTE_OPER", "Importe" },
+                 std::pair { "IMPORTE_METALICO", "Importe Metálico" }, std::pair { "NOMBRE", "Nombre" } }) {
             auto r = kv::Collection::create();
             r->add(QString::fromUtf8(campo), QStringLiteral("CAMPO"));
             r->add(QString::fromUtf8(des), QStringLiteral("DESCRIPCION"));
@@ -229,7 +231,7 @@ protected:
         QStringList out;
         for (const kv::Variant& v : *o)
             out << v.toObjectAs<kv::Collection>()->text(QStringLiteral("CAMPO")) + ' '
-                       + v.toObjectAs<kv::Collection>()->text(QStringLiteral("TIPO_ORDEN"));
+                    + v.toObjectAs<kv::Collection>()->text(QStringLiteral("TIPO_ORDEN"));
         return out;
     }
 };
@@ -238,30 +240,30 @@ TEST_F(Dialogo, StoredEntriesKeepTheirFieldAndDragReorders)
 {
     F_ORDENAR_CONSULTA d;
     d.CamposOrdenables = campos();
-    d.Orden = orden({{"IMPORTE_METALICO", "DESC"}});
+    d.Orden = orden({ { "IMPORTE_METALICO", "DESC" } });
     d.booOrdenEstablecido = true;
     d.Form_Load();
     // "Importe" stays offered although "Importe Metálico" begins like it.
-    EXPECT_EQ(d.textos(d.lvOrden()), QStringList{QStringLiteral("Importe Metálico DESC")});
-    EXPECT_EQ(d.textos(d.lvCampos()), (QStringList{"Importe", "Nombre"}));
+    EXPECT_EQ(d.textos(d.lvOrden()), QStringList { QStringLiteral("Importe Metálico DESC") });
+    EXPECT_EQ(d.textos(d.lvCampos()), (QStringList { "Importe", "Nombre" }));
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Ordenar consulta"));
     EXPECT_EQ(d.lvCampos()->headerItem()->text(0), QStringLiteral("Nombre"));
 
     d.elegirDireccion = [] { return 1; };
     d.cmdOrden_Click(0);
-    EXPECT_EQ(d.textos(d.lvOrden()), (QStringList{"Importe Metálico DESC", "Importe ASC", "Nombre ASC"}));
+    EXPECT_EQ(d.textos(d.lvOrden()), (QStringList { "Importe Metálico DESC", "Importe ASC", "Nombre ASC" }));
     // The second entry dropped on the first: 2, 1, 3, each with its own direction.
     d.SoltarEnOrden(QStringLiteral("IMPORTE_OPER"), d.lvOrden(), d.lvOrden()->topLevelItem(0));
-    EXPECT_EQ(d.textos(d.lvOrden()), (QStringList{"Importe ASC", "Importe Metálico DESC", "Nombre ASC"}));
+    EXPECT_EQ(d.textos(d.lvOrden()), (QStringList { "Importe ASC", "Importe Metálico DESC", "Nombre ASC" }));
     // Dropped where no entry lies, nothing moves.
     d.SoltarEnOrden(QStringLiteral("NOMBRE"), d.lvOrden(), nullptr);
-    EXPECT_EQ(d.textos(d.lvOrden()), (QStringList{"Importe ASC", "Importe Metálico DESC", "Nombre ASC"}));
+    EXPECT_EQ(d.textos(d.lvOrden()), (QStringList { "Importe ASC", "Importe Metálico DESC", "Nombre ASC" }));
     // Dragging "Importe" back returns that entry, not the one that begins like it.
     d.SoltarEnCampos(QStringLiteral("IMPORTE_OPER"), d.lvOrden());
-    EXPECT_EQ(d.textos(d.lvOrden()), (QStringList{"Importe Metálico DESC", "Nombre ASC"}));
+    EXPECT_EQ(d.textos(d.lvOrden()), (QStringList { "Importe Metálico DESC", "Nombre ASC" }));
     d.cmdOrdenar_Click(0);
     EXPECT_TRUE(d.booAceptar);
-    EXPECT_EQ(textos(d.Orden), (QStringList{"IMPORTE_METALICO DESC", "NOMBRE ASC"}));
+    EXPECT_EQ(textos(d.Orden), (QStringList { "IMPORTE_METALICO DESC", "NOMBRE ASC" }));
 
     // In Basque the texts change with the language.
     F_ORDENAR_CONSULTA e;
@@ -295,7 +297,7 @@ TEST_F(Dialogo, OrderIsStoredReloadedAndCancelChangesNothing)
         return 1;
     };
     m->OrdenarPor(&w, w.lista, -1, true);
-    EXPECT_EQ(textos(m->colCamposOrden()), (QStringList{"IMPORTE DESC", "NOMBRE DESC"}));
+    EXPECT_EQ(textos(m->colCamposOrden()), (QStringList { "IMPORTE DESC", "NOMBRE DESC" }));
     EXPECT_EQ(filasLista(w.lista).first().section('|', 0, 0), QStringLiteral("BETA"));
     EXPECT_EQ(filasLista(w.lista).last().section('|', 0, 0), QStringLiteral("ALFA"));
     QString datos = QString::fromLatin1(kvtest::readAll(ini()));
@@ -305,7 +307,7 @@ TEST_F(Dialogo, OrderIsStoredReloadedAndCancelChangesNothing)
     // The next set-up reads the order again.
     VentanaPrueba w2;
     auto m2 = motor(w2);
-    EXPECT_EQ(textos(m2->colCamposOrden()), (QStringList{"IMPORTE DESC", "NOMBRE DESC"}));
+    EXPECT_EQ(textos(m2->colCamposOrden()), (QStringList { "IMPORTE DESC", "NOMBRE DESC" }));
 
     // Cancel: the stored order stays as it was.
     tercio::gfnMostrarModal() = [](QDialog& dlg) {
@@ -315,7 +317,7 @@ TEST_F(Dialogo, OrderIsStoredReloadedAndCancelChangesNothing)
         return 0;
     };
     m2->OrdenarPor(&w2, w2.lista, -1, true);
-    EXPECT_EQ(textos(m2->colCamposOrden()), (QStringList{"IMPORTE DESC", "NOMBRE DESC"}));
+    EXPECT_EQ(textos(m2->colCamposOrden()), (QStringList { "IMPORTE DESC", "NOMBRE DESC" }));
 
     // Shortened to one field: the count says 1 and the second entry stays in the file, unread.
     tercio::gfnMostrarModal() = [](QDialog& dlg) {
@@ -330,7 +332,7 @@ TEST_F(Dialogo, OrderIsStoredReloadedAndCancelChangesNothing)
     EXPECT_TRUE(datos.contains(QStringLiteral("NumeroCampos=1")));
     EXPECT_TRUE(datos.contains(QStringLiteral("Campo_2=NOMBRE")));
     VentanaPrueba w3;
-    EXPECT_EQ(textos(motor(w3)->colCamposOrden()), QStringList{QStringLiteral("IMPORTE DESC")});
+    EXPECT_EQ(textos(motor(w3)->colCamposOrden()), QStringList { QStringLiteral("IMPORTE DESC") });
 }
 
 TEST_F(Impresion, ClearingKeepsSpecialBoxesAndResizeFollowsTheWindow)

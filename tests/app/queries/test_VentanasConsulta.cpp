@@ -7,8 +7,8 @@
 #include "F_CONSULTA_ARREN.h"
 #include "F_CONSULTA_DDOS.h"
 #include "F_LISTA.h"
-#include "FlexGrid.h"
 #include "F_ORDENAR_CONSULTA.h"
+#include "FlexGrid.h"
 #include "InstalarConsultas.h"
 #include "Mdi.h"
 #include "PrinterObject.h"
@@ -57,8 +57,7 @@ protected:
         ConsultasFixture::TearDown();
     }
     // A window as the menu makes it (set up, not yet shown).
-    template <class T>
-    std::unique_ptr<T> ventana(const QString& idioma = QStringLiteral("C"))
+    template <class T> std::unique_ptr<T> ventana(const QString& idioma = QStringLiteral("C"))
     {
         tercio::ConfiguracionConsulta c;
         c.strIdioma = idioma;
@@ -87,25 +86,29 @@ TEST_F(Ventanas, MenuWithoutFilerTellsAndOpensNothing)
 {
     ejecutar(QStringLiteral("DELETE FROM DECLARANTE;"));
     m_mdi->mnuConLis_Click(0);
-    EXPECT_EQ(vistas(), QStringList{m_mdi->windowTitle() + QLatin1Char('|') + mensaje(33)});
+    EXPECT_EQ(vistas(), QStringList { m_mdi->windowTitle() + QLatin1Char('|') + mensaje(33) });
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<VentanaConsulta*>(w));
 }
 
 TEST_F(Ventanas, MenuOpensTheWindowModelessOverADisabledMainWindow)
 {
-    for (int indice : {0, 1}) {
+    for (int indice : { 0, 1 }) {
         SCOPED_TRACE(indice);
         bool vista = false;
         cuando(
-            m_mdi, [] { return std::any_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
-                                           [](QWidget* w) { return qobject_cast<VentanaConsulta*>(w) && w->isVisible(); }); },
+            m_mdi,
+            [] {
+                return std::any_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
+                    [](QWidget* w) { return qobject_cast<VentanaConsulta*>(w) && w->isVisible(); });
+            },
             [&] {
                 for (QWidget* w : QApplication::topLevelWidgets())
                     if (auto* v = qobject_cast<VentanaConsulta*>(w); v && v->isVisible()) {
                         vista = true;
                         EXPECT_FALSE(m_mdi->isEnabled());
-                        EXPECT_EQ(v->strNombre, indice == 0 ? QStringLiteral("F_CONSULTA_DDOS") : QStringLiteral("F_CONSULTA_ARREN"));
+                        EXPECT_EQ(v->strNombre,
+                            indice == 0 ? QStringLiteral("F_CONSULTA_DDOS") : QStringLiteral("F_CONSULTA_ARREN"));
                         EXPECT_FALSE(v->Txt(0)->isVisible());
                         EXPECT_EQ(v->Txt(0)->Text(), QStringLiteral("22222222J"));
                         v->close();
@@ -130,7 +133,8 @@ TEST_F(Ventanas, DeclaredPartySearchListsTheMatchingPartiesWithTotals)
 
     // Nothing filled: every party of the filer, with the three totals of the controller.
     buscar(*w);
-    EXPECT_EQ(columna(*w, 0), (QStringList{"GARCIA LOPEZ ANE", "BERRIO OTXOA IKER", "GARCIA ETXEBARRIA JON", "DUPONT PIERRE"}));
+    EXPECT_EQ(columna(*w, 0),
+        (QStringList { "GARCIA LOPEZ ANE", "BERRIO OTXOA IKER", "GARCIA ETXEBARRIA JON", "DUPONT PIERRE" }));
     EXPECT_TRUE(w->cmd(1)->isEnabled());
     EXPECT_TRUE(w->cmd(4)->isEnabled());
     EXPECT_EQ(tercio::lngColorFondoLista(w->Lis()), tercio::lngBlanco);
@@ -152,8 +156,8 @@ TEST_F(Ventanas, DeclaredPartySearchListsTheMatchingPartiesWithTotals)
     escribir(w->Txt(5), QStringLiteral("12000"));
     salir();
     buscar(*w);
-    EXPECT_EQ(columna(*w, 0), (QStringList{"GARCIA LOPEZ ANE", "GARCIA ETXEBARRIA JON"}));
-    EXPECT_EQ(columna(*w, 8), (QStringList{"12.000,00", "7.000,00"}));
+    EXPECT_EQ(columna(*w, 0), (QStringList { "GARCIA LOPEZ ANE", "GARCIA ETXEBARRIA JON" }));
+    EXPECT_EQ(columna(*w, 8), (QStringList { "12.000,00", "7.000,00" }));
     EXPECT_TRUE(w->lblEstado()->text().contains(QStringLiteral("Total Inmuebles: 250,25")));
 
     // Operation kind "Seguro" through its option; "Todos" again filters nothing.
@@ -184,7 +188,7 @@ TEST_F(Ventanas, DeclaredPartySearchListsTheMatchingPartiesWithTotals)
     EXPECT_EQ(w->Lis()->itemCount(), 0);
     EXPECT_EQ(tercio::lngColorFondoLista(w->Lis()), tercio::lngAmarilloClaro);
     buscar(*w);
-    EXPECT_EQ(columna(*w, 0), QStringList{QStringLiteral("GARCIA LOPEZ ANE")});
+    EXPECT_EQ(columna(*w, 0), QStringList { QStringLiteral("GARCIA LOPEZ ANE") });
 }
 
 TEST_F(Ventanas, ProvinceAndCountryBoxes)
@@ -200,9 +204,10 @@ TEST_F(Ventanas, ProvinceAndCountryBoxes)
     EXPECT_EQ(w->TxtD(0)->text(), araba);
     escribir(w->Txt(1), QStringLiteral("99FR"));
     salir();
-    EXPECT_EQ(w->TxtD(0)->text(), tercio::strDescripcionLista(QStringLiteral("FR"), QStringLiteral("PAISES"), QStringLiteral("C")));
+    EXPECT_EQ(w->TxtD(0)->text(),
+        tercio::strDescripcionLista(QStringLiteral("FR"), QStringLiteral("PAISES"), QStringLiteral("C")));
     buscar(*w);
-    EXPECT_EQ(columna(*w, 0), QStringList{QStringLiteral("DUPONT PIERRE")});
+    EXPECT_EQ(columna(*w, 0), QStringList { QStringLiteral("DUPONT PIERRE") });
     EXPECT_FALSE(w->TxtD(0)->isEnabled());
 
     // Picking a country from the list fills both boxes and puts the focus in the box.
@@ -216,12 +221,13 @@ TEST_F(Ventanas, ProvinceAndCountryBoxes)
     });
     w->cmdL_Click(2);
     EXPECT_EQ(w->Txt(1)->Text(), QStringLiteral("99DE"));
-    EXPECT_EQ(w->TxtD(0)->text(), tercio::strDescripcionLista(QStringLiteral("DE"), QStringLiteral("PAISES"), QStringLiteral("C")));
+    EXPECT_EQ(w->TxtD(0)->text(),
+        tercio::strDescripcionLista(QStringLiteral("DE"), QStringLiteral("PAISES"), QStringLiteral("C")));
 }
 
 TEST_F(Ventanas, PrintedListHasTheTitleAndTheFiler)
 {
-    for (const bool rentals : {false, true}) {
+    for (const bool rentals : { false, true }) {
         SCOPED_TRACE(rentals);
         std::unique_ptr<VentanaConsulta> w;
         if (rentals)
@@ -236,12 +242,13 @@ TEST_F(Ventanas, PrintedListHasTheTitleAndTheFiler)
         QTest::mouseClick(w->cmd(1), Qt::LeftButton);
         kvw::PrinterObject::instance().setPdfFile(QString());
         QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        p.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
         ASSERT_TRUE(p.waitForFinished(20000));
         const QString texto = QString::fromUtf8(p.readAllStandardOutput()).simplified();
         const QString titulo = mensaje(rentals ? 74 : 73) + QStringLiteral(" 22222222J ZUBIRI ETXEA SL");
         EXPECT_TRUE(texto.contains(titulo)) << texto.toStdString();
-        EXPECT_TRUE(texto.contains(tercio::strObtenerMensaje(QStringLiteral("LIS"), rentals ? 4 : 2, QStringLiteral("C"))));
+        EXPECT_TRUE(
+            texto.contains(tercio::strObtenerMensaje(QStringLiteral("LIS"), rentals ? 4 : 2, QStringLiteral("C"))));
         EXPECT_TRUE(texto.contains(tercio::strObtenerMensaje(QStringLiteral("LIS"), 5, QStringLiteral("C"))));
         w->close();
     }
@@ -254,22 +261,25 @@ TEST_F(Ventanas, RentalSearchSortAndStoredOrder)
         auto w = ventana<F_CONSULTA_ARREN>();
         abrir(*w);
         escribir(w->Txt(1), QStringLiteral("1"));
-            salir();
-        EXPECT_EQ(w->TxtD(0)->text(), tercio::strDescripcionLista(1, QStringLiteral("PROVINCIAS"), QStringLiteral("C")));
+        salir();
+        EXPECT_EQ(
+            w->TxtD(0)->text(), tercio::strDescripcionLista(1, QStringLiteral("PROVINCIAS"), QStringLiteral("C")));
         buscar(*w);
-        EXPECT_EQ(columna(*w, 4), QStringList{QStringLiteral("ZABALBIDE")});
+        EXPECT_EQ(columna(*w, 4), QStringList { QStringLiteral("ZABALBIDE") });
         EXPECT_TRUE(w->lblEstado()->text().startsWith(mensaje(75) + QStringLiteral(" 1  ")));
-        EXPECT_TRUE(w->lblEstado()->text().endsWith(
-            QStringLiteral("Total ") + tercio::strObtenerMensaje(QStringLiteral("LIS"), 6, QStringLiteral("C")) + QStringLiteral(": 4.000,00  ")));
+        EXPECT_TRUE(w->lblEstado()->text().endsWith(QStringLiteral("Total ")
+            + tercio::strObtenerMensaje(QStringLiteral("LIS"), 6, QStringLiteral("C"))
+            + QStringLiteral(": 4.000,00  ")));
         QTest::mouseClick(w->cmd(3), Qt::LeftButton);
         buscar(*w);
-        EXPECT_EQ(columna(*w, 4), (QStringList{"KALE NAGUSIA", "ZABALBIDE"}));
+        EXPECT_EQ(columna(*w, 4), (QStringList { "KALE NAGUSIA", "ZABALBIDE" }));
         // The stored order: by the street, descending.
         tercio::gfnMostrarModal() = [](QDialog& dlg) {
             auto& d = static_cast<tercio::F_ORDENAR_CONSULTA&>(dlg);
             d.elegirDireccion = [] { return 2; };
             for (int i = 0; i < d.lvCampos()->topLevelItemCount(); ++i)
-                d.lvCampos()->topLevelItem(i)->setSelected(d.lvCampos()->topLevelItem(i)->text(0) == QStringLiteral("Vía pública"));
+                d.lvCampos()->topLevelItem(i)->setSelected(
+                    d.lvCampos()->topLevelItem(i)->text(0) == QStringLiteral("Vía pública"));
             d.cmdOrden_Click(1);
             d.cmdOrdenar_Click(0);
             return 1;
@@ -277,26 +287,26 @@ TEST_F(Ventanas, RentalSearchSortAndStoredOrder)
         ASSERT_TRUE(w->cmd(4)->isEnabled());
         QTest::mouseClick(w->cmd(4), Qt::LeftButton);
         EXPECT_EQ(w->consultas().colCamposOrden()->count(), 1) << cajas();
-        EXPECT_EQ(columna(*w, 4), (QStringList{"ZABALBIDE", "KALE NAGUSIA"}));
+        EXPECT_EQ(columna(*w, 4), (QStringList { "ZABALBIDE", "KALE NAGUSIA" }));
         // A column click sorts the shown rows by the amount, one way and back.
         w->Lis()->columnClicked(8);
-        EXPECT_EQ(columna(*w, 8), (QStringList{"8.000,00", "4.000,00"}));
+        EXPECT_EQ(columna(*w, 8), (QStringList { "8.000,00", "4.000,00" }));
         w->Lis()->columnClicked(8);
-        EXPECT_EQ(columna(*w, 8), (QStringList{"4.000,00", "8.000,00"}));
+        EXPECT_EQ(columna(*w, 8), (QStringList { "4.000,00", "8.000,00" }));
         w->close();
     }
     // The stored order is there at the next opening.
     auto w = ventana<F_CONSULTA_ARREN>();
     abrir(*w);
     buscar(*w);
-    EXPECT_EQ(columna(*w, 4), (QStringList{"ZABALBIDE", "KALE NAGUSIA"}));
+    EXPECT_EQ(columna(*w, 4), (QStringList { "ZABALBIDE", "KALE NAGUSIA" }));
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
 TEST_F(Ventanas, BothLanguagesCaptionEveryBox)
 {
-    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
-        for (const bool rentals : {false, true}) {
+    for (const QString idioma : { QStringLiteral("C"), QStringLiteral("E") }) {
+        for (const bool rentals : { false, true }) {
             std::unique_ptr<VentanaConsulta> w;
             if (rentals)
                 w = ventana<F_CONSULTA_ARREN>(idioma);
@@ -317,6 +327,34 @@ TEST_F(Ventanas, BothLanguagesCaptionEveryBox)
         }
     }
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+TEST_F(Ventanas, ResizingMovesTheButtonsAndStretchesTheList)
+{
+    auto w = ventana<F_CONSULTA_DDOS>();
+    abrir(*w);
+    const QSize inicial = w->size();
+    QCoreApplication::processEvents();
+    const int boton = w->cmd(0)->x(), lista = w->Lis()->width(), alto = w->Lis()->height();
+    const int estado = w->lblEstado()->parentWidget()->y();
+    w->resize(inicial + QSize(120, 80));
+    QCoreApplication::processEvents();
+    // Wider: the buttons move right and the list widens by the same amount; taller: the status
+    // strip moves down and the list grows.
+    EXPECT_EQ(w->cmd(0)->x(), boton + 120);
+    EXPECT_EQ(w->Lis()->width(), lista + 120);
+    EXPECT_EQ(w->Lis()->height(), alto + 80);
+    EXPECT_EQ(w->lblEstado()->parentWidget()->y(), estado + 80);
+    EXPECT_EQ(w->consultas().intAnchoAnterior(), inicial.width() + 120);
+    // Back towards the initial size the same controls move back; below it the window stops.
+    w->resize(inicial);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->cmd(0)->x(), boton);
+    EXPECT_EQ(w->Lis()->width(), lista);
+    w->resize(inicial - QSize(100, 100));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->size(), inicial);
+    EXPECT_EQ(w->cmd(0)->x(), boton);
 }
 
 } // namespace

@@ -28,11 +28,16 @@ protected:
     }
     void filasPrueba()
     {
-        ejecutar(QStringLiteral(
-            "INSERT INTO PRUEBA_T VALUES ('BETA', 1234.5, 12.3457, 7, '2010-02-01', 10),"
-            " ('ALFA', NULL, NULL, NULL, NULL, 2.5), ('GAMMA DELTA EPSILON', -1234567.5, 0.0005, 12, '2009-12-31', NULL);"));
+        ejecutar(QStringLiteral("INSERT INTO PRUEBA_T VALUES ('BETA', 1234.5, 12.3457, 7, '2010-02-01', 10),"
+                                " ('ALFA', NULL, NULL, NULL, NULL, 2.5), ('GAMMA DELTA EPSILON', -1234567.5, 0.0005, "
+                                "12, '2009-12-31', NULL);"));
     }
-    void escribirIni(const QByteArray& texto) { QFile f(ini()); f.open(QIODevice::WriteOnly); f.write(texto); }
+    void escribirIni(const QByteArray& texto)
+    {
+        QFile f(ini());
+        f.open(QIODevice::WriteOnly);
+        f.write(texto);
+    }
 };
 
 // A controller that hands back fixed totals and counts its calls.
@@ -55,30 +60,32 @@ public:
 
 TEST_F(Motor, StatementFollowsTheFilledBoxes)
 {
-    VentanaPrueba w({0, 1, 2, 3, 4, 5, 6});
+    VentanaPrueba w({ 0, 1, 2, 3, 4, 5, 6 });
     auto m = motor(w);
     ASSERT_TRUE(m_booInicializado) << cajas();
-    const QString base = QStringLiteral("SELECT [NOMBRE], [IMPORTE], [CUATRO], [NUMERO], [FECHA], [OCULTO] FROM [PRUEBA]");
+    const QString base
+        = QStringLiteral("SELECT [NOMBRE], [IMPORTE], [CUATRO], [NUMERO], [FECHA], [OCULTO] FROM [PRUEBA]");
     const struct {
         const char* nombre;
         QMap<int, QString> cajas;
         QString donde;
     } casos[] = {
-        {"nothing filled", {}, QString()},
-        {"blank box", {{0, QStringLiteral("   ")}}, QString()},
-        {"like wraps in stars", {{0, QStringLiteral("ab")}}, QStringLiteral(" WHERE [NOMBRE] LIKE '*ab*'")},
-        {"apostrophe doubled", {{1, QStringLiteral("O'HARA")}}, QStringLiteral(" WHERE [NOMBRE] = 'O''HARA'")},
-        {"amount read as typed", {{2, QStringLiteral("1.234,5")}}, QStringLiteral(" WHERE [IMPORTE] >= 1234.50")},
-        {"zero amount", {{2, QStringLiteral("0")}}, QStringLiteral(" WHERE [IMPORTE] >= 0.00")},
-        {"four decimals kept", {{3, QStringLiteral("12,34569")}}, QStringLiteral(" WHERE [CUATRO] <= 12.3456")},
-        {"number at the start", {{4, QStringLiteral("12abc")}}, QStringLiteral(" WHERE [NUMERO] = 12")},
-        {"no digits is zero", {{4, QStringLiteral("abc")}}, QStringLiteral(" WHERE [NUMERO] = 0")},
-        {"negative with fraction", {{4, QStringLiteral("- 3.50x")}}, QStringLiteral(" WHERE [NUMERO] = -3.5")},
-        {"date through CDATE", {{5, QStringLiteral("01/02/2010")}}, QStringLiteral(" WHERE [FECHA] >= CDATE('01/02/2010')")},
-        {"box without a selection row", {{6, QStringLiteral("X")}}, QString()},
-        {"several in box order",
-         {{5, QStringLiteral("1/1/2010")}, {0, QStringLiteral("a")}, {2, QStringLiteral("5")}},
-         QStringLiteral(" WHERE [NOMBRE] LIKE '*a*' AND [IMPORTE] >= 5.00 AND [FECHA] >= CDATE('1/1/2010')")},
+        { "nothing filled", {}, QString() },
+        { "blank box", { { 0, QStringLiteral("   ") } }, QString() },
+        { "like wraps in stars", { { 0, QStringLiteral("ab") } }, QStringLiteral(" WHERE [NOMBRE] LIKE '*ab*'") },
+        { "apostrophe doubled", { { 1, QStringLiteral("O'HARA") } }, QStringLiteral(" WHERE [NOMBRE] = 'O''HARA'") },
+        { "amount read as typed", { { 2, QStringLiteral("1.234,5") } }, QStringLiteral(" WHERE [IMPORTE] >= 1234.50") },
+        { "zero amount", { { 2, QStringLiteral("0") } }, QStringLiteral(" WHERE [IMPORTE] >= 0.00") },
+        { "four decimals kept", { { 3, QStringLiteral("12,34569") } }, QStringLiteral(" WHERE [CUATRO] <= 12.3456") },
+        { "number at the start", { { 4, QStringLiteral("12abc") } }, QStringLiteral(" WHERE [NUMERO] = 12") },
+        { "no digits is zero", { { 4, QStringLiteral("abc") } }, QStringLiteral(" WHERE [NUMERO] = 0") },
+        { "negative with fraction", { { 4, QStringLiteral("- 3.50x") } }, QStringLiteral(" WHERE [NUMERO] = -3.5") },
+        { "date through CDATE", { { 5, QStringLiteral("01/02/2010") } },
+            QStringLiteral(" WHERE [FECHA] >= CDATE('01/02/2010')") },
+        { "box without a selection row", { { 6, QStringLiteral("X") } }, QString() },
+        { "several in box order",
+            { { 5, QStringLiteral("1/1/2010") }, { 0, QStringLiteral("a") }, { 2, QStringLiteral("5") } },
+            QStringLiteral(" WHERE [NOMBRE] LIKE '*a*' AND [IMPORTE] >= 5.00 AND [FECHA] >= CDATE('1/1/2010')") },
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -100,16 +107,20 @@ TEST_F(Motor, StoredOrderReachesTheStatementOnlyAsSortableColumns)
         QByteArray ini;
         QString orden;
     } casos[] = {
-        {"none", QByteArray(), QString()},
-        {"two entries", "[Consultas_F_PRUEBA]\r\nNumeroCampos=2\r\nCampo_1=importe\r\nOrden_1=desc\r\nCampo_2=NOMBRE\r\nOrden_2=ASC\r\n",
-         QStringLiteral(" ORDER BY [IMPORTE] DESC, [NOMBRE] ASC")},
-        {"hand-edited SQL and bad directions dropped",
-         "[Consultas_F_PRUEBA]\r\nNumeroCampos=3\r\nCampo_1=NOMBRE; DELETE FROM PRUEBA_T\r\nOrden_1=ASC\r\n"
-         "Campo_2=NUMERO\r\nOrden_2=ASC, FECHA\r\nCampo_3=FECHA\r\nOrden_3=ASC\r\n",
-         QStringLiteral(" ORDER BY [FECHA] ASC")},
-        {"invisible column not sortable", "[Consultas_F_PRUEBA]\r\nNumeroCampos=1\r\nCampo_1=OCULTO\r\nOrden_1=ASC\r\n", QString()},
-        {"count above the keys present is cut",
-         "[Consultas_F_PRUEBA]\r\nNumeroCampos=4\r\nCampo_1=NUMERO\r\nOrden_1=DESC\r\n", QStringLiteral(" ORDER BY [NUMERO] DESC")},
+        { "none", QByteArray(), QString() },
+        { "two entries",
+            "[Consultas_F_PRUEBA]\r\nNumeroCampos=2\r\nCampo_1=importe\r\nOrden_1=desc\r\nCampo_2=NOMBRE\r\nOrden_2="
+            "ASC\r\n",
+            QStringLiteral(" ORDER BY [IMPORTE] DESC, [NOMBRE] ASC") },
+        { "hand-edited SQL and bad directions dropped",
+            "[Consultas_F_PRUEBA]\r\nNumeroCampos=3\r\nCampo_1=NOMBRE; DELETE FROM PRUEBA_T\r\nOrden_1=ASC\r\n"
+            "Campo_2=NUMERO\r\nOrden_2=ASC, FECHA\r\nCampo_3=FECHA\r\nOrden_3=ASC\r\n",
+            QStringLiteral(" ORDER BY [FECHA] ASC") },
+        { "invisible column not sortable",
+            "[Consultas_F_PRUEBA]\r\nNumeroCampos=1\r\nCampo_1=OCULTO\r\nOrden_1=ASC\r\n", QString() },
+        { "count above the keys present is cut",
+            "[Consultas_F_PRUEBA]\r\nNumeroCampos=4\r\nCampo_1=NUMERO\r\nOrden_1=DESC\r\n",
+            QStringLiteral(" ORDER BY [NUMERO] DESC") },
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -121,7 +132,9 @@ TEST_F(Motor, StoredOrderReachesTheStatementOnlyAsSortableColumns)
         ASSERT_TRUE(m_booInicializado) << cajas();
         QString sql;
         ASSERT_TRUE(m->GenerarConsulta(&w, sql));
-        EXPECT_EQ(sql, QStringLiteral("SELECT [NOMBRE], [IMPORTE], [CUATRO], [NUMERO], [FECHA], [OCULTO] FROM [PRUEBA]") + c.orden);
+        EXPECT_EQ(sql,
+            QStringLiteral("SELECT [NOMBRE], [IMPORTE], [CUATRO], [NUMERO], [FECHA], [OCULTO] FROM [PRUEBA]")
+                + c.orden);
         // Whatever the file says, the statement runs.
         EXPECT_TRUE(m->booCargarListView(&w, w.lista, -1, true)) << cajas();
         kvtest::boxes().clear();
@@ -136,19 +149,25 @@ TEST_F(Motor, SetUpChecksTheDefinitionsAgainstWindowAndQuery)
         bool ok;
         QStringList cajasEsperadas;
     } casos[] = {
-        {"no definitions", QString(), QString(), true, {}},
-        {"same index twice", QStringLiteral("('F_PRUEBA', 'NOMBRE', '', 'TXT', 1, '', '='), ('F_PRUEBA', 'NUMERO', '', 'NUM', 1, '', '=')"),
-         QString(), false, {QStringLiteral("Inicializar|") + vb::Error(vb::errDuplicateKey).description()}},
-        {"missing boxes each told",
-         QStringLiteral("('F_PRUEBA', 'NOMBRE', '', 'TXT', 9, '', '='), ('F_PRUEBA', 'NUMERO', '', 'NUM', 12, '', '=')"),
-         QString(), false,
-         {QStringLiteral("Comprobar Campos|No existe el TextBox de índice 9"),
-          QStringLiteral("Comprobar Campos|No existe el TextBox de índice 12")}},
-        {"selection column not in the query", QStringLiteral("('F_PRUEBA', 'NADA', '', 'TXT', 1, '', '=')"), QString(), false,
-         {QStringLiteral("Comprobar Campos|Error en la definición de los Campos de Selección o de Acceso a la Base de Datos")}},
-        {"output column not in the query", QString(),
-         QStringLiteral("('F_PRUEBA', 'NADA', 'Nada', '', 'Ezer', '', 'I', '5', 'TXT', '', '5', '', '', 1)"), false,
-         {QStringLiteral("Comprobar Campos|Error en la definición de los Campos de Salida o de Acceso a la Base de Datos")}},
+        { "no definitions", QString(), QString(), true, {} },
+        { "same index twice",
+            QStringLiteral(
+                "('F_PRUEBA', 'NOMBRE', '', 'TXT', 1, '', '='), ('F_PRUEBA', 'NUMERO', '', 'NUM', 1, '', '=')"),
+            QString(), false, { QStringLiteral("Inicializar|") + vb::Error(vb::errDuplicateKey).description() } },
+        { "missing boxes each told",
+            QStringLiteral(
+                "('F_PRUEBA', 'NOMBRE', '', 'TXT', 9, '', '='), ('F_PRUEBA', 'NUMERO', '', 'NUM', 12, '', '=')"),
+            QString(), false,
+            { QStringLiteral("Comprobar Campos|No existe el TextBox de índice 9"),
+                QStringLiteral("Comprobar Campos|No existe el TextBox de índice 12") } },
+        { "selection column not in the query", QStringLiteral("('F_PRUEBA', 'NADA', '', 'TXT', 1, '', '=')"), QString(),
+            false,
+            { QStringLiteral("Comprobar Campos|Error en la definición de los Campos de Selección o de Acceso a la Base "
+                             "de Datos") } },
+        { "output column not in the query", QString(),
+            QStringLiteral("('F_PRUEBA', 'NADA', 'Nada', '', 'Ezer', '', 'I', '5', 'TXT', '', '5', '', '', 1)"), false,
+            { QStringLiteral(
+                "Comprobar Campos|Error en la definición de los Campos de Salida o de Acceso a la Base de Datos") } },
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -174,7 +193,7 @@ TEST_F(Motor, SetUpChecksTheDefinitionsAgainstWindowAndQuery)
 
 TEST_F(Motor, ColumnsSpecialBoxesAndSortableFields)
 {
-    for (const bool desarrollo : {false, true}) {
+    for (const bool desarrollo : { false, true }) {
         SCOPED_TRACE(desarrollo);
         VentanaPrueba w;
         w.setProperty("booDesarrollo", desarrollo);
@@ -189,8 +208,8 @@ TEST_F(Motor, ColumnsSpecialBoxesAndSortableFields)
             columnas << w.lista->headerText(c);
         for (const kv::Variant& v : *m->colCamposSalida)
             colLis << vb::CStr(v.toObjectAs<kv::Collection>()->item(QStringLiteral("COL_LIS")));
-        EXPECT_EQ(columnas, (QStringList{"Izena", "Zenbatekoa", "Lau", "Zenbakia", "Data"}));
-        EXPECT_EQ(colLis, (QStringList{"1", "2", "3", "4", "5", "0"}));
+        EXPECT_EQ(columnas, (QStringList { "Izena", "Zenbatekoa", "Lau", "Zenbakia", "Data" }));
+        EXPECT_EQ(colLis, (QStringList { "1", "2", "3", "4", "5", "0" }));
         // The first column is left-aligned whatever its definition says; the others follow it.
         EXPECT_EQ(w.lista->headerAlignment(0), 0);
         EXPECT_EQ(w.lista->headerAlignment(1), 0);
@@ -199,8 +218,9 @@ TEST_F(Motor, ColumnsSpecialBoxesAndSortableFields)
         QStringList ordenables;
         for (const kv::Variant& v : *m->colCamposOrdenarPor())
             ordenables << v.toObjectAs<kv::Collection>()->item(QStringLiteral("CAMPO")).toString() + '='
-                              + v.toObjectAs<kv::Collection>()->item(QStringLiteral("DESCRIPCION")).toString();
-        EXPECT_EQ(ordenables, (QStringList{"NOMBRE=Izena", "IMPORTE=Zenbatekoa", "CUATRO=Lau", "NUMERO=Zenbakia", "FECHA=Data"}));
+                    + v.toObjectAs<kv::Collection>()->item(QStringLiteral("DESCRIPCION")).toString();
+        EXPECT_EQ(ordenables,
+            (QStringList { "NOMBRE=Izena", "IMPORTE=Zenbatekoa", "CUATRO=Lau", "NUMERO=Zenbakia", "FECHA=Data" }));
         EXPECT_TRUE(m->colCamposOrden()->isEmpty());
     }
 }
@@ -213,14 +233,16 @@ TEST_F(Motor, ListTotalsAndStatusLine)
     ASSERT_TRUE(m_booInicializado) << cajas();
     auto control = std::make_shared<ControlDoble>();
     m->objControlConsultas = control;
-    const QString lineaEsperada = mensaje(62) + QStringLiteral(" 3    Total Imp.: -1.233.333,00    Total Cuat.: 12,35    Total Oculto: 12,50"
-                                                               "    Total Extra: 5,00    Total Cuenta: 7  ");
+    const QString lineaEsperada = mensaje(62)
+        + QStringLiteral(" 3    Total Imp.: -1.233.333,00    Total Cuat.: 12,35    Total Oculto: 12,50"
+                         "    Total Extra: 5,00    Total Cuenta: 7  ");
     // Loading twice gives the totals of the second load alone.
     for (int carga = 1; carga <= 2; ++carga) {
         SCOPED_TRACE(carga);
         ASSERT_TRUE(m->booCargarListView(&w, w.lista, -1, true)) << cajas();
-        EXPECT_EQ(filasLista(w.lista), (QStringList{"BETA|1.234,50|12,3457|7|01/02/2010", "ALFA|0,00|0,0000|0|",
-                                                    "GAMMA DELTA EPSILON|-1.234.567,50|0,0005|12|31/12/2009"}));
+        EXPECT_EQ(filasLista(w.lista),
+            (QStringList { "BETA|1.234,50|12,3457|7|01/02/2010", "ALFA|0,00|0,0000|0|",
+                "GAMMA DELTA EPSILON|-1.234.567,50|0,0005|12|31/12/2009" }));
         EXPECT_EQ(w.estado->text(), lineaEsperada);
         EXPECT_EQ(control->iniciadas, carga);
         EXPECT_EQ(m->lngNumRegistros(), 3);
@@ -234,8 +256,9 @@ TEST_F(Motor, ListTotalsAndStatusLine)
     VentanaPrueba we;
     auto me = motor(we, QStringLiteral("E"));
     ASSERT_TRUE(me->booCargarListView(&we, we.lista, 75, false)) << cajas();
-    EXPECT_EQ(we.estado->text(), mensaje(75, QStringLiteral("E"))
-                                     + QStringLiteral(" 3    Zenb. guztira: -1.233.333,00    Lau guztira: 12,35    Ezkutua guztira: 12,50  "));
+    EXPECT_EQ(we.estado->text(),
+        mensaje(75, QStringLiteral("E"))
+            + QStringLiteral(" 3    Zenb. guztira: -1.233.333,00    Lau guztira: 12,35    Ezkutua guztira: 12,50  "));
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
@@ -251,7 +274,7 @@ TEST_F(Motor, EmptyResultAndRefusedStatement)
     w.cmd[4]->setEnabled(true);
     w.txt[1]->setText(QStringLiteral("NADIE"));
     EXPECT_TRUE(m->booCargarListView(&w, w.lista, -1, true));
-    EXPECT_EQ(kvtest::boxLines(), QStringList{QStringLiteral("Prueba|") + mensaje(61)});
+    EXPECT_EQ(kvtest::boxLines(), QStringList { QStringLiteral("Prueba|") + mensaje(61) });
     EXPECT_EQ(w.estado->text(), mensaje(61));
     EXPECT_EQ(w.lista->itemCount(), 0);
     EXPECT_FALSE(w.cmd[1]->isEnabled());
@@ -272,16 +295,17 @@ TEST_F(Motor, EmptyResultAndRefusedStatement)
 
 TEST_F(Motor, TooComplexQueryIsToldInTheLanguage)
 {
-    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+    for (const QString idioma : { QStringLiteral("C"), QStringLiteral("E") }) {
         SCOPED_TRACE(idioma.toStdString());
         kvtest::boxes().clear();
         VentanaPrueba w;
         auto m = motor(w, idioma);
         sqlite3_limit(m->DtbEscritura->handle(), SQLITE_LIMIT_SQL_LENGTH, 60);
         EXPECT_FALSE(m->booCargarListView(&w, w.lista, -1, true));
-        EXPECT_EQ(kvtest::boxLines(), QStringList{QStringLiteral("Cargar ListView|")
-                                                  + (idioma == QLatin1String("C") ? QStringLiteral("la Consulta es muy compleja")
-                                                                                  : QStringLiteral("Konsulta hau konplexuegia da"))});
+        EXPECT_EQ(kvtest::boxLines(),
+            QStringList { QStringLiteral("Cargar ListView|")
+                + (idioma == QLatin1String("C") ? QStringLiteral("la Consulta es muy compleja")
+                                                : QStringLiteral("Konsulta hau konplexuegia da")) });
     }
 }
 
@@ -300,7 +324,7 @@ TEST_F(Motor, ControllersAddTheirAmountsPerLoad)
     for (int carga = 0; carga < 2; ++carga) {
         ddo.IniciarConsulta();
         arren.IniciarConsulta();
-        for (auto e : {elemento("1.234,50", "-10,25", ""), elemento("0,50", "10,00", "7,1")}) {
+        for (auto e : { elemento("1.234,50", "-10,25", ""), elemento("0,50", "10,00", "7,1") }) {
             ddo.ElementoListado(e);
             arren.ElementoListado(e);
         }
@@ -314,13 +338,15 @@ TEST_F(Motor, ControllersAddTheirAmountsPerLoad)
         for (const kv::Variant& v : *t) {
             const auto c = v.toObjectAs<kv::Collection>();
             out << c->item(QStringLiteral("DESCRIPCION")).toString() + '=' + vb::CStr(c->item(QStringLiteral("VALOR")))
-                       + (c->contains(QStringLiteral("TIPO")) ? QStringLiteral("+TIPO") : QString());
+                    + (c->contains(QStringLiteral("TIPO")) ? QStringLiteral("+TIPO") : QString());
         }
         return out;
     };
-    auto lis = [](int n, const char* idioma) { return tercio::strObtenerMensaje(QStringLiteral("LIS"), n, QString::fromUtf8(idioma)); };
-    EXPECT_EQ(texto(totales), (QStringList{lis(6, "C") + "=1235", lis(7, "C") + "=-0,25", lis(8, "C") + "=7,1"}));
-    EXPECT_EQ(texto(totalesArren), QStringList{lis(6, "E") + "=1235"});
+    auto lis = [](int n, const char* idioma) {
+        return tercio::strObtenerMensaje(QStringLiteral("LIS"), n, QString::fromUtf8(idioma));
+    };
+    EXPECT_EQ(texto(totales), (QStringList { lis(6, "C") + "=1235", lis(7, "C") + "=-0,25", lis(8, "C") + "=7,1" }));
+    EXPECT_EQ(texto(totalesArren), QStringList { lis(6, "E") + "=1235" });
     // The engine completes a total without a kind as an amount and keeps a given one.
     clsConsultas m;
     ddo.ObtenerTotalesAdicionales(totales);
@@ -336,7 +362,7 @@ TEST_F(Motor, ControllersAddTheirAmountsPerLoad)
     EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Acumular Totales"));
     auto otra = kv::Collection::create();
     ddo.ObtenerTotalesAdicionales(otra);
-    EXPECT_EQ(texto(otra), (QStringList{lis(6, "C") + "=0", lis(7, "C") + "=5", lis(8, "C") + "=0"}));
+    EXPECT_EQ(texto(otra), (QStringList { lis(6, "C") + "=0", lis(7, "C") + "=5", lis(8, "C") + "=0" }));
 }
 
 TEST_F(Motor, ProgressWindowFillsAndStopsAtItsMaximum)

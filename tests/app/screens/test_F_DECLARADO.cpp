@@ -364,3 +364,26 @@ TEST_F(FDeclarado, Pictures)
 }
 
 } // namespace
+
+namespace {
+
+// Saving an operation writes only what the window edits: the stored columns it does not show
+// (the represented party's name and mark, the kind of party) keep their values.
+TEST_F(FDeclarado, SavingKeepsTheColumnsTheWindowDoesNotShow)
+{
+    ejecutar(QStringLiteral("UPDATE DECLARADO SET MARCA_REP = '*', NOMBRE_REP = 'REPRESENTADO ANE', TIPO_DECLARADO = 'R'"
+                            " WHERE COD_OPER = 7;"));
+    F_DECLARADO w;
+    preparar(w, false, QStringLiteral("33333333P"), QStringLiteral("0"), 7);
+    abrir(w);
+    teclear(w, 1, QStringLiteral("GARCIA LOPEZ MIKEL ANDONI"));
+    QTest::mouseClick(w.cmd(0), Qt::LeftButton);
+    EXPECT_EQ(valor(QStringLiteral("SELECT NOMBRE FROM PERSONAS WHERE NIF = '33333333P'")),
+              QStringLiteral("GARCIA LOPEZ MIKEL ANDONI"))
+        << cajas() << vistas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT IFNULL(MARCA_REP, 'NULL') || '|' || IFNULL(NOMBRE_REP, 'NULL') || '|'"
+                                   " || IFNULL(TIPO_DECLARADO, 'NULL') FROM DECLARADO WHERE COD_OPER = 7")),
+              QStringLiteral("*|REPRESENTADO ANE|R"));
+}
+
+} // namespace

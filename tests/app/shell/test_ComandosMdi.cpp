@@ -261,7 +261,27 @@ TEST_F(Comandos, DuranteLaImportacionLaVentanaEstaOcupadaYNoSeCierra)
     EXPECT_EQ(listas,
         (QStringList { QStringLiteral("SELECT * FROM LST01"), QStringLiteral("SELECT * FROM LST07"),
             QStringLiteral("GZT2001:") + pan(34) }));
-    EXPECT_EQ(kvtest::boxes().count(), 0);
+    // The refused close said why.
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().text,
+        QStringLiteral("Hay una operación en curso: espere a que termine para cerrar el programa."));
+}
+
+// A restore runs with the window disabled, not "busy" for the re-show: a close is refused all the
+// same, with its message, and every manager is still there when the restore returns.
+TEST_F(Comandos, DuranteUnaRestauracionLaVentanaNoSeCierra)
+{
+    bool cerrada = true;
+    alRestaurar = [&] { cerrada = mdi->close(); };
+    resultado = true;
+    pulsar(QStringLiteral("MnuRecuperarCopia"));
+    EXPECT_FALSE(cerrada);
+    EXPECT_TRUE(mdi->isEnabled());
+    EXPECT_TRUE(tercio::gobjBDEscritura);
+    bool avisado = false;
+    for (const auto& b : kvtest::boxes().boxes())
+        avisado = avisado || b.text == QStringLiteral("Hay una operación en curso: espere a que termine para cerrar el programa.");
+    EXPECT_TRUE(avisado);
 }
 
 TEST_F(Comandos, SinLibreriaInstaladaElComandoLoDice)

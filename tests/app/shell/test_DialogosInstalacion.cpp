@@ -107,6 +107,9 @@ TEST_F(RutaBD, RutasQueNoSeAceptan)
         { QStringLiteral("   "), QStringLiteral("Debe especificar la ruta.") },
         { fichero + QStringLiteral("/Datos"), QStringLiteral("No se ha podido crear la carpeta ") + fichero + QStringLiteral("/Datos") },
         { largo, QStringLiteral("La ruta indicada es demasiado larga: como máximo puede tener 254 caracteres.") },
+        { QStringLiteral("datos347"), QStringLiteral("Indique la ruta completa de la carpeta, desde la raíz (por ejemplo /srv/datos).") },
+        { QStringLiteral("./datos/red"), QStringLiteral("Indique la ruta completa de la carpeta, desde la raíz (por ejemplo /srv/datos).") },
+        { QStringLiteral("../compartida"), QStringLiteral("Indique la ruta completa de la carpeta, desde la raíz (por ejemplo /srv/datos).") },
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto.toStdString());
@@ -120,6 +123,7 @@ TEST_F(RutaBD, RutasQueNoSeAceptan)
         EXPECT_EQ(kvtest::boxes().last().text, c.mensaje);
     }
     EXPECT_FALSE(QDir(largo).exists());
+    EXPECT_FALSE(QDir(QStringLiteral("datos347")).exists());
 }
 
 TEST_F(RutaBD, CancelarYExaminar)

@@ -83,6 +83,16 @@ TEST_F(Tareas, LasTareasHechasDesaparecenYLasFallidasQuedanEnSuOrden)
     EXPECT_FALSE(QFile::exists(fichero()));
 }
 
+// A task file that cannot be read (open, or read) keeps its tasks: it is left as it is.
+TEST_F(Tareas, UnFicheroQueNoSePuedeLeerSeQuedaComoEstaba)
+{
+    QDir().mkpath(datos());
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), fichero()));
+    procesar();
+    EXPECT_TRUE(QFileInfo(fichero()).isSymLink());
+    EXPECT_EQ(kvtest::boxes().count(), 1);
+}
+
 TEST_F(Tareas, UnFicheroDeLineasEnBlancoSeBorraSinHacerNada)
 {
     tareas({ QStringLiteral("   "), QString(), QStringLiteral("\t") });

@@ -9,6 +9,8 @@
 #include "ProgramaFixture.h"
 #include "Screens.h"
 #include "frmMsgInformativo.h"
+
+#include <QDir>
 #include "platform/DesktopServices.h"
 
 #include <QCheckBox>
@@ -122,6 +124,23 @@ TEST_F(Informativo, LaCasillaMarcadaLoOcultaConNMayuscula)
     EXPECT_FALSE(sin->chk()->isVisible());
 }
 
+// "Do not show again" that cannot be written (the INI's name is taken by a folder) is reported
+// once, naming the file, instead of being dropped.
+TEST_F(Informativo, UnaMarcaQueNoSePuedeGuardarSeAvisaUnaVez)
+{
+    ASSERT_TRUE(QDir().mkpath(ini()));
+    alMostrar = [](QDialog& d) { static_cast<tercio::frmMsgInformativo&>(d).chk()->setChecked(true); };
+    for (int vez = 0; vez < 2; ++vez) {
+        auto w = ventana(QStringLiteral("C"));
+        w->Mostrar();
+        w->cmd()->click();
+    }
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().text, QStringLiteral("No se pudo guardar la configuración en el fichero '") + ini()
+            + QStringLiteral("'. Compruebe que existe su carpeta y que se puede escribir en él."));
+    EXPECT_EQ(kvtest::boxes().last().style, platform::vbExclamation);
+}
+
 TEST_F(Informativo, SinImpresoraElAvisoSeImprimeEnPDF)
 {
     if (!kvw::PrinterObject::defaultPrinter().isEmpty())
@@ -184,6 +203,10 @@ TEST_F(Contacto, EtiquetasEnAmbosIdiomasYEnlaces)
         w.Cargar();
         w.show();
         EXPECT_EQ(w.Lbl(2)->text(), idioma == QLatin1String("C") ? QStringLiteral("Teléfono:") : QStringLiteral("Telefonoa:"));
+        // The administration is named neutrally.
+        EXPECT_EQ(w.Lbl(0)->text(), idioma == QLatin1String("C")
+                ? QStringLiteral("Hacienda de Orvalia: atención al contribuyente")
+                : QStringLiteral("Orvaliako Ogasuna: zergadunarentzako arreta"));
         kvtest::saveScreen(w, QStringLiteral("F_ATTCON_") + idioma);
     }
     tercio::F_ATTCON w;

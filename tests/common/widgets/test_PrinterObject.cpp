@@ -1,9 +1,13 @@
 // The printer object and ImprimirCadena: lines, positions, pages and fonts of a PDF document.
+#include "Impresoras.h"
 #include "KUN_IMP.h"
 #include "PrinterObject.h"
 #include "WidgetsTestSupport.h"
 #include "core/Error.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QProcess>
@@ -203,4 +207,45 @@ TEST(PrinterObject, ScaleModesConvertPositions)
     EXPECT_NEAR(printer.ScaleWidth(), widthInches * 1440, 1e-6);
     EXPECT_THROW(printer.setScaleMode(9), vb::Error);
     EXPECT_FALSE(printer.documentOpen()); // measuring begins no document
+}
+
+// A PDF takes its name only when its document ends, whole and owner-only; until then (a run that
+// dies) and after KillDoc, nothing is under that name. A PDF folder made here is the owner's only.
+TEST(PrinterObjectPdf, ThePdfAppearsWholeAndOwnerOnlyAtEndDoc)
+{
+    kvtest::TempDir dir;
+    kvw::setCarpetaPdf(dir.file(QStringLiteral("pdf")));
+    const QString pdf = kvw::strNuevoFicheroPdf();
+    kvw::setCarpetaPdf(QString());
+    EXPECT_EQ(QFileInfo(dir.file(QStringLiteral("pdf"))).permissions() & 0x0077, QFileDevice::Permissions());
+
+    const QString antiguo = QStringLiteral("%PDF-1.4 antiguo\n%%EOF\n");
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(antiguo.toLatin1());
+    }
+    const auto ficheros = [&] {
+        return QDir(dir.file(QStringLiteral("pdf"))).entryList(QDir::Files | QDir::Hidden);
+    };
+    PrinterObject printer;
+    printer.setPdfFile(pdf);
+    printer.Print(QStringLiteral("primera"));
+    printer.NewPage();
+    printer.Print(QStringLiteral("segunda"));
+    // Half way, the earlier file of the name is untouched.
+    EXPECT_EQ(kvtest::readAll(pdf), antiguo.toLatin1());
+    printer.EndDoc();
+    EXPECT_EQ(pdfPages(pdf), 2);
+    EXPECT_EQ(QFileInfo(pdf).permissions() & 0x0077, QFileDevice::Permissions());
+    EXPECT_EQ(ficheros(), QStringList{QFileInfo(pdf).fileName()});
+
+    // A killed document leaves the finished one and nothing else.
+    const QByteArray completo = kvtest::readAll(pdf);
+    printer.setPdfFile(pdf);
+    printer.Print(QStringLiteral("abortada"));
+    printer.KillDoc();
+    EXPECT_EQ(kvtest::readAll(pdf), completo);
+    EXPECT_EQ(ficheros(), QStringList{QFileInfo(pdf).fileName()});
+    printer.setPdfFile(QString());
 }

@@ -248,6 +248,33 @@ TEST(RegistrosLectura, ExtraFieldCountsAndEmptyPages)
               QStringLiteral("Error al cargar la página, se esperaba cargar 3, pero se cargaron 1."));
 }
 
+// Field counts and positions from the file that fit no integer are an error of that page, reported
+// once, never a wrapped number.
+TEST(RegistrosLectura, CountsAndPositionsPastAnyIntegerFailThePage)
+{
+    kvtest::TempDir dir;
+    for (const char* cuenta : {"&HFFFFFFFFFFFFFFFFFFFF", "&O7777777777777777777777777", "1E30", "2147483647"}) {
+        SCOPED_TRACE(cuenta);
+        kvtest::boxes().clear();
+        const QString fichero = dir.write(QStringLiteral("D.TXT"), QByteArray("PAG: COD_PAGINA='A' NUM_CAMPOS='") + cuenta
+                                                                     + "' IDENTIFICATIVO='A1'\r\nCAM: PX='1' VALOR='uno'\r\n");
+        QFile f(fichero);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        auto extra = colPropiedadesCAM();
+        EXPECT_FALSE(colCargarPagina(f, QStringLiteral("A1"), extra));
+        EXPECT_EQ(kvtest::boxes().count(), 1);
+    }
+    const QString fichero = dir.write(QStringLiteral("E.TXT"), "PAG: NUM_CAMPOS='0'\r\n");
+    for (const char* seek : {"1E30", "-1E30", "&HFFFFFFFFFFFFFFFFFF", "99"}) {
+        SCOPED_TRACE(seek);
+        kvtest::boxes().clear();
+        const auto entrada = colObtenerValoresRegistro(QStringLiteral("SEEK='%1'").arg(QString::fromLatin1(seek)));
+        ASSERT_TRUE(entrada);
+        EXPECT_FALSE(colCargarPagina_PorIndice(fichero, entrada));
+        EXPECT_EQ(kvtest::boxes().count(), 1);
+    }
+}
+
 TEST(RegistrosLectura, AppendingSkipsTheDocRecord)
 {
     kvtest::TempDir dir;

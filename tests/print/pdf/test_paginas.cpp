@@ -277,3 +277,48 @@ TEST_F(Memorizadas, PrinterModeAndFileModeGiveTheSamePages)
 }
 
 } // namespace
+
+namespace {
+
+// Images named by a print-record file print only from the processor's image folder, its job
+// folders and the file's own folder, as the screen draws them; one from anywhere else is not
+// opened (the pre-printed image of the page included) and nothing else of the page is lost.
+TEST_F(Memorizadas, ImagesOutsideTheAllowedFoldersAreNotPrinted)
+{
+    auto s = std::make_shared<SuperficieTrazos>();
+    EstablecerSuperficieImpresora(s);
+    kvtest::TempDir fuera;
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    const QString ajena = fuera.file(QStringLiteral("secreta.png"));
+    const QString propia = pi->strCarpetaWMF() + QStringLiteral("/propia.png");
+    ASSERT_TRUE(img.save(ajena));
+    ASSERT_TRUE(img.save(propia));
+    const auto registro = [&](const QString& preimpreso, const QString& campo) {
+        return dir.write(QStringLiteral("IMG.TXT"),
+                         ("DOC: CODIGO_APLICACION='X'\r\nPAG: COD_PAGINA='P1' PREIMPRESO_WMF='" + preimpreso
+                          + "' NUM_CAMPOS='2'\r\nCAM: PX='10' PY='10' TIPO='BMP' VALOR='" + campo
+                          + "'\r\nCAM: PX='10' PY='20' TIPO='TXT' VALOR='TEXTO'\r\n")
+                             .toUtf8());
+    };
+    struct Caso {
+        const char* nombre;
+        QString preimpreso, campo;
+        int imagenes;
+        bool texto;
+    } casos[] = {
+        {"both allowed", propia, propia, 2, true},
+        {"field image from elsewhere", propia, ajena, 1, true},
+        {"pre-printed image from elsewhere", ajena, propia, 0, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        s->trazos.clear();
+        kvtest::boxes().clear();
+        booImprimirDocumentoFichero(*pi, registro(c.preimpreso, c.campo), QString(), true);
+        EXPECT_EQ(s->trazos.filter(QStringLiteral("imagen@")).size(), c.imagenes) << s->trazos.join(" | ").toStdString();
+        EXPECT_EQ(!s->trazos.filter(QStringLiteral("TEXTO")).isEmpty(), c.texto) << s->trazos.join(" | ").toStdString();
+    }
+}
+
+} // namespace

@@ -17,14 +17,17 @@
 #include "core/cp1252.h"
 #include "platform/Folders.h"
 
+#include "platform/DesktopServices.h"
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -475,4 +478,98 @@ TEST_F(AsistenteTest, NotDueOrOffSearchesNothing)
         EXPECT_EQ(mensaje, QString());
         EXPECT_EQ(leer(fichero, "CheckAuto"), QStringLiteral("<no>"));
     }
+}
+
+TEST_F(AsistenteTest, CancelDuringTheDownloadStaysOnStep2AndTheFolderRowOpensTheFolder)
+{
+    publicar(QStringLiteral("10.1.3"));
+    auto escritorio = std::make_shared<platform::DesktopServicesRecorder>();
+    auto anterior = platform::setDesktopServices(escritorio);
+    asistente(ini(), 10, 1, 2, [&](F_ZEL_FTP& w) {
+        siguiente(w);
+        ASSERT_EQ(w.intPaso(), 2);
+        // The exit button turns into the cancel button while the download runs.
+        QTimer vigia;
+        bool pulsado = false;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            if (!pulsado && w.cmdSalir()->isEnabled() && w.cmdSalir()->text() == QStringLiteral("&Cancelar")) {
+                pulsado = true;
+                w.close(); // refused while the download runs
+                w.cmdSalir()->click();
+            }
+        });
+        vigia.start(0);
+        kvtest::boxes().clear();
+        kvtest::boxes().pushAnswer(platform::vbOK); // note on the length of the download
+        kvtest::boxes().pushAnswer(platform::vbYes); // yes, cancel it
+        siguiente(w);
+        vigia.stop();
+        EXPECT_TRUE(pulsado);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.intPaso(), 2);
+        EXPECT_EQ(kvtest::boxes().last().text, QStringLiteral("Descarga cancelada por el usuario"));
+        // Downloaded properly the second time; the folder row opens the download folder.
+        siguiente(w);
+        ASSERT_EQ(w.intPaso(), 3);
+        emit w.lvDetalles()->itemDoubleClicked(w.lvDetalles()->item(4), 0);
+        emit w.lvDetalles()->itemDoubleClicked(w.lvDetalles()->item(1), 0);
+    });
+    platform::setDesktopServices(anterior);
+    EXPECT_TRUE(m_lanzados.isEmpty());
+    ASSERT_EQ(escritorio->requests().size(), 1);
+    EXPECT_EQ(escritorio->requests().first().toLocalFile(), m_carpeta + QStringLiteral("/Descargas/"));
+}
+
+TEST_F(AsistenteTest, DownloadStatusShowsMegabytesWithTheLocaleSeparators)
+{
+    publicar(QStringLiteral("10.1.3"));
+    const QLocale anterior;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    QStringList textos;
+    asistente(ini(), 10, 1, 2, [&](F_ZEL_FTP& w) {
+        siguiente(w);
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            if (textos.isEmpty() || textos.last() != w.lblStatus()->text())
+                textos << w.lblStatus()->text();
+        });
+        vigia.start(0);
+        siguiente(w);
+        vigia.stop();
+        EXPECT_EQ(w.intPaso(), 3);
+    });
+    QLocale::setDefault(anterior);
+    const QRegularExpression descarga(QStringLiteral("^Descargando archivo \\.\\.\\. 0,\\d\\d / 0,29 Mb$"));
+    EXPECT_FALSE(textos.filter(descarga).isEmpty()) << textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Iniciando descarga del archivo ...")));
+}
+
+TEST_F(AsistenteTest, CancellingTheIntegrityCheckStaysOnStep2WithoutABox)
+{
+    publicar(QStringLiteral("10.1.3"));
+    asistente(ini(), 10, 1, 2, [&](F_ZEL_FTP& w) {
+        siguiente(w);
+        QTimer vigia;
+        bool pulsado = false;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            if (!pulsado && w.cmdSalir()->isEnabled()
+                && w.lblStatus()->text().startsWith(QStringLiteral("Comprobando la integridad"))) {
+                pulsado = true;
+                w.cmdSalir()->click();
+            }
+        });
+        vigia.start(0);
+        kvtest::boxes().clear();
+        kvtest::boxes().pushAnswer(platform::vbOK);
+        kvtest::boxes().pushAnswer(platform::vbYes);
+        siguiente(w);
+        vigia.stop();
+        EXPECT_TRUE(pulsado);
+        EXPECT_EQ(w.intPaso(), 2);
+    });
+    ASSERT_EQ(kvtest::boxes().count(), 2);
+    EXPECT_EQ(kvtest::boxes().last().text,
+        QStringLiteral("¿Desea cancelar el proceso de comprobación de la integridad del archivo?"));
+    EXPECT_FALSE(QFile::exists(m_carpeta + QStringLiteral("/Descargas/Tercio_10_1_3.pkg")));
+    EXPECT_TRUE(m_lanzados.isEmpty());
 }

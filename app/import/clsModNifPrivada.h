@@ -1,7 +1,8 @@
 // clsModNifPrivada: the change of one tax identifier wherever the declaration tables hold it,
 // through its modal window F_NIF. The caller fills the window's settings (frmNif) and the records
-// of the change (Datos), runs ModificarNif and reads the outcome from frmNif. The window itself
-// comes with the import rules; the two follow-up updates of a represented party are here.
+// of the change (Datos), runs ModificarNif and reads the outcome from frmNif, then may run one of
+// the two follow-up updates of a represented party. The program's change is
+// clsModNifPrivadaVentana; list windows reach it through componentes().crearModNifPrivada.
 #pragma once
 
 #include "core/Collection.h"
@@ -57,12 +58,13 @@ public:
     // Shows the change window modally and, when the user accepts, changes the tax id.
     virtual void ModificarNif() = 0;
 
-    // Sets the operation's representative code to "0". Failure: box "Actualiza Cód.
-    // Representante", false.
+    // Sets the operation's representative code to "0"; false when the statement failed (box
+    // "Actualiza Cód. Representante" on a run-time error).
     virtual bool booPoneraCeroCodRep(std::int32_t p_lngCodOper);
     // The represented party's name (NOMBRE_REP of the operation) becomes the name of the person
     // row of the new tax id; the operation's representative code becomes "0" and its NOMBRE_REP
-    // is emptied. Failure: box "Modificar Nombre Persona", false.
+    // is emptied, both or neither. An operation that does not exist changes nothing and answers
+    // false; so does a failing statement (box "Modificar Nombre Persona" on a run-time error).
     virtual bool booTraspasarNombreDeRepresentado_a_Persona(const QString& p_strNif, std::int32_t p_lngCodOper);
 };
 

@@ -37,9 +37,9 @@ bool clsModNifPrivada::booPoneraCeroCodRep(std::int32_t p_lngCodOper)
 {
     vb::Trap t(QStringLiteral("Actualiza Cód. Representante"));
     t.step([&] {
-        if (!almacen().booEjecutarSQL(QStringLiteral("UPDATE DECLARADO SET COD_REP = '0'  WHERE COD_OPER = ")
-                                          + QString::number(p_lngCodOper),
-                                      true, true))
+        if (!almacen().booEjecutarSQL(
+                QStringLiteral("UPDATE DECLARADO SET COD_REP = '0'  WHERE COD_OPER = ") + QString::number(p_lngCodOper),
+                false, false))
             t.fail();
     });
     return t.ok();
@@ -55,10 +55,13 @@ bool clsModNifPrivada::booTraspasarNombreDeRepresentado_a_Persona(const QString&
                 QStringLiteral("SELECT NOMBRE_REP FROM DECLARADO WHERE COD_OPER = ") + QString::number(p_lngCodOper),
                 filas))
             throw vb::Error(vb::errObjectNotSet);
-        if (filas.count() > 0) {
-            const kv::Variant v = filas.collection(1)->item(1);
-            nombre = v.isNull() || v.isEmpty() ? QString() : vb::CStr(v);
+        if (filas.count() == 0) {
+            // No such operation: no person loses its name.
+            t.fail();
+            return;
         }
+        const kv::Variant v = filas.collection(1)->item(1);
+        nombre = v.isNull() || v.isEmpty() ? QString() : vb::CStr(v);
     });
     if (t.failed())
         return false;
@@ -66,16 +69,17 @@ bool clsModNifPrivada::booTraspasarNombreDeRepresentado_a_Persona(const QString&
     std::optional<registro::TransaccionEscritura> transaccion;
     t.step([&] { transaccion.emplace(); });
     t.step([&] {
-        if (!almacen().booEjecutarSQL(QStringLiteral("UPDATE DECLARADO SET COD_REP = '0', NOMBRE_REP = '' WHERE COD_OPER = ")
-                                          + QString::number(p_lngCodOper),
-                                      true, true))
+        if (!almacen().booEjecutarSQL(
+                QStringLiteral("UPDATE DECLARADO SET COD_REP = '0', NOMBRE_REP = '' WHERE COD_OPER = ")
+                    + QString::number(p_lngCodOper),
+                false, false))
             t.fail();
     });
     if (t.ok())
         t.step([&] {
             if (!almacen().booEjecutarSQL(QStringLiteral("UPDATE PERSONAS SET NOMBRE = ") + dao::quoteText(nombre)
-                                              + QStringLiteral(" WHERE NIF = ") + dao::quoteText(p_strNif),
-                                          true, true))
+                        + QStringLiteral(" WHERE NIF = ") + dao::quoteText(p_strNif),
+                    false, false))
                 t.fail();
         });
     if (t.ok() && !transaccion->booConfirmar())

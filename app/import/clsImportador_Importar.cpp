@@ -1,0 +1,238 @@
+// clsImportador: the storing of imported records in the write database, inside the run's one
+// transaction.
+#include "clsImportador.h"
+
+#include "DaoDatabase.h"
+#include "RegistroComun.h"
+#include "SumasDeclaracion.h"
+#include "TERCIO_MAIN.h"
+#include "clsArrendamiento.h"
+#include "clsDeclarado.h"
+#include "clsDeclarante.h"
+#include "clsGestorMarImpPA.h"
+#include "core/Error.h"
+#include "core/vb.h"
+#include "platform/MsgBox.h"
+
+namespace tercio {
+
+namespace {
+
+const QString kDeclarante = QStringLiteral("DECLARANTE");
+const QString kDeclarado = QStringLiteral("DECLARADO");
+const QString kArrendamiento = QStringLiteral("ARRENDAMIENTO");
+const QString kDeclarados = QStringLiteral("DECLARADOS");
+const QString kArrendamientos = QStringLiteral("ARRENDAMIENTOS");
+
+dao::DatabasePtr escrituraAbierta()
+{
+    if (!gobjBDEscritura || !gobjBDEscritura->Dtb())
+        throw vb::Error(vb::errObjectNotSet);
+    return gobjBDEscritura->Dtb();
+}
+
+// A record that could not be stored: the run fails, so that it is undone as a whole.
+[[noreturn]] void falloGrabacion(const QString& p_strQue)
+{
+    throw vb::Error(vb::errPathFileAccess, QStringLiteral("No se ha podido grabar ") + p_strQue + QLatin1Char('.'));
+}
+
+// The grouping rule of validation: key "B", operation type "A", this year or none.
+bool booAgrupado(const kv::CollectionPtr& p_Declarado)
+{
+    const std::int32_t devengo = registro::lngLeer(kDeclarado, QStringLiteral("EJ_DEVENGO"), p_Declarado);
+    return vb::UCase(registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), p_Declarado)) == QLatin1String("B")
+        && vb::UCase(registro::strLeer(kDeclarado, QStringLiteral("TIPO_OPER"), p_Declarado)) == QLatin1String("A")
+        && (devengo == 2010 || devengo == 0);
+}
+
+} // namespace
+
+void clsImportador::AntesDeImportar()
+{
+    // One transaction for the whole run: the record classes' own ones become savepoints of it.
+    m_booTransaccion = false;
+    m_colDeclaranteActual.reset();
+    const dao::DatabasePtr db = escrituraAbierta();
+    if (!db->inTransaction()) {
+        db->beginImmediate();
+        m_booTransaccion = true;
+    }
+}
+
+void clsImportador::DespuesDeImportar(bool p_booCorrecto)
+{
+    m_colDeclaranteActual.reset();
+    if (!m_booTransaccion)
+        return;
+    m_booTransaccion = false;
+    const dao::DatabasePtr db = escrituraAbierta();
+    if (!db->inTransaction())
+        return;
+    if (p_booCorrecto) {
+        try {
+            db->commit();
+        } catch (...) {
+            // A commit that fails leaves nothing half done.
+            try {
+                db->rollback();
+            } catch (...) {
+            }
+            throw;
+        }
+    } else {
+        db->rollback();
+    }
+}
+
+bool clsImportador::booImportar(const kv::CollectionPtr& p_Datos, const QString& p_strObjeto,
+    kv::CollectionPtr& p_colDatosSiguiente, QString& p_strEntidadSiguiente, bool& p_boolSiguienteTratado,
+    bool& p_booReemplazar, bool& p_booImportable, kv::CollectionPtr& p_colErrores)
+{
+    Q_UNUSED(p_colDatosSiguiente);
+    Q_UNUSED(p_strEntidadSiguiente);
+    Q_UNUSED(p_boolSiguienteTratado);
+    Q_UNUSED(p_booImportable);
+    const QString objeto = vb::UCase(vb::Trim(p_strObjeto));
+    if (objeto == kDeclarante)
+        return booImportarDeclarante(*p_Datos, *p_colErrores);
+    if (objeto == kDeclarado)
+        return booImportarDeclarado(*p_Datos, p_booReemplazar, *p_colErrores);
+    if (objeto == kArrendamiento)
+        return true; // stored with its grouped declared party
+    platform::MsgBox(QStringLiteral("Objeto no reconocido"), platform::vbOKOnly);
+    return true;
+}
+
+bool clsImportador::booImportarDeclarante(const kv::Collection& p_Datos, kv::Collection& p_colErrores)
+{
+    vb::Trap t(QStringLiteral("Importar Datos "));
+    kv::CollectionPtr declarante;
+    QString nif;
+    t.step([&] {
+        if (m_colDeclaradosImportados->count() > 0)
+            m_colDeclaradosImportados = kv::Collection::create();
+        m_colDeclaranteActual.reset();
+        const kv::CollectionPtr mac = p_Datos.collection(kDeclarante);
+        if (!mac)
+            throw vb::Error(vb::errObjectNotSet);
+        nif = vb::Trim(vb::CStr(varObtenerValor(*mac, kDeclarante, QStringLiteral("NIF"), true)));
+        m_strNifDeclaranteActual = nif;
+        declarante = objObtenerObjeto(*m_colDeclarantesValidados, nif);
+    });
+    if (declarante) {
+        // Storing failures end the run (raised past the trap, so the manager undoes it).
+        const QString nifDeclarante = vb::Trim(registro::strLeer(kDeclarante, QStringLiteral("NIF"), declarante));
+        if (booExisteDeclarante(nifDeclarante)) {
+            p_colErrores.add(strObtenerMensaje(QStringLiteral("PAN"), 9, strIdioma) + QStringLiteral(" (")
+                + nifDeclarante + QLatin1Char(')'));
+        } else {
+            auto datos = kv::Collection::create();
+            datos->add(declarante, kDeclarante);
+            bool importacion = false;
+            if (!clsDeclarante().booMEM_BAS(datos, true, strIdioma, importacion))
+                falloGrabacion(QStringLiteral("el declarante ") + nifDeclarante);
+        }
+        if (!gimp::clsGestorMarImpPA().booMarcar(nifDeclarante, escrituraAbierta()))
+            falloGrabacion(QStringLiteral("la marca de importación de ") + nifDeclarante);
+    }
+    m_booDeclaradosBorrados = false;
+    return t.ok();
+}
+
+bool clsImportador::booImportarDeclarado(
+    const kv::Collection& p_Datos, bool p_booReemplazar, kv::Collection& p_colErrores)
+{
+    vb::Trap t(QStringLiteral("Importar Datos "));
+    kv::CollectionPtr declarado;
+    QString clave;
+    t.step([&] {
+        const kv::CollectionPtr mac = p_Datos.collection(kDeclarado);
+        if (!mac)
+            throw vb::Error(vb::errObjectNotSet);
+        // The key validation gave the party's instance.
+        clave = vb::Trim(vb::CStr(mac->item(kClaveDeclaradoValidado)));
+        if (const kv::CollectionPtr declarante = objObtenerObjeto(*m_colDeclarantesValidados, m_strNifDeclaranteActual))
+            if (const kv::CollectionPtr declarados = objObtenerObjeto(*declarante, kDeclarados))
+                declarado = objObtenerObjeto(*declarados, clave);
+    });
+    if (!declarado) {
+        // Nothing validated under the key: reported, never stored from an empty record.
+        t.step([&] {
+            const kv::CollectionPtr mac = p_Datos.collection(kDeclarado);
+            QString nif = mac ? vb::Trim(vb::CStr(
+                              varObtenerValor(*mac, QStringLiteral("REG_DECLARADO"), QStringLiteral("NIF_DDO"), true)))
+                              : QString();
+            p_colErrores.add(
+                strObtenerMensaje(QStringLiteral("IMP"), 2, strIdioma) + QStringLiteral(" (") + nif + QLatin1Char(')'));
+        });
+        return false;
+    }
+    const bool agrupado = booAgrupado(declarado);
+    if (agrupado && m_colDeclaradosImportados->contains(clave))
+        return false; // a later line of a party already stored
+    if (!agrupado)
+        ++m_lngContadorImportacion;
+
+    // The filer as stored, read once per filer.
+    if (!m_colDeclaranteActual) {
+        auto declarante = kv::Collection::create();
+        gobjGestorObjetos->booCrearObjeto(kDeclarante, declarante);
+        if (!clsDeclarante().booBAS_MEM(declarante, m_strNifDeclaranteActual))
+            falloGrabacion(QStringLiteral("el declarado: no se encuentra su declarante ") + m_strNifDeclaranteActual);
+        m_colDeclaranteActual = declarante;
+    }
+    const QString nifDeclarante
+        = vb::Trim(registro::strLeer(kDeclarante, QStringLiteral("NIF"), m_colDeclaranteActual));
+
+    // Replacing: the filer's parties stored before go once, with their rentals (the schema
+    // cascades), just before its first imported party.
+    if (p_booReemplazar && !m_booDeclaradosBorrados) {
+        if (booTieneDeclarados(nifDeclarante)) {
+            try {
+                escrituraAbierta()->execute(QStringLiteral("DELETE FROM DECLARADO WHERE NIF_DEC = :NIF"),
+                    { { QStringLiteral("NIF"), nifDeclarante } });
+            } catch (const vb::Error&) {
+                falloGrabacion(QStringLiteral("la sustitución de los declarados de ") + nifDeclarante);
+            }
+        }
+        m_booDeclaradosBorrados = true;
+    }
+
+    kv::Collection datos;
+    datos.add(declarado, kDeclarado);
+    datos.add(m_colDeclaranteActual, kDeclarante);
+    if (!clsDeclarado().booMEM_BAS(datos, true, strIdioma, false, false))
+        falloGrabacion(QStringLiteral("el declarado ")
+            + vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("NIF"), declarado)));
+
+    t.step([&] {
+        const QString nif = vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("NIF"), declarado));
+        const QString codRep = vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("COD_REP"), declarado));
+        const std::int32_t codOper = registro::lngLeer(kDeclarado, QStringLiteral("COD_OPER"), declarado);
+        if (!nif.isEmpty() && !codRep.isEmpty() && codOper > 0 && !m_colDeclaradosImportados->contains(clave)) {
+            auto escrito = kv::Collection::create();
+            escrito->add(nif, QStringLiteral("NIF"));
+            escrito->add(codRep, QStringLiteral("COD_REP"));
+            escrito->add(codOper, QStringLiteral("COD_OPER"));
+            m_colDeclaradosImportados->add(escrito, clave);
+        }
+    });
+
+    // A grouped party's rentals, gathered by validation, in file order.
+    if (agrupado && booExistenArrendamientos(declarado)) {
+        const kv::CollectionPtr arrendamientos = objObtenerObjeto(*declarado, kArrendamientos);
+        for (int i = 1; arrendamientos && i <= arrendamientos->count(); ++i) {
+            kv::Collection fila;
+            fila.add(arrendamientos->collection(i), kArrendamiento);
+            fila.add(m_colDeclaranteActual, kDeclarante);
+            fila.add(declarado, kDeclarado);
+            if (!clsArrendamiento().booMEM_BAS(fila, true, strIdioma, false))
+                falloGrabacion(QStringLiteral("un arrendamiento del declarado ")
+                    + vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("NIF"), declarado)));
+        }
+    }
+    return t.ok();
+}
+
+} // namespace tercio

@@ -1,0 +1,228 @@
+// The import end to end offscreen: a file made from the real layouts goes through the import
+// wizard (processing, existing records, import) with this program's call-backs into a fresh work
+// database; the rows are compared with SQL.
+#include "ImportacionFixture.h"
+
+#include "F_IMPORTAR.h"
+#include "Screens.h"
+#include "core/cp1252.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace importtest {
+namespace {
+
+using recordstest::Rows;
+
+const QString kDec1 = QStringLiteral("87654321X");
+const QString kDec2 = QStringLiteral("11223344B");
+
+class ImportacionCompleta : public ImportacionFixture {
+protected:
+    // The sample: two filers; the first with one party in three lines (grouped: key B, premises,
+    // this year) and its two rentals, and a party of key A (alone); a broken line; the second
+    // filer with a grouped party and one of another year (alone).
+    QStringList muestra()
+    {
+        return { declarante(kDec1, u("URIBE SOLA MIKEL")),
+            declarado(kDec1, u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("100000")),
+            arrendamiento(kDec1, u("12345678Z"), u("PEREZ GARCIA JUAN")),
+            declarado(kDec1, u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("250050")),
+            arrendamiento(kDec1, u("12345678Z"), u("PEREZ GARCIA JUAN"), u("9876543CD5678E0001ZZ")),
+            declarado(kDec1, u("11111111H"), u("GIL LOPEZ ANA"), u("A"), u("300000"), u("0000"), u("48"), QString()),
+            u("ESTA LINEA ESTA ROTA"), declarante(kDec2, u("ETXEBERRIA SL")),
+            declarado(kDec2, u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("700000")),
+            declarado(
+                kDec2, u("22222222J"), u("ZUBIA ROMO LEIRE"), u("B"), u("400000"), u("2009"), u("48"), QString()) };
+    }
+    QString fichero(const QStringList& lineas)
+    {
+        QByteArray bytes;
+        for (const QString& l : lineas)
+            bytes += cp1252::encode(l) + "\r\n";
+        return m_dir.write(QStringLiteral("importar.txt"), bytes);
+    }
+    // Runs the wizard through its steps; option 0 adds, 1 replaces. The error list's texts.
+    QStringList importar(
+        const QString& ruta, int opcion, const QString& idioma = QStringLiteral("C"), const QString& fotos = QString())
+    {
+        auto llamadas = std::make_shared<tercio::clsImportador>();
+        llamadas->strIdioma = idioma;
+        gimp::clsGesImportacion g;
+        g.objAppImportacion = llamadas;
+        g.StrFicheroINI = m_dir.file(u("TERCIO_2010.INI"));
+        g.strModelo = u("347");
+        g.strIdioma = idioma;
+        g.strCarpetaTrabajo = m_dir.path();
+        const QString lectura = kvtest::buildDir() + u("/bin/TERCIOR10.MDB");
+        EXPECT_TRUE(g.booInicializar(lectura));
+        EXPECT_TRUE(g.booAgregarFormato(u("GZT2001"), lectura, u("MI_FORMATO_ENTRADA"), u("Declaración"), false));
+        gimp::F_IMPORTAR w;
+        w.Mostrar(idioma, g);
+        w.txt()->setText(ruta);
+        w.cmd(1)->click();
+        EXPECT_EQ(w.lngPaso(), 1) << cajas();
+        if (!fotos.isEmpty())
+            kvtest::saveScreen(w, fotos + u("_paso1"));
+        w.cmd(1)->click();
+        EXPECT_EQ(w.lngPaso(), 2) << cajas();
+        existian = w.booExistenEnPrograma;
+        if (w.opt(opcion)->isEnabled())
+            w.opt(opcion)->setChecked(true);
+        w.cmd(1)->click();
+        EXPECT_EQ(w.lngPaso(), 3) << cajas();
+        if (!fotos.isEmpty())
+            kvtest::saveScreen(w, fotos + u("_paso3"));
+        QStringList errores;
+        for (int i = 0; i < w.lstErrores()->count(); ++i)
+            errores << w.lstErrores()->item(i)->text();
+        w.cmd(2)->click();
+        EXPECT_FALSE(w.booActivo());
+        return errores;
+    }
+    // Everything the import writes, in a stable order.
+    Rows estado()
+    {
+        Rows r = filas(u("SELECT D.NIF_DEC, D.NIF, D.CLAVE_OPER, D.TIPO_OPER, D.IMPORTE_OPER, D.EJ_DEVENGO, "
+                         "(SELECT COUNT(*) FROM ARRENDAMIENTO A WHERE A.COD_OPER = D.COD_OPER) FROM DECLARADO D "
+                         "ORDER BY D.NIF_DEC, D.NIF, D.COD_OPER"));
+        r += filas(u("SELECT 'DEC', NIF, NOM_CONTACTO FROM DECLARANTE ORDER BY NIF"));
+        r += filas(u("SELECT 'MARCA', IDENTIFICADOR FROM MARCAS_IMPORTACION ORDER BY IDENTIFICADOR"));
+        r += filas(u("SELECT 'ARR', REFERENCIA_CAT, IMPORTE_OPER FROM ARRENDAMIENTO ORDER BY REFERENCIA_CAT"));
+        return r;
+    }
+    static Rows esperado()
+    {
+        return { { u("11223344B"), u("12345678Z"), u("B"), u("A"), u("7000"), QString(), u("0") },
+            { u("11223344B"), u("22222222J"), u("B"), u("N"), u("4000"), u("2009"), u("0") },
+            { u("87654321X"), u("11111111H"), u("A"), u("N"), u("3000"), QString(), u("0") },
+            { u("87654321X"), u("12345678Z"), u("B"), u("A"), u("3500,5"), QString(), u("2") },
+            { u("DEC"), u("11223344B"), u("ANA LOPEZ") }, { u("DEC"), u("87654321X"), u("ANA LOPEZ") },
+            { u("MARCA"), u("11223344B") }, { u("MARCA"), u("87654321X") },
+            { u("ARR"), u("1234567AB1234C0001XY"), u("1200") }, { u("ARR"), u("9876543CD5678E0001ZZ"), u("1200") } };
+    }
+
+    bool existian = false;
+};
+
+TEST_F(ImportacionCompleta, SampleFileIntoAFreshDatabaseThenReplaceThenAdd)
+{
+    const QString ruta = fichero(muestra());
+    const QStringList errores = importar(ruta, 1);
+    EXPECT_FALSE(existian);
+    EXPECT_TRUE(errores.isEmpty()) << errores.join(u("\n")).toStdString();
+    const Rows primera = estado();
+    EXPECT_EQ(primera, esperado());
+    // The broken line, and only it, in the rejected lines.
+    const QByteArray log = kvtest::readAll(m_dir.file(u("Importacion.Log")));
+    EXPECT_TRUE(log.startsWith("      1  ESTA LINEA ESTA ROTA\r\n")) << log.left(200).toStdString();
+    EXPECT_EQ(log.count("\r\n \r\n"), 2);
+
+    // Again, replacing: the same rows; the filers are reported as existing.
+    const QStringList reemplazo = importar(ruta, 1);
+    EXPECT_TRUE(existian);
+    EXPECT_EQ(estado(), primera);
+    const QString existe = tercio::strObtenerMensaje(u("PAN"), 9, u("C"));
+    EXPECT_EQ(reemplazo, (QStringList { existe + u(" (87654321X)"), existe + u(" (11223344B)") }));
+
+    // Again, adding: every party twice, the filers reported.
+    const QStringList agregado = importar(ruta, 0);
+    EXPECT_EQ(agregado, reemplazo);
+    EXPECT_EQ(cuenta(u("SELECT COUNT(*) FROM DECLARADO")), 8);
+    EXPECT_EQ(cuenta(u("SELECT COUNT(*) FROM ARRENDAMIENTO")), 4);
+    EXPECT_EQ(cuenta(u("SELECT COUNT(*) FROM DECLARANTE")), 2);
+    EXPECT_EQ(cuenta(u("SELECT COUNT(*) FROM MARCAS_IMPORTACION")), 2);
+}
+
+TEST_F(ImportacionCompleta, AFailureInTheMiddleLeavesEveryTableAsBefore)
+{
+    // Something already stored, which replacing would delete.
+    const QString ruta = fichero(muestra());
+    (void)importar(ruta, 1);
+    const Rows antes = estado();
+    // A file of 600 parties of one filer; the 500th stored operation fails.
+    QStringList lineas { declarante(kDec1, u("URIBE SOLA MIKEL")) };
+    static const char* const letras = "TRWAGMYFPDXBNJZSQVHLCKE";
+    for (int i = 0; i < 600; ++i) {
+        const int numero = 30000000 + i;
+        lineas << declarado(kDec1, QString::number(numero) + QLatin1Char(letras[numero % 23]), u("PEREZ GARCIA JUAN"),
+            u("A"), QString::number(1000 + i), u("0000"), u("48"), QString());
+    }
+    ejecutar(u("CREATE TEMP TABLE CUENTA_PRUEBA (N INTEGER); INSERT INTO CUENTA_PRUEBA VALUES (0);"
+               "CREATE TEMP TRIGGER FALLO_PRUEBA BEFORE INSERT ON DECLARADO BEGIN "
+               "UPDATE CUENTA_PRUEBA SET N = N + 1; "
+               "SELECT RAISE(ABORT, 'fallo de prueba') WHERE (SELECT N FROM CUENTA_PRUEBA) >= 500; END;"));
+    kvtest::boxes().clear();
+    const QStringList errores = importar(fichero(lineas), 1);
+    EXPECT_EQ(estado(), antes);
+    ASSERT_FALSE(errores.isEmpty());
+    EXPECT_TRUE(errores.last().startsWith(u("La importación no se ha completado")))
+        << errores.join(u("\n")).toStdString();
+    // The run stopped at the 500th party (the counter of the trigger was undone with the rest).
+    const int numero = 30000000 + 499;
+    const QString quinientos = QString::number(numero) + QLatin1Char("TRWAGMYFPDXBNJZSQVHLCKE"[numero % 23]);
+    bool realizar = false;
+    for (const auto& b : kvtest::boxes().boxes())
+        realizar = realizar || (b.title == u("Realizar Importación") && b.text.contains(quinientos));
+    EXPECT_TRUE(realizar) << cajas();
+    EXPECT_EQ(cuenta(u("SELECT N FROM CUENTA_PRUEBA")), 0);
+}
+
+TEST_F(ImportacionCompleta, AFewThousandLinesInBasque)
+{
+    // Two filers with 1,500 parties each (every tenth a broken line), looked at in Basque.
+    static const char* const letras = "TRWAGMYFPDXBNJZSQVHLCKE";
+    QStringList lineas;
+    for (const QString& dec : { kDec1, kDec2 }) {
+        lineas << declarante(dec);
+        for (int i = 0; i < 1500; ++i) {
+            const int numero = 40000000 + i;
+            if (i % 10 == 9)
+                lineas << u("LINEA ROTA %1").arg(i);
+            else
+                lineas << declarado(dec, QString::number(numero) + QLatin1Char(letras[numero % 23]),
+                    u("GARCIA LOPEZ ANE"), i % 3 == 0 ? u("A") : u("B"), QString::number(10000 + i), u("0000"), u("48"),
+                    QString());
+        }
+    }
+    const QStringList errores = importar(fichero(lineas), 0, u("E"), u("F_IMPORTAR_miles_eus"));
+    EXPECT_EQ(cuenta(u("SELECT COUNT(*) FROM DECLARADO")), 2700);
+    EXPECT_EQ(cuenta(u("SELECT COUNT(*) FROM MARCAS_IMPORTACION")), 2);
+    EXPECT_TRUE(errores.isEmpty()) << errores.join(u("\n")).toStdString();
+}
+
+TEST_F(ImportacionCompleta, APartyWithoutValidatedInstanceIsReportedNotStored)
+{
+    const auto lineas = procesar({ declarante(kDec1), declarado(kDec1, u("12345678Z"), u("PEREZ GARCIA JUAN")) });
+    ASSERT_EQ(lineas.size(), 2u);
+    importador.AntesDeImportar();
+    auto filer = kv::Collection::create();
+    filer->add(lineas[0].mac, u("DECLARANTE"));
+    kv::CollectionPtr siguiente = kv::Collection::create();
+    QString entidad;
+    bool tratado = false;
+    bool reemplazar = false;
+    bool importable = true;
+    auto errores = kv::Collection::create();
+    EXPECT_TRUE(
+        importador.booImportar(filer, u("DECLARANTE"), siguiente, entidad, tratado, reemplazar, importable, errores));
+    // The party's line lost the key validation gave it.
+    lineas[1].mac->set(tercio::kClaveDeclaradoValidado, u("NO-EXISTE"));
+    auto party = kv::Collection::create();
+    party->add(lineas[1].mac, u("DECLARADO"));
+    party->add(lineas[0].mac, u("DECLARANTE"));
+    EXPECT_FALSE(
+        importador.booImportar(party, u("DECLARADO"), siguiente, entidad, tratado, reemplazar, importable, errores));
+    importador.DespuesDeImportar(true);
+    ASSERT_EQ(errores->count(), 1);
+    EXPECT_EQ(errores->text(1), tercio::strObtenerMensaje(u("IMP"), 2, u("C")) + u(" (12345678Z)"));
+    EXPECT_EQ(cuenta(u("SELECT COUNT(*) FROM DECLARADO")), 0);
+    EXPECT_EQ(cuenta(u("SELECT COUNT(*) FROM DECLARANTE")), 1);
+    EXPECT_FALSE(tercio::gobjBDEscritura->Dtb()->inTransaction());
+}
+
+} // namespace
+} // namespace importtest
