@@ -1,49 +1,71 @@
-// Times the keyed file digest of clsMD5 on files of 1, 10 and 100 MB against reading the same
-// file raw, and prints the ratio.
+// Times the keyed file digest of clsMD5 on files of 1, 10 and 100 MB of varied bytes against the
+// raw baseline of the same work: reading the same file and computing its standard MD5. The
+// project's side runs first on each new file (cold: nothing of it cached by an earlier digest)
+// and then again (warm); both figures and their ratios to the baseline are printed.
 #include "clsMD5.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <cstdio>
+
+namespace {
+
+double md5Crudo(const QString& path, QByteArray& digest)
+{
+    QElapsedTimer t;
+    t.start();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    QCryptographicHash h(QCryptographicHash::Md5);
+    QByteArray buffer(64 * 1024, '\0');
+    qint64 n = 0;
+    while ((n = f.read(buffer.data(), buffer.size())) > 0)
+        h.addData(QByteArrayView(buffer.constData(), n));
+    digest = h.result().toHex();
+    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+}
+
+double digestProyecto(const QString& path, QString& digest)
+{
+    giix::clsMD5 md5;
+    QElapsedTimer t;
+    t.start();
+    digest = md5.DigestFileToHexStr(path, 35, QString(64, QLatin1Char('k')));
+    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    std::printf("%-10s %12s %12s %8s\n", "size", "digest ms", "raw read ms", "ratio");
+    QRandomGenerator g(20101231);
+    std::printf("%-8s %10s %10s %12s %8s %8s\n", "size", "cold ms", "warm ms", "raw md5 ms", "cold x", "warm x");
     for (const qint64 mb : {1, 10, 100}) {
-        const QString path = dir.filePath(QStringLiteral("data.bin"));
+        const QString path = dir.filePath(QStringLiteral("data%1.bin").arg(mb));
         {
             QFile f(path);
             if (!f.open(QIODevice::WriteOnly))
                 return 1;
             QByteArray chunk(1 << 20, '\0');
-            for (int i = 0; i < chunk.size(); ++i)
-                chunk[i] = static_cast<char>((i * 131) >> 3);
-            for (qint64 i = 0; i < mb; ++i)
+            for (qint64 i = 0; i < mb; ++i) {
+                g.fillRange(reinterpret_cast<quint32*>(chunk.data()), chunk.size() / 4);
                 f.write(chunk);
-        }
-        QElapsedTimer raw;
-        raw.start();
-        {
-            QFile f(path);
-            if (!f.open(QIODevice::ReadOnly))
-                return 1;
-            QByteArray buffer(64 * 1024, '\0');
-            while (f.read(buffer.data(), buffer.size()) > 0) {
             }
         }
-        const double rawMs = raw.nsecsElapsed() / 1e6;
-
-        giix::clsMD5 md5;
-        QElapsedTimer timer;
-        timer.start();
-        const QString digest = md5.DigestFileToHexStr(path, 35, QString(64, QLatin1Char('k')));
-        const double ms = timer.nsecsElapsed() / 1e6;
-        std::printf("%4lld MB    %12.1f %12.1f %8.1f  %s\n", static_cast<long long>(mb), ms, rawMs, ms / rawMs,
-                    qPrintable(digest));
+        QString digest;
+        const double frio = digestProyecto(path, digest);
+        const double caliente = digestProyecto(path, digest);
+        QByteArray estandar;
+        const double crudo = md5Crudo(path, estandar);
+        std::printf("%4lld MB  %10.1f %10.1f %12.1f %8.1f %8.1f  %s (standard %s)\n", static_cast<long long>(mb), frio,
+                    caliente, crudo, frio / crudo, caliente / crudo, qPrintable(digest), estandar.constData());
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "CargaDeclarante.h"
 #include "RegistroComun.h"
+#include "SumasDeclaracion.h"
 #include "clsDeclarante.h"
 
 #include "core/vb.h"
@@ -155,6 +156,49 @@ TEST_F(Carga, DuplicateKeysAreSeenAmongTheFilersOwnOperations)
         // Operations 1 and 2 differ only in case and Null against empty; 3's twin is another filer's.
         EXPECT_EQ(carga.booExisteClaveOperacion(ddo), codOper != 3);
     }
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+// The test over the parties read gives the answer of the per-party query it replaces, party by
+// party, over collisions, letter case, Null against empty and blanks.
+TEST_F(Carga, DuplicateKeysAnswerAsTheQueryDoes)
+{
+    ejecutar(QStringLiteral(
+        "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('22222222J', 'UNO'), ('33333333P', 'DOS'), ('55555555K', 'TRES');"
+        "INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, NIF_REP, COD_REP, CLAVE_OPER, TIPO_OPER) VALUES"
+        " (1, '11111111H', '22222222J', NULL, '0', 'B', 'N'),"
+        " (2, '11111111H', '22222222j', '', '0', 'b', 'N'),"
+        " (3, '11111111H', '22222222J', ' ', '0', 'B', 'N'),"
+        " (4, '11111111H', '33333333P', 'AB', '0', 'C', 'N'),"
+        " (5, '11111111H', '33333333P', 'ab', '0', 'C', 'N'),"
+        " (6, '11111111H', '33333333P', 'AB ', '0', 'C', 'N'),"
+        " (7, '11111111H', '33333333P', 'ÑA', '0', 'D', 'N'),"
+        " (8, '11111111H', '33333333P', 'ña', '0', 'D', 'N'),"
+        " (9, '11111111H', '55555555K', NULL, '0', 'B', 'N'),"
+        " (10, '11111111H', '55555555K', NULL, '1', 'B', 'N'),"
+        " (11, '11111111H', '55555555K', NULL, '0', 'B', 'S'),"
+        " (12, '44444444A', '55555555K', NULL, '0', 'B', 'N'),"
+        " (13, '11111111H', '55555555K', NULL, '0', 'A', 'N'),"
+        " (14, '11111111H', '55555555K', NULL, '0', 'a', 'N');"));
+    const auto dec = kv::Collection::create();
+    ASSERT_TRUE(clsDeclarante().booBAS_MEM(dec, kNif1)) << cajas();
+    CargaDeclarante carga;
+    ASSERT_TRUE(carga.booLeer(kNif1)) << cajas();
+    ASSERT_EQ(carga.Declarados().size(), 13);
+    int duplicados = 0;
+    for (int i = 0; i < carga.Declarados().size(); ++i) {
+        const std::int32_t codOper = carga.Declarados().at(i).lngCodOper;
+        SCOPED_TRACE(codOper);
+        auto ddo = kv::Collection::create();
+        ASSERT_TRUE(carga.booDeclarado(i, ddo, dec));
+        std::int32_t numero = 0;
+        const bool consulta = booExisteClaveOperacion(ddo, dec, codOper, false, numero, false);
+        EXPECT_EQ(carga.booExisteClaveOperacion(ddo), consulta);
+        duplicados += consulta ? 1 : 0;
+    }
+    // Both sides found some duplicates and some unique keys: the table is not trivially equal.
+    EXPECT_GT(duplicados, 0);
+    EXPECT_LT(duplicados, 13);
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
