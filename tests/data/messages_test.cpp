@@ -35,6 +35,7 @@ std::vector<std::pair<QString, int>> requestedMessages()
     for (int n : {1, 2, 3, 4, 10, 11, 9400})
         out.emplace_back("VAL", n);
     out.emplace_back("CLS", 3);
+    out.emplace_back("IMP", 1);
     return out;
 }
 
