@@ -26,5 +26,8 @@ void setCarpetaPdf(const QString& carpeta);
 QString strUltimoFicheroPdf();
 // A new file for a job of the PDF printer in its folder (created), remembered as the last one.
 QString strNuevoFicheroPdf();
+// Tells the user, in the program's language, the file a printout of the PDF printer went to. False,
+// and nothing said, when there is no such file (nothing was printed).
+bool booAvisarPdfImpreso(const QString& fichero);
 
 } // namespace kvw
