@@ -15,6 +15,7 @@
 #include "QtMessageBoxHandler.h"
 #include "SuperficieImpresora.h"
 #include "TERCIO_MAIN_Inicio.h"
+#include "VentanasCentradas.h"
 #include "VisorPrograma.h"
 #include "AyudaPrograma.h"
 #include "platform/DesktopServices.h"
@@ -68,6 +69,8 @@ int main(int argc, char** argv)
             QApplication::restoreOverrideCursor();
     });
     kvw::InstalarFocoSiguiente();
+    // Every window opens centred over its owner.
+    kvw::InstalarVentanasCentradas(app);
 
     if (!tercio::Main())
         return 1;

@@ -377,6 +377,14 @@ bool ClsPresentacion::booRealizarPresentacion(
 
     // 16.
     t.step([&] { (void)g.booActivarFormularioSeleccion(); });
+    // A paper run that printed and stamped ends telling the user what was printed and where (the
+    // PDF's path, and that the desktop could not open it, when so).
+    if (r.papel && p_booRefresh && !r.fallo && !r.errores && !r.cancelado) {
+        const QString resumen = strResumenEjecucion(
+            gobjBDLectura->Dtb(), kun::strComponerRuta(carpetaDatos(), QStringLiteral("ZELERR.TXT")));
+        if (!resumen.isEmpty())
+            platform::MsgBox(resumen, platform::vbInformation, strTituloAdministracion());
+    }
     return !r.fallo && !r.errores && !r.cancelado && t.ok();
 }
 

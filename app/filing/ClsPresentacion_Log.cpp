@@ -8,6 +8,7 @@
 #include "platform/MsgBox.h"
 
 #include <QFile>
+#include <QStringList>
 
 namespace tercio {
 
@@ -40,6 +41,46 @@ bool booHayErrorGrave(const dao::DatabasePtr& p_dbLectura, const QString& p_strF
         }
     });
     return grave || !leido;
+}
+
+QString strResumenEjecucion(const dao::DatabasePtr& p_dbLectura, const QString& p_strFicheroErrores)
+{
+    gfic::clsProcesadorFicheros procesador;
+    QStringList lineas;
+    vb::Trap trap(QStringLiteral("Resumen de la presentacion"));
+    trap.step([&] {
+        if (!procesador.booFormatos_Cargar(p_dbLectura, QStringLiteral("MI_FORMATO_LOG")))
+            return;
+        QFile fichero(p_strFicheroErrores);
+        if (!fichero.open(QIODevice::ReadOnly))
+            return;
+        bool seguir = false;
+        while (!fichero.atEnd()) {
+            QByteArray bytes = fichero.readLine();
+            while (bytes.endsWith('\n') || bytes.endsWith('\r'))
+                bytes.chop(1);
+            const QString linea = cp1252::decode(bytes);
+            if (vb::Trim(linea).isEmpty())
+                continue;
+            const auto campo = [&](const char* nombre) {
+                return procesador.strFTO_ExtraerCampo(linea, QString::fromLatin1(nombre), QString(), 0);
+            };
+            const QString tipo = vb::UCase(vb::Trim(campo("TIPO_ERROR")));
+            QString descripcion = campo("DESCRIPCION_ERROR");
+            while (descripcion.endsWith(QLatin1Char(' ')))
+                descripcion.chop(1);
+            if (tipo == QLatin1String("MEN")) {
+                lineas << vb::Trim(descripcion);
+                seguir = true;
+            } else if (tipo == QLatin1String("-----") && seguir) {
+                // A long text goes on in the next lines; a piece cut at a blank keeps it in front.
+                lineas.last() += descripcion;
+            } else {
+                seguir = false;
+            }
+        }
+    });
+    return lineas.join(QLatin1Char('\n'));
 }
 
 } // namespace tercio

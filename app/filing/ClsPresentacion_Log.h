@@ -12,5 +12,8 @@ namespace tercio {
 // load, an error file that cannot be opened and a failed read count as grave too, so a filing
 // whose outcome is unknown is never stamped. Boxes are titled " Hay Error Grave".
 bool booHayErrorGrave(const dao::DatabasePtr& p_dbLectura, const QString& p_strFicheroErrores);
+// The summary lines (type MEN) of the print module's error file, one per line: what was checked,
+// printed (and where) and written. Empty when there are none or the file cannot be read.
+QString strResumenEjecucion(const dao::DatabasePtr& p_dbLectura, const QString& p_strFicheroErrores);
 
 } // namespace tercio

@@ -71,9 +71,7 @@ void EstablecerEstadoControl(QWidget* p_Control, bool p_booHabilitado, std::int3
     if (auto* t = qobject_cast<kvw::ctlTextBox*>(p_Control)) {
         ignorar([&] { t->setLngBackColor(fondo); });
     } else if (auto* e = qobject_cast<QLineEdit*>(p_Control)) {
-        QPalette p = e->palette();
-        p.setColor(QPalette::All, QPalette::Base, color(fondo));
-        e->setPalette(p);
+        kvw::PonerFondo(*e, color(fondo));
     }
 }
 

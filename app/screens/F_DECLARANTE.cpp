@@ -213,6 +213,12 @@ void F_DECLARANTE::RecogerOpciones(const kv::CollectionPtr& p_Datos)
         registro::Asignar(kDeclarante, propiedad,
                           strFormatearNombre(registro::strLeer(kDeclarante, propiedad, d), kNifPersonaFisica), d);
     }
+    // The declaration number is no field of the window: a stored filer keeps its own.
+    if (!m_booRegistroNuevo)
+        SinErrores([&] {
+            if (const gobj::Instancia antes = Datos->collection(kDeclarante))
+                registro::Asignar(kDeclarante, QStringLiteral("NUMERO"), antes->item(QStringLiteral("NUMERO")), d);
+        });
     vb::Trap calcular(QStringLiteral("Calcular"));
     calcular.step([&] { m_clsDeclarante.Calcular(Datos->collection(kPresentador), d); });
 }

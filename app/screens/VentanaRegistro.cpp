@@ -185,6 +185,13 @@ void VentanaRegistro::Cargar()
     t.step([&] { PrepararRegistro(); });
     t.step([&] { MostrarRegistro(Datos); });
     t.step([&] { RegistroCargado(); });
+    // What the controls give for the record shown: values the window derives or does not show
+    // come out the same way when cancelling, so only a change by the user counts as one.
+    if (t.ok()) {
+        auto mostrado = kv::Collection::create();
+        RecogerRegistro(mostrado);
+        m_registroMostrado = mostrado;
+    }
 }
 
 void VentanaRegistro::showEvent(QShowEvent* event)
@@ -293,13 +300,15 @@ void VentanaRegistro::Accion(int p_intIndex)
     bool modificado = true;
     t.step([&] {
         RecogerRegistro(nueva);
-        modificado = booModificacion(Datos->collection(m_strObjeto), nueva->collection(m_strObjeto), m_strObjeto);
+        const kv::CollectionPtr antes = m_registroMostrado ? m_registroMostrado : Datos;
+        modificado = booModificacion(antes->collection(m_strObjeto), nueva->collection(m_strObjeto), m_strObjeto);
     });
     if (p_intIndex == 0) {
         bool guardado = false;
         t.step([&] { guardado = booGuardar(nueva); });
         if (guardado) {
             DatosGrabados = nueva;
+            m_registroMostrado = nueva;
             booAceptar = true;
             TrasGuardar();
         }

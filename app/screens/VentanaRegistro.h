@@ -152,6 +152,10 @@ private:
     QLabel* m_imgEscudo;
     QFrame* m_fraGeneral;
     bool m_cargada = false;
+
+    // The record as the window first showed it (or last stored it), collected from the controls:
+    // cancelling asks to save only when the controls now give something else.
+    kv::CollectionPtr m_registroMostrado;
 };
 
 // The administration's shield shown beside a window's title.

@@ -3,6 +3,7 @@
 
 #include "PrinterObject.h"
 #include "platform/Folders.h"
+#include "platform/MsgBox.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -103,10 +104,22 @@ QString strNuevoFicheroPdf()
     return fichero;
 }
 
+bool booAvisarPdfImpreso(const QString& fichero)
+{
+    if (fichero.isEmpty() || !QFileInfo::exists(fichero))
+        return false;
+    const bool euskera = platform::messageBoxLanguage() == QLatin1String("E");
+    platform::MsgBox((euskera ? QStringLiteral("PDF fitxategi honetan inprimatu da:\n")
+                              : QStringLiteral("Se ha impreso en el fichero PDF:\n"))
+                         + fichero,
+                     platform::vbInformation, QString());
+    return true;
+}
+
 bool booSeleccionarImpresora(PrinterObject& impresora, const QString& nombre)
 {
     if (nombre == strImpresoraPdf()) {
-        impresora.setPdfFile(strNuevoFicheroPdf());
+        impresora.setImpresoraPdf();
         return true;
     }
     return impresora.setDeviceName(nombre);

@@ -62,6 +62,8 @@ bool PrinterObject::setDeviceName(const QString& deviceName)
         return false;
     m_deviceName = deviceName;
     m_pdfFile.clear();
+    m_pdfPorDocumento = false;
+    m_pdfDocumento.clear();
     if (!m_painter)
         m_printer.reset();
     return true;
@@ -77,20 +79,39 @@ QString PrinterObject::DeviceName() const
 void PrinterObject::setPdfFile(const QString& path)
 {
     m_pdfFile = path;
+    m_pdfPorDocumento = false;
+    m_pdfDocumento.clear();
     if (!m_painter)
         m_printer.reset();
+}
+
+void PrinterObject::setImpresoraPdf()
+{
+    m_pdfFile.clear();
+    m_pdfPorDocumento = true;
+    if (!m_painter) {
+        m_pdfDocumento.clear();
+        m_printer.reset();
+    }
 }
 
 QString PrinterObject::pdfFile() const
 {
     if (!m_pdfFile.isEmpty())
         return m_pdfFile;
-    if (!m_deviceName.isEmpty() || !defaultPrinter().isEmpty())
-        return {};
-    const QString fromEnvironment = qEnvironmentVariable("TERCIO_PRINT_PDF");
-    if (!fromEnvironment.isEmpty())
-        return fromEnvironment;
-    return platform::folder(platform::Folder::Data) + QStringLiteral("/impresion.pdf");
+    if (!m_pdfPorDocumento) {
+        if (!m_deviceName.isEmpty() || !defaultPrinter().isEmpty())
+            return {};
+        const QString fromEnvironment = qEnvironmentVariable("TERCIO_PRINT_PDF");
+        if (!fromEnvironment.isEmpty())
+            return fromEnvironment;
+        // No printer installed: the PDF printer.
+        m_pdfPorDocumento = true;
+    }
+    // Named once per document, when first asked for.
+    if (m_pdfDocumento.isEmpty())
+        m_pdfDocumento = strNuevoFicheroPdf();
+    return m_pdfDocumento;
 }
 
 void PrinterObject::setScaleMode(int mode)
@@ -325,6 +346,12 @@ void PrinterObject::EndDoc()
     m_page = 0;
     m_x = 0;
     m_y = 0;
+    // A document of the PDF printer is done: the user learns where it is, and the next document
+    // goes to a new file.
+    if (m_pdfPorDocumento && !m_pdfDocumento.isEmpty() && booAvisarPdfImpreso(m_pdfDocumento)) {
+        m_ultimoPdf = m_pdfDocumento;
+        m_pdfDocumento.clear();
+    }
 }
 
 void PrinterObject::KillDoc()

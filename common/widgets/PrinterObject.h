@@ -47,9 +47,15 @@ public:
     bool setDeviceName(const QString& deviceName);
     // The current printer's device name; "" while the output is a PDF file.
     QString DeviceName() const;
-    // Sends the next documents to a PDF file (empty: back to the printer, or to the default PDF
-    // file when no printer is installed: $TERCIO_PRINT_PDF, else "impresion.pdf" in the data folder).
+    // Sends the next documents to a PDF file (empty: back to the printer, or, when no printer is
+    // installed, to the PDF printer: $TERCIO_PRINT_PDF when set, else a new file per document in
+    // the PDF printer's folder).
     void setPdfFile(const QString& path);
+    // Makes the PDF printer current: each document goes to a new file of its folder, and the user
+    // is told that file's path when the document ends.
+    void setImpresoraPdf();
+    // The file the last document of the PDF printer went to ("" when none yet).
+    QString ultimoPdf() const { return m_ultimoPdf; }
     // The PDF file the current or next document goes to; "" when it goes to a printer.
     QString pdfFile() const;
 
@@ -153,6 +159,11 @@ private:
     int m_foreColor = 0;
     int m_page = 0;
     bool m_calidadAlta = true;
+
+    // The PDF printer is current: a new file per document, named when first asked for.
+    mutable bool m_pdfPorDocumento = false;
+    mutable QString m_pdfDocumento;
+    QString m_ultimoPdf;
 };
 
 } // namespace kvw

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -23,6 +24,17 @@ namespace kvw {
 // The inner box: hands typed characters, pastes and focus changes to its control.
 class TxtEdit : public QLineEdit {
 public:
+    // Away with the activation, the focus came back to another control of this window (the
+    // program moved it while the box was away): the box no longer shows itself current.
+    void focoMovido(QWidget* ahora)
+    {
+        if (!m_awayWithActivation || !ahora || ahora == this || ahora->window() != window())
+            return;
+        m_awayWithActivation = false;
+        if (m_owner)
+            m_owner->apagar();
+    }
+
     explicit TxtEdit(ctlTextBox* owner)
         : QLineEdit(owner)
         , m_owner(owner)
@@ -204,6 +216,7 @@ ctlTextBox::ctlTextBox(QWidget* parent)
     setFocusProxy(m_txt);
     m_txt->setMaxLength(32767);
     connect(m_txt, &QLineEdit::textChanged, this, [this] { emit Change(); });
+    connect(qApp, &QApplication::focusChanged, m_txt, [this](QWidget*, QWidget* ahora) { m_txt->focoMovido(ahora); });
 }
 
 ctlTextBox::~ctlTextBox() { m_txt->desligar(); }
@@ -335,22 +348,37 @@ void ctlTextBox::setIntAlineacion(const kv::Variant& alignment)
     }
 }
 
+QColor ColorTextoLegible(const QColor& fondo)
+{
+    // Black on light backgrounds, white on dark ones: either way at least 4.5:1.
+    return luminanciaRelativa(fondo) >= 0.179 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+double luminanciaRelativa(const QColor& color)
+{
+    auto canal = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const QColor c = color.toRgb();
+    return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+}
+
+void PonerFondo(QWidget& caja, const QColor& fondo)
+{
+    QPalette p = caja.palette();
+    p.setColor(QPalette::All, QPalette::Base, fondo);
+    // A disabled box shows its value readable on its background, not in the style's pale grey.
+    p.setColor(QPalette::Disabled, QPalette::Text, ColorTextoLegible(fondo));
+    caja.setPalette(p);
+}
+
 void ctlTextBox::setBoxEnabled(bool enabled)
 {
     m_txt->setEnabled(enabled);
-    QPalette p = m_txt->palette();
-    p.setColor(QPalette::All, QPalette::Base, Qt::white);
-    m_txt->setPalette(p);
+    PonerFondo(*m_txt, Qt::white);
 }
 
 bool ctlTextBox::boxEnabled() const { return m_txt->isEnabled(); }
 
-void ctlTextBox::setLngBackColor(std::int32_t color)
-{
-    QPalette p = m_txt->palette();
-    p.setColor(QPalette::All, QPalette::Base, colorOf(color));
-    m_txt->setPalette(p);
-}
+void ctlTextBox::setLngBackColor(std::int32_t color) { PonerFondo(*m_txt, colorOf(color)); }
 
 std::int32_t ctlTextBox::lngBackColor() const
 {
@@ -371,6 +399,13 @@ void ctlTextBox::setColours(const QColor& background, const QColor& text)
     p.setColor(QPalette::All, QPalette::Base, background);
     p.setColor(QPalette::All, QPalette::Text, text);
     m_txt->setPalette(p);
+}
+
+void ctlTextBox::apagar()
+{
+    m_txt->deselect();
+    m_txt->setCursorPosition(0);
+    setColours(Qt::white, Qt::black);
 }
 
 void ctlTextBox::entering()

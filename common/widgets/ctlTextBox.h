@@ -5,6 +5,7 @@
 
 #include "core/Variant.h"
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -15,6 +16,13 @@ class QLineEdit;
 namespace kvw {
 
 class TxtEdit;
+
+// The text colour readable on a box's background (contrast at least 4.5:1), and the relative
+// luminance it is judged by.
+QColor ColorTextoLegible(const QColor& fondo);
+double luminanciaRelativa(const QColor& color);
+// Sets a box's background for every state, with readable text when the box is disabled.
+void PonerFondo(QWidget& caja, const QColor& fondo);
 
 class ctlTextBox : public QWidget {
     Q_OBJECT
@@ -105,6 +113,8 @@ private:
     friend class TxtEdit;
     void entering();
     void leaving();
+    // The current-field colours and selection off, nothing else of leaving.
+    void apagar();
     void setColours(const QColor& background, const QColor& text);
 
     // The filter with the current text length given (for text inserted several characters at once).

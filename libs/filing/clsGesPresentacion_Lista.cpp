@@ -247,16 +247,33 @@ QStringList clsGesPresentacion::lineasListaDeclaraciones(bool* ok)
 {
     const QString b5(5, QLatin1Char(' '));
     QStringList lineas;
-    const bool hecho = vb::Trap(QStringLiteral("Imprimir Lista")).step([&] {
+    vb::Trap trap(QStringLiteral("Imprimir Lista"));
+    QString regla;
+    trap.step([&] {
         const QString h = b5 + strLineaCabecera() + b5;
-        const QString regla(h.size(), QLatin1Char('-'));
+        regla = QString(h.size(), QLatin1Char('-'));
         lineas << regla << b5 + mensaje("M_IMPRESO_TITULO") << regla << h << regla << QString();
-        for (const kv::Variant& f : *colDeclaraciones)
-            lineas << b5 + strLineaDeclaracion(*f.toObjectAs<Collection>());
-        lineas << QString() << regla
-               << b5 + mensaje("M_IMPRESO_NUMERO") + QStringLiteral(": ") + QString::number(colDeclaraciones->count())
-               << regla;
     });
+    if (trap.ok()) {
+        // A declaration whose line cannot be built prints as an empty line; the list goes on.
+        for (const kv::Variant& f : *colDeclaraciones) {
+            QString linea;
+            vb::Trap(QStringLiteral("Imprimir Lista")).step([&] {
+                const auto fila = f.toObjectAs<Collection>();
+                if (!fila)
+                    throw vb::Error(vb::errObjectNotSet);
+                linea = strLineaDeclaracion(*fila);
+            });
+            lineas << b5 + linea;
+        }
+        trap.step([&] {
+            lineas << QString() << regla
+                   << b5 + mensaje("M_IMPRESO_NUMERO") + QStringLiteral(": ")
+                          + QString::number(colDeclaraciones->count())
+                   << regla;
+        });
+    }
+    const bool hecho = trap.ok();
     if (ok)
         *ok = hecho;
     return lineas;

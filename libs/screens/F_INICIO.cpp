@@ -3,7 +3,9 @@
 
 #include "Controles.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
@@ -80,6 +82,10 @@ void F_INICIO::setStrMensaje(const QString& p_strMensaje)
 {
     Cargar();
     mostrarMensaje(p_strMensaje);
+    if (m_apartada && !QApplication::activeModalWidget()) {
+        m_apartada = false;
+        show();
+    }
     if (isVisible())
         repaint();
     QCoreApplication::processEvents();
@@ -87,13 +93,35 @@ void F_INICIO::setStrMensaje(const QString& p_strMensaje)
 
 void F_INICIO::Descargar()
 {
+    m_apartada = false;
     close();
 }
 
 void F_INICIO::showEvent(QShowEvent* event)
 {
     Cargar();
+    qApp->installEventFilter(this);
     QWidget::showEvent(event);
+}
+
+void F_INICIO::hideEvent(QHideEvent* event)
+{
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(event);
+}
+
+bool F_INICIO::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::Show && objeto != this && objeto->isWidgetType()) {
+        const auto* w = static_cast<QWidget*>(objeto);
+        const Qt::WindowType tipo = w->windowType();
+        if (w->isWindow() && (tipo == Qt::Window || tipo == Qt::Dialog)) {
+            // The start window stays on top: out of the way, it cannot cover the new window.
+            m_apartada = true;
+            hide();
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void F_INICIO::paintEvent(QPaintEvent*)

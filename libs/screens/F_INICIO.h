@@ -36,6 +36,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    // Any other window shown meanwhile (a question, a dialog) puts the start window aside.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -48,6 +51,8 @@ private:
     QLabel* m_lblEjercicio;
     QLabel* m_lblMensaje;
     bool m_cargada = false;
+    // Hidden because another window was shown; the next status text shows it again.
+    bool m_apartada = false;
 };
 
 } // namespace roza

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QToolButton>
@@ -244,6 +245,17 @@ TEST(F_ARBOL_ERRORES, PrintsOnThePdfPrinter)
         if (!l.startsWith(QLatin1Char('_')))
             vistas << l.simplified();
     EXPECT_EQ(vistas, esperadas);
+
+    // The user is told where the printout went, and the next printout goes to a new file.
+    ASSERT_GE(kvtest::boxes().count(), 1);
+    EXPECT_TRUE(kvtest::boxes().last().text.contains(pdf)) << kvtest::boxes().last().text.toStdString();
+    EXPECT_EQ(impresora.ultimoPdf(), pdf);
+    v.cmdImprimir()->click();
+    const QString segundo = kvw::strUltimoFicheroPdf();
+    EXPECT_NE(segundo, pdf);
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(QFileInfo::exists(segundo));
+    EXPECT_TRUE(kvtest::boxes().last().text.contains(segundo));
     kvw::setCarpetaPdf({});
 }
 

@@ -322,6 +322,26 @@ TEST_F(Gestor, PrintedListLinesAndPdf)
     EXPECT_EQ(vistas, previstas);
 }
 
+// A declaration whose line cannot be built (its row lacks a listed column) prints as an empty line
+// after the indentation; the others and the count are printed as ever.
+TEST_F(Gestor, ALineThatCannotBeBuiltPrintsEmptyAndTheListGoesOn)
+{
+    ASSERT_TRUE(configurar());
+    ASSERT_TRUE(g->booCargarDeclaraciones());
+    ASSERT_EQ(g->colDeclaraciones->count(), 3);
+    const QString completa = g->lineasListaDeclaraciones().at(7);
+    auto rota = kv::Collection::create();
+    rota->add(kv::Variant(q("44444444A")), q("NIF"));
+    g->colDeclaraciones->addBefore(rota, 2);
+    const QStringList lineas = g->lineasListaDeclaraciones();
+    ASSERT_EQ(lineas.size(), 14);
+    EXPECT_EQ(lineas.at(7), q("     "));
+    EXPECT_EQ(lineas.at(8), completa);
+    EXPECT_EQ(lineas.at(12), q("     Número de declaraciones: 4"));
+    ASSERT_EQ(cajas().size(), 1);
+    EXPECT_TRUE(cajas().first().startsWith(q("Imprimir Lista|")));
+}
+
 TEST_F(Gestor, EmptyListAndNoVisibleColumn)
 {
     ASSERT_TRUE(configurar());

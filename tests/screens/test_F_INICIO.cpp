@@ -3,6 +3,7 @@
 #include "ScreensFixture.h"
 #include "Screens.h"
 
+#include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -61,5 +62,31 @@ TEST(F_INICIO, AStatusTextBeforeShowingLoadsTheWindow)
     EXPECT_TRUE(splash.cargada());
     EXPECT_EQ(splash.lblEjercicio()->text(), QStringLiteral("2010"));
     EXPECT_EQ(splash.lblMensaje()->text(), QStringLiteral("Comprobando la instalación ..."));
+    EXPECT_FALSE(splash.isVisible());
+}
+
+TEST(F_INICIO, StepsAsideForAnyOtherWindowAndReturnsWithTheNextStatusText)
+{
+    F_INICIO splash;
+    splash.show();
+    ASSERT_TRUE(splash.isVisible());
+    {
+        // A question or dialog during start-up: the start window (always on top) must not cover it.
+        QDialog pregunta;
+        pregunta.setModal(true);
+        pregunta.show();
+        EXPECT_FALSE(splash.isVisible());
+        // While the question is open a status text does not bring the start window back over it.
+        splash.setStrMensaje(QStringLiteral("Procesando Tareas"));
+        EXPECT_FALSE(splash.isVisible());
+        pregunta.hide();
+    }
+    splash.setStrMensaje(QStringLiteral("Abriendo las bases de datos"));
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_EQ(splash.lblMensaje()->text(), QStringLiteral("Abriendo las bases de datos ..."));
+    splash.Descargar();
+    QDialog despues;
+    despues.show();
+    splash.setStrMensaje(QStringLiteral("x"));
     EXPECT_FALSE(splash.isVisible());
 }

@@ -2,17 +2,69 @@
 
 #include "TestSupport.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMap>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 namespace kvtest {
+
+namespace {
+
+// The letter after a single '&' ("&&" is a literal ampersand), upper-cased; null when none.
+QChar letraAceleradora(const QString& texto)
+{
+    for (qsizetype i = 0; i + 1 < texto.size(); ++i) {
+        if (texto.at(i) != QLatin1Char('&'))
+            continue;
+        if (texto.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return texto.at(i + 1).toUpper();
+    }
+    return {};
+}
+
+} // namespace
+
+QStringList letrasRepetidas(const QWidget& window)
+{
+    QMap<QChar, QStringList> porLetra;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&window) || w->window() != &window)
+            continue;
+        QString texto;
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+            texto = b->text();
+        else if (const auto* l = qobject_cast<const QLabel*>(w))
+            texto = l->textFormat() == Qt::RichText ? QString() : l->text();
+        else if (const auto* g = qobject_cast<const QGroupBox*>(w))
+            texto = g->title();
+        const QChar letra = letraAceleradora(texto);
+        if (!letra.isNull())
+            porLetra[letra].append(texto);
+    }
+    QStringList repetidas;
+    for (auto it = porLetra.cbegin(); it != porLetra.cend(); ++it)
+        if (it.value().size() > 1)
+            repetidas.append(QString(it.key()) + QStringLiteral(": ") + it.value().join(QStringLiteral(" | ")));
+    return repetidas;
+}
 
 bool saveScreen(QWidget& window, const QString& name)
 {
     if (!window.isVisible())
         window.show();
     QCoreApplication::processEvents();
+    const QStringList repetidas = letrasRepetidas(window);
+    if (!repetidas.isEmpty())
+        ADD_FAILURE() << "Accelerator letters shared in " << name.toStdString() << ":\n"
+                      << repetidas.join(QLatin1Char('\n')).toStdString();
     const QString folder = buildDir() + QStringLiteral("/screens");
     if (!QDir().mkpath(folder))
         return false;

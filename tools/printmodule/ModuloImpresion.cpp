@@ -564,6 +564,16 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
         }
     }
 
+    // A user at the screen sees the printed PDF; a batch run leaves it where MEN 341 says. When the
+    // desktop cannot open it, the run's summary says so (MEN 345), with the file's path.
+    if (r.errores.lngErroresGraves() == 0 && !lotes && !pdfImpreso.isEmpty() && QFileInfo::exists(pdfImpreso)) {
+        const bool abierto = platform::desktopServices().openUrl(QUrl::fromLocalFile(pdfImpreso));
+        registro(abierto ? QStringLiteral("PDF entregado al escritorio para abrirlo")
+                         : QStringLiteral("el escritorio no pudo abrir el PDF"));
+        if (!abierto)
+            r.anotar(QStringLiteral("MEN"), QStringLiteral("345"), {pdfImpreso});
+    }
+
     // Step 10: the collected lines replace the sentinel.
     puntoDeParada("final");
     bool escrito = r.errores.booAbrirFicErrores();
@@ -578,12 +588,6 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
     const long graves = r.errores.lngErroresGraves();
     registro(QStringLiteral("fin: ") + QString::number(graves) + QStringLiteral(" errores graves, ") +
              QString::number(r.errores.lngAvisos()) + QStringLiteral(" avisos"));
-    // A user at the screen sees the printed PDF; a batch run leaves it where MEN 341 says.
-    if (graves == 0 && !lotes && !pdfImpreso.isEmpty() && QFileInfo::exists(pdfImpreso)) {
-        const bool abierto = platform::desktopServices().openUrl(QUrl::fromLocalFile(pdfImpreso));
-        registro(abierto ? QStringLiteral("PDF entregado al escritorio para abrirlo")
-                         : QStringLiteral("el escritorio no pudo abrir el PDF"));
-    }
     return graves > 0 ? SalidaErrorGrave : SalidaCorrecta;
 }
 

@@ -28,6 +28,8 @@ std::shared_ptr<ISuperficieImpresora>& superficie()
 }
 
 constexpr double kTwipsPorPulgada = 1440.0;
+// The margin of every side of the sheet, in millimetres.
+constexpr double kMargenMm = 10.0;
 constexpr double kTwipsPorPixel96 = 15.0;
 
 bool esSVG(const QByteArray& datos)
@@ -274,8 +276,12 @@ QPainter& SuperficiePDF::pintor()
             m_e->impresora->setPrinterName(m_nombre);
         }
         m_e->impresora->setDocName(m_titulo);
-        m_e->impresora->setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), orientacion, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        // The forms are laid out on 190 by 277 mm from their top-left corner: with 10 mm margins
+        // on A4 the page stands centred on the sheet, inside what a printer can print.
+        m_e->impresora->setFullPage(false);
+        m_e->impresora->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientacion,
+                                                  QMarginsF(kMargenMm, kMargenMm, kMargenMm, kMargenMm),
+                                                  QPageLayout::Millimeter));
         m_e->pintor.begin(m_e->impresora.get());
         m_e->escala = m_e->impresora->resolution() / kTwipsPorPulgada;
         m_saltoPendiente = false;

@@ -216,7 +216,10 @@ TEST_F(PresentacionModulo, PaperRunStampsTheFilersAndLeavesOnePdfThatOpens)
     EXPECT_EQ(r.opciones, 1);
     EXPECT_EQ(r.ofertas, 0);
     EXPECT_TRUE(r.mostrados.isEmpty()) << r.mostrados.join(u(", ")).toStdString();
-    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+    // The run ends with its summary: what was checked, printed and where.
+    ASSERT_EQ(kvtest::boxes().count(), 1) << cajas();
+    const auto resumen = kvtest::boxes().boxes().first();
+    EXPECT_EQ(resumen.style & 0x70, platform::vbInformation);
 
     // Both filers stamped "P" today, and the reloaded list shows it.
     const QString hoy = QDate::currentDate().toString(u("dd/MM/yyyy"));
@@ -235,28 +238,40 @@ TEST_F(PresentacionModulo, PaperRunStampsTheFilersAndLeavesOnePdfThatOpens)
     const QStringList lista = pdfs();
     ASSERT_EQ(lista.size(), 1);
     EXPECT_EQ(lineasAbiertos(), QStringList { lista.first() });
+    EXPECT_TRUE(resumen.text.contains(u("Comprobadas 2 declaraciones"))) << resumen.text.toStdString();
+    EXPECT_TRUE(resumen.text.contains(u("Impresas 2 declaraciones"))) << resumen.text.toStdString();
+    EXPECT_TRUE(resumen.text.contains(lista.first())) << resumen.text.toStdString();
 
     // Forms with their labels, then the barcode sheets: the symbols of each filer's sheets, in
     // macro order and unpacked, are that filer's own lines of the data file.
     const QByteArray datos = kvtest::readAll(copia("ZELDAT.TXT"));
     const QStringList paginas = pmtest::textosPdf(lista.first());
     ASSERT_GE(paginas.size(), 4);
-    std::map<QString, std::map<int, QByteArray>> simbolos;
+    // Each printed copy of a filer carries the whole set of symbols on its own: a copy begins where
+    // a symbol number comes round again.
+    std::map<QString, std::vector<std::map<int, QByteArray>>> copias;
     std::map<QString, int> etiquetas;
     for (int i = 0; i < paginas.size(); ++i) {
         const QString nif = paginas.at(i).contains(kNifA) ? kNifA : paginas.at(i).contains(kNifB) ? kNifB : QString();
         ASSERT_FALSE(nif.isEmpty()) << "page " << i + 1 << " names no filer";
         const QImage imagen = pmtest::paginaPdf(lista.first(), i + 1, 300);
-        for (const pmtest::Simbolo& s : pmtest::leerCodigos(imagen, u("PDF417")))
-            simbolos[nif][qMax(s.indice, 0)] = s.bytes;
+        for (const pmtest::Simbolo& s : pmtest::leerCodigos(imagen, u("PDF417"))) {
+            auto& suyas = copias[nif];
+            const int indice = qMax(s.indice, 0);
+            if (suyas.empty() || suyas.back().count(indice))
+                suyas.emplace_back();
+            suyas.back()[indice] = s.bytes;
+        }
         etiquetas[nif] += static_cast<int>(pmtest::leerCodigos(imagen, u("Code128")).size());
     }
     for (const QString& nif : { kNifA, kNifB }) {
         SCOPED_TRACE(nif.toStdString());
         EXPECT_GE(etiquetas[nif], 1);
-        ASSERT_FALSE(simbolos[nif].empty());
+        ASSERT_FALSE(copias[nif].empty());
+        EXPECT_EQ(copias[nif].front().size(), copias[nif].back().size()) << copias[nif].size() << " copies";
+        for (const auto& simbolos : copias[nif]) {
         QByteArray comprimido;
-        for (const auto& [indice, bytes] : simbolos[nif])
+        for (const auto& [indice, bytes] : simbolos)
             comprimido += bytes;
         QByteArray conRC;
         ASSERT_EQ(gdll::dcl::explodeBytes(comprimido, conRC), gdll::dcl::Ok);
@@ -272,7 +287,26 @@ TEST_F(PresentacionModulo, PaperRunStampsTheFilersAndLeavesOnePdfThatOpens)
         EXPECT_EQ(kvtest::readAll(sinRC), lineasDelDeclarante(datos, nif.toLatin1()));
         QFile::remove(sinRC);
         QFile::remove(rutaConRC);
+        }
     }
+}
+
+// Without a desktop opener the run still ends with its summary, which says the PDF could not be
+// opened and where it is.
+TEST_F(PresentacionModulo, APdfTheDesktopCannotOpenIsNamedInTheSummary)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QFile::remove(carpeta("bin") + QStringLiteral("/xdg-open")));
+    const Recorrido r = presentarDesdeLaPantalla(1);
+    EXPECT_EQ(r.opciones, 1);
+    const QStringList lista = pdfs();
+    ASSERT_EQ(lista.size(), 1);
+    EXPECT_TRUE(errores().contains(u("MEN 345"))) << errores().join(u(", ")).toStdString();
+    ASSERT_EQ(kvtest::boxes().count(), 1) << cajas();
+    const QString texto = kvtest::boxes().boxes().first().text;
+    EXPECT_TRUE(texto.contains(u("No se pudo abrir el PDF"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(lista.first())) << texto.toStdString();
+    EXPECT_EQ(sello(kNifA).value(2), u("P"));
 }
 
 TEST_F(PresentacionModulo, InternetRunWritesTheOnlineFileStampsAndOffersTheHandOff)

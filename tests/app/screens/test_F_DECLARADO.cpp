@@ -352,6 +352,39 @@ TEST_F(FDeclarado, CountryLookupFillsCodeAndName)
     EXPECT_EQ(w.Txt(3)->Text(), QStringLiteral("B"));
 }
 
+TEST_F(FDeclarado, CancellingAnUnchangedPartyClosesWithoutAsking)
+{
+    struct Caso {
+        const char* nif;
+        const char* codRep;
+        std::int32_t codOper;
+    };
+    for (const Caso& c : {Caso{"33333333P", "0", 7}, Caso{"X0000000T", "3", 9}}) {
+        SCOPED_TRACE(c.nif);
+        kvtest::boxes().clear();
+        F_DECLARADO w;
+        preparar(w, false, QString::fromLatin1(c.nif), QString::fromLatin1(c.codRep), c.codOper);
+        abrir(w);
+        // Walking through the boxes without typing is no change either.
+        for (int i = 0; i < 4; ++i)
+            salir();
+        QTest::mouseClick(w.cmd(1), Qt::LeftButton);
+        EXPECT_TRUE(vistas().isEmpty()) << vistas().join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(w.isVisible());
+    }
+    // A real change asks.
+    F_DECLARADO w;
+    preparar(w, false, QStringLiteral("33333333P"), QStringLiteral("0"), 7);
+    abrir(w);
+    teclear(w, 1, QStringLiteral("GARCIA LOPEZ MIKELE"));
+    kvtest::boxes().clear();
+    kvtest::boxes().pushAnswer(platform::vbCancel);
+    QTest::mouseClick(w.cmd(1), Qt::LeftButton);
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().boxes().at(0).text, mensaje(1));
+    EXPECT_TRUE(w.isVisible());
+}
+
 TEST_F(FDeclarado, Pictures)
 {
     for (const char* idioma : {"C", "E"}) {

@@ -166,14 +166,13 @@ TEST_F(FDeclarante, CancelAsksOnlyAfterAChange)
 {
     guardarDeclarante();
     {
-        // An existing filer whose unshown properties hold another value than a new filer's
-        // (an error mark, a number) differs from what is collected: the question comes.
+        // An existing filer whose unshown properties (an error mark, a number) are not what the
+        // controls give: unchanged by the user, it closes without a question.
         F_DECLARANTE w;
         existente(w, QStringLiteral("22222222J"));
         abrir(w);
-        kvtest::boxes().pushAnswer(platform::vbNo);
         QTest::mouseClick(w.cmd(1), Qt::LeftButton);
-        EXPECT_EQ(kvtest::boxes().count(), 1);
+        EXPECT_EQ(kvtest::boxes().count(), 0) << vistas().join(QLatin1Char('\n')).toStdString();
         EXPECT_FALSE(w.isVisible());
     }
     kvtest::boxes().clear();

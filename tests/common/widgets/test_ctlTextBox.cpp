@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <functional>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using kvw::ctlTextBox;
@@ -423,6 +424,58 @@ TEST(CtlTextBox, AnotherWindowTakingActivationNeitherLeavesNorEnters)
     // And entering again takes the value anew.
     w.box->Enfocar();
     EXPECT_EQ(w.box->strValorGotFocus(), q("34"));
+}
+
+// A box away with the activation (a lookup or a message box open) while the program moves the
+// focus to another control: when the window is back, only that control shows itself current.
+TEST(CtlTextBox, OnlyTheBoxWithTheFocusShowsTheCurrentColours)
+{
+    Window w;
+    w.box->Enfocar();
+    ASSERT_EQ(w.box->lngBackColor(), 0xFF0000);
+    {
+        QDialog dialog(&w.window);
+        dialog.resize(200, 100);
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        w.other->Txt()->setFocus(Qt::OtherFocusReason);
+    }
+    w.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.other->Txt()->hasFocus());
+    EXPECT_EQ(w.other->lngBackColor(), 0xFF0000);
+    EXPECT_EQ(w.box->lngBackColor(), 0xFFFFFF);
+    EXPECT_EQ(w.box->Txt()->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::black));
+    EXPECT_FALSE(w.box->Txt()->hasSelectedText());
+}
+
+// Disabled boxes (a stored tax id, a name from a lookup) keep their value readable on whatever
+// background the screen gives them: contrast of at least 4.5:1, computed from the palette.
+TEST(CtlTextBox, ADisabledBoxIsReadableOnItsBackground)
+{
+    auto luminancia = [](const QColor& c) {
+        auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    auto contraste = [&](const QPalette& p) {
+        const double a = luminancia(p.color(QPalette::Disabled, QPalette::Text));
+        const double b = luminancia(p.color(QPalette::Disabled, QPalette::Base));
+        return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    };
+    // White, the screens' pale yellow and grey for disabled fields, a mid grey, a dark colour.
+    for (const std::int32_t fondo : {0xFFFFFF, 0xC0FFFF, 0xE0E0E0, 0x808080, 0x800000, 0x000000}) {
+        SCOPED_TRACE(fondo);
+        ctlTextBox box;
+        box.setBoxEnabled(false);
+        box.setLngBackColor(fondo);
+        EXPECT_GE(contraste(box.Txt()->palette()), 4.5);
+        QLineEdit linea;
+        linea.setEnabled(false);
+        kvw::PonerFondo(linea, QColor(fondo & 0xFF, (fondo >> 8) & 0xFF, (fondo >> 16) & 0xFF));
+        EXPECT_GE(contraste(linea.palette()), 4.5);
+    }
 }
 
 TEST(CtlTextBox, CodeTextAndEnabled)

@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QPen>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -17,11 +18,15 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSvgGenerator>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace giix;
 
 namespace {
+
+// The sheet's margin: positions count from the printable area's corner, 10 mm in from the paper's.
+constexpr double kMargen = 10.0 / 25.4 * 72.0;
 
 struct Palabra {
     QString texto;
@@ -110,9 +115,9 @@ TEST_F(ImpresoraPDF, TextValuesAtTheirCellPosition)
     ASSERT_EQ(w.size(), 3);
     EXPECT_EQ(w[0].texto, QStringLiteral("A'B"));
     // x 2880 twips is 144 points; the cell's top is 10 + (161 - height of "[") twips below y.
-    EXPECT_NEAR(w[0].xMin, 144, 1.5);
+    EXPECT_NEAR(w[0].xMin, kMargen + 144, 1.5);
     const double alto = superficie->altoTexto(QStringLiteral("["));
-    const double arriba = (1440 + 10 + (161 - alto)) / 20.0;
+    const double arriba = kMargen + (1440 + 10 + (161 - alto)) / 20.0;
     EXPECT_GE(w[0].yMin, arriba - 1);
     EXPECT_LE(w[0].yMax, arriba + alto / 20.0 + 1);
     EXPECT_EQ(w[1].texto, QStringLiteral("MARCA"));
@@ -150,8 +155,8 @@ TEST_F(ImpresoraPDF, PicturesBySizeInTheirNameOrOwnSize)
     Impresora_ImprimirImagen(conTamano, 1440, 1440);
     Impresora_FinDocumento();
     const QRect r = zonaOscura(pdf());
-    EXPECT_NEAR(r.left(), 72, 1);
-    EXPECT_NEAR(r.top(), 72, 1);
+    EXPECT_NEAR(r.left(), kMargen + 72, 1);
+    EXPECT_NEAR(r.top(), kMargen + 72, 1);
     EXPECT_NEAR(r.width(), 100, 2); // 2000 twips
     EXPECT_NEAR(r.height(), 30, 2); // 600 twips
 
@@ -193,14 +198,46 @@ TEST_F(ImpresoraPDF, SvgAndPngPageImagesPutTheBoxAtTheSameSpot)
     EXPECT_FALSE(fallo);
     const QRect a = zonaOscura(pdf(0));
     const QRect b = zonaOscura(pdf(1));
-    EXPECT_NEAR(a.left(), 72, 1);
-    EXPECT_NEAR(a.top(), 72, 1);
+    EXPECT_NEAR(a.left(), kMargen + 72, 1);
+    EXPECT_NEAR(a.top(), kMargen + 72, 1);
     EXPECT_NEAR(a.width(), 144, 2);
     EXPECT_NEAR(a.height(), 36, 2);
     EXPECT_NEAR(b.left(), a.left(), 1);
     EXPECT_NEAR(b.top(), a.top(), 1);
     EXPECT_NEAR(b.width(), a.width(), 2);
     EXPECT_NEAR(b.height(), a.height(), 2);
+}
+
+// A form page (190 by 277 mm, framed at its edges) stands centred on the A4 sheet with at least
+// 10 mm on every side, where any printer can print it.
+TEST_F(ImpresoraPDF, AFormPageStandsCentredOnTheSheetWithItsMargins)
+{
+    const QString svg = dir.file(QStringLiteral("FORMULARIO.SVG"));
+    {
+        QSvgGenerator g;
+        g.setFileName(svg);
+        g.setSize(QSize(10772, 15704));
+        g.setViewBox(QRect(0, 0, 10772, 15704));
+        g.setResolution(1440);
+        QPainter p(&g);
+        p.setPen(QPen(Qt::black, 20));
+        p.drawRect(QRect(20, 20, 10732, 15664));
+    }
+    bool fallo = false;
+    Impresora_ImprimirPreimpreso(svg, fallo);
+    Impresora_FinDocumento();
+    ASSERT_FALSE(fallo);
+    EXPECT_EQ(info(pdf()), (QStringList{QStringLiteral("Pages: 1"), QStringLiteral("Page 1 size: 595 x 842")}));
+    const QRect marco = zonaOscura(pdf());
+    ASSERT_FALSE(marco.isEmpty());
+    const int derecha = 595 - (marco.right() + 1);
+    const int abajo = 842 - (marco.bottom() + 1);
+    EXPECT_GE(marco.left(), 28);
+    EXPECT_GE(marco.top(), 28);
+    EXPECT_GE(derecha, 28);
+    EXPECT_GE(abajo, 28);
+    EXPECT_LE(std::abs(marco.left() - derecha), 2);
+    EXPECT_LE(std::abs(marco.top() - abajo), 2);
 }
 
 // A page image printed on every page is stored once in the file and referred to by each page; a
@@ -244,7 +281,7 @@ TEST_F(ImpresoraPDF, PageImageIsStoredOnceAndReadAgainWhenItsFileChanges)
     guardar(300);
     Impresora_ImprimirPreimpreso(ruta, fallo);
     Impresora_FinDocumento();
-    EXPECT_NEAR(zonaOscura(pdf(1)).left(), 288, 1) << "the rewritten file is read again";
+    EXPECT_NEAR(zonaOscura(pdf(1)).left(), kMargen + 288, 1) << "the rewritten file is read again";
 }
 
 TEST_F(ImpresoraPDF, MissingPrePrintedImageShowsItsBoxAndFieldsStillPrint)
