@@ -7,6 +7,7 @@
 #include "clsGestorMensajes.h"
 #include "clsInterfazAlmacDAO36.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -25,12 +26,23 @@ bool libre(const QString& ruta)
     }
 }
 
-class PrincipalTest : public AnxTest {};
+class PrincipalTest : public AnxTest {
+protected:
+    // A private copy of the built read database: other test programs read the built one at the
+    // same time, so only a copy can show that nobody holds it any more.
+    QString lecturaPropia()
+    {
+        const QString ruta = dir.file(QStringLiteral("TERCIOR10.MDB"));
+        if (!QFile::exists(ruta))
+            dao::copyDatabase(rutaLecturaConstruida(), ruta);
+        return ruta;
+    }
+};
 
 TEST_F(PrincipalTest, StartUpOverTheBuiltDatabasesLoadsEveryManagerAndShutdownClosesAll)
 {
     DocumentoPrueba doc;
-    doc.bdAyuda = rutaLecturaConstruida();
+    doc.bdAyuda = lecturaPropia();
     ASSERT_TRUE(iniciar(doc)) << kvtest::boxLines().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(kvtest::boxes().count(), 0) << kvtest::boxLines().join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(doc.ctx);
@@ -48,7 +60,7 @@ TEST_F(PrincipalTest, StartUpOverTheBuiltDatabasesLoadsEveryManagerAndShutdownCl
     EXPECT_FALSE(doc.ctx);
     EXPECT_FALSE(ctx->booActivo());
     EXPECT_TRUE(libre(rutaBD)) << "no connection stays open after shutdown";
-    EXPECT_TRUE(libre(rutaLecturaConstruida()));
+    EXPECT_TRUE(libre(lecturaPropia()));
 }
 
 TEST_F(PrincipalTest, EmptyReadDatabaseParameterFailsWithItsMessageAndReleasesEverything)
@@ -77,18 +89,18 @@ TEST_F(PrincipalTest, MissingLibraryDatabaseFailsSkipsTheManagersAndStillNamesTh
 
     // With the read database given, the same failure shows only the database box.
     kvtest::boxes().clear();
-    doc.bdAyuda = rutaLecturaConstruida();
+    doc.bdAyuda = lecturaPropia();
     kvtest::boxes().pushAnswer(platform::vbCancel);
     EXPECT_FALSE(iniciar(doc));
     EXPECT_EQ(kvtest::boxes().count(), 1);
     EXPECT_EQ(doc.periodo.colPeriodos().count(), 0);
-    EXPECT_TRUE(libre(rutaLecturaConstruida()));
+    EXPECT_TRUE(libre(lecturaPropia()));
 }
 
 TEST_F(PrincipalTest, ASecondStartUpReplacesTheContextOfTheFirst)
 {
     DocumentoPrueba doc;
-    doc.bdAyuda = rutaLecturaConstruida();
+    doc.bdAyuda = lecturaPropia();
     ASSERT_TRUE(iniciar(doc));
     const anx::ContextoPtr primero = doc.ctx;
     ASSERT_TRUE(iniciar(doc, QStringLiteral("REP"), QStringLiteral("E")));
