@@ -237,14 +237,28 @@ F_REQUER::F_REQUER(QWidget* parent)
 
 void F_REQUER::Accion(int p_intIndice)
 {
+    AccionSecciones(
+        p_intIndice,
+        [this] {
+            F_CAB_REQ cabecera(this);
+            cabecera.Inicializar(*m_doc, m_strIdioma, m_strModelo, m_booAlta);
+            cabecera.exec();
+            return cabecera.booAceptar;
+        },
+        {QStringLiteral("PERSONA_CONTRIBUYENTE_REQ"), QStringLiteral("PERSONA_REPRESENTANTE_REQ"),
+         QStringLiteral("CONTESTACION_REQUERIMIENTO"), QStringLiteral("F_REQ_PERSONAS"), QStringLiteral("CONT_CON_"),
+         QStringLiteral("CONT_REP_"), QStringLiteral("CONT_CON_ALEG"), QStringLiteral("REQ_ALEGACION"),
+         QStringLiteral("CONT_CON_DOC"), QStringLiteral("REQ_DOCUMENTACION")});
+}
+
+void VentanaDocumento::AccionSecciones(int p_intIndice, const std::function<bool()>& p_cabecera,
+                                       const NombresSecciones& n)
+{
     switch (p_intIndice) {
     case 0: {
         vb::Trap t(QStringLiteral("Mostrar cabecera"));
         t.step([&] {
-            F_CAB_REQ cabecera(this);
-            cabecera.Inicializar(*m_doc, m_strIdioma, m_strModelo, m_booAlta);
-            cabecera.exec();
-            if (cabecera.booAceptar) {
+            if (p_cabecera()) {
                 m_booAlta = false;
                 Habilitar({1});
             }
@@ -252,16 +266,15 @@ void F_REQUER::Accion(int p_intIndice)
         break;
     }
     case 1:
-        if (MostrarDatosIdentificativos(QStringLiteral("PERSONA_CONTRIBUYENTE_REQ"), QStringLiteral("PERSONA_REPRESENTANTE_REQ"),
-                                        QStringLiteral("CONTESTACION_REQUERIMIENTO"), QStringLiteral("F_REQ_PERSONAS"),
-                                        QStringLiteral("CONT_CON_"), QStringLiteral("CONT_REP_"), false))
+        if (MostrarDatosIdentificativos(n.conPersona, n.conRepresentante, n.conDocumento, n.pantallaPersonas,
+                                        n.prefijoPersona, n.prefijoRepresentante, false))
             Habilitar({2, 3, 4});
         break;
     case 2:
-        MostrarTexto(true, QStringLiteral("CONT_CON_ALEG"), QStringLiteral("REQ_ALEGACION"));
+        MostrarTexto(true, n.propAlegacion, n.conAlegacion);
         break;
     case 3:
-        MostrarTexto(false, QStringLiteral("CONT_CON_DOC"), QStringLiteral("REQ_DOCUMENTACION"));
+        MostrarTexto(false, n.propDocumentacion, n.conDocumentacion);
         break;
     default:
         break;
@@ -282,35 +295,18 @@ F_RECTIF::F_RECTIF(QWidget* parent)
 
 void F_RECTIF::Accion(int p_intIndice)
 {
-    switch (p_intIndice) {
-    case 0: {
-        vb::Trap t(QStringLiteral("Mostrar cabecera"));
-        t.step([&] {
+    AccionSecciones(
+        p_intIndice,
+        [this] {
             F_CAB_REC cabecera(this);
             cabecera.Inicializar(*m_doc, m_strIdioma, m_strModelo, m_booAlta);
             cabecera.exec();
-            if (cabecera.booAceptar) {
-                m_booAlta = false;
-                Habilitar({1});
-            }
-        });
-        break;
-    }
-    case 1:
-        if (MostrarDatosIdentificativos(QStringLiteral("PERSONA_CONTRIBUYENTE_REC"), QStringLiteral("PERSONA_REPRESENTANTE_REC"),
-                                        QStringLiteral("ESCRITO_RECTIFICACION"), QStringLiteral("F_REC_PERSONAS"),
-                                        QStringLiteral("RECT_CON_"), QStringLiteral("RECT_REP_"), false))
-            Habilitar({2, 3, 4});
-        break;
-    case 2:
-        MostrarTexto(true, QStringLiteral("RECT_CON_ALEG"), QStringLiteral("REC_ALEGACION"));
-        break;
-    case 3:
-        MostrarTexto(false, QStringLiteral("RECT_CON_DOC"), QStringLiteral("REC_DOCUMENTACION"));
-        break;
-    default:
-        break;
-    }
+            return cabecera.booAceptar;
+        },
+        {QStringLiteral("PERSONA_CONTRIBUYENTE_REC"), QStringLiteral("PERSONA_REPRESENTANTE_REC"),
+         QStringLiteral("ESCRITO_RECTIFICACION"), QStringLiteral("F_REC_PERSONAS"), QStringLiteral("RECT_CON_"),
+         QStringLiteral("RECT_REP_"), QStringLiteral("RECT_CON_ALEG"), QStringLiteral("REC_ALEGACION"),
+         QStringLiteral("RECT_CON_DOC"), QStringLiteral("REC_DOCUMENTACION")});
 }
 
 // ---- Appeal: persons, appealed act, allegations, documentation, suspension ----

@@ -9,6 +9,7 @@
 #include "clsDocumentoAnexo.h"
 
 #include <QMap>
+#include <functional>
 
 class QGroupBox;
 class QLabel;
@@ -63,6 +64,15 @@ protected:
                                      const QString& p_strCabRep, bool p_booDatosBancarios);
     // The text window on one text field, stored through its connection when accepted.
     void MostrarTexto(bool p_booAlegacion, const QString& p_strPropiedad, const QString& p_strConexion);
+    // The names of the four sections the answer and the writ share: header, persons, allegations
+    // and documentation.
+    struct NombresSecciones {
+        QString conPersona, conRepresentante, conDocumento, pantallaPersonas, prefijoPersona, prefijoRepresentante;
+        QString propAlegacion, conAlegacion, propDocumentacion, conDocumentacion;
+    };
+    // A section button of those four: the header window (run by p_cabecera, true when accepted)
+    // enables the persons, the persons enable the texts and the print.
+    void AccionSecciones(int p_intIndice, const std::function<bool()>& p_cabecera, const NombresSecciones& p_nombres);
     // The list of stored documents; true when one was chosen (every section then opens it).
     bool BuscarDocumento();
     void ImprimirDocumento();
