@@ -1,29 +1,12 @@
 // Window captions of the read database: no two controls of one window share an accelerator
 // letter, in either language (menus have their own letters and are left out).
+#include "Aceleradores.h"
 #include "DataFixture.h"
 
 #include <QMap>
 #include <gtest/gtest.h>
 
 using datatest::Db;
-
-namespace {
-
-QChar letra(const QString& texto)
-{
-    for (qsizetype i = 0; i + 1 < texto.size(); ++i) {
-        if (texto.at(i) != QLatin1Char('&'))
-            continue;
-        if (texto.at(i + 1) == QLatin1Char('&')) {
-            ++i;
-            continue;
-        }
-        return texto.at(i + 1).toUpper();
-    }
-    return {};
-}
-
-} // namespace
 
 TEST(WindowCaptions, NoTwoControlsOfAWindowShareAnAcceleratorLetter)
 {
@@ -34,7 +17,7 @@ TEST(WindowCaptions, NoTwoControlsOfAWindowShareAnAcceleratorLetter)
     for (int idioma : {1, 2}) {
         QMap<QString, QMap<QChar, QStringList>> ventanas;
         for (const auto& r : rows) {
-            const QChar l = letra(r[idioma]);
+            const QChar l = kvtest::letraAceleradora(r[idioma]);
             if (!l.isNull())
                 ventanas[r[0]][l].append(r[idioma]);
         }

@@ -1,5 +1,6 @@
 #include "Screens.h"
 
+#include "Aceleradores.h"
 #include "TestSupport.h"
 
 #include <QAbstractButton>
@@ -12,25 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace kvtest {
-
-namespace {
-
-// The letter after a single '&' ("&&" is a literal ampersand), upper-cased; null when none.
-QChar letraAceleradora(const QString& texto)
-{
-    for (qsizetype i = 0; i + 1 < texto.size(); ++i) {
-        if (texto.at(i) != QLatin1Char('&'))
-            continue;
-        if (texto.at(i + 1) == QLatin1Char('&')) {
-            ++i;
-            continue;
-        }
-        return texto.at(i + 1).toUpper();
-    }
-    return {};
-}
-
-} // namespace
 
 QStringList letrasRepetidas(const QWidget& window)
 {

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "Aceleradores.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -88,6 +90,20 @@ QString tablaObjetos()
 void installListener()
 {
     ::testing::UnitTest::GetInstance()->listeners().Append(new RecorderListener);
+}
+
+QChar letraAceleradora(const QString& texto)
+{
+    for (qsizetype i = 0; i + 1 < texto.size(); ++i) {
+        if (texto.at(i) != QLatin1Char('&'))
+            continue;
+        if (texto.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return texto.at(i + 1).toUpper();
+    }
+    return {};
 }
 
 } // namespace kvtest
