@@ -219,7 +219,12 @@ ctlTextBox::ctlTextBox(QWidget* parent)
     connect(qApp, &QApplication::focusChanged, m_txt, [this](QWidget*, QWidget* ahora) { m_txt->focoMovido(ahora); });
 }
 
-ctlTextBox::~ctlTextBox() { m_txt->desligar(); }
+ctlTextBox::~ctlTextBox()
+{
+    // Focus moves while the widgets are torn down: the inner box stops following it first.
+    QObject::disconnect(qApp, &QApplication::focusChanged, m_txt, nullptr);
+    m_txt->desligar();
+}
 
 QLineEdit* ctlTextBox::Txt() const { return m_txt; }
 

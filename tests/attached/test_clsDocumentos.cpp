@@ -43,6 +43,22 @@ public:
     }
 };
 
+// The window the library is handed: it forwards to a test window that the test keeps, since the
+// library drops its own window when the show operation returns.
+class Reenvio : public anx::IVentanaPrincipal {
+public:
+    explicit Reenvio(std::shared_ptr<VentanaPrueba> v) : m_v(std::move(v)) {}
+    void Inicializar(anx::IDocumentoAnexo& d, const kv::CollectionPtr& c, const kv::CollectionPtr& r,
+                     const QString& i, const QString& m) override
+    {
+        m_v->Inicializar(d, c, r, i, m);
+    }
+    void MostrarModal() override { m_v->MostrarModal(); }
+
+private:
+    std::shared_ptr<VentanaPrueba> m_v;
+};
+
 class DocumentosTest : public AnxTest {
 protected:
     void TearDown() override
@@ -55,10 +71,11 @@ protected:
     void ventanaDePrueba(const QString& codigo, std::function<void(anx::IDocumentoAnexo&)> alMostrar)
     {
         anx::setCrearVentanaPrincipal(codigo, [this, alMostrar](const QString&) {
-            auto v = std::make_unique<VentanaPrueba>();
+            auto v = std::make_shared<VentanaPrueba>();
             v->alMostrar = alMostrar;
+            ultima = v;
             ventana = v.get();
-            return v;
+            return std::make_unique<Reenvio>(v);
         });
     }
     // Starts the library for a document without showing it.
@@ -96,6 +113,7 @@ protected:
         return rs->value(1).isNull() ? 0 : static_cast<std::int32_t>(vb::Val(dao::textOf(rs->value(1))));
     }
 
+    std::shared_ptr<VentanaPrueba> ultima;
     VentanaPrueba* ventana = nullptr;
 };
 

@@ -75,7 +75,7 @@ protected:
         ASSERT_TRUE(m_servidor->activo());
         QByteArray paquete(300000, '\0');
         for (int i = 0; i < paquete.size(); ++i)
-            paquete[i] = char((i * 7919) % 251);
+            paquete[i] = char((static_cast<unsigned>(i) * 7919u) % 251u);
         m_paquete = m_remoto.write(QStringLiteral("Tercio_10_1_3.pkg"), paquete);
         gdll::F_ZEL_FTP::fnLanzarInstalador() = [this](const QString& p, const QStringList& a, QString&) {
             m_lanzados.append({ p, a });
