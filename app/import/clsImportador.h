@@ -122,6 +122,7 @@ protected:
     std::int32_t m_lngContadorImportacion = 0;
 
 private:
+    kv::CollectionPtr objDeclaranteDeLinea(const kv::CollectionPtr& p_mapaDeclarante);
     // The branches of booValidar; a branch that ends the line early gives its result.
     std::optional<bool> ValidarDeclarante(const kv::Collection& p_Datos, gimp::clsGesImportacion& p_Gestor,
         const QString& p_strClave, const QString& p_strClavePadre, bool& p_booRechazar, bool& p_booExiste,

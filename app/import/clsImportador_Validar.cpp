@@ -84,6 +84,25 @@ bool booCorrecciones(const kv::CollectionPtr& p_colModificaciones)
 
 } // namespace
 
+// The filer a line belongs to: built from a short map (and kept among the validated filers), or
+// the one validated under the tax id of its line; error 91 when there is none.
+kv::CollectionPtr clsImportador::objDeclaranteDeLinea(const kv::CollectionPtr& p_mapaDeclarante)
+{
+    QString nifDeclarante;
+    if (p_mapaDeclarante->count() == 3) {
+        const kv::CollectionPtr corto = nuevaInstancia(kDeclarante);
+        (void)booDarFormatoDeclarante(*p_mapaDeclarante, corto, true, nullptr);
+        nifDeclarante = vb::Trim(registro::strLeer(kDeclarante, QStringLiteral("NIF"), corto));
+        (void)booAgregarObjeto(*m_colDeclarantesValidados, false, nifDeclarante, corto);
+    } else {
+        nifDeclarante = vb::CStr(varObtenerValor(*p_mapaDeclarante, kDeclarante, QStringLiteral("NIF"), true));
+    }
+    kv::CollectionPtr declarante = objObtenerObjeto(*m_colDeclarantesValidados, nifDeclarante);
+    if (!declarante)
+        throw vb::Error(vb::errObjectNotSet);
+    return declarante;
+}
+
 bool clsImportador::booValidar(const kv::CollectionPtr& p_Datos, const QString& p_strObjeto,
     gimp::clsGesImportacion& p_objGestorImportacion, QString& p_strClave, QString& p_strClavePadre, bool& p_booRechazar,
     bool& p_booExiste, kv::CollectionPtr& p_colModificaciones)
@@ -228,18 +247,7 @@ std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Dato
     // The filer: built from a short map, or the one validated under the tax id of its line.
     kv::CollectionPtr declarante;
     p_t.step([&] {
-        QString nifDeclarante;
-        if (mapaDeclarante->count() == 3) {
-            const kv::CollectionPtr corto = nuevaInstancia(kDeclarante);
-            (void)booDarFormatoDeclarante(*mapaDeclarante, corto, true, nullptr);
-            nifDeclarante = vb::Trim(registro::strLeer(kDeclarante, QStringLiteral("NIF"), corto));
-            (void)booAgregarObjeto(*m_colDeclarantesValidados, false, nifDeclarante, corto);
-        } else {
-            nifDeclarante = vb::CStr(varObtenerValor(*mapaDeclarante, kDeclarante, QStringLiteral("NIF"), true));
-        }
-        declarante = objObtenerObjeto(*m_colDeclarantesValidados, nifDeclarante);
-        if (!declarante)
-            throw vb::Error(vb::errObjectNotSet);
+        declarante = objDeclaranteDeLinea(mapaDeclarante);
         (void)booAgregarObjeto(*declarante, true, kDeclarados);
     });
     if (!declarante)
@@ -359,18 +367,7 @@ std::optional<bool> clsImportador::ValidarArrendamiento(const kv::Collection& p_
 
     kv::CollectionPtr declarante;
     p_t.step([&] {
-        QString nifDeclarante;
-        if (mapaDeclarante->count() == 3) {
-            const kv::CollectionPtr corto = nuevaInstancia(kDeclarante);
-            (void)booDarFormatoDeclarante(*mapaDeclarante, corto, true, nullptr);
-            nifDeclarante = vb::Trim(registro::strLeer(kDeclarante, QStringLiteral("NIF"), corto));
-            (void)booAgregarObjeto(*m_colDeclarantesValidados, false, nifDeclarante, corto);
-        } else {
-            nifDeclarante = vb::CStr(varObtenerValor(*mapaDeclarante, kDeclarante, QStringLiteral("NIF"), true));
-        }
-        declarante = objObtenerObjeto(*m_colDeclarantesValidados, nifDeclarante);
-        if (!declarante)
-            throw vb::Error(vb::errObjectNotSet);
+        declarante = objDeclaranteDeLinea(mapaDeclarante);
     });
     if (!declarante)
         return false;
