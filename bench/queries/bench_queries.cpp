@@ -153,6 +153,15 @@ int main(int argc, char** argv)
                 return 1;
             }
         }
+        // A column click sorts the listed rows: by an amount (sort keys), then by the name (texts).
+        double orden[2];
+        for (int vez = 0; vez < 2; ++vez) {
+            QElapsedTimer t;
+            t.start();
+            m.OrdenarList(&w, w.lista, vez == 0 ? 9 : 1);
+            w.lista->ensureSorted();
+            orden[vez] = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        }
         QString sql;
         (void)m.GenerarConsulta(&w, sql);
         int filas = 0;
@@ -161,7 +170,8 @@ int main(int argc, char** argv)
         QElapsedTimer r;
         r.start();
         (void)m.DtbEscritura->openRecordset(sql);
-        std::printf("  (the snapshot recordset alone %.1f ms)\n", static_cast<double>(r.nsecsElapsed()) / 1e6);
+        std::printf("  (the snapshot recordset alone %.1f ms; sorting by an amount %.1f ms, by the name %.1f ms)\n",
+            static_cast<double>(r.nsecsElapsed()) / 1e6, orden[0], orden[1]);
         if (filas != n)
             return 1;
         std::printf("%-10d %12.1f %12.1f %14.1f %8.2f   %.1f / %.1f / %.1f\n", n, tiempos[0], tiempos[1], base,

@@ -66,11 +66,16 @@ ListViewItem::~ListViewItem()
         m_owner->forget(this);
 }
 
-QVariant ListViewItem::data(int column, int role) const
+const ListViewItem::Cell* ListViewItem::cellAt(int column) const
 {
-    const Cell* c = column >= 0 && static_cast<std::size_t>(column) < m_cellData.size()
+    return column >= 0 && static_cast<std::size_t>(column) < m_cellData.size()
         ? &m_cellData[static_cast<std::size_t>(column)]
         : nullptr;
+}
+
+QVariant ListViewItem::data(int column, int role) const
+{
+    const Cell* c = cellAt(column);
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: return c && c->hasText ? QVariant(c->text) : QVariant();
@@ -160,6 +165,16 @@ bool ListViewItem::operator<(const QTreeWidgetItem& other) const
         return c;
     }();
     const int column = m_owner ? m_owner->sortKey() : 0;
+    // Between two rows of the list their cells are compared where they are kept.
+    if (const auto* o = dynamic_cast<const ListViewItem*>(&other)) {
+        const Cell* x = cellAt(column);
+        const Cell* y = o->cellAt(column);
+        if (x && y && x->hasSortKey && y->hasSortKey)
+            return x->sortKey < y->sortKey;
+        return collator.compare(x && x->hasText ? QStringView(x->text) : QStringView(),
+                   y && y->hasText ? QStringView(y->text) : QStringView())
+            < 0;
+    }
     const QVariant a = data(column, ListView::SortKeyRole);
     const QVariant b = other.data(column, ListView::SortKeyRole);
     if (a.isValid() && b.isValid())

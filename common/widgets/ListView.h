@@ -64,6 +64,8 @@ private:
         bool hasSortKey = false;
     };
     std::vector<Cell> m_cellData;
+    // The cell of a column; nullptr beyond the cells kept.
+    const Cell* cellAt(int column) const;
 };
 
 class ListView : public QTreeWidget {
