@@ -332,8 +332,7 @@ TEST_F(Seleccion, AtDesktopFontSizesOnlyTheNameIsCut)
             EXPECT_GE(l.columnWidth(i), static_cast<QAbstractItemView&>(l).sizeHintForColumn(i))
                 << l.headerItem()->text(i).toStdString();
         }
-        if (puntos == 14)
-            kvtest::saveScreen(*p, q("F_SELECCION_14pt"));
+        kvtest::saveScreen(*p, q("F_SELECCION_%1pt").arg(puntos));
     }
     QApplication::setFont(antes);
 }
