@@ -202,13 +202,13 @@ Palabra encabezado(const QString& imagen, const QString& texto)
 
 } // namespace
 
-// On the list of declared parties each amount and the accrual year stand below their own
-// heading, and a party without an accrual year (0) shows none, in both languages.
+// On the lists of declared parties and of rentals each amount and the accrual year stand below
+// their own heading, and a party without an accrual year (0) shows none, in both languages.
 TEST(PapelModulo, PartyValuesStandUnderTheirOwnHeadings)
 {
     Constructor c;
-    QStringList datos = fichero(c, {{"A48765432", {500000, 700000}, {}}});
-    ASSERT_EQ(datos.size(), 4);
+    QStringList datos = fichero(c, {{"A48765432", {500000, 700000}, {250075}}});
+    ASSERT_EQ(datos.size(), 5);
     c.asignar(datos[2], QStringLiteral("2"), "IMPORTE_METALICO", QStringLiteral("123456"));
     c.asignar(datos[2], QStringLiteral("2"), "IMPORTE_INMU_IVA", QStringLiteral("7654321"));
     c.asignar(datos[2], QStringLiteral("2"), "EJ_DEVENGO", QStringLiteral("2009"));
@@ -217,9 +217,11 @@ TEST(PapelModulo, PartyValuesStandUnderTheirOwnHeadings)
         const char* metalico; // the headings
         const char* inmuebles;
         const char* ejercicio;
+        const char* arrendamiento;
     };
-    for (const Caso& k : {Caso{"C", "Importe en metálico", "Inmuebles sujetos a IVA", "Ejercicio"},
-                          Caso{"E", "Eskudiruzko zenbatekoa", "BEZari lotutako higiezinak", "Ekitaldia"}}) {
+    for (const Caso& k :
+         {Caso{"C", "Importe en metálico", "Inmuebles sujetos a IVA", "Ejercicio", "Importe de las operaciones"},
+          Caso{"E", "Eskudiruzko zenbatekoa", "BEZari lotutako higiezinak", "Ekitaldia", "Eragiketen zenbatekoa"}}) {
         SCOPED_TRACE(k.idioma);
         kvtest::TempDir dir;
         Opciones o;
@@ -230,8 +232,10 @@ TEST(PapelModulo, PartyValuesStandUnderTheirOwnHeadings)
         ASSERT_EQ(r.pdfs.size(), 1);
         const QList<Palabra> pagina = palabrasPdf(r.pdfs.first(), 2);
         QDir().mkpath(kvtest::buildDir() + QStringLiteral("/screens"));
-        paginaPdf(r.pdfs.first(), 2, 110)
-            .save(kvtest::buildDir() + QStringLiteral("/screens/Papel_347_2_%1.png").arg(QLatin1String(k.idioma)));
+        for (int hoja : {2, 3})
+            paginaPdf(r.pdfs.first(), hoja, 110)
+                .save(kvtest::buildDir()
+                      + QStringLiteral("/screens/Papel_347_%1_%2.png").arg(hoja).arg(QLatin1String(k.idioma)));
         const auto valor = [&](const QString& texto) {
             QList<Palabra> vistas;
             for (const Palabra& p : pagina)
@@ -252,6 +256,17 @@ TEST(PapelModulo, PartyValuesStandUnderTheirOwnHeadings)
             EXPECT_GE(v[0].xMin, h.xMin - 2) << texto.toStdString() << " under " << titulo;
             EXPECT_LE(v[0].xMax, h.xMax + 2) << texto.toStdString() << " under " << titulo;
         }
+        // The rental's amount, on the page of rentals.
+        QList<Palabra> alquiler;
+        for (const Palabra& p : palabrasPdf(r.pdfs.first(), 3))
+            if (p.texto == QLatin1String("2.500,75"))
+                alquiler << p;
+        const Palabra h = encabezado(
+            kvtest::buildDir() + QStringLiteral("/bin/MODIMP/IMAGENES/347_3_%1.SVG").arg(QLatin1String(k.idioma)),
+            QString::fromUtf8(k.arrendamiento));
+        ASSERT_EQ(alquiler.size(), 1);
+        EXPECT_GE(alquiler[0].xMin, h.xMin - 2) << k.arrendamiento;
+        EXPECT_LE(alquiler[0].xMax, h.xMax + 2) << k.arrendamiento;
         // The second party's year is 0 in the file: nothing under the heading on its line.
         for (const Palabra& p : pagina)
             EXPECT_NE(p.texto, QLatin1String("0000"));
