@@ -47,15 +47,35 @@ bool ComprobadorDatos::booComprobar(const QString& fichero)
         problema(0, QStringLiteral("311"), {fichero + QStringLiteral(" (") + f.errorString() + QLatin1Char(')')}, {});
         return false;
     }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        problema(0, QStringLiteral("311"), {fichero + QStringLiteral(" (") + f.errorString() + QLatin1Char(')')}, {});
-        return false;
+    // The file is mapped where it can be (read whole where not) and each line decoded on its own:
+    // a large file is never held a second time as one text.
+    const qint64 tamano = f.size();
+    const uchar* mapa = tamano > 0 ? f.map(0, tamano) : nullptr;
+    QByteArray leidos;
+    if (!mapa) {
+        leidos = f.readAll();
+        if (f.error() != QFileDevice::NoError) {
+            problema(0, QStringLiteral("311"), {fichero + QStringLiteral(" (") + f.errorString() + QLatin1Char(')')}, {});
+            return false;
+        }
     }
-    QStringList lineas = cp1252::decode(bytes).split(QLatin1Char('\n'));
-    for (QString& l : lineas)
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
+    const QByteArrayView bytes = mapa ? QByteArrayView(mapa, tamano) : QByteArrayView(leidos);
+    // Lines as split at every line feed (the last one, after the final line feed, empty), each
+    // without its carriage return.
+    QStringList lineas;
+    lineas.reserve(std::count(bytes.begin(), bytes.end(), '\n') + 1);
+    for (qsizetype desde = 0;;) {
+        const qsizetype fin = bytes.indexOf('\n', desde);
+        qsizetype largo = (fin < 0 ? bytes.size() : fin) - desde;
+        if (largo > 0 && bytes.at(desde + largo - 1) == '\r')
+            --largo;
+        lineas.append(cp1252::decode(QByteArray::fromRawData(bytes.data() + desde, largo)));
+        if (fin < 0)
+            break;
+        desde = fin + 1;
+    }
+    if (mapa)
+        f.unmap(const_cast<uchar*>(mapa));
     return booComprobarLineas(lineas);
 }
 
