@@ -48,6 +48,7 @@ int main(int argc, char** argv)
         const QByteArray datos = texto(i).toLatin1();
         zint_symbol* s = ZBarcode_Create();
         s->symbology = BARCODE_CODE128;
+        s->show_hrt = 0; // the host draws its text apart
         fallos += ZBarcode_Encode_and_Buffer(s, reinterpret_cast<const unsigned char*>(datos.constData()),
                                              static_cast<int>(datos.size()), 0) >= ZINT_ERROR;
         QImage mono(s->bitmap_width, s->bitmap_height, QImage::Format_Mono);
@@ -62,7 +63,10 @@ int main(int argc, char** argv)
                 if (rgb[3 * x] < 128)
                     fila[x >> 3] |= static_cast<uchar>(0x80 >> (x & 7));
         }
-        fallos += !mono.save(dir.filePath(QStringLiteral("raw%1.bmp").arg(i % 100)), "BMP");
+        // A new file each time, as the host makes it (a truncated one would be flushed on close).
+        const QString ruta = dir.filePath(QStringLiteral("raw%1.bmp").arg(i % 100));
+        QFile::remove(ruta);
+        fallos += !mono.save(ruta, "BMP");
         ZBarcode_Delete(s);
     }
     const qint64 base = t.elapsed();

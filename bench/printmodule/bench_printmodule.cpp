@@ -2,7 +2,7 @@
 // totals of every record) for 1,000, 10,000 and 100,000 declared parties in ten filers (varied
 // names, tax ids and amounts), beside the raw baseline of the same checks done by hand: the file
 // read and split into lines, each line's layout taken from its type, its length checked, every
-// numeric field of the layout checked for digits, the amounts summed per filer and compared with
+// numeric field of the layout checked for digits and signs, the amounts summed per filer and compared with
 // the filer's total. Then the electronic filing file of a collective run of 50,000 records (XML,
 // envelope, mark and zip), beside writing the same records raw, digesting them with MD5 and
 // zipping them. Each case (a size, "internet") runs in a fresh process: the first check or file
@@ -106,7 +106,7 @@ std::map<QChar, Disposicion> disposiciones(gfic::clsProcesadorFicheros& motor)
             if (!c)
                 continue;
             const std::pair<int, int> columnas{static_cast<int>(c->lngPosicionInicial(0) - 1),
-                                               static_cast<int>(c->lngPosicionFinal(0) - c->lngPosicionInicial(0) + 1)};
+                                               static_cast<int>(c->lngPosicionFinal(0) - c->lngPosicionInicial(0))};
             if (c->strTipoCampo().startsWith(QLatin1String("NUM")) || c->strTipoCampo().contains(QLatin1String("NE")))
                 d.numericos.push_back(columnas);
             if (c->strNombreCampo() == QLatin1String("IMPORTE_OPER"))
@@ -140,7 +140,11 @@ long comprobarCrudo(const QString& ruta, const std::map<QChar, Disposicion>& dis
         }
         for (const auto& [desde, ancho] : d->second.numericos)
             for (int i = desde; i < desde + ancho; ++i)
-                if (!l.at(i).isDigit() && l.at(i) != QLatin1Char(' ')) {
+                if (!l.at(i).isDigit() && l.at(i) != QLatin1Char(' ') && l.at(i) != QLatin1Char('+') &&
+                    l.at(i) != QLatin1Char('-')) {
+                    if (qEnvironmentVariableIsSet("BENCH_DEPURAR"))
+                        std::printf("raw: line type %c, column %d: '%s'\n", l.at(0).toLatin1(), desde + 1,
+                                    qPrintable(l.mid(desde, ancho)));
                     ++problemas;
                     break;
                 }

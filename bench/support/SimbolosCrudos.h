@@ -105,32 +105,46 @@ inline SimbolosCrudos simbolosCrudos(const QString& origen, const QString& carpe
     for (int i = 0; i < 3; ++i)
         id += QByteArray::number(((static_cast<quint8>(md5[2 * i]) << 8) | static_cast<quint8>(md5[2 * i + 1])) % 900)
                   .rightJustified(3, '0');
-    const qsizetype porSimbolo = (comprimido.size() + r.simbolos - 1) / r.simbolos;
+    // As the encoder does, a piece that does not fit its symbol cuts the data into one more.
     QCryptographicHash h(QCryptographicHash::Md5);
-    for (int i = 0; i < r.simbolos && r.ok; ++i) {
-        const QByteArray trozo = comprimido.mid(i * porSimbolo, porSimbolo);
-        const int n = static_cast<int>(trozo.size());
-        const bool macro = r.simbolos > 1;
-        zint_symbol* s = ZBarcode_Create();
-        s->symbology = BARCODE_PDF417;
-        s->input_mode = DATA_MODE;
-        // Data codewords in byte compaction, with the macro control block of 11.
-        s->option_1 = parametros.nivelCorreccion(2 + 5 * (n / 6) + n % 6 + (macro ? 11 : 0));
-        s->option_3 = filas;
-        s->whitespace_width = 2;
-        s->whitespace_height = 2;
-        if (macro) {
-            s->structapp.index = i + 1;
-            s->structapp.count = r.simbolos;
-            qstrncpy(s->structapp.id, id.constData(), sizeof s->structapp.id);
+    for (bool otraVez = true; otraVez && r.ok;) {
+        otraVez = false;
+        h.reset();
+        const qsizetype porSimbolo = (comprimido.size() + r.simbolos - 1) / r.simbolos;
+        for (int i = 0; i < r.simbolos && r.ok; ++i) {
+            const QByteArray trozo = comprimido.mid(i * porSimbolo, porSimbolo);
+            const int n = static_cast<int>(trozo.size());
+            const bool macro = r.simbolos > 1;
+            zint_symbol* s = ZBarcode_Create();
+            s->symbology = BARCODE_PDF417;
+            s->input_mode = DATA_MODE;
+            // Data codewords in byte compaction, with the macro control block of 11.
+            s->option_1 = parametros.nivelCorreccion(2 + 5 * (n / 6) + n % 6 + (macro ? 11 : 0));
+            s->option_3 = filas;
+            s->whitespace_width = 2;
+            s->whitespace_height = 2;
+            if (macro) {
+                s->structapp.index = i + 1;
+                s->structapp.count = r.simbolos;
+                qstrncpy(s->structapp.id, id.constData(), sizeof s->structapp.id);
+            }
+            if (ZBarcode_Encode_and_Buffer(s, reinterpret_cast<const unsigned char*>(trozo.constData()), n, 0) >=
+                ZINT_ERROR) {
+                ZBarcode_Delete(s);
+                if (simbolos > 0 || r.simbolos >= comprimido.size())
+                    r.ok = false;
+                else
+                    ++r.simbolos;
+                otraVez = r.ok;
+                break;
+            }
+            const QString ruta = carpeta + QStringLiteral("/crudo%1.bmp").arg(i);
+            r.ok = bmpCrudo(ruta, s);
+            ZBarcode_Delete(s);
+            QFile b(ruta);
+            b.open(QIODevice::ReadOnly);
+            h.addData(b.readAll());
         }
-        r.ok = ZBarcode_Encode_and_Buffer(s, reinterpret_cast<const unsigned char*>(trozo.constData()), n, 0) < ZINT_ERROR;
-        const QString ruta = carpeta + QStringLiteral("/crudo%1.bmp").arg(i);
-        r.ok = r.ok && bmpCrudo(ruta, s);
-        ZBarcode_Delete(s);
-        QFile b(ruta);
-        b.open(QIODevice::ReadOnly);
-        h.addData(b.readAll());
     }
     r.ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
     r.huella = h.result().toHex();
