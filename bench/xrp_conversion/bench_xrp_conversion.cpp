@@ -1,7 +1,9 @@
 // Times the conversion of an XRP data file of 10,000 fields (100 pages of 100 printed fields) into
-// print records and a RIM XML file, against reading the XRP file raw and splitting it into lines,
-// and prints the ratios. The conversion runs first in the process (cold), then on other values in
-// another folder (warm); the raw reading and the two timed phases run last, on the second folder.
+// print records and a RIM XML file, against the same conversion done raw: the XRP file's names and
+// values read into a hash, the field and name tables split at their semicolons, each printed field
+// given its value through its name and written as one XML element, and prints the ratios. The
+// conversion runs first in the process (cold), then on other values in another folder (warm); the
+// raw conversion and the two timed phases run last, on the second folder.
 #include "basic/KUN_COL.h"
 #include "clsConversorFormatos.h"
 #include "clsParserXML.h"
@@ -10,6 +12,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -80,11 +83,42 @@ int main(int argc, char** argv)
     QElapsedTimer raw;
     raw.start();
     qsizetype lineas = 0;
-    for (const QString& n : {QStringLiteral("DATOS.XRP"), QStringLiteral("CPOS.TXT"), QStringLiteral("FXML.TXT")}) {
-        QFile f(base + n);
-        if (!f.open(QIODevice::ReadOnly))
-            return 1;
-        lineas += cp1252::decode(f.readAll()).split(QStringLiteral("\r\n")).size();
+    {
+        const auto leer = [&](const QString& n) {
+            QFile f(base + n);
+            f.open(QIODevice::ReadOnly);
+            QStringList l = cp1252::decode(f.readAll()).split(QStringLiteral("\r\n"));
+            lineas += l.size();
+            return l;
+        };
+        QHash<QString, QString> valores;
+        for (const QString& l : leer(QStringLiteral("DATOS.XRP"))) {
+            const qsizetype n = l.indexOf(QStringLiteral("NAME=\""));
+            if (n < 0)
+                continue;
+            const qsizetype finNombre = l.indexOf(QLatin1Char('"'), n + 6);
+            const qsizetype v = l.indexOf(QStringLiteral("<VALUE>"), finNombre);
+            const qsizetype finValor = l.indexOf(QStringLiteral("</VALUE>"), v);
+            valores.insert(l.mid(n + 6, finNombre - n - 6), l.mid(v + 7, finValor - v - 7));
+        }
+        QHash<QString, QString> nombres;
+        for (const QString& l : leer(QStringLiteral("FXML.TXT")).mid(1)) {
+            const QStringList c = l.split(QLatin1Char(';'));
+            if (c.size() > 2)
+                nombres.insert(c.at(1), c.at(2));
+        }
+        QFile salida(base + QStringLiteral("RAW.XML"));
+        salida.open(QIODevice::WriteOnly);
+        QByteArray xml = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<RIM>\r\n";
+        for (const QString& l : leer(QStringLiteral("CPOS.TXT")).mid(1)) {
+            const QStringList c = l.split(QLatin1Char(';'));
+            if (c.size() < 8)
+                continue;
+            xml += cp1252::encode(QStringLiteral("<CAMPO PAGINA=\"%1\" PX=\"%2\" PY=\"%3\">%4</CAMPO>\r\n")
+                                      .arg(c.at(1), c.at(2), c.at(3), valores.value(nombres.value(c.at(7)))));
+        }
+        xml += "</RIM>\r\n";
+        salida.write(xml);
     }
     const double rawMs = raw.nsecsElapsed() / 1e6;
 
@@ -104,7 +138,7 @@ int main(int argc, char** argv)
                                   QStringLiteral("RP1"), errores.get());
     const double cargaMs = fase.nsecsElapsed() / 1e6;
 
-    std::printf("%-28s %10s %10s %12s %8s %8s\n", "case", "cold ms", "warm ms", "raw read ms", "cold x", "warm x");
+    std::printf("%-28s %10s %10s %12s %8s %8s\n", "case", "cold ms", "warm ms", "raw conv ms", "cold x", "warm x");
     std::printf("%-28s %10.1f %10.1f %12.1f %8.1f %8.1f  %s, missing %s, %lld lines\n", "10,000 fields, 100 pages", frio,
                 caliente, rawMs, frio / rawMs, caliente / rawMs, ok && ok2 ? "ok" : "FAILED",
                 falta || falta2 ? "yes" : "no", static_cast<long long>(lineas));
