@@ -42,7 +42,8 @@ Medida arrancar(const QString& programa, const QProcessEnvironment& entorno)
 {
     QProcess p;
     p.setProcessEnvironment(entorno);
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The platform plugin's notices would bury the table; a failed start shows as FAILED.
+    p.setStandardErrorFile(QProcess::nullDevice());
     const double cpu = cpuHijos();
     QElapsedTimer t;
     t.start();

@@ -47,35 +47,40 @@ bool ComprobadorDatos::booComprobar(const QString& fichero)
         problema(0, QStringLiteral("311"), {fichero + QStringLiteral(" (") + f.errorString() + QLatin1Char(')')}, {});
         return false;
     }
-    // The file is mapped where it can be (read whole where not) and each line decoded on its own:
-    // a large file is never held a second time as one text.
-    const qint64 tamano = f.size();
-    const uchar* mapa = tamano > 0 ? f.map(0, tamano) : nullptr;
-    QByteArray leidos;
-    if (!mapa) {
-        leidos = f.readAll();
-        if (f.error() != QFileDevice::NoError) {
+    // Read in blocks and each line decoded on its own: a large file is never held whole, as bytes
+    // or as one text. Lines as split at every line feed (the last one, after the final line feed,
+    // possibly empty), each without its carriage return.
+    constexpr qint64 kBloque = 1 << 22;
+    QStringList lineas;
+    QByteArray bloque(kBloque, Qt::Uninitialized);
+    QByteArray resto;
+    const auto anadir = [&](const char* p, qsizetype largo) {
+        if (largo > 0 && p[largo - 1] == '\r')
+            --largo;
+        lineas.append(cp1252::decode(QByteArray::fromRawData(p, largo)));
+    };
+    for (;;) {
+        const qint64 n = f.read(bloque.data(), kBloque);
+        if (n < 0 || f.error() != QFileDevice::NoError) {
             problema(0, QStringLiteral("311"), {fichero + QStringLiteral(" (") + f.errorString() + QLatin1Char(')')}, {});
             return false;
         }
-    }
-    const QByteArrayView bytes = mapa ? QByteArrayView(mapa, tamano) : QByteArrayView(leidos);
-    // Lines as split at every line feed (the last one, after the final line feed, empty), each
-    // without its carriage return.
-    QStringList lineas;
-    lineas.reserve(std::count(bytes.begin(), bytes.end(), '\n') + 1);
-    for (qsizetype desde = 0;;) {
-        const qsizetype fin = bytes.indexOf('\n', desde);
-        qsizetype largo = (fin < 0 ? bytes.size() : fin) - desde;
-        if (largo > 0 && bytes.at(desde + largo - 1) == '\r')
-            --largo;
-        lineas.append(cp1252::decode(QByteArray::fromRawData(bytes.data() + desde, largo)));
-        if (fin < 0)
+        if (n == 0)
             break;
-        desde = fin + 1;
+        const QByteArrayView leido(bloque.constData(), n);
+        qsizetype desde = 0;
+        for (qsizetype fin; (fin = leido.indexOf('\n', desde)) >= 0; desde = fin + 1) {
+            if (resto.isEmpty()) {
+                anadir(leido.data() + desde, fin - desde);
+            } else {
+                resto.append(leido.data() + desde, fin - desde);
+                anadir(resto.constData(), resto.size());
+                resto.clear();
+            }
+        }
+        resto.append(leido.data() + desde, n - desde);
     }
-    if (mapa)
-        f.unmap(const_cast<uchar*>(mapa));
+    anadir(resto.constData(), resto.size());
     return booComprobarLineas(lineas);
 }
 
