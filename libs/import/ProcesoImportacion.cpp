@@ -41,8 +41,9 @@ public:
     bool leer(QByteArray& linea)
     {
         for (;;) {
+            const char* const datos = m_buf.constData();
             for (qsizetype i = m_pos; i < m_buf.size(); ++i) {
-                const char c = m_buf.at(i);
+                const char c = datos[i];
                 if (c != '\r' && c != '\n')
                     continue;
                 if (c == '\r' && i + 1 == m_buf.size() && !m_fin) {
