@@ -286,9 +286,13 @@ bool ClsPresentacion::booRealizarPresentacion(
             r.fallo = true;
     }
 
-    // 7-11. Validation and records.
+    // 7-11. Validation and records. Their reads share one read transaction of the work database
+    // (locked once, not per statement); a mark written on the way ends it for the write.
     if (r.sano()) {
-        t.step([&] { Presentar(r, g); });
+        t.step([&] {
+            const dao::ReadPhase lectura(gobjBDEscritura ? gobjBDEscritura->Dtb() : nullptr);
+            Presentar(r, g);
+        });
         if (t.failed())
             r.fallo = true;
     }

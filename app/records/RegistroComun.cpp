@@ -431,6 +431,80 @@ bool booGenerar(Sentencia p_Tipo, const QString& p_strConexion, const kv::Collec
     return false;
 }
 
+bool Sentencias::booGenerar(Sentencia p_Tipo, const QString& p_strConexion, const kv::Collection& p_Datos)
+{
+    Una una;
+    una.tipo = p_Tipo;
+    una.conexion = p_strConexion;
+    una.datos = &p_Datos;
+    if ((p_Tipo == Sentencia::Insert || p_Tipo == Sentencia::Update) && gobjGestorSQL && gobjGestorObjetos
+        && gobjGestorSQL->booEnlazarSQL(p_strConexion, p_Datos, *gobjGestorObjetos, una.sentencia,
+            p_Tipo == Sentencia::Insert ? gsql::sqlINSERT : gsql::sqlUPDATE)) {
+        una.enlazada = true;
+        m_sentencias.push_back(std::move(una));
+        return true;
+    }
+    kv::Collection textos;
+    const bool ok = registro::booGenerar(p_Tipo, p_strConexion, p_Datos, textos);
+    for (const kv::Variant& t : textos) {
+        Una u = una;
+        u.texto = t.toString();
+        m_sentencias.push_back(std::move(u));
+    }
+    return ok;
+}
+
+Sentencias::Una& Sentencias::una(int p_n)
+{
+    if (p_n < 1 || p_n > count())
+        throw vb::Error(vb::errSubscript);
+    return m_sentencias[static_cast<std::size_t>(p_n - 1)];
+}
+
+bool Sentencias::booTexto(Una& p_Una)
+{
+    if (!p_Una.enlazada || !p_Una.texto.isEmpty())
+        return true;
+    kv::Collection textos;
+    if (!registro::booGenerar(p_Una.tipo, p_Una.conexion, *p_Una.datos, textos) || textos.count() == 0)
+        return false;
+    p_Una.texto = textos.text(1);
+    return true;
+}
+
+bool Escritura::booEjecutar(
+    Sentencias& p_SQL, int p_n, bool p_booMensajeError, bool p_booMensajeSiDuplicado, bool p_booTolerar)
+{
+    Sentencias::Una& una = p_SQL.una(p_n);
+    if (una.enlazada && !m_trap.failed() && gobjBDEscritura) {
+        m_booDuplicada = false;
+        m_lngFilas = 0;
+        if (gobjBDEscritura->booEjecutarPreparada(una.sentencia.sql, una.sentencia.valores)) {
+            m_lngFilas = gobjBDEscritura->Dtb()->recordsAffected();
+            return true;
+        }
+        if (!p_SQL.booTexto(una)) {
+            m_trap.fail();
+            return false;
+        }
+    }
+    return booEjecutar(una.texto, p_booMensajeError, p_booMensajeSiDuplicado, p_booTolerar);
+}
+
+bool Escritura::booActualizarRegistro(Sentencias& p_SQL, int p_nUpdate, const QString& p_strIdioma)
+{
+    if (!booEjecutar(p_SQL, p_nUpdate, true, true))
+        return false;
+    return booRegistroActualizado(p_strIdioma);
+}
+
+bool Escritura::booActualizarPersona(Sentencias& p_SQL, int p_nUpdate, int p_nInsert)
+{
+    if (!booEjecutar(p_SQL, p_nUpdate, true, true))
+        return false;
+    return m_lngFilas > 0 || booEjecutar(p_SQL, p_nInsert, true, true);
+}
+
 bool Escritura::booEjecutar(
     const QString& p_strSQL, bool p_booMensajeError, bool p_booMensajeSiDuplicado, bool p_booTolerar)
 {
@@ -456,6 +530,11 @@ bool Escritura::booActualizarRegistro(const QString& p_strUpdate, const QString&
 {
     if (!booEjecutar(p_strUpdate, true, true))
         return false;
+    return booRegistroActualizado(p_strIdioma);
+}
+
+bool Escritura::booRegistroActualizado(const QString& p_strIdioma)
+{
     if (m_lngFilas > 0)
         return true;
     AvisarRegistroNoGuardado(p_strIdioma);

@@ -7,11 +7,13 @@
 #include "DaoDatabase.h"
 #include "core/Error.h"
 #include "GestorObjetosGOBJ.h"
+#include "clsConexionTabla.h"
 
 #include <QString>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tercio::registro {
 
@@ -76,6 +78,34 @@ enum class Sentencia { Insert, Update, Delete, Select };
 // Appends the statement of a connection to p_SQL; false when it cannot be built.
 bool booGenerar(Sentencia p_Tipo, const QString& p_strConexion, const kv::Collection& p_Datos, kv::Collection& p_SQL);
 
+// The statements a member that writes generates, in order, as booGenerar appends them: an INSERT
+// or UPDATE with its values bound when the SQL manager binds them (the same row stored, no text
+// built or read again), the statement text otherwise. The text of a bound statement is built when
+// it is needed (its run failed, and the storage's answer and box come from the text); the
+// member's instances must not have changed since.
+class Sentencias {
+public:
+    // Appends the statement(s) of a connection; false when they cannot be built (box shown).
+    bool booGenerar(Sentencia p_Tipo, const QString& p_strConexion, const kv::Collection& p_Datos);
+    int count() const { return static_cast<int>(m_sentencias.size()); }
+
+private:
+    friend class Escritura;
+    struct Una {
+        Sentencia tipo = Sentencia::Insert;
+        QString conexion;
+        const kv::Collection* datos = nullptr;
+        bool enlazada = false;
+        gsql::SentenciaEnlazada sentencia;
+        QString texto;
+    };
+    // Statement p_n (from 1); error 9 beyond the last.
+    Una& una(int p_n);
+    // The text of a statement, built now for a bound one; false when it cannot be (box shown).
+    bool booTexto(Una& p_Una);
+    std::vector<Una> m_sentencias;
+};
+
 // Runs statements on the write database for one member that writes. Once the member's trap has
 // failed, or a run here failed, nothing more is run: the member fails. A statement that ran well
 // but changed no row is a success; lngFilas() tells how many rows it changed.
@@ -89,12 +119,19 @@ public:
     // failed. A failure marks the member failed unless p_booTolerar.
     bool booEjecutar(const QString& p_strSQL, bool p_booMensajeError, bool p_booMensajeSiDuplicado,
         bool p_booTolerar = false);
+    // The same for statement p_n (from 1) of a member's statements: a bound one runs prepared;
+    // when that fails, its text runs for the storage's answer and box (a failed statement changed
+    // nothing).
+    bool booEjecutar(Sentencias& p_SQL, int p_n, bool p_booMensajeError, bool p_booMensajeSiDuplicado,
+        bool p_booTolerar = false);
     // Runs the UPDATE of a stored record (both messages). When it changed no row the record is no
     // longer stored (another user deleted it): the box says so and the member fails.
     bool booActualizarRegistro(const QString& p_strUpdate, const QString& p_strIdioma);
+    bool booActualizarRegistro(Sentencias& p_SQL, int p_nUpdate, const QString& p_strIdioma);
     // Runs the UPDATE of a person row (both messages). When the row is not there (a tax
     // identifier changed to one without person row) the INSERT writes it, as adding does.
     bool booActualizarPersona(const QString& p_strUpdate, const QString& p_strInsert);
+    bool booActualizarPersona(Sentencias& p_SQL, int p_nUpdate, int p_nInsert);
     // True when the last run failed on a duplicate key.
     bool booClaveDuplicada() const { return m_booDuplicada; }
     // Rows changed by the last run that succeeded.
@@ -104,6 +141,8 @@ public:
     void fallar() { m_trap.fail(); }
 
 private:
+    // After an UPDATE that ran: true when it changed a row, else the box and the member fails.
+    bool booRegistroActualizado(const QString& p_strIdioma);
     vb::Trap& m_trap;
     bool m_booDuplicada = false;
     int m_lngFilas = 0;

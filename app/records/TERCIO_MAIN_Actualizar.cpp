@@ -5,6 +5,10 @@
 #include "core/Error.h"
 #include "core/vb.h"
 
+#include <array>
+#include <functional>
+#include <span>
+
 namespace tercio {
 
 namespace {
@@ -16,12 +20,23 @@ QString literalONulo(const QString& texto)
     return t.isEmpty() ? QStringLiteral("NULL") : dao::quoteText(t);
 }
 
-void ejecutar(const QString& sql)
+// The trimmed text bound as quoted, or Null when it is empty (as literalONulo writes it).
+dao::BoundValue valorONulo(const QString& texto)
+{
+    const QString t = vb::Trim(texto);
+    return t.isEmpty() ? dao::BoundValue() : dao::BoundValue::ofText(t);
+}
+
+// Runs the statement with its values bound; when that fails, the same statement as text, for the
+// storage's box (a failed statement changed nothing).
+void ejecutar(const QString& preparada, std::span<const dao::BoundValue> valores, const std::function<QString()>& texto)
 {
     if (!gobjBDEscritura)
         throw vb::Error(vb::errObjectNotSet);
+    if (gobjBDEscritura->booEjecutarPreparada(preparada, valores))
+        return;
     // The storage shows its own box when the database refuses the statement.
-    (void)gobjBDEscritura->booEjecutarSQL(sql, true, true);
+    (void)gobjBDEscritura->booEjecutarSQL(texto(), true, true);
 }
 
 } // namespace
@@ -54,19 +69,35 @@ void ActualizarDeclarado(const QString& p_strNifDec, const QString& p_strNif, co
 {
     vb::Trap t(QStringLiteral("Actualizar Declarado"));
     QString nombre, codigo;
-    t.step([&] { nombre = literalONulo(p_strNombre); });
+    std::array<dao::BoundValue, 5> valores;
+    t.step([&] {
+        nombre = literalONulo(p_strNombre);
+        valores[1] = valorONulo(p_strNombre);
+    });
     t.step([&] {
         // The normalised code keeps its filling blanks ("07   ").
         const QString normalizado = strFormatearCodigoProvinciaPais(p_strCodigo);
         codigo = normalizado.isEmpty() ? QStringLiteral("NULL") : dao::quoteText(normalizado);
+        if (!normalizado.isEmpty())
+            valores[0] = dao::BoundValue::ofText(normalizado);
     });
     t.step([&] {
-        QString sql = QStringLiteral("UPDATE DECLARADO SET PROVINCIA_PAIS_COD = ") + codigo
-            + QStringLiteral(", PROVINCIA_PAIS = ") + nombre + QStringLiteral(" WHERE NIF = ")
-            + dao::quoteText(p_strNif) + QStringLiteral(" AND COD_REP = ") + dao::quoteText(p_strCodRep);
-        if (!vb::Trim(p_strNifDec).isEmpty())
-            sql += QStringLiteral(" AND NIF_DEC = ") + dao::quoteText(p_strNifDec);
-        ejecutar(sql);
+        const bool delDeclarante = !vb::Trim(p_strNifDec).isEmpty();
+        valores[2] = dao::BoundValue::ofText(p_strNif);
+        valores[3] = dao::BoundValue::ofText(p_strCodRep);
+        valores[4] = dao::BoundValue::ofText(p_strNifDec);
+        static const QString kPreparada = QStringLiteral(
+            "UPDATE DECLARADO SET PROVINCIA_PAIS_COD = ?, PROVINCIA_PAIS = ? WHERE NIF = ? AND COD_REP = ?");
+        static const QString kPreparadaDeclarante = kPreparada + QStringLiteral(" AND NIF_DEC = ?");
+        ejecutar(delDeclarante ? kPreparadaDeclarante : kPreparada,
+            std::span<const dao::BoundValue>(valores.data(), delDeclarante ? 5 : 4), [&] {
+                QString sql = QStringLiteral("UPDATE DECLARADO SET PROVINCIA_PAIS_COD = ") + codigo
+                    + QStringLiteral(", PROVINCIA_PAIS = ") + nombre + QStringLiteral(" WHERE NIF = ")
+                    + dao::quoteText(p_strNif) + QStringLiteral(" AND COD_REP = ") + dao::quoteText(p_strCodRep);
+                if (delDeclarante)
+                    sql += QStringLiteral(" AND NIF_DEC = ") + dao::quoteText(p_strNifDec);
+                return sql;
+            });
     });
 }
 
@@ -75,15 +106,27 @@ void ActualizarPersona(
 {
     vb::Trap t(QStringLiteral("Actualizar Persona"));
     QString nombre;
-    t.step([&] { nombre = literalONulo(p_strNombre); });
+    std::array<dao::BoundValue, 3> valores;
+    t.step([&] {
+        nombre = literalONulo(p_strNombre);
+        valores[1] = valorONulo(p_strNombre);
+    });
     t.step([&] {
         // The code is written as given, always as a quoted literal.
         const QString codigo = dao::quoteText(p_strCodigo);
-        const QString sql = p_booProvincia ? QStringLiteral("UPDATE PERSONAS SET PRO_COD = ") + codigo
-                + QStringLiteral(", PRO_DES = ") + nombre + QStringLiteral(", PAIS_COD = 0, PAIS_DES = NULL")
-                                           : QStringLiteral("UPDATE PERSONAS SET PAIS_COD = ") + codigo
-                + QStringLiteral(", PAIS_DES = ") + nombre + QStringLiteral(", PRO_COD = 0, PRO_DES = NULL");
-        ejecutar(sql + QStringLiteral(" WHERE NIF = ") + dao::quoteText(p_strNif));
+        valores[0] = dao::BoundValue::ofText(p_strCodigo);
+        valores[2] = dao::BoundValue::ofText(p_strNif);
+        static const QString kProvincia = QStringLiteral(
+            "UPDATE PERSONAS SET PRO_COD = ?, PRO_DES = ?, PAIS_COD = 0, PAIS_DES = NULL WHERE NIF = ?");
+        static const QString kPais = QStringLiteral(
+            "UPDATE PERSONAS SET PAIS_COD = ?, PAIS_DES = ?, PRO_COD = 0, PRO_DES = NULL WHERE NIF = ?");
+        ejecutar(p_booProvincia ? kProvincia : kPais, valores, [&] {
+            const QString sql = p_booProvincia ? QStringLiteral("UPDATE PERSONAS SET PRO_COD = ") + codigo
+                    + QStringLiteral(", PRO_DES = ") + nombre + QStringLiteral(", PAIS_COD = 0, PAIS_DES = NULL")
+                                               : QStringLiteral("UPDATE PERSONAS SET PAIS_COD = ") + codigo
+                    + QStringLiteral(", PAIS_DES = ") + nombre + QStringLiteral(", PRO_COD = 0, PRO_DES = NULL");
+            return sql + QStringLiteral(" WHERE NIF = ") + dao::quoteText(p_strNif);
+        });
     });
 }
 

@@ -96,23 +96,22 @@ bool clsArrendamiento::booMEM_BAS(
                 registro::Asignar(kArrendamiento, QStringLiteral("COD_ARREN"), *siguiente, arrendamiento);
         });
 
-    kv::Collection sql;
+    registro::Sentencias sql;
     if (trap.ok())
         trap.step([&] {
-            if (!registro::booGenerar(
-                    p_booAlta ? registro::Sentencia::Insert : registro::Sentencia::Update, kConexion, p_Datos, sql))
+            if (!sql.booGenerar(p_booAlta ? registro::Sentencia::Insert : registro::Sentencia::Update, kConexion, p_Datos))
                 trap.fail();
         });
 
     if (trap.failed()) {
         // Nothing is run.
     } else if (!p_booAlta) {
-        escritura.booActualizarRegistro(sql.text(1), p_strIdioma);
+        escritura.booActualizarRegistro(sql, 1, p_strIdioma);
     } else if (p_booImportacion) {
         // An imported rental keeps its number; a refused row is a failure like any other, and
         // the storage's box says why.
-        escritura.booEjecutar(sql.text(1), true, true);
-    } else if (!escritura.booEjecutar(sql.text(1), true, false) && escritura.booClaveDuplicada()) {
+        escritura.booEjecutar(sql, 1, true, true);
+    } else if (!escritura.booEjecutar(sql, 1, true, false) && escritura.booClaveDuplicada()) {
         platform::MsgBox(strObtenerMensaje(QStringLiteral("PAN"), 23, p_strIdioma), platform::vbInformation,
             strTituloAdministracion());
     }

@@ -174,20 +174,20 @@ bool clsDeclarado::booMEM_BAS(
             }
         });
 
-    kv::Collection sql;
+    registro::Sentencias sql;
     if (trap.ok())
         trap.step([&] {
             bool generado = true;
             if (p_booAlta) {
                 if (!p_booImportacion)
-                    generado = registro::booGenerar(registro::Sentencia::Insert, kConexionPersona, p_Datos, sql);
+                    generado = sql.booGenerar(registro::Sentencia::Insert, kConexionPersona, p_Datos);
                 if (generado)
-                    generado = registro::booGenerar(registro::Sentencia::Insert, kConexionDeclarado, p_Datos, sql);
+                    generado = sql.booGenerar(registro::Sentencia::Insert, kConexionDeclarado, p_Datos);
             } else {
                 // The person INSERT serves a tax identifier changed to one without person row.
-                generado = registro::booGenerar(registro::Sentencia::Update, kConexionDeclarado, p_Datos, sql)
-                    && registro::booGenerar(registro::Sentencia::Update, kConexionPersona, p_Datos, sql)
-                    && registro::booGenerar(registro::Sentencia::Insert, kConexionPersona, p_Datos, sql);
+                generado = sql.booGenerar(registro::Sentencia::Update, kConexionDeclarado, p_Datos)
+                    && sql.booGenerar(registro::Sentencia::Update, kConexionPersona, p_Datos)
+                    && sql.booGenerar(registro::Sentencia::Insert, kConexionPersona, p_Datos);
             }
             if (!generado)
                 trap.fail();
@@ -198,14 +198,14 @@ bool clsDeclarado::booMEM_BAS(
     } else if (p_booAlta && p_booImportacion) {
         // An imported operation brings its own number and writes no person row; a refused row is
         // a failure like any other, and the storage's box says why.
-        escritura.booEjecutar(sql.text(1), true, true);
+        escritura.booEjecutar(sql, 1, true, true);
     } else if (p_booAlta) {
-        if (escritura.booEjecutar(sql.text(1), true, false, true)) {
+        if (escritura.booEjecutar(sql, 1, true, false, true)) {
             // A new person row: the operation row must follow, or the transaction drops both.
-            escritura.booEjecutar(sql.text(2), true, true);
+            escritura.booEjecutar(sql, 2, true, true);
         } else if (!escritura.booClaveDuplicada()) {
             escritura.fallar();
-        } else if (!escritura.booEjecutar(sql.text(2), true, false)) {
+        } else if (!escritura.booEjecutar(sql, 2, true, false)) {
             // The person row exists already; the operation row did not go in.
             if (escritura.booClaveDuplicada())
                 platform::MsgBox(strObtenerMensaje(QStringLiteral("PAN"), 14, p_strIdioma), platform::vbInformation,
@@ -213,17 +213,17 @@ bool clsDeclarado::booMEM_BAS(
         } else if (vb::Trim(codRep) == QLatin1String("0")) {
             // A party in its own right brings its new name and address to the stored person.
             trap.step([&] {
-                if (!registro::booGenerar(registro::Sentencia::Update, kConexionPersona, p_Datos, sql))
+                if (!sql.booGenerar(registro::Sentencia::Update, kConexionPersona, p_Datos))
                     trap.fail();
             });
             if (trap.ok())
-                escritura.booEjecutar(sql.text(3), true, true);
+                escritura.booEjecutar(sql, 3, true, true);
         }
     } else {
         // The person row first (written when a changed tax identifier has none yet), then the
         // operation row, which must still be stored.
-        if (escritura.booActualizarPersona(sql.text(2), sql.text(3)))
-            escritura.booActualizarRegistro(sql.text(1), p_strIdioma);
+        if (escritura.booActualizarPersona(sql, 2, 3))
+            escritura.booActualizarRegistro(sql, 1, p_strIdioma);
     }
 
     if (trap.ok())

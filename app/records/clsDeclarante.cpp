@@ -64,19 +64,19 @@ bool clsDeclarante::booMEM_BAS(
     const kv::CollectionPtr& p_Datos, bool p_booAlta, const QString& p_strIdioma, bool& p_booImportacion)
 {
     vb::Trap t(QStringLiteral("(Declarante) MEM->BAS"));
-    kv::Collection sql;
+    registro::Sentencias sql;
     const bool importando = p_booAlta && p_booImportacion;
     t.step([&] {
         (void)registro::Instancia(*p_Datos, kObjeto);
         bool generado;
         if (!p_booAlta)
-            generado = registro::booGenerar(Sentencia::Update, kConexionPersona, *p_Datos, sql)
-                && registro::booGenerar(Sentencia::Update, kConexion, *p_Datos, sql) && sql.count() == 2;
+            generado = sql.booGenerar(Sentencia::Update, kConexionPersona, *p_Datos)
+                && sql.booGenerar(Sentencia::Update, kConexion, *p_Datos) && sql.count() == 2;
         else if (importando)
-            generado = registro::booGenerar(Sentencia::Insert, kConexion, *p_Datos, sql) && sql.count() == 1;
+            generado = sql.booGenerar(Sentencia::Insert, kConexion, *p_Datos) && sql.count() == 1;
         else
-            generado = registro::booGenerar(Sentencia::Insert, kConexionPersona, *p_Datos, sql)
-                && registro::booGenerar(Sentencia::Insert, kConexion, *p_Datos, sql) && sql.count() == 2;
+            generado = sql.booGenerar(Sentencia::Insert, kConexionPersona, *p_Datos)
+                && sql.booGenerar(Sentencia::Insert, kConexion, *p_Datos) && sql.count() == 2;
         if (!generado)
             t.fail();
     });
@@ -87,17 +87,17 @@ bool clsDeclarante::booMEM_BAS(
     if (!p_booAlta) {
         // The filer is keyed by its person's tax identifier: a missing row of either means the
         // filer is no longer stored.
-        if (w.booActualizarRegistro(sql.text(1), p_strIdioma))
-            w.booActualizarRegistro(sql.text(2), p_strIdioma);
+        if (w.booActualizarRegistro(sql, 1, p_strIdioma))
+            w.booActualizarRegistro(sql, 2, p_strIdioma);
         return w.ok();
     }
     if (importando) {
         // A filer row that could not be inserted is a failure, and the storage's box says why.
-        w.booEjecutar(sql.text(1), true, true);
+        w.booEjecutar(sql, 1, true, true);
         return w.ok();
     }
-    if (w.booEjecutar(sql.text(1), true, false, true)) {
-        if (!w.booEjecutar(sql.text(2), true, true)) {
+    if (w.booEjecutar(sql, 1, true, false, true)) {
+        if (!w.booEjecutar(sql, 2, true, true)) {
             // Take the new person row away again; its outcome is not looked at.
             kv::Collection borrar;
             vb::Trap tb(QStringLiteral("(Declarante) MEM->BAS"));
@@ -113,13 +113,13 @@ bool clsDeclarante::booMEM_BAS(
         return false;
     }
     // The person is stored already (for instance as a declared party).
-    if (w.booEjecutar(sql.text(2), true, false, true)) {
+    if (w.booEjecutar(sql, 2, true, false, true)) {
         t.step([&] {
-            if (!registro::booGenerar(Sentencia::Update, kConexionPersona, *p_Datos, sql) || sql.count() != 3)
+            if (!sql.booGenerar(Sentencia::Update, kConexionPersona, *p_Datos) || sql.count() != 3)
                 t.fail();
         });
         if (t.ok())
-            w.booEjecutar(sql.text(3), true, true);
+            w.booEjecutar(sql, 3, true, true);
     } else if (w.booClaveDuplicada()) {
         platform::MsgBox(strObtenerMensaje(QStringLiteral("PAN"), 9, p_strIdioma), platform::vbInformation,
             strTituloAdministracion());

@@ -65,17 +65,7 @@ const QString kNifDec = QStringLiteral("A48765432");
 void guardarDeclaracion(int n)
 {
     const auto s = [](const char* t) { return QString::fromUtf8(t); };
-    check(clsPresentador().booMEM_BAS(
-              registro({ { s("PRESENTADOR"),
-                  instancia(s("PRESENTADOR"),
-                      { { s("NIF"), s("B48123459") }, { s("NOMBRE"), s("ASESORIA FISCAL SL") },
-                          { s("NOMBRE_REP"), s("JOSE ORTIZ") }, { s("CARGO_REP"), s("ADMINISTRADOR") },
-                          { s("SIGLAS"), s("CL") }, { s("VIA"), s("GRAN VIA") }, { s("NUMERO"), s("45") },
-                          { s("MUNICIPIO"), s("BILBAO") }, { s("PROVINCIA_COD"), std::int32_t(48) },
-                          { s("CP"), s("48001") }, { s("TIPO_CONTACTO"), s("O") }, { s("NOM_CONTACTO"), s("MARIA IBANEZ") },
-                          { s("TEL_CONTACTO"), s("944123456") } }) } }),
-              true, s("C")),
-        s("submitter saved"));
+    guardarPresentador();
     bool importacion = false;
     check(clsDeclarante().booMEM_BAS(registro({ { kDec,
                                          instancia(kDec,

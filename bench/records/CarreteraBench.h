@@ -1,8 +1,10 @@
 // What the benchmarks of the declaration road share: failures that stop the program, timing,
-// record instances, and the raw SQLite baseline of the filing data file.
+// varied party data (tax ids, names, amounts), record instances, and the raw SQLite baseline of
+// the filing data file.
 #pragma once
 
 #include "TERCIO_MAIN.h"
+#include "clsPresentador.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -27,6 +29,40 @@ inline void check(bool ok, const QString& what)
 
 inline double seconds(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e9; }
 
+// Varied party data for the benchmarks that build their own declarations.
+namespace datos {
+
+// A valid personal tax id from a number: eight digits and their control letter.
+inline QString nif(int i)
+{
+    static const char* const letras = "TRWAGMYFPDXBNJZSQVHLCKE";
+    const int numero = 10000000 + i;
+    return QString::number(numero) + QLatin1Char(letras[numero % 23]);
+}
+
+// A distinct name of letters only: two surnames and a given name.
+inline QString nombre(int i)
+{
+    static const char* const apellidos[] = { "GARCIA", "LOPEZ", "MARTINEZ", "SANCHEZ", "PEREZ", "GOMEZ", "MARTIN",
+        "JIMENEZ", "RUIZ", "HERNANDEZ", "DIAZ", "MORENO", "ALVAREZ", "MUNOZ", "ROMERO", "ALONSO", "GUTIERREZ",
+        "NAVARRO", "TORRES", "DOMINGUEZ", "VAZQUEZ", "RAMOS", "GIL", "RAMIREZ", "SERRANO", "BLANCO", "SUAREZ",
+        "MOLINA", "MORALES", "ORTEGA", "DELGADO", "CASTRO", "ORTIZ", "RUBIO", "MARIN", "SANZ", "IGLESIAS", "NUNEZ",
+        "MEDINA", "GARRIDO", "ETXEBERRIA", "AGIRRE", "ZUBIZARRETA", "URIARTE", "ARRIETA", "GOIKOETXEA", "LARRANAGA",
+        "ELORZA", "OLANO", "MENDIZABAL" };
+    static const char* const nombres[] = { "ANE", "JON", "MIREN", "IKER", "MAIALEN", "UNAI", "LEIRE", "MIKEL",
+        "NEREA", "ASIER", "AMAIA", "GORKA", "IRATI", "XABIER", "ITZIAR", "ANDONI", "MAITANE", "IBON", "OIHANA",
+        "ENEKO", "ARANTXA", "JOSU", "IDOIA", "KOLDO", "AINHOA", "PELLO", "EDURNE", "IMANOL", "GARAZI", "ENDIKA",
+        "LOREA", "AITOR", "NAIARA", "HARITZ", "ZURIÑE", "MARKEL", "JOSUNE", "ANDER", "ALAITZ", "IÑIGO" };
+    constexpr int na = sizeof(apellidos) / sizeof(apellidos[0]);
+    constexpr int nn = sizeof(nombres) / sizeof(nombres[0]);
+    return QString::fromLatin1(apellidos[i % na]) + QLatin1Char(' ') + QString::fromLatin1(apellidos[(i / na) % na])
+        + QLatin1Char(' ') + QString::fromUtf8(nombres[(i / (na * na)) % nn]);
+}
+
+inline kv::Variant importe(int i) { return kv::Variant(kv::Currency::fromDouble(5000.0 + i + (i % 100) / 100.0)); }
+
+} // namespace datos
+
 inline gobj::Instancia instancia(const QString& objeto, const std::map<QString, kv::Variant>& valores)
 {
     auto inst = kv::Collection::create();
@@ -42,6 +78,23 @@ inline kv::CollectionPtr registro(std::initializer_list<std::pair<QString, gobj:
     for (const auto& [objeto, inst] : instancias)
         c->add(inst, objeto);
     return c;
+}
+
+// The submitter of a collective filing, through its record class.
+inline void guardarPresentador()
+{
+    const auto s = [](const char* t) { return QString::fromUtf8(t); };
+    check(tercio::clsPresentador().booMEM_BAS(
+              registro({ { s("PRESENTADOR"),
+                  instancia(s("PRESENTADOR"),
+                      { { s("NIF"), s("B48123459") }, { s("NOMBRE"), s("ASESORIA FISCAL SL") },
+                          { s("NOMBRE_REP"), s("JOSE ORTIZ") }, { s("CARGO_REP"), s("ADMINISTRADOR") },
+                          { s("SIGLAS"), s("CL") }, { s("VIA"), s("GRAN VIA") }, { s("NUMERO"), s("45") },
+                          { s("MUNICIPIO"), s("BILBAO") }, { s("PROVINCIA_COD"), std::int32_t(48) },
+                          { s("CP"), s("48001") }, { s("TIPO_CONTACTO"), s("O") }, { s("NOM_CONTACTO"), s("MARIA IBANEZ") },
+                          { s("TEL_CONTACTO"), s("944123456") } }) } }),
+              true, s("C")),
+        s("submitter saved"));
 }
 
 inline sqlite3* abrir(const QString& ruta)

@@ -38,6 +38,7 @@ namespace {
 
 using namespace tercio;
 using namespace carretera;
+using namespace carretera::datos;
 
 const QString kDdo = QStringLiteral("DECLARADO");
 const QString kDec = QStringLiteral("DECLARANTE");
@@ -54,34 +55,6 @@ struct Figures {
     double road() const { return load + validate + records + write; }
 };
 
-// A valid personal tax id from a number: eight digits and their control letter.
-QString nif(int i)
-{
-    static const char* const letras = "TRWAGMYFPDXBNJZSQVHLCKE";
-    const int numero = 10000000 + i;
-    return QString::number(numero) + QLatin1Char(letras[numero % 23]);
-}
-
-// A distinct name of letters only: two surnames and a given name.
-QString nombre(int i)
-{
-    static const char* const apellidos[] = { "GARCIA", "LOPEZ", "MARTINEZ", "SANCHEZ", "PEREZ", "GOMEZ", "MARTIN",
-        "JIMENEZ", "RUIZ", "HERNANDEZ", "DIAZ", "MORENO", "ALVAREZ", "MUNOZ", "ROMERO", "ALONSO", "GUTIERREZ",
-        "NAVARRO", "TORRES", "DOMINGUEZ", "VAZQUEZ", "RAMOS", "GIL", "RAMIREZ", "SERRANO", "BLANCO", "SUAREZ",
-        "MOLINA", "MORALES", "ORTEGA", "DELGADO", "CASTRO", "ORTIZ", "RUBIO", "MARIN", "SANZ", "IGLESIAS", "NUNEZ",
-        "MEDINA", "GARRIDO", "ETXEBERRIA", "AGIRRE", "ZUBIZARRETA", "URIARTE", "ARRIETA", "GOIKOETXEA", "LARRANAGA",
-        "ELORZA", "OLANO", "MENDIZABAL" };
-    static const char* const nombres[] = { "ANE", "JON", "MIREN", "IKER", "MAIALEN", "UNAI", "LEIRE", "MIKEL",
-        "NEREA", "ASIER", "AMAIA", "GORKA", "IRATI", "XABIER", "ITZIAR", "ANDONI", "MAITANE", "IBON", "OIHANA",
-        "ENEKO", "ARANTXA", "JOSU", "IDOIA", "KOLDO", "AINHOA", "PELLO", "EDURNE", "IMANOL", "GARAZI", "ENDIKA",
-        "LOREA", "AITOR", "NAIARA", "HARITZ", "ZURIÑE", "MARKEL", "JOSUNE", "ANDER", "ALAITZ", "IÑIGO" };
-    constexpr int na = sizeof(apellidos) / sizeof(apellidos[0]);
-    constexpr int nn = sizeof(nombres) / sizeof(nombres[0]);
-    return QString::fromLatin1(apellidos[i % na]) + QLatin1Char(' ') + QString::fromLatin1(apellidos[(i / na) % na])
-        + QLatin1Char(' ') + QString::fromUtf8(nombres[(i / (na * na)) % nn]);
-}
-
-kv::Variant importe(int i) { return kv::Variant(kv::Currency::fromDouble(5000.0 + i + (i % 100) / 100.0)); }
 
 // The submitter and the filer, stored through their record classes.
 void guardarCabecera()

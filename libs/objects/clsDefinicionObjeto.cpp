@@ -486,6 +486,12 @@ const QString* clsDefinicionObjeto::tipoMemoriaSabido(const QString& prop)
     return d && (d->textosSabidos & (1u << tTIPO)) ? &d->textos[tTIPO] : nullptr;
 }
 
+const std::int32_t* clsDefinicionObjeto::numeroSabido(const QString& prop)
+{
+    const Derivados* d = derivados(prop);
+    return d && (d->enterosSabidos & (1u << eNUM)) ? &d->enteros[eNUM] : nullptr;
+}
+
 bool clsDefinicionObjeto::booCrearObjeto(const Instancia& p_Objeto)
 {
     const QString title = QStringLiteral("Crear Objeto");

@@ -93,6 +93,9 @@ public:
     // answered for a property without an error, while its row is unchanged (nullptr when none).
     bool booCreacionSinCajas();
     const QString* tipoMemoriaSabido(const QString& prop);
+    // The property's number as lngNumero answered it last without an error, while its row is
+    // unchanged; none before it has been asked so (no box either way).
+    const std::int32_t* numeroSabido(const QString& prop);
     std::int32_t lngPartida(const QString& prop);
     bool booSubPartida(const QString& prop);
     std::int16_t intDecimales(const QString& prop);

@@ -70,6 +70,21 @@ bool clsConexion::booGenerarSQL(const kv::Collection& valores, gobj::clsgestorOb
     return ok && t.ok();
 }
 
+bool clsConexion::booEnlazarSQL(const kv::Collection& valores, gobj::clsgestorObjetos& gestor,
+                                SentenciaEnlazada& sentencia, int p_intTipoSQL) const
+{
+    if (m_colTablas->count() != 1)
+        return false;
+    const TablaPtr tabla = m_colTablas->item(1).toObjectAs<clsConexionTabla>();
+    if (!tabla)
+        return false;
+    switch (p_intTipoSQL) {
+    case sqlINSERT: return tabla->booEnlazarINSERT(valores, gestor, sentencia);
+    case sqlUPDATE: return tabla->booEnlazarUPDATE(valores, gestor, sentencia);
+    default: return false;
+    }
+}
+
 bool clsConexion::booGenerarCONSULTA(const kv::Collection& valores, const kv::Collection& orden,
                                      const kv::Collection& where, gobj::clsgestorObjetos& gestor, QString& sql) const
 {

@@ -28,6 +28,10 @@ public:
     // Appends one statement per table; the first failing table ends the request with false.
     bool booGenerarSQL(const kv::Collection& valores, gobj::clsgestorObjetos& gestor, kv::Collection& sentencias,
                        int p_intTipoSQL) const;
+    // The INSERT or UPDATE of a one-table connection with its values bound (clsConexionTabla::
+    // booEnlazarINSERT); false, silently, for any other connection or kind.
+    bool booEnlazarSQL(const kv::Collection& valores, gobj::clsgestorObjetos& gestor, SentenciaEnlazada& sentencia,
+                       int p_intTipoSQL) const;
     bool booGenerarCONSULTA(const kv::Collection& valores, const kv::Collection& orden, const kv::Collection& where,
                             gobj::clsgestorObjetos& gestor, QString& sql) const;
     bool booBAS_MEM(const kv::Collection& fila, const kv::Collection& destino, gobj::clsgestorObjetos& gestor) const;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "SqlNombres.h"
+#include "DaoLiterals.h"
 #include "clsSGBD.h"
 #include "FCC.h"
 #include "clsgestorObjetos.h"
@@ -40,6 +41,9 @@ bool clsConexionTabla::booCargarTabla(const QString& conexion, const QString& ta
         m_campos.clear();
         m_plan.clear();
         m_planEstados.clear();
+        m_claves.clear();
+        m_numerosEnlace.clear();
+        m_textosEnlazados.clear();
         m_strColumnas.clear();
         m_strConexion = conexion;
         m_strNombre = detail::strNormalizado(tabla);
@@ -58,6 +62,7 @@ bool clsConexionTabla::booCargarTabla(const QString& conexion, const QString& ta
                 if (c->booCompartirObjeto(*anterior))
                     break;
             m_campos.push_back(c);
+            m_claves.emplace_back(c->strPropiedad());
             AgregarALista(m_strColumnas, 0, c->strNombreSQL(), u", ");
         }
     });
@@ -151,6 +156,163 @@ bool clsConexionTabla::booGenerarUPDATE(const kv::Collection& valores, gobj::cls
     if (t.failed())
         sql.clear();
     return t.ok();
+}
+
+bool clsConexionTabla::booValoresEnlazados(const kv::Collection& valores, gobj::clsgestorObjetos& gestor,
+    std::vector<dao::BoundValue>& salida, std::uint64_t& fracciones) const
+{
+    fracciones = 0;
+    if (m_campos.empty() || m_campos.size() > 64)
+        return false;
+    planAlDia(gestor);
+    salida.resize(m_campos.size());
+    InstanciasValores instancias(valores);
+    for (std::size_t i = 0; i < m_campos.size(); ++i) {
+        const clsConexionCampo& c = *m_campos[i];
+        std::optional<std::int32_t>& numero = m_numerosEnlace[i];
+        if (!numero) {
+            const gobj::DefinicionPtr def = gestor.definicionSinError(c.strObjeto());
+            const std::int32_t* sabido = def ? def->numeroSabido(c.strPropiedad()) : nullptr;
+            if (!sabido)
+                return false;
+            numero = *sabido;
+        }
+        const kv::Collection* instancia = instancias.de(c.strObjeto());
+        const kv::Variant* valor = instancia ? instancia->find(m_claves[i]) : nullptr;
+        if (!valor)
+            return false;
+        // The types strValorBAS converts without a box.
+        switch (valor->type()) {
+        case kv::VarType::Long:
+        case kv::VarType::Currency:
+        case kv::VarType::String:
+        case kv::VarType::Boolean: break;
+        default: return false;
+        }
+        const QString texto = fcc::strMEM_BAS(*valor, *numero);
+        dao::BoundValue& v = salida[i];
+        v.kind = dao::BoundValue::Kind::Null;
+        v.integer = 0;
+        v.text.clear();
+        if (texto.isEmpty())
+            continue;
+        if (c.strTipo() == QLatin1String("NUM")) {
+            const QString numeroTexto = vb::Trim(texto);
+            if (!dao::isNumberLiteral(numeroTexto))
+                return false;
+            if (numeroTexto.contains(QLatin1Char('.'))) {
+                // SQLite reads the text of "CAST(? AS REAL)" with the routine it reads the literal with.
+                v.kind = dao::BoundValue::Kind::Text;
+                v.text = numeroTexto;
+                fracciones |= std::uint64_t(1) << i;
+            } else {
+                // Up to 18 digits the literal is a whole number of 64 bits (the sign is an operator).
+                if (numeroTexto.size() - (numeroTexto.startsWith(QLatin1Char('-')) ? 1 : 0) > 18)
+                    return false;
+                v.kind = dao::BoundValue::Kind::Integer;
+                v.integer = numeroTexto.toLongLong();
+            }
+        } else if (c.strTipo() == QLatin1String("TXT")) {
+            v.kind = dao::BoundValue::Kind::Text;
+            v.text = texto;
+        } else {
+            const QString fecha = fcc::strFechaConGuiones(texto);
+            if (!fecha.isEmpty()) {
+                v.kind = dao::BoundValue::Kind::Text;
+                v.text = fecha;
+            }
+        }
+    }
+    return true;
+}
+
+const QString& clsConexionTabla::textoEnlazado(bool insert, std::uint64_t fracciones) const
+{
+    for (const TextoEnlazado& t : m_textosEnlazados)
+        if (t.insert == insert && t.fracciones == fracciones)
+            return t.sql;
+    const auto marca = [&](std::size_t i) {
+        return (fracciones >> i) & 1 ? QStringLiteral("CAST(? AS REAL)") : QStringLiteral("?");
+    };
+    QString texto;
+    if (insert) {
+        texto = QStringLiteral("INSERT INTO ") + m_strNombreSQL + QStringLiteral(" (") + m_strColumnas
+                + QStringLiteral(") VALUES (");
+        for (std::size_t i = 0; i < m_campos.size(); ++i)
+            texto += (i > 0 ? QStringLiteral(", ") : QString()) + marca(i);
+        texto += QLatin1Char(')');
+    } else {
+        texto = QStringLiteral("UPDATE ") + m_strNombreSQL + QStringLiteral(" SET ");
+        bool primera = true;
+        for (std::size_t i = 0; i < m_campos.size(); ++i)
+            if (!m_campos[i]->booClave()) {
+                texto += (primera ? QString() : QStringLiteral(", ")) + m_campos[i]->strNombreSQL()
+                         + QLatin1Char('=') + marca(i);
+                primera = false;
+            }
+        texto += QStringLiteral(" WHERE ");
+        primera = true;
+        for (std::size_t i = 0; i < m_campos.size(); ++i)
+            if (m_campos[i]->booClave()) {
+                texto += (primera ? QString() : QStringLiteral(" AND ")) + m_campos[i]->strNombreSQL()
+                         + QLatin1Char('=') + marca(i);
+                primera = false;
+            }
+    }
+    // A few sets at most: the oldest goes beyond them.
+    if (m_textosEnlazados.size() >= 8)
+        m_textosEnlazados.erase(m_textosEnlazados.begin());
+    m_textosEnlazados.push_back(TextoEnlazado{insert, fracciones, texto});
+    return m_textosEnlazados.back().sql;
+}
+
+bool clsConexionTabla::booEnlazarINSERT(const kv::Collection& valores, gobj::clsgestorObjetos& gestor,
+                                        SentenciaEnlazada& s) const
+{
+    try {
+        std::uint64_t fracciones = 0;
+        if (!booValoresEnlazados(valores, gestor, s.valores, fracciones))
+            return false;
+        s.sql = textoEnlazado(true, fracciones);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool clsConexionTabla::booEnlazarUPDATE(const kv::Collection& valores, gobj::clsgestorObjetos& gestor,
+                                        SentenciaEnlazada& s) const
+{
+    try {
+        std::uint64_t fracciones = 0;
+        std::vector<dao::BoundValue> porColumna;
+        if (!booValoresEnlazados(valores, gestor, porColumna, fracciones))
+            return false;
+        s.valores.clear();
+        bool claves = false;
+        bool otras = false;
+        for (std::size_t i = 0; i < m_campos.size(); ++i)
+            if (!m_campos[i]->booClave()) {
+                s.valores.push_back(std::move(porColumna[i]));
+                otras = true;
+            }
+        for (std::size_t i = 0; i < m_campos.size(); ++i) {
+            if (!m_campos[i]->booClave())
+                continue;
+            // An empty key is refused by the text with its box; a key with a fraction is compared
+            // as the bare literal is.
+            if (porColumna[i].kind == dao::BoundValue::Kind::Null || ((fracciones >> i) & 1))
+                return false;
+            s.valores.push_back(std::move(porColumna[i]));
+            claves = true;
+        }
+        if (!claves || !otras)
+            return false;
+        s.sql = textoEnlazado(false, fracciones);
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 bool clsConexionTabla::booGenerarSELECT(const kv::Collection& valores, gobj::clsgestorObjetos& gestor, QString& sql) const
@@ -274,6 +436,7 @@ void clsConexionTabla::planAlDia(gobj::clsgestorObjetos& gestor) const
     if (vigente)
         return;
     m_plan.assign(m_campos.size(), PlanColumna());
+    m_numerosEnlace.assign(m_campos.size(), std::nullopt);
     m_planEstados.clear();
     for (const CampoPtr& c : m_campos) {
         bool visto = false;

@@ -2,15 +2,25 @@
 #pragma once
 
 #include "clsConexionCampo.h"
+#include "DaoDatabase.h"
 #include "core/Collection.h"
 
 #include "clsgestorObjetos.h"
 
 #include <QString>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 namespace gsql {
+
+// A statement for dao::Database::executePrepared: its text with "?" where the literals of the
+// statement text would be, and the values bound there.
+struct SentenciaEnlazada {
+    QString sql;
+    std::vector<dao::BoundValue> valores;
+};
 
 // One stored row as the storage gives it: its values in column order, Null for an empty column.
 using FilaAlmacenada = std::span<const kv::Variant>;
@@ -36,6 +46,12 @@ public:
     bool booGenerarUPDATE(const kv::Collection& valores, gobj::clsgestorObjetos& gestor, QString& sql) const;
     bool booGenerarSELECT(const kv::Collection& valores, gobj::clsgestorObjetos& gestor, QString& sql) const;
     bool booGenerarDELETE(const kv::Collection& valores, gobj::clsgestorObjetos& gestor, QString& sql) const;
+    // The INSERT or UPDATE of booGenerarINSERT / booGenerarUPDATE with its values bound: the same
+    // row stored or changed. False, with nothing shown and nothing asked that could show a box,
+    // when a value is not one the text takes silently, or the number of a column's property has
+    // not been asked before; the caller then builds the text, which asks and shows what is wrong.
+    bool booEnlazarINSERT(const kv::Collection& valores, gobj::clsgestorObjetos& gestor, SentenciaEnlazada& s) const;
+    bool booEnlazarUPDATE(const kv::Collection& valores, gobj::clsgestorObjetos& gestor, SentenciaEnlazada& s) const;
     bool booGenerarCONSULTA(const kv::Collection& valores, const kv::Collection& orden, const kv::Collection& where,
                             gobj::clsgestorObjetos& gestor, QString& sql) const;
     // One stored row (texts in column order) into the instances of the target.
@@ -73,6 +89,13 @@ private:
     };
     // Empties the kept answers when a definition they came from changed.
     void planAlDia(gobj::clsgestorObjetos& gestor) const;
+    // The values of every column for a bound statement, in column order, and the columns whose
+    // value takes the place of a number with a fraction (bound as text to "CAST(? AS REAL)");
+    // false as booEnlazarINSERT says.
+    bool booValoresEnlazados(const kv::Collection& valores, gobj::clsgestorObjetos& gestor,
+        std::vector<dao::BoundValue>& salida, std::uint64_t& fracciones) const;
+    // The text of a bound statement for a set of fraction columns, made once per set.
+    const QString& textoEnlazado(bool insert, std::uint64_t fracciones) const;
     // The rule of both loads: Fila gives a column's text (Collection rows) or its stored value.
     template <class Fila>
     bool cargarFila(const Fila& fila, const kv::Collection& destino, gobj::clsgestorObjetos& gestor) const;
@@ -87,6 +110,16 @@ private:
     // One entry per column, and the state of each object's definition they were asked in.
     mutable std::vector<PlanColumna> m_plan;
     mutable std::vector<std::pair<QString, gobj::EstadoDefinicion>> m_planEstados;
+    // For bound statements: each column's property key, and its property's number as known
+    // without a box while the plan is current.
+    std::vector<kv::Collection::Key> m_claves;
+    mutable std::vector<std::optional<std::int32_t>> m_numerosEnlace;
+    struct TextoEnlazado {
+        bool insert = false;
+        std::uint64_t fracciones = 0;
+        QString sql;
+    };
+    mutable std::vector<TextoEnlazado> m_textosEnlazados;
 };
 using TablaPtr = std::shared_ptr<clsConexionTabla>;
 

@@ -123,6 +123,17 @@ bool clsGestorConexSQL::booGenerarCONSULTA(const QString& p_strConexion, const k
     return ok;
 }
 
+bool clsGestorConexSQL::booEnlazarSQL(const QString& p_strConexion, const kv::Collection& p_Datos,
+                                      gobj::clsgestorObjetos& p_GestorObjetos, SentenciaEnlazada& p_Sentencia,
+                                      int p_intTipoSQL)
+{
+    if (!m_colConexiones)
+        return false;
+    const kv::Variant* v = m_colConexiones->find(p_strConexion);
+    const ConexionPtr c = v && v->isObject() ? v->toObjectAs<clsConexion>() : nullptr;
+    return c && c->booEnlazarSQL(p_Datos, p_GestorObjetos, p_Sentencia, p_intTipoSQL);
+}
+
 void clsGestorConexSQL::DisenoBaseDatos(kv::Collection& p_Lista)
 {
     vb::Trap t(QStringLiteral("Diseño Base Datos"));

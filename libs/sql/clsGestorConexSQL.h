@@ -51,6 +51,11 @@ public:
                           gobj::clsgestorObjetos& p_GestorObjetos, kv::Collection& p_SQL);
     bool booGenerarDELETE(const QString& p_strConexion, const kv::Collection& p_Datos,
                           gobj::clsgestorObjetos& p_GestorObjetos, kv::Collection& p_SQL);
+    // The INSERT (sqlINSERT) or UPDATE (sqlUPDATE) of a one-table connection with its values
+    // bound, storing what the statement text stores; false, with nothing shown, when the text
+    // must be built instead (clsConexionTabla::booEnlazarINSERT).
+    bool booEnlazarSQL(const QString& p_strConexion, const kv::Collection& p_Datos,
+                       gobj::clsgestorObjetos& p_GestorObjetos, SentenciaEnlazada& p_Sentencia, int p_intTipoSQL);
 
     // The expected design: {TABLA, CAMPOS} per table of every connection (emptied first).
     void DisenoBaseDatos(kv::Collection& p_Lista);

@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <sqlite3.h>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace dao {
@@ -468,6 +469,7 @@ void Database::close()
 {
     // Kept statements are finalized first: the connection closes only without them.
     m_statements.reset();
+    suspendRead();
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -478,6 +480,7 @@ void Database::close()
 void Database::execute(const QString& sql, const Parameters& parameters)
 {
     requireOpen(m_db);
+    const ReadSuspension pause(*this);
     jet::Spans tokens;
     const jet::Rewritten rw = jet::rewrite(sql, tokens);
     const bool isDelete = rw.firstWord == QLatin1String("DELETE");
@@ -532,6 +535,10 @@ RecordsetPtr Database::query(const QString& sql, const Parameters& parameters, b
     requireOpen(m_db);
     jet::Spans tokens;
     const jet::Rewritten rw = translate ? jet::rewrite(sql, tokens) : jet::Rewritten{sql, {}, {}, -1};
+    // A file is attached outside any transaction: a read phase's ends for the query.
+    std::optional<ReadSuspension> pause;
+    if (!rw.attachPath.isEmpty())
+        pause.emplace(*this);
     AttachGuard attach(m_db, rw.attachPath);
     const bool cacheable = rw.attachPath.isEmpty()
                            && (rw.firstWord == QLatin1String("SELECT") || rw.firstWord == QLatin1String("WITH"));
@@ -640,6 +647,7 @@ RecordsetPtr Database::query(const QString& sql, const Parameters& parameters, b
 void Database::executeScript(const QString& sql)
 {
     requireOpen(m_db);
+    const ReadSuspension pause(*this);
     statements().clear();
     const QByteArray utf8 = sql.toUtf8();
     if (sqlite3_exec(m_db, utf8.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -673,6 +681,7 @@ void Database::backupTo(const QString& destinationPath) const
 void Database::restoreFrom(const QString& sourcePath)
 {
     requireOpen(m_db);
+    const ReadSuspension pause(*this);
     statements().clear();
     const DatabasePtr source = open(sourcePath, false, true);
     runBackup(m_db, source->handle(), m_path);
@@ -693,29 +702,84 @@ bool removeDatabaseFile(const QString& path)
 void Database::beginImmediate()
 {
     requireOpen(m_db);
-    exec(m_db, "BEGIN IMMEDIATE");
+    suspendRead();
+    try {
+        exec(m_db, "BEGIN IMMEDIATE");
+    } catch (...) {
+        resumeRead();
+        throw;
+    }
 }
 
 void Database::commit()
 {
     requireOpen(m_db);
     exec(m_db, "COMMIT");
+    resumeRead();
 }
 
 void Database::rollback()
 {
     requireOpen(m_db);
     exec(m_db, "ROLLBACK");
+    resumeRead();
 }
 
 bool Database::inTransaction() const
 {
-    return m_db && !sqlite3_get_autocommit(m_db);
+    return m_db && !sqlite3_get_autocommit(m_db) && !m_readOpen;
+}
+
+void Database::beginReadPhase()
+{
+    requireOpen(m_db);
+    if (m_readDepth++ == 0)
+        resumeRead();
+}
+
+void Database::endReadPhase()
+{
+    if (m_readDepth == 0 || --m_readDepth > 0)
+        return;
+    suspendRead();
+}
+
+void Database::suspendRead()
+{
+    if (!m_readOpen)
+        return;
+    m_readOpen = false;
+    // Nothing was written in it: ending it only releases the shared lock.
+    if (m_db && !sqlite3_get_autocommit(m_db) && sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Database::resumeRead()
+{
+    // Inside a write transaction, or when BEGIN fails, the statements lock as without a phase.
+    if (m_db && m_readDepth > 0 && !m_readOpen && sqlite3_get_autocommit(m_db))
+        m_readOpen = sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+ReadPhase::ReadPhase(DatabasePtr db)
+    : m_db(std::move(db))
+{
+    if (m_db && m_db->isOpen())
+        m_db->beginReadPhase();
+    else
+        m_db.reset();
+}
+
+ReadPhase::~ReadPhase()
+{
+    if (m_db)
+        m_db->endReadPhase();
 }
 
 void Database::savepoint(const char* name)
 {
     requireOpen(m_db);
+    suspendRead();
     exec(m_db, (QByteArray("SAVEPOINT ") + name).constData());
 }
 
@@ -723,6 +787,7 @@ void Database::releaseSavepoint(const char* name)
 {
     requireOpen(m_db);
     exec(m_db, (QByteArray("RELEASE ") + name).constData());
+    resumeRead();
 }
 
 void Database::rollbackToSavepoint(const char* name)
@@ -730,6 +795,7 @@ void Database::rollbackToSavepoint(const char* name)
     requireOpen(m_db);
     exec(m_db, (QByteArray("ROLLBACK TO ") + name).constData());
     exec(m_db, (QByteArray("RELEASE ") + name).constData());
+    resumeRead();
 }
 
 Transaction::Transaction(Database& db)

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <span>
 #include <vector>
 
 struct sqlite3;
@@ -35,6 +36,18 @@ struct Parameter {
     kv::Variant value;
 };
 using Parameters = QList<Parameter>;
+
+// A value bound in place of the literal it stands for: Null, a whole number or a text. Bound so,
+// SQLite stores what it would store for the literal.
+struct BoundValue {
+    enum class Kind : unsigned char { Null, Integer, Text };
+    Kind kind = Kind::Null;
+    qint64 integer = 0;
+    QString text;
+
+    static BoundValue ofInteger(qint64 n) { return { Kind::Integer, n, {} }; }
+    static BoundValue ofText(QString t) { return { Kind::Text, 0, std::move(t) }; }
+};
 
 struct OpenOptions {
     bool exclusive = false;  // nobody else may hold the file (write lock on <db>.lck)
@@ -143,6 +156,10 @@ public:
     void execute(const QString& sql, const Parameters& parameters = {});
     // Rows changed by the last execute.
     int recordsAffected() const { return m_recordsAffected; }
+    // Runs one action statement written for SQLite as it is (no Jet forms; "?" placeholders only)
+    // with the values bound in order. The statement is prepared once per connection and text and
+    // kept; failures raise as execute()'s do.
+    void executePrepared(const QString& sql, std::span<const BoundValue> values);
     // Opens a snapshot recordset for one SELECT statement.
     RecordsetPtr openRecordset(const QString& sql, const Parameters& parameters = {});
 
@@ -175,7 +192,17 @@ public:
     void beginImmediate();
     void commit();
     void rollback();
+    // A write transaction is open (a read phase's transaction is none).
     bool inTransaction() const;
+
+    // A read phase (ReadPhase below): the statements run until it ends read inside one read
+    // transaction, so that the file is locked once, not per statement. Every write ends that
+    // transaction before it runs (an action statement, a script, a write transaction until its
+    // commit or rollback) and the phase reads in a new one after it, so writes run and are seen
+    // by others as they would be without the phase. Phases nest.
+    void beginReadPhase();
+    void endReadPhase();
+    bool inReadPhase() const { return m_readDepth > 0; }
     // A savepoint inside the open transaction (the name is the program's own, never outside
     // text): released into the transaction, or its changes undone and the savepoint released.
     void savepoint(const char* name);
@@ -186,6 +213,10 @@ private:
     Database() = default;
     void prepareConnection();
     RecordsetPtr query(const QString& sql, const Parameters& parameters, bool translate);
+    // The read phase's transaction ended before a write, started again after it.
+    void suspendRead();
+    void resumeRead();
+    friend class ReadSuspension;
     // The connection's kept prepared statements (made on first use).
     detail::StatementCache& statements();
     friend class QueryDef;
@@ -196,6 +227,20 @@ private:
     std::unique_ptr<FileLock> m_lock;
     std::unique_ptr<detail::StatementCache> m_statements;
     int m_recordsAffected = 0;
+    int m_readDepth = 0;
+    bool m_readOpen = false;  // the read phase's transaction is open
+};
+
+// A read phase of a database while the scope lasts (nothing for a null or closed database).
+class ReadPhase {
+public:
+    explicit ReadPhase(DatabasePtr db);
+    ~ReadPhase();
+    ReadPhase(const ReadPhase&) = delete;
+    ReadPhase& operator=(const ReadPhase&) = delete;
+
+private:
+    DatabasePtr m_db;
 };
 
 // Copies a database file whole through the backup API: destination replaced.

@@ -1,6 +1,8 @@
 // Helpers shared by the layer's source files (not part of the public interface).
 #pragma once
 
+#include "DaoDatabase.h"
+
 #include <QString>
 #include <QStringDecoder>
 #include <sqlite3.h>
@@ -43,3 +45,24 @@ inline QString storedText(const unsigned char* utf8, int bytes)
 }
 
 } // namespace dao::detail
+
+namespace dao {
+
+// A write about to run inside a read phase: the phase's read transaction ends for the scope and
+// starts again after it.
+class ReadSuspension {
+public:
+    explicit ReadSuspension(Database& db)
+        : m_db(db)
+    {
+        m_db.suspendRead();
+    }
+    ~ReadSuspension() { m_db.resumeRead(); }
+    ReadSuspension(const ReadSuspension&) = delete;
+    ReadSuspension& operator=(const ReadSuspension&) = delete;
+
+private:
+    Database& m_db;
+};
+
+} // namespace dao

@@ -18,6 +18,11 @@ bool clsInterfazAlmacDAO36::booEjecutarSQL(const QString& p_strSQL, bool p_booMe
     return m_sgbd.booEjecutarSQL(p_strSQL, p_booMensajeError, p_booMensajeSiDuplicado, m_Dtb);
 }
 
+bool clsInterfazAlmacDAO36::booEjecutarPreparada(const QString& p_strSQL, std::span<const dao::BoundValue> p_Valores)
+{
+    return m_sgbd.booEjecutarPreparada(p_strSQL, p_Valores, m_Dtb);
+}
+
 bool clsInterfazAlmacDAO36::booConectar(const QString& p_strBD, bool p_booExclusivo, bool p_booSoloLectura)
 {
     CerrarBD();

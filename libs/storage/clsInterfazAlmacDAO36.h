@@ -21,6 +21,9 @@ public:
     // Runs one action statement; false on failure (message per the two flags).
     [[nodiscard]] bool booEjecutarSQL(const QString& p_strSQL, bool p_booMensajeError = true,
                                       bool p_booMensajeSiDuplicado = true);
+    // The same statement written for SQLite with its values bound: false, with nothing shown, when
+    // it did not run well (clsSGBD::booEjecutarPreparada).
+    [[nodiscard]] bool booEjecutarPreparada(const QString& p_strSQL, std::span<const dao::BoundValue> p_Valores);
     // True when the last execution failed on a duplicate key (3022).
     bool booClaveDuplicada() const { return m_sgbd.booClaveDuplicada(); }
     // Number of the last failed execution (0 after a success).

@@ -228,6 +228,21 @@ bool clsSGBD::booEjecutarSQL(const QString& sql, bool mensajeError, bool mensaje
     }
 }
 
+bool clsSGBD::booEjecutarPreparada(const QString& sql, std::span<const dao::BoundValue> valores,
+                                   const dao::DatabasePtr& db)
+{
+    if (!db || !db->isOpen())
+        return false;
+    try {
+        db->executePrepared(sql, valores);
+    } catch (...) {
+        return false;
+    }
+    m_lngUltimoError = 0;
+    m_strUltimoError.clear();
+    return true;
+}
+
 bool clsSGBD::booObtenerDatosQuery(const dao::DatabasePtr& db, const QString& nombreQuery, kv::Collection& parametros,
                                    kv::Collection& resultado)
 {

@@ -45,6 +45,10 @@ public:
     bool booValidarDisenoBaseDatos(const dao::DatabasePtr& db, kv::Collection& diseno);
     // Runs one action statement; the message depends on the two flags; the error is kept.
     bool booEjecutarSQL(const QString& sql, bool mensajeError, bool mensajeSiDuplicado, const dao::DatabasePtr& db);
+    // Runs one statement written for SQLite with its values bound (Database::executePrepared):
+    // true as booEjecutarSQL's success; false, with nothing shown or kept, when it failed or did
+    // not run (the caller runs its text through booEjecutarSQL for the answer and the box).
+    bool booEjecutarPreparada(const QString& sql, std::span<const dao::BoundValue> valores, const dao::DatabasePtr& db);
     // Saved query with parameters (items keyed PARAMETRO and VALOR) into rows keyed by field name.
     bool booObtenerDatosQuery(const dao::DatabasePtr& db, const QString& nombreQuery, kv::Collection& parametros,
                               kv::Collection& resultado);

@@ -36,6 +36,19 @@ gobj::Instancia instancia(gobj::clsgestorObjetos& objetos, const QString& objeto
     return i;
 }
 
+gobj::Instancia rellenar(Loaded& f, const Valores& v, std::int32_t id)
+{
+    const gobj::Instancia i = instancia(f.objetos, kReg);
+    f.objetos.AsignarValor(kReg, QStringLiteral("ID"), id != 0 ? id : v.id, i);
+    for (int d = 0; d < 5; ++d)
+        f.objetos.AsignarValor(kReg, QStringLiteral("IMP%1").arg(d), importe(v.imp[d]), i);
+    f.objetos.AsignarValor(kReg, QStringLiteral("NUMERO"), v.numero, i);
+    f.objetos.AsignarValor(kReg, QStringLiteral("MARCA"), v.marca, i);
+    f.objetos.AsignarValor(kReg, QStringLiteral("NOMBRE"), QString::fromUtf8(v.nombre), i);
+    f.objetos.AsignarValor(kReg, QStringLiteral("FECHA"), QString::fromUtf8(v.fecha), i);
+    return i;
+}
+
 QStringList texts(const kv::Collection& c)
 {
     QStringList out;

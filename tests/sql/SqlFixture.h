@@ -35,6 +35,18 @@ kv::Currency importe(const char* text);
 
 // A fresh instance of an object at its defaults.
 gobj::Instancia instancia(gobj::clsgestorObjetos& objetos, const QString& objeto);
+// Values of the fixture's REG object, amounts as exact texts.
+struct Valores {
+    std::int32_t id;
+    const char* imp[5];
+    std::int32_t numero;
+    bool marca;
+    const char* nombre;
+    const char* fecha;
+};
+// A fresh REG instance with the values (the id given, or the values' own when 0).
+gobj::Instancia rellenar(Loaded& f, const Valores& v, std::int32_t id = 0);
+
 // Statements of a collection as a list.
 QStringList texts(const kv::Collection& c);
 

@@ -9,29 +9,9 @@ namespace {
 
 using sqltest::kReg;
 const QString& kConexion = sqltest::kConexionRegistro;
-const auto cur = sqltest::importe;
 
-struct Valores {
-    std::int32_t id;
-    const char* imp[5];
-    std::int32_t numero;
-    bool marca;
-    const char* nombre;
-    const char* fecha;
-};
-
-gobj::Instancia rellenar(Loaded& f, const Valores& v)
-{
-    const gobj::Instancia i = sqltest::instancia(f.objetos, kReg);
-    f.objetos.AsignarValor(kReg, QStringLiteral("ID"), v.id, i);
-    for (int d = 0; d < 5; ++d)
-        f.objetos.AsignarValor(kReg, QStringLiteral("IMP%1").arg(d), cur(v.imp[d]), i);
-    f.objetos.AsignarValor(kReg, QStringLiteral("NUMERO"), v.numero, i);
-    f.objetos.AsignarValor(kReg, QStringLiteral("MARCA"), v.marca, i);
-    f.objetos.AsignarValor(kReg, QStringLiteral("NOMBRE"), QString::fromUtf8(v.nombre), i);
-    f.objetos.AsignarValor(kReg, QStringLiteral("FECHA"), QString::fromUtf8(v.fecha), i);
-    return i;
-}
+using sqltest::rellenar;
+using sqltest::Valores;
 
 // Writes the instance, reads it back through SELECT and booBAS_MEM.
 gobj::Instancia idaYVuelta(Loaded& f, const gobj::Instancia& original)

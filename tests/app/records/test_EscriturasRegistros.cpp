@@ -182,6 +182,10 @@ TEST_F(EscriturasRegistros, EveryRefusedWriteAnswersFalseWithOneBox)
         if (!c.titulo.isEmpty()) {
             EXPECT_EQ(kvtest::boxes().last().title, c.titulo);
         }
+        // The storage's box shows the refused statement as text, also when it ran with its values bound.
+        if (c.titulo == grabacion) {
+            EXPECT_TRUE(kvtest::boxes().last().text.contains(QStringLiteral("\r\n\r\nINSERT INTO ["))) << cajas();
+        }
         EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM PERSONAS")), personas);
         EXPECT_EQ(filas(QStringLiteral("SELECT COD_OPER, NIF FROM DECLARADO ORDER BY 1")), antes);
         EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM PRESENTADOR")), 0);

@@ -1,0 +1,64 @@
+// Action statements written for SQLite, kept prepared per connection and text, values bound.
+#include "DaoDatabase.h"
+
+#include "DaoInternal.h"
+#include "DaoStatements.h"
+#include "core/Error.h"
+
+#include <QVarLengthArray>
+#include <sqlite3.h>
+
+namespace dao {
+
+void Database::executePrepared(const QString& sql, std::span<const BoundValue> values)
+{
+    detail::requireOpen(m_db);
+    const ReadSuspension pause(*this);
+    detail::CachedStmt st(statements(), m_db, sql, true, false);
+    if (sqlite3_bind_parameter_count(st.p) != static_cast<int>(values.size()))
+        throw vb::Error(vb::errInvalidCall, QStringLiteral("Valores enlazados: ") + QString::number(values.size()));
+    // Texts are converted first, so that the buffer no longer moves when they are bound.
+    QVarLengthArray<char, 1024> utf8;
+    QVarLengthArray<qsizetype, 32> at;
+    for (const BoundValue& v : values) {
+        at.append(utf8.size());
+        if (v.kind != BoundValue::Kind::Text)
+            continue;
+        bool ascii = true;
+        for (const QChar c : v.text)
+            ascii = ascii && c.unicode() < 0x80;
+        if (ascii) {
+            const qsizetype from = utf8.size();
+            utf8.resize(from + v.text.size());
+            for (qsizetype i = 0; i < v.text.size(); ++i)
+                utf8[from + i] = static_cast<char>(v.text[i].unicode());
+        } else {
+            const QByteArray bytes = v.text.toUtf8();
+            utf8.append(bytes.constData(), bytes.size());
+        }
+    }
+    at.append(utf8.size());
+    for (int i = 0; i < static_cast<int>(values.size()); ++i) {
+        const BoundValue& v = values[static_cast<std::size_t>(i)];
+        switch (v.kind) {
+        case BoundValue::Kind::Null: sqlite3_bind_null(st.p, i + 1); break;
+        case BoundValue::Kind::Integer: sqlite3_bind_int64(st.p, i + 1, v.integer); break;
+        case BoundValue::Kind::Text:
+            // A text's bytes end where the next value's begin; empty texts are texts, not Null.
+            sqlite3_bind_text(st.p, i + 1, utf8.constData() + at[i], static_cast<int>(at[i + 1] - at[i]),
+                              SQLITE_STATIC);
+            break;
+        }
+    }
+    int rc;
+    while ((rc = sqlite3_step(st.p)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        if (st.retryFresh(rc))
+            return executePrepared(sql, values);
+        detail::fail(m_db);
+    }
+    m_recordsAffected = sqlite3_changes(m_db);
+}
+
+} // namespace dao

@@ -1,0 +1,174 @@
+// Statements run prepared with bound values, and read phases: one read transaction for many
+// statements, ended around every write so that writes are seen by others as without the phase.
+#include "DaoDatabase.h"
+#include "DaoErrors.h"
+#include "StorageFixture.h"
+
+#include "core/Error.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using storagetest::makeDatabase;
+
+namespace {
+
+dao::BoundValue nulo() { return {}; }
+const auto entero = dao::BoundValue::ofInteger;
+const auto texto = dao::BoundValue::ofText;
+
+// quote() and typeof() of every column of T's rows, by key.
+QStringList filas(dao::Database& db)
+{
+    QStringList out;
+    const dao::RecordsetPtr rs = db.openRecordset(
+        QStringLiteral("SELECT K, quote(A) || ':' || typeof(A) || ' ' || quote(B) || ':' || typeof(B) FROM T ORDER BY K"));
+    for (; !rs->eof(); rs->moveNext())
+        out << dao::textOf(rs->value(0)) + QLatin1Char('=') + dao::textOf(rs->value(1));
+    return out;
+}
+
+// A second connection that never waits for a lock: whether it can write now.
+bool otroEscribe(const QString& path, const char* sql)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const bool ok = sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+int otroCuenta(const QString& path)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM T", -1, &st, nullptr);
+    const int n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return n;
+}
+
+} // namespace
+
+TEST(DaoPrepared, BoundValuesStoreWhatTheirLiteralsStore)
+{
+    kvtest::TempDir dir;
+    const QString path = makeDatabase(dir, QStringLiteral("P.MDB"),
+        QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, A NUMERIC, B TEXT);"));
+    const dao::DatabasePtr db = dao::Database::open(path, false, false);
+    // The same values once as literals, once bound (keys 1.. and 101..).
+    struct Case {
+        const char* literales;
+        std::vector<dao::BoundValue> valores;
+        const char* texto;
+    };
+    const Case cases[] = {
+        { "NULL, NULL", { nulo(), nulo() }, "?, ?" },
+        { "42, ''", { entero(42), texto(QString()) }, "?, ?" },
+        { "-7, 'O''Neil Ñúñez'", { entero(-7), texto(QStringLiteral("O'Neil Ñúñez")) }, "?, ?" },
+        { "12345678901.2345, '5'", { texto(QStringLiteral("12345678901.2345")), texto(QStringLiteral("5")) },
+            "CAST(? AS REAL), ?" },
+        { "-0.001, 'x''); DROP TABLE T; --'", { texto(QStringLiteral("-0.001")), texto(QStringLiteral("x'); DROP TABLE T; --")) },
+            "CAST(? AS REAL), ?" },
+        { "1500.00, '\xF0\x9F\x99\x82'", { texto(QStringLiteral("1500.00")), texto(QString::fromUtf8("\xF0\x9F\x99\x82")) },
+            "CAST(? AS REAL), ?" },
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        ++k;
+        db->execute(QStringLiteral("INSERT INTO T (K, A, B) VALUES (%1, %2)").arg(k).arg(QString::fromUtf8(c.literales)));
+        std::vector<dao::BoundValue> valores { entero(100 + k) };
+        valores.insert(valores.end(), c.valores.begin(), c.valores.end());
+        db->executePrepared(QStringLiteral("INSERT INTO T (K, A, B) VALUES (?, %1)").arg(QString::fromUtf8(c.texto)),
+            valores);
+        EXPECT_EQ(db->recordsAffected(), 1);
+    }
+    QStringList todas = filas(*db);
+    ASSERT_EQ(todas.size(), 2 * k);
+    for (int i = 0; i < k; ++i)
+        EXPECT_EQ(todas.at(i).section(QLatin1Char('='), 1), todas.at(k + i).section(QLatin1Char('='), 1)) << i + 1;
+
+    // The kept statement runs again with other values; an UPDATE reports the rows it changed.
+    db->executePrepared(QStringLiteral("UPDATE T SET B = ? WHERE K >= ?"), std::vector { texto(QStringLiteral("z")), entero(105) });
+    EXPECT_EQ(db->recordsAffected(), 2);
+    db->executePrepared(QStringLiteral("UPDATE T SET B = ? WHERE K >= ?"), std::vector { nulo(), entero(106) });
+    EXPECT_EQ(db->recordsAffected(), 1);
+    todas = filas(*db);
+    EXPECT_EQ(todas.at(2 * k - 2), QStringLiteral("105=-0.001:real 'z':text"));
+    EXPECT_EQ(todas.at(2 * k - 1), QStringLiteral("106=1500:integer NULL:null"));
+}
+
+TEST(DaoPrepared, FailuresRaiseAsExecuteDoes)
+{
+    kvtest::TempDir dir;
+    const QString path = makeDatabase(dir, QStringLiteral("P.MDB"),
+        QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, A NUMERIC, B TEXT NOT NULL);"
+                       "INSERT INTO T VALUES (1, 1, 'a');"));
+    const dao::DatabasePtr db = dao::Database::open(path, false, false);
+    const QString insert = QStringLiteral("INSERT INTO T (K, A, B) VALUES (?, ?, ?)");
+    const auto numero = [&](std::vector<dao::BoundValue> v) {
+        try {
+            db->executePrepared(insert, v);
+        } catch (const vb::Error& e) {
+            return e.number();
+        }
+        return 0;
+    };
+    EXPECT_EQ(numero({ entero(1), nulo(), texto(QStringLiteral("b")) }), dao::errDuplicateKey);
+    EXPECT_EQ(numero({ entero(2), nulo(), nulo() }), dao::errFieldRequired);
+    // A count of values other than the statement's placeholders runs nothing.
+    EXPECT_NE(numero({ entero(3), nulo() }), 0);
+    EXPECT_EQ(numero({ entero(3), nulo(), texto(QStringLiteral("c")) }), 0);
+    EXPECT_EQ(filas(*db).size(), 2);
+}
+
+TEST(DaoReadPhase, ReadsHoldOneLockAndWritesRunAsWithoutThePhase)
+{
+    kvtest::TempDir dir;
+    const QString path = makeDatabase(dir, QStringLiteral("P.MDB"),
+        QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, A NUMERIC, B TEXT); INSERT INTO T VALUES (1, 1, 'a');"));
+    const dao::DatabasePtr db = dao::Database::open(path, false, false);
+    {
+        const dao::ReadPhase fase(db);
+        EXPECT_TRUE(db->inReadPhase());
+        EXPECT_FALSE(db->inTransaction());
+        EXPECT_EQ(filas(*db).size(), 1);
+        // The phase reads under one shared lock: nobody else commits a write meanwhile.
+        EXPECT_FALSE(otroEscribe(path, "INSERT INTO T VALUES (2, 2, 'b')"));
+
+        // A write of the phase's connection is committed and seen at once, and afterwards the
+        // phase reads in a new transaction, holding its lock again.
+        db->execute(QStringLiteral("INSERT INTO T VALUES (3, 3, 'c')"));
+        EXPECT_EQ(otroCuenta(path), 2);
+        db->executePrepared(QStringLiteral("UPDATE T SET B = ? WHERE K = ?"), std::vector { texto(QStringLiteral("d")), entero(3) });
+        EXPECT_EQ(filas(*db).size(), 2);
+        EXPECT_FALSE(otroEscribe(path, "INSERT INTO T VALUES (4, 4, 'e')"));
+
+        // A write transaction inside the phase is its own: savepoint-free, committed by its commit.
+        {
+            const dao::ReadPhase anidada(db);
+            dao::Transaction t(*db);
+            EXPECT_TRUE(db->inTransaction());
+            db->execute(QStringLiteral("INSERT INTO T VALUES (5, 5, 'f')"));
+            t.commit();
+        }
+        EXPECT_TRUE(db->inReadPhase());
+        EXPECT_FALSE(db->inTransaction());
+        EXPECT_EQ(otroCuenta(path), 3);
+        // One rolled back leaves nothing behind and the phase reading.
+        {
+            dao::Transaction t(*db);
+            db->execute(QStringLiteral("INSERT INTO T VALUES (6, 6, 'g')"));
+        }
+        EXPECT_EQ(filas(*db).size(), 3);
+        EXPECT_FALSE(otroEscribe(path, "INSERT INTO T VALUES (7, 7, 'h')"));
+    }
+    // Ended, the phase holds nothing.
+    EXPECT_FALSE(db->inReadPhase());
+    EXPECT_TRUE(otroEscribe(path, "INSERT INTO T VALUES (8, 8, 'i')"));
+    EXPECT_EQ(filas(*db).size(), 4);
+    // No phase for a database that is not there.
+    const dao::ReadPhase ninguna(nullptr);
+}
