@@ -1,4 +1,5 @@
 #include "InputBox.h"
+#include "MsgBox.h"
 
 namespace platform {
 
@@ -14,6 +15,7 @@ std::shared_ptr<IInputBoxHandler>& handlerSlot()
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
+    beforeUserWait();
     const auto handler = handlerSlot();
     return handler ? handler->show(prompt, title, defaultText) : QString();
 }

@@ -1,6 +1,7 @@
 #include "MsgBox.h"
 
 #include <QtGlobal>
+#include <utility>
 
 namespace platform {
 
@@ -67,8 +68,26 @@ QString buttonCaption(int answer, const QString& idioma)
     }
 }
 
+static BeforeUserWait& beforeUserWaitSlot()
+{
+    static BeforeUserWait hook = nullptr;
+    return hook;
+}
+
+BeforeUserWait setBeforeUserWait(BeforeUserWait hook)
+{
+    return std::exchange(beforeUserWaitSlot(), hook);
+}
+
+void beforeUserWait()
+{
+    if (const BeforeUserWait hook = beforeUserWaitSlot())
+        hook();
+}
+
 int MsgBox(const QString& text, int style, const QString& title)
 {
+    beforeUserWait();
     const auto handler = handlerSlot();
     if (handler)
         return handler->show(text, style, title);

@@ -48,6 +48,12 @@ int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = {})
 // Installs a handler (nullptr restores the logging default); returns the previous one.
 std::shared_ptr<IMessageBoxHandler> setMessageBoxHandler(std::shared_ptr<IMessageBoxHandler> handler);
 
+// Called before every box (message or input) waits for the user, so that what holds others back
+// meanwhile (a database's read lock) can be let go. One hook per program; returns the previous one.
+using BeforeUserWait = void (*)();
+BeforeUserWait setBeforeUserWait(BeforeUserWait hook);
+void beforeUserWait();
+
 // The answer of the default button of a style (first button unless vbDefaultButton2/3).
 int defaultAnswer(int style);
 

@@ -8,6 +8,7 @@
 #include "DaoStatements.h"
 #include "core/vb.h"
 #include "platform/Folders.h"
+#include "platform/MsgBox.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <sqlite3.h>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <string>
 
 namespace dao {
@@ -436,6 +438,17 @@ DatabasePtr Database::create(const QString& path)
     return db;
 }
 
+namespace {
+
+// The databases with an open read phase, so that a box waiting for the user lets go of their locks.
+std::vector<Database*>& openPhases()
+{
+    static std::vector<Database*> phases;
+    return phases;
+}
+
+} // namespace
+
 Database::~Database()
 {
     close();
@@ -470,6 +483,10 @@ void Database::close()
     // Kept statements are finalized first: the connection closes only without them.
     m_statements.reset();
     suspendRead();
+    if (m_readDepth > 0) {
+        std::erase(openPhases(), this);
+        m_readDepth = 0;
+    }
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -730,17 +747,30 @@ bool Database::inTransaction() const
     return m_db && !sqlite3_get_autocommit(m_db) && !m_readOpen;
 }
 
+void Database::releaseReadLocks()
+{
+    for (Database* db : openPhases()) {
+        // A new deferred transaction takes no lock until the phase reads again.
+        db->suspendRead();
+        db->resumeRead();
+    }
+}
+
 void Database::beginReadPhase()
 {
     requireOpen(m_db);
-    if (m_readDepth++ == 0)
+    if (m_readDepth++ == 0) {
+        openPhases().push_back(this);
+        platform::setBeforeUserWait(&Database::releaseReadLocks);
         resumeRead();
+    }
 }
 
 void Database::endReadPhase()
 {
     if (m_readDepth == 0 || --m_readDepth > 0)
         return;
+    std::erase(openPhases(), this);
     suspendRead();
 }
 

@@ -200,6 +200,8 @@ public:
     // transaction before it runs (an action statement, a script, a write transaction until its
     // commit or rollback) and the phase reads in a new one after it, so writes run and are seen
     // by others as they would be without the phase. Phases nest.
+    // While a box waits for the user the phases let go of their locks (others may write
+    // meanwhile) and read in a new transaction after it.
     void beginReadPhase();
     void endReadPhase();
     bool inReadPhase() const { return m_readDepth > 0; }
@@ -216,6 +218,8 @@ private:
     // The read phase's transaction ended before a write, started again after it.
     void suspendRead();
     void resumeRead();
+    // Every open read phase's lock let go (the hook run before a box waits for the user).
+    static void releaseReadLocks();
     friend class ReadSuspension;
     // The connection's kept prepared statements (made on first use).
     detail::StatementCache& statements();

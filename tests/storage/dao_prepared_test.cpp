@@ -5,9 +5,12 @@
 #include "StorageFixture.h"
 
 #include "core/Error.h"
+#include "platform/InputBox.h"
+#include "platform/MsgBox.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <string>
 
 using storagetest::makeDatabase;
 
@@ -171,4 +174,58 @@ TEST(DaoReadPhase, ReadsHoldOneLockAndWritesRunAsWithoutThePhase)
     EXPECT_EQ(filas(*db).size(), 4);
     // No phase for a database that is not there.
     const dao::ReadPhase ninguna(nullptr);
+}
+
+namespace {
+
+// A box whose user, while it waits, has another copy of the program write to the database.
+class CajaConOtroUsuario : public platform::IMessageBoxHandler {
+public:
+    explicit CajaConOtroUsuario(QString path)
+        : m_path(std::move(path))
+    {
+    }
+    int show(const QString&, int style, const QString&) override
+    {
+        ++m_intentos;
+        m_escribio = otroEscribe(m_path, ("INSERT INTO T VALUES (" + std::to_string(100 + m_intentos) + ", 1, 'x')").c_str());
+        return platform::defaultAnswer(style);
+    }
+    bool m_escribio = false;
+
+private:
+    QString m_path;
+    int m_intentos = 0;
+};
+
+} // namespace
+
+TEST(DaoReadPhase, ABoxWaitingForTheUserHoldsNobodyBack)
+{
+    kvtest::TempDir dir;
+    const QString path = makeDatabase(dir, QStringLiteral("P.MDB"),
+        QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, A NUMERIC, B TEXT); INSERT INTO T VALUES (1, 1, 'a');"));
+    const dao::DatabasePtr db = dao::Database::open(path, false, false);
+    const auto caja = std::make_shared<CajaConOtroUsuario>(path);
+    const auto anterior = platform::setMessageBoxHandler(caja);
+    {
+        const dao::ReadPhase fase(db);
+        EXPECT_EQ(filas(*db).size(), 1);
+        EXPECT_FALSE(otroEscribe(path, "INSERT INTO T VALUES (2, 2, 'b')"));
+        // While the box waits, the other copy writes; after it the phase reads what it wrote and
+        // holds its lock again.
+        platform::MsgBox(QStringLiteral("¿Continuar?"), platform::vbYesNo);
+        EXPECT_TRUE(caja->m_escribio);
+        EXPECT_EQ(filas(*db).size(), 2);
+        EXPECT_FALSE(otroEscribe(path, "INSERT INTO T VALUES (3, 3, 'c')"));
+        // An input box lets go the same way.
+        platform::setInputBoxHandler(nullptr);
+        platform::InputBox(QStringLiteral("Nombre"));
+        EXPECT_TRUE(otroEscribe(path, "INSERT INTO T VALUES (4, 4, 'd')"));
+    }
+    platform::setMessageBoxHandler(anterior);
+    // A database that goes while in a phase is forgotten: a later box touches nothing of it.
+    dao::Database::open(path, false, false)->beginReadPhase();
+    platform::MsgBox(QStringLiteral("Fin"));
+    EXPECT_TRUE(otroEscribe(path, "INSERT INTO T VALUES (5, 5, 'e')"));
 }
