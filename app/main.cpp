@@ -7,6 +7,7 @@
 #include "F_PRESENTADOR.h"
 #include "F_PREVIEW.h"
 #include "FocoSiguiente.h"
+#include "IconoPrograma.h"
 #include "ImportacionPrograma.h"
 #include "ImpresoraPrinterObject.h"
 #include "InstalarConsultas.h"
@@ -32,6 +33,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TERCIO_2010"));
     QApplication::setApplicationVersion(QString::number(TERCIO_VERSION_MAJOR) + QLatin1Char('.') + QString::number(TERCIO_VERSION_MINOR));
+    // Every window of the program shows the program's icon.
+    kvw::InstalarIconoPrograma();
     platform::setMessageBoxHandler(std::make_shared<platform::QtMessageBoxHandler>());
     platform::setDesktopServices(std::make_shared<platform::QtDesktopServices>());
     // Listings of the file engine print on the program's printer object.

@@ -3,6 +3,8 @@
 #include "ctrlLista.h"
 
 #include "Controles.h"
+#include "ElegirImpresora.h"
+#include "Impresoras.h"
 #include "KUN_IMP.h"
 #include "ListView.h"
 #include "PrinterObject.h"
@@ -795,6 +797,12 @@ void ctrlLista::cmdImprimirLista_Click()
         if (platform::MsgBox(strTextoLista(119 + m_nucleo.intIdioma()), platform::vbYesNo | platform::vbQuestion,
                              strTituloImpresion)
             != platform::vbYes)
+            return;
+        // Then the printer, when there is more than one to print on.
+        if (!kvw::booElegirImpresora(impresora ? *impresora : kvw::PrinterObject::instance(),
+                                     impresoras ? impresoras() : kvw::ImpresorasDisponibles(),
+                                     m_nucleo.intIdioma() == 0 ? QStringLiteral("C") : QStringLiteral("E"), window(),
+                                     mostrarImpresora))
             return;
         const kv::CollectionPtr registros = NucleoLista::colLeerRegistros(m_nucleo.recordset(), -1);
         const QString tituloAplicacion = QGuiApplication::applicationDisplayName();

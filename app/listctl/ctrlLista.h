@@ -22,6 +22,7 @@ class QTreeWidgetItem;
 namespace kvw {
 class ListView;
 class PrinterObject;
+class DialogoImpresora;
 } // namespace kvw
 
 namespace listctl {
@@ -154,6 +155,9 @@ public:
     kv::CollectionPtr colTotalesImpresion;
     // The printer the listing goes to (the process-wide one when null).
     kvw::PrinterObject* impresora = nullptr;
+    // The printers the user chooses from before a listing is printed (the installed ones and the
+    // PDF printer); with one or none nothing is asked.
+    std::function<QStringList()> impresoras;
     // The clock of the listing's date and time.
     std::function<QDateTime()> reloj = [] { return QDateTime::currentDateTime(); };
 
@@ -182,6 +186,8 @@ public:
     void cmdImprimirLista_Click();
     // Shows the sort dialog and returns when it is closed; tests replace it to act for the user.
     std::function<void(frmListaOrdenar&)> mostrarOrdenar;
+    // Shows the printer choice and returns when it is closed; tests replace it to act for the user.
+    std::function<void(kvw::DialogoImpresora&)> mostrarImpresora;
 
     // ---- Parts of the control.
     kvw::ListView* lsvLista() const { return m_lista; }

@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -34,6 +35,8 @@ std::function<int(QDialog&)>& gfnMostrarModal()
 
 namespace {
 Mdi* g_mdi = nullptr;
+// PAN message of a close refused while a list or edit window is open.
+constexpr int kMsgCierreConVentanas = 9510;
 } // namespace
 
 Mdi* Mdi::instancia() { return g_mdi; }
@@ -273,8 +276,10 @@ void Mdi::mnuIdEus_Click() { CambiarIdioma(QStringLiteral("E")); }
 void Mdi::closeEvent(QCloseEvent* event)
 {
     bool hijaActiva = true;
+    QMdiSubWindow* hija = nullptr;
     try {
-        hijaActiva = m_area->activeSubWindow() != nullptr;
+        hija = m_area->activeSubWindow();
+        hijaActiva = hija != nullptr;
     } catch (...) {
     }
     // A long command (filing, a backup or restore, an import...) still runs under this window:
@@ -286,6 +291,17 @@ void Mdi::closeEvent(QCloseEvent* event)
         return;
     }
     if (hijaActiva) {
+        // The user is told why, and the open window comes back to view.
+        try {
+            MostrarMensaje(kMsgCierreConVentanas, platform::vbInformation);
+            if (hija) {
+                if (hija->isMinimized())
+                    hija->showNormal();
+                m_area->setActiveSubWindow(hija);
+                hija->raise();
+            }
+        } catch (...) {
+        }
         event->ignore();
         return;
     }

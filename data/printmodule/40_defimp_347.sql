@@ -126,12 +126,14 @@ INSERT INTO MI_COLOCACION (ID_DOCUMENTO, ID_PAGINA, CONTADOR, PX, PY) VALUES
   ('HI347', 'HI_1', 5106, 6200, 2600),
   ('HI347', 'HI_1', 5104, 400, 3200);
 INSERT INTO MI_COLOCACION (ID_DOCUMENTO, ID_PAGINA, CONTADOR, PX, PY, LST_ID, LST_TIPO) VALUES
-  -- A declared party: two lines.
+  -- A declared party: two lines. Amounts are right-aligned in boxes of 96-twip characters (the
+  -- 8-point fixed-pitch font); their headings on the page images end where the boxes end, so an
+  -- amount stands under its own heading.
   ('347', '347_2', 205, 300, 3000, 'LST_DDO', 'DETALLE'),
   ('347', '347_2', 206, 1300, 3000, 'LST_DDO', 'DETALLE'),
   ('347', '347_2', 207, 2300, 3000, 'LST_DDO', 'DETALLE'),
   ('347', '347_2', 209, 6300, 3000, 'LST_DDO', 'DETALLE'),
-  ('347', '347_2', 211, 6850, 3000, 'LST_DDO', 'DETALLE'),
+  ('347', '347_2', 211, 7050, 3000, 'LST_DDO', 'DETALLE'),
   ('347', '347_2', 212, 7300, 3000, 'LST_DDO', 'DETALLE'),
   ('347', '347_2', 213, 2300, 3250, 'LST_DDO', 'DETALLE'),
   ('347', '347_2', 214, 3000, 3250, 'LST_DDO', 'DETALLE'),

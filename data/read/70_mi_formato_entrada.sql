@@ -114,7 +114,7 @@ INSERT INTO MI_FORMATO_ENTRADA (TIPO_REG, ORDEN, CONTADOR, NOMBRE, TIPO_DATO, LO
   ('2', 14, '214', 'ARREN_LOCAL', 'TXT', 1, '', 'Arrendamiento de local de negocio', 'OTROS', 'ARREN_LOCAL', 'TEXTO,', 'N', 'N'),
   ('2', 15, '215', 'IMPORTE_METALICO', 'NUM', 15, '', 'Importe percibido en metálico', 'DECLARADO', 'IMPORTE_METALICO', 'IMPORTE,', 'N', 'N'),
   ('2', 16, '216', 'IMPORTE_INMU_IVA', 'NUM+-', 16, '', 'Importe de transmisiones de inmuebles sujetas a IVA', 'DECLARADO', 'IMPORTE_INMU_IVA', 'IMPORTE,', 'N', 'N'),
-  ('2', 17, '217', 'EJ_DEVENGO', 'NUM', 4, '', 'Ejercicio de devengo', 'DECLARADO', 'EJ_DEVENGO', 'CODIGO_DER,', 'N', 'N'),
+  ('2', 17, '217', 'EJ_DEVENGO', 'NUM', 4, '', 'Ejercicio de devengo', 'DECLARADO', 'EJ_DEVENGO', 'NUMERO,', 'N', 'N'),
   ('2', 18, '0', 'BLANCOS', 'TXT', 365, 'FILLER', '', '', '', 'FILLER,OCULTO,', 'N', 'N');
 -- Record "2", sheet "I" (format "3"): a rental; the sheet letter tells it from a party.
 INSERT INTO MI_FORMATO_ENTRADA (TIPO_REG, ORDEN, CONTADOR, NOMBRE, TIPO_DATO, LONGITUD, VAL_DEF, DESCRIPCION, OBJETO,

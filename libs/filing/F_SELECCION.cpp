@@ -217,13 +217,32 @@ int recortar(QList<int>& ancho, const QList<int>& piso, int exceso)
     return quitado;
 }
 
+// Takes up to `exceso` from the widths above their floors, the column of the greatest weight
+// first (the name, which reads well cut with an ellipsis), then the next; returns what was taken.
+int recortarPorPeso(QList<int>& ancho, const QList<int>& piso, const QList<int>& pesos, int exceso)
+{
+    QList<int> orden;
+    for (int i = 0; i < ancho.size(); ++i)
+        orden << i;
+    std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) { return pesos.value(a) > pesos.value(b); });
+    int quitado = 0;
+    for (int i : orden) {
+        const int parte = qMin(exceso - quitado, qMax(0, ancho[i] - piso[i]));
+        ancho[i] -= parte;
+        quitado += parte;
+    }
+    return quitado;
+}
+
 } // namespace
 
 void F_SELECCION::AjustarColumnas()
 {
     // Each column gets what its header and its values need; what the list has left over goes to
     // the columns by their printed widths. A shortfall cuts the headers that are wider than their
-    // values first, then the values, so the list does not scroll sideways while that can be avoided.
+    // values first, then the values of the widest printed column (the name) and on, so that codes,
+    // dates, times and amounts stay whole, and the list does not scroll sideways while that can be
+    // avoided.
     QHeaderView* h = m_lst->header();
     const int n = h->count();
     const int disponible = m_lst->viewport()->width();
@@ -238,7 +257,8 @@ void F_SELECCION::AjustarColumnas()
         }
     while (pesos.size() < n)
         pesos << 1;
-    const int minimo = px(450);
+    // No column narrower than the header lets a section be (it grows with the font).
+    const int minimo = qMax(px(450), h->minimumSectionSize());
     QList<int> valores(n), pisoMinimo(n, minimo), ancho(n);
     int total = 0;
     int pesoTotal = 0;
@@ -259,7 +279,7 @@ void F_SELECCION::AjustarColumnas()
         ancho[int(std::max_element(pesos.begin(), pesos.end()) - pesos.begin())] += extra - repartido;
     } else if (total > disponible) {
         const int exceso = total - disponible;
-        recortar(ancho, pisoMinimo, exceso - recortar(ancho, valores, exceso));
+        recortarPorPeso(ancho, pisoMinimo, pesos, exceso - recortar(ancho, valores, exceso));
     }
     m_ajustando = true;
     for (int i = 0; i < n; ++i)

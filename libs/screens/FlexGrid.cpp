@@ -147,7 +147,7 @@ void FlexGrid::applySelection()
     const Quieto quieto(*this);
     const int lo = std::min(m_row, m_rowSel) - m_fixedRows;
     const int hi = std::max(m_row, m_rowSel) - m_fixedRows;
-    if (hi >= 0 && rowCount() > 0 && columnCount() > 0) {
+    if (hi >= 0 && rowCount() > 0 && columnCount() > 0 && !filaEnBlancoSola()) {
         const int first = std::max(lo, 0);
         const QItemSelection sel(model()->index(first, 0), model()->index(hi, columnCount() - 1));
         selectionModel()->setCurrentIndex(model()->index(std::max(m_row - m_fixedRows, 0), m_col),
@@ -156,6 +156,16 @@ void FlexGrid::applySelection()
     } else {
         clearSelection();
     }
+}
+
+bool FlexGrid::filaEnBlancoSola() const
+{
+    if (rowCount() != 1)
+        return false;
+    for (int c = 0; c < columnCount(); ++c)
+        if (const QTableWidgetItem* it = item(0, c); it && !it->text().isEmpty())
+            return false;
+    return true;
 }
 
 QTableWidgetItem* FlexGrid::cell(int row, int col, bool create)

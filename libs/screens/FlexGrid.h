@@ -77,6 +77,9 @@ private:
     struct Quieto;
     void checkRow(int row) const;
     void checkCol(int col) const;
+    // A grid holds at least one row below its headers: when that row is its only one and is
+    // blank, the grid has no data and shows no selection (Row and RowSel keep their values).
+    bool filaEnBlancoSola() const;
     QTableWidgetItem* cell(int row, int col, bool create);
     void applySelection();
     void applyAlignment(int col);

@@ -310,6 +310,33 @@ int anchoColumnas(kvw::ListView& l)
     return total;
 }
 
+// At the font sizes of a desktop the window at its designed size is short of room: the name
+// gives it up, and codes, counts, amounts, dates, times and destinations stay whole.
+TEST_F(Seleccion, AtDesktopFontSizesOnlyTheNameIsCut)
+{
+    const QFont antes = QApplication::font();
+    for (int puntos : {10, 12, 14, 16}) {
+        SCOPED_TRACE(puntos);
+        QFont f(q("DejaVu Sans"));
+        f.setPointSize(puntos);
+        QApplication::setFont(f);
+        // A first opening: no column layout stored yet.
+        g->strFicConfiguracion = dir.file(q("F%1.INI").arg(puntos));
+        auto p = pantalla();
+        QApplication::processEvents();
+        kvw::ListView& l = *p->lstPresentacion();
+        EXPECT_LE(anchoColumnas(l), l.viewport()->width());
+        for (int i = 0; i < l.header()->count(); ++i) {
+            if (l.isColumnHidden(i) || l.headerItem()->text(i) == q("Nombre o razón social"))
+                continue;
+            EXPECT_GE(l.columnWidth(i), static_cast<QAbstractItemView&>(l).sizeHintForColumn(i))
+                << l.headerItem()->text(i).toStdString();
+        }
+        kvtest::saveScreen(*p, q("F_SELECCION_%1pt").arg(puntos));
+    }
+    QApplication::setFont(antes);
+}
+
 TEST_F(Seleccion, ColumnsFillTheListUntilTheUserSizesOne)
 {
     auto p = pantalla();

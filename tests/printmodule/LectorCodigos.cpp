@@ -76,4 +76,20 @@ int paginasPdf(const QString& pdf)
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
+QList<Palabra> palabrasPdf(const QString& pdf, int pagina)
+{
+    const QString html = QString::fromUtf8(
+        salida(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(pagina),
+                                             QStringLiteral("-l"), QString::number(pagina), pdf, QStringLiteral("-")}));
+    static const QRegularExpression re(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<Palabra> r;
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        r.append({m.captured(5).replace(QStringLiteral("&amp;"), QStringLiteral("&")), m.captured(1).toDouble(),
+                  m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble()});
+    }
+    return r;
+}
+
 } // namespace pmtest

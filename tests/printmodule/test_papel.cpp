@@ -15,9 +15,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace pmtest;
 
@@ -163,6 +168,112 @@ TEST(PapelModulo, OnePdfWithEveryFilersCopiesInOrder)
     EXPECT_TRUE(paginas.at(inicioB + 1).contains(QLatin1String("2.500,75")));
     for (const auto& caja : kvtest::boxes().boxes())
         ADD_FAILURE() << caja.title.toStdString() << ": " << caja.text.toStdString();
+}
+
+namespace {
+
+// A heading of a page image, in points on the printed page: the images are drawn at the
+// printable area's corner, 10 mm in from the paper's, one unit a twip. Its width is measured in
+// the image's font.
+Palabra encabezado(const QString& imagen, const QString& texto)
+{
+    constexpr double kMargen = 10.0 / 25.4 * 72.0;
+    static const QRegularExpression re(QStringLiteral(
+        "<text x=\"(\\d+)\" y=\"(\\d+)\"( text-anchor=\"end\")? font-family=\"([^\",]+)[^\"]*\" "
+        "font-size=\"(\\d+)\"[^>]*>([^<]*)</text>"));
+    QFile f(imagen);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QString svg = QString::fromUtf8(f.readAll());
+    for (auto it = re.globalMatch(svg); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(6) != texto)
+            continue;
+        QFont fuente(m.captured(4));
+        fuente.setPixelSize(m.captured(5).toInt());
+        const double ancho = QFontMetricsF(fuente).horizontalAdvance(texto);
+        const double x = m.captured(1).toDouble();
+        const double izquierda = m.captured(3).isEmpty() ? x : x - ancho;
+        const double y = kMargen + m.captured(2).toDouble() / 20;
+        return {texto, kMargen + izquierda / 20, y - 5, kMargen + (izquierda + ancho) / 20, y};
+    }
+    return {};
+}
+
+} // namespace
+
+// On the lists of declared parties and of rentals each amount and the accrual year stand below
+// their own heading, and a party without an accrual year (0) shows none, in both languages.
+TEST(PapelModulo, PartyValuesStandUnderTheirOwnHeadings)
+{
+    Constructor c;
+    QStringList datos = fichero(c, {{"A48765432", {500000, 700000}, {250075}}});
+    ASSERT_EQ(datos.size(), 5);
+    c.asignar(datos[2], QStringLiteral("2"), "IMPORTE_METALICO", QStringLiteral("123456"));
+    c.asignar(datos[2], QStringLiteral("2"), "IMPORTE_INMU_IVA", QStringLiteral("7654321"));
+    c.asignar(datos[2], QStringLiteral("2"), "EJ_DEVENGO", QStringLiteral("2009"));
+    struct Caso {
+        const char* idioma;
+        const char* metalico; // the headings
+        const char* inmuebles;
+        const char* ejercicio;
+        const char* arrendamiento;
+    };
+    for (const Caso& k :
+         {Caso{"C", "Importe en metálico", "Inmuebles sujetos a IVA", "Ejercicio", "Importe de las operaciones"},
+          Caso{"E", "Eskudiruzko zenbatekoa", "BEZari lotutako higiezinak", "Ekitaldia", "Eragiketen zenbatekoa"}}) {
+        SCOPED_TRACE(k.idioma);
+        kvtest::TempDir dir;
+        Opciones o;
+        o.idioma = QLatin1String(k.idioma);
+        o.copias = "COPIASINTERESADO=1\r\nCOPIASADMINISTRACION=0\r\n";
+        const Corrida r = correr(dir, datos, o);
+        ASSERT_EQ(r.salida, kvm::SalidaCorrecta);
+        ASSERT_EQ(r.pdfs.size(), 1);
+        const QList<Palabra> pagina = palabrasPdf(r.pdfs.first(), 2);
+        QDir().mkpath(kvtest::buildDir() + QStringLiteral("/screens"));
+        for (int hoja : {2, 3})
+            paginaPdf(r.pdfs.first(), hoja, 110)
+                .save(kvtest::buildDir()
+                      + QStringLiteral("/screens/Papel_347_%1_%2.png").arg(hoja).arg(QLatin1String(k.idioma)));
+        const auto valor = [&](const QString& texto) {
+            QList<Palabra> vistas;
+            for (const Palabra& p : pagina)
+                if (p.texto == texto)
+                    vistas << p;
+            return vistas;
+        };
+        const QString imagen =
+            kvtest::buildDir() + QStringLiteral("/bin/MODIMP/IMAGENES/347_2_%1.SVG").arg(QLatin1String(k.idioma));
+        for (const auto& [texto, titulo] : {std::pair{QStringLiteral("1.234,56"), k.metalico},
+                                            {QStringLiteral("76.543,21"), k.inmuebles},
+                                            {QStringLiteral("2009"), k.ejercicio}}) {
+            const Palabra h = encabezado(imagen, QString::fromUtf8(titulo));
+            ASSERT_FALSE(h.texto.isEmpty()) << titulo;
+            const QList<Palabra> v = valor(texto);
+            ASSERT_EQ(v.size(), 1) << texto.toStdString();
+            EXPECT_GT(v[0].yMin, h.yMax) << texto.toStdString();
+            EXPECT_GE(v[0].xMin, h.xMin - 2) << texto.toStdString() << " under " << titulo;
+            EXPECT_LE(v[0].xMax, h.xMax + 2) << texto.toStdString() << " under " << titulo;
+        }
+        // The rental's amount, on the page of rentals.
+        QList<Palabra> alquiler;
+        for (const Palabra& p : palabrasPdf(r.pdfs.first(), 3))
+            if (p.texto == QLatin1String("2.500,75"))
+                alquiler << p;
+        const Palabra h = encabezado(
+            kvtest::buildDir() + QStringLiteral("/bin/MODIMP/IMAGENES/347_3_%1.SVG").arg(QLatin1String(k.idioma)),
+            QString::fromUtf8(k.arrendamiento));
+        ASSERT_EQ(alquiler.size(), 1);
+        EXPECT_GE(alquiler[0].xMin, h.xMin - 2) << k.arrendamiento;
+        EXPECT_LE(alquiler[0].xMax, h.xMax + 2) << k.arrendamiento;
+        // The second party's year is 0 in the file: nothing under the heading on its line.
+        for (const Palabra& p : pagina)
+            EXPECT_NE(p.texto, QLatin1String("0000"));
+        EXPECT_EQ(valor(QStringLiteral("2009")).size(), 1);
+        for (const auto& caja : kvtest::boxes().boxes())
+            ADD_FAILURE() << caja.title.toStdString() << ": " << caja.text.toStdString();
+    }
 }
 
 TEST(PapelModulo, LabelsOfPageOneReadBackInATestBuild)

@@ -209,6 +209,7 @@ TEST_F(ControladorGrid, AnEmptyLoadKeepsTheHeaderOverOneBlankRowAndDisablesTheDe
     configurar(g, 7);
     g.CargarGrid(porCodigo());
     ASSERT_EQ(g.lngFilas(), 3);
+    EXPECT_FALSE(m_v.grid->selectionModel()->selectedRows().isEmpty());
 
     g.RemoveCondicionConsulta(QStringLiteral("COD_OPER"));
     g.AddCondicionConsulta(QStringLiteral("COD_OPER"), QStringLiteral("="), std::int32_t(99),
@@ -220,8 +221,20 @@ TEST_F(ControladorGrid, AnEmptyLoadKeepsTheHeaderOverOneBlankRowAndDisablesTheDe
     for (int c = 0; c < 10; ++c)
         EXPECT_EQ(m_v.grid->TextMatrix(1, c), QString()) << c;
     EXPECT_EQ(g.lngFilaSeleccionada(), 1);
+    // The blank row stands for no data: the user sees nothing selected.
+    EXPECT_TRUE(m_v.grid->selectionModel()->selectedIndexes().isEmpty());
     EXPECT_FALSE(m_v.modificar->isEnabled());
     EXPECT_FALSE(m_v.eliminar->isEnabled());
+
+    // Rows again: the first is shown selected.
+    g.RemoveCondicionConsulta(QStringLiteral("COD_OPER"));
+    g.AddCondicionConsulta(QStringLiteral("COD_OPER"), QStringLiteral("="), std::int32_t(7),
+                           QStringLiteral("COD_OPER"));
+    g.CargarGrid(porCodigo());
+    ASSERT_EQ(g.lngFilas(), 3);
+    const QModelIndexList filas = m_v.grid->selectionModel()->selectedRows();
+    ASSERT_EQ(filas.size(), 1);
+    EXPECT_EQ(filas.first().row(), 0);
     EXPECT_TRUE(cajas().isEmpty()) << cajas().join(QLatin1Char('\n')).toStdString();
 }
 

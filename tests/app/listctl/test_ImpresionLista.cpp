@@ -1,9 +1,14 @@
 // The printed listing of a list: the exact lines (title block, labels, numbered rows with their
 // marks, totals), amounts printed whole, row numbers past 9999, and the print button's question.
 #include "ListaFixture.h"
+#include "ElegirImpresora.h"
+#include "Impresoras.h"
 #include "PrinterObject.h"
+#include "Screens.h"
 #include "ctrlLista.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -138,6 +143,76 @@ TEST_F(Impresion, PrintButtonAsksFirst)
     EXPECT_GT(QFileInfo(pdf).size(), 0);
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), titulo);
     EXPECT_EQ(kvtest::boxes().count(), 2) << cajas();
+}
+
+// With a printer installed beside the PDF printer, the user chooses where the listing goes: the
+// current printer is preselected, Cancel prints nothing, the PDF printer writes a new file and
+// names it, a printer that is gone is said in a box; in the list's language.
+TEST_F(Impresion, ThePrinterIsChosenWhenThereIsMoreThanOne)
+{
+    filas(3);
+    kvtest::TempDir dir;
+    kvw::setCarpetaPdf(dir.file(QStringLiteral("PDF")));
+    const auto pdfs = [&] { return QDir(dir.file(QStringLiteral("PDF"))).entryList({QStringLiteral("*.pdf")}, QDir::Files); };
+    kvw::PrinterObject impresora;
+    ctrlLista l;
+    l.impresora = &impresora;
+    l.impresoras = [] { return QStringList{QStringLiteral("Oficina"), QStringLiteral("PDF")}; };
+    l.setBDRead(m_db);
+    l.setBDWrite(m_db);
+    l.ConfigurarLista(QStringLiteral("LST01_ITEM"));
+    l.BeforePrint = [&] { l.strTituloImpresion = QStringLiteral("Lista de declarantes"); };
+    l.CargarDatos(true, true);
+
+    QStringList ofrecidas;
+    QString preseleccionada, titulo;
+    const auto responder = [&](const QString& eleccion, bool aceptar, const QString& foto) {
+        l.mostrarImpresora = [=, &ofrecidas, &preseleccionada, &titulo](kvw::DialogoImpresora& d) {
+            ofrecidas.clear();
+            for (int i = 0; i < d.cboImpresoras()->count(); ++i)
+                ofrecidas << d.cboImpresoras()->itemText(i);
+            preseleccionada = d.strImpresora();
+            titulo = d.windowTitle();
+            if (!foto.isEmpty())
+                EXPECT_TRUE(kvtest::saveScreen(d, foto));
+            d.cboImpresoras()->setCurrentText(eleccion);
+            aceptar ? d.accept() : d.reject();
+        };
+    };
+
+    // Cancel: nothing printed, nothing said after the question.
+    responder(QStringLiteral("PDF"), false, QStringLiteral("DialogoImpresora"));
+    kvtest::boxes().pushAnswer(platform::vbYes);
+    l.cmdImprimirLista_Click();
+    EXPECT_EQ(ofrecidas, (QStringList{QStringLiteral("Oficina"), QStringLiteral("PDF")}));
+    EXPECT_EQ(preseleccionada, QStringLiteral("PDF"));
+    EXPECT_EQ(titulo, QStringLiteral("Imprimir"));
+    EXPECT_TRUE(pdfs().isEmpty());
+    EXPECT_EQ(kvtest::boxes().count(), 1) << cajas();
+
+    // The PDF printer: a new file each time, named to the user.
+    for (int vez = 1; vez <= 2; ++vez) {
+        responder(QStringLiteral("PDF"), true, QString());
+        kvtest::boxes().pushAnswer(platform::vbYes);
+        l.cmdImprimirLista_Click();
+        ASSERT_EQ(pdfs().size(), vez);
+        EXPECT_TRUE(kvtest::boxes().last().text.startsWith(QStringLiteral("Se ha impreso en el fichero PDF:")))
+            << cajas();
+        EXPECT_TRUE(kvtest::boxes().last().text.endsWith(impresora.ultimoPdf())) << cajas();
+    }
+
+    // In Basque; a printer that is no longer there prints nothing and says so.
+    kvtest::boxes().clear();
+    l.setIdioma(QStringLiteral("EUS"));
+    responder(QStringLiteral("Oficina"), true, QStringLiteral("DialogoImpresora_eus"));
+    kvtest::boxes().pushAnswer(platform::vbYes);
+    l.cmdImprimirLista_Click();
+    EXPECT_EQ(titulo, QStringLiteral("Inprimatu"));
+    EXPECT_EQ(pdfs().size(), 2);
+    ASSERT_EQ(kvtest::boxes().count(), 2) << cajas();
+    EXPECT_EQ(kvtest::boxes().last().text, QStringLiteral("Ezin da inprimagailu honetan inprimatu: Oficina"));
+    EXPECT_EQ(kvtest::boxes().last().style, platform::vbExclamation);
+    kvw::setCarpetaPdf({});
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "F_DECLARANTE_LISTA.h"
 #include "Screens.h"
 #include "clsDeclarado.h"
+#include "frmListaOrdenar.h"
 #include "platform/MsgBox.h"
 
 #include <QLabel>
@@ -360,6 +361,32 @@ TEST_F(DeclaredPartyList, NewAcceptedSelectsTheNumberItsSaveGaveAndAClosedEditLe
     EXPECT_TRUE(alta);
     EXPECT_EQ(w->lista().lngNumRegistros(), 6);
     EXPECT_EQ(seleccionado(*w, QStringLiteral("COD_OPER")), QStringLiteral("12"));
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+// The list keeps the stored tax id as a hidden key beside the tax id it shows: the sort dialog
+// offers the shown one alone, once, in either language.
+TEST_F(DeclaredPartyList, SortDialogOffersTheTaxIdOnce)
+{
+    for (const QString& idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        SCOPED_TRACE(idioma.toStdString());
+        m_mdi->setStrIdioma(idioma);
+        F_DECLARADO_LISTA* w = abrir(1);
+        ASSERT_NE(w, nullptr);
+        QStringList ofrecidos;
+        w->lista().mostrarOrdenar = [&](listctl::frmListaOrdenar& d) {
+            ofrecidos = d.textos(d.lvCampos()) + d.textos(d.lvOrden());
+            EXPECT_TRUE(kvtest::saveScreen(d, QStringLiteral("frmListaOrdenar_declarados")
+                                                  + (idioma == QLatin1String("E") ? QStringLiteral("_eus") : QString())));
+            d.cmdOrdenar_Click(1);
+        };
+        w->lista().cmdOrden_Click();
+        const QString nif = idioma == QLatin1String("E") ? QStringLiteral("IFZ") : QStringLiteral("NIF");
+        EXPECT_EQ(ofrecidos.count(nif), 1) << ofrecidos.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(ofrecidos.size(), 6) << ofrecidos.join(QLatin1Char('|')).toStdString();
+        m_mdi->areaMdi()->closeAllSubWindows();
+        asentar();
+    }
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 

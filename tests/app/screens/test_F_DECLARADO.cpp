@@ -88,6 +88,9 @@ TEST_F(FDeclarado, ANewPartyShowsAnEmptyGridAndItsFilter)
     EXPECT_EQ(w.strNifDeclarante, QStringLiteral("22222222J"));
     EXPECT_EQ(enfocado(), w.Txt(0));
     EXPECT_EQ(w.controladorGrid().lngFilas(), 0);
+    // The grid's blank row is no rental: nothing shows selected.
+    EXPECT_TRUE(w.grdArrendamientos()->selectionModel()->selectedIndexes().isEmpty());
+    EXPECT_TRUE(kvtest::saveScreen(w, QStringLiteral("F_DECLARADO_nuevo")));
     EXPECT_EQ(w.txt1(0)->text(), QStringLiteral("0"));
     EXPECT_EQ(w.txt1(1)->text(), QStringLiteral("0,00"));
     EXPECT_FALSE(w.Txt(5)->Txt()->isEnabled());

@@ -4,6 +4,7 @@
 #include "ProgramaFixture.h"
 #include "Screens.h"
 #include "clsGestorRed.h"
+#include "platform/MsgBox.h"
 
 #include <QAction>
 #include <QDir>
@@ -124,7 +125,23 @@ TEST_F(Inicio, LaVentanaNoSeCierraConUnaHijaActivaNiOcupada)
     auto* hija = w->areaMdi()->addSubWindow(new QWidget);
     hija->show();
     w->areaMdi()->setActiveSubWindow(hija);
-    EXPECT_FALSE(w->close());
+    // The refusal says why, in the program's language, and brings the open window back to view.
+    for (const auto& [menu, texto] :
+         {std::pair{"mnuIdCas", "Para salir del programa, cierre antes la ventana que tiene abierta."},
+          {"mnuIdEus", "Programatik irteteko, itxi lehenago irekita duzun leihoa."}}) {
+        w->menu(QLatin1String(menu))->trigger();
+        hija->showMinimized();
+        kvtest::boxes().clear();
+        EXPECT_FALSE(w->close());
+        ASSERT_EQ(kvtest::boxes().count(), 1) << menu;
+        EXPECT_EQ(kvtest::boxes().last().text, QString::fromUtf8(texto));
+        EXPECT_EQ(kvtest::boxes().last().title, w->windowTitle());
+        EXPECT_EQ(kvtest::boxes().last().style, platform::vbInformation);
+        EXPECT_FALSE(hija->isMinimized()) << menu;
+        EXPECT_EQ(w->areaMdi()->activeSubWindow(), hija);
+    }
+    w->menu(QStringLiteral("mnuIdCas"))->trigger();
+    kvtest::boxes().clear();
     EXPECT_TRUE(tercio::gobjBDEscritura);
     hija->close();
     QCoreApplication::processEvents();
