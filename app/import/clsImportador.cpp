@@ -35,6 +35,32 @@ kv::Currency curTexto(const QString& p_strTexto)
     return *c;
 }
 
+// An amount of the file with two implied decimals, as kun::curFic_VAL reads it in mode "E". The
+// file's own form (blanks around, a sign, at most 15 digits) is read here straight from its
+// digits, which gives the same amount without the general reader's texts; any other text goes
+// to the general reader.
+kv::Currency curImporteFichero(const QString& p_strTexto)
+{
+    const QString t = vb::Trim(p_strTexto);
+    qsizetype i = 0;
+    bool negativo = false;
+    if (!t.isEmpty() && (t.at(0) == QLatin1Char('+') || t.at(0) == QLatin1Char('-'))) {
+        negativo = t.at(0) == QLatin1Char('-');
+        i = 1;
+    }
+    if (t.size() - i > 15)
+        return kun::curFic_VAL(p_strTexto, QStringLiteral("E"));
+    std::int64_t centimos = 0;
+    for (; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return kun::curFic_VAL(p_strTexto, QStringLiteral("E"));
+        centimos = centimos * 10 + (c.unicode() - u'0');
+    }
+    const std::int64_t raw = centimos * (kv::Currency::Scale / 100);
+    return kv::Currency::fromRaw(negativo ? -raw : raw);
+}
+
 } // namespace
 
 void clsImportador::Vaciar()
@@ -42,7 +68,7 @@ void clsImportador::Vaciar()
     m_colDeclarantesValidados = kv::Collection::create();
     m_colClavesExtranjeros = kv::Collection::create();
     m_colDeclaradosImportados = kv::Collection::create();
-    m_colLineasDeclarado = kv::Collection::create();
+    m_lineasDeclarado.clear();
     m_strNifDeclaranteActual.clear();
     m_booDeclaradosBorrados = false;
     m_lngContadorValidacion = 0;
@@ -132,7 +158,7 @@ bool clsImportador::booObtenerObjetoDesdeMAC(
             const QString texto = vb::CStr(*v);
             kv::Variant valor;
             if (c.tipo == gobj::TipoMemoria::CUR)
-                valor = c.importe ? kv::Variant(kun::curFic_VAL(texto, QStringLiteral("E")))
+                valor = c.importe ? kv::Variant(curImporteFichero(texto))
                                   : kv::Variant(curTexto(texto));
             else if (c.tipo == gobj::TipoMemoria::STR)
                 valor = vb::Trim(texto);

@@ -157,8 +157,14 @@ private:
     kv::CollectionPtr m_colDeclaranteActual;
     bool m_booTransaccion = false;
 
-    // Per declared-party line key: {"NOMBRE", "CLAVE_PADRE", "GRUPOS"} for its error-tree groups.
-    kv::CollectionPtr m_colLineasDeclarado = kv::Collection::create();
+    // Per declared-party line key: the party's name, its filer line's key and whether the line's
+    // error-tree groups were made.
+    struct LineaDeclarado {
+        QString nombre;
+        QString clavePadre;
+        bool grupos = false;
+    };
+    QHash<QString, LineaDeclarado> m_lineasDeclarado;
 
     // What booObtenerObjetoDesdeMAC reads of an object's definitions, kept while they are
     // unchanged: each property of a known memory type, its record-map key and its prepared write.

@@ -100,20 +100,20 @@ bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const k
 {
     vb::Trap t(QStringLiteral("Dar Formato Declarado"));
     booRepresentante = false;
-    const auto asignar = [&](const char* p_propiedad, const kv::Variant& p_valor) {
-        registro::Asignar(kDeclarado, QString::fromLatin1(p_propiedad), p_valor, colDeclarado);
+    const auto asignar = [&](const QString& p_propiedad, const kv::Variant& p_valor) {
+        registro::Asignar(kDeclarado, p_propiedad, p_valor, colDeclarado);
     };
     if (booFormaCorta) {
         QString nif;
         t.step([&] {
             nif = vb::Trim(valor(colMAC, 2));
-            asignar("NIF", nif);
+            asignar(QStringLiteral("NIF"), nif);
         });
-        t.step([&] { asignar("COD_REP", vb::Trim(valor(colMAC, 3))); });
-        t.step([&] { asignar("COD_OPER", kun::lngBAS_VAL(valor(colMAC, 4))); });
-        t.step([&] { asignar("NOMBRE", strFormatearNombre(vb::Trim(valor(colMAC, 5)), nif)); });
-        t.step([&] { asignar("CLAVE_OPER", QStringLiteral("B")); });
-        t.step([&] { asignar("TIPO_OPER", QStringLiteral("A")); });
+        t.step([&] { asignar(QStringLiteral("COD_REP"), vb::Trim(valor(colMAC, 3))); });
+        t.step([&] { asignar(QStringLiteral("COD_OPER"), kun::lngBAS_VAL(valor(colMAC, 4))); });
+        t.step([&] { asignar(QStringLiteral("NOMBRE"), strFormatearNombre(vb::Trim(valor(colMAC, 5)), nif)); });
+        t.step([&] { asignar(QStringLiteral("CLAVE_OPER"), QStringLiteral("B")); });
+        t.step([&] { asignar(QStringLiteral("TIPO_OPER"), QStringLiteral("A")); });
         return t.ok();
     }
 
@@ -125,16 +125,16 @@ bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const k
         nifRep = registro::strLeer(kRegDeclarado, QStringLiteral("NIF_REP"), colRegDeclarado);
     });
     if (!vb::Trim(nifDdo).isEmpty() || !vb::Trim(nifRep).isEmpty()) {
-        const char* campoNombre = "NOMBRE";
+        QString campoNombre = QStringLiteral("NOMBRE");
         QString codigo = QStringLiteral("0");
         QString nifNombre;
         t.step([&] {
             if (!vb::Trim(nifDdo).isEmpty()) {
-                asignar("NIF", nifDdo);
-                asignar("NIF_REP", nifRep);
+                asignar(QStringLiteral("NIF"), nifDdo);
+                asignar(QStringLiteral("NIF_REP"), nifRep);
                 nifNombre = nifDdo;
                 if (marcaX(kDeclarado, QStringLiteral("MARCA_REP"), colDeclarado) == QLatin1String("R")) {
-                    campoNombre = "NOMBRE_REP";
+                    campoNombre = QStringLiteral("NOMBRE_REP");
                     codigo = QStringLiteral("1");
                     booRepresentante = true;
                     registro::Asignar(kRegDeclarado, QStringLiteral("NIF_REP"), nifDdo, colRegDeclarado);
@@ -144,13 +144,13 @@ bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const k
                     booRepresentante = true;
                 }
             } else {
-                asignar("NIF_REP", nifRep);
+                asignar(QStringLiteral("NIF_REP"), nifRep);
                 codigo = QStringLiteral("1");
                 booRepresentante = true;
                 nifNombre = nifRep;
             }
         });
-        t.step([&] { asignar("COD_REP", codigo); });
+        t.step([&] { asignar(QStringLiteral("COD_REP"), codigo); });
         t.step([&] {
             asignar(campoNombre,
                 strFormatearNombre(
@@ -167,19 +167,19 @@ bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const k
         if (vb::Left(codigo, 2) == QLatin1String("99")) {
             const QString pais = vb::Trim(vb::Mid(codigo, 3, 3));
             (void)booObtenerDescripcionLista(QStringLiteral("PAISES"), vb::Right(pais, 2), strIdioma, descripcion);
-            asignar("PROVINCIA_PAIS", descripcion);
+            asignar(QStringLiteral("PROVINCIA_PAIS"), descripcion);
             if (!booRepresentante) {
-                asignar("PAIS_COD", pais);
-                asignar("PAIS", descripcion);
+                asignar(QStringLiteral("PAIS_COD"), pais);
+                asignar(QStringLiteral("PAIS"), descripcion);
             }
         } else {
             const std::int32_t provincia = kun::lngBAS_VAL(vb::Left(codigo, 2));
             (void)booObtenerDescripcionLista(
                 QStringLiteral("PROVINCIAS"), QString::number(provincia), strIdioma, descripcion);
-            asignar("PROVINCIA_PAIS", descripcion);
+            asignar(QStringLiteral("PROVINCIA_PAIS"), descripcion);
             if (!booRepresentante) {
-                asignar("PROVINCIA_COD", provincia);
-                asignar("PROVINCIA", descripcion);
+                asignar(QStringLiteral("PROVINCIA_COD"), provincia);
+                asignar(QStringLiteral("PROVINCIA"), descripcion);
             }
         }
     });
@@ -190,7 +190,7 @@ bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const k
             tipo = QStringLiteral("S");
         else if (marcaX(kOtros, QStringLiteral("ARREN_LOCAL"), colOtros) == QLatin1String("X"))
             tipo = QStringLiteral("A");
-        asignar("TIPO_OPER", tipo);
+        asignar(QStringLiteral("TIPO_OPER"), tipo);
     });
     return t.ok();
 }

@@ -287,13 +287,8 @@ std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Dato
 
     // What the line's groups in the error tree need, should a rental of it need them later.
     p_t.step([&] {
-        auto linea = kv::Collection::create();
-        linea->add(nombre, QStringLiteral("NOMBRE"));
-        linea->add(p_strClavePadre, QStringLiteral("CLAVE_PADRE"));
-        linea->add(false, QStringLiteral("GRUPOS"));
-        if (m_colLineasDeclarado->contains(p_strClave))
-            m_colLineasDeclarado->remove(p_strClave);
-        m_colLineasDeclarado->add(linea, p_strClave);
+        if (!p_strClave.isEmpty())
+            m_lineasDeclarado.insert(p_strClave, { nombre, p_strClavePadre, false });
     });
 
     if (booCorrecciones(p_colModificaciones)) {
@@ -460,13 +455,14 @@ std::optional<bool> clsImportador::ValidarArrendamiento(const kv::Collection& p_
 
 void clsImportador::AsegurarGruposDeclarado(gimp::clsGesImportacion& p_Gestor, const QString& p_strClave)
 {
-    const kv::CollectionPtr linea = objObtenerObjeto(*m_colLineasDeclarado, p_strClave);
-    if (!linea || linea->item(QStringLiteral("GRUPOS")).toBool())
+    const auto linea = m_lineasDeclarado.find(p_strClave);
+    if (linea == m_lineasDeclarado.end() || linea->grupos)
         return;
-    linea->set(QStringLiteral("GRUPOS"), true);
+    linea->grupos = true;
+    const QString nombre = linea->nombre;
+    const QString clavePadre = linea->clavePadre;
     gpre::clsArbolErrores& a = arbol(p_Gestor);
-    a.AgregarGrupo(grupo(4, strIdioma) + linea->text(QStringLiteral("NOMBRE")), p_strClave,
-        linea->text(QStringLiteral("CLAVE_PADRE")) + QStringLiteral("_DDO"), true, kInformativo);
+    a.AgregarGrupo(grupo(4, strIdioma) + nombre, p_strClave, clavePadre + QStringLiteral("_DDO"), true, kInformativo);
     a.AgregarGrupo(grupo(5, strIdioma), p_strClave + QStringLiteral("_ARREN"), p_strClave, true, kInformativo);
 }
 
@@ -476,7 +472,7 @@ void clsImportador::AgregarGrupoArrendamiento(gimp::clsGesImportacion& p_Gestor,
     // Under its declared party's groups, made now when that line had no reason to make them.
     AsegurarGruposDeclarado(p_Gestor, p_strClavePadre);
     const QString padre
-        = m_colLineasDeclarado->contains(p_strClavePadre) ? p_strClavePadre + QStringLiteral("_ARREN") : QString();
+        = m_lineasDeclarado.contains(p_strClavePadre) ? p_strClavePadre + QStringLiteral("_ARREN") : QString();
     arbol(p_Gestor).AgregarGrupo(grupo(6, strIdioma) + p_strReferencia, p_strClave, padre, true, kInformativo);
 }
 

@@ -47,14 +47,17 @@ void F_MENSAJES::lngMaximo(std::int32_t p_lngMaximo)
 
 void F_MENSAJES::Incrementar()
 {
-    if (m_pgb->value() >= m_pgb->maximum())
+    if (m_lngPasos >= m_pgb->maximum())
         return;
-    m_pgb->setValue(m_pgb->value() + 1);
-    // Repainted once per hundredth of the bar: a long list is not slowed down by its progress.
-    const int centesima = static_cast<int>(static_cast<qint64>(m_pgb->value()) * 100 / std::max(1, m_pgb->maximum()));
-    if (centesima != m_ultimoPintado && isVisible()) {
+    ++m_lngPasos;
+    // The bar moves once per hundredth, and at its end: a long list is not slowed down by its
+    // progress (each move of the bar asks the style for its geometry).
+    const int centesima = static_cast<int>(static_cast<qint64>(m_lngPasos) * 100 / std::max(1, m_pgb->maximum()));
+    if (centesima != m_ultimoPintado || m_lngPasos == m_pgb->maximum()) {
         m_ultimoPintado = centesima;
-        m_pgb->repaint();
+        m_pgb->setValue(m_lngPasos);
+        if (isVisible())
+            m_pgb->repaint();
     }
 }
 

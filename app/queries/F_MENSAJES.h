@@ -29,6 +29,8 @@ private:
     QLabel* m_lbl;
     QProgressBar* m_pgb;
     int m_ultimoPintado = -1;
+    // Steps taken; the bar shows them by hundredths.
+    int m_lngPasos = 0;
 };
 
 } // namespace tercio

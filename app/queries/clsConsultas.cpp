@@ -18,6 +18,7 @@
 #include "platform/UiHooks.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPalette>
@@ -47,6 +48,9 @@ enum Salida {
 };
 
 const QString kColLis = QStringLiteral("COL_LIS");
+
+// How many different amounts or numbers of a column the list load keeps the text of.
+constexpr qsizetype kTextosGuardados = 512;
 
 QString txt(const kv::Collection& r, int p) { return r.item(p).toString(); }
 bool lleno(const kv::Collection& r, int p) { return !vb::Trim(txt(r, p)).isEmpty(); }
@@ -622,84 +626,140 @@ bool clsConsultas::booCargarListView(
         });
     if (!fallo && rs) {
         // What each field does, worked out once for the whole load.
+        enum class Tipo { Otro, Texto, Fecha, Numero, Importe, Importe4 };
         struct Columna {
             bool listado, totalizado;
-            QString tipo, clave;
+            Tipo tipo;
+            QString clave;
+            // Texts of the amounts and whole numbers met so far (up to a few hundred different
+            // ones): rows with the same value share one text, written once.
+            QHash<qint64, QString> textos;
+            QString textoImporte(kv::Currency c, int decimales)
+            {
+                if (const auto it = textos.constFind(c.raw()); it != textos.cend())
+                    return *it;
+                QString t = fcc::strCurrencyMEM_PAN(c, true, static_cast<std::int16_t>(decimales), true);
+                if (textos.size() < kTextosGuardados)
+                    textos.insert(c.raw(), t);
+                return t;
+            }
+            QString textoEntero(const kv::Variant& v)
+            {
+                if (v.type() != kv::VarType::Long && v.type() != kv::VarType::Integer)
+                    return v.isNull() ? QStringLiteral("0") : vb::Trim(textoCampo(v));
+                if (const auto it = textos.constFind(v.toLong()); it != textos.cend())
+                    return *it;
+                QString t = QString::number(v.toLong());
+                if (textos.size() < kTextosGuardados)
+                    textos.insert(v.toLong(), t);
+                return t;
+            }
         };
         std::vector<Columna> columnas;
         const int campos = rs->fieldCount();
         for (int i = 0; i < campos && i < colCamposSalida->count(); ++i) {
             const kv::CollectionPtr r = colCamposSalida->collection(i + 1);
-            columnas.push_back({ !lleno(*r, salInvisible), lleno(*r, salTotalizar), txt(*r, salTipoDato),
-                QStringLiteral("K_") + QString::number(i + 1) });
+            const QString tipo = txt(*r, salTipoDato);
+            columnas.push_back({ !lleno(*r, salInvisible), lleno(*r, salTotalizar),
+                tipo == QLatin1String("TXT")        ? Tipo::Texto
+                    : tipo == QLatin1String("FEC")  ? Tipo::Fecha
+                    : tipo == QLatin1String("NUM")  ? Tipo::Numero
+                    : tipo == QLatin1String("IMP")  ? Tipo::Importe
+                    : tipo == QLatin1String("CUR4") ? Tipo::Importe4
+                                                    : Tipo::Otro,
+                QStringLiteral("K_") + QString::number(i + 1), {} });
         }
         std::vector<kv::Currency> sumas(columnas.size());
         const QStringList nombres = rs->fieldNames();
+        // The rows go into the list together once read: one insertion for the view.
+        QList<kvw::ListViewItem*> filas;
+        filas.reserve(m_lngNumRegistros);
+        // A row's collection the controller neither kept nor changed is filled again for the
+        // next row instead of being built anew.
+        kv::CollectionPtr libre;
+        QVarLengthArray<QString, 16> textos;
+        // Sort keys of the listed number, amount and date cells: a column click orders them by
+        // value while they show their texts.
+        QVarLengthArray<QVariant, 16> claves;
         p_objListView->setUpdatesEnabled(false);
         while (!rs->eof() && !fallo) {
             paso([&] {
                 if (progreso)
                     progreso->Incrementar();
-                auto elemento = kv::Collection::create();
-                elemento->reserve(static_cast<int>(columnas.size()));
-                // Sort keys of the listed number, amount and date cells: a column click orders
-                // them by value while they show their texts.
-                QVarLengthArray<QVariant, 16> claves;
+                textos.clear();
+                claves.clear();
                 for (std::size_t i = 0; i < columnas.size(); ++i) {
-                    const Columna& c = columnas[i];
+                    Columna& c = columnas[i];
                     const kv::Variant& v = rs->value(static_cast<int>(i));
                     QString texto;
                     kv::Currency importe;
-                    if (c.tipo == QLatin1String("TXT"))
-                        texto = vb::Trim(textoCampo(v));
-                    else if (c.tipo == QLatin1String("FEC"))
-                        texto = textoFecha(v);
-                    else if (c.tipo == QLatin1String("NUM")) {
-                        texto = v.isNull() ? QStringLiteral("0") : vb::Trim(textoCampo(v));
+                    switch (c.tipo) {
+                    case Tipo::Texto: texto = vb::Trim(textoCampo(v)); break;
+                    case Tipo::Fecha: texto = textoFecha(v); break;
+                    case Tipo::Numero:
+                        texto = c.textoEntero(v);
                         if (c.totalizado)
                             importe = kun::curBAS_VAL(texto, QStringLiteral("E"));
-                    } else if (c.tipo == QLatin1String("IMP")) {
+                        break;
+                    case Tipo::Importe:
                         importe = curImporteCampo(v);
-                        texto = fcc::strCurrencyMEM_PAN(importe, true, 2, true);
-                    } else if (c.tipo == QLatin1String("CUR4")) {
-                        const QString bruto = v.isNull() ? QStringLiteral("0") : textoCampo(v);
-                        importe = fcc::curCurrencyPAN_MEM(bruto, 4);
-                        texto = fcc::strCurrencyMEM_PAN(importe, true, 4, true);
+                        texto = c.textoImporte(importe, 2);
+                        break;
+                    case Tipo::Importe4:
+                        importe = fcc::curCurrencyPAN_MEM(v.isNull() ? QStringLiteral("0") : textoCampo(v), 4);
+                        texto = c.textoImporte(importe, 4);
+                        break;
+                    case Tipo::Otro: break;
                     }
-                    if (c.totalizado
-                        && (c.tipo == QLatin1String("NUM") || c.tipo == QLatin1String("IMP")
-                            || c.tipo == QLatin1String("CUR4")))
+                    if (c.totalizado && (c.tipo == Tipo::Numero || c.tipo == Tipo::Importe || c.tipo == Tipo::Importe4))
                         sumas[i] = sumas[i] + importe;
-                    if (c.listado) {
-                        elemento->add(texto, nombres.at(static_cast<int>(i)));
-                        if (c.tipo == QLatin1String("NUM"))
-                            claves.append(QVariant::fromValue<qlonglong>(
-                                (v.type() == kv::VarType::Long || v.type() == kv::VarType::Integer)
-                                    ? qlonglong(v.toLong()) * 10000
-                                    : kun::curBAS_VAL(texto, QStringLiteral("E")).raw()));
-                        else if (c.tipo == QLatin1String("IMP"))
-                            claves.append(QVariant::fromValue<qlonglong>(importe.raw()));
-                        else if (c.tipo == QLatin1String("FEC")) {
-                            const QDate d = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
-                            claves.append(QVariant::fromValue<qlonglong>(d.isValid() ? d.toJulianDay() : LLONG_MIN));
-                        } else
-                            claves.append(QVariant());
-                    }
+                    if (!c.listado)
+                        continue;
+                    if (c.tipo == Tipo::Numero)
+                        claves.append(QVariant::fromValue<qlonglong>(
+                            (v.type() == kv::VarType::Long || v.type() == kv::VarType::Integer)
+                                ? qlonglong(v.toLong()) * 10000
+                                : kun::curBAS_VAL(texto, QStringLiteral("E")).raw()));
+                    else if (c.tipo == Tipo::Importe)
+                        claves.append(QVariant::fromValue<qlonglong>(importe.raw()));
+                    else if (c.tipo == Tipo::Fecha) {
+                        const QDate d = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+                        claves.append(QVariant::fromValue<qlonglong>(d.isValid() ? d.toJulianDay() : LLONG_MIN));
+                    } else
+                        claves.append(QVariant());
+                    textos.append(std::move(texto));
                 }
+                kv::CollectionPtr elemento = std::move(libre);
+                if (elemento) {
+                    for (int k = 0; k < textos.size(); ++k)
+                        elemento->set(k + 1, textos[k]);
+                } else {
+                    elemento = kv::Collection::create();
+                    elemento->reserve(static_cast<int>(textos.size()));
+                    int k = 0;
+                    for (std::size_t i = 0; i < columnas.size(); ++i)
+                        if (columnas[i].listado)
+                            elemento->add(textos[k++], nombres.at(static_cast<int>(i)));
+                }
+                const kv::Collection* propio = elemento.get();
+                const std::uint64_t revision = elemento->revision();
                 if (objControlConsultas)
                     objControlConsultas->ElementoListado(elemento);
                 if (elemento && elemento->count() > 0) {
-                    kvw::ListViewItem* it = p_objListView->newItem(QString(), elemento->item(1).toString());
+                    std::unique_ptr<kvw::ListViewItem> it(p_objListView->newItem(QString(), elemento->item(1).toString()));
                     for (int k = 2; k <= elemento->count(); ++k)
                         it->addSubItem(elemento->item(k).toString());
                     for (int k = 0; k < claves.size() && k < elemento->count(); ++k)
                         if (claves[k].isValid())
                             it->setData(k, kvw::ListView::SortKeyRole, claves[k]);
-                    p_objListView->insertItem(it);
+                    filas.append(it.release());
                 }
+                if (elemento.get() == propio && elemento.use_count() == 1 && elemento->revision() == revision)
+                    libre = std::move(elemento);
                 rs->moveNext();
             });
         }
+        paso([&] { p_objListView->insertItems(filas); });
         p_objListView->setUpdatesEnabled(true);
         for (std::size_t i = 0; i < columnas.size(); ++i)
             if (columnas[i].totalizado)

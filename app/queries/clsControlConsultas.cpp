@@ -35,11 +35,34 @@ kv::Currency curPantalla(const QString& t)
     return kv::Currency::fromRaw((negativo ? -centimos : centimos) * 100);
 }
 
-// Adds the row's amount of a column to a running total; a missing column is reported and adds
-// nothing.
-void Sumar(const kv::Collection& p_colElemento, const char* p_strColumna, kv::Currency& p_curTotal, vb::Trap& t)
+// The amount columns, keys made ready once for the lookups of every row.
+const kv::Collection::Key& claveImporteOperacion()
 {
-    t.step([&] { p_curTotal = p_curTotal + curPantalla(p_colElemento.item(QLatin1String(p_strColumna)).toString()); });
+    static const kv::Collection::Key k(QStringLiteral("IMPORTE_OPER"));
+    return k;
+}
+const kv::Collection::Key& claveImporteMetalico()
+{
+    static const kv::Collection::Key k(QStringLiteral("IMPORTE_METALICO"));
+    return k;
+}
+const kv::Collection::Key& claveImporteInmuebles()
+{
+    static const kv::Collection::Key k(QStringLiteral("IMPORTE_INMU_IVA"));
+    return k;
+}
+
+// Adds the row's amount of a column to a running total; a missing column is reported (error 5,
+// as the collection's own lookup raises it) and adds nothing.
+void Sumar(const kv::Collection& p_colElemento, const kv::Collection::Key& p_Columna, kv::Currency& p_curTotal,
+    vb::Trap& t)
+{
+    t.step([&] {
+        const kv::Variant* v = p_colElemento.find(p_Columna);
+        if (!v)
+            throw vb::Error(vb::errInvalidCall);
+        p_curTotal = p_curTotal + curPantalla(v->toString());
+    });
 }
 
 } // namespace
@@ -71,9 +94,9 @@ void clsControlConsultasDdo::ElementoListado(kv::CollectionPtr& p_colElemento)
 void clsControlConsultasDdo::AcumularTotales(const kv::Collection& p_colElemento)
 {
     vb::Trap t(QStringLiteral("Acumular Totales"));
-    Sumar(p_colElemento, "IMPORTE_OPER", curTotalImporteOperacion, t);
-    Sumar(p_colElemento, "IMPORTE_METALICO", curTotalImporteMetalico, t);
-    Sumar(p_colElemento, "IMPORTE_INMU_IVA", curTotalImporteInmuebles, t);
+    Sumar(p_colElemento, claveImporteOperacion(), curTotalImporteOperacion, t);
+    Sumar(p_colElemento, claveImporteMetalico(), curTotalImporteMetalico, t);
+    Sumar(p_colElemento, claveImporteInmuebles(), curTotalImporteInmuebles, t);
 }
 
 void clsControlConsultasDdo::ObtenerTotalesAdicionales(kv::CollectionPtr& p_colTotales)
@@ -103,7 +126,7 @@ void clsControlConsultasArren::ElementoListado(kv::CollectionPtr& p_colElemento)
 void clsControlConsultasArren::AcumularTotales(const kv::Collection& p_colElemento)
 {
     vb::Trap t(QStringLiteral("Acumular Totales"));
-    Sumar(p_colElemento, "IMPORTE_OPER", curTotalImporteOperacion, t);
+    Sumar(p_colElemento, claveImporteOperacion(), curTotalImporteOperacion, t);
 }
 
 void clsControlConsultasArren::ObtenerTotalesAdicionales(kv::CollectionPtr& p_colTotales)

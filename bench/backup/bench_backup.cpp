@@ -2,8 +2,8 @@
 // snapshot, DCL compression, the copy written beside its target, read back, expanded and compared
 // with the snapshot, then renamed into place) beside a raw baseline doing the same work in the
 // same run: sqlite3 backup into a file, implode into the copy behind a text head, explode the
-// member again and compare it with the snapshot. The first figure of each size is cold (the first
-// save of the process for that database); the median of the next runs is warm.
+// member again and compare it with the snapshot. Each size runs in a fresh process: its first save
+// is cold; the median of the next runs is warm.
 //
 // Usage: bench_backup [N ...]   (default 1000 10000 100000)
 #include "PkwareDcl.h"
@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+#include "../support/CasosAislados.h"
 
 namespace {
 
@@ -156,15 +158,11 @@ double crudo(const QString& bd, const QString& carpeta)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    auto cajas = std::make_shared<SinCajas>();
-    platform::setMessageBoxHandler(cajas);
-    std::vector<int> tamanos;
-    for (int i = 1; i < argc; ++i)
-        tamanos.push_back(std::atoi(argv[i]));
-    if (tamanos.empty())
-        tamanos = { 1000, 10000, 100000 };
-    std::printf("%9s %10s %9s %9s %9s %7s\n", "parties", "db bytes", "raw s", "cold s", "warm s", "ratio");
-    for (const int n : tamanos) {
+    return kvbench::casosAislados(argc, argv, {QStringLiteral("1000"), QStringLiteral("10000"), QStringLiteral("100000")},
+                                  "  parties   db bytes     raw s    cold s    warm s   ratio", [](const QString& caso) {
+        const int n = caso.toInt();
+        auto cajas = std::make_shared<SinCajas>();
+        platform::setMessageBoxHandler(cajas);
         QTemporaryDir dir;
         QTemporaryDir temp;
         platform::setFolder(platform::Folder::Temp, temp.path());
@@ -184,6 +182,6 @@ int main(int argc, char** argv)
         std::sort(base.begin(), base.end());
         std::printf("%9d %10lld %9.3f %9.3f %9.3f %7.2f\n", n, static_cast<long long>(QFile(bd).size()), base[1], frio,
             caliente[1], caliente[1] / base[1]);
-    }
-    return cajas->cajas == 0 ? 0 : 1;
+        return cajas->cajas == 0 ? 0 : 1;
+    });
 }

@@ -1,20 +1,22 @@
 // Times the PDF417 file encoder on data that need about 200 symbols, beside the raw baseline of the
-// same work: compressing the same data and encoding the compressed bytes straight with zint into
-// as many symbols, each written as a BMP file. The encoder runs first in the process on fresh data
-// (cold), then again on other data of the same size (warm); the baseline runs last.
-#include "clsCompresorPkware.h"
+// same work with the same output: the same control record put before the data, the whole imploded
+// in memory, cut into as many equal pieces, each encoded once straight with zint with the same
+// rows, columns, error-correction level, quiet zone and structured-append header, and written as
+// the same 1-bit BMP file. The baseline's bitmaps are checked byte for byte against the encoder's.
+// The encoder runs first in the process on fresh data (cold), then again on other data of the
+// same size (warm); the baseline runs last, on the warm run's data.
 #include "clsPDF.h"
+
+#include "../support/SimbolosCrudos.h"
 
 #include "platform/Folders.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-
-#include <zint.h>
 
 #include <cstdio>
 
@@ -34,7 +36,8 @@ QString datos(const QTemporaryDir& dir, quint32 semilla)
     return ruta;
 }
 
-double codificar(const QString& origen, int& simbolos, bool& ok)
+// The encoder's run; the digest of its bitmaps, in order, for the comparison with the baseline.
+double codificar(const QString& origen, int& simbolos, bool& ok, QByteArray& huella)
 {
     gdll::clsPDF pdf;
     pdf.setIntNum_Maximo_Bloques(1000);
@@ -44,36 +47,15 @@ double codificar(const QString& origen, int& simbolos, bool& ok)
     ok = pdf.booGenerar();
     const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
     simbolos = pdf.intNum_Bloques();
+    QCryptographicHash h(QCryptographicHash::Md5);
+    for (std::int16_t i = 1; i <= pdf.intNum_Bloques(); ++i) {
+        QFile f(pdf.strNF_Bloque(i).toString());
+        f.open(QIODevice::ReadOnly);
+        h.addData(f.readAll());
+    }
+    huella = h.result().toHex();
     pdf.Borrar();
     return ms;
-}
-
-double crudo(const QTemporaryDir& dir, const QString& origen, int simbolos, bool& ok)
-{
-    QElapsedTimer t;
-    t.start();
-    const QString comprimido = dir.filePath(QStringLiteral("base.dcl"));
-    ok = gdll::clsCompresorPkware().bPKWCompress(origen, comprimido);
-    QFile f(comprimido);
-    f.open(QIODevice::ReadOnly);
-    const QByteArray bytes = f.readAll();
-    const qsizetype porSimbolo = (bytes.size() + simbolos - 1) / simbolos;
-    const QString bmp = dir.filePath(QStringLiteral("crudo.bmp"));
-    for (int i = 0; i < simbolos && ok; ++i) {
-        const QByteArray trozo = bytes.mid(i * porSimbolo, porSimbolo);
-        zint_symbol* s = ZBarcode_Create();
-        s->symbology = BARCODE_PDF417;
-        s->input_mode = DATA_MODE;
-        s->option_3 = 58;
-        ok = ZBarcode_Encode_and_Buffer(s, reinterpret_cast<const unsigned char*>(trozo.constData()),
-                                        static_cast<int>(trozo.size()), 0) < ZINT_ERROR;
-        if (ok)
-            ok = QImage(s->bitmap, s->bitmap_width, s->bitmap_height, s->bitmap_width * 3, QImage::Format_RGB888)
-                     .save(bmp, "BMP");
-        ZBarcode_Delete(s);
-    }
-    QFile::remove(bmp);
-    return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
 
 } // namespace
@@ -88,13 +70,17 @@ int main(int argc, char** argv)
     const QString primero = datos(dir, 2010);
     const QString segundo = datos(dir, 347);
     int simbolos = 0, simbolos2 = 0;
-    bool ok1 = false, ok2 = false, okCrudo = false;
-    const double frio = codificar(primero, simbolos, ok1);
-    const double caliente = codificar(segundo, simbolos2, ok2);
-    const double base = crudo(dir, segundo, simbolos2, okCrudo);
-    std::printf("PDF417 file encoder, %d symbols: cold %.0f ms (%s), warm %.0f ms (%s); raw compress + zint %.0f ms "
-                "(%s); ratio cold %.1f, warm %.1f\n",
+    bool ok1 = false, ok2 = false;
+    QByteArray h1, h2;
+    const double frio = codificar(primero, simbolos, ok1, h1);
+    const double caliente = codificar(segundo, simbolos2, ok2, h2);
+    const kvbench::SimbolosCrudos crudo = kvbench::simbolosCrudos(segundo, dir.path(), simbolos2);
+    const double base = crudo.ms;
+    const bool okCrudo = crudo.ok;
+    const bool iguales = h2 == crudo.huella;
+    std::printf("PDF417 file encoder, %d symbols: cold %.0f ms (%s), warm %.0f ms (%s); raw record + implode + "
+                "zint + BMP %.0f ms (%s, bitmaps %s); ratio cold %.2f, warm %.2f\n",
                 simbolos, frio, ok1 ? "ok" : "FAILED", caliente, ok2 ? "ok" : "FAILED", base, okCrudo ? "ok" : "FAILED",
-                frio / base, caliente / base);
-    return ok1 && ok2 && okCrudo ? 0 : 1;
+                iguales ? "identical" : "DIFFER", frio / base, caliente / base);
+    return ok1 && ok2 && okCrudo && iguales ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 // Error tree: 1,000 / 10,000 / 100,000 groups (filers with their declared parties, one party in
-// three with an error) added, counted and pruned, next to the same work on plain containers.
+// three with an error) added, counted and pruned, next to the same work on plain containers. Each
+// size runs in a fresh process: the tree's first run is cold, its second warm; the baseline last.
 #include "clsArbolErrores.h"
 #include "platform/MsgBox.h"
 
@@ -9,6 +10,8 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "../support/CasosAislados.h"
 
 namespace {
 
@@ -112,17 +115,25 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::ScopedMessageBoxRecorder boxes;
-    std::printf("%-8s %-8s %12s %12s %12s %10s\n", "groups", "run", "add ms", "count ms", "prune ms", "kept");
-    for (int n : {1000, 10000, 100000}) {
-        const Tiempos a = arbol(n);
-        const Tiempos b = base(n);
-        std::printf("%-8d %-8s %12.1f %12.1f %12.1f %10d\n", n, "tree", a.agregar, a.contar, a.podar, a.quedan);
-        std::printf("%-8d %-8s %12.1f %12.1f %12.1f %10d\n", n, "raw", b.agregar, b.contar, b.podar, b.quedan);
-        std::printf("%-8d %-8s %12.1f %12.1f %12.1f\n", n, "ratio", a.agregar / b.agregar, a.contar / b.contar,
-                    a.podar / b.podar);
-        if (a.errores != b.errores || a.quedan != b.quedan)
-            std::printf("MISMATCH errors %lld/%lld kept %d/%d\n", a.errores, b.errores, a.quedan, b.quedan);
-    }
-    return 0;
+    return kvbench::casosAislados(
+        argc, argv, {QStringLiteral("1000"), QStringLiteral("10000"), QStringLiteral("100000")},
+        "groups   run            add ms     count ms     prune ms       kept", [](const QString& caso) {
+            platform::ScopedMessageBoxRecorder boxes;
+            const int n = caso.toInt();
+            const Tiempos frio = arbol(n);
+            const Tiempos caliente = arbol(n);
+            const Tiempos b = base(n);
+            const auto fila = [n](const char* que, const Tiempos& t) {
+                std::printf("%-8d %-10s %12.1f %12.1f %12.1f %10d\n", n, que, t.agregar, t.contar, t.podar, t.quedan);
+            };
+            fila("tree cold", frio);
+            fila("tree warm", caliente);
+            fila("raw", b);
+            for (const auto& [que, t] : {std::pair{"cold x", frio}, {"warm x", caliente}})
+                std::printf("%-8d %-10s %12.1f %12.1f %12.1f\n", n, que, t.agregar / b.agregar, t.contar / b.contar,
+                            t.podar / b.podar);
+            if (frio.errores != b.errores || frio.quedan != b.quedan)
+                std::printf("MISMATCH errors %lld/%lld kept %d/%d\n", frio.errores, b.errores, frio.quedan, b.quedan);
+            return 0;
+        });
 }

@@ -2,7 +2,8 @@
 // (varied names and amounts, a rental in ten parties) loaded into the record tree, next to a raw
 // load of the same file: lines read, each record's type taken from its first character and sheet
 // letter, its name cut at the known columns and a node added under the latest node of its parent
-// type. The project's side runs first, in a fresh process.
+// type. Each size runs in a fresh process: the viewer's first load is cold, its second (another
+// file of the same size, other names and amounts) warm; the baseline runs last.
 #include "F_PANTALLA_VISOR.h"
 #include "clsVisor.h"
 #include "core/cp1252.h"
@@ -18,6 +19,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "../support/CasosAislados.h"
+
 namespace {
 
 QString registro(visor::clsVisor& v, const QString& tipo, const QList<std::pair<QString, QString>>& campos)
@@ -30,9 +33,9 @@ QString registro(visor::clsVisor& v, const QString& tipo, const QList<std::pair<
 }
 
 // The file: submitter, contact, one filer with its signature, n parties and a rental in ten.
-QString fichero(visor::clsVisor& v, const QString& carpeta, int n)
+QString fichero(visor::clsVisor& v, const QString& carpeta, int n, int desde = 0)
 {
-    const QString ruta = carpeta + QStringLiteral("/datos_%1.txt").arg(n);
+    const QString ruta = carpeta + QStringLiteral("/datos_%1_%2.txt").arg(n).arg(desde);
     QFile f(ruta);
     if (!f.open(QIODevice::WriteOnly))
         return {};
@@ -46,7 +49,7 @@ QString fichero(visor::clsVisor& v, const QString& carpeta, int n)
     escribir(registro(v, QStringLiteral("8"), con({{QStringLiteral("NIF"), QStringLiteral("B00000000")}, {QStringLiteral("LOCALIDAD"), QStringLiteral("BILBAO")}})));
     const QString parte = registro(v, QStringLiteral("2"), con({{QStringLiteral("NIF_DEC"), QStringLiteral("B00000000")}}));
     const QString alquiler = registro(v, QStringLiteral("3"), con({{QStringLiteral("NIF_DEC"), QStringLiteral("B00000000")}}));
-    for (int i = 0; i < n; ++i) {
+    for (int i = desde; i < desde + n; ++i) {
         QString r = parte;
         QString m;
         (void)v.GesFicheros->booFTO_AsignarValor(r, QStringLiteral("PROVEEDOR %1 %2").arg(i * 7919 % 100003).arg(QChar(u'A' + i % 26)),
@@ -119,12 +122,12 @@ double cargarBase(const QString& ruta, int& nodos)
 
 int main(int argc, char** argv)
 {
-    // A first argument limits the run to one size (for profiling).
-    QList<int> kTamanos{1000, 10000, 100000};
-    if (argc > 1)
-        kTamanos = {std::atoi(argv[1])};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    return kvbench::casosAislados(argc, argv, {QStringLiteral("1000"), QStringLiteral("10000"), QStringLiteral("100000")},
+                                  "parties     cold ms    warm ms     raw ms   cold x   warm x    nodes",
+                                  [](const QString& caso) {
+    const int n = caso.toInt();
     platform::setMessageBoxHandler(std::make_shared<platform::MessageBoxRecorder>());
     QTemporaryDir dir;
     platform::setFolder(platform::Folder::Temp, dir.path());
@@ -138,14 +141,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the viewer did not initialise over %s\n", qPrintable(v.strBDL));
         return 1;
     }
-    std::printf("%-9s %12s %12s %12s %8s\n", "parties", "viewer ms", "raw ms", "ratio", "nodes");
-    for (int n : kTamanos) {
-        const QString ruta = fichero(v, dir.path(), n);
-        int nodosVisor = 0, nodosBase = 0;
-        const double frio = cargarVisor(v, ruta, nodosVisor);
-        const double base = cargarBase(ruta, nodosBase);
-        std::printf("%-9d %12.1f %12.1f %12.1f %8d%s\n", n, frio, base, base > 0 ? frio / base : 0.0, nodosVisor,
-                    nodosVisor == nodosBase ? "" : "  (node counts differ)");
-    }
+    const QString primero = fichero(v, dir.path(), n);
+    const QString segundo = fichero(v, dir.path(), n, 500000);
+    int nodosFrio = 0, nodosCaliente = 0, nodosBase = 0;
+    const double frio = cargarVisor(v, primero, nodosFrio);
+    const double caliente = cargarVisor(v, segundo, nodosCaliente);
+    const double base = cargarBase(segundo, nodosBase);
+    std::printf("%-9d %10.1f %10.1f %10.1f %8.1f %8.1f %8d%s\n", n, frio, caliente, base, frio / base, caliente / base,
+                nodosCaliente, nodosCaliente == nodosBase && nodosFrio == nodosBase ? "" : "  (node counts differ)");
     return 0;
+                                  });
 }

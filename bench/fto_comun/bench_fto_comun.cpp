@@ -1,5 +1,7 @@
 // Times wrapping a common-format data file of 100,000 lines into the final transmission file,
-// against copying the same file line by line with the indentation added, and prints the ratio.
+// against copying the same file line by line with the indentation added, and prints the ratios.
+// The wrapping runs first in the process (cold), then on another file of the same size (warm);
+// the copy runs last, on the second file.
 #include "clsGeneradorFtoComun.h"
 
 #include <QCoreApplication>
@@ -12,30 +14,23 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString ruta = dir.filePath(QStringLiteral("DATOS.TXT"));
-    QByteArray datos;
-    const int partidas = 12500; // eight lines each
-    for (int i = 0; i < partidas; ++i)
-        datos += "   <PARTIDA>\r\n      <CODIGO>" + QByteArray::number(1700 + i % 300) +
-                 "</CODIGO>\r\n      <SECUENCIA>0</SECUENCIA>\r\n      <VALOR>" + QByteArray::number(i) +
-                 ",00</VALOR>\r\n      <TIPO>IMP</TIPO>\r\n      <PX>1000</PX>\r\n      <PY>2000</PY>\r\n   </PARTIDA>\r\n";
-    auto escribir = [&] {
+    const auto escribir = [&](const QString& ruta, int desde) {
+        QByteArray datos;
+        const int partidas = 12500; // eight lines each
+        for (int i = desde; i < desde + partidas; ++i)
+            datos += "   <PARTIDA>\r\n      <CODIGO>" + QByteArray::number(1700 + i * 7919 % 300) +
+                     "</CODIGO>\r\n      <SECUENCIA>0</SECUENCIA>\r\n      <VALOR>" + QByteArray::number(i * 37 % 1000003) +
+                     ",00</VALOR>\r\n      <TIPO>IMP</TIPO>\r\n      <PX>" + QByteArray::number(1000 + i % 700) +
+                     "</PX>\r\n      <PY>" + QByteArray::number(2000 + i % 900) + "</PY>\r\n   </PARTIDA>\r\n";
         QFile f(ruta);
         return f.open(QIODevice::WriteOnly) && f.write(datos) == datos.size();
     };
-    if (!escribir())
+    const QString ruta = dir.filePath(QStringLiteral("DATOS.TXT"));
+    const QString ruta2 = dir.filePath(QStringLiteral("DATOS2.TXT"));
+    // The raw copy reads the second file's data as they were before the wrapping.
+    const QString ruta3 = dir.filePath(QStringLiteral("DATOS3.TXT"));
+    if (!escribir(ruta, 0) || !escribir(ruta2, 50000) || !escribir(ruta3, 50000))
         return 1;
-
-    QElapsedTimer raw;
-    raw.start();
-    {
-        QFile in(ruta), out(dir.filePath(QStringLiteral("COPIA.TXT")));
-        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-            return 1;
-        for (const QByteArray& l : in.readAll().split('\n'))
-            out.write("            " + l + '\n');
-    }
-    const double rawMs = raw.nsecsElapsed() / 1e6;
 
     auto valores = kv::Collection::create();
     auto cabecera = kv::Collection::create();
@@ -52,13 +47,31 @@ int main(int argc, char** argv)
         xml->add(QStringLiteral("1"), QLatin1String(p));
     valores->add(xml, QStringLiteral("XML"));
 
-    giix::clsGeneradorFtoComun g;
-    g.colValoresObjetoPropiedad = valores;
-    QElapsedTimer timer;
-    timer.start();
-    const bool ok = g.booGenerarFichero(ruta);
-    const double ms = timer.nsecsElapsed() / 1e6;
-    std::printf("%-24s %12s %12s %8s\n", "case", "wrap ms", "raw copy ms", "ratio");
-    std::printf("%-24s %12.1f %12.1f %8.1f  %s\n", "100,000 data lines", ms, rawMs, ms / rawMs, ok ? "ok" : "FAILED");
-    return ok ? 0 : 1;
+    const auto envolver = [&](const QString& fichero, bool& ok) {
+        giix::clsGeneradorFtoComun g;
+        g.colValoresObjetoPropiedad = valores;
+        QElapsedTimer timer;
+        timer.start();
+        ok = g.booGenerarFichero(fichero);
+        return timer.nsecsElapsed() / 1e6;
+    };
+    bool ok = false, ok2 = false;
+    const double frio = envolver(ruta, ok);
+    const double caliente = envolver(ruta2, ok2);
+
+    // Raw: the second file's data copied line by line with the indentation added.
+    QElapsedTimer raw;
+    raw.start();
+    {
+        QFile in(ruta3), out(dir.filePath(QStringLiteral("COPIA.TXT")));
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+            return 1;
+        for (const QByteArray& l : in.readAll().split('\n'))
+            out.write("            " + l + '\n');
+    }
+    const double rawMs = raw.nsecsElapsed() / 1e6;
+    std::printf("%-24s %10s %10s %12s %8s %8s\n", "case", "cold ms", "warm ms", "raw copy ms", "cold x", "warm x");
+    std::printf("%-24s %10.1f %10.1f %12.1f %8.1f %8.1f  %s\n", "100,000 data lines", frio, caliente, rawMs, frio / rawMs,
+                caliente / rawMs, ok && ok2 ? "ok" : "FAILED");
+    return ok && ok2 ? 0 : 1;
 }

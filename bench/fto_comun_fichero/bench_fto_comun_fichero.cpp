@@ -1,6 +1,7 @@
 // Times closing the common-format data file of a 1,000-page document (list pass, page-25 pass with
 // reinvestment boxes, wrapping into the final file) against three raw line-by-line copies of the
-// same file, and prints the ratio.
+// same file, and prints the ratios. The closing runs first in the process (cold), then on another
+// document of the same size (other values, warm); the raw copies run last, on a third one.
 #include "DaoDatabase.h"
 #include "LineasFormatoComun.h"
 #include "clsFicFC_XML.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -65,18 +67,19 @@ int main(int argc, char** argv)
 
     // 1,000 pages of 20 boxes, page numbers 01-30 in turn (so page 25 repeats), a reinvestment
     // source on every page, a list of 20 boxes every tenth page and the TFI list on every page 25.
-    giix::clsFicFC_XML fichero;
-    fichero.strBD(bd);
-    if (!fichero.booCrear(ruta, valores))
-        return 1;
-    auto& listas = *fichero.objInfoListasXML();
+    const auto construir = [&](const QString& ruta, int desde) {
+    auto fichero = std::make_unique<giix::clsFicFC_XML>();
+    fichero->strBD(bd);
+    if (!fichero->booCrear(ruta, valores))
+        return std::unique_ptr<giix::clsFicFC_XML>();
+    auto& listas = *fichero->objInfoListasXML();
     const int paginas = 1000;
     for (int i = 0; i < paginas; ++i) {
         const int numero = i % 30 + 1;
         auto lineas = kv::Collection::create();
         lineas->add(giix::fc::strInicioPagina(QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0'))));
         for (int b = 0; b < 20; ++b) {
-            const auto p = partida(b == 0 ? 1815 + (i % 26) * 6 : 2100 + b, 0, QString::number(i * 20 + b));
+            const auto p = partida(b == 0 ? 1815 + (i % 26) * 6 : 2100 + b, 0, QString::number((desde + i) * 20 + b));
             for (const kv::Variant& l : *p)
                 lineas->add(l);
         }
@@ -91,19 +94,37 @@ int main(int argc, char** argv)
                 lineas->add(giix::fc::strMarcaLista(QStringLiteral("TFI")));
             for (int r = 0; r < 4; ++r) {
                 listas.booAgregarDatosLista(QStringLiteral("TFI"), partida(4170, 1, QStringLiteral("T%1").arg(r % 3)));
-                listas.booAgregarDatosLista(QStringLiteral("TFI"), partida(4174, 1, QStringLiteral("A%1").arg(i + r)));
+                listas.booAgregarDatosLista(QStringLiteral("TFI"), partida(4174, 1, QStringLiteral("A%1").arg(desde + i + r)));
             }
         }
         lineas->add(giix::fc::strFinPagina());
-        if (!fichero.booEscribirColeccion(lineas))
-            return 1;
+        if (!fichero->booEscribirColeccion(lineas))
+            return std::unique_ptr<giix::clsFicFC_XML>();
     }
+    return fichero;
+    };
+    const auto cerrar = [](giix::clsFicFC_XML& f, bool& ok) {
+        QElapsedTimer timer;
+        timer.start();
+        ok = f.booCerrar();
+        return timer.nsecsElapsed() / 1e6;
+    };
+    const QString ruta2 = dir.filePath(QStringLiteral("DATOS2.TXT"));
+    const QString ruta3 = dir.filePath(QStringLiteral("DATOS3.TXT"));
+    auto primero = construir(ruta, 0);
+    auto segundo = construir(ruta2, 7000);
+    auto tercero = construir(ruta3, 7000);
+    if (!primero || !segundo || !tercero)
+        return 1;
     const qint64 bytes = QFile(ruta).size();
+    bool ok = false, ok2 = false;
+    const double frio = cerrar(*primero, ok);
+    const double caliente = cerrar(*segundo, ok2);
 
     QElapsedTimer raw;
     raw.start();
     for (int pasada = 0; pasada < 3; ++pasada) {
-        QFile in(ruta);
+        QFile in(ruta3);
         QFile out(dir.filePath(QStringLiteral("COPIA%1.TXT").arg(pasada)));
         if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
             return 1;
@@ -112,12 +133,9 @@ int main(int argc, char** argv)
     }
     const double rawMs = raw.nsecsElapsed() / 1e6;
 
-    QElapsedTimer timer;
-    timer.start();
-    const bool ok = fichero.booCerrar();
-    const double ms = timer.nsecsElapsed() / 1e6;
-    std::printf("%-28s %12s %14s %8s\n", "case", "passes ms", "3 raw copies ms", "ratio");
-    std::printf("%-28s %12.1f %14.1f %8.1f  %s (%lld bytes printed, %d boxes shown)\n", "1,000 pages", ms, rawMs,
-                ms / rawMs, ok ? "ok" : "FAILED", static_cast<long long>(bytes), cajas->count());
-    return ok ? 0 : 1;
+    std::printf("%-16s %10s %10s %16s %8s %8s\n", "case", "cold ms", "warm ms", "3 raw copies ms", "cold x", "warm x");
+    std::printf("%-16s %10.1f %10.1f %16.1f %8.1f %8.1f  %s (%lld bytes printed, %d boxes shown)\n", "1,000 pages", frio,
+                caliente, rawMs, frio / rawMs, caliente / rawMs, ok && ok2 ? "ok" : "FAILED",
+                static_cast<long long>(bytes), cajas->count());
+    return ok && ok2 ? 0 : 1;
 }

@@ -4,7 +4,8 @@
 // instances (ListadoFlexGrid). Beside each, a raw baseline in the same run: the same sorted query
 // through sqlite3 with every row's columns read as text, and the same lines formatted directly.
 // The program checks its own output (N rows loaded, the last row selected, N + 11 listing lines,
-// no box).
+// no box). Each size runs in a fresh process: its first load is cold, the same load again warm,
+// the raw read after them.
 //
 // Usage: bench_grid [N ...]   (default 1000 10000 100000)
 #include "FlexGrid.h"
@@ -26,6 +27,8 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+
+#include "../support/CasosAislados.h"
 
 namespace {
 
@@ -150,13 +153,18 @@ void medir(const QString& bin, int n)
     kv::Collection orden;
     orden.add(QStringLiteral("COD_ARREN"));
 
-    const double crudo = cargaCruda(escritura, n);
+    // The first load of the process is cold; the same load again warm; the raw read last.
     QElapsedTimer t;
     t.start();
     g.CargarGrid(orden, true);
     const double carga = seconds(t);
     check(g.lngFilas() == n, QStringLiteral("rows loaded"));
     check(g.lngFilaSeleccionada() == n, QStringLiteral("last row selected"));
+    t.restart();
+    g.CargarGrid(orden, true);
+    const double recarga = seconds(t);
+    check(g.lngFilas() == n, QStringLiteral("rows loaded again"));
+    const double crudo = cargaCruda(escritura, n);
 
     const double listadoBase = listadoCrudo(g);
     kv::Collection totales;
@@ -168,8 +176,9 @@ void medir(const QString& bin, int n)
     const double listado = seconds(t);
     check(lineas.size() == n + 11, QStringLiteral("listing lines"));
 
-    std::printf("%7d rentals | load %8.3f s  raw %7.3f s  x%6.1f | listing %7.3f s  raw %7.3f s  x%6.1f\n", n,
-                carga, crudo, carga / crudo, listado, listadoBase, listado / listadoBase);
+    std::printf("%7d rentals | load cold %8.3f s  warm %8.3f s  raw %7.3f s  x%6.1f  x%6.1f | listing %7.3f s  raw "
+                "%7.3f s  x%6.1f\n",
+                n, carga, recarga, crudo, carga / crudo, recarga / crudo, listado, listadoBase, listado / listadoBase);
     std::fflush(stdout);
 }
 
@@ -180,21 +189,18 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    auto cajas = std::make_shared<platform::MessageBoxRecorder>();
-    platform::setMessageBoxHandler(cajas);
-    QList<int> tamanos;
-    for (int i = 1; i < argc; ++i)
-        tamanos.append(QString::fromLocal8Bit(argv[i]).toInt());
-    if (tamanos.isEmpty())
-        tamanos = {1000, 10000, 100000};
-    const QString bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin/");
-    try {
-        for (int n : tamanos)
-            medir(QDir::cleanPath(bin) + QLatin1Char('/'), n);
-        check(cajas->count() == 0, QStringLiteral("a box was shown: ") + (cajas->count() ? cajas->last().text : QString()));
-    } catch (const Failure& f) {
-        std::fprintf(stderr, "bench_grid: %s\n", qPrintable(f.what));
-        return 1;
-    }
-    return 0;
+    return kvbench::casosAislados(argc, argv, {QStringLiteral("1000"), QStringLiteral("10000"), QStringLiteral("100000")},
+                                  nullptr, [](const QString& caso) {
+        auto cajas = std::make_shared<platform::MessageBoxRecorder>();
+        platform::setMessageBoxHandler(cajas);
+        const QString bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin/");
+        try {
+            medir(QDir::cleanPath(bin) + QLatin1Char('/'), caso.toInt());
+            check(cajas->count() == 0, QStringLiteral("a box was shown: ") + (cajas->count() ? cajas->last().text : QString()));
+        } catch (const Failure& f) {
+            std::fprintf(stderr, "bench_grid: %s\n", qPrintable(f.what));
+            return 1;
+        }
+        return 0;
+    });
 }

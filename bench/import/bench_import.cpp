@@ -5,7 +5,9 @@
 // the run's one transaction (step 3). Beside it, in the same run, a raw SQLite baseline inserts
 // the same person and operation rows with prepared statements in one transaction. The program
 // checks its own result (the stored counts, both filers marked, no box) and prints seconds and
-// microseconds per party, so that work growing with the data shows as a growing figure.
+// microseconds per party, so that work growing with the data shows as a growing figure, and the
+// CPU seconds of the raw baseline and of each phase (steadier than the wall clock on a busy
+// machine).
 //
 // Usage: bench_import [F:N ...]   (default 10:1000 100:10000 1000:100000)
 #include "CarreteraBench.h"
@@ -27,6 +29,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -138,6 +141,14 @@ Muestra generar(int f, int n)
     return m;
 }
 
+// CPU seconds of this thread: less disturbed by a loaded machine than the wall clock.
+double cpu()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
 // The raw baseline: the same filer, person and operation rows with prepared statements.
 double crudo(const QString& ruta, int f, int operaciones)
 {
@@ -220,8 +231,8 @@ int main(int argc, char** argv)
         tamanos = { { 10, 1000 }, { 100, 10000 }, { 1000, 100000 } };
 
     std::printf("import of F filers with N declared parties (full validation, one transaction); seconds\n");
-    std::printf("%6s %8s | %10s | %10s %10s %10s %6s | %8s\n", "F", "N", "raw insert", "process", "store", "import",
-        "ratio", "us/party");
+    std::printf("%6s %8s | %10s | %10s %10s %10s %6s | %8s | %8s %8s %8s %8s\n", "F", "N", "raw insert", "process",
+        "store", "import", "ratio", "us/party", "cpu raw", "cpu proc", "cpu stor", "cpu imp");
     int fallos = 0;
     for (const auto& [f, n] : tamanos) {
         try {
@@ -252,7 +263,9 @@ int main(int argc, char** argv)
                 check(out.open(QIODevice::WriteOnly), QStringLiteral("file written"));
                 out.write(muestra.bytes);
             }
+            double cpuCrudo = cpu();
             const double raw = crudo(bdCruda, f, muestra.operaciones);
+            cpuCrudo = cpu() - cpuCrudo;
 
             auto importador = std::make_shared<clsImportador>();
             gimp::clsGesImportacion gestor;
@@ -272,12 +285,16 @@ int main(int argc, char** argv)
             SinAvance avance;
             QElapsedTimer t;
             t.start();
+            double cpuProcesar = cpu();
             check(proceso.ProcesarFichero(destino, avance), QStringLiteral("file processed"));
             const double procesar = seconds(t);
+            cpuProcesar = cpu() - cpuProcesar;
             check(proceso.lngRechazados == 0, QStringLiteral("no line rejected (%1)").arg(proceso.lngRechazados));
             t.restart();
+            double cpuGrabar = cpu();
             check(proceso.RealizarImportacion(false, destino, avance), QStringLiteral("records stored"));
             const double grabar = seconds(t);
+            cpuGrabar = cpu() - cpuGrabar;
             check(contar(QStringLiteral("SELECT COUNT(*) FROM DECLARADO")) == muestra.operaciones,
                 QStringLiteral("operations stored"));
             check(contar(QStringLiteral("SELECT COUNT(*) FROM ARRENDAMIENTO")) == muestra.arrendamientos,
@@ -290,8 +307,9 @@ int main(int argc, char** argv)
             check(cajas->count() == 0, QStringLiteral("no box: ") + boxes.left(400));
             LiberarGestores();
             const double total = procesar + grabar;
-            std::printf("%6d %8d | %10.3f | %10.3f %10.3f %10.3f %5.1fx | %8.1f\n", f, n, raw, procesar, grabar, total,
-                total / raw, total / n * 1e6);
+            std::printf("%6d %8d | %10.3f | %10.3f %10.3f %10.3f %5.1fx | %8.1f | %8.3f %8.3f %8.3f %8.3f\n", f, n,
+                raw, procesar, grabar, total, total / raw, total / n * 1e6, cpuCrudo, cpuProcesar, cpuGrabar,
+                cpuProcesar + cpuGrabar);
             std::fflush(stdout);
         } catch (const Failure& e) {
             std::printf("%6d %8d | FAILED: %s\n", f, n, qPrintable(e.what));

@@ -5,7 +5,8 @@
 // baseline reads the same file line by line, decodes it, takes the record type from the first
 // character and cuts every field of the layout out of the line. The program checks its own result
 // (every line accepted, keys numbered 1..N, no box) and prints the time per line, so that a cost
-// that grows with the file shows as a growing figure.
+// that grows with the file shows as a growing figure, and both CPU times (steadier than the wall
+// clock on a busy machine).
 //
 // Usage: bench_import_proceso [N ...]   (default 1000 10000 100000)
 #include "DaoDatabase.h"
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -109,6 +111,14 @@ QByteArray generar(int n)
     return bytes;
 }
 
+// CPU milliseconds of this thread: less disturbed by a loaded machine than the wall clock.
+double cpuMs()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
 // Raw baseline: the same file read by lines, decoded, and every field of its type cut out.
 long crudo(const QString& ruta, const std::vector<std::vector<Campo>>& tipos, double& ms)
 {
@@ -175,7 +185,8 @@ int main(int argc, char** argv)
         db->close();
     }
 
-    std::printf("%10s %12s %12s %10s %12s\n", "lines", "process ms", "raw ms", "ratio", "us/line");
+    std::printf("%10s %12s %12s %10s %12s %12s %12s %10s\n", "lines", "process ms", "raw ms", "ratio", "us/line",
+        "cpu proc ms", "cpu raw ms", "cpu ratio");
     for (int n : tamanos) {
         const QString ruta = dir.filePath(QStringLiteral("entrada_%1.txt").arg(n));
         {
@@ -201,8 +212,10 @@ int main(int argc, char** argv)
         SinAvance avance;
         QElapsedTimer t;
         t.start();
+        double cpu = cpuMs();
         check(proceso.ProcesarFichero(destino, avance), "processed");
         const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        cpu = cpuMs() - cpu;
         check(proceso.lngLineas == n, "every line read");
         check(proceso.lngRechazados == 0, "no line rejected");
         check(proceso.colDatosImportacion->count() == n, "every line accepted");
@@ -210,8 +223,11 @@ int main(int argc, char** argv)
         check(aplicacion->validados == n, "every line validated");
         check(boxes->count() == 0, "no box");
         double msCrudo = 0;
+        double cpuCrudo = cpuMs();
         check(crudo(ruta, tipos, msCrudo) > n, "raw fields cut");
-        std::printf("%10d %12.1f %12.1f %10.1f %12.2f\n", n, ms, msCrudo, ms / msCrudo, ms * 1000.0 / n);
+        cpuCrudo = cpuMs() - cpuCrudo;
+        std::printf("%10d %12.1f %12.1f %10.1f %12.2f %12.1f %12.1f %10.1f\n", n, ms, msCrudo, ms / msCrudo,
+            ms * 1000.0 / n, cpu, cpuCrudo, cpu / cpuCrudo);
     }
     return 0;
 }

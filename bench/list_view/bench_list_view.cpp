@@ -1,6 +1,7 @@
 // List-view wrapper: 1,000 / 10,000 / 100,000 rows of six columns added (number detection on),
 // sorted by a text column and turned into listing lines, next to plain QTreeWidget items built and
-// sorted the same way.
+// sorted the same way. Each size runs in a fresh process: the wrapper's first run is cold, its
+// second warm; the baseline last.
 #include "ListView.h"
 #include "clsListView.h"
 #include "platform/MsgBox.h"
@@ -9,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QTreeWidget>
 #include <cstdio>
+
+#include "../support/CasosAislados.h"
 
 namespace {
 
@@ -98,15 +101,23 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::ScopedMessageBoxRecorder boxes;
-    std::printf("%-8s %-8s %12s %12s %12s\n", "rows", "run", "add ms", "sort ms", "list ms");
-    for (int n : {1000, 10000, 100000}) {
-        const Tiempos a = envoltorio(n);
-        const Tiempos b = base(n);
-        std::printf("%-8d %-8s %12.1f %12.1f %12.1f\n", n, "wrapper", a.agregar, a.ordenar, a.listar);
-        std::printf("%-8d %-8s %12.1f %12.1f %12.1f\n", n, "raw", b.agregar, b.ordenar, b.listar);
-        std::printf("%-8d %-8s %12.1f %12.1f %12.1f\n", n, "ratio", a.agregar / b.agregar, a.ordenar / b.ordenar,
-                    a.listar / b.listar);
-    }
-    return boxes->count() == 0 ? 0 : 1;
+    return kvbench::casosAislados(
+        argc, argv, {QStringLiteral("1000"), QStringLiteral("10000"), QStringLiteral("100000")},
+        "rows     run              add ms      sort ms      list ms", [](const QString& caso) {
+            platform::ScopedMessageBoxRecorder boxes;
+            const int n = caso.toInt();
+            const Tiempos frio = envoltorio(n);
+            const Tiempos caliente = envoltorio(n);
+            const Tiempos b = base(n);
+            const auto fila = [n](const char* que, const Tiempos& t) {
+                std::printf("%-8d %-12s %12.1f %12.1f %12.1f\n", n, que, t.agregar, t.ordenar, t.listar);
+            };
+            fila("wrapper cold", frio);
+            fila("wrapper warm", caliente);
+            fila("raw", b);
+            for (const auto& [que, t] : {std::pair{"cold x", frio}, {"warm x", caliente}})
+                std::printf("%-8d %-12s %12.1f %12.1f %12.1f\n", n, que, t.agregar / b.agregar, t.ordenar / b.ordenar,
+                            t.listar / b.listar);
+            return boxes->count() == 0 ? 0 : 1;
+        });
 }

@@ -5,6 +5,8 @@
 // - fitting and placing 1,000,000 values through a field against padding the texts by hand;
 // - writing and indexing a print-record file of 10,000 pages of 20 fields against writing and
 //   reading the same bytes line by line.
+// The engine's side of each step runs before its raw side. The start runs first in the process
+// (cold), then a second processor starts on the same definitions (warm).
 #include "ClsProcesadorImpresion.h"
 #include "F_PROCESADOR_DOC.h"
 #include "RegistrosImpresion.h"
@@ -86,17 +88,6 @@ int main(int argc, char** argv)
 
     std::printf("%-44s %10s %10s %8s\n", "work", "engine ms", "raw ms", "ratio");
 
-    QElapsedTimer raw;
-    raw.start();
-    qint64 filas = 0;
-    for (const char* sql : {"SELECT * FROM MI_DEFIMP_PAGINAS ORDER BY ORDEN", "SELECT * FROM MI_DEFIMP_LISTAS",
-                            "SELECT F.*, PM.PARTIDA, PM.TIPO FROM MI_DEFIMP_CAMPOS F JOIN [PARTIDAS MAESTRO] PM ON "
-                            "F.CONTADORPARTIDA = PM.CONTADOR WHERE F.LST_ID <> ''"}) {
-        auto rs = db->openRecordset(QString::fromLatin1(sql));
-        filas += rs->recordCount();
-    }
-    const double rawInicio = ms(raw);
-
     QElapsedTimer t;
     t.start();
     giix::ClsProcesadorImpresion pi;
@@ -107,18 +98,38 @@ int main(int argc, char** argv)
         std::printf("start failed (%d pages, %d boxes)\n", pi.lngNumPaginas(), boxes->count());
         return 1;
     }
-    std::printf("%-44s %10.1f %10.1f %8.1f   (%lld rows)\n", "start: 200 pages, 400 lists, 4,000 list fields",
-                inicio, rawInicio, inicio / rawInicio, static_cast<long long>(filas));
+    t.restart();
+    {
+        giix::ClsProcesadorImpresion otro;
+        if (!otro.booIniciar(db, QStringLiteral("C"), QStringLiteral("D"), dir.filePath(QStringLiteral("WMF")),
+                             QStringLiteral("B"), 1, 0, 0))
+            return 1;
+    }
+    const double inicioCaliente = ms(t);
 
-    raw.restart();
-    auto rs = db->openRecordset(QStringLiteral("SELECT F.*, PM.PARTIDA, PM.TIPO FROM MI_DEFIMP_CAMPOS F JOIN "
-                                               "[PARTIDAS MAESTRO] PM ON F.CONTADORPARTIDA = PM.CONTADOR"));
-    const double rawCampos = ms(raw);
+    QElapsedTimer raw;
+    raw.start();
+    qint64 filas = 0;
+    for (const char* sql : {"SELECT * FROM MI_DEFIMP_PAGINAS ORDER BY ORDEN", "SELECT * FROM MI_DEFIMP_LISTAS",
+                            "SELECT F.*, PM.PARTIDA, PM.TIPO FROM MI_DEFIMP_CAMPOS F JOIN [PARTIDAS MAESTRO] PM ON "
+                            "F.CONTADORPARTIDA = PM.CONTADOR WHERE F.LST_ID <> ''"}) {
+        auto rs = db->openRecordset(QString::fromLatin1(sql));
+        filas += rs->recordCount();
+    }
+    const double rawInicio = ms(raw);
+    std::printf("%-44s %10.1f %10.1f %8.1f   (%lld rows; warm %.1f ms, %.1f x)\n",
+                "start: 200 pages, 400 lists, 4,000 list fields", inicio, rawInicio, inicio / rawInicio,
+                static_cast<long long>(filas), inicioCaliente, inicioCaliente / rawInicio);
+
     t.restart();
     qint64 campos = 0;
     for (int p = 1; p <= kPaginas; ++p)
         campos += pi.lngNumCampos(QStringLiteral("P%1").arg(p));
     const double cargaCampos = ms(t);
+    raw.restart();
+    auto rs = db->openRecordset(QStringLiteral("SELECT F.*, PM.PARTIDA, PM.TIPO FROM MI_DEFIMP_CAMPOS F JOIN "
+                                               "[PARTIDAS MAESTRO] PM ON F.CONTADORPARTIDA = PM.CONTADOR"));
+    const double rawCampos = ms(raw);
     std::printf("%-44s %10.1f %10.1f %8.1f   (%lld page fields of %d rows)\n", "page fields at first use",
                 cargaCampos, rawCampos, cargaCampos / rawCampos, static_cast<long long>(campos), rs->recordCount());
 
@@ -133,6 +144,12 @@ int main(int argc, char** argv)
     campo.lngLongitud = 10;
     campo.strTipo = QStringLiteral("TXT");
     const QString alineaciones[] = {QStringLiteral("I"), QStringLiteral("D"), QStringLiteral("C")};
+    t.restart();
+    for (int i = 0; i < kValores; ++i) {
+        campo.strAlineacion = alineaciones[i % 3];
+        campo.ImprimirValorEnPosicion(pi, campo.strAjustarValorImpresion(textos[i % 64], &pi), 100, 200 + i % 50, 0);
+    }
+    const double valores = ms(t);
     raw.restart();
     qint64 n = 0;
     for (int i = 0; i < kValores; ++i) {
@@ -140,12 +157,6 @@ int main(int argc, char** argv)
         n += (v.size() < 10 ? v + QString(10 - v.size(), QLatin1Char(' ')) : v.left(10)).size();
     }
     const double rawValores = ms(raw);
-    t.restart();
-    for (int i = 0; i < kValores; ++i) {
-        campo.strAlineacion = alineaciones[i % 3];
-        campo.ImprimirValorEnPosicion(pi, campo.strAjustarValorImpresion(textos[i % 64], &pi), 100, 200 + i % 50, 0);
-    }
-    const double valores = ms(t);
     std::printf("%-44s %10.1f %10.1f %8.1f   (%lld / %lld chars)\n", "fit and place 1,000,000 values", valores,
                 rawValores, valores / rawValores, static_cast<long long>(salida->n), static_cast<long long>(n));
 

@@ -1,7 +1,7 @@
 // Times the keyed file digest of clsMD5 on files of 1, 10 and 100 MB of varied bytes against the
-// raw baseline of the same work: reading the same file and computing its standard MD5. The
-// project's side runs first on each new file (cold: nothing of it cached by an earlier digest)
-// and then again (warm); both figures and their ratios to the baseline are printed.
+// raw baseline of the same work: reading the same file and computing its standard MD5. Each size
+// runs in a fresh process: the project's side runs first (cold), then again on the same file
+// (warm); both figures and their ratios to the baseline are printed.
 #include "clsMD5.h"
 
 #include <QCoreApplication>
@@ -11,6 +11,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <cstdio>
+
+#include "../support/CasosAislados.h"
 
 namespace {
 
@@ -44,10 +46,11 @@ double digestProyecto(const QString& path, QString& digest)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    QRandomGenerator g(20101231);
-    std::printf("%-8s %10s %10s %12s %8s %8s\n", "size", "cold ms", "warm ms", "raw md5 ms", "cold x", "warm x");
-    for (const qint64 mb : {1, 10, 100}) {
+    return kvbench::casosAislados(argc, argv, {QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("100")},
+                                  "size        cold ms    warm ms   raw md5 ms   cold x   warm x", [](const QString& caso) {
+        const qint64 mb = caso.toLongLong();
+        QTemporaryDir dir;
+        QRandomGenerator g(static_cast<quint32>(20101231 + mb));
         const QString path = dir.filePath(QStringLiteral("data%1.bin").arg(mb));
         {
             QFile f(path);
@@ -66,6 +69,6 @@ int main(int argc, char** argv)
         const double crudo = md5Crudo(path, estandar);
         std::printf("%4lld MB  %10.1f %10.1f %12.1f %8.1f %8.1f  %s (standard %s)\n", static_cast<long long>(mb), frio,
                     caliente, crudo, frio / crudo, caliente / crudo, qPrintable(digest), estandar.constData());
-    }
-    return 0;
+        return 0;
+    });
 }

@@ -1,6 +1,7 @@
 // Times a document whose simple list overflows onto 1,000 copies of its page (KV_BENCH_PAGINAS),
 // each on an SVG page image, printed to PDF through the printer-mode processor; against drawing
-// the same page image and texts straight with QPainter on a QPrinter. Prints the ratio.
+// the same page image and texts straight with QPainter on a QPrinter. Prints the ratios. The engine
+// prints first in the process (cold), then the same document again (warm); the raw drawing last.
 #include "PaginaSvg.h"
 #include "B_PRINTER.h"
 #include "ClsProcesadorImpresion.h"
@@ -145,19 +146,25 @@ int main(int argc, char** argv)
     auto cabecera = kv::Collection::create();
     cabecera->add(QStringLiteral("LISTADO DE DECLARADOS"), kv::key(700));
 
-    QElapsedTimer t;
-    t.start();
-    const giix::ProcesadorPtr pi = maestro.objProcesadorImpresion_ModoImpresion(QString());
-    const bool ok = pi && pi->booImprimirPagina_y_Anexos(QStringLiteral("L"), cabecera, listas, true);
-    if (pi)
-        pi->FinalizarDocumento();
-    giix::Impresora_FinDocumento();
-    const double motor = t.nsecsElapsed() / 1e6;
+    bool ok = true;
+    const auto imprimir = [&] {
+        QElapsedTimer reloj;
+        reloj.start();
+        const giix::ProcesadorPtr pi = maestro.objProcesadorImpresion_ModoImpresion(QString());
+        ok = pi && pi->booImprimirPagina_y_Anexos(QStringLiteral("L"), cabecera, listas, true) && ok;
+        if (pi)
+            pi->FinalizarDocumento();
+        giix::Impresora_FinDocumento();
+        return reloj.nsecsElapsed() / 1e6;
+    };
+    const double motor = imprimir();
+    const double caliente = imprimir();
     const QString pdfMotor = superficie->documentos().value(0);
 
     // Raw: the page image rendered once, drawn on every page with the same texts at the same spots.
     const QString pdfDirecto = dir.filePath(QStringLiteral("directo.pdf"));
-    t.restart();
+    QElapsedTimer t;
+    t.start();
     {
         QPrinter impresora(QPrinter::HighResolution);
         impresora.setOutputFormat(QPrinter::PdfFormat);
@@ -196,9 +203,11 @@ int main(int argc, char** argv)
     const double directo = t.nsecsElapsed() / 1e6;
 
     const int paginas = paginasPDF(pdfMotor);
-    std::printf("%-48s %10s %10s %8s\n", "work", "engine ms", "raw ms", "ratio");
-    std::printf("%-48s %10.1f %10.1f %8.1f   (%d rows, %d pages against %d, %.1f MB against %.1f MB, %lld boxes)\n",
-                "overflowing list on an SVG page to PDF", motor, directo, motor / directo, filas, paginas,
+    std::printf("%-40s %10s %10s %10s %8s %8s\n", "work", "cold ms", "warm ms", "raw ms", "cold x", "warm x");
+    std::printf("%-40s %10.1f %10.1f %10.1f %8.1f %8.1f   (%d rows, %d pages against %d, %.1f MB against %.1f MB, "
+                "%lld boxes)\n",
+                "overflowing list on an SVG page to PDF", motor, caliente, directo, motor / directo, caliente / directo,
+                filas, paginas,
                 paginasPDF(pdfDirecto), QFileInfo(pdfMotor).size() / 1e6, QFileInfo(pdfDirecto).size() / 1e6,
                 static_cast<long long>(cajas->count()));
     giix::EstablecerSuperficieImpresora({});

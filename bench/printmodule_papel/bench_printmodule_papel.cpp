@@ -1,20 +1,29 @@
-// Times a paper run of the print module for one filer with 1,000 and 3,000 declared parties (10,000 need more than the 200 symbols a paper filing takes), one
-// copy to the PDF printer: the preparation (slice, special marks, PDF417 symbols, labels) and the
-// printing, as the module's own log gives them, beside raw baselines measured in the same run:
-// imploding the slice and encoding its symbols straight with zint; a PDF of the same number of
-// pages, each with a page image and the same number of text items, painted straight with QPainter.
+// Times a paper run of the print module for one filer with 1,000 and 3,000 declared parties (10,000
+// need more than the 200 symbols a paper filing takes), one copy to the PDF printer: the
+// preparation (slice, special marks, PDF417 symbols, labels) and the printing, as the module's own
+// log gives them, beside raw baselines measured in the same run: the slice's symbols made raw with
+// the same output (bench/support/SimbolosCrudos.h: control record, implode, zint, BMP files); a PDF of the same number of pages, each with a page image and
+// the same number of text items, painted straight with QPainter. Then a paper run of 100,000
+// parties, far over the symbol limit, refused with the grave error 318: timed whole (start to
+// error file) beside the raw reading of the same data file (lines split and decoded, their type,
+// length and amount read, the amounts summed).
+// Each case runs in a fresh process: its first run is cold; a second run on other parties of the
+// same size is warm. Parties vary as real ones do (names, tax ids, amounts).
 //
-//   bench_printmodule_papel [folder to keep the PDFs in]
+//   bench_printmodule_papel [1000 | 3000 | rechazo ...] (default: all three)
+//   BENCH_PDF=<folder> keeps the PDFs; BENCH_LOG=1 prints the module's log of each run.
 #include "DaoDatabase.h"
 #include "RegistroPorContadores.h"
 #include "Impresoras.h"
 #include "ModuloImpresion.h"
-#include "PkwareDcl.h"
 #include "clsProcesadorFicheros.h"
 
 #include "core/cp1252.h"
 #include "platform/Folders.h"
 #include "platform/MsgBox.h"
+
+#include "../support/CasosAislados.h"
+#include "../support/SimbolosCrudos.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,9 +37,9 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
-#include <zint.h>
 
 #include <cstdio>
+#include <sys/resource.h>
 #include <map>
 
 namespace {
@@ -41,12 +50,12 @@ QString registro(gfic::clsProcesadorFicheros& motor, const char* tipo, std::init
 }
 
 // One filer; its parties with names and amounts that vary as real ones do.
-QByteArray fichero(gfic::clsProcesadorFicheros& motor, int declarados)
+QByteArray fichero(gfic::clsProcesadorFicheros& motor, int declarados, quint32 semilla)
 {
     QByteArray b;
     const auto linea = [&](const QString& l) { b += cp1252::encode(l) + "\r\n"; };
     const QString nif = QStringLiteral("A48765432");
-    QRandomGenerator g(347);
+    QRandomGenerator g(semilla);
     QStringList partes;
     qint64 total = 0;
     for (int i = 0; i < declarados; ++i) {
@@ -69,36 +78,18 @@ QByteArray fichero(gfic::clsProcesadorFicheros& motor, int declarados)
     return b;
 }
 
+// CPU time of the process (user and system), in ms: steadier than the elapsed time on a busy machine.
+double cpuMs()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000.0 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000.0;
+}
+
 long milisegundos(const QString& log, const QString& patron)
 {
     const auto m = QRegularExpression(patron).match(log);
     return m.hasMatch() ? m.captured(1).toLong() : -1;
-}
-
-// Raw symbols: the slice imploded, cut into 1,000-byte pieces, each encoded by zint at 58 rows.
-double simbolosCrudos(const QByteArray& datos, int& simbolos)
-{
-    QElapsedTimer t;
-    t.start();
-    QByteArray comprimido;
-    if (gdll::dcl::implodeBytes(datos, comprimido, 0, 4096) != 0)
-        return -1;
-    simbolos = 0;
-    for (qsizetype i = 0; i < comprimido.size(); i += 1000) {
-        const QByteArray trozo = comprimido.mid(i, 1000);
-        zint_symbol* s = ZBarcode_Create();
-        s->symbology = BARCODE_PDF417;
-        s->input_mode = DATA_MODE;
-        s->option_3 = 58;
-        ZBarcode_Encode_and_Buffer(s, reinterpret_cast<const unsigned char*>(trozo.constData()),
-                                   static_cast<int>(trozo.size()), 0);
-        QImage(s->bitmap, s->bitmap_width, s->bitmap_height, s->bitmap_width * 3, QImage::Format_RGB888)
-            .save(QDir::temp().filePath(QStringLiteral("bench_simbolo.bmp")), "BMP");
-        ZBarcode_Delete(s);
-        ++simbolos;
-    }
-    QFile::remove(QDir::temp().filePath(QStringLiteral("bench_simbolo.bmp")));
-    return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
 
 // Raw pages: the page image rendered once at 300 dpi, then each page drawn with it and 45 texts.
@@ -128,6 +119,128 @@ double paginasCrudas(const QString& ruta, int paginas)
     return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
 
+
+struct Entorno {
+    QTemporaryDir& dir;
+    gfic::clsProcesadorFicheros& motor;
+};
+
+QString escribir(const QString& ruta, const QByteArray& bytes)
+{
+    QFile f(ruta);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return ruta;
+}
+
+QString parametros(const Entorno& e, const QString& nombre, const QString& datos, const QString& errores)
+{
+    return escribir(e.dir.filePath(nombre),
+                    "[Parametros]\r\nFICHERODATOS=" + datos.toUtf8() + "\r\nFICHEROERRORES=" + errores.toUtf8() +
+                        "\r\nCOPIASINTERESADO=0\r\nCOPIASADMINISTRACION=1\r\nIMPRESORA=PDF\r\nIDIOMA=C\r\n");
+}
+
+QString registroModulo(const Entorno& e)
+{
+    QFile l(e.dir.filePath(QStringLiteral("datos/kvm34710.log")));
+    l.open(QIODevice::ReadOnly);
+    const QString log = QString::fromUtf8(l.readAll());
+    if (qEnvironmentVariableIsSet("BENCH_LOG"))
+        std::printf("%s\n", qPrintable(log));
+    return log;
+}
+
+// One printed run: preparation and printing as the log gives them; false when the run failed.
+bool impresa(const Entorno& e, const QString& datos, long& prep, long& impresion, long& paginas)
+{
+    const QString par = parametros(e, QStringLiteral("ZELPAR.TXT"), datos, e.dir.filePath(QStringLiteral("ZELERR.TXT")));
+    const int salida = kvm::Ejecutar({par}, {QStringLiteral(KVM_MODULO), e.dir.filePath(QStringLiteral("datos"))});
+    const QString log = registroModulo(e);
+    prep = milisegundos(log, QStringLiteral("declaraciones preparadas en (\\d+) ms"));
+    impresion = milisegundos(log, QStringLiteral("impresión: \\d+ páginas en (\\d+) ms"));
+    paginas = milisegundos(log, QStringLiteral("impresión: (\\d+) páginas"));
+    return salida == 0;
+}
+
+int casoImpreso(const Entorno& e, int declarados)
+{
+    const QByteArray frio = fichero(e.motor, declarados, 347);
+    const QByteArray caliente = fichero(e.motor, declarados, 2010);
+    long prep[2] = {}, impresion[2] = {}, paginas[2] = {};
+    const bool ok = impresa(e, escribir(e.dir.filePath(QStringLiteral("ZELDAT1.TXT")), frio), prep[0], impresion[0],
+                            paginas[0]) &&
+                    impresa(e, escribir(e.dir.filePath(QStringLiteral("ZELDAT2.TXT")), caliente), prep[1],
+                            impresion[1], paginas[1]);
+    if (!ok) {
+        std::printf("%-10d run failed\n", declarados);
+        return 1;
+    }
+    const kvbench::SimbolosCrudos crudo = kvbench::simbolosCrudos(e.dir.filePath(QStringLiteral("ZELDAT2.TXT")), e.dir.path());
+    const int simbolos = crudo.simbolos;
+    const double rawSimbolos = crudo.ms;
+    const double rawPaginas = paginasCrudas(e.dir.filePath(QStringLiteral("crudo.pdf")), static_cast<int>(paginas[1]));
+    for (int i = 0; i < 2; ++i)
+        std::printf("%-10d %-5s %8d %8ld | %10.0f %10ld %6.1f | %10.0f %10ld %6.1f\n", declarados,
+                    i == 0 ? "cold" : "warm", simbolos, paginas[i], rawSimbolos, prep[i], prep[i] / rawSimbolos,
+                    rawPaginas, impresion[i], impresion[i] / rawPaginas);
+    std::fflush(stdout);
+    return 0;
+}
+
+// A paper run far over the symbol limit, refused with the grave error 318.
+int casoRechazo(const Entorno& e, int declarados)
+{
+    const QString errores = e.dir.filePath(QStringLiteral("ZELERR_RECHAZO.TXT"));
+    double ms[2] = {}, cpu[2] = {};
+    bool rechazo[2] = {};
+    QString ultimo;
+    for (int i = 0; i < 2; ++i) {
+        ultimo = escribir(e.dir.filePath(QStringLiteral("ZELDAT_R%1.TXT").arg(i)), fichero(e.motor, declarados, 347 + i));
+        const QString par = parametros(e, QStringLiteral("ZELPAR_R.TXT"), ultimo, errores);
+        QFile::remove(errores);
+        QElapsedTimer t;
+        t.start();
+        const double cpuAntes = cpuMs();
+        const int salida = kvm::Ejecutar({par}, {QStringLiteral(KVM_MODULO), e.dir.filePath(QStringLiteral("datos"))});
+        ms[i] = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        cpu[i] = cpuMs() - cpuAntes;
+        QFile f(errores);
+        f.open(QIODevice::ReadOnly);
+        rechazo[i] = salida != 0 && f.readAll().contains(" 318 ");
+        registroModulo(e);
+    }
+    // Raw: the same file read, split into lines, each decoded, its type, length and amount read,
+    // the amounts summed.
+    QElapsedTimer crudo;
+    crudo.start();
+    QFile r(ultimo);
+    r.open(QIODevice::ReadOnly);
+    const QByteArray todo = r.readAll();
+    qint64 lineas = 0, suma = 0, largas = 0;
+    for (qsizetype desde = 0; desde < todo.size();) {
+        qsizetype fin = todo.indexOf('\n', desde);
+        if (fin < 0)
+            fin = todo.size();
+        const qsizetype largo = fin - desde - (fin > desde && todo.at(fin - 1) == '\r' ? 1 : 0);
+        const QString l = QString::fromLatin1(todo.constData() + desde, largo);
+        desde = fin + 1;
+        if (l.isEmpty())
+            continue;
+        ++lineas;
+        largas += l.size() == 500 ? 1 : 0;
+        if (l.at(0) == QLatin1Char('2'))
+            suma += QStringView(l).mid(82, 16).toLongLong();
+    }
+    const double rawLectura = static_cast<double>(crudo.nsecsElapsed()) / 1e6;
+    std::printf("%-10d refused paper run (318 %s): cold %.0f ms (cpu %.0f), warm %.0f ms (cpu %.0f) whole run; raw read "
+                "of %lld lines (%lld of 500, sum %lld) %.0f ms; ratio cold %.1f, warm %.1f\n",
+                declarados, rechazo[0] && rechazo[1] ? "written" : "MISSING", ms[0], cpu[0], ms[1], cpu[1],
+                static_cast<long long>(lineas), static_cast<long long>(largas), static_cast<long long>(suma), rawLectura,
+                ms[0] / rawLectura, ms[1] / rawLectura);
+    std::fflush(stdout);
+    return rechazo[0] && rechazo[1] ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -136,92 +249,23 @@ int main(int argc, char** argv)
     // No user at the screen: the printed PDFs are not opened.
     qputenv("KVM_BATCH", "1");
     QApplication app(argc, argv);
-    platform::setMessageBoxHandler(std::make_shared<platform::MessageBoxRecorder>());
-    QTemporaryDir dir;
-    const QString guardar = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    platform::setFolder(platform::Folder::Client, dir.filePath(QStringLiteral("cliente")));
-    platform::setFolder(platform::Folder::System, dir.filePath(QStringLiteral("sistema")));
-    kvw::setCarpetaPdf(guardar.isEmpty() ? dir.filePath(QStringLiteral("pdf")) : guardar);
-    auto db = dao::Database::open(QStringLiteral(KVM_MODULO "/KVM34710.MDB"), false, true);
-    gfic::clsProcesadorFicheros motor;
-    if (!motor.booFormatos_Cargar(db, QStringLiteral("MI_FORMATO_ENTRADA")))
-        return 1;
-    std::printf("%-10s %8s %8s | %10s %10s %6s | %10s %10s %6s\n", "declarados", "simbolos", "paginas", "raw ms",
-                "prep ms", "ratio", "raw ms", "print ms", "ratio");
-    for (int declarados : qEnvironmentVariableIsSet("BENCH_SOLO_RECHAZO") ? QList<int>{} : QList<int>{1000, 3000}) {
-        const QByteArray datos = fichero(motor, declarados);
-        const QString rutaDatos = dir.filePath(QStringLiteral("ZELDAT%1.TXT").arg(declarados));
-        QFile f(rutaDatos);
-        f.open(QIODevice::WriteOnly);
-        f.write(datos);
-        f.close();
-        const QString par = dir.filePath(QStringLiteral("ZELPAR%1.TXT").arg(declarados));
-        QFile p(par);
-        p.open(QIODevice::WriteOnly);
-        p.write("[Parametros]\r\nFICHERODATOS=" + rutaDatos.toUtf8() + "\r\nFICHEROERRORES=" +
-                dir.filePath(QStringLiteral("ZELERR.TXT")).toUtf8() +
-                "\r\nCOPIASINTERESADO=0\r\nCOPIASADMINISTRACION=1\r\nIMPRESORA=PDF\r\nIDIOMA=C\r\n");
-        p.close();
-        const QString datosModulo = dir.filePath(QStringLiteral("datos"));
-        const int salida = kvm::Ejecutar({par}, {QStringLiteral(KVM_MODULO), datosModulo});
-        QFile l(datosModulo + QStringLiteral("/kvm34710.log"));
-        l.open(QIODevice::ReadOnly);
-        const QString log = QString::fromUtf8(l.readAll());
-        if (salida != 0) {
-            std::printf("%-10d run failed (exit %d)\n", declarados, salida);
-            continue;
-        }
-        const long prep = milisegundos(log, QStringLiteral("declaraciones preparadas en (\\d+) ms"));
-        const long impresion = milisegundos(log, QStringLiteral("impresión: \\d+ páginas en (\\d+) ms"));
-        const long paginas = milisegundos(log, QStringLiteral("impresión: (\\d+) páginas"));
-        int simbolos = 0;
-        const double rawSimbolos = simbolosCrudos(datos, simbolos);
-        const double rawPaginas = paginasCrudas(dir.filePath(QStringLiteral("crudo.pdf")), static_cast<int>(paginas));
-        std::printf("%-10d %8d %8ld | %10.0f %10ld %6.1f | %10.0f %10ld %6.1f\n", declarados, simbolos, paginas,
-                    rawSimbolos, prep, prep / rawSimbolos, rawPaginas, impresion, impresion / rawPaginas);
-        std::fflush(stdout);
-    }
-
-    // A paper run far over the symbol limit is refused with the grave error 318: timed whole
-    // (start to error file), beside the raw reading of the same data file.
-    for (int declarados : {100000}) {
-        const QByteArray datos = fichero(motor, declarados);
-        const QString rutaDatos = dir.filePath(QStringLiteral("ZELDAT%1.TXT").arg(declarados));
-        QFile f(rutaDatos);
-        f.open(QIODevice::WriteOnly);
-        f.write(datos);
-        f.close();
-        const QString errores = dir.filePath(QStringLiteral("ZELERR_RECHAZO.TXT"));
-        const QString par = dir.filePath(QStringLiteral("ZELPAR%1.TXT").arg(declarados));
-        QFile p(par);
-        p.open(QIODevice::WriteOnly);
-        p.write("[Parametros]\r\nFICHERODATOS=" + rutaDatos.toUtf8() + "\r\nFICHEROERRORES=" + errores.toUtf8() +
-                "\r\nCOPIASINTERESADO=0\r\nCOPIASADMINISTRACION=1\r\nIMPRESORA=PDF\r\nIDIOMA=C\r\n");
-        p.close();
-        QElapsedTimer crudo;
-        crudo.start();
-        QFile r(rutaDatos);
-        r.open(QIODevice::ReadOnly);
-        qint64 lineas = 0;
-        while (!r.atEnd())
-            lineas += r.readLine().isEmpty() ? 0 : 1;
-        const double rawLectura = static_cast<double>(crudo.nsecsElapsed()) / 1e6;
-        QElapsedTimer t;
-        t.start();
-        const int salida = kvm::Ejecutar({par}, {QStringLiteral(KVM_MODULO), dir.filePath(QStringLiteral("datos"))});
-        const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
-        QFile e(errores);
-        e.open(QIODevice::ReadOnly);
-        const bool rechazo = e.readAll().contains(" 318 ");
-        std::printf("%-10d refused paper run: exit %d, 318 %s, %.0f ms whole run (raw read of %lld lines %.0f ms)\n",
-                    declarados, salida, rechazo ? "written" : "MISSING", ms, static_cast<long long>(lineas), rawLectura);
-        // The module's own log tells where the time went.
-        if (qEnvironmentVariableIsSet("BENCH_LOG")) {
-            QFile l(dir.filePath(QStringLiteral("datos/kvm34710.log")));
-            l.open(QIODevice::ReadOnly);
-            std::printf("%s\n", l.readAll().constData());
-        }
-        std::fflush(stdout);
-    }
-    return 0;
+    return kvbench::casosAislados(
+        argc, argv, {QStringLiteral("1000"), QStringLiteral("3000"), QStringLiteral("rechazo")},
+        "declarados run   simbolos  paginas |     raw ms    prep ms  ratio |     raw ms   print ms  ratio",
+        [](const QString& caso) {
+            platform::setMessageBoxHandler(std::make_shared<platform::MessageBoxRecorder>());
+            QTemporaryDir dir;
+            const QString guardar = qEnvironmentVariable("BENCH_PDF");
+            platform::setFolder(platform::Folder::Client, dir.filePath(QStringLiteral("cliente")));
+            platform::setFolder(platform::Folder::System, dir.filePath(QStringLiteral("sistema")));
+            kvw::setCarpetaPdf(guardar.isEmpty() ? dir.filePath(QStringLiteral("pdf")) : guardar);
+            auto db = dao::Database::open(QStringLiteral(KVM_MODULO "/KVM34710.MDB"), false, true);
+            gfic::clsProcesadorFicheros motor;
+            if (!motor.booFormatos_Cargar(db, QStringLiteral("MI_FORMATO_ENTRADA")))
+                return 1;
+            const Entorno e{dir, motor};
+            if (caso == QLatin1String("rechazo"))
+                return casoRechazo(e, 100000);
+            return casoImpreso(e, caso.toInt());
+        });
 }

@@ -16,9 +16,18 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 #include <sqlite3.h>
 
 namespace {
+
+// CPU time of the process in milliseconds: less noisy than wall-clock time on a shared machine.
+double cpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 // The declaration: one filer with n parties of varied names, provinces, keys and amounts.
 void llenar(const QString& ruta, int n)
@@ -49,10 +58,11 @@ void llenar(const QString& ruta, int n)
     db->close();
 }
 
-double crudo(const QString& ruta, const QString& sql, int& filas)
+double crudo(const QString& ruta, const QString& sql, int& filas, double& cpu)
 {
     QElapsedTimer t;
     t.start();
+    const double c0 = cpuMs();
     sqlite3* db = nullptr;
     sqlite3_open_v2(ruta.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* st = nullptr;
@@ -67,6 +77,7 @@ double crudo(const QString& ruta, const QString& sql, int& filas)
     }
     sqlite3_finalize(st);
     sqlite3_close(db);
+    cpu = cpuMs() - c0;
     return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
 
@@ -101,8 +112,16 @@ int main(int argc, char** argv)
     const QString escritura = dir.filePath(QStringLiteral("TERCIOW10.MDB"));
     QFile::copy(bin + QStringLiteral("TERCIOW10VB.MDB"), escritura);
     QFile::setPermissions(escritura, QFile::ReadOwner | QFile::WriteOwner);
-    std::printf("%-10s %12s %12s %14s %8s\n", "parties", "cold ms", "warm ms", "raw SQLite ms", "ratio");
-    for (int n : { 1000, 10000, 100000 }) {
+    std::printf("%-10s %12s %12s %14s %8s   %s\n", "parties", "cold ms", "warm ms", "raw SQLite ms", "ratio",
+        "CPU ms: cold / warm / raw");
+    // Sizes may be given on the command line (one size alone, for a profile).
+    QList<int> tamanos { 1000, 10000, 100000 };
+    if (argc > 1) {
+        tamanos.clear();
+        for (int i = 1; i < argc; ++i)
+            tamanos << QString::fromLocal8Bit(argv[i]).toInt();
+    }
+    for (int n : tamanos) {
         llenar(escritura, n);
         if (!tercio::booCrearGestores(bin + QStringLiteral("TERCIOR10.MDB"), escritura)) {
             std::printf("the managers did not load\n");
@@ -121,27 +140,42 @@ int main(int argc, char** argv)
         }
         w.txt[0]->setText(QStringLiteral("22222222J"));
         double tiempos[2];
-        for (double& ms : tiempos) {
+        double cpu[2];
+        for (int vez = 0; vez < 2; ++vez) {
             QElapsedTimer t;
             t.start();
+            const double c0 = cpuMs();
             const bool ok = m.booCargarListView(&w, w.lista, -1, true);
-            ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+            cpu[vez] = cpuMs() - c0;
+            tiempos[vez] = static_cast<double>(t.nsecsElapsed()) / 1e6;
             if (!ok || w.lista->itemCount() != n) {
                 std::printf("wrong list for %d parties\n", n);
                 return 1;
             }
         }
+        // A column click sorts the listed rows: by an amount (sort keys), then by the name (texts).
+        double orden[2];
+        for (int vez = 0; vez < 2; ++vez) {
+            QElapsedTimer t;
+            t.start();
+            m.OrdenarList(&w, w.lista, vez == 0 ? 9 : 1);
+            w.lista->ensureSorted();
+            orden[vez] = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        }
         QString sql;
         (void)m.GenerarConsulta(&w, sql);
         int filas = 0;
-        const double base = crudo(escritura, sql, filas);
+        double cpuBase = 0;
+        const double base = crudo(escritura, sql, filas, cpuBase);
         QElapsedTimer r;
         r.start();
         (void)m.DtbEscritura->openRecordset(sql);
-        std::printf("  (the snapshot recordset alone %.1f ms)\n", static_cast<double>(r.nsecsElapsed()) / 1e6);
+        std::printf("  (the snapshot recordset alone %.1f ms; sorting by an amount %.1f ms, by the name %.1f ms)\n",
+            static_cast<double>(r.nsecsElapsed()) / 1e6, orden[0], orden[1]);
         if (filas != n)
             return 1;
-        std::printf("%-10d %12.1f %12.1f %14.1f %8.2f\n", n, tiempos[0], tiempos[1], base, tiempos[0] / base);
+        std::printf("%-10d %12.1f %12.1f %14.1f %8.2f   %.1f / %.1f / %.1f\n", n, tiempos[0], tiempos[1], base,
+            tiempos[0] / base, cpu[0], cpu[1], cpuBase);
         tercio::LiberarGestores();
     }
     return 0;

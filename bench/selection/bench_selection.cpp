@@ -1,5 +1,7 @@
 // Selection screen: 1,000 / 5,000 declarations loaded by the manager and shown by the screen,
-// next to a raw baseline: the same table read with one SELECT into plain QTreeWidget items.
+// next to a raw baseline: the same table read with one SELECT into plain QTreeWidget items. Each
+// size runs in a fresh process: the screen's first load is cold, its second (other rows of the
+// same size) warm; the baseline runs last.
 #include "DaoDatabase.h"
 #include "F_SELECCION.h"
 #include "clsGesPresentacion.h"
@@ -10,16 +12,18 @@
 #include <QTreeWidget>
 #include <cstdio>
 
+#include "../support/CasosAislados.h"
+
 namespace {
 
-void crearTabla(const QString& fichero, int filas)
+void crearTabla(const QString& fichero, int filas, int desde)
 {
     auto db = dao::Database::create(fichero);
     db->execute(QStringLiteral("CREATE TABLE LST06 (NIF TEXT, EJERCICIO INTEGER, NOMBRE TEXT, NUM_DECLARADOS INTEGER, "
                                "NUM_INMUEBLES INTEGER, IMP_OPER_DEC NUMERIC, FECHA TEXT, HORA TEXT, DESTINO TEXT, "
                                "DESTINO_CAS TEXT, DESTINO_EUS TEXT, MARCA TEXT)"));
     dao::Transaction t(*db);
-    for (int i = 0; i < filas; ++i)
+    for (int i = desde; i < desde + filas; ++i)
         db->execute(QStringLiteral("INSERT INTO LST06 VALUES ('%1H', 2010, 'DECLARANTE %2 SL', %3, %4, %5, "
                                    "'10-02-2011', '10:00:00', '%6', 'Papel', 'Papera', '')")
                         .arg(i, 8, 10, QLatin1Char('0'))
@@ -77,13 +81,16 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    std::printf("%-8s %14s %14s %8s\n", "rows", "screen ms", "baseline ms", "ratio");
-    for (int filas : {1000, 5000}) {
-        QTemporaryDir dir;
-        crearTabla(dir.path() + QStringLiteral("/TERCIOW10.MDB"), filas);
-        const double b = base(dir.path());
-        const double p = pantalla(dir.path());
-        std::printf("%-8d %14.1f %14.1f %8.2f\n", filas, p, b, b > 0 ? p / b : 0.0);
-    }
-    return 0;
+    return kvbench::casosAislados(argc, argv, {QStringLiteral("1000"), QStringLiteral("5000")},
+                                  "rows      cold ms   warm ms  baseline ms   cold x   warm x", [](const QString& caso) {
+                                      const int filas = caso.toInt();
+                                      QTemporaryDir frio, caliente;
+                                      crearTabla(frio.path() + QStringLiteral("/TERCIOW10.MDB"), filas, 0);
+                                      crearTabla(caliente.path() + QStringLiteral("/TERCIOW10.MDB"), filas, 100000);
+                                      const double pf = pantalla(frio.path());
+                                      const double pc = pantalla(caliente.path());
+                                      const double b = base(caliente.path());
+                                      std::printf("%-8d %9.1f %9.1f %12.1f %8.2f %8.2f\n", filas, pf, pc, b, pf / b, pc / b);
+                                      return pf < 0 || pc < 0 ? 1 : 0;
+                                  });
 }

@@ -270,22 +270,30 @@ QString strCurrencyMEM_PAN(kv::Currency value, bool thousandsSeparators, std::in
         const std::uint64_t magnitude
             = raw < 0 ? static_cast<std::uint64_t>(0) - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
         const std::uint64_t scale = static_cast<std::uint64_t>(kv::Currency::Scale);
-        QString integer = QString::number(magnitude / scale);
-        if (thousandsSeparators)
-            integer = strPonerSeparadoresMiles(integer);
+        const QString digits = QString::number(magnitude / scale);
+        const QString separator = kept > 0 ? strSeparadorDecimal() : QString();
+        result.reserve(1 + digits.size() * 2 + separator.size() + kept);
         if (raw < 0)
-            result = QLatin1Char('-') + integer;
-        else
-            result = std::move(integer);
+            result += QLatin1Char('-');
+        if (thousandsSeparators) {
+            // The whole units in threes from the right, as strPonerSeparadoresMiles groups them.
+            const QString thousands = strSeparadorMiles();
+            const auto n = digits.size();
+            for (qsizetype i = 0; i < n; ++i) {
+                if (i > 0 && (n - i) % 3 == 0)
+                    result += thousands;
+                result += digits[i];
+            }
+        } else {
+            result += digits;
+        }
         if (kept > 0) {
-            const QString separator = strSeparadorDecimal();
-            result.reserve(result.size() + separator.size() + kept);
             result += separator;
-            std::uint64_t digits = magnitude % scale;
+            std::uint64_t fraction = magnitude % scale;
             char text[4];
             for (int i = 3; i >= 0; --i) {
-                text[i] = static_cast<char>('0' + digits % 10);
-                digits /= 10;
+                text[i] = static_cast<char>('0' + fraction % 10);
+                fraction /= 10;
             }
             result += QLatin1String(text, kept);
         }

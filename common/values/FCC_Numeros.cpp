@@ -181,6 +181,21 @@ kv::Currency curRedondear(kv::Currency value, std::int16_t decimals)
         }
         if (value.isZero())
             return;
+        // Amounts well inside the range are rounded on their scaled value: the dropped digits
+        // round the kept ones up from a half. Near the ends of the range the text steps below
+        // keep their overflow handling.
+        constexpr std::int64_t kDentro = 900'000'000'000'000'000;
+        if (value.raw() > -kDentro && value.raw() < kDentro) {
+            std::int64_t unidad = 1;
+            for (int i = kept; i < 4; ++i)
+                unidad *= 10;
+            const std::int64_t magnitud = value.raw() < 0 ? -value.raw() : value.raw();
+            std::int64_t redondeado = magnitud - magnitud % unidad;
+            if (magnitud % unidad >= unidad / 2)
+                redondeado += unidad;
+            result = kv::Currency::fromRaw(value.raw() < 0 ? -redondeado : redondeado);
+            return;
+        }
         // The magnitude is read from the text: the lowest amount has no opposite.
         const bool negative = value.isNegative();
         QString text = value.toFixed4();

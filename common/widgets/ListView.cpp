@@ -52,11 +52,12 @@ QColor colorFromRuntime(int color)
 
 // ---- Rows --------------------------------------------------------------------------------------
 
-ListViewItem::ListViewItem(ListView* owner, const QString& key)
+ListViewItem::ListViewItem(ListView* owner, const QString& key, int columns)
     : QTreeWidgetItem(QTreeWidgetItem::UserType)
     , m_owner(owner)
     , m_key(key)
 {
+    m_cellData.resize(static_cast<std::size_t>(std::max(columns, 1)));
 }
 
 ListViewItem::~ListViewItem()
@@ -65,21 +66,71 @@ ListViewItem::~ListViewItem()
         m_owner->forget(this);
 }
 
+const ListViewItem::Cell* ListViewItem::cellAt(int column) const
+{
+    return column >= 0 && static_cast<std::size_t>(column) < m_cellData.size()
+        ? &m_cellData[static_cast<std::size_t>(column)]
+        : nullptr;
+}
+
+QVariant ListViewItem::data(int column, int role) const
+{
+    const Cell* c = cellAt(column);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: return c && c->hasText ? QVariant(c->text) : QVariant();
+    case ListView::SortKeyRole: return c && c->hasSortKey ? QVariant::fromValue<qlonglong>(c->sortKey) : QVariant();
+    case Qt::TextAlignmentRole: {
+        QVariant own = QTreeWidgetItem::data(column, role);
+        if (own.isValid() || !m_owner || column < 0 || column >= m_cells)
+            return own;
+        return QVariant::fromValue(alignmentOf(m_owner->headerAlignment(column)));
+    }
+    default: return QTreeWidgetItem::data(column, role);
+    }
+}
+
+void ListViewItem::setData(int column, int role, const QVariant& value)
+{
+    if (column < 0)
+        return;
+    if (role != Qt::DisplayRole && role != Qt::EditRole && role != ListView::SortKeyRole) {
+        QTreeWidgetItem::setData(column, role, value);
+        return;
+    }
+    const auto at = static_cast<std::size_t>(column);
+    if (at >= m_cellData.size()) {
+        if (!value.isValid())
+            return;
+        m_cellData.resize(at + 1);
+    }
+    Cell& c = m_cellData[at];
+    if (role == ListView::SortKeyRole) {
+        c.hasSortKey = value.isValid();
+        c.sortKey = value.isValid() ? value.toLongLong() : 0;
+    } else {
+        QString text = value.toString();
+        if (c.hasText == value.isValid() && c.text == text && c.text.isNull() == text.isNull())
+            return;
+        c.text = std::move(text);
+        c.hasText = value.isValid();
+    }
+    if (treeWidget())
+        emitDataChanged();
+}
+
 void ListViewItem::applyStyle(int column)
 {
-    // Cells start plain, left-aligned and in the default colour: only differences are written.
-    if (m_bold || font(column).bold()) {
+    // Cells start plain and in the default colour: only differences are written (a cell without
+    // a font of its own shows the list's). Alignments come from the columns (data()).
+    const QVariant fuente = data(column, Qt::FontRole);
+    if (m_bold || (fuente.isValid() && qvariant_cast<QFont>(fuente).bold())) {
         QFont f = font(column);
         f.setBold(m_bold);
         setFont(column, f);
     }
     if (m_foreColor != -1)
         setForeground(column, colorFromRuntime(m_foreColor));
-    if (m_owner) {
-        const int alineacion = m_owner->headerAlignment(column);
-        if (alineacion != 0 || textAlignment(column) != int(alignmentOf(0)))
-            setTextAlignment(column, alignmentOf(alineacion));
-    }
 }
 
 void ListViewItem::setBold(bool bold)
@@ -114,6 +165,16 @@ bool ListViewItem::operator<(const QTreeWidgetItem& other) const
         return c;
     }();
     const int column = m_owner ? m_owner->sortKey() : 0;
+    // Between two rows of the list their cells are compared where they are kept.
+    if (const auto* o = dynamic_cast<const ListViewItem*>(&other)) {
+        const Cell* x = cellAt(column);
+        const Cell* y = o->cellAt(column);
+        if (x && y && x->hasSortKey && y->hasSortKey)
+            return x->sortKey < y->sortKey;
+        return collator.compare(x && x->hasText ? QStringView(x->text) : QStringView(),
+                   y && y->hasText ? QStringView(y->text) : QStringView())
+            < 0;
+    }
     const QVariant a = data(column, ListView::SortKeyRole);
     const QVariant b = other.data(column, ListView::SortKeyRole);
     if (a.isValid() && b.isValid())
@@ -252,9 +313,8 @@ ListViewItem* ListView::newItem(const QString& key, const QString& text)
 {
     if (!key.isEmpty() && m_keys.contains(key.toCaseFolded()))
         throw vb::Error(errKeyNotUnique, QStringLiteral("La clave no es única en la colección"));
-    auto* it = new ListViewItem(this, key);
+    auto* it = new ListViewItem(this, key, columnCount());
     it->setText(0, text);
-    it->setTextAlignment(0, alignmentOf(headerAlignment(0)));
     it->setFlags((it->flags() | Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren)
                  & ~Qt::ItemIsEditable);
     if (m_checkboxes)
@@ -274,6 +334,29 @@ void ListView::insertItem(ListViewItem* it)
     }
     addTopLevelItem(it);
     scheduleSort();
+}
+
+void ListView::insertItems(const QList<ListViewItem*>& items)
+{
+    QHash<QString, ListViewItem*> keys;
+    for (ListViewItem* it : items) {
+        if (it->key().isEmpty())
+            continue;
+        const QString folded = it->key().toCaseFolded();
+        if (m_keys.contains(folded) || keys.contains(folded)) {
+            qDeleteAll(items);
+            throw vb::Error(errKeyNotUnique, QStringLiteral("La clave no es única en la colección"));
+        }
+        keys.insert(folded, it);
+    }
+    m_keys.insert(keys);
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(items.size());
+    for (ListViewItem* it : items)
+        rows.append(it);
+    addTopLevelItems(rows);
+    if (!items.isEmpty())
+        scheduleSort();
 }
 
 ListViewItem* ListView::item(int number)

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
+#include <vector>
 
 namespace kvw {
 
@@ -39,9 +40,15 @@ public:
     // case.
     bool operator<(const QTreeWidgetItem& other) const override;
 
+    // The cells' texts and sort keys are kept here, each in one array made once per row (the base
+    // class grows its lists a cell at a time, which a long list pays for in every row). A row's
+    // own cell without an alignment of its own takes its column's.
+    QVariant data(int column, int role) const override;
+    void setData(int column, int role, const QVariant& value) override;
+
 private:
     friend class ListView;
-    ListViewItem(ListView* owner, const QString& key);
+    ListViewItem(ListView* owner, const QString& key, int columns);
     void applyStyle(int column);
 
     QPointer<ListView> m_owner;
@@ -50,6 +57,15 @@ private:
     bool m_bold = false;
     int m_foreColor = -1;
     int m_cells = 1;
+    struct Cell {
+        QString text;
+        qint64 sortKey = 0;
+        bool hasText = false;
+        bool hasSortKey = false;
+    };
+    std::vector<Cell> m_cellData;
+    // The cell of a column; nullptr beyond the cells kept.
+    const Cell* cellAt(int column) const;
 };
 
 class ListView : public QTreeWidget {
@@ -96,6 +112,9 @@ public:
     // view an update per cell); error 35602 when the key is already used. insertItem appends it.
     ListViewItem* newItem(const QString& key, const QString& text);
     void insertItem(ListViewItem* item);
+    // Appends many rows made by newItem at once (one insertion for the view instead of one per
+    // row); error 35602, with none of them in the list, when a key is used twice or already used.
+    void insertItems(const QList<ListViewItem*>& items);
     int itemCount() const { return topLevelItemCount(); }
     // The row at a number; error 35600 when out of range.
     ListViewItem* item(int number);

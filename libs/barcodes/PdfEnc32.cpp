@@ -188,6 +188,18 @@ std::int16_t PdfEnc32::preparar(const PdfRegistro& entrada)
     if (f.error() != QFileDevice::NoError || m_datos.isEmpty())
         return -1;
     const int n = static_cast<int>(m_datos.size());
+    // The same data under the same settings come out as the aborted preparation made them.
+    if (std::unique_ptr<Preparacion> a = std::move(m_anterior);
+        a && a->datos == m_datos && a->filas == m_filas && a->columnas == m_columnas &&
+        a->porcentaje == m_porcentaje && a->macro == m_macro) {
+        m_bloques = a->bloques;
+        m_tamBloque = a->tamBloque;
+        m_id = a->id;
+        m_simbolos = std::move(a->simbolos);
+        m_actual = 0;
+        m_preparado = true;
+        return 1;
+    }
     m_bloques = bloquesMinimos(n);
     if (m_bloques <= 0)
         return -2;
@@ -201,13 +213,20 @@ std::int16_t PdfEnc32::preparar(const PdfRegistro& entrada)
     // The count comes from the capacity; each symbol is then encoded once to be sure it fits,
     // and in the rare case one does not, the data are cut into one more symbol.
     for (;;) {
+        m_simbolos.clear();
         int i = 1;
-        while (i <= m_bloques && codificar(i))
-            ++i;
+        for (; i <= m_bloques; ++i) {
+            Simbolo s = codificar(i);
+            if (!s)
+                break;
+            m_simbolos.push_back(std::move(s));
+        }
         if (i > m_bloques)
             break;
-        if (!m_macro || m_bloques >= n)
+        if (!m_macro || m_bloques >= n) {
+            m_simbolos.clear();
             return -2;
+        }
         ++m_bloques;
         m_tamBloque = (n + m_bloques - 1) / m_bloques;
     }
@@ -252,7 +271,15 @@ std::int32_t PdfEnc32::MPDFQueryBlockCount() const
 std::int16_t PdfEnc32::PDFAbort(PdfRegistro& registro)
 {
     if (registro.kind == 1) {
+        // A whole preparation (every symbol still encoded) is kept for the next one.
+        m_anterior.reset();
+        if (m_preparado && m_actual <= 1 && static_cast<int>(m_simbolos.size()) == m_bloques) {
+            m_anterior = std::make_unique<Preparacion>(Preparacion{std::move(m_datos), m_filas, m_columnas,
+                                                                  m_porcentaje, m_macro, m_bloques, m_tamBloque, m_id,
+                                                                  std::move(m_simbolos)});
+        }
         m_preparado = false;
+        m_simbolos.clear();
         m_datos.clear();
         m_bloques = 0;
         m_actual = 0;
@@ -272,10 +299,22 @@ std::int16_t PdfEnc32::PDFMakeImage(PdfRegistro& salida, std::int32_t& valor)
     valor = 0;
     if (!m_dib || !m_preparado || m_actual < 1 || salida.kind != 2)
         return -1;
-    Simbolo s = codificar(m_actual);
-    if (!s || ZBarcode_Buffer(s.get(), 0) >= ZINT_ERROR || !s->bitmap)
+    // The symbol as the preparation encoded it (encoded again only when it is not kept).
+    Simbolo propio;
+    zint_symbol* s = nullptr;
+    if (static_cast<size_t>(m_actual) <= m_simbolos.size() && m_simbolos[m_actual - 1]) {
+        s = m_simbolos[m_actual - 1].get();
+    } else {
+        propio = codificar(m_actual);
+        s = propio.get();
+    }
+    if (!s || ZBarcode_Buffer(s, 0) >= ZINT_ERROR || !s->bitmap)
         return -2;
-    return escribirBmp(salida.path, s->bitmap, s->bitmap_width, s->bitmap_height) ? 0 : -3;
+    const bool escrito = escribirBmp(salida.path, s->bitmap, s->bitmap_width, s->bitmap_height);
+    // Its raster is not needed again: the memory goes now, not at the end of the run.
+    if (!propio)
+        m_simbolos[m_actual - 1].reset();
+    return escrito ? 0 : -3;
 }
 
 } // namespace gdll

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 struct zint_symbol;
 
@@ -70,6 +71,19 @@ private:
         void operator()(zint_symbol* s) const;
     };
     using Simbolo = std::unique_ptr<zint_symbol, LiberarSimbolo>;
+    // The symbols the preparation encoded, kept for writing their images.
+    std::vector<Simbolo> m_simbolos;
+    // What an aborted preparation had made, for a new preparation of the same data with the same
+    // settings (the file encoder counts the symbols first, aborts, then encodes for real).
+    struct Preparacion {
+        QByteArray datos;
+        int filas = 0, columnas = 0, porcentaje = 0;
+        bool macro = false;
+        int bloques = 0, tamBloque = 0;
+        QByteArray id;
+        std::vector<Simbolo> simbolos;
+    };
+    std::unique_ptr<Preparacion> m_anterior;
 
     std::int16_t preparar(const PdfRegistro& entrada);
     // Symbol i of the prepared data, encoded; null when zint refuses it.

@@ -165,6 +165,14 @@ bool clsPDF::booGenerar(bool& p_booGenerarRC)
         EscribirLog(QStringLiteral("  Generación de registro de control (RC): Sí."));
         EscribirLog(QStringLiteral("  Tipo de RC: ") + tipo);
 
+        // Data that cannot fit in the symbol limit however well they compress are refused before
+        // anything reads them: the answer the whole encoding would give.
+        if (booExcedeMaximo(QFileInfo(m_strNF_Origen).size())) {
+            EscribirLog(QStringLiteral("  Error: Los datos no caben en ") + QString::number(m_intNum_Maximo_Bloques)
+                        + QStringLiteral(" símbolos."));
+            m_intError = errCorreccion;
+            return;
+        }
         QString aComprimir;
         const QString registro = strRegistroControl(tipo, m_strNF_Origen);
         if (registro.isEmpty()) {
@@ -230,21 +238,44 @@ bool clsPDF::booGenerar(bool& p_booGenerarRC)
     return m_booGenerado;
 }
 
+std::int16_t clsPDF::intConfigurar(PdfEnc32& encoder) const
+{
+    if (encoder.PDFSetDimType(0) == 0)
+        return errDimension;
+    if (encoder.PDFSetRowCol(intFormato, 0) == 0)
+        return errFilasColumnas;
+    if (encoder.PDFSetECCPercent(10) == 0)
+        return errCorreccion;
+    return 0;
+}
+
 bool clsPDF::SetupEncoder()
 {
-    if (m_enc.PDFSetDimType(0) == 0) {
-        m_intError = errDimension;
-        return false;
-    }
-    if (m_enc.PDFSetRowCol(intFormato, 0) == 0) {
-        m_intError = errFilasColumnas;
-        return false;
-    }
-    if (m_enc.PDFSetECCPercent(10) == 0) {
-        m_intError = errCorreccion;
+    if (const std::int16_t error = intConfigurar(m_enc); error != 0) {
+        m_intError = error;
         return false;
     }
     return true;
+}
+
+qint64 clsPDF::lngComprimidoMinimo(qint64 p_lngBytes)
+{
+    // In the imploded stream a literal is a flag bit and a code of 4 bits or more for one byte, a
+    // copy of two bytes at least 8 bits; the cheapest per byte is the longest copy, 518 bytes for
+    // a flag bit, a 7-bit length code with its 8 extra bits and a distance of at least 2 code bits
+    // and 4 low bits (6 with the 4096-byte dictionary): 22 bits. Stream head and end code only add.
+    return p_lngBytes <= 0 ? 0 : p_lngBytes * 22 / (518 * 8);
+}
+
+bool clsPDF::booExcedeMaximo(qint64 p_lngBytesOrigen) const
+{
+    // The control record goes before the data; the encoder's count can only grow from the count
+    // the capacity of a symbol gives, which grows with the compressed size.
+    PdfEnc32 encoder;
+    if (intConfigurar(encoder) != 0)
+        return false;
+    encoder.MPDFEnable();
+    return encoder.bloquesMinimos(lngComprimidoMinimo(p_lngBytesOrigen + kLongitudRC)) > m_intNum_Maximo_Bloques;
 }
 
 bool clsPDF::booCodificar()

@@ -51,6 +51,11 @@ public:
         bool rc = true;
         return booGenerar(rc);
     }
+    // True when data of this many bytes cannot go into intNum_Maximo_Bloques symbols however well
+    // they compress: booGenerar would refuse them with errCorreccion.
+    bool booExcedeMaximo(qint64 p_lngBytesOrigen) const;
+    // The fewest bytes the compressed stream of data of this many bytes can take.
+    static qint64 lngComprimidoMinimo(qint64 p_lngBytes);
     // The 100-character control record ("A0" or "A1") of a file; "" after a box on failure.
     QString strRegistroControl(const QString& p_strTipo, const QString& p_strFichero);
     // Deletes the compressed file and (with booBorrarBMPsCreados) the bitmaps, and forgets them.
@@ -72,6 +77,8 @@ public:
 
 private:
     bool SetupEncoder();
+    // Rows, columns and error correction of every symbol; 0 or the intError code of a refusal.
+    std::int16_t intConfigurar(PdfEnc32& encoder) const;
     bool booAgregarRC(const QString& datos, const QString& registro, const QString& destino);
     QString strConstruirRegistro(QStringList campos, int longitudDatos);
     static void lngVocales(const QByteArray& linea, qint64& vocales, qint64& digitos, qint64& blancos);

@@ -41,6 +41,9 @@ public:
     const QString& strObjeto() const { return m_objeto; }
     const QString& strPropiedad() const { return m_propiedad; }
     long lngContador() const { return m_contador; }
+    // "K_" + the counter, made once per counter and kept for the process (copies of it cost
+    // nothing): the key of the field's value in "MAC" masters.
+    const QString& strClaveContador() const;
     // The fixed-width summary line (99 characters).
     QString strResumenPropiedades() const;
 
@@ -139,7 +142,7 @@ private:
     QString m_objeto;
     QString m_propiedad;
     long m_contador = 0;
-    // "K_" + the counter, for the counter it was made from.
+    // strClaveContador's text, for the counter it was made from.
     mutable QString m_clave;
     mutable long m_claveDe = 0;
     bool m_defineTipo = false;

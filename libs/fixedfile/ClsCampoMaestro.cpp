@@ -73,11 +73,7 @@ QString ClsCampo::strValorFichero_PorContador(const FuenteValores& maestro, Rech
     if (m_contador != 0) {
         bool encontrado = true;
         try {
-            if (m_claveDe != m_contador || m_clave.isEmpty()) {
-                m_clave = kv::key(static_cast<long long>(m_contador));
-                m_claveDe = m_contador;
-            }
-            encontrado = maestro.booTexto(m_contador, m_clave, v);
+            encontrado = maestro.booTexto(m_contador, strClaveContador(), v);
         } catch (...) {
             encontrado = false;
         }
@@ -162,6 +158,15 @@ QString ClsCampo::strValorFichero_PorNombre(kv::Collection& fila, Rechazos* rech
     return formatearDesdeMaestro(v, rechazos, numFila);
 }
 
+const QString& ClsCampo::strClaveContador() const
+{
+    if (m_claveDe != m_contador || m_clave.isEmpty()) {
+        m_clave = kv::permanentText(kv::key(static_cast<long long>(m_contador)));
+        m_claveDe = m_contador;
+    }
+    return m_clave;
+}
+
 void ClsCampo::CrearObjetoMaestro(kv::Collection& maestro) const
 {
     try {
@@ -195,7 +200,7 @@ bool ClsCampo::booCargar_Maestro(const QString& registro, int fila, kv::Collecti
             }
         } else if (modo == QLatin1String("MAC")) {
             if (m_contador != 0)
-                maestro.add(v, kv::key(static_cast<long long>(m_contador)));
+                maestro.add(v, strClaveContador());
         }
     });
     return trap.ok();

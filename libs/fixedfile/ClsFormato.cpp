@@ -330,6 +330,28 @@ QString ClsFormato::completo(const QString& linea, QString& error) const
 bool ClsFormato::booCargar_Maestro(const QString& registro, kv::Collection& maestro, const QString& tipoMaestro) const
 {
     vb::Trap trap(QStringLiteral("Cargar Maestro"));
+    const bool mao = tipoMaestro == QLatin1String("MAO");
+    if (const auto* lista = elementos()) {
+        // One value per field with a counter goes into a "MAC" master: room made for them at once.
+        if (tipoMaestro == QLatin1String("MAC")) {
+            int conContador = 0;
+            for (const Elemento& e : *lista)
+                conContador += e.campo && e.campo->lngContador() != 0 ? 1 : 0;
+            maestro.reserve(maestro.count() + conContador);
+        }
+        for (const Elemento& e : *lista) {
+            bool ok = true;
+            const bool paso = trap.step([&] {
+                if (e.campo)
+                    ok = e.campo->booCargar_Maestro(registro, 0, maestro, tipoMaestro);
+                else if (mao)
+                    ok = e.tabla->booCargar_Maestro(registro, maestro, tipoMaestro);
+            });
+            if (!paso || !ok)
+                return false;
+        }
+        return true;
+    }
     for (int i = 1; i <= m_campos.count(); ++i) {
         bool ok = true;
         const bool paso = trap.step([&] {
@@ -436,6 +458,18 @@ bool ClsFormato::booVerificarRegistro(const QString& registro, kv::Collection& e
                 ok = false;
         });
     return ok && trap.ok();
+}
+
+bool ClsFormato::booVerificacionSinCajas() const
+{
+    const auto* lista = elementos();
+    if (!lista)
+        return false;
+    QLatin1String formateo, prefijo, sufijo;
+    for (const Elemento& e : *lista)
+        if (!e.campo || !e.campo->booTipoCatalogo(formateo, prefijo, sufijo))
+            return false;
+    return true;
 }
 
 void ClsFormato::EliminarErroresTipo(const QString&, kv::Collection&) const

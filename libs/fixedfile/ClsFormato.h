@@ -70,6 +70,9 @@ public:
     bool booIdentificarRegistro(const QString& registro) const;
     bool booVerificarRegistro(const QString& registro, kv::Collection& errores, clsInformeErrores* informe,
                               bool validarNumeros) const;
+    // True when checking a record of this format can show no box: every item is a field of a
+    // type the catalogue holds (no table).
+    bool booVerificacionSinCajas() const;
     // Has no effect.
     void EliminarErroresTipo(const QString& registro, kv::Collection& modificaciones) const;
 

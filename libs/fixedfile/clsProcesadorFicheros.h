@@ -82,6 +82,12 @@ public:
     // appended to modificaciones. "" when the format is not in the catalogue.
     QString strCorregirErroresFormato(const QString& registro, const QString& formato,
                                       kv::Collection& modificaciones) const;
+    // strCorregirErroresFormato then booVerificarRegistro_Extendida of the record as corrected
+    // (registro takes the corrected text when there is one), with the same answers, errors and
+    // boxes. When the correction changed nothing and the format's checks can show no box, the
+    // correction's own run of the checks stands for the second one.
+    bool booCorregirYVerificar(QString& registro, QString& formato, kv::Collection& modificaciones,
+                               kv::Collection& errores) const;
     bool booFTO_Validar_Extendida(const QString& registro, kv::Collection& errores, QString& formato,
                                   bool validarNumeros = true) const;
     bool booFTO_VerificarRegistro(const QString& registro, kv::Collection& errores, const QString& formato) const;

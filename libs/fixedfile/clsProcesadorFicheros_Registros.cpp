@@ -331,6 +331,38 @@ QString clsProcesadorFicheros::strCorregirErroresFormato(const QString& registro
     return trap.ok() ? resultado : QString();
 }
 
+bool clsProcesadorFicheros::booCorregirYVerificar(QString& registro, QString& nombre, kv::Collection& modificaciones,
+                                                  kv::Collection& errores) const
+{
+    vb::Trap trap(QStringLiteral("strCorregirErroresFormato"));
+    QString resultado = registro;
+    kv::Collection erroresCorreccion;
+    bool verificado = false;
+    bool sirve = false; // the correction's run of the checks answers for the record as it stays
+    trap.step([&] {
+        const ClsFormatoPtr f = formato(nombre);
+        clsInformeErrores informe;
+        informe.Inicializar(f->strNombre(), registro);
+        verificado = f->booVerificarRegistro(registro, erroresCorreccion, &informe, true);
+        if (informe.lngCorregidos() >= 1) {
+            resultado = informe.strRegistroCorregido;
+            informe.InformeModificaciones(modificaciones);
+        } else {
+            sirve = f->booVerificacionSinCajas();
+        }
+    });
+    if (!trap.ok())
+        resultado.clear();
+    if (!resultado.isEmpty())
+        registro = resultado;
+    if (sirve && trap.ok()) {
+        for (const kv::Variant& e : erroresCorreccion)
+            errores.add(e);
+        return verificado;
+    }
+    return booVerificarRegistro_Extendida(registro, errores, nombre);
+}
+
 QString clsProcesadorFicheros::strCUR_FIC(kv::Currency valor, int decimales, const QString& separadorDecimales, bool)
 {
     vb::Trap trap(QStringLiteral("strCUR_FIC"));

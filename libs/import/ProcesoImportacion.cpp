@@ -15,6 +15,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace gimp {
 
 namespace {
@@ -39,8 +41,9 @@ public:
     bool leer(QByteArray& linea)
     {
         for (;;) {
+            const char* const datos = m_buf.constData();
             for (qsizetype i = m_pos; i < m_buf.size(); ++i) {
-                const char c = m_buf.at(i);
+                const char c = datos[i];
                 if (c != '\r' && c != '\n')
                     continue;
                 if (c == '\r' && i + 1 == m_buf.size() && !m_fin) {
@@ -62,13 +65,16 @@ public:
             }
             m_buf.remove(0, m_pos);
             m_pos = 0;
-            const QByteArray bloque = m_f.read(kBloque);
-            if (bloque.isEmpty()) {
+            // The block is read into the buffer's own room, which later blocks reuse.
+            const qsizetype antes = m_buf.size();
+            m_buf.resize(antes + kBloque);
+            const qint64 leidos = m_f.read(m_buf.data() + antes, kBloque);
+            m_buf.resize(antes + std::max<qint64>(leidos, 0));
+            if (leidos <= 0) {
                 if (m_f.error() != QFileDevice::NoError)
                     throw vb::Error(vb::errIo, m_f.errorString());
                 m_fin = true;
             }
-            m_buf += bloque;
         }
     }
 
@@ -253,12 +259,7 @@ bool ProcesoImportacion::TratarLinea(QString& p_strLinea, IDestinoImportacion& p
         if (tipo.isEmpty())
             t.step([&] { tipo = motor.strFormato(p_strLinea); });
         if (!tipo.isEmpty()) {
-            t.step([&] {
-                const QString corregida = motor.strCorregirErroresFormato(p_strLinea, tipo, *modificaciones);
-                if (!corregida.isEmpty())
-                    p_strLinea = corregida;
-                verificado = motor.booVerificarRegistro_Extendida(p_strLinea, mensajes, tipo);
-            });
+            t.step([&] { verificado = motor.booCorregirYVerificar(p_strLinea, tipo, *modificaciones, mensajes); });
         }
         if (verificado) {
             const auto fila = m_filaPorTipo.constFind(vb::Trim(vb::UCase(tipo)));

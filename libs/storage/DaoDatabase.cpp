@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QThread>
 #include <QUrl>
 #include <sqlite3.h>
@@ -560,21 +561,28 @@ RecordsetPtr Database::query(const QString& sql, const Parameters& parameters, b
     rs->m_names = info->names;
     rs->m_types = info->types;
     const std::vector<int>& kinds = info->kinds;
-    // A text column that holds the same bytes as in the row before gets the same value, shared:
-    // the conversion of a stored text depends on its bytes and the column's kind alone.
-    struct Anterior {
-        std::string bytes;
-        kv::Variant valor;
-        bool texto = false;
+    // A text column that holds the same bytes as in the row before, or as a text met before, gets
+    // the same value, shared: the conversion of a stored text depends on its bytes and the column's
+    // kind alone. Columns of few different values (codes, keys, provinces) are converted once per
+    // value; a column whose texts seldom repeat stops keeping them once that shows.
+    struct Vistos {
+        QHash<QByteArray, kv::Variant> textos;
+        bool todos = true; // looks among all the texts kept, not only the last
+        int buscados = 0, hallados = 0;
+        std::string ultimo;
+        kv::Variant valorUltimo;
+        bool hayUltimo = false;
     };
-    std::vector<Anterior> anteriores(static_cast<std::size_t>(columns));
+    constexpr qsizetype kTextosVistos = 256; // different texts kept per column
+    constexpr int kPrueba = 512; // texts read before a column with under 1 in 8 repeats narrows
+    std::vector<Vistos> vistos(static_cast<std::size_t>(columns));
     int rc;
     while ((rc = sqlite3_step(st.p)) == SQLITE_ROW) {
         std::vector<kv::Variant> row;
         row.reserve(static_cast<std::size_t>(columns));
         for (int i = 0; i < columns; ++i) {
             const auto kind = static_cast<Kind>(kinds[static_cast<std::size_t>(i)]);
-            Anterior& a = anteriores[static_cast<std::size_t>(i)];
+            Vistos& r = vistos[static_cast<std::size_t>(i)];
             // The column's value read once, then its class, text and length from it: the same
             // answers as the column calls, without each one's checks. The value is unprotected (no
             // lock held for it), which differs from a protected one only on connections that lock
@@ -587,17 +595,37 @@ RecordsetPtr Database::query(const QString& sql, const Parameters& parameters, b
             }
             const unsigned char* t = sqlite3_value_text(v);
             const int n = sqlite3_value_bytes(v);
-            if (t && a.texto && a.bytes.size() == static_cast<std::size_t>(n)
-                && std::memcmp(a.bytes.data(), t, static_cast<std::size_t>(n)) == 0) {
-                row.push_back(a.valor);
+            if (!t) {
+                row.push_back(textValue(t, n, kind));
                 continue;
             }
-            row.push_back(textValue(t, n, kind));
-            a.texto = t != nullptr;
-            if (a.texto) {
-                a.bytes.assign(reinterpret_cast<const char*>(t), static_cast<std::size_t>(n));
-                a.valor = row.back();
+            const auto* bytes = reinterpret_cast<const char*>(t);
+            if (r.hayUltimo && r.ultimo.size() == static_cast<std::size_t>(n)
+                && std::memcmp(r.ultimo.data(), t, static_cast<std::size_t>(n)) == 0) {
+                row.push_back(r.valorUltimo);
+                continue;
             }
+            const kv::Variant* hallado = nullptr;
+            if (r.todos) {
+                ++r.buscados;
+                const auto it = r.textos.constFind(QByteArray::fromRawData(bytes, n));
+                if (it != r.textos.cend()) {
+                    ++r.hallados;
+                    hallado = &*it;
+                }
+            }
+            row.push_back(hallado ? *hallado : textValue(t, n, kind));
+            if (r.todos && !hallado) {
+                if (r.buscados >= kPrueba && r.hallados * 8 < r.buscados) {
+                    r.todos = false;
+                    r.textos.clear();
+                } else if (r.textos.size() < kTextosVistos) {
+                    r.textos.insert(QByteArray(bytes, n), row.back());
+                }
+            }
+            r.ultimo.assign(bytes, static_cast<std::size_t>(n));
+            r.valorUltimo = row.back();
+            r.hayUltimo = true;
         }
         rs->m_rows.push_back(std::move(row));
     }

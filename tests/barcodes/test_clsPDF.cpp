@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
+
 using gdll::clsPDF;
 
 namespace {
@@ -231,6 +234,52 @@ TEST_F(PdfTest, TheSymbolLimitAnswersAsTheEncodingDoes)
     pdf.setStrNF_Origen(m_data.write(QStringLiteral("grande.bin"), aleatorio(2000000, 5)));
     EXPECT_FALSE(pdf.booGenerar());
     EXPECT_EQ(pdf.intError(), clsPDF::errCorreccion);
+    EXPECT_TRUE(temporales().isEmpty());
+}
+
+// The refusal taken before compression rests on the fewest bytes a compressed stream can take:
+// checked against the compressor on the data it shrinks most (one byte repeated), then at the
+// symbol limit, where a run the whole encoding accepts must never be refused.
+TEST_F(PdfTest, TheLimitIsCheckedBeforeCompressionWithoutRefusingWhatFits)
+{
+    for (const auto& [bytes, relleno] : {std::pair{1000, '\0'}, {100000, 'A'}, {3000000, '\0'}, {3000000, ' '}}) {
+        SCOPED_TRACE(bytes);
+        QByteArray comprimido;
+        ASSERT_EQ(gdll::dcl::implodeBytes(QByteArray(bytes, relleno), comprimido, 1, 4096), gdll::dcl::Ok);
+        EXPECT_GE(comprimido.size(), clsPDF::lngComprimidoMinimo(bytes));
+        // Close enough to refuse what is far over the limit.
+        if (bytes >= 1000000)
+            EXPECT_GT(clsPDF::lngComprimidoMinimo(bytes) * 10, comprimido.size() * 7);
+    }
+    EXPECT_EQ(clsPDF::lngComprimidoMinimo(0), 0);
+
+    zelIni("Debug=S\r\n");
+    const QString fichero = m_data.write(QStringLiteral("ceros.bin"), QByteArray(3000000, '\0'));
+    clsPDF libre;
+    libre.setIntNum_Maximo_Bloques(1000);
+    libre.setStrNF_Origen(fichero);
+    ASSERT_TRUE(libre.booGenerar());
+    const std::int16_t n = libre.intNum_Bloques();
+    libre.Borrar();
+    ASSERT_GT(n, 10);
+    const QString log = m_client.file(QStringLiteral("Zel.log"));
+    // (limit, accepted, compressed before the answer)
+    for (const auto& [maximo, aceptado, comprime] :
+         {std::tuple{n, true, true}, {static_cast<std::int16_t>(n - 1), false, true},
+          {static_cast<std::int16_t>(n / 2), false, false}}) {
+        SCOPED_TRACE(maximo);
+        QFile::remove(log);
+        clsPDF pdf;
+        pdf.setIntNum_Maximo_Bloques(maximo);
+        EXPECT_EQ(pdf.booExcedeMaximo(QFileInfo(fichero).size()), !comprime);
+        pdf.setStrNF_Origen(fichero);
+        EXPECT_EQ(pdf.booGenerar(), aceptado);
+        EXPECT_EQ(pdf.intNum_Bloques(), aceptado ? n : 0);
+        EXPECT_EQ(pdf.intError(), aceptado ? 0 : clsPDF::errCorreccion);
+        EXPECT_EQ(cp1252::decode(kvtest::readAll(log)).contains(QStringLiteral("Fichero comprimido correctamente")),
+                  comprime);
+        pdf.Borrar();
+    }
     EXPECT_TRUE(temporales().isEmpty());
 }
 

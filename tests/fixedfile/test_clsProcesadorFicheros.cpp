@@ -400,3 +400,72 @@ TEST(ProcesadorLectura, NamedAndIdentifiedLookupsAndFieldReaders)
     EXPECT_EQ(t.p.strCorregirErroresFormato(linea, QStringLiteral("9"), modificaciones), QString());
     EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("strCorregirErroresFormato"));
 }
+
+TEST(ProcesadorLectura, CorrectionAndCheckInOneCallAnswerAsTheTwoCalls)
+{
+    // booCorregirYVerificar skips the second run of the checks when the first one corrected
+    // nothing on a format without tables; whatever the line, it must answer, report and show
+    // boxes exactly as strCorregirErroresFormato followed by booVerificarRegistro_Extendida.
+    Procesador t;
+    const QString valido = declarante(t.p, "12345678Z", "IBÁÑEZ", "2");
+    QString numeroRoto = valido;
+    numeroRoto.replace(10, 5, QStringLiteral("12A45"));
+    const QString partido = declarado(t.p, "B12345678", "1500.5", "3");
+    QString importeRoto = partido;
+    importeRoto.replace(11, 3, QStringLiteral("X?Z"));
+    const QString arrendamiento = t.p.strMAC_FTO(QStringLiteral("3"), *textos({{"K_903", "9872023VH5797S0001WX"}}));
+    struct Caso {
+        QString linea;
+        QString tipo;
+    };
+    const std::vector<Caso> casos = {{valido, "1"}, {numeroRoto, "1"}, {valido.left(1), "1"}, {valido.left(12), "1"},
+                                     {QString(), "1"}, {partido, "2"}, {importeRoto, "2"}, {arrendamiento, "3"},
+                                     {valido, "3"}, {valido, "9"}};
+    const auto textosDe = [](const kv::Collection& c) {
+        QStringList r;
+        for (const kv::Variant& v : c) {
+            if (v.isString()) {
+                r << v.toString();
+            } else {
+                const auto m = v.toObjectAs<kv::Collection>();
+                r << m->text(QStringLiteral("ERROR_DESCRIPCION")) + m->text(QStringLiteral("CAMPO_VALOR"));
+            }
+        }
+        return r;
+    };
+    const auto cajas = [] {
+        QStringList r;
+        for (const auto& b : kvtest::boxes().boxes())
+            r << b.title + QStringLiteral(": ") + b.text;
+        kvtest::boxes().clear();
+        return r;
+    };
+    int atajos = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE((c.tipo + QStringLiteral(" / ") + c.linea).toStdString());
+        kvtest::boxes().clear();
+        QString linea = c.linea;
+        QString tipo = c.tipo;
+        kv::Collection modificaciones;
+        kv::Collection errores;
+        const QString corregida = t.p.strCorregirErroresFormato(linea, tipo, modificaciones);
+        if (!corregida.isEmpty())
+            linea = corregida;
+        const bool esperado = t.p.booVerificarRegistro_Extendida(linea, errores, tipo);
+        const QStringList cajasEsperadas = cajas();
+
+        QString enUna = c.linea;
+        QString tipoEnUna = c.tipo;
+        kv::Collection modificacionesEnUna;
+        kv::Collection erroresEnUna;
+        EXPECT_EQ(t.p.booCorregirYVerificar(enUna, tipoEnUna, modificacionesEnUna, erroresEnUna), esperado);
+        EXPECT_EQ(enUna, linea);
+        EXPECT_EQ(tipoEnUna, tipo);
+        EXPECT_EQ(textosDe(erroresEnUna), textosDe(errores));
+        EXPECT_EQ(textosDe(modificacionesEnUna), textosDe(modificaciones));
+        EXPECT_EQ(cajas(), cajasEsperadas);
+        atajos += modificaciones.count() == 0 && c.tipo == QLatin1String("1") ? 1 : 0;
+    }
+    // The cases hold lines of both paths: with errors and nothing corrected, and corrected.
+    EXPECT_GE(atajos, 2);
+}

@@ -184,3 +184,33 @@ TEST(FicheroInternet, AmountsThatAddUpPastAnyTotalAreOneClearError)
         EXPECT_EQ(p.argumentos.value(0), QString::number(2 + 9224 + (inmuebles ? 1 : 0)));
     }
 }
+
+// The check reads a file in blocks of 4 MB: lines that straddle a block, a carriage return at the
+// end of one block with its line feed at the start of the next, bare line feeds and a last line
+// without its end give the lines they are, as reading the whole file would.
+TEST(FicheroInternet, AFileReadFromDiskGivesTheLinesItHolds)
+{
+    Constructor c;
+    kvtest::TempDir dir;
+    Declarante d{QStringLiteral("A48765432"), {}, {}};
+    d.declarados.assign(8400, 1000);
+    // A blank first line of 93 characters puts the carriage return of the 8,355th record on the
+    // last byte of the first block.
+    const QStringList lineas = QStringList{QString(93, QLatin1Char(' '))} + fichero(c, {d});
+    for (const auto& [fin, ultimo] : {std::pair{"\r\n", true}, {"\n", true}, {"\r\n", false}}) {
+        SCOPED_TRACE(std::string(fin == std::string("\n") ? "LF" : "CRLF") + (ultimo ? "" : ", last without"));
+        QByteArray bytes;
+        for (qsizetype i = 0; i < lineas.size(); ++i)
+            bytes += cp1252::encode(lineas.at(i)) + (ultimo || i + 1 < lineas.size() ? QByteArray(fin) : QByteArray());
+        ASSERT_GT(bytes.size(), 4 << 20);
+        if (QByteArray(fin) == "\r\n" && ultimo)
+            ASSERT_EQ(bytes.mid((4 << 20) - 1, 2), QByteArray("\r\n"));
+        kvm::ComprobadorDatos leido(c.motor), dado(c.motor);
+        EXPECT_TRUE(leido.booComprobar(dir.write("datos.txt", bytes)));
+        EXPECT_TRUE(dado.booComprobarLineas(lineas));
+        ASSERT_EQ(leido.declaraciones().size(), 1u);
+        EXPECT_EQ(leido.declaraciones().front().lineas, dado.declaraciones().front().lineas);
+        EXPECT_EQ(leido.declaraciones().front().declarados, 8400);
+        EXPECT_TRUE(leido.problemas().empty());
+    }
+}

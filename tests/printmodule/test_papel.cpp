@@ -387,21 +387,27 @@ TEST(PapelModulo, BarcodeSheetsCarryEachFilersOwnLines)
     }
 }
 
+// Over the limit after compression (150 parties, 2 symbols), and so far over it that the answer
+// comes before compression (600 parties against one symbol): the same refusal either way.
 TEST(PapelModulo, FilerOverTheSymbolLimitStopsBeforeAnythingPrints)
 {
-    kvtest::TempDir dir;
-    Constructor c;
-    Opciones o;
-    o.extra = "MAXIMOSIMBOLOS=2\r\n";
-    const Corrida r = correr(dir, fichero(c, {{"B20987654", {500}, {}}, {"A48765432", importes(150, 7731), {}, {}, true}}), o);
-    EXPECT_EQ(r.salida, kvm::SalidaErrorGrave);
-    EXPECT_EQ(r.codigos, (QStringList{"318"}));
-    EXPECT_TRUE(tercio::booHayErrorGrave(baseLectura(), dir.file("ZELERR.TXT")));
-    const LineaError e = campos(lineas(dir.file("ZELERR.TXT")).first());
-    EXPECT_EQ(e.correlativo.toInt(), 2);
-    EXPECT_EQ(e.referencia, QStringLiteral("A48765432"));
-    EXPECT_TRUE(r.pdfs.isEmpty());
-    EXPECT_TRUE(r.restos.isEmpty()) << r.restos.join(QLatin1Char(' ')).toStdString();
+    for (const auto& [partes, maximo] : {std::pair{150, "2"}, {600, "1"}}) {
+        SCOPED_TRACE(partes);
+        kvtest::TempDir dir;
+        Constructor c;
+        Opciones o;
+        o.extra = QByteArray("MAXIMOSIMBOLOS=") + maximo + "\r\n";
+        const Corrida r =
+            correr(dir, fichero(c, {{"B20987654", {500}, {}}, {"A48765432", importes(partes, 7731), {}, {}, true}}), o);
+        EXPECT_EQ(r.salida, kvm::SalidaErrorGrave);
+        EXPECT_EQ(r.codigos, (QStringList{"318"}));
+        EXPECT_TRUE(tercio::booHayErrorGrave(baseLectura(), dir.file("ZELERR.TXT")));
+        const LineaError e = campos(lineas(dir.file("ZELERR.TXT")).first());
+        EXPECT_EQ(e.correlativo.toInt(), 2);
+        EXPECT_EQ(e.referencia, QStringLiteral("A48765432"));
+        EXPECT_TRUE(r.pdfs.isEmpty());
+        EXPECT_TRUE(r.restos.isEmpty()) << r.restos.join(QLatin1Char(' ')).toStdString();
+    }
 }
 
 TEST(PapelModulo, CancelAfterItsQuestionEndsTheRunWithAGraveError)

@@ -312,3 +312,42 @@ TEST(DaoStatements, RepeatedTextsReadAsEachRowAlone)
     EXPECT_TRUE(todas->row(11)[0] == todas->row(10)[0]);
     EXPECT_EQ(todas->row(11)[0].toString().size(), 2);
 }
+
+// Texts that come back among a few others (codes, keys) share one value per text, repeats apart
+// included; a column whose texts seldom repeat still reads each row right once it stops looking
+// back, runs of one text included.
+TEST(DaoStatements, TextsAmongFewOthersShareOneValue)
+{
+    kvtest::TempDir dir;
+    const auto db = dao::Database::open(makeDatabase(dir, QStringLiteral("p.db"),
+                                            QStringLiteral("CREATE TABLE P (N INTEGER PRIMARY KEY, COD TEXT, "
+                                                           "NOMBRE TEXT, M CURRENCY);")),
+        false, false);
+    const int filas = 1500;
+    db->beginImmediate();
+    for (int n = 1; n <= filas; ++n) {
+        // Twelve codes in turn; names all different but for a run of one name near the end; amounts
+        // stored as texts among five.
+        const QString nombre = n > 1400 && n <= 1410 ? QStringLiteral("MISMO") : QStringLiteral("NOMBRE %1").arg(n);
+        db->execute(QStringLiteral("INSERT INTO P (N, COD, NOMBRE, M) VALUES (:N, :C, :NOMBRE, :M)"),
+            { { QStringLiteral("N"), n }, { QStringLiteral("C"), QStringLiteral("C%1").arg(n * 7 % 12) },
+                { QStringLiteral("NOMBRE"), nombre }, { QStringLiteral("M"), QStringLiteral("%1,5").arg(n % 5) } });
+    }
+    db->commit();
+    const auto todas = db->openRecordset(QStringLiteral("SELECT COD, NOMBRE, M FROM P ORDER BY N"));
+    ASSERT_EQ(todas->recordCount(), filas);
+    for (int n : { 1, 2, 13, 511, 512, 513, 700, 1400, 1401, 1405, 1410, 1411, filas }) {
+        SCOPED_TRACE(n);
+        const auto sola = db->openRecordset(QStringLiteral("SELECT COD, NOMBRE, M FROM P WHERE N = %1").arg(n));
+        for (std::size_t c = 0; c < 3; ++c) {
+            const kv::Variant& a = todas->row(n - 1)[c];
+            EXPECT_EQ(a.typeNumber(), sola->row(0)[c].typeNumber()) << c;
+            EXPECT_TRUE(a == sola->row(0)[c]) << c;
+        }
+    }
+    // Row 13 has row 1's code, eleven rows apart: one text for both.
+    EXPECT_EQ(todas->row(12)[0].toString(), todas->row(0)[0].toString());
+    EXPECT_EQ(todas->row(12)[0].toString().constData(), todas->row(0)[0].toString().constData());
+    EXPECT_EQ(todas->row(1200)[0].toString().constData(), todas->row(1212)[0].toString().constData());
+    EXPECT_EQ(todas->row(1409)[1].toString().constData(), todas->row(1400)[1].toString().constData());
+}

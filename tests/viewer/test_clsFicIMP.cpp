@@ -5,10 +5,10 @@
 #include "clsFicIMP.h"
 #include "clsZelMD5.h"
 #include "core/cp1252.h"
+#include "platform/Folders.h"
 
 #include <QDir>
 #include <QFile>
-#include "platform/Folders.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -221,7 +221,13 @@ TEST_F(Contenedor, XmlKindReadsVariablesWithoutAMarkAndNeedsAnFtpObject)
     c += xrp;
     const QString ruta = dir.file(QStringLiteral("xrp.imp"));
     escribir(ruta, c);
-    const auto temporales = QDir(QDir::tempPath()).entryList({QStringLiteral("ZEL*")}).size();
+    // A temporary folder of the test's own: other test programs make ZEL files in the system one.
+    const QString temporal = dir.file(QStringLiteral("temporal"));
+    ASSERT_TRUE(QDir().mkpath(temporal));
+    platform::setFolder(platform::Folder::Temp, temporal);
+    struct Restaurar {
+        ~Restaurar() { platform::setFolder(platform::Folder::Temp, QString()); }
+    } restaurar;
     giix::clsFicIMP imp;
     ASSERT_TRUE(imp.booCargarFormato(db, log, QStringLiteral("FORMATO_ZEL")));
     bool guardar = false;
@@ -235,7 +241,7 @@ TEST_F(Contenedor, XmlKindReadsVariablesWithoutAMarkAndNeedsAnFtpObject)
     EXPECT_TRUE(t.contains(QStringLiteral("[ERR]:[booCargar]:Error al cargar Fichero Formato2")));
     EXPECT_EQ(imp.strValorVariable(QStringLiteral("CODIGO")), QStringLiteral("APP347"));
     EXPECT_FALSE(t.contains(QStringLiteral("zzsecretozz")));
-    EXPECT_EQ(QDir(QDir::tempPath()).entryList({QStringLiteral("ZEL*")}).size(), temporales)
+    EXPECT_EQ(QDir(temporal).entryList({QStringLiteral("ZEL*")}).size(), 0)
         << "the extracted data is deleted by the load";
 }
 

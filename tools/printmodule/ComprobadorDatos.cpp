@@ -47,15 +47,40 @@ bool ComprobadorDatos::booComprobar(const QString& fichero)
         problema(0, QStringLiteral("311"), {fichero + QStringLiteral(" (") + f.errorString() + QLatin1Char(')')}, {});
         return false;
     }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        problema(0, QStringLiteral("311"), {fichero + QStringLiteral(" (") + f.errorString() + QLatin1Char(')')}, {});
-        return false;
+    // Read in blocks and each line decoded on its own: a large file is never held whole, as bytes
+    // or as one text. Lines as split at every line feed (the last one, after the final line feed,
+    // possibly empty), each without its carriage return.
+    constexpr qint64 kBloque = 1 << 22;
+    QStringList lineas;
+    QByteArray bloque(kBloque, Qt::Uninitialized);
+    QByteArray resto;
+    const auto anadir = [&](const char* p, qsizetype largo) {
+        if (largo > 0 && p[largo - 1] == '\r')
+            --largo;
+        lineas.append(cp1252::decode(QByteArray::fromRawData(p, largo)));
+    };
+    for (;;) {
+        const qint64 n = f.read(bloque.data(), kBloque);
+        if (n < 0 || f.error() != QFileDevice::NoError) {
+            problema(0, QStringLiteral("311"), {fichero + QStringLiteral(" (") + f.errorString() + QLatin1Char(')')}, {});
+            return false;
+        }
+        if (n == 0)
+            break;
+        const QByteArrayView leido(bloque.constData(), n);
+        qsizetype desde = 0;
+        for (qsizetype fin; (fin = leido.indexOf('\n', desde)) >= 0; desde = fin + 1) {
+            if (resto.isEmpty()) {
+                anadir(leido.data() + desde, fin - desde);
+            } else {
+                resto.append(leido.data() + desde, fin - desde);
+                anadir(resto.constData(), resto.size());
+                resto.clear();
+            }
+        }
+        resto.append(leido.data() + desde, n - desde);
     }
-    QStringList lineas = cp1252::decode(bytes).split(QLatin1Char('\n'));
-    for (QString& l : lineas)
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
+    anadir(resto.constData(), resto.size());
     return booComprobarLineas(lineas);
 }
 

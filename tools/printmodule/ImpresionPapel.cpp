@@ -146,10 +146,28 @@ bool ImpresionPapel::booPreparar(const ComprobadorDatos& datos, long posicion, c
     p.nif = d.nif;
 
     // The filer's slice: its own lines as the data file holds them; an individual file whole.
+    const bool entero = datos.lineasPresentador().isEmpty() && datos.declaraciones().size() == 1;
+    // A slice that cannot fit in the symbol limit however well it compresses is refused before it
+    // is built (a line takes one byte a character and its line end).
+    {
+        qint64 tamano = 0;
+        if (entero) {
+            tamano = QFileInfo(m_p.ficheroDatos).size();
+        } else {
+            for (const QString& l : d.lineas)
+                tamano += l.size() + 2;
+        }
+        gdll::clsPDF limite;
+        limite.setIntNum_Maximo_Bloques(static_cast<std::int16_t>(m_p.maximoSimbolos));
+        if (limite.booExcedeMaximo(tamano)) {
+            falloSimbolos(gdll::clsPDF::errCorreccion, posicion, d);
+            return false;
+        }
+    }
     const QString rodaja = m_p.carpetaTemporal + QStringLiteral("/DECLARACION_%1.TXT").arg(posicion);
     {
         QByteArray bytes;
-        if (datos.lineasPresentador().isEmpty() && datos.declaraciones().size() == 1) {
+        if (entero) {
             QFile f(m_p.ficheroDatos);
             if (f.open(QIODevice::ReadOnly))
                 bytes = f.readAll();
@@ -217,12 +235,7 @@ bool ImpresionPapel::booSimbolos(const QString& rodaja, long posicion, const Dec
     pdf.setStrNF_Origen(rodaja);
     pdf.setIntNum_Maximo_Bloques(static_cast<std::int16_t>(m_p.maximoSimbolos));
     if (!pdf.booGenerar()) {
-        if (pdf.intError() == gdll::clsPDF::errCorreccion)
-            m_informe.anotar(QStringLiteral("GRV"), QStringLiteral("318"), {QString::number(m_p.maximoSimbolos)},
-                             posicion, d.nif);
-        else
-            m_informe.anotar(QStringLiteral("GRV"), QStringLiteral("317"), {QString::number(pdf.intError())}, posicion,
-                             d.nif);
+        falloSimbolos(pdf.intError(), posicion, d);
         return false;
     }
     // Each symbol under a name that carries its drawing size in twips.
@@ -249,6 +262,15 @@ bool ImpresionPapel::booSimbolos(const QString& rodaja, long posicion, const Dec
         p.simbolos << destino;
     }
     return true;
+}
+
+void ImpresionPapel::falloSimbolos(std::int16_t error, long posicion, const Declaracion& d)
+{
+    if (error == gdll::clsPDF::errCorreccion)
+        m_informe.anotar(QStringLiteral("GRV"), QStringLiteral("318"), {QString::number(m_p.maximoSimbolos)}, posicion,
+                         d.nif);
+    else
+        m_informe.anotar(QStringLiteral("GRV"), QStringLiteral("317"), {QString::number(error)}, posicion, d.nif);
 }
 
 bool ImpresionPapel::booEtiquetas(long posicion, const Declaracion& d, Preparado& p)

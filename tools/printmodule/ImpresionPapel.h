@@ -74,6 +74,8 @@ private:
     struct Preparado;
     bool booPreparar(const ComprobadorDatos& datos, long posicion, const Declaracion& d, Preparado& p);
     bool booSimbolos(const QString& rodaja, long posicion, const Declaracion& d, Preparado& p);
+    // Reports a failed encoding: 318 over the symbol limit, 317 with the encoder's code otherwise.
+    void falloSimbolos(std::int16_t error, long posicion, const Declaracion& d);
     bool booEtiquetas(long posicion, const Declaracion& d, Preparado& p);
     bool booImprimirTodo(std::vector<Preparado>& preparados);
     bool booCancelado();

@@ -2,6 +2,7 @@
 // lines made from the real layouts, and the derived fields a user would have typed.
 #include "ImportacionFixture.h"
 
+#include "KUN_FOR.h"
 #include "core/vb.h"
 
 namespace importtest {
@@ -38,6 +39,30 @@ TEST_F(ImportadorRegistros, InstancesFromTheRecordMapOfALine)
     ASSERT_TRUE(importador.booObtenerObjetoDesdeMAC(*mac, reg, u("REG_DECLARADO")));
     EXPECT_EQ(texto(u("REG_DECLARADO"), u("NOMBRE"), reg), u("JUAN  PEREZ"));
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+TEST_F(ImportadorRegistros, AmountsReadAsTheGeneralReaderReadsThem)
+{
+    // The file's amounts (sign, digits, two implied decimals) are read on a short path; every
+    // text, of that form or not, must give what the general reader gives.
+    const auto mac = mapa(declarado(u("A48765432"), u("12345678Z"), u("JUAN PEREZ"), u("B"), u("1")));
+    const QString clave = kv::key(static_cast<long long>(
+        tercio::gobjGestorObjetos->lngContador(u("DECLARADO"), u("IMPORTE_OPER"))));
+    ASSERT_TRUE(mac->contains(clave));
+    const QStringList textos { u("+000000000012345"), u("-000000000000005"), u("000000000000000"),
+        u("-000000000000000"), u("  12345  "), u("5"), u("-5"), u("+"), u("-"), u(""), u("999999999999999"),
+        u("-999999999999999"), u("9999999999999999"), u("12.34"), u("1234,56"), u("+12 34"), u("1E5"),
+        u("--5"), u("+-5"), u(" -000000000100000") };
+    const auto leido = [&](const QString& p_strTexto) {
+        mac->set(clave, p_strTexto);
+        auto ddo = instancia(u("DECLARADO"));
+        (void)importador.booObtenerObjetoDesdeMAC(*mac, ddo, u("DECLARADO"));
+        return ddo->item(u("IMPORTE_OPER")).toCurrency();
+    };
+    for (const QString& t : textos)
+        EXPECT_EQ(leido(t), kun::curFic_VAL(t, u("E"))) << t.toStdString();
+    EXPECT_EQ(leido(u("+000000000012345")), *kv::Currency::parse(u("123.45")));
+    EXPECT_EQ(leido(u("-000000000000005")), *kv::Currency::parse(u("-0.05")));
 }
 
 TEST_F(ImportadorRegistros, ValuesByCounterAndByTag)

@@ -191,6 +191,25 @@ TEST_F(Ventanas, DeclaredPartySearchListsTheMatchingPartiesWithTotals)
     EXPECT_EQ(columna(*w, 0), QStringList { QStringLiteral("GARCIA LOPEZ ANE") });
 }
 
+// A party without a NIF of its own is stored under an internal id ("~~" and its operation): the
+// list shows its NIF blank, a real NIF as it is.
+TEST_F(Ventanas, PartyWithoutNifIsListedWithABlankNif)
+{
+    ejecutar(QStringLiteral(
+        "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('~~0000006', 'SIN IDENTIFICAR');"
+        "INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, NIF_REP, COD_REP, PROVINCIA_PAIS_COD, PROVINCIA_PAIS,"
+        " CLAVE_OPER, TIPO_OPER, IMPORTE_OPER, IMPORTE_METALICO, IMPORTE_INMU_IVA, EJ_DEVENGO, MARCA) VALUES"
+        " (6, '33333333P', '~~0000006', '', '0', '48', 'ORVALIA', 'A', 'N', 3100, 0, 0, 0, '');"));
+    auto w = ventana<F_CONSULTA_DDOS>();
+    abrir(*w);
+    w->Cbo()->setCurrentIndex(1);
+    Q_EMIT w->Cbo()->activated(1);
+    ASSERT_EQ(w->Txt(0)->Text(), QStringLiteral("33333333P"));
+    buscar(*w);
+    EXPECT_EQ(columna(*w, 0), (QStringList { "GARCIA LOPEZ ANE", "SIN IDENTIFICAR" }));
+    EXPECT_EQ(columna(*w, 1), (QStringList { "44444444A", "" }));
+}
+
 TEST_F(Ventanas, ProvinceAndCountryBoxes)
 {
     auto w = ventana<F_CONSULTA_DDOS>();

@@ -3,6 +3,8 @@
 #include "ValuesTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <limits>
+#include <vector>
 
 using valtest::amount;
 using valtest::q;
@@ -133,6 +135,35 @@ TEST(FccNumeros, RedondearHalfAwayFromZero)
         SCOPED_TRACE(std::string(c.value) + " to " + std::to_string(c.decimals));
         EXPECT_EQ(fcc::curRedondear(amount(c.value), c.decimals), amount(c.expected));
     }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+// Over a sweep of scaled values, small and near the ends of the range: the rounded amount is a
+// whole number of units of the kept place, at most half a unit away, a half going away from zero.
+TEST(FccNumeros, RedondearSweepKeepsTheNearestUnit)
+{
+    std::vector<std::int64_t> raws = { 0, 1, -1, 49, 50, -50, 4999, 5000, -5000, 5001, -4999,
+        899'999'999'999'995'000, -899'999'999'999'995'000, 900'000'000'000'005'000, -900'000'000'000'005'000,
+        std::numeric_limits<std::int64_t>::max() / 2 + 5, std::numeric_limits<std::int64_t>::min() / 2 - 5 };
+    std::uint64_t x = 0x2545f4914f6cdd1dull;
+    for (int i = 0; i < 4000; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        raws.push_back(static_cast<std::int64_t>(x) >> (2 + i % 60));
+    }
+    for (std::int64_t raw : raws)
+        for (std::int16_t kept = 0; kept <= 3; ++kept) {
+            std::int64_t unidad = 1;
+            for (int i = kept; i < 4; ++i)
+                unidad *= 10;
+            const std::int64_t r = fcc::curRedondear(kv::Currency::fromRaw(raw), kept).raw();
+            const std::int64_t distancia = r - raw;
+            ASSERT_EQ(r % unidad, 0) << raw << " / " << kept;
+            ASSERT_LE(distancia < 0 ? -distancia : distancia, unidad / 2) << raw << " / " << kept;
+            if (distancia == unidad / 2 || distancia == -unidad / 2)
+                ASSERT_EQ(distancia > 0, raw > 0) << raw << " / " << kept;
+        }
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 

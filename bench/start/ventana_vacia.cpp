@@ -1,0 +1,15 @@
+// The bare Qt window of the start-up benchmark: an application object and one empty main window,
+// shown, then the program quits as the real one does under TERCIO_QUIT_AFTER_MS.
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QMainWindow ventana;
+    ventana.resize(800, 600);
+    ventana.show();
+    QTimer::singleShot(qMax(1, qEnvironmentVariableIntValue("TERCIO_QUIT_AFTER_MS")), &app, &QApplication::quit);
+    return app.exec();
+}
