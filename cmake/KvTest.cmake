@@ -9,6 +9,11 @@ function(kv_add_test name)
   else()
     target_link_libraries(${name} PRIVATE kvtest_main ${ARG_LIBS})
   endif()
+  # The test programs' own code is compiled without optimisation: the libraries they test keep
+  # the build's flags, and optimising the test code cost more build time than it saved.
+  if(CMAKE_BUILD_TYPE STREQUAL "Optimised" AND NOT KV_SANITIZE)
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KV_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR};KV_BUILD_DIR=${CMAKE_BINARY_DIR}"
