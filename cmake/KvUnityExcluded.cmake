@@ -68,4 +68,5 @@ set(KV_UNITY_EXCLUDED
   app/listctl/TextosLista.cpp
   app/records/clsDeclarante.cpp
   app/shell/F_RUTA_BD.cpp
+  tests/sql/roundtrip_test.cpp
 )
