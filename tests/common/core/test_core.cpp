@@ -372,8 +372,9 @@ TEST(Collection, MixedEditsMatchAPlainList)
         for (int p = 1; p <= c.count(); ++p) {
             EXPECT_EQ(c.keyAt(p), ref[p - 1].first);
             EXPECT_EQ(c.item(p).toLong(), ref[p - 1].second);
-            if (!ref[p - 1].first.isEmpty())
+            if (!ref[p - 1].first.isEmpty()) {
                 EXPECT_EQ(c.indexOf(ref[p - 1].first.toLower()), p);
+            }
         }
     };
     for (int i = 1; i <= 10; ++i) {

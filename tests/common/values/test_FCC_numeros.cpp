@@ -161,8 +161,9 @@ TEST(FccNumeros, RedondearSweepKeepsTheNearestUnit)
             const std::int64_t distancia = r - raw;
             ASSERT_EQ(r % unidad, 0) << raw << " / " << kept;
             ASSERT_LE(distancia < 0 ? -distancia : distancia, unidad / 2) << raw << " / " << kept;
-            if (distancia == unidad / 2 || distancia == -unidad / 2)
+            if (distancia == unidad / 2 || distancia == -unidad / 2) {
                 ASSERT_EQ(distancia > 0, raw > 0) << raw << " / " << kept;
+            }
         }
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
