@@ -16,6 +16,7 @@
 #include <QRandomGenerator>
 #include <QFile>
 #include <QProcess>
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -321,16 +322,30 @@ TEST(ModuloImpresion, KilledPaperRunsLeaveNoPartialPdfAndTheirFoldersGoNextStart
 
     QRandomGenerator azar(347);
     int muertas = 0;
-    // Random moments, then one at mid-run, so that the last run before the check below is a
-    // killed one.
+    // Random moments, then one while the run holds its temporary folder, so that the last run
+    // before the check below is a killed one.
     for (int i = 0; i < 6; ++i) {
+        const QStringList antes = temporales();
+        // The run's own folder: one the earlier (killed) runs did not leave; a run removes theirs
+        // as it starts.
+        const auto tieneLaSuya = [&] {
+            const QStringList ahora = temporales();
+            return std::any_of(ahora.begin(), ahora.end(), [&](const QString& c) { return !antes.contains(c); });
+        };
         QProcess p;
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(KVM34710_PATH), {par});
         ASSERT_TRUE(p.waitForStarted(10000));
-        // Most kills land in the second half, while the pages are being written.
-        const int espera = static_cast<int>(duracion * (i == 5 ? 50 : 30 + azar.bounded(70)) / 100);
-        if (!p.waitForFinished(espera)) {
+        // Most kills land in the second half, while the pages are being written; the last one as
+        // soon as the run has its temporary folder, however slow the machine is today.
+        bool viva = true;
+        if (i == 5) {
+            while (!tieneLaSuya() && (viva = !p.waitForFinished(5))) {
+            }
+        } else {
+            viva = !p.waitForFinished(static_cast<int>(duracion * (30 + azar.bounded(70)) / 100));
+        }
+        if (viva) {
             p.kill();
             ++muertas;
         }
