@@ -117,6 +117,7 @@ bool ProcesoImportacion::ProcesarFichero(IDestinoImportacion& p_destino, IAvance
     booHayErrores = false;
     booExistenEnPrograma = false;
     colDatosImportacion = kv::Collection::create();
+    m_macs.clear();
     m_strFicheroFormato.clear();
     booHayRegistrosImportables = false;
     lngRechazados = 0;
@@ -228,6 +229,8 @@ bool ProcesoImportacion::ProcesarFichero(IDestinoImportacion& p_destino, IAvance
     if (mostrado)
         p_avance.Descargar(false);
     booFallo = t.failed();
+    for (Fila& f : m_filas)
+        CompactarReciente(f);
     m_ultimaClave.clear();
     m_formato.reset();
     return true;
@@ -304,7 +307,15 @@ void ProcesoImportacion::TratarEntidad(int p_intFila, QString& p_strLinea, const
     m_ultimaClave.insert(entidad.strNombre, clave);
     auto mac = kv::Collection::create();
     QString tipo = p_strTipo;
-    (void)m_formato->objGesFicheros->booFTO_MAC(p_strLinea, *mac, tipo);
+    Reciente partido;
+    if (m_formato->objGesFicheros->booFTO_MAC(p_strLinea, *mac, tipo)) {
+        partido.linea = p_strLinea;
+        partido.formato = tipo;
+        partido.campos = mac->count();
+        if (partido.campos > 0)
+            partido.ultimaClave = mac->keyAt(partido.campos);
+        partido.revision = mac->revision();
+    }
     bool rechazar = false;
     bool existe = false;
     auto datos = kv::Collection::create();
@@ -325,6 +336,12 @@ void ProcesoImportacion::TratarEntidad(int p_intFila, QString& p_strLinea, const
                 dato->strClavePadre = clavePadre;
                 dato->strEntidad = entidad.strNombre;
                 colDatosImportacion->add(dato, clave);
+                // The entity's previous record can no longer be a later line's ancestor.
+                CompactarReciente(fila);
+                if (!partido.linea.isNull()) {
+                    partido.dato = dato;
+                    fila.reciente = std::move(partido);
+                }
             });
             p_destino.RegistroAceptado(p_intFila, p_strLinea, tipo);
             if (correcto) {
@@ -365,7 +382,7 @@ bool ProcesoImportacion::booAsociarDatos(
                 return;
             }
             const auto dato = colDatosImportacion->item(clave).toObjectAs<clsDatoImp>();
-            p_colDatos.add(dato->colMac, dato->strEntidad);
+            p_colDatos.add(macDe(*dato), dato->strEntidad);
             clave.clear();
             const auto padre = m_filaPorNombre.constFind(dato->strEntidad);
             if (padre == m_filaPorNombre.constEnd())
@@ -413,16 +430,34 @@ void ProcesoImportacion::ObtenerDatosImportacion(kv::Collection& p_col, const cl
 {
     vb::Trap t(QStringLiteral("Obtener Datos Importación"));
     t.step([&] {
-        p_col.add(p_objDato.colMac, p_objDato.strEntidad);
+        p_col.add(macDe(p_objDato), p_objDato.strEntidad);
         QString clave = p_objDato.strClavePadre;
         while (!clave.isEmpty()) {
             if (!colDatosImportacion->contains(clave))
                 return;
             const auto padre = colDatosImportacion->item(clave).toObjectAs<clsDatoImp>();
-            p_col.add(padre->colMac, padre->strEntidad);
+            p_col.add(macDe(*padre), padre->strEntidad);
             clave = padre->strClavePadre;
         }
     });
+}
+
+void ProcesoImportacion::CompactarReciente(Fila& p_fila)
+{
+    Reciente r = std::move(p_fila.reciente);
+    p_fila.reciente = Reciente();
+    if (r.dato && m_formato)
+        r.dato->Compactar(m_formato->objGesFicheros, r.linea, r.formato, r.campos, r.ultimaClave, r.revision);
+}
+
+kv::CollectionPtr ProcesoImportacion::macDe(const clsDatoImp& p_objDato) const
+{
+    if (!p_objDato.booCompacto())
+        return p_objDato.colMac;
+    auto& hecho = m_macs[p_objDato.strEntidad];
+    if (hecho.first != &p_objDato || !hecho.second)
+        hecho = { &p_objDato, p_objDato.mac() };
+    return hecho.second;
 }
 
 bool ProcesoImportacion::booVisibleCancelar() const
@@ -451,6 +486,7 @@ bool ProcesoImportacion::RealizarImportacion(
 {
     vb::Trap t(QStringLiteral("Realizar Importación"));
     m_intErroresListados = 0;
+    m_macs.clear();
     bool siguienteTratado = false;
     const std::shared_ptr<IAppImportacion> app = m_ges.objAppImportacion;
     // The application may begin its transaction here; its failures are passed over.
@@ -521,6 +557,7 @@ bool ProcesoImportacion::RealizarImportacion(
             p_destino.ErrorListado(anulada);
         }
     }
+    m_macs.clear();
     if (mostrado)
         p_avance.Descargar(true);
     return correcto;
