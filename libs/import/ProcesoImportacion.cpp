@@ -16,6 +16,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 
 namespace gimp {
 
@@ -31,40 +32,45 @@ QString formatoBytes(std::int64_t n)
 }
 
 // Reads a file line by line: a line ends at CR, CR LF or a lone LF; a last line without an end
-// counts too. Whole blocks are read, one line is handed out at a time.
+// counts too. Whole blocks are read, one line is handed out at a time as a view of the block,
+// valid until the next call.
 class LectorLineas {
 public:
     explicit LectorLineas(QFile& f)
         : m_f(f)
     {
     }
-    bool leer(QByteArray& linea)
+    bool leer(const char*& linea, qsizetype& largo)
     {
         for (;;) {
             const char* const datos = m_buf.constData();
-            for (qsizetype i = m_pos; i < m_buf.size(); ++i) {
-                const char c = datos[i];
-                if (c != '\r' && c != '\n')
-                    continue;
-                if (c == '\r' && i + 1 == m_buf.size() && !m_fin) {
-                    // A CR at the end of the block: its LF may open the next one.
-                    break;
-                }
-                linea = m_buf.mid(m_pos, i - m_pos);
+            const qsizetype n = m_buf.size();
+            // The next CR and the next LF, each looked for again only once passed.
+            if (m_cr < m_pos)
+                m_cr = buscar(datos, n, '\r');
+            if (m_lf < m_pos)
+                m_lf = buscar(datos, n, '\n');
+            const qsizetype i = std::min(m_cr, m_lf);
+            // A CR at the end of the block: its LF may open the next one.
+            if (i < n && !(datos[i] == '\r' && i + 1 == n && !m_fin)) {
+                linea = datos + m_pos;
+                largo = i - m_pos;
                 m_pos = i + 1;
-                if (c == '\r' && m_pos < m_buf.size() && m_buf.at(m_pos) == '\n')
+                if (datos[i] == '\r' && m_pos < n && datos[m_pos] == '\n')
                     ++m_pos;
                 return true;
             }
             if (m_fin) {
-                if (m_pos >= m_buf.size())
+                if (m_pos >= n)
                     return false;
-                linea = m_buf.mid(m_pos);
-                m_pos = m_buf.size();
+                linea = datos + m_pos;
+                largo = n - m_pos;
+                m_pos = n;
                 return true;
             }
             m_buf.remove(0, m_pos);
             m_pos = 0;
+            m_cr = m_lf = -1;
             // The block is read into the buffer's own room, which later blocks reuse.
             const qsizetype antes = m_buf.size();
             m_buf.resize(antes + kBloque);
@@ -79,9 +85,17 @@ public:
     }
 
 private:
+    qsizetype buscar(const char* datos, qsizetype n, char c) const
+    {
+        const void* p = std::memchr(datos + m_pos, c, static_cast<std::size_t>(n - m_pos));
+        return p ? static_cast<const char*>(p) - datos : n;
+    }
+
     QFile& m_f;
     QByteArray m_buf;
     qsizetype m_pos = 0;
+    qsizetype m_cr = -1; // position of the next CR (the size when none), -1 when not looked for
+    qsizetype m_lf = -1;
     bool m_fin = false;
 };
 
@@ -188,16 +202,17 @@ bool ProcesoImportacion::ProcesarFichero(IDestinoImportacion& p_destino, IAvance
         return formatoBytes(n) + QStringLiteral(" / ") + formatoBytes(tamano) + QStringLiteral(" Bytes.");
     };
     LectorLineas lector(entrada);
-    QByteArray bytes;
+    const char* bytes = nullptr;
+    qsizetype largo = 0;
     while (t.ok()) {
         if (p_avance.booCancelarPulsado())
             break;
         bool hay = false;
-        if (!t.step([&] { hay = lector.leer(bytes); }) || !hay)
+        if (!t.step([&] { hay = lector.leer(bytes, largo); }) || !hay)
             break;
         ++lngLineas;
         t.step([&] {
-            const std::int64_t paso = bytes.size() + 2;
+            const std::int64_t paso = largo + 2;
             leidos = std::min(leidos + paso, tamano);
             // The bytes read are written out now and then (nobody reads a text that changes
             // faster); between, the step leaves the message as it is.
@@ -213,7 +228,7 @@ bool ProcesoImportacion::ProcesarFichero(IDestinoImportacion& p_destino, IAvance
             p_destino.Porcentaje(std::round(fraccion * 10000.0) / 100.0);
             p_avance.DejarCorrerMensajes();
         });
-        QString linea = cp1252::decode(bytes);
+        QString linea = cp1252::decode(bytes, largo);
         t.step([&] {
             if (booAscii)
                 linea = eg41::FuncionesBasicas::strOemToAnsi(linea);

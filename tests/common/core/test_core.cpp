@@ -729,6 +729,32 @@ TEST(Cp1252, RoundTripOfSpanishAndBasqueCharacters)
     EXPECT_FALSE(cp1252::representable(QStringLiteral("\u4e2d")));
 }
 
+TEST(Cp1252, EveryByteAtEveryPlaceOfAWordDecodesAndComesBack)
+{
+    // Each byte alone and at every place of a line of plain letters (within the eight-byte words
+    // and in the tail), and lines of the high bytes only: a byte of 0x80..0x9F anywhere is found.
+    for (int b = 0; b < 256; ++b) {
+        SCOPED_TRACE(b);
+        for (int largo : { 1, 7, 8, 9, 17, 40 }) {
+            for (int sitio = 0; sitio < largo; ++sitio) {
+                QByteArray bytes(largo, 'a');
+                bytes[sitio] = static_cast<char>(b);
+                const QString texto = cp1252::decode(bytes);
+                ASSERT_EQ(texto.size(), largo);
+                ASSERT_EQ(cp1252::encode(texto), bytes) << largo << " " << sitio;
+                if (b < 0x80 || b >= 0xA0) {
+                    ASSERT_EQ(texto.at(sitio).unicode(), b);
+                }
+                ASSERT_EQ(cp1252::decode(bytes.constData() + 1, largo - 1), texto.mid(1));
+            }
+        }
+    }
+    EXPECT_EQ(cp1252::decode(QByteArray("\x80\x80\x80\x80\x80\x80\x80\x80\x9F")), QStringLiteral("€€€€€€€€Ÿ"));
+    EXPECT_EQ(cp1252::decode(QByteArray("abc\xF1\xE9\xA0xyz\xFF")), QStringLiteral("abcñé\u00A0xyzÿ"));
+    EXPECT_FALSE(cp1252::decode(QByteArray()).isNull());
+    EXPECT_TRUE(cp1252::decode(QByteArray()).isEmpty());
+}
+
 TEST(Trap, ShowsTheDescriptionTitledByTheProcedureAndGoesOn)
 {
     vb::Trap trap(QStringLiteral("Funciones generales de ficheros:booCopiar"));
