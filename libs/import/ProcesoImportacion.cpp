@@ -470,9 +470,9 @@ kv::CollectionPtr ProcesoImportacion::macDe(const clsDatoImp& p_objDato) const
     if (!p_objDato.booCompacto())
         return p_objDato.colMac;
     auto& hecho = m_macs[p_objDato.strEntidad];
-    if (hecho.first != &p_objDato || !hecho.second)
-        hecho = { &p_objDato, p_objDato.mac() };
-    return hecho.second;
+    if (hecho.dato != &p_objDato || hecho.clave != p_objDato.strClave || !hecho.mac)
+        hecho = { &p_objDato, p_objDato.strClave, p_objDato.mac() };
+    return hecho.mac;
 }
 
 bool ProcesoImportacion::booVisibleCancelar() const

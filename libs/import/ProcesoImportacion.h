@@ -144,8 +144,13 @@ private:
     std::int64_t m_lngRegistro = 0;
     QFile m_log;
     int m_intErroresListados = 0;
-    // Per entity: the compact record whose map was split last, and that map.
-    mutable QHash<QString, std::pair<const clsDatoImp*, kv::CollectionPtr>> m_macs;
+    // Per entity: the compact record whose map was split last (and its key), and that map.
+    struct MacHecho {
+        const clsDatoImp* dato = nullptr;
+        QString clave;
+        kv::CollectionPtr mac;
+    };
+    mutable QHash<QString, MacHecho> m_macs;
 };
 
 } // namespace gimp
