@@ -282,6 +282,11 @@ TEST_F(VELTA, InactivoNoHaceNadaYActivoCopiaLaBaseEnteraAunqueEsteAbierta)
     ASSERT_FALSE(rs->eof());
     EXPECT_EQ(rs->value(QStringLiteral("DES_CAS")).toString(), QStringLiteral("zeta"));
     EXPECT_FALSE(QFile::exists(copia + QStringLiteral(".part")));
+
+    // The key's name is found whatever its case, as the INI reader finds it.
+    ASSERT_TRUE(QFile::remove(copia));
+    ejecutar(claves("ACTIVA=S\r\n"));
+    EXPECT_TRUE(QFile::exists(copia));
 }
 
 } // namespace
