@@ -3,9 +3,9 @@
 // of what the dynamic loader does at every start, and only downloads and the FTP viewer use them.
 // Callers include <curl/curl.h> as usual and link this in place of libcurl. When libcurl cannot be
 // loaded, every call fails as libcurl reports a failed start (CURLE_FAILED_INIT, or no handle).
-#include <curl/curl.h>
+#include "CargaDiferida.h"
 
-#include <dlfcn.h>
+#include <curl/curl.h>
 
 #include <cstdarg>
 
@@ -32,7 +32,7 @@ struct CurlCargado {
 template <class F>
 void resolver(void* biblioteca, const char* nombre, F& funcion)
 {
-    funcion = reinterpret_cast<F>(dlsym(biblioteca, nombre));
+    funcion = gdll::diferida::funcion<F>(biblioteca, nombre);
 }
 
 // Loaded once, on the first call from any thread.
@@ -40,7 +40,7 @@ const CurlCargado& curlCargado()
 {
     static const CurlCargado c = [] {
         CurlCargado r;
-        void* b = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        void* b = gdll::diferida::biblioteca("libcurl.so.4");
         if (!b)
             return r;
         resolver(b, "curl_global_init", r.globalInit);
