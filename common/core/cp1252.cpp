@@ -76,7 +76,7 @@ QString decode(const char* data, qsizetype size)
         return QString::fromLatin1(data, size);
     QString out(size, Qt::Uninitialized);
     QChar* d = out.data();
-    for (qsizetype i = 0; i < size; ++i) {
+    for (i = 0; i < size; ++i) {
         const unsigned char b = bytes[i];
         d[i] = (b >= 0x80 && b <= 0x9F && High[b - 0x80] != 0) ? QChar(High[b - 0x80]) : QChar(b);
     }
