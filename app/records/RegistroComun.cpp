@@ -609,6 +609,15 @@ bool TransaccionEscritura::booConfirmar()
 
 std::optional<std::int32_t> lngSiguienteNumero(const QString& p_strSQLMaximo)
 {
+    // The maximum read by a statement kept prepared: a whole number as the query's text gives it.
+    // Anything else, or a failure, goes through the query below for its answer and its box.
+    dao::BoundValue preparado;
+    if (gobjBDEscritura && gobjBDEscritura->booValorPreparado(p_strSQLMaximo, {}, preparado)) {
+        if (preparado.kind == dao::BoundValue::Kind::Null)
+            return std::nullopt;
+        if (preparado.kind == dao::BoundValue::Kind::Integer)
+            return vb::CLng(vb::Val(QString::number(preparado.integer))) + 1;
+    }
     kv::Collection filas;
     if (!gobjBDEscritura->booRecuperarDatosSQL(p_strSQLMaximo, filas))
         return std::nullopt;

@@ -170,7 +170,8 @@ private:
 };
 
 // The highest value of the first column of a query (MAX) plus 1; none when the table is empty
-// (Null maximum) or the query failed (the storage has shown why).
+// (Null maximum) or the query failed (the storage has shown why). The query, with no outside
+// value in it, must read alike in SQLite: it is kept prepared on the write connection.
 std::optional<std::int32_t> lngSiguienteNumero(const QString& p_strSQLMaximo);
 
 // Output records: the values of each (instance, object) through booObtenerMAC_FIC, amounts of
