@@ -1,6 +1,8 @@
 // Lookup descriptions and the province/country updates of declared parties and persons.
 #include "TERCIO_MAIN.h"
 
+#include "RegistroComun.h"
+
 #include "DaoLiterals.h"
 #include "core/Error.h"
 #include "core/vb.h"
@@ -33,7 +35,7 @@ void ejecutar(const QString& preparada, std::span<const dao::BoundValue> valores
 {
     if (!gobjBDEscritura)
         throw vb::Error(vb::errObjectNotSet);
-    if (gobjBDEscritura->booEjecutarPreparada(preparada, valores))
+    if (registro::booSentenciasEnlazadas() && gobjBDEscritura->booEjecutarPreparada(preparada, valores))
         return;
     // The storage shows its own box when the database refuses the statement.
     (void)gobjBDEscritura->booEjecutarSQL(texto(), true, true);
