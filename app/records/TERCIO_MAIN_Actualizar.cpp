@@ -84,7 +84,8 @@ void ActualizarDeclarado(const QString& p_strNifDec, const QString& p_strNif, co
         valores[2] = dao::BoundValue::ofText(p_strNif);
         valores[3] = dao::BoundValue::ofText(p_strCodRep);
         valores[4] = dao::BoundValue::ofText(p_strNifDec);
-        static const QString kPreparada = QStringLiteral(
+        // Texts of their own, kept: the storage finds their statements by the text object.
+        static const QString kPreparada = QString::fromLatin1(
             "UPDATE DECLARADO SET PROVINCIA_PAIS_COD = ?, PROVINCIA_PAIS = ? WHERE NIF = ? AND COD_REP = ?");
         static const QString kPreparadaDeclarante = kPreparada + QStringLiteral(" AND NIF_DEC = ?");
         ejecutar(delDeclarante ? kPreparadaDeclarante : kPreparada,
@@ -111,9 +112,9 @@ void ActualizarPersona(
         // The code is written as given, always as a quoted literal.
         valores[0] = dao::BoundValue::ofText(p_strCodigo);
         valores[2] = dao::BoundValue::ofText(p_strNif);
-        static const QString kProvincia = QStringLiteral(
+        static const QString kProvincia = QString::fromLatin1(
             "UPDATE PERSONAS SET PRO_COD = ?, PRO_DES = ?, PAIS_COD = 0, PAIS_DES = NULL WHERE NIF = ?");
-        static const QString kPais = QStringLiteral(
+        static const QString kPais = QString::fromLatin1(
             "UPDATE PERSONAS SET PAIS_COD = ?, PAIS_DES = ?, PRO_COD = 0, PRO_DES = NULL WHERE NIF = ?");
         ejecutar(p_booProvincia ? kProvincia : kPais, valores, [&] {
             const QString codigo = dao::quoteText(p_strCodigo);

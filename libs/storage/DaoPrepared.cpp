@@ -101,7 +101,8 @@ BoundValue Database::firstValuePrepared(const QString& sql, std::span<const Boun
 
 void Database::runKept(const QString& sql)
 {
-    detail::CachedStmt st(statements(), m_db, sql, true, false);
+    // The text is made for this run: nothing to remember it by.
+    detail::CachedStmt st(statements(), m_db, sql, true, false, nullptr, false);
     const int rc = sqlite3_step(st.p);
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
         if (st.retryFresh(rc))

@@ -170,6 +170,33 @@ TEST(DaoPrepared, FirstValueReadsWhatTheTableHoldsNow)
     EXPECT_THROW(db->firstValuePrepared(QStringLiteral("SELECT MAX(K) FROM NINGUNA")), vb::Error);
 }
 
+TEST(DaoPrepared, ATextObjectRunAgainRunsWhatItSaysNow)
+{
+    kvtest::TempDir dir;
+    const QString path = makeDatabase(dir, QStringLiteral("P.MDB"), QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, A, B);"));
+    const dao::DatabasePtr db = dao::Database::open(path, false, false);
+    // The statement's own text object, run again and again, then changed in place; others made
+    // from it; the kept statements pushed out by many others; the schema changed.
+    QString sql = QString::fromLatin1("INSERT INTO T (K, B) VALUES (?, 'a')");
+    db->executePrepared(sql, std::vector { entero(1) });
+    QString otra = sql;
+    otra.replace(QStringLiteral("'a'"), QStringLiteral("'b'"));
+    db->executePrepared(otra, std::vector { entero(2) });
+    db->executePrepared(sql, std::vector { entero(3) });
+    sql.replace(QStringLiteral("'a'"), QStringLiteral("'c'"));
+    db->executePrepared(sql, std::vector { entero(4) });
+    for (int i = 0; i < 80; ++i)
+        db->firstValuePrepared(QStringLiteral("SELECT K FROM T WHERE K = %1").arg(i));
+    db->executePrepared(sql, std::vector { entero(5) });
+    db->execute(QStringLiteral("CREATE TABLE U (K INTEGER)"));
+    db->executePrepared(sql, std::vector { entero(6) });
+    db->executePrepared(otra, std::vector { entero(7) });
+    EXPECT_EQ(filas(*db), (QStringList { QStringLiteral("1=NULL:null 'a':text"), QStringLiteral("2=NULL:null 'b':text"),
+                              QStringLiteral("3=NULL:null 'a':text"), QStringLiteral("4=NULL:null 'c':text"),
+                              QStringLiteral("5=NULL:null 'c':text"), QStringLiteral("6=NULL:null 'c':text"),
+                              QStringLiteral("7=NULL:null 'b':text") }));
+}
+
 TEST(DaoSavepoint, KeptSavepointsUndoOrKeepTheirWritesAndHoldNothingAfter)
 {
     kvtest::TempDir dir;
