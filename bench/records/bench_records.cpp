@@ -3,12 +3,11 @@
 // loading, validating and building the filing records of each party and writing the filing data
 // file line by line. The parties and their rentals are loaded as the filing run loads them: one
 // query for the filer's parties with their persons and one for their rentals (CargaDeclarante),
-// then each party's instance filled from its rows. Beside each phase, a raw SQLite baseline doing the same work in the same run:
-// two prepared INSERTs per party in one transaction; one sorted read of the joined rows with one
-// formatted 500-character line written per row. The program checks its own output (N saved, N
-// valid, N + 4 lines of 502 bytes: submitter 2, filer 2, one per party; no box) and prints the
-// file's MD5, so that two builds can be compared byte for byte. The saving and its raw baseline are
-// also given in CPU seconds of the thread.
+// then each party's instance filled from its rows. Beside each phase, a raw SQLite baseline doing the same work in the
+// same run: two prepared INSERTs per party in one transaction; one sorted read of the joined rows with one formatted
+// 500-character line written per row. The program checks its own output (N saved, N valid, N + 4 lines of 502 bytes:
+// submitter 2, filer 2, one per party; no box) and prints the file's MD5, so that two builds can be compared byte for
+// byte. The saving and its raw baseline are also given in CPU seconds of the thread.
 //
 // Usage: bench_records [N ...]   (default 1000 10000 100000; medians of 3 runs below 100,000)
 #include "CargaDeclarante.h"

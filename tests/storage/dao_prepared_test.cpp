@@ -130,8 +130,8 @@ TEST(DaoPrepared, FailuresRaiseAsExecuteDoes)
 TEST(DaoPrepared, FirstValueReadsWhatTheTableHoldsNow)
 {
     kvtest::TempDir dir;
-    const QString path = makeDatabase(dir, QStringLiteral("P.MDB"),
-        QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, A NUMERIC, B TEXT);"));
+    const QString path = makeDatabase(
+        dir, QStringLiteral("P.MDB"), QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, A NUMERIC, B TEXT);"));
     const dao::DatabasePtr db = dao::Database::open(path, false, false);
     const QString maximo = QStringLiteral("SELECT MAX(K) FROM T");
     const auto kind = [](const dao::BoundValue& v) { return static_cast<int>(v.kind); };
@@ -159,8 +159,8 @@ TEST(DaoPrepared, FirstValueReadsWhatTheTableHoldsNow)
 
     // Values bound; a value that is no whole number comes as its text; no row is Null.
     const QString columna = QStringLiteral("SELECT %1 FROM T WHERE K = ?");
-    EXPECT_EQ(db->firstValuePrepared(columna.arg(QStringLiteral("B")), std::vector { entero(41) }).text,
-        QStringLiteral("x"));
+    EXPECT_EQ(
+        db->firstValuePrepared(columna.arg(QStringLiteral("B")), std::vector { entero(41) }).text, QStringLiteral("x"));
     const dao::BoundValue real = db->firstValuePrepared(columna.arg(QStringLiteral("A")), std::vector { entero(41) });
     EXPECT_EQ(kind(real), kind(texto(QString())));
     EXPECT_EQ(real.text, QStringLiteral("2.5"));
@@ -173,7 +173,8 @@ TEST(DaoPrepared, FirstValueReadsWhatTheTableHoldsNow)
 TEST(DaoPrepared, ATextObjectRunAgainRunsWhatItSaysNow)
 {
     kvtest::TempDir dir;
-    const QString path = makeDatabase(dir, QStringLiteral("P.MDB"), QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, A, B);"));
+    const QString path
+        = makeDatabase(dir, QStringLiteral("P.MDB"), QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, A, B);"));
     const dao::DatabasePtr db = dao::Database::open(path, false, false);
     // The statement's own text object, run again and again, then changed in place; others made
     // from it; the kept statements pushed out by many others; the schema changed.
@@ -191,16 +192,18 @@ TEST(DaoPrepared, ATextObjectRunAgainRunsWhatItSaysNow)
     db->execute(QStringLiteral("CREATE TABLE U (K INTEGER)"));
     db->executePrepared(sql, std::vector { entero(6) });
     db->executePrepared(otra, std::vector { entero(7) });
-    EXPECT_EQ(filas(*db), (QStringList { QStringLiteral("1=NULL:null 'a':text"), QStringLiteral("2=NULL:null 'b':text"),
-                              QStringLiteral("3=NULL:null 'a':text"), QStringLiteral("4=NULL:null 'c':text"),
-                              QStringLiteral("5=NULL:null 'c':text"), QStringLiteral("6=NULL:null 'c':text"),
-                              QStringLiteral("7=NULL:null 'b':text") }));
+    EXPECT_EQ(filas(*db),
+        (QStringList { QStringLiteral("1=NULL:null 'a':text"), QStringLiteral("2=NULL:null 'b':text"),
+            QStringLiteral("3=NULL:null 'a':text"), QStringLiteral("4=NULL:null 'c':text"),
+            QStringLiteral("5=NULL:null 'c':text"), QStringLiteral("6=NULL:null 'c':text"),
+            QStringLiteral("7=NULL:null 'b':text") }));
 }
 
 TEST(DaoSavepoint, KeptSavepointsUndoOrKeepTheirWritesAndHoldNothingAfter)
 {
     kvtest::TempDir dir;
-    const QString path = makeDatabase(dir, QStringLiteral("P.MDB"), QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, A, B);"));
+    const QString path
+        = makeDatabase(dir, QStringLiteral("P.MDB"), QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, A, B);"));
     const dao::DatabasePtr db = dao::Database::open(path, false, false);
     {
         dao::Transaction t(*db);
@@ -225,8 +228,9 @@ TEST(DaoSavepoint, KeptSavepointsUndoOrKeepTheirWritesAndHoldNothingAfter)
         t.commit();
     }
     EXPECT_FALSE(db->inTransaction());
-    EXPECT_EQ(filas(*db), (QStringList { QStringLiteral("1=NULL:null NULL:null"), QStringLiteral("2=NULL:null NULL:null"),
-                              QStringLiteral("4=NULL:null NULL:null"), QStringLiteral("5=NULL:null NULL:null") }));
+    EXPECT_EQ(filas(*db),
+        (QStringList { QStringLiteral("1=NULL:null NULL:null"), QStringLiteral("2=NULL:null NULL:null"),
+            QStringLiteral("4=NULL:null NULL:null"), QStringLiteral("5=NULL:null NULL:null") }));
     // The kept statements hold no lock once the transaction ended.
     EXPECT_TRUE(otroEscribe(path, "INSERT INTO T (K) VALUES (50)"));
 }

@@ -90,12 +90,13 @@ protected:
                             .arg(numero(kDdo, QStringLiteral("COD_OPER"), ddo))
                             .arg(texto(kDdo, QStringLiteral("NIF"), ddo), texto(kDdo, QStringLiteral("COD_REP"), ddo));
         if (ok && i % 4 == 1) {
-            const auto arr = instancia(kArr, { { QStringLiteral("IMPORTE_OPER"), importe("250.50") },
-                                                 { QStringLiteral("SITUACION"), std::int32_t(1 + i % 3) },
-                                                 { QStringLiteral("VIA"), QStringLiteral("KALEA %1").arg(i) } });
+            const auto arr = instancia(kArr,
+                { { QStringLiteral("IMPORTE_OPER"), importe("250.50") },
+                    { QStringLiteral("SITUACION"), std::int32_t(1 + i % 3) },
+                    { QStringLiteral("VIA"), QStringLiteral("KALEA %1").arg(i) } });
             clsArrendamiento a;
-            const bool okArr = a.booMEM_BAS(*registro({ { kArr, arr }, { kDec, dec }, { kDdo, ddo } }), true,
-                QStringLiteral("C"), false);
+            const bool okArr = a.booMEM_BAS(
+                *registro({ { kArr, arr }, { kDec, dec }, { kDdo, ddo } }), true, QStringLiteral("C"), false);
             linea += QStringLiteral(" arr=%1 %2").arg(okArr).arg(numero(kArr, QStringLiteral("COD_ARREN"), arr));
         }
         r.guardados.append(linea);
@@ -111,9 +112,9 @@ protected:
             QStringList columnas { QStringLiteral("quote(rowid)") };
             for (const QString& c : db->tableFields(QString::fromLatin1(tabla)))
                 columnas << QStringLiteral("quote(%1) || ':' || typeof(%1)").arg(c);
-            const Rows rows = filas(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                                        .arg(columnas.join(QStringLiteral(", ")), QString::fromLatin1(tabla),
-                                            QString::fromLatin1(orden)));
+            const Rows rows = filas(
+                QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                    .arg(columnas.join(QStringLiteral(", ")), QString::fromLatin1(tabla), QString::fromLatin1(orden)));
             for (const QStringList& f : rows)
                 out << QString::fromLatin1(tabla) + QLatin1Char(' ') + f.join(QLatin1Char('|'));
         }
@@ -171,8 +172,10 @@ TEST_F(GrabacionComparada, BoundSavingStoresWhatTheTextsStore)
     // Checked on their own, so that a fault both roads share shows too. The party refused on its
     // operation row left nothing, not even its person row, and took no number: the 29 others of
     // the first run are 1..29, the rolled-back run's numbers are taken again after it.
-    EXPECT_TRUE(enlazadas.guardados.at(13).startsWith(QStringLiteral("13 0 "))) << enlazadas.guardados.at(13).toStdString();
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM PERSONAS WHERE NIF = '") + kNifRechazado + QLatin1Char('\'')), 0);
+    EXPECT_TRUE(enlazadas.guardados.at(13).startsWith(QStringLiteral("13 0 ")))
+        << enlazadas.guardados.at(13).toStdString();
+    EXPECT_EQ(
+        cuenta(QStringLiteral("SELECT COUNT(*) FROM PERSONAS WHERE NIF = '") + kNifRechazado + QLatin1Char('\'')), 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM DECLARADO")), 29 + 6);
     EXPECT_EQ(valor(QStringLiteral("SELECT GROUP_CONCAT(COD_OPER) FROM (SELECT COD_OPER FROM DECLARADO ORDER BY 1)")),
         QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,"
