@@ -431,13 +431,28 @@ bool booGenerar(Sentencia p_Tipo, const QString& p_strConexion, const kv::Collec
     return false;
 }
 
+namespace {
+bool gbooEnlazar = true;
+} // namespace
+
+void EnlazarSentencias(bool p_booSi)
+{
+    gbooEnlazar = p_booSi;
+}
+
+bool booSentenciasEnlazadas()
+{
+    return gbooEnlazar;
+}
+
 bool Sentencias::booGenerar(Sentencia p_Tipo, const QString& p_strConexion, const kv::Collection& p_Datos)
 {
     Una una;
     una.tipo = p_Tipo;
     una.conexion = p_strConexion;
     una.datos = &p_Datos;
-    if ((p_Tipo == Sentencia::Insert || p_Tipo == Sentencia::Update) && gobjGestorSQL && gobjGestorObjetos
+    if ((p_Tipo == Sentencia::Insert || p_Tipo == Sentencia::Update) && gbooEnlazar && gobjGestorSQL
+        && gobjGestorObjetos
         && gobjGestorSQL->booEnlazarSQL(p_strConexion, p_Datos, *gobjGestorObjetos, una.sentencia,
             p_Tipo == Sentencia::Insert ? gsql::sqlINSERT : gsql::sqlUPDATE)) {
         una.enlazada = true;
@@ -609,6 +624,15 @@ bool TransaccionEscritura::booConfirmar()
 
 std::optional<std::int32_t> lngSiguienteNumero(const QString& p_strSQLMaximo)
 {
+    // The maximum read by a statement kept prepared: a whole number as the query's text gives it.
+    // Anything else, or a failure, goes through the query below for its answer and its box.
+    dao::BoundValue preparado;
+    if (gbooEnlazar && gobjBDEscritura && gobjBDEscritura->booValorPreparado(p_strSQLMaximo, {}, preparado)) {
+        if (preparado.kind == dao::BoundValue::Kind::Null)
+            return std::nullopt;
+        if (preparado.kind == dao::BoundValue::Kind::Integer)
+            return vb::CLng(vb::Val(QString::number(preparado.integer))) + 1;
+    }
     kv::Collection filas;
     if (!gobjBDEscritura->booRecuperarDatosSQL(p_strSQLMaximo, filas))
         return std::nullopt;

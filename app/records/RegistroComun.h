@@ -78,6 +78,11 @@ enum class Sentencia { Insert, Update, Delete, Select };
 // Appends the statement of a connection to p_SQL; false when it cannot be built.
 bool booGenerar(Sentencia p_Tipo, const QString& p_strConexion, const kv::Collection& p_Datos, kv::Collection& p_SQL);
 
+// Writes and numbering run bound and kept prepared when true (the default); false runs each as
+// its text through the storage's query path, as they ran before. Tests compare the two.
+void EnlazarSentencias(bool p_booSi);
+bool booSentenciasEnlazadas();
+
 // The statements a member that writes generates, in order, as booGenerar appends them: an INSERT
 // or UPDATE with its values bound when the SQL manager binds them (the same row stored, no text
 // built or read again), the statement text otherwise. The text of a bound statement is built when
@@ -170,7 +175,8 @@ private:
 };
 
 // The highest value of the first column of a query (MAX) plus 1; none when the table is empty
-// (Null maximum) or the query failed (the storage has shown why).
+// (Null maximum) or the query failed (the storage has shown why). The query, with no outside
+// value in it, must read alike in SQLite: it is kept prepared on the write connection.
 std::optional<std::int32_t> lngSiguienteNumero(const QString& p_strSQLMaximo);
 
 // Output records: the values of each (instance, object) through booObtenerMAC_FIC, amounts of

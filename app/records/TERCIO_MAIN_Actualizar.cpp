@@ -1,6 +1,8 @@
 // Lookup descriptions and the province/country updates of declared parties and persons.
 #include "TERCIO_MAIN.h"
 
+#include "RegistroComun.h"
+
 #include "DaoLiterals.h"
 #include "core/Error.h"
 #include "core/vb.h"
@@ -33,7 +35,7 @@ void ejecutar(const QString& preparada, std::span<const dao::BoundValue> valores
 {
     if (!gobjBDEscritura)
         throw vb::Error(vb::errObjectNotSet);
-    if (gobjBDEscritura->booEjecutarPreparada(preparada, valores))
+    if (registro::booSentenciasEnlazadas() && gobjBDEscritura->booEjecutarPreparada(preparada, valores))
         return;
     // The storage shows its own box when the database refuses the statement.
     (void)gobjBDEscritura->booEjecutarSQL(texto(), true, true);
@@ -68,16 +70,12 @@ void ActualizarDeclarado(const QString& p_strNifDec, const QString& p_strNif, co
     const QString& p_strCodigo, const QString& p_strNombre)
 {
     vb::Trap t(QStringLiteral("Actualizar Declarado"));
-    QString nombre, codigo;
     std::array<dao::BoundValue, 5> valores;
+    // The normalised code keeps its filling blanks ("07   ").
+    QString normalizado;
+    t.step([&] { valores[1] = valorONulo(p_strNombre); });
     t.step([&] {
-        nombre = literalONulo(p_strNombre);
-        valores[1] = valorONulo(p_strNombre);
-    });
-    t.step([&] {
-        // The normalised code keeps its filling blanks ("07   ").
-        const QString normalizado = strFormatearCodigoProvinciaPais(p_strCodigo);
-        codigo = normalizado.isEmpty() ? QStringLiteral("NULL") : dao::quoteText(normalizado);
+        normalizado = strFormatearCodigoProvinciaPais(p_strCodigo);
         if (!normalizado.isEmpty())
             valores[0] = dao::BoundValue::ofText(normalizado);
     });
@@ -86,14 +84,17 @@ void ActualizarDeclarado(const QString& p_strNifDec, const QString& p_strNif, co
         valores[2] = dao::BoundValue::ofText(p_strNif);
         valores[3] = dao::BoundValue::ofText(p_strCodRep);
         valores[4] = dao::BoundValue::ofText(p_strNifDec);
-        static const QString kPreparada = QStringLiteral(
+        // Texts of their own, kept: the storage finds their statements by the text object.
+        static const QString kPreparada = QString::fromLatin1(
             "UPDATE DECLARADO SET PROVINCIA_PAIS_COD = ?, PROVINCIA_PAIS = ? WHERE NIF = ? AND COD_REP = ?");
         static const QString kPreparadaDeclarante = kPreparada + QStringLiteral(" AND NIF_DEC = ?");
         ejecutar(delDeclarante ? kPreparadaDeclarante : kPreparada,
             std::span<const dao::BoundValue>(valores.data(), delDeclarante ? 5 : 4), [&] {
+                const QString codigo = normalizado.isEmpty() ? QStringLiteral("NULL") : dao::quoteText(normalizado);
                 QString sql = QStringLiteral("UPDATE DECLARADO SET PROVINCIA_PAIS_COD = ") + codigo
-                    + QStringLiteral(", PROVINCIA_PAIS = ") + nombre + QStringLiteral(" WHERE NIF = ")
-                    + dao::quoteText(p_strNif) + QStringLiteral(" AND COD_REP = ") + dao::quoteText(p_strCodRep);
+                    + QStringLiteral(", PROVINCIA_PAIS = ") + literalONulo(p_strNombre)
+                    + QStringLiteral(" WHERE NIF = ") + dao::quoteText(p_strNif) + QStringLiteral(" AND COD_REP = ")
+                    + dao::quoteText(p_strCodRep);
                 if (delDeclarante)
                     sql += QStringLiteral(" AND NIF_DEC = ") + dao::quoteText(p_strNifDec);
                 return sql;
@@ -105,22 +106,19 @@ void ActualizarPersona(
     const QString& p_strNif, const QString& p_strCodigo, const QString& p_strNombre, bool p_booProvincia)
 {
     vb::Trap t(QStringLiteral("Actualizar Persona"));
-    QString nombre;
     std::array<dao::BoundValue, 3> valores;
-    t.step([&] {
-        nombre = literalONulo(p_strNombre);
-        valores[1] = valorONulo(p_strNombre);
-    });
+    t.step([&] { valores[1] = valorONulo(p_strNombre); });
     t.step([&] {
         // The code is written as given, always as a quoted literal.
-        const QString codigo = dao::quoteText(p_strCodigo);
         valores[0] = dao::BoundValue::ofText(p_strCodigo);
         valores[2] = dao::BoundValue::ofText(p_strNif);
-        static const QString kProvincia = QStringLiteral(
+        static const QString kProvincia = QString::fromLatin1(
             "UPDATE PERSONAS SET PRO_COD = ?, PRO_DES = ?, PAIS_COD = 0, PAIS_DES = NULL WHERE NIF = ?");
-        static const QString kPais = QStringLiteral(
+        static const QString kPais = QString::fromLatin1(
             "UPDATE PERSONAS SET PAIS_COD = ?, PAIS_DES = ?, PRO_COD = 0, PRO_DES = NULL WHERE NIF = ?");
         ejecutar(p_booProvincia ? kProvincia : kPais, valores, [&] {
+            const QString codigo = dao::quoteText(p_strCodigo);
+            const QString nombre = literalONulo(p_strNombre);
             const QString sql = p_booProvincia ? QStringLiteral("UPDATE PERSONAS SET PRO_COD = ") + codigo
                     + QStringLiteral(", PRO_DES = ") + nombre + QStringLiteral(", PAIS_COD = 0, PAIS_DES = NULL")
                                                : QStringLiteral("UPDATE PERSONAS SET PAIS_COD = ") + codigo

@@ -17,6 +17,12 @@ QString strFormatearCodigoProvinciaPais(const QString& p_strCodigo)
         QString codigo = vb::Trim(p_strCodigo);
         if (codigo.isEmpty())
             return;
+        // The usual form, two digits of a province: they stay, and blanks fill the code.
+        if (codigo.size() == 2 && codigo[0].isDigit() && codigo[1].isDigit() && codigo[0].unicode() < 0x80
+            && codigo[1].unicode() < 0x80 && codigo != QLatin1String("99")) {
+            resultado = codigo + QStringLiteral("   ");
+            return;
+        }
         if (!kun::booTodoDigitos(codigo.left(2)))
             return;
         if (codigo.left(2) == QLatin1String("99")) {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <map>
 
 namespace carretera {
@@ -28,6 +29,14 @@ inline void check(bool ok, const QString& what)
 }
 
 inline double seconds(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e9; }
+
+// CPU seconds of this thread so far: less disturbed by a loaded machine than the wall clock.
+inline double segundosCpu()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
 
 // Varied party data for the benchmarks that build their own declarations.
 namespace datos {

@@ -3,11 +3,11 @@
 // loading, validating and building the filing records of each party and writing the filing data
 // file line by line. The parties and their rentals are loaded as the filing run loads them: one
 // query for the filer's parties with their persons and one for their rentals (CargaDeclarante),
-// then each party's instance filled from its rows. Beside each phase, a raw SQLite baseline doing the same work in the same run:
-// two prepared INSERTs per party in one transaction; one sorted read of the joined rows with one
-// formatted 500-character line written per row. The program checks its own output (N saved, N
-// valid, N + 4 lines of 502 bytes: submitter 2, filer 2, one per party; no box) and prints the
-// file's MD5, so that two builds can be compared byte for byte.
+// then each party's instance filled from its rows. Beside each phase, a raw SQLite baseline doing the same work in the
+// same run: two prepared INSERTs per party in one transaction; one sorted read of the joined rows with one formatted
+// 500-character line written per row. The program checks its own output (N saved, N valid, N + 4 lines of 502 bytes:
+// submitter 2, filer 2, one per party; no box) and prints the file's MD5, so that two builds can be compared byte for
+// byte. The saving and its raw baseline are also given in CPU seconds of the thread.
 //
 // Usage: bench_records [N ...]   (default 1000 10000 100000; medians of 3 runs below 100,000)
 #include "CargaDeclarante.h"
@@ -47,6 +47,8 @@ const QString kNifDec = QStringLiteral("A48765432");
 struct Figures {
     double rawInsert = 0;
     double save = 0;
+    double cpuRawInsert = 0; // CPU seconds of this thread
+    double cpuSave = 0;
     double rawRoad = 0;
     double load = 0;
     double validate = 0;
@@ -267,7 +269,9 @@ Figures medir(int n, const QString& bin, QByteArray& md5)
     QFile::setPermissions(crudo, QFile::ReadOwner | QFile::WriteOwner);
     QElapsedTimer t;
     t.start();
+    double cpu = segundosCpu();
     insertarCrudo(crudo, n);
+    f.cpuRawInsert = segundosCpu() - cpu;
     f.rawInsert = seconds(t);
     t.restart();
     const int crudas = leerCrudo(crudo, dir.filePath(QStringLiteral("CRUDO.TXT")));
@@ -282,7 +286,9 @@ Figures medir(int n, const QString& bin, QByteArray& md5)
     guardarCabecera();
 
     t.restart();
+    cpu = segundosCpu();
     guardarDeclarados(n);
+    f.cpuSave = segundosCpu() - cpu;
     f.save = seconds(t);
     kv::Collection filas;
     check(gobjBDEscritura->booRecuperarDatosSQL(QStringLiteral("SELECT COUNT(*) FROM DECLARADO"), filas, false),
@@ -328,8 +334,9 @@ int main(int argc, char** argv)
         tamanos = { 1000, 10000, 100000 };
 
     std::printf("declaration road, one filer, N declared parties; seconds (median of 3 below 100,000)\n");
-    std::printf("%8s | %10s %10s %6s | %10s %8s %8s %8s %8s %10s %6s | %8s %8s\n", "N", "raw insert", "save",
-        "ratio", "raw read", "load", "validate", "records", "write", "road", "ratio", "us/save", "us/road");
+    std::printf("%8s | %10s %10s %6s | %10s %8s %8s %8s %8s %10s %6s | %8s %8s | %8s %8s %6s\n", "N", "raw insert",
+        "save", "ratio", "raw read", "load", "validate", "records", "write", "road", "ratio", "us/save", "us/road",
+        "cpu raw", "cpu save", "ratio");
     int fallos = 0;
     for (const int n : tamanos) {
         const int veces = n < 100000 ? 3 : 1;
@@ -354,10 +361,14 @@ int main(int argc, char** argv)
         const double save = m([](const Figures& f) { return f.save; });
         const double rawRoad = m([](const Figures& f) { return f.rawRoad; });
         const double road = m([](const Figures& f) { return f.road(); });
-        std::printf("%8d | %10.3f %10.3f %5.1fx | %10.3f %8.3f %8.3f %8.3f %8.3f %10.3f %5.1fx | %8.1f %8.1f\n", n,
-            rawInsert, save, save / rawInsert, rawRoad, m([](const Figures& f) { return f.load; }),
+        const double cpuRaw = m([](const Figures& f) { return f.cpuRawInsert; });
+        const double cpuSave = m([](const Figures& f) { return f.cpuSave; });
+        std::printf("%8d | %10.3f %10.3f %5.1fx | %10.3f %8.3f %8.3f %8.3f %8.3f %10.3f %5.1fx | %8.1f %8.1f | %8.3f "
+                    "%8.3f %5.1fx\n",
+            n, rawInsert, save, save / rawInsert, rawRoad, m([](const Figures& f) { return f.load; }),
             m([](const Figures& f) { return f.validate; }), m([](const Figures& f) { return f.records; }),
-            m([](const Figures& f) { return f.write; }), road, road / rawRoad, save / n * 1e6, road / n * 1e6);
+            m([](const Figures& f) { return f.write; }), road, road / rawRoad, save / n * 1e6, road / n * 1e6, cpuRaw,
+            cpuSave, cpuSave / cpuRaw);
         std::printf("%8s   data file MD5 %s\n", "", md5.constData());
         std::fflush(stdout);
     }

@@ -158,6 +158,21 @@ bool clsConexionTabla::booGenerarUPDATE(const kv::Collection& valores, gobj::cls
     return t.ok();
 }
 
+namespace {
+
+// fcc::strMEM_BAS of a value: a text no longer than its length is only trimmed.
+QString textoBAS(const kv::Variant& valor, std::int32_t numero)
+{
+    if (valor.type() == kv::VarType::String) {
+        QString t = vb::Trim(valor.toString());
+        if (numero < 1 || t.size() <= numero)
+            return t;
+    }
+    return fcc::strMEM_BAS(valor, numero);
+}
+
+} // namespace
+
 bool clsConexionTabla::booValoresEnlazados(const kv::Collection& valores, gobj::clsgestorObjetos& gestor,
     std::vector<dao::BoundValue>& salida, std::uint64_t& fracciones) const
 {
@@ -189,14 +204,23 @@ bool clsConexionTabla::booValoresEnlazados(const kv::Collection& valores, gobj::
         case kv::VarType::Boolean: break;
         default: return false;
         }
-        const QString texto = fcc::strMEM_BAS(*valor, *numero);
         dao::BoundValue& v = salida[i];
         v.kind = dao::BoundValue::Kind::Null;
         v.integer = 0;
         v.text.clear();
+        const bool num = c.strTipo() == QLatin1String("NUM");
+        if (num && valor->type() == kv::VarType::Long && valor->toLong() >= 0) {
+            // Its text is its digits, or empty for 0 (Null).
+            if (valor->toLong() != 0) {
+                v.kind = dao::BoundValue::Kind::Integer;
+                v.integer = valor->toLong();
+            }
+            continue;
+        }
+        const QString texto = textoBAS(*valor, *numero);
         if (texto.isEmpty())
             continue;
-        if (c.strTipo() == QLatin1String("NUM")) {
+        if (num) {
             const QString numeroTexto = vb::Trim(texto);
             if (!dao::isNumberLiteral(numeroTexto))
                 return false;

@@ -810,21 +810,21 @@ void Database::savepoint(const char* name)
 {
     requireOpen(m_db);
     suspendRead();
-    exec(m_db, (QByteArray("SAVEPOINT ") + name).constData());
+    runKept(QLatin1String("SAVEPOINT ") + QLatin1String(name));
 }
 
 void Database::releaseSavepoint(const char* name)
 {
     requireOpen(m_db);
-    exec(m_db, (QByteArray("RELEASE ") + name).constData());
+    runKept(QLatin1String("RELEASE ") + QLatin1String(name));
     resumeRead();
 }
 
 void Database::rollbackToSavepoint(const char* name)
 {
     requireOpen(m_db);
-    exec(m_db, (QByteArray("ROLLBACK TO ") + name).constData());
-    exec(m_db, (QByteArray("RELEASE ") + name).constData());
+    runKept(QLatin1String("ROLLBACK TO ") + QLatin1String(name));
+    runKept(QLatin1String("RELEASE ") + QLatin1String(name));
     resumeRead();
 }
 

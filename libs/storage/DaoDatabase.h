@@ -160,6 +160,10 @@ public:
     // with the values bound in order. The statement is prepared once per connection and text and
     // kept; failures raise as execute()'s do.
     void executePrepared(const QString& sql, std::span<const BoundValue> values);
+    // The first column of the first row of a SELECT written for SQLite, kept prepared as
+    // executePrepared keeps it, values bound: a whole number as Integer, no row or NULL as Null,
+    // anything else as Text (its text). Failures raise as openRecordset()'s do.
+    BoundValue firstValuePrepared(const QString& sql, std::span<const BoundValue> values = {});
     // Opens a snapshot recordset for one SELECT statement.
     RecordsetPtr openRecordset(const QString& sql, const Parameters& parameters = {});
 
@@ -223,6 +227,8 @@ private:
     friend class ReadSuspension;
     // The connection's kept prepared statements (made on first use).
     detail::StatementCache& statements();
+    // Runs a statement without values, kept prepared (savepoints run often inside one transaction).
+    void runKept(const QString& sql);
     friend class QueryDef;
 
     sqlite3* m_db = nullptr;

@@ -1,4 +1,4 @@
-// Action statements written for SQLite, kept prepared per connection and text, values bound.
+// Statements written for SQLite, kept prepared per connection and text, values bound.
 #include "DaoDatabase.h"
 
 #include "DaoInternal.h"
@@ -10,15 +10,16 @@
 
 namespace dao {
 
-void Database::executePrepared(const QString& sql, std::span<const BoundValue> values)
+namespace {
+
+using Utf8Buffer = QVarLengthArray<char, 1024>;
+
+// Binds the values in order. Texts are converted first into `utf8`, so that the buffer no longer
+// moves when they are bound; it must outlive the run.
+void bindValues(sqlite3_stmt* st, std::span<const BoundValue> values, Utf8Buffer& utf8)
 {
-    detail::requireOpen(m_db);
-    const ReadSuspension pause(*this);
-    detail::CachedStmt st(statements(), m_db, sql, true, false);
-    if (sqlite3_bind_parameter_count(st.p) != static_cast<int>(values.size()))
+    if (sqlite3_bind_parameter_count(st) != static_cast<int>(values.size()))
         throw vb::Error(vb::errInvalidCall, QStringLiteral("Valores enlazados: ") + QString::number(values.size()));
-    // Texts are converted first, so that the buffer no longer moves when they are bound.
-    QVarLengthArray<char, 1024> utf8;
     QVarLengthArray<qsizetype, 32> at;
     for (const BoundValue& v : values) {
         at.append(utf8.size());
@@ -41,15 +42,26 @@ void Database::executePrepared(const QString& sql, std::span<const BoundValue> v
     for (int i = 0; i < static_cast<int>(values.size()); ++i) {
         const BoundValue& v = values[static_cast<std::size_t>(i)];
         switch (v.kind) {
-        case BoundValue::Kind::Null: sqlite3_bind_null(st.p, i + 1); break;
-        case BoundValue::Kind::Integer: sqlite3_bind_int64(st.p, i + 1, v.integer); break;
+        case BoundValue::Kind::Null: sqlite3_bind_null(st, i + 1); break;
+        case BoundValue::Kind::Integer: sqlite3_bind_int64(st, i + 1, v.integer); break;
         case BoundValue::Kind::Text:
             // A text's bytes end where the next value's begin; empty texts are texts, not Null.
-            sqlite3_bind_text(st.p, i + 1, utf8.constData() + at[i], static_cast<int>(at[i + 1] - at[i]),
+            sqlite3_bind_text(st, i + 1, utf8.constData() + at[i], static_cast<int>(at[i + 1] - at[i]),
                               SQLITE_STATIC);
             break;
         }
     }
+}
+
+} // namespace
+
+void Database::executePrepared(const QString& sql, std::span<const BoundValue> values)
+{
+    detail::requireOpen(m_db);
+    const ReadSuspension pause(*this);
+    detail::CachedStmt st(statements(), m_db, sql, true, false);
+    Utf8Buffer utf8;
+    bindValues(st.p, values, utf8);
     int rc;
     while ((rc = sqlite3_step(st.p)) == SQLITE_ROW) {
     }
@@ -59,6 +71,44 @@ void Database::executePrepared(const QString& sql, std::span<const BoundValue> v
         detail::fail(m_db);
     }
     m_recordsAffected = sqlite3_changes(m_db);
+}
+
+BoundValue Database::firstValuePrepared(const QString& sql, std::span<const BoundValue> values)
+{
+    detail::requireOpen(m_db);
+    detail::CachedStmt st(statements(), m_db, sql, true, false);
+    Utf8Buffer utf8;
+    bindValues(st.p, values, utf8);
+    const int rc = sqlite3_step(st.p);
+    if (rc == SQLITE_DONE)
+        return {};
+    if (rc != SQLITE_ROW) {
+        if (st.retryFresh(rc))
+            return firstValuePrepared(sql, values);
+        detail::fail(m_db);
+    }
+    if (sqlite3_column_count(st.p) < 1)
+        return {};
+    switch (sqlite3_column_type(st.p, 0)) {
+    case SQLITE_NULL: return {};
+    case SQLITE_INTEGER: return BoundValue::ofInteger(sqlite3_column_int64(st.p, 0));
+    default: {
+        const unsigned char* text = sqlite3_column_text(st.p, 0);
+        return BoundValue::ofText(detail::storedText(text, sqlite3_column_bytes(st.p, 0)));
+    }
+    }
+}
+
+void Database::runKept(const QString& sql)
+{
+    // The text is made for this run: nothing to remember it by.
+    detail::CachedStmt st(statements(), m_db, sql, true, false, nullptr, false);
+    const int rc = sqlite3_step(st.p);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        if (st.retryFresh(rc))
+            return runKept(sql);
+        detail::fail(m_db);
+    }
 }
 
 } // namespace dao

@@ -180,13 +180,46 @@ QString liftLiterals(const QString& sql, QList<Literal>& literals)
     return out;
 }
 
-StatementCache::Entry* StatementCache::take(const QString& sql)
+StatementCache::Entry* StatementCache::reciente(const QString& sql)
 {
-    const auto it = m_entries.find(sql);
-    if (it == m_entries.end() || it->second.busy)
+    // Only a text with a buffer of its own (counted references): one held here cannot change.
+    if (sql.isEmpty() || !const_cast<QString&>(sql).data_ptr().d_ptr())
         return nullptr;
-    it->second.busy = true;
-    return &it->second;
+    for (const Reciente& r : m_recientes)
+        if (r.entry && r.texto.constData() == sql.constData() && r.texto.size() == sql.size())
+            return r.entry;
+    return nullptr;
+}
+
+void StatementCache::recordar(const QString& sql, Entry* entry)
+{
+    if (sql.isEmpty() || !const_cast<QString&>(sql).data_ptr().d_ptr())
+        return;
+    m_recientes[m_siguienteReciente] = Reciente{sql, entry};
+    m_siguienteReciente = (m_siguienteReciente + 1) % kRecientes;
+}
+
+void StatementCache::olvidarRecientes()
+{
+    for (Reciente& r : m_recientes)
+        r = Reciente{};
+}
+
+StatementCache::Entry* StatementCache::take(const QString& sql, bool remember)
+{
+    Entry* entry = remember ? reciente(sql) : nullptr;
+    if (!entry) {
+        const auto it = m_entries.find(sql);
+        if (it == m_entries.end())
+            return nullptr;
+        entry = &it->second;
+        if (remember)
+            recordar(sql, entry);
+    }
+    if (entry->busy)
+        return nullptr;
+    entry->busy = true;
+    return entry;
 }
 
 void StatementCache::give(Entry& entry)
@@ -212,6 +245,7 @@ void StatementCache::keep(const QString& sql, sqlite3_stmt* st, std::shared_ptr<
                 oldest = it;
         if (oldest != m_entries.end()) {
             sqlite3_finalize(oldest->second.st);
+            olvidarRecientes();
             m_entries.erase(oldest);
         }
     }
@@ -224,12 +258,13 @@ void StatementCache::clear()
     for (const auto& e : m_entries)
         if (!e.second.busy)
             sqlite3_finalize(e.second.st);
+    olvidarRecientes();
     m_entries.clear();
     ++m_generation;
 }
 
 CachedStmt::CachedStmt(StatementCache& cache, sqlite3* db, const QString& sql, bool cacheable, bool lift,
-                       const jet::Spans* tokens)
+                       const jet::Spans* tokens, bool remember)
     : m_cache(cache)
     , m_generation(cache.generation())
     , m_cacheable(cacheable)
@@ -257,7 +292,8 @@ CachedStmt::CachedStmt(StatementCache& cache, sqlite3* db, const QString& sql, b
         appendShape(shape, sql, m_lifted);
     }
     const QString& key = m_lifted.isEmpty() ? sql : shape;
-    m_entry = cache.take(key);
+    // The shape buffer is written again by the next run: only the caller's own text is held.
+    m_entry = cache.take(key, remember && m_lifted.isEmpty());
     if (m_entry) {
         p = m_entry->st;
         m_columns = m_entry->columns;

@@ -78,8 +78,10 @@ public:
     StatementCache& operator=(const StatementCache&) = delete;
 
     // The kept statement of a text, marked taken while used (its entry stays where it is), or
-    // nullptr when none is kept or it is taken already.
-    Entry* take(const QString& sql);
+    // nullptr when none is kept or it is taken already. With `remember`, the text object is held
+    // so that the next run of the same object finds its entry without hashing (not for a buffer
+    // its owner writes in again).
+    Entry* take(const QString& sql, bool remember = true);
     // Gives a taken statement back, reset and with its bindings cleared.
     void give(Entry& entry);
     // Keeps a statement prepared by a run, reset and with its bindings cleared.
@@ -94,6 +96,19 @@ public:
 
 private:
     static constexpr int kLimit = 64;
+    // Texts found lately, held (so their buffers can neither go nor change) with their entries: a
+    // caller that runs the same text object again (a statement text kept by its owner) is
+    // answered without hashing the text. Forgotten whenever an entry goes.
+    struct Reciente {
+        QString texto;
+        Entry* entry = nullptr;
+    };
+    static constexpr int kRecientes = 8;
+    Entry* reciente(const QString& sql);
+    void recordar(const QString& sql, Entry* entry);
+    void olvidarRecientes();
+    Reciente m_recientes[kRecientes];
+    int m_siguienteReciente = 0;
     sqlite3* m_db;
     Map m_entries;
     quint64 m_clock = 0;
@@ -106,8 +121,9 @@ private:
 // when given, are the tokens of `sql` (saves scanning it again).
 class CachedStmt {
 public:
+    // `remember`: the text object is kept by its owner and run again (StatementCache::take).
     CachedStmt(StatementCache& cache, sqlite3* db, const QString& sql, bool cacheable, bool lift,
-               const jet::Spans* tokens = nullptr);
+               const jet::Spans* tokens = nullptr, bool remember = true);
     ~CachedStmt();
     CachedStmt(const CachedStmt&) = delete;
     CachedStmt& operator=(const CachedStmt&) = delete;

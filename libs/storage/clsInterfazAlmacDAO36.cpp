@@ -23,6 +23,12 @@ bool clsInterfazAlmacDAO36::booEjecutarPreparada(const QString& p_strSQL, std::s
     return m_sgbd.booEjecutarPreparada(p_strSQL, p_Valores, m_Dtb);
 }
 
+bool clsInterfazAlmacDAO36::booValorPreparado(
+    const QString& p_strSQL, std::span<const dao::BoundValue> p_Valores, dao::BoundValue& p_Valor)
+{
+    return m_sgbd.booValorPreparado(p_strSQL, p_Valores, m_Dtb, p_Valor);
+}
+
 bool clsInterfazAlmacDAO36::booConectar(const QString& p_strBD, bool p_booExclusivo, bool p_booSoloLectura)
 {
     CerrarBD();

@@ -24,6 +24,10 @@ public:
     // The same statement written for SQLite with its values bound: false, with nothing shown, when
     // it did not run well (clsSGBD::booEjecutarPreparada).
     [[nodiscard]] bool booEjecutarPreparada(const QString& p_strSQL, std::span<const dao::BoundValue> p_Valores);
+    // The first value of a query written for SQLite, values bound: false, with nothing shown,
+    // when it did not run (clsSGBD::booValorPreparado).
+    [[nodiscard]] bool booValorPreparado(
+        const QString& p_strSQL, std::span<const dao::BoundValue> p_Valores, dao::BoundValue& p_Valor);
     // True when the last execution failed on a duplicate key (3022).
     bool booClaveDuplicada() const { return m_sgbd.booClaveDuplicada(); }
     // Number of the last failed execution (0 after a success).

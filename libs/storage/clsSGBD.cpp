@@ -243,6 +243,19 @@ bool clsSGBD::booEjecutarPreparada(const QString& sql, std::span<const dao::Boun
     return true;
 }
 
+bool clsSGBD::booValorPreparado(const QString& sql, std::span<const dao::BoundValue> valores,
+                                const dao::DatabasePtr& db, dao::BoundValue& valor)
+{
+    if (!db || !db->isOpen())
+        return false;
+    try {
+        valor = db->firstValuePrepared(sql, valores);
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
 bool clsSGBD::booObtenerDatosQuery(const dao::DatabasePtr& db, const QString& nombreQuery, kv::Collection& parametros,
                                    kv::Collection& resultado)
 {

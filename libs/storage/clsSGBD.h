@@ -49,6 +49,11 @@ public:
     // true as booEjecutarSQL's success; false, with nothing shown or kept, when it failed or did
     // not run (the caller runs its text through booEjecutarSQL for the answer and the box).
     bool booEjecutarPreparada(const QString& sql, std::span<const dao::BoundValue> valores, const dao::DatabasePtr& db);
+    // The first value of a query written for SQLite, values bound (Database::firstValuePrepared);
+    // false, with nothing shown or kept, when it did not run (the caller reads it through the
+    // text path for the answer and the box).
+    bool booValorPreparado(const QString& sql, std::span<const dao::BoundValue> valores, const dao::DatabasePtr& db,
+                           dao::BoundValue& valor);
     // Saved query with parameters (items keyed PARAMETRO and VALOR) into rows keyed by field name.
     bool booObtenerDatosQuery(const dao::DatabasePtr& db, const QString& nombreQuery, kv::Collection& parametros,
                               kv::Collection& resultado);

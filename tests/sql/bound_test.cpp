@@ -24,6 +24,8 @@ const Valores kCasos[] = {
     { 2, { "1", "0.1", "0.3", "-0.001", "0.0001" }, -42, false, "x'); DELETE FROM REGISTRO; --", "01-01-2010" },
     { 3, { "0", "0", "0", "0", "0" }, 0, false, "", "" },
     { 4, { "-922337203685477", "100.0", "-0.5", "1500", "-1.0001" }, 2147483647, true, "  recortado  ", "29-02-2012" },
+    // A name longer than its 40 characters is cut as the text cuts it.
+    { 5, { "7", "7", "7", "7", "7" }, 1, false, "  ZUBIZARRETA GOIKOETXEA MENDIZABAL ETXEBERRIA ARRIETA  ", "" },
 };
 
 // Every stored value with its storage class, row by row.

@@ -127,6 +127,114 @@ TEST(DaoPrepared, FailuresRaiseAsExecuteDoes)
     EXPECT_EQ(filas(*db).size(), 2);
 }
 
+TEST(DaoPrepared, FirstValueReadsWhatTheTableHoldsNow)
+{
+    kvtest::TempDir dir;
+    const QString path = makeDatabase(
+        dir, QStringLiteral("P.MDB"), QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, A NUMERIC, B TEXT);"));
+    const dao::DatabasePtr db = dao::Database::open(path, false, false);
+    const QString maximo = QStringLiteral("SELECT MAX(K) FROM T");
+    const auto kind = [](const dao::BoundValue& v) { return static_cast<int>(v.kind); };
+    // An empty table's maximum is Null.
+    EXPECT_EQ(kind(db->firstValuePrepared(maximo)), kind(nulo()));
+
+    // The kept statement follows every write, also inside a transaction, after a deletion and
+    // after a rollback.
+    db->execute(QStringLiteral("INSERT INTO T (K, A, B) VALUES (41, 2.5, 'x')"));
+    EXPECT_EQ(db->firstValuePrepared(maximo).integer, 41);
+    {
+        dao::Transaction t(*db);
+        db->executePrepared(QStringLiteral("INSERT INTO T (K) VALUES (?)"), std::vector { entero(90) });
+        EXPECT_EQ(db->firstValuePrepared(maximo).integer, 90);
+        db->execute(QStringLiteral("DELETE FROM T WHERE K = 90"));
+        db->execute(QStringLiteral("INSERT INTO T (K) VALUES (60)"));
+        EXPECT_EQ(db->firstValuePrepared(maximo).integer, 60);
+    }
+    EXPECT_EQ(db->firstValuePrepared(maximo).integer, 41);
+    // Another connection's commit is read at once.
+    ASSERT_TRUE(otroEscribe(path, "INSERT INTO T (K) VALUES (77)"));
+    const dao::BoundValue leido = db->firstValuePrepared(maximo);
+    EXPECT_EQ(kind(leido), kind(entero(0)));
+    EXPECT_EQ(leido.integer, 77);
+
+    // Values bound; a value that is no whole number comes as its text; no row is Null.
+    const QString columna = QStringLiteral("SELECT %1 FROM T WHERE K = ?");
+    EXPECT_EQ(
+        db->firstValuePrepared(columna.arg(QStringLiteral("B")), std::vector { entero(41) }).text, QStringLiteral("x"));
+    const dao::BoundValue real = db->firstValuePrepared(columna.arg(QStringLiteral("A")), std::vector { entero(41) });
+    EXPECT_EQ(kind(real), kind(texto(QString())));
+    EXPECT_EQ(real.text, QStringLiteral("2.5"));
+    EXPECT_EQ(kind(db->firstValuePrepared(columna.arg(QStringLiteral("A")), std::vector { entero(5) })), kind(nulo()));
+
+    // A statement that cannot run raises, as a query does.
+    EXPECT_THROW(db->firstValuePrepared(QStringLiteral("SELECT MAX(K) FROM NINGUNA")), vb::Error);
+}
+
+TEST(DaoPrepared, ATextObjectRunAgainRunsWhatItSaysNow)
+{
+    kvtest::TempDir dir;
+    const QString path
+        = makeDatabase(dir, QStringLiteral("P.MDB"), QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, A, B);"));
+    const dao::DatabasePtr db = dao::Database::open(path, false, false);
+    // The statement's own text object, run again and again, then changed in place; others made
+    // from it; the kept statements pushed out by many others; the schema changed.
+    QString sql = QString::fromLatin1("INSERT INTO T (K, B) VALUES (?, 'a')");
+    db->executePrepared(sql, std::vector { entero(1) });
+    QString otra = sql;
+    otra.replace(QStringLiteral("'a'"), QStringLiteral("'b'"));
+    db->executePrepared(otra, std::vector { entero(2) });
+    db->executePrepared(sql, std::vector { entero(3) });
+    sql.replace(QStringLiteral("'a'"), QStringLiteral("'c'"));
+    db->executePrepared(sql, std::vector { entero(4) });
+    for (int i = 0; i < 80; ++i)
+        db->firstValuePrepared(QStringLiteral("SELECT K FROM T WHERE K = %1").arg(i));
+    db->executePrepared(sql, std::vector { entero(5) });
+    db->execute(QStringLiteral("CREATE TABLE U (K INTEGER)"));
+    db->executePrepared(sql, std::vector { entero(6) });
+    db->executePrepared(otra, std::vector { entero(7) });
+    EXPECT_EQ(filas(*db),
+        (QStringList { QStringLiteral("1=NULL:null 'a':text"), QStringLiteral("2=NULL:null 'b':text"),
+            QStringLiteral("3=NULL:null 'a':text"), QStringLiteral("4=NULL:null 'c':text"),
+            QStringLiteral("5=NULL:null 'c':text"), QStringLiteral("6=NULL:null 'c':text"),
+            QStringLiteral("7=NULL:null 'b':text") }));
+}
+
+TEST(DaoSavepoint, KeptSavepointsUndoOrKeepTheirWritesAndHoldNothingAfter)
+{
+    kvtest::TempDir dir;
+    const QString path
+        = makeDatabase(dir, QStringLiteral("P.MDB"), QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, A, B);"));
+    const dao::DatabasePtr db = dao::Database::open(path, false, false);
+    {
+        dao::Transaction t(*db);
+        // The same savepoint many times over, as a run of saves uses it: undone, kept, nested.
+        for (int k = 1; k <= 6; ++k) {
+            db->savepoint("KV_PRUEBA");
+            db->executePrepared(QStringLiteral("INSERT INTO T (K) VALUES (?)"), std::vector { entero(k) });
+            if (k % 2 == 0) {
+                db->savepoint("KV_DENTRO");
+                db->executePrepared(QStringLiteral("INSERT INTO T (K) VALUES (?)"), std::vector { entero(100 + k) });
+                db->rollbackToSavepoint("KV_DENTRO");
+            }
+            if (k % 3 == 0)
+                db->rollbackToSavepoint("KV_PRUEBA");
+            else
+                db->releaseSavepoint("KV_PRUEBA");
+            EXPECT_TRUE(db->inTransaction());
+        }
+        // Releasing a savepoint that is not open raises, and the transaction goes on.
+        EXPECT_THROW(db->releaseSavepoint("KV_NINGUNO"), vb::Error);
+        EXPECT_TRUE(db->inTransaction());
+        t.commit();
+    }
+    EXPECT_FALSE(db->inTransaction());
+    EXPECT_EQ(filas(*db),
+        (QStringList { QStringLiteral("1=NULL:null NULL:null"), QStringLiteral("2=NULL:null NULL:null"),
+            QStringLiteral("4=NULL:null NULL:null"), QStringLiteral("5=NULL:null NULL:null") }));
+    // The kept statements hold no lock once the transaction ended.
+    EXPECT_TRUE(otroEscribe(path, "INSERT INTO T (K) VALUES (50)"));
+}
+
 TEST(DaoReadPhase, ReadsHoldOneLockAndWritesRunAsWithoutThePhase)
 {
     kvtest::TempDir dir;
