@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <thread>
+
 namespace gxml {
 
 namespace {
@@ -84,8 +86,14 @@ bool clsGestor_XML::booCrearFicNetDatos(const QByteArray& fichero, const QString
     const QString envio = kun::strExtraerNombreSinExtension(p_strFicNet) + QLatin1Char('_')
                           + kun::strExtraerExtension(p_strFicNet) + QStringLiteral(".tmp");
 
-    copiarSobre(strZELNET, {&cabeza, &fichero, &cola});
     if (p_booComprimir) {
+        // The plain copy is written while the envelope is zipped: both only read the same bytes
+        // (one after the other should both name the same file).
+        std::jthread copia;
+        if (QFileInfo(strZELNET).absoluteFilePath() == QFileInfo(p_strFicNet).absoluteFilePath())
+            copiarSobre(strZELNET, {&cabeza, &fichero, &cola});
+        else
+            copia = std::jthread([&] { copiarSobre(strZELNET, {&cabeza, &fichero, &cola}); });
         gdll::clsCompresorZip zip;
         zip.intNivelCompresion = intNivelCompresion;
         zip.AddDatos(envio, {cabeza, fichero, cola});
@@ -95,6 +103,7 @@ bool clsGestor_XML::booCrearFicNetDatos(const QByteArray& fichero, const QString
             t.fail();
         }
     } else {
+        copiarSobre(strZELNET, {&cabeza, &fichero, &cola});
         copiarSobre(p_strFicNet, {&cabeza, &fichero, &cola});
     }
 

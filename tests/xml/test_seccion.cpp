@@ -310,3 +310,32 @@ TEST_F(Seccion, WrittenBytesAreTheTextLinesEncoded)
     }
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
+
+// Long values go through the writer sixteen characters at a time: markup, characters beyond ASCII
+// (in the code page or not, a surrogate pair) and blanks at the edges of those steps and between
+// them give the bytes of the text lines all the same.
+TEST_F(Seccion, LongValuesAtEveryPositionAreTheTextLinesEncoded)
+{
+    gestor.booDesarrollo = true;
+    const QString base = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyz");
+    QStringList valoresLargos = {base, base.left(15), base.left(16), base.left(17), base.left(32) + QStringLiteral("  ")};
+    for (const QString& especial : {QStringLiteral("&"), QStringLiteral("<"), QStringLiteral(">"),
+                                    QStringLiteral("Ñ"), QStringLiteral("€"), QStringLiteral("ş"),
+                                    QString::fromUtf8("\xF0\x9F\x98\x80"), QStringLiteral("'")})
+        for (const int en : {0, 1, 7, 8, 15, 16, 17, 31, 32, 47, 62})
+            valoresLargos << QString(base).insert(en, especial);
+    for (const QString& v : valoresLargos) {
+        SCOPED_TRACE(v.toStdString());
+        const auto datos = valores({{1, v.toUtf8().constData()}, {3, (v + v).toUtf8().constData()}});
+        for (const bool simple : {true, false}) {
+            QStringList lineas;
+            ASSERT_TRUE(gestor.GenerarSeccion(QStringLiteral("R0"), datos, nullptr, lineas, simple, v, 1));
+            QByteArray esperado = "<R0>\r\n";
+            for (const QString& l : lineas)
+                esperado += cp1252::encode(l) + "\r\n";
+            esperado += "</R0>\r\n";
+            EXPECT_EQ(escribir(QStringLiteral("R0"), datos, nullptr, simple, v, 1), esperado);
+        }
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
