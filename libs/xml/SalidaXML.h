@@ -61,6 +61,17 @@ public:
     SalidaCp1252(const SalidaCp1252&) = delete;
     SalidaCp1252& operator=(const SalidaCp1252&) = delete;
 
+    // The bytes written so far.
+    qsizetype usados() const { return m_usado; }
+    // Hands every byte of the buffer to vaciado(const char*, qsizetype) and starts it again from
+    // empty, keeping its room.
+    template <class Vaciado>
+    void vaciar(Vaciado&& vaciado)
+    {
+        vaciado(static_cast<const char*>(m_datos ? m_datos : m_b.constData()), m_usado);
+        m_usado = 0;
+    }
+
     void marca(QLatin1StringView m) { std::memcpy(espacio(m.size()), m.data(), static_cast<std::size_t>(m.size())); }
     void texto(QStringView t)
     {

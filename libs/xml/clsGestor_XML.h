@@ -132,10 +132,12 @@ private:
     void RecorrerSeccion(const QString& strSeccion, const kv::CollectionPtr& colDatos,
                          const kv::CollectionPtr& colDatosTablas, const std::optional<QString>& vntValor,
                          std::int32_t lngComienzo, DestinoSeccion& destino);
-    // EscribirSeccion into a buffer: the section's lines as cp1252 bytes, each ended by CR LF.
+    // EscribirSeccion into a buffer: the section's lines as cp1252 bytes, each ended by CR LF. With
+    // vaciado, the buffer is handed to it (and emptied) whenever it holds a block's worth of lines.
     void EscribirSeccion(const QString& strSeccion, QByteArray& destino, const kv::CollectionPtr& colDatos,
                          const kv::CollectionPtr& colDatosTablas, bool booFormatoSimple,
-                         const std::optional<QString>& vntValor, std::int32_t lngComienzo);
+                         const std::optional<QString>& vntValor, std::int32_t lngComienzo,
+                         const std::function<void(const char*, qsizetype)>& vaciado = {});
     // booAgregarInfoImpresos into a buffer.
     bool booAgregarInfoImpresos(QByteArray& destino, const QString& strFicheroImpresos, std::int64_t lngIndice,
                                 bool booUnRegPorPag);

@@ -339,3 +339,39 @@ TEST_F(Seccion, LongValuesAtEveryPositionAreTheTextLinesEncoded)
     }
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
+
+// A section of several megabytes goes to its file in blocks as it is formed: the file holds the
+// text lines encoded all the same, after what the file held before. A file that is not open shows
+// one box however large the section, and gets nothing.
+TEST_F(Seccion, LargeSectionsGoToTheFileInBlocksAsTheTextLines)
+{
+    gestor.booDesarrollo = true;
+    auto ops = kv::Collection::create();
+    for (int i = 0; i < 40000; ++i)
+        ops->add(valores({{5, i % 3 ? "OPERACIÓN & <COMPRA> AL CONTADO EN METÁLICO" : "B"}, {6, "12345"}}));
+    auto t = kv::Collection::create();
+    t->add(ops, QStringLiteral("OPS"));
+    t->add(kv::Collection::create(), QStringLiteral("INMS"));
+    const auto datos = valores({{1, "N"}, {2, "T"}});
+    QStringList lineas;
+    ASSERT_TRUE(gestor.GenerarSeccion(QStringLiteral("RPX"), datos, t, lineas, false, std::nullopt, 1));
+    QByteArray esperado = "YA ESTABA\r\n<RP>\r\n";
+    for (const QString& l : lineas)
+        esperado += cp1252::encode(l) + "\r\n";
+    esperado += "</RP>\r\n";
+    ASSERT_GT(esperado.size(), 3 << 20);
+
+    const QString path = dir.file(QStringLiteral("grande.xml"));
+    QFile file;
+    ASSERT_TRUE(clsGestor_XML::AbrirFichero(path, file));
+    file.write("YA ESTABA\r\n");
+    gestor.EscribirSeccion(QStringLiteral("RPX"), file, datos, t, false, std::nullopt, 1);
+    clsGestor_XML::CerrarFichero(file);
+    EXPECT_EQ(kvtest::readAll(path), esperado);
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+
+    QFile cerrado(dir.file(QStringLiteral("cerrado.xml")));
+    gestor.EscribirSeccion(QStringLiteral("RPX"), cerrado, datos, t, false, std::nullopt, 1);
+    EXPECT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_FALSE(QFile::exists(cerrado.fileName()));
+}
