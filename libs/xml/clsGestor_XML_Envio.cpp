@@ -93,7 +93,13 @@ bool clsGestor_XML::booCrearFicNetDatos(const QByteArray& fichero, const QString
         if (QFileInfo(strZELNET).absoluteFilePath() == QFileInfo(p_strFicNet).absoluteFilePath())
             copiarSobre(strZELNET, {&cabeza, &fichero, &cola});
         else
-            copia = std::jthread([&] { copiarSobre(strZELNET, {&cabeza, &fichero, &cola}); });
+            copia = std::jthread([&] {
+                // Its failures are ignored, as the copy's own are.
+                try {
+                    copiarSobre(strZELNET, {&cabeza, &fichero, &cola});
+                } catch (...) {
+                }
+            });
         gdll::clsCompresorZip zip;
         zip.intNivelCompresion = intNivelCompresion;
         zip.AddDatos(envio, {cabeza, fichero, cola});
