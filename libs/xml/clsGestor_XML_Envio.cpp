@@ -52,12 +52,14 @@ bool clsGestor_XML::booCrearFicNet(const QString& p_strFic, const QString& p_str
     return booCrearFicNetDatos(fichero, p_strFicNet, p_booComprimir);
 }
 
-bool clsGestor_XML::booCrearFicNetDatos(const QByteArray& fichero, const QString& p_strFicNet, bool p_booComprimir)
+bool clsGestor_XML::booCrearFicNetDatos(const QByteArray& fichero, const QString& p_strFicNet, bool p_booComprimir,
+                                        giix::clsZelMD5* p_MarcaEmpezada)
 {
     // The keyed mark of the unchanged filing file, as sealing a copy of it would give it.
     QString marca;
     {
-        giix::clsZelMD5 md5;
+        giix::clsZelMD5 propia;
+        giix::clsZelMD5& md5 = p_MarcaEmpezada ? *p_MarcaEmpezada : propia;
         if (!md5.booCalcularMD5Datos(fichero)) {
             platform::MsgBox(QStringLiteral("Error al generar el MD5"), platform::vbCritical,
                              QStringLiteral("Generar fichero"));
