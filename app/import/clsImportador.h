@@ -156,6 +156,9 @@ private:
     // began the run's transaction.
     kv::CollectionPtr m_colDeclaranteActual;
     bool m_booTransaccion = false;
+    // The working instances of a declared-party line (REG_DECLARADO, OTROS), made again per line.
+    kv::CollectionPtr m_colRegDeclaradoTrabajo;
+    kv::CollectionPtr m_colOtrosTrabajo;
 
     // Per declared-party line key: the party's name, its filer line's key and whether the line's
     // error-tree groups were made.

@@ -40,6 +40,18 @@ kv::CollectionPtr nuevaInstancia(const QString& p_strObjeto)
     return instancia;
 }
 
+// A working instance made again line after line in the same collection (its items then take the
+// defaults in place), or in a new one while another holder still has the last.
+kv::CollectionPtr instanciaDeTrabajo(kv::CollectionPtr& p_colTrabajo, const QString& p_strObjeto)
+{
+    if (!gobjGestorObjetos)
+        throw vb::Error(vb::errObjectNotSet);
+    if (!p_colTrabajo || p_colTrabajo.use_count() != 1)
+        p_colTrabajo = kv::Collection::create();
+    gobjGestorObjetos->booCrearObjeto(p_strObjeto, p_colTrabajo);
+    return p_colTrabajo;
+}
+
 gerr::ListaErroresPtr nuevaLista()
 {
     gerr::ListaErroresPtr lista = gobjGestorErrores ? gobjGestorErrores->objCrearListaErrores() : nullptr;
@@ -204,9 +216,10 @@ std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Dato
     p_t.step([&] {
         mac = mapa(p_Datos, kDeclarado);
         mapaDeclarante = mapa(p_Datos, kDeclarante);
-        reg = nuevaInstancia(kRegDeclarado);
+        // The representative's and the other data are read during this line only.
+        reg = instanciaDeTrabajo(m_colRegDeclaradoTrabajo, kRegDeclarado);
         declarado = nuevaInstancia(kDeclarado);
-        otros = nuevaInstancia(kOtros);
+        otros = instanciaDeTrabajo(m_colOtrosTrabajo, kOtros);
         (void)booObtenerObjetoDesdeMAC(*mac, reg, kRegDeclarado);
         (void)booObtenerObjetoDesdeMAC(*mac, declarado, kDeclarado);
         (void)booObtenerObjetoDesdeMAC(*mac, otros, kOtros);

@@ -24,6 +24,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTimer>
+#include <QWindow>
 
 namespace tercio {
 
@@ -189,14 +190,33 @@ void Mdi::showEvent(QShowEvent* event)
         return;
     m_booCargado = true;
     Cargar();
-    // The opening notices follow once the window is on screen.
+    // The opening notices follow once the window is on screen: they wait for its first exposure,
+    // whose first frame is painted as it is delivered, and do not open over a window not yet drawn.
+    if (QWindow* w = windowHandle(); w && !w->isExposed())
+        w->installEventFilter(this);
+    else
+        Expuesta();
+}
+
+bool Mdi::eventFilter(QObject* objeto, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && objeto == windowHandle() && windowHandle()->isExposed()) {
+        objeto->removeEventFilter(this);
+        Expuesta();
+    }
+    return QMainWindow::eventFilter(objeto, event);
+}
+
+void Mdi::Expuesta()
+{
+    m_booExpuesto = true;
     QTimer::singleShot(0, this, [this] { PrimeraActivacion(); });
 }
 
 void Mdi::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_booCargado)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_booCargado && m_booExpuesto)
         PrimeraActivacion();
 }
 

@@ -74,12 +74,14 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objeto, QEvent* event) override;
 
 private:
     void CrearMenu();
     QAction* agregar(QMenu* padre, const QString& nombre, int indice, const QString& caption);
     QMenu* agregarMenu(const QString& nombre, const QString& caption, QMenu* padre = nullptr);
     void Cargar();
+    void Expuesta();
     void PrimeraActivacion();
     void AplicarPantalla();
     void CambiarIdioma(const QString& p_strIdioma);
@@ -93,6 +95,7 @@ private:
     QString m_strMensajeActualizacion;
     bool m_booActivado = false;
     bool m_booCargado = false;
+    bool m_booExpuesto = false; // the window has been on screen (its first frame painted)
     bool m_booOcupado = false;
     int m_intComandosEnCurso = 0; // long commands running under Esperar; the window does not close
     QMdiArea* m_area;

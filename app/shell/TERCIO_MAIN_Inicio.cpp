@@ -7,6 +7,7 @@
 #include "Componentes.h"
 #include "F_INICIO.h"
 #include "F_PRESENTADOR.h"
+#include "PrimeraExposicion.h"
 #include "clsGestorMarImpPA.h"
 #include "KUN_FIC.h"
 #include "Mdi.h"
@@ -355,6 +356,7 @@ Mdi* Main()
     ventana->setStrIdioma(idioma);
     if (hooksInicio().mainWindowCreada)
         hooksInicio().mainWindowCreada(*ventana);
+    kvw::PrimeraExposicion::vigilar(*ventana);
     ventana->show();
     return ventana;
 }

@@ -1,23 +1,26 @@
 // Times the start of the real program to its main window against a bare Qt window of the same
-// build, each a fresh process that quits as soon as its window is up (TERCIO_QUIT_AFTER_MS=1), so
-// the figure is start to window plus a prompt exit. The program runs from an install folder that
-// holds the build's files (databases, shipped INI, help pages, the automatic-backup program VELTA,
-// which it starts and waits for at every start, configured as the shipped INI has it), with a
-// program INI past its first start. The first start of each side is cold (the write database just
-// seeded from its template); the median of the next starts is warm. Wall and CPU time (the
-// process with its children, VELTA included) are printed with their ratios.
+// build, each a fresh process. The span measured is start to main window: from the moment the
+// process is started to the moment its main window is first exposed with its first frame painted,
+// which each program reports (TERCIO_INFORME_VENTANA: monotonic clock, and the CPU time of the
+// process and of the children it waited for, VELTA included). Modal windows the program opens once
+// its main window is up (the first-activation notices) and the exit are outside that span; the
+// whole run to the exit (TERCIO_QUIT_AFTER_MS=1) is printed beside it for reference. The program
+// runs from an install folder that holds the build's files (databases, shipped INI, help pages, the
+// automatic-backup program VELTA, which it starts and waits for at every start, configured as the
+// shipped INI has it), with a program INI past its first start. The first start of each side is
+// cold (the write database just seeded from its template); the median of the next starts is warm.
 //
 // Usage: bench_start [starts]   (default 7)
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,10 +29,19 @@
 namespace {
 
 struct Medida {
-    double pared = 0; // ms
-    double cpu = 0;   // ms, user + system of the process and what it waited for
+    double pared = 0;      // ms, start to main window
+    double cpu = 0;        // ms, user + system of the process and what it waited for, to the window
+    double paredFin = 0;   // ms, start to exit
+    double cpuFin = 0;     // ms, the same to exit
     bool ok = false;
 };
+
+double relojMonotono()
+{
+    timespec t {};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 double cpuHijos()
 {
@@ -38,31 +50,45 @@ double cpuHijos()
     return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
 }
 
-Medida arrancar(const QString& programa, const QProcessEnvironment& entorno)
+Medida arrancar(const QString& programa, QProcessEnvironment entorno, const QString& informe)
 {
+    QFile::remove(informe);
+    entorno.insert(QStringLiteral("TERCIO_INFORME_VENTANA"), informe);
     QProcess p;
     p.setProcessEnvironment(entorno);
     // The platform plugin's notices would bury the table; a failed start shows as FAILED.
     p.setStandardErrorFile(QProcess::nullDevice());
     const double cpu = cpuHijos();
-    QElapsedTimer t;
-    t.start();
+    const double inicio = relojMonotono();
     p.start(programa, {});
     Medida m;
     m.ok = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    m.pared = static_cast<double>(t.nsecsElapsed()) / 1e6;
-    m.cpu = cpuHijos() - cpu;
+    m.paredFin = relojMonotono() - inicio;
+    m.cpuFin = cpuHijos() - cpu;
+    // "<monotonic ns> <cpu us>", written when the main window was first exposed.
+    QFile f(informe);
+    const QList<QByteArray> campos = f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().split(' ') : QList<QByteArray>();
+    if (campos.size() != 2) {
+        m.ok = false;
+        return m;
+    }
+    m.pared = campos[0].toDouble() / 1e6 - inicio;
+    m.cpu = campos[1].toDouble() / 1e3;
     return m;
 }
 
-Medida mediana(std::vector<Medida> v)
+double mediana(std::vector<Medida> v, double Medida::*campo)
+{
+    std::sort(v.begin(), v.end(), [campo](const Medida& a, const Medida& b) { return a.*campo < b.*campo; });
+    return v[v.size() / 2].*campo;
+}
+
+Medida mediana(const std::vector<Medida>& v)
 {
     Medida m;
     m.ok = std::all_of(v.begin(), v.end(), [](const Medida& x) { return x.ok; });
-    std::sort(v.begin(), v.end(), [](const Medida& a, const Medida& b) { return a.pared < b.pared; });
-    m.pared = v[v.size() / 2].pared;
-    std::sort(v.begin(), v.end(), [](const Medida& a, const Medida& b) { return a.cpu < b.cpu; });
-    m.cpu = v[v.size() / 2].cpu;
+    for (double Medida::*campo : { &Medida::pared, &Medida::cpu, &Medida::paredFin, &Medida::cpuFin })
+        m.*campo = mediana(v, campo);
     return m;
 }
 
@@ -108,19 +134,22 @@ int main(int argc, char** argv)
     const QString programa = QStringLiteral(KV_BIN "/TERCIO_2010");
     const QString vacia = QStringLiteral(KV_VENTANA_VACIA);
 
+    const QString informe = dir.filePath(QStringLiteral("ventana.txt"));
+
     // Cold: the first start of each; then both in turn, so that load on the machine falls on both.
-    const Medida programaFrio = arrancar(programa, entorno);
-    const Medida vaciaFria = arrancar(vacia, entorno);
+    const Medida programaFrio = arrancar(programa, entorno, informe);
+    const Medida vaciaFria = arrancar(vacia, entorno, informe);
     std::vector<Medida> programaCaliente, vaciaCaliente;
     for (int i = 0; i < arranques; ++i) {
-        programaCaliente.push_back(arrancar(programa, entorno));
-        vaciaCaliente.push_back(arrancar(vacia, entorno));
+        programaCaliente.push_back(arrancar(programa, entorno, informe));
+        vaciaCaliente.push_back(arrancar(vacia, entorno, informe));
     }
     const Medida p = mediana(programaCaliente), v = mediana(vaciaCaliente);
-    std::printf("%-22s %10s %10s | %10s %10s\n", "start to window", "wall ms", "cpu ms", "x wall", "x cpu");
+    std::printf("%-22s %10s %10s | %10s %10s || %12s %12s\n", "start to main window", "wall ms", "cpu ms", "x wall",
+                "x cpu", "to exit wall", "to exit cpu");
     const auto linea = [](const char* que, const Medida& m, const Medida& base) {
-        std::printf("%-22s %10.1f %10.1f | %10.2f %10.2f%s\n", que, m.pared, m.cpu, m.pared / base.pared,
-                    m.cpu / base.cpu, m.ok ? "" : "  FAILED");
+        std::printf("%-22s %10.1f %10.1f | %10.2f %10.2f || %12.1f %12.1f%s\n", que, m.pared, m.cpu,
+                    m.pared / base.pared, m.cpu / base.cpu, m.paredFin, m.cpuFin, m.ok ? "" : "  FAILED");
     };
     linea("program, cold", programaFrio, vaciaFria);
     linea("bare window, cold", vaciaFria, vaciaFria);

@@ -212,7 +212,14 @@ bool IniFile::setValue(const QString& section, const QString& key, const QString
         // The key keeps its spelling and its line end; only the value changes.
         const QString old = cp1252::decode(lines.at(l.clave).texto);
         const QString name = recortar(old.left(old.indexOf(QLatin1Char('='))));
-        lines[l.clave].texto = cp1252::encode(name + QLatin1Char('=') + value);
+        const QByteArray linea = cp1252::encode(name + QLatin1Char('=') + value);
+        if (linea == lines.at(l.clave).texto) {
+            // The file already holds every byte it would be given: it is not rewritten (nor
+            // flushed to disk again), but a file or folder that could not be written still says so.
+            const QFileInfo info(m_path);
+            return info.isFile() && !detail::soloLectura(info) && QFileInfo(info.absolutePath()).isWritable();
+        }
+        lines[l.clave].texto = linea;
     } else {
         const QByteArray entry = cp1252::encode(recortar(key) + QLatin1Char('=') + value);
         if (l.seccion >= 0) {

@@ -542,10 +542,35 @@ void Collection::clear()
         destroy(items[i].node);
 }
 
+bool Collection::sameKeysAs(const Collection& other) const
+{
+    if (count() != other.count() || m_keyed != other.m_keyed)
+        return false;
+    for (std::size_t i = 0, n = m_items.size() - m_head; i < n; ++i) {
+        const Item& a = m_items[m_head + i];
+        const Item& b = other.m_items[other.m_head + i];
+        if (a.hash != b.hash)
+            return false;
+        const QString& k = a.node->key;
+        const QString& l = b.node->key;
+        if (k.size() != l.size() || (k.constData() != l.constData() && k != l))
+            return false;
+    }
+    return true;
+}
+
 void Collection::copyFrom(const Collection& other)
 {
     if (&other == this)
         return;
+    // Holding the other's very keys in its order already (an instance made again from the same
+    // prototype), the collection takes the other's values in place: the same result, no node made.
+    if (!isEmpty() && sameKeysAs(other)) {
+        for (std::size_t i = 0, n = m_items.size() - m_head; i < n; ++i)
+            m_items[m_head + i].node->value = other.m_items[other.m_head + i].node->value;
+        changed(static_cast<std::uint64_t>(count()) + 1);
+        return;
+    }
     if (!isEmpty())
         clear();
     reserve(other.count());

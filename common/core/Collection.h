@@ -85,7 +85,9 @@ public:
     bool tryMoveToEnd(const Key& key, const Variant& value);
     void clear();
     // Replaces every item with a copy of another collection's items: the same values (shared as
-    // Variants share them), keys as given and order, as if each had been added in turn.
+    // Variants share them), keys as given and order, as if each had been added in turn. A
+    // collection holding exactly the other's keys (case included) in the same order keeps its
+    // items and takes the other's values.
     void copyFrom(const Collection& other);
     // Makes room for this many items in all, so that adding up to them allocates only their nodes.
     void reserve(int items);
@@ -151,6 +153,8 @@ public:
 
 private:
     void insertAt(std::size_t index, const Variant& value, const QString& key);
+    // The same keys, case included, in the same order (and the same items without key).
+    bool sameKeysAs(const Collection& other) const;
     std::size_t checkedIndex(int position) const;
     Node* findNode(const Probe& probe) const;
     // Position (from m_head) of the item with a key; npos when absent.

@@ -1,5 +1,8 @@
 #include "cp1252.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include <array>
 
 namespace cp1252 {
@@ -50,11 +53,32 @@ QByteArray encode(const QString& text)
 
 QString decode(const QByteArray& bytes)
 {
-    QString out(bytes.size(), Qt::Uninitialized);
+    return decode(bytes.constData(), bytes.size());
+}
+
+QString decode(const char* data, qsizetype size)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+    // Every byte outside 0x80..0x9F is its own code point, as in Latin-1: a text without those
+    // bytes (looked for eight at a time) is widened by Qt's own Latin-1 copy.
+    bool altos = false;
+    qsizetype i = 0;
+    for (; i + 8 <= size && !altos; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, bytes + i, sizeof w);
+        // A zero byte of v marks a byte whose top three bits are 100.
+        const std::uint64_t v = (w & 0xE0E0E0E0E0E0E0E0ull) ^ 0x8080808080808080ull;
+        altos = ((v - 0x0101010101010101ull) & ~v & 0x8080808080808080ull) != 0;
+    }
+    for (; i < size && !altos; ++i)
+        altos = (bytes[i] & 0xE0) == 0x80;
+    if (!altos && size > 0)
+        return QString::fromLatin1(data, size);
+    QString out(size, Qt::Uninitialized);
     QChar* d = out.data();
-    for (char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        *d++ = (b >= 0x80 && b <= 0x9F && High[b - 0x80] != 0) ? QChar(High[b - 0x80]) : QChar(b);
+    for (i = 0; i < size; ++i) {
+        const unsigned char b = bytes[i];
+        d[i] = (b >= 0x80 && b <= 0x9F && High[b - 0x80] != 0) ? QChar(High[b - 0x80]) : QChar(b);
     }
     return out;
 }

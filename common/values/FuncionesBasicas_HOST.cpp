@@ -133,7 +133,8 @@ bool booConvertir_Cadena_HOST(QString& text, bool blankStar, bool parentheses, b
         const std::array<QChar, 256>& convertido = tabla(rules);
         QChar* c = text.data();
         for (qsizetype i = 0; i < length; ++i) {
-            const int code = cp1252::byteOf(c[i]);
+            const char16_t u = c[i].unicode();
+            const int code = u < 0x80 ? int(u) : cp1252::byteOf(c[i]);
             // A character the code page cannot hold counts as "?" and stays "?".
             c[i] = code < 0 ? QLatin1Char('?') : convertido[static_cast<std::size_t>(code)];
         }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -54,14 +55,52 @@ QPixmap dibujar(int lado)
     return p;
 }
 
+constexpr int kLados[] = {16, 24, 32, 48, 64, 128, 256};
+
+// Draws the sheet at its sizes the first time a size is asked for, not when the icon is made: a
+// program installs its icon at start and, on platforms that show no window icons, never draws it.
+class MotorIcono : public QIconEngine {
+public:
+    void paint(QPainter* pintor, const QRect& rect, QIcon::Mode modo, QIcon::State estado) override
+    {
+        icono().paint(pintor, rect, Qt::AlignCenter, modo, estado);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode modo, QIcon::State estado) override
+    {
+        return icono().pixmap(size, modo, estado);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode modo, QIcon::State estado) override
+    {
+        return icono().actualSize(size, modo, estado);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> lados;
+        for (int lado : kLados)
+            lados.append(QSize(lado, lado));
+        return lados;
+    }
+    QIconEngine* clone() const override { return new MotorIcono(*this); }
+    QString key() const override { return QStringLiteral("IconoPrograma"); }
+    bool isNull() override { return false; }
+
+private:
+    const QIcon& icono()
+    {
+        if (m_icono.isNull())
+            for (int lado : kLados)
+                m_icono.addPixmap(dibujar(lado));
+        return m_icono;
+    }
+
+    QIcon m_icono;
+};
+
 } // namespace
 
 QIcon IconoPrograma()
 {
-    QIcon icono;
-    for (int lado : {16, 24, 32, 48, 64, 128, 256})
-        icono.addPixmap(dibujar(lado));
-    return icono;
+    return QIcon(new MotorIcono);
 }
 
 void InstalarIconoPrograma()

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 
 namespace gimp {
 
@@ -31,40 +32,45 @@ QString formatoBytes(std::int64_t n)
 }
 
 // Reads a file line by line: a line ends at CR, CR LF or a lone LF; a last line without an end
-// counts too. Whole blocks are read, one line is handed out at a time.
+// counts too. Whole blocks are read, one line is handed out at a time as a view of the block,
+// valid until the next call.
 class LectorLineas {
 public:
     explicit LectorLineas(QFile& f)
         : m_f(f)
     {
     }
-    bool leer(QByteArray& linea)
+    bool leer(const char*& linea, qsizetype& largo)
     {
         for (;;) {
             const char* const datos = m_buf.constData();
-            for (qsizetype i = m_pos; i < m_buf.size(); ++i) {
-                const char c = datos[i];
-                if (c != '\r' && c != '\n')
-                    continue;
-                if (c == '\r' && i + 1 == m_buf.size() && !m_fin) {
-                    // A CR at the end of the block: its LF may open the next one.
-                    break;
-                }
-                linea = m_buf.mid(m_pos, i - m_pos);
+            const qsizetype n = m_buf.size();
+            // The next CR and the next LF, each looked for again only once passed.
+            if (m_cr < m_pos)
+                m_cr = buscar(datos, n, '\r');
+            if (m_lf < m_pos)
+                m_lf = buscar(datos, n, '\n');
+            const qsizetype i = std::min(m_cr, m_lf);
+            // A CR at the end of the block: its LF may open the next one.
+            if (i < n && !(datos[i] == '\r' && i + 1 == n && !m_fin)) {
+                linea = datos + m_pos;
+                largo = i - m_pos;
                 m_pos = i + 1;
-                if (c == '\r' && m_pos < m_buf.size() && m_buf.at(m_pos) == '\n')
+                if (datos[i] == '\r' && m_pos < n && datos[m_pos] == '\n')
                     ++m_pos;
                 return true;
             }
             if (m_fin) {
-                if (m_pos >= m_buf.size())
+                if (m_pos >= n)
                     return false;
-                linea = m_buf.mid(m_pos);
-                m_pos = m_buf.size();
+                linea = datos + m_pos;
+                largo = n - m_pos;
+                m_pos = n;
                 return true;
             }
             m_buf.remove(0, m_pos);
             m_pos = 0;
+            m_cr = m_lf = -1;
             // The block is read into the buffer's own room, which later blocks reuse.
             const qsizetype antes = m_buf.size();
             m_buf.resize(antes + kBloque);
@@ -79,9 +85,17 @@ public:
     }
 
 private:
+    qsizetype buscar(const char* datos, qsizetype n, char c) const
+    {
+        const void* p = std::memchr(datos + m_pos, c, static_cast<std::size_t>(n - m_pos));
+        return p ? static_cast<const char*>(p) - datos : n;
+    }
+
     QFile& m_f;
     QByteArray m_buf;
     qsizetype m_pos = 0;
+    qsizetype m_cr = -1; // position of the next CR (the size when none), -1 when not looked for
+    qsizetype m_lf = -1;
     bool m_fin = false;
 };
 
@@ -117,6 +131,7 @@ bool ProcesoImportacion::ProcesarFichero(IDestinoImportacion& p_destino, IAvance
     booHayErrores = false;
     booExistenEnPrograma = false;
     colDatosImportacion = kv::Collection::create();
+    m_macs.clear();
     m_strFicheroFormato.clear();
     booHayRegistrosImportables = false;
     lngRechazados = 0;
@@ -187,16 +202,17 @@ bool ProcesoImportacion::ProcesarFichero(IDestinoImportacion& p_destino, IAvance
         return formatoBytes(n) + QStringLiteral(" / ") + formatoBytes(tamano) + QStringLiteral(" Bytes.");
     };
     LectorLineas lector(entrada);
-    QByteArray bytes;
+    const char* bytes = nullptr;
+    qsizetype largo = 0;
     while (t.ok()) {
         if (p_avance.booCancelarPulsado())
             break;
         bool hay = false;
-        if (!t.step([&] { hay = lector.leer(bytes); }) || !hay)
+        if (!t.step([&] { hay = lector.leer(bytes, largo); }) || !hay)
             break;
         ++lngLineas;
         t.step([&] {
-            const std::int64_t paso = bytes.size() + 2;
+            const std::int64_t paso = largo + 2;
             leidos = std::min(leidos + paso, tamano);
             // The bytes read are written out now and then (nobody reads a text that changes
             // faster); between, the step leaves the message as it is.
@@ -212,7 +228,7 @@ bool ProcesoImportacion::ProcesarFichero(IDestinoImportacion& p_destino, IAvance
             p_destino.Porcentaje(std::round(fraccion * 10000.0) / 100.0);
             p_avance.DejarCorrerMensajes();
         });
-        QString linea = cp1252::decode(bytes);
+        QString linea = cp1252::decode(bytes, largo);
         t.step([&] {
             if (booAscii)
                 linea = eg41::FuncionesBasicas::strOemToAnsi(linea);
@@ -228,6 +244,8 @@ bool ProcesoImportacion::ProcesarFichero(IDestinoImportacion& p_destino, IAvance
     if (mostrado)
         p_avance.Descargar(false);
     booFallo = t.failed();
+    for (Fila& f : m_filas)
+        CompactarReciente(f);
     m_ultimaClave.clear();
     m_formato.reset();
     return true;
@@ -304,7 +322,15 @@ void ProcesoImportacion::TratarEntidad(int p_intFila, QString& p_strLinea, const
     m_ultimaClave.insert(entidad.strNombre, clave);
     auto mac = kv::Collection::create();
     QString tipo = p_strTipo;
-    (void)m_formato->objGesFicheros->booFTO_MAC(p_strLinea, *mac, tipo);
+    Reciente partido;
+    if (m_formato->objGesFicheros->booFTO_MAC(p_strLinea, *mac, tipo)) {
+        partido.linea = p_strLinea;
+        partido.formato = tipo;
+        partido.campos = mac->count();
+        if (partido.campos > 0)
+            partido.ultimaClave = mac->keyAt(partido.campos);
+        partido.revision = mac->revision();
+    }
     bool rechazar = false;
     bool existe = false;
     auto datos = kv::Collection::create();
@@ -325,6 +351,12 @@ void ProcesoImportacion::TratarEntidad(int p_intFila, QString& p_strLinea, const
                 dato->strClavePadre = clavePadre;
                 dato->strEntidad = entidad.strNombre;
                 colDatosImportacion->add(dato, clave);
+                // The entity's previous record can no longer be a later line's ancestor.
+                CompactarReciente(fila);
+                if (!partido.linea.isNull()) {
+                    partido.dato = dato;
+                    fila.reciente = std::move(partido);
+                }
             });
             p_destino.RegistroAceptado(p_intFila, p_strLinea, tipo);
             if (correcto) {
@@ -365,7 +397,7 @@ bool ProcesoImportacion::booAsociarDatos(
                 return;
             }
             const auto dato = colDatosImportacion->item(clave).toObjectAs<clsDatoImp>();
-            p_colDatos.add(dato->colMac, dato->strEntidad);
+            p_colDatos.add(macDe(*dato), dato->strEntidad);
             clave.clear();
             const auto padre = m_filaPorNombre.constFind(dato->strEntidad);
             if (padre == m_filaPorNombre.constEnd())
@@ -413,16 +445,34 @@ void ProcesoImportacion::ObtenerDatosImportacion(kv::Collection& p_col, const cl
 {
     vb::Trap t(QStringLiteral("Obtener Datos Importación"));
     t.step([&] {
-        p_col.add(p_objDato.colMac, p_objDato.strEntidad);
+        p_col.add(macDe(p_objDato), p_objDato.strEntidad);
         QString clave = p_objDato.strClavePadre;
         while (!clave.isEmpty()) {
             if (!colDatosImportacion->contains(clave))
                 return;
             const auto padre = colDatosImportacion->item(clave).toObjectAs<clsDatoImp>();
-            p_col.add(padre->colMac, padre->strEntidad);
+            p_col.add(macDe(*padre), padre->strEntidad);
             clave = padre->strClavePadre;
         }
     });
+}
+
+void ProcesoImportacion::CompactarReciente(Fila& p_fila)
+{
+    Reciente r = std::move(p_fila.reciente);
+    p_fila.reciente = Reciente();
+    if (r.dato && m_formato)
+        r.dato->Compactar(m_formato->objGesFicheros, r.linea, r.formato, r.campos, r.ultimaClave, r.revision);
+}
+
+kv::CollectionPtr ProcesoImportacion::macDe(const clsDatoImp& p_objDato) const
+{
+    if (!p_objDato.booCompacto())
+        return p_objDato.colMac;
+    auto& hecho = m_macs[p_objDato.strEntidad];
+    if (hecho.dato != &p_objDato || hecho.clave != p_objDato.strClave || !hecho.mac)
+        hecho = { &p_objDato, p_objDato.strClave, p_objDato.mac() };
+    return hecho.mac;
 }
 
 bool ProcesoImportacion::booVisibleCancelar() const
@@ -451,6 +501,7 @@ bool ProcesoImportacion::RealizarImportacion(
 {
     vb::Trap t(QStringLiteral("Realizar Importación"));
     m_intErroresListados = 0;
+    m_macs.clear();
     bool siguienteTratado = false;
     const std::shared_ptr<IAppImportacion> app = m_ges.objAppImportacion;
     // The application may begin its transaction here; its failures are passed over.
@@ -521,6 +572,7 @@ bool ProcesoImportacion::RealizarImportacion(
             p_destino.ErrorListado(anulada);
         }
     }
+    m_macs.clear();
     if (mostrado)
         p_avance.Descargar(true);
     return correcto;

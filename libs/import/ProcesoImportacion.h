@@ -102,10 +102,21 @@ public:
     bool booVisibleCancelar() const;
 
 private:
+    // The latest accepted record of an entity row, held whole while a later line may still reach
+    // it as an ancestor (its map is handed to that line's validation), and how its line was split.
+    struct Reciente {
+        std::shared_ptr<clsDatoImp> dato;
+        QString linea;
+        QString formato;
+        int campos = 0;
+        QString ultimaClave;
+        std::uint64_t revision = 0;
+    };
     struct Fila {
         std::shared_ptr<clsEntidad> entidad;
         QString strPadre; // empty for a top-level entity
         std::int64_t contadores[4] = { 0, 0, 0, 0 };
+        Reciente reciente;
     };
 
     QString strMensaje(const QString& p_strClave) const;
@@ -117,6 +128,11 @@ private:
     bool booAsociarDatos(kv::Collection& p_colDatos, const Fila& p_fila, const kv::CollectionPtr& p_colMac);
     void GrabarRegistroRechazado(std::int64_t p_lngNumero, const QString& p_strLinea, kv::Collection& p_colMensajes);
     void ListarErrores(kv::Collection& p_colErrores, IDestinoImportacion& p_destino);
+    // The latest record of the row is kept as its line from now on (when it can be).
+    void CompactarReciente(Fila& p_fila);
+    // A record's map: held, or split again once per record in a row of records of its entity (the
+    // import run asks for a record as the next one, as the current one and as an ancestor).
+    kv::CollectionPtr macDe(const clsDatoImp& p_objDato) const;
 
     clsGesImportacion& m_ges;
     std::shared_ptr<clsFtoImportacion> m_formato;
@@ -128,6 +144,13 @@ private:
     std::int64_t m_lngRegistro = 0;
     QFile m_log;
     int m_intErroresListados = 0;
+    // Per entity: the compact record whose map was split last (and its key), and that map.
+    struct MacHecho {
+        const clsDatoImp* dato = nullptr;
+        QString clave;
+        kv::CollectionPtr mac;
+    };
+    mutable QHash<QString, MacHecho> m_macs;
 };
 
 } // namespace gimp

@@ -61,4 +61,41 @@ clsDatoImp::~clsDatoImp()
     QCoreApplication::processEvents();
 }
 
+void clsDatoImp::Compactar(const std::shared_ptr<gfic::clsProcesadorFicheros>& p_motor, const QString& p_strLinea,
+    const QString& p_strFormato, int p_intCampos, const QString& p_strUltimaClave, std::uint64_t p_lngRevision)
+{
+    if (!colMac || !p_motor || colMac.use_count() != 1)
+        return;
+    const kv::Collection& m = *colMac;
+    const int n = m.count();
+    // Each change but an addition moves the revision without adding an item: only additions when
+    // both grew alike. The split's items still lead when its last key is still at its place (keys
+    // are unique, so an item added before it would have moved another key there).
+    if (n < p_intCampos || m.revision() - p_lngRevision != static_cast<std::uint64_t>(n - p_intCampos))
+        return;
+    if (p_intCampos > 0 && m.keyAt(p_intCampos) != p_strUltimaClave)
+        return;
+    std::vector<std::pair<QString, kv::Variant>> anadidos;
+    anadidos.reserve(static_cast<std::size_t>(n - p_intCampos));
+    for (int i = p_intCampos + 1; i <= n; ++i)
+        anadidos.emplace_back(m.keyAt(i), m.item(i));
+    m_motor = p_motor;
+    m_strLinea = p_strLinea;
+    m_strFormato = p_strFormato;
+    m_anadidos = std::move(anadidos);
+    colMac.reset();
+}
+
+kv::CollectionPtr clsDatoImp::mac() const
+{
+    if (colMac || !m_motor)
+        return colMac;
+    auto m = kv::Collection::create();
+    QString formato = m_strFormato;
+    (void)m_motor->booFTO_MAC(m_strLinea, *m, formato);
+    for (const auto& [clave, valor] : m_anadidos)
+        m->add(valor, clave);
+    return m;
+}
+
 } // namespace gimp

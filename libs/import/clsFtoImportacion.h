@@ -5,7 +5,10 @@
 #include "core/Collection.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace gimp {
 
@@ -50,14 +53,32 @@ public:
 };
 
 // One record read from the input file, held by the wizard between identification and import.
+// Its record map is held whole, or compactly as the line it was split from (the map is split again
+// when asked for) with the items the application appended to it after the split.
 class clsDatoImp : public kv::Object {
 public:
     ~clsDatoImp() override;
 
-    kv::CollectionPtr colMac; // the record's fields as the file engine split them
+    kv::CollectionPtr colMac; // the record's fields as the file engine split them; null when compact
     QString strEntidad;
     QString strClave;
     QString strClavePadre;
+
+    // The record map: the one held, or a new one split from the line with the appended items.
+    kv::CollectionPtr mac() const;
+    // Keeps the map as its line when nobody else holds it and only items appended after the split
+    // changed it (the split gave the first `campos` items, the last under `ultimaClave`, and left
+    // the map at `revision`); otherwise the map stays held whole. The line split under that format
+    // must give the same items again (the split answered true).
+    void Compactar(const std::shared_ptr<gfic::clsProcesadorFicheros>& p_motor, const QString& p_strLinea,
+        const QString& p_strFormato, int p_intCampos, const QString& p_strUltimaClave, std::uint64_t p_lngRevision);
+    bool booCompacto() const { return !colMac && m_motor; }
+
+private:
+    std::shared_ptr<gfic::clsProcesadorFicheros> m_motor;
+    QString m_strLinea;
+    QString m_strFormato;
+    std::vector<std::pair<QString, kv::Variant>> m_anadidos;
 };
 
 } // namespace gimp

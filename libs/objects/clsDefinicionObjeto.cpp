@@ -496,6 +496,13 @@ bool clsDefinicionObjeto::booCrearObjeto(const Instancia& p_Objeto)
 {
     const QString title = QStringLiteral("Crear Objeto");
     vb::Trap trap(title, platform::vbInformation);
+    // Rows unchanged since a run that raised no error, the template's keys unique (they all went
+    // into an empty instance): the copy replaces what the instance held, in place when the
+    // instance was made from the template before.
+    if (p_Objeto && plantillaAlDia() && m_prototipo.count() == static_cast<int>(m_plantilla.size())) {
+        trap.step([&] { p_Objeto->copyFrom(m_prototipo); });
+        return trap.ok();
+    }
     if (!trap.step([&] {
             auto& instancia = coleccion(p_Objeto);
             while (instancia.count() > 0)
@@ -504,11 +511,6 @@ bool clsDefinicionObjeto::booCrearObjeto(const Instancia& p_Objeto)
         return false;
     // Rows unchanged since a run that raised no error: the same items, added the same way.
     if (plantillaAlDia()) {
-        // The template's keys are unique (they all went into an empty instance): copied at once.
-        if (m_prototipo.count() == static_cast<int>(m_plantilla.size())) {
-            trap.step([&] { p_Objeto->copyFrom(m_prototipo); });
-            return trap.ok();
-        }
         for (const Defecto& e : m_plantilla)
             trap.step([&] { p_Objeto->add(e.valor, e.campo); });
         return trap.ok();

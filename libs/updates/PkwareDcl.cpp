@@ -1,7 +1,9 @@
 // The PKWARE Data Compression Library stream over StormLib's implode and explode, which Debian
-// ships without a header: they are declared here, and the build checks that they link.
+// ships without a header: they are declared here, and the build checks that they link. StormLib
+// is loaded at the first call, not at program start.
 #include "PkwareDcl.h"
 
+#include "CargaDiferida.h"
 #include "ZelIni.h"
 
 #include <QBuffer>
@@ -15,6 +17,22 @@ unsigned int implode(unsigned int (*read_buf)(char* buf, unsigned int* size, voi
                      unsigned int* type, unsigned int* dsize);
 unsigned int explode(unsigned int (*read_buf)(char* buf, unsigned int* size, void* param),
                      void (*write_buf)(char* buf, unsigned int* size, void* param), char* work_buf, void* param);
+
+// StormLib's own entry points, found at the first call; without the library the run is aborted.
+unsigned int(implode)(unsigned int (*read_buf)(char* buf, unsigned int* size, void* param),
+                      void (*write_buf)(char* buf, unsigned int* size, void* param), char* work_buf, void* param,
+                      unsigned int* type, unsigned int* dsize)
+{
+    KV_LLAMADA_DIFERIDA("libstorm.so.9", implode, static_cast<unsigned>(gdll::dcl::Abortado), read_buf, write_buf,
+                        work_buf, param, type, dsize);
+}
+
+unsigned int(explode)(unsigned int (*read_buf)(char* buf, unsigned int* size, void* param),
+                      void (*write_buf)(char* buf, unsigned int* size, void* param), char* work_buf, void* param)
+{
+    KV_LLAMADA_DIFERIDA("libstorm.so.9", explode, static_cast<unsigned>(gdll::dcl::Abortado), read_buf, write_buf,
+                        work_buf, param);
+}
 }
 
 namespace gdll::dcl {

@@ -33,6 +33,9 @@ public:
     bool booTieneAntes = false;
     // What the import calls received as next record.
     QStringList siguientes;
+    // Called first in each validation and each import call, with the data handed in.
+    std::function<void(const QString&, const QString&, const kv::CollectionPtr&)> fnValidar; // entity, key, data
+    std::function<void(const kv::CollectionPtr&, const kv::CollectionPtr&)> fnImportar; // data, next data
 
     void CargarFormato(QString& p_strFicheroFormato) override
     {
@@ -43,6 +46,8 @@ public:
         QString& p_strClave, QString& p_strClavePadre, bool& p_booRechazar, bool& p_booExiste,
         kv::CollectionPtr&) override
     {
+        if (fnValidar)
+            fnValidar(p_strObjeto, p_strClave, p_Datos);
         const kv::CollectionPtr propio = p_Datos->item(p_strObjeto).toObjectAs<kv::Collection>();
         QStringList cadena;
         for (int i = 1; i <= p_Datos->count(); ++i)
@@ -62,6 +67,8 @@ public:
         bool& p_booReemplazar, bool&, kv::CollectionPtr& p_colErrores) override
     {
         ++intImportar;
+        if (fnImportar)
+            fnImportar(p_Datos, p_colDatosSiguiente);
         llamadas << QStringLiteral("Importar");
         QStringList partes;
         for (int i = 1; i <= p_Datos->count(); ++i)

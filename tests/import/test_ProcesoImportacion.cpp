@@ -391,6 +391,101 @@ TEST_F(Ejecucion, NextRecordTreatedAndTheLastCall)
     EXPECT_TRUE(destino.errores.isEmpty());
 }
 
+// Accepted records are held as their lines when validation only appended to their maps: the import
+// run must hand in exactly the maps validation left, appended items, changes made by later lines
+// and changes to a map the application kept included.
+TEST_F(Ejecucion, RecordMapsReachTheImportAsValidationLeftThem)
+{
+    const QStringList entrada_
+        = { filer(nifA), party(nifA, "UNO"), party(nifA, "DOS"), rental(nifA), filer(nifB), party(nifB, "TRES") };
+    // What each line's validation does to the maps it is handed (the same is done below to the
+    // engine's own split of the lines, for the expected maps).
+    std::vector<kv::CollectionPtr> guardados;
+    const auto tocar = [&](const QString& clave, const kv::CollectionPtr& propio, const kv::CollectionPtr& padre,
+                           bool guardar) {
+        if (clave == QLatin1String("K_1")) {
+            propio->add(QStringLiteral("visto"), QStringLiteral("VISTO")); // appended
+        } else if (clave == QLatin1String("K_2")) {
+            padre->add(QStringLiteral("uno"), QStringLiteral("HIJO_K_2")); // appended to the filer's
+        } else if (clave == QLatin1String("K_3")) {
+            propio->set(QStringLiteral("K_207"), QStringLiteral("CAMBIADO")); // changed
+            propio->add(QStringLiteral("x"), QStringLiteral("OTRO"));
+        } else if (clave == QLatin1String("K_4")) {
+            propio->remove(QStringLiteral("K_905")); // removed
+            propio->add(QStringLiteral("y"), QStringLiteral("K_905"));
+        } else if (clave == QLatin1String("K_5")) {
+            propio->addBefore(QStringLiteral("delante"), 1, QStringLiteral("PRIMERO")); // added in front
+        } else if (clave == QLatin1String("K_6") && guardar) {
+            guardados.push_back(propio); // kept by the application, changed later
+        }
+    };
+    app->fnValidar = [&](const QString& entidad, const QString& clave, const kv::CollectionPtr& datos) {
+        const kv::CollectionPtr propio = datos->collection(entidad);
+        const kv::CollectionPtr padre = datos->count() > 1 ? datos->collection(2) : nullptr;
+        tocar(clave, propio, padre, true);
+    };
+    ProcesoImportacion& p = preparar(entrada_);
+    ASSERT_EQ(p.colDatosImportacion->count(), 6);
+    ASSERT_EQ(guardados.size(), 1u);
+    guardados[0]->add(QStringLiteral("tarde"), QStringLiteral("TARDE"));
+    // Held as lines: the filer A (appended to by itself and by a party), the untouched party; the
+    // others whole.
+    QString compactos;
+    for (const kv::Variant& v : *p.colDatosImportacion)
+        compactos += v.toObjectAs<gimp::clsDatoImp>()->booCompacto() ? QLatin1Char('c') : QLatin1Char('w');
+    EXPECT_EQ(compactos, QStringLiteral("ccwwww"));
+
+    // The expected maps: the engine's split of each line, touched as validation touched it.
+    std::vector<kv::CollectionPtr> esperados;
+    for (const QString& l : entrada_) {
+        auto m = kv::Collection::create();
+        QString tipo;
+        ASSERT_TRUE(lineas.motor().booFTO_MAC(l, *m, tipo));
+        esperados.push_back(m);
+    }
+    const int padres[] = { 0, 1, 1, 3, 0, 5 }; // 1-based line of the parent, 0 for none
+    for (int i = 0; i < 6; ++i)
+        tocar(QStringLiteral("K_%1").arg(i + 1), esperados[i], padres[i] ? esperados[padres[i] - 1] : nullptr, false);
+    esperados[5]->add(QStringLiteral("tarde"), QStringLiteral("TARDE"));
+    const auto volcar = [](const kv::Collection& m) {
+        QStringList partes;
+        for (int i = 1; i <= m.count(); ++i)
+            partes << m.keyAt(i) + QLatin1Char('=') + vb::CStr(m.item(i));
+        return partes.join(QLatin1Char('|'));
+    };
+    const auto volcarDatos = [&](const kv::Collection& datos) {
+        QStringList partes;
+        for (int i = 1; i <= datos.count(); ++i)
+            partes << datos.keyAt(i) + QLatin1Char('{') + volcar(*datos.collection(i)) + QLatin1Char('}');
+        return partes.join(QLatin1Char(' '));
+    };
+    // Per line, its map then its ancestors'.
+    const auto esperado = [&](int linea) {
+        const char* const entidades[] = { "DECLARANTE", "DECLARADO", "DECLARADO", "ARRENDAMIENTO", "DECLARANTE",
+            "DECLARADO" };
+        kv::Collection datos;
+        for (int i = linea; i > 0; i = padres[i - 1])
+            datos.add(esperados[i - 1], QString::fromLatin1(entidades[i - 1]));
+        return volcarDatos(datos);
+    };
+    QStringList recibidos;
+    QStringList siguientes;
+    app->fnImportar = [&](const kv::CollectionPtr& datos, const kv::CollectionPtr& siguiente) {
+        recibidos << volcarDatos(*datos);
+        siguientes << volcarDatos(*siguiente);
+    };
+    EXPECT_TRUE(p.RealizarImportacion(false, destino, avance));
+    ASSERT_EQ(recibidos.size(), 6);
+    for (int i = 1; i <= 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(recibidos[i - 1], esperado(i));
+        EXPECT_EQ(siguientes[i - 1], i < 6 ? esperado(i + 1) : QString());
+    }
+    EXPECT_TRUE(recibidos[0].contains(QStringLiteral("HIJO_K_2=uno")));
+    EXPECT_TRUE(recibidos[5].contains(QStringLiteral("TARDE=tarde")));
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
 TEST_F(Ejecucion, ReplaceOnlyWhenRecordsExist)
 {
     ProcesoImportacion& p = preparar({ filer(nifA), party(nifA, "UNO") });

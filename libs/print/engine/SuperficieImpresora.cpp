@@ -15,6 +15,7 @@
 #include <list>
 #include <optional>
 #include <mutex>
+#include <tuple>
 
 #include "Impresoras.h"
 
@@ -248,8 +249,37 @@ SuperficiePDF::SuperficiePDF(QStringList impresoras, QString actual, QString nom
 {
 }
 
+SuperficiePDF::SuperficiePDF(std::function<std::pair<QStringList, QString>()> buscarImpresoras, QString nombrePdf,
+                             std::function<QString()> nombrarFichero)
+    : SuperficiePDF(QStringList(), QString(), std::move(nombrePdf), std::move(nombrarFichero))
+{
+    m_buscarImpresoras = std::move(buscarImpresoras);
+}
+
+void SuperficiePDF::asegurarImpresoras() const
+{
+    if (!m_buscarImpresoras)
+        return;
+    const auto buscar = std::move(m_buscarImpresoras);
+    m_buscarImpresoras = nullptr;
+    std::tie(m_impresoras, m_nombre) = buscar();
+}
+
+QStringList SuperficiePDF::impresoras() const
+{
+    asegurarImpresoras();
+    return m_impresoras;
+}
+
+QString SuperficiePDF::impresoraActual() const
+{
+    asegurarImpresoras();
+    return m_nombre;
+}
+
 void SuperficiePDF::seleccionarImpresora(const QString& nombre)
 {
+    asegurarImpresoras();
     if (m_impresoras.contains(nombre))
         m_nombre = nombre;
 }
@@ -264,6 +294,7 @@ QPainter& SuperficiePDF::pintor()
     const auto orientacion = m_orientacion == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
     if (!m_e->pintor.isActive()) {
         m_e->impresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        asegurarImpresoras();
         if (m_nombre == m_nombrePdf) {
             m_e->impresora->setOutputFormat(QPrinter::PdfFormat);
             const QString fichero = m_nombrar();
@@ -356,12 +387,17 @@ void SuperficiePDF::finDocumento()
 
 void InstalarSuperficieImpresoras()
 {
-    const QStringList impresoras = kvw::ImpresorasDisponibles();
     const QString pdf = kvw::strImpresoraPdf();
-    const QString porDefecto = QPrinterInfo::defaultPrinterName();
+    // The system is asked for its printers when the surface is first used: that loads the print
+    // system's libraries and asks its server, which a program start need not wait for.
     EstablecerSuperficieImpresora(std::make_shared<SuperficiePDF>(
-        impresoras, impresoras.contains(porDefecto) && !porDefecto.isEmpty() ? porDefecto : pdf, pdf,
-        [] { return kvw::strNuevoFicheroPdf(); }));
+        [pdf] {
+            const QStringList impresoras = kvw::ImpresorasDisponibles();
+            const QString porDefecto = QPrinterInfo::defaultPrinterName();
+            return std::make_pair(
+                impresoras, impresoras.contains(porDefecto) && !porDefecto.isEmpty() ? porDefecto : pdf);
+        },
+        pdf, [] { return kvw::strNuevoFicheroPdf(); }));
 }
 
 } // namespace giix

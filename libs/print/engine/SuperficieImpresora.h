@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QPainter;
 class QSvgRenderer;
@@ -85,13 +86,16 @@ class SuperficiePDF : public ISuperficieImpresora {
 public:
     explicit SuperficiePDF(QString nombreImpresora, std::function<QString()> nombrarFichero);
     SuperficiePDF(QStringList impresoras, QString actual, QString nombrePdf, std::function<QString()> nombrarFichero);
+    // The printers and the current one are asked of the function when they are first needed.
+    SuperficiePDF(std::function<std::pair<QStringList, QString>()> buscarImpresoras, QString nombrePdf,
+                  std::function<QString()> nombrarFichero);
     ~SuperficiePDF() override;
 
     // The files of the documents begun so far.
     const QStringList& documentos() const { return m_documentos; }
 
-    QStringList impresoras() const override { return m_impresoras; }
-    QString impresoraActual() const override { return m_nombre; }
+    QStringList impresoras() const override;
+    QString impresoraActual() const override;
     void seleccionarImpresora(const QString& nombre) override;
     qint32 orientacion() const override { return m_orientacion; }
     void establecerOrientacion(qint32 orientacion) override { m_orientacion = orientacion; }
@@ -108,11 +112,13 @@ public:
 
 private:
     QPainter& pintor();
+    void asegurarImpresoras() const;
 
     struct Estado;
     std::unique_ptr<Estado> m_e;
-    QStringList m_impresoras;
-    QString m_nombre;
+    mutable std::function<std::pair<QStringList, QString>()> m_buscarImpresoras;
+    mutable QStringList m_impresoras;
+    mutable QString m_nombre;
     QString m_nombrePdf;
     std::function<QString()> m_nombrar;
     QStringList m_documentos;

@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
+#include <QWindow>
 
 namespace shelltest {
 namespace {
@@ -24,6 +25,12 @@ TEST_F(Inicio, PrimerArranqueAbreLaVentanaPrincipalConSuTituloYAvisos)
 {
     // Last year's program is not registered: the recovery asks, and No goes on.
     kvtest::boxes().pushAnswer(platform::vbNo);
+    // The opening notices open over a main window already on screen.
+    QList<bool> sobreVentanaExpuesta;
+    alMostrar = [&](QDialog&) {
+        const tercio::Mdi* m = tercio::Mdi::instancia();
+        sobreVentanaExpuesta.append(m && m->windowHandle() && m->windowHandle()->isExposed());
+    };
     tercio::Mdi* w = arrancar();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
@@ -35,6 +42,7 @@ TEST_F(Inicio, PrimerArranqueAbreLaVentanaPrincipalConSuTituloYAvisos)
         QStringLiteral("No se ha encontrado la instalación del programa del ejercicio anterior.")));
     // The opening window, then the notice on rentals (Mostrar = S is shipped).
     EXPECT_EQ(modales, (QStringList { QStringLiteral("F_ESCUDO"), QStringLiteral("frmMsgInformativo") }));
+    EXPECT_EQ(sobreVentanaExpuesta, (QList<bool> { true, true }));
     // The first good start is recorded; the work data live in the writable program folder.
     EXPECT_TRUE(leerIni().contains(QStringLiteral("PrimeraVez=N")));
     EXPECT_TRUE(leerIni().contains(QStringLiteral("ArchivoVELTA=") + datos() + QStringLiteral("/TERCIO_2010.VELTA")));
@@ -282,6 +290,11 @@ TEST_F(VELTA, InactivoNoHaceNadaYActivoCopiaLaBaseEnteraAunqueEsteAbierta)
     ASSERT_FALSE(rs->eof());
     EXPECT_EQ(rs->value(QStringLiteral("DES_CAS")).toString(), QStringLiteral("zeta"));
     EXPECT_FALSE(QFile::exists(copia + QStringLiteral(".part")));
+
+    // The key's name is found whatever its case, as the INI reader finds it.
+    ASSERT_TRUE(QFile::remove(copia));
+    ejecutar(claves("ACTIVA=S\r\n"));
+    EXPECT_TRUE(QFile::exists(copia));
 }
 
 } // namespace

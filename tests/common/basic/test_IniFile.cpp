@@ -4,6 +4,7 @@
 #include "core/cp1252.h"
 #include "core/vb.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -159,6 +160,32 @@ TEST(IniFile, RefusedWritesAreReported)
     fictest::desbloquear(locked);
 
     EXPECT_FALSE(kun::IniFile(dir.file(QStringLiteral("e.ini"))).setValue(QString(), QStringLiteral("k"), QStringLiteral("v")));
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+// A key written again with the value it has, as the program does at every start, leaves the file
+// as it is (not even rewritten), and still reports a file that could not be written.
+TEST(IniFile, AValueAlreadyThereIsNotWrittenAgain)
+{
+    kvtest::TempDir dir;
+    const QString path = dir.write(QStringLiteral("igual.ini"), "[s]\r\nk=v\r\nj = w\r\n");
+    const QDateTime antes = QDateTime::currentDateTime().addDays(-2);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(antes, QFileDevice::FileModificationTime));
+    }
+    kun::IniFile ini(path);
+    EXPECT_TRUE(ini.setValue(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v")));
+    EXPECT_EQ(QFileInfo(path).lastModified(), antes);
+    // Spelt otherwise in the file, the line is rewritten as any changed value would be.
+    EXPECT_TRUE(ini.setValue(QStringLiteral("s"), QStringLiteral("j"), QStringLiteral("w")));
+    EXPECT_EQ(kvtest::readAll(path), QByteArray("[s]\r\nk=v\r\nj=w\r\n"));
+    EXPECT_NE(QFileInfo(path).lastModified(), antes);
+
+    const QString ro = dir.write(QStringLiteral("ro.ini"), "[s]\r\nk=v\r\n");
+    QFile::setPermissions(ro, QFileDevice::ReadOwner);
+    EXPECT_FALSE(kun::IniFile(ro).setValue(QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("v")));
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <algorithm>
+#include <functional>
 #include <random>
 
 using kv::Collection;
@@ -282,6 +283,89 @@ TEST(Collection, CopyFromGivesWhatAddingEachItemGives)
     self.add(1, QStringLiteral("a"));
     self.copyFrom(self);
     EXPECT_EQ(self.count(), 1);
+}
+
+TEST(Collection, CopyOverTheSameKeysKeepsTheItemsAndTakesTheValues)
+{
+    // The prototype: keys (one item without key), past the index's limit.
+    Collection prototype;
+    for (int i = 1; i <= 40; ++i)
+        prototype.add(i * 10, i == 5 ? QString() : QStringLiteral("Campo_%1").arg(i));
+    struct Caso {
+        const char* nombre;
+        std::function<void(Collection&)> preparar; // what the collection holds before the copy
+        bool enSuSitio; // its items are kept (a reference to a value stays on its item)
+    };
+    const Caso casos[] = {
+        { "an earlier copy, values changed",
+            [&](Collection& c) {
+                c.copyFrom(prototype);
+                c.set(1, QStringLiteral("cambiado"));
+                c.set(QStringLiteral("campo_40"), -1);
+            },
+            true },
+        { "the same keys added one by one",
+            [&](Collection& c) {
+                for (int i = 1; i <= prototype.count(); ++i)
+                    c.add(QStringLiteral("x"), prototype.keyAt(i));
+            },
+            true },
+        { "the keys in another case",
+            [&](Collection& c) {
+                for (int i = 1; i <= prototype.count(); ++i)
+                    c.add(0, prototype.keyAt(i).toUpper());
+            },
+            false },
+        { "the keys in another order",
+            [&](Collection& c) {
+                for (int i = prototype.count(); i >= 1; --i)
+                    c.add(0, prototype.keyAt(i));
+            },
+            false },
+        { "one item more",
+            [&](Collection& c) {
+                c.copyFrom(prototype);
+                c.add(0, QStringLiteral("extra"));
+            },
+            false },
+        { "one key fewer", [&](Collection& c) {
+             c.copyFrom(prototype);
+             c.remove(QStringLiteral("Campo_7"));
+         },
+            false },
+        { "the keyless item keyed",
+            [&](Collection& c) {
+                for (int i = 1; i <= prototype.count(); ++i)
+                    c.add(0, i == 5 ? QStringLiteral("Campo_5") : prototype.keyAt(i));
+            },
+            false },
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Collection c;
+        caso.preparar(c);
+        const Variant* primero = &c.item(1);
+        const std::uint64_t revision = c.revision();
+        c.copyFrom(prototype);
+        EXPECT_GT(c.revision(), revision);
+        ASSERT_EQ(c.count(), prototype.count());
+        for (int i = 1; i <= prototype.count(); ++i) {
+            EXPECT_EQ(c.keyAt(i), prototype.keyAt(i));
+            EXPECT_TRUE(c.item(i) == prototype.item(i));
+            if (!prototype.keyAt(i).isEmpty()) {
+                EXPECT_EQ(c.indexOf(prototype.keyAt(i).toLower()), i);
+            }
+        }
+        EXPECT_FALSE(c.contains(QStringLiteral("extra")));
+        EXPECT_EQ(c.hasKeyIndex(), prototype.hasKeyIndex());
+        if (caso.enSuSitio) {
+            EXPECT_EQ(primero, &c.item(1));
+            EXPECT_EQ(primero->toLong(), 10);
+        }
+        // The copy goes its own way.
+        c.set(2, QStringLiteral("otro"));
+        EXPECT_EQ(prototype.item(2).toLong(), 20);
+    }
 }
 
 TEST(Collection, ReadyKeyOverCopiesTakesTheKeyTextEveryTime)
@@ -643,6 +727,32 @@ TEST(Cp1252, RoundTripOfSpanishAndBasqueCharacters)
     EXPECT_EQ(bytes.size(), text.size());
     EXPECT_EQ(cp1252::encode(QStringLiteral("a\u4e2db")), QByteArray("a?b"));
     EXPECT_FALSE(cp1252::representable(QStringLiteral("\u4e2d")));
+}
+
+TEST(Cp1252, EveryByteAtEveryPlaceOfAWordDecodesAndComesBack)
+{
+    // Each byte alone and at every place of a line of plain letters (within the eight-byte words
+    // and in the tail), and lines of the high bytes only: a byte of 0x80..0x9F anywhere is found.
+    for (int b = 0; b < 256; ++b) {
+        SCOPED_TRACE(b);
+        for (int largo : { 1, 7, 8, 9, 17, 40 }) {
+            for (int sitio = 0; sitio < largo; ++sitio) {
+                QByteArray bytes(largo, 'a');
+                bytes[sitio] = static_cast<char>(b);
+                const QString texto = cp1252::decode(bytes);
+                ASSERT_EQ(texto.size(), largo);
+                ASSERT_EQ(cp1252::encode(texto), bytes) << largo << " " << sitio;
+                if (b < 0x80 || b >= 0xA0) {
+                    ASSERT_EQ(texto.at(sitio).unicode(), b);
+                }
+                ASSERT_EQ(cp1252::decode(bytes.constData() + 1, largo - 1), texto.mid(1));
+            }
+        }
+    }
+    EXPECT_EQ(cp1252::decode(QByteArray("\x80\x80\x80\x80\x80\x80\x80\x80\x9F")), QStringLiteral("€€€€€€€€Ÿ"));
+    EXPECT_EQ(cp1252::decode(QByteArray("abc\xF1\xE9\xA0xyz\xFF")), QStringLiteral("abcñé\u00A0xyzÿ"));
+    EXPECT_FALSE(cp1252::decode(QByteArray()).isNull());
+    EXPECT_TRUE(cp1252::decode(QByteArray()).isEmpty());
 }
 
 TEST(Trap, ShowsTheDescriptionTitledByTheProcedureAndGoesOn)

@@ -299,6 +299,32 @@ TEST_F(ImpresoraPDF, MissingPrePrintedImageShowsItsBoxAndFieldsStillPrint)
     EXPECT_EQ(w[0].texto, QStringLiteral("CAMPO"));
 }
 
+// The system's printers are asked for once, when the surface is first used (a selection, the list
+// or the current printer), not when it is installed.
+TEST(ImpresorasPrograma, PrintersAreAskedForAtFirstUseOnly)
+{
+    for (int uso = 0; uso < 3; ++uso) {
+        SCOPED_TRACE(uso);
+        int veces = 0;
+        SuperficiePDF s(
+            [&veces] {
+                ++veces;
+                return std::make_pair(QStringList {QStringLiteral("LASER"), QStringLiteral("PDF")},
+                                      QStringLiteral("LASER"));
+            },
+            QStringLiteral("PDF"), [] { return QString(); });
+        EXPECT_EQ(veces, 0);
+        if (uso == 0) {
+            s.seleccionarImpresora(QStringLiteral("PDF"));
+        } else if (uso == 1) {
+            EXPECT_EQ(s.impresoras(), (QStringList {QStringLiteral("LASER"), QStringLiteral("PDF")}));
+        }
+        EXPECT_EQ(s.impresoraActual(), uso == 0 ? QStringLiteral("PDF") : QStringLiteral("LASER"));
+        EXPECT_EQ(s.impresoras().size(), 2);
+        EXPECT_EQ(veces, 1);
+    }
+}
+
 // The program's surface: the installed printers and "PDF", whose documents go each to a new file in
 // the folder $TERCIO_PDF_DIR names.
 TEST(ImpresorasPrograma, PdfPrinterWritesEachDocumentToANewFileInItsFolder)

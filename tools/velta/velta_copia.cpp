@@ -1,9 +1,9 @@
-// VELTA: the automatic-backup program started by the main program at every start with the full
-// path of the program INI. It does nothing unless [VELTA] Activa is "S"; then it snapshots the
-// database named by [VELTA_AGREGAR] Archivo through SQLite's online backup (consistent even while
-// other copies of the program write to it) into the file named by [VELTA] ArchivoVELTA, which is
-// replaced only by a complete snapshot. It shows no window and always ends with status 0 unless
-// asked for a snapshot that could not be made.
+// VELTA_COPIA: the automatic backup, run by VELTA (which the main program starts at every start)
+// in its place, with the full path of the program INI. It does nothing unless [VELTA] Activa is
+// "S"; then it snapshots the database named by [VELTA_AGREGAR] Archivo through SQLite's online
+// backup (consistent even while other copies of the program write to it) into the file named by
+// [VELTA] ArchivoVELTA, which is replaced only by a complete snapshot. It shows no window and
+// always ends with status 0 unless asked for a snapshot that could not be made.
 #include "DaoDatabase.h"
 #include "IniFile.h"
 #include "core/Error.h"
