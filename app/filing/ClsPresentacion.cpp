@@ -509,10 +509,8 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
         try {
             for (const kv::Variant& v : registrosDeclarados) {
                 const QString& texto = v.toString();
-                if (lineasDeclarados.longitudes.isEmpty()) {
-                    lineasDeclarados.bytes.reserve((texto.size() + 2) * partes);
-                    lineasDeclarados.longitudes.reserve(partes);
-                }
+                if (lineasDeclarados.longitudes.isEmpty())
+                    lineasDeclarados.reservar((texto.size() + 2) * partes, partes);
                 lineasDeclarados.agregar(texto);
                 ++hechos;
             }

@@ -112,6 +112,9 @@ public:
         // Lays out a record after the others; on a failure (memory) nothing of it is left behind
         // and the error goes on.
         void agregar(const QString& p_strRegistro);
+        // Room for that many more bytes and lines, the bytes' pages taken large (fewer page faults
+        // over a large filer's lines).
+        void reservar(qsizetype p_bytes, qsizetype p_lineas);
     };
     // booGuardarRegistros of the lines laid out beforehand followed by the records of the list, as
     // if all were in the list; both are emptied.

@@ -15,6 +15,9 @@
 #include <QDateTime>
 #include <QFile>
 
+#include <cstdint>
+#include <sys/mman.h>
+
 namespace tercio {
 
 namespace {
@@ -41,6 +44,23 @@ void ClsPresentacion::LineasRegistro::agregar(const QString& p_strRegistro)
     }
 }
 
+void ClsPresentacion::LineasRegistro::reservar(qsizetype p_bytes, qsizetype p_lineas)
+{
+    bytes.reserve(bytes.size() + p_bytes);
+    longitudes.reserve(longitudes.size() + p_lineas);
+    // Every page of the buffer is written once: in huge pages (when the system gives them on
+    // request) that is one fault per 2 MB instead of one per 4 KB. Only the whole huge pages
+    // inside the buffer are asked for; a refusal changes nothing.
+    constexpr std::uintptr_t kGrande = std::uintptr_t(2) << 20;
+    if (bytes.capacity() < qsizetype(4 * kGrande))
+        return;
+    const auto inicio = reinterpret_cast<std::uintptr_t>(bytes.data());
+    const std::uintptr_t desde = (inicio + kGrande - 1) & ~(kGrande - 1);
+    const std::uintptr_t hasta = (inicio + static_cast<std::uintptr_t>(bytes.capacity())) & ~(kGrande - 1);
+    if (hasta > desde)
+        ::madvise(reinterpret_cast<void*>(desde), hasta - desde, MADV_HUGEPAGE);
+}
+
 bool ClsPresentacion::booGuardarRegistros(kv::Collection& p_colRegistros, const QString& p_strFichero, bool p_booSobrescribir)
 {
     LineasRegistro lineas;
@@ -58,8 +78,7 @@ bool ClsPresentacion::booGuardarRegistros(
         qsizetype total = bytes.size();
         for (const kv::Variant& v : p_colRegistros)
             total += v.toString().size() + 2;
-        bytes.reserve(total);
-        p_Lineas.longitudes.reserve(longitudes.size() + p_colRegistros.count());
+        p_Lineas.reservar(total - bytes.size(), p_colRegistros.count());
         for (const kv::Variant& v : p_colRegistros)
             p_Lineas.agregar(v.toString());
     });

@@ -17,6 +17,10 @@
 #include <optional>
 #include <span>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace gxml::salida {
 
 // A text given in two pieces written one after the other (an element name and its record number).
@@ -57,12 +61,26 @@ public:
     SalidaCp1252(const SalidaCp1252&) = delete;
     SalidaCp1252& operator=(const SalidaCp1252&) = delete;
 
+    // The bytes written so far.
+    qsizetype usados() const { return m_usado; }
+    // Hands every byte of the buffer to vaciado(const char*, qsizetype) and starts it again from
+    // empty, keeping its room.
+    template <class Vaciado>
+    void vaciar(Vaciado&& vaciado)
+    {
+        vaciado(static_cast<const char*>(m_datos ? m_datos : m_b.constData()), m_usado);
+        m_usado = 0;
+    }
+
     void marca(QLatin1StringView m) { std::memcpy(espacio(m.size()), m.data(), static_cast<std::size_t>(m.size())); }
     void texto(QStringView t)
     {
         char* d = espacio(t.size());
-        for (QChar c : t)
-            *d++ = byte(c);
+        const char16_t* u = t.utf16();
+        const char16_t* fin = u + t.size();
+        u = llanos<false>(u, fin, d);
+        for (; u != fin; ++u)
+            *d++ = byte(QChar(*u));
     }
     // The text escaped (kun::entidadXML) and encoded in one pass.
     void escapado(QStringView t)
@@ -70,7 +88,13 @@ public:
         // Room for the longest entity per character; what is left over is given back.
         const qsizetype inicio = m_usado;
         char* d = espacio(5 * t.size());
-        for (QChar c : t) {
+        const char16_t* p = t.utf16();
+        const char16_t* fin = p + t.size();
+        while (p != fin) {
+            p = llanos<true>(p, fin, d);
+            if (p == fin)
+                break;
+            const QChar c(*p++);
             const char16_t u = c.unicode();
             if (u < 0x80 && kAsciiLlano[u]) {
                 *d++ = static_cast<char>(u);
@@ -88,6 +112,45 @@ public:
     }
 
 private:
+    // Copies the leading characters of [u, fin) that are ASCII (and, when escaping, kept as they
+    // are: no entity) one byte each to d, sixteen at a time; answers where it stopped. What is left
+    // of a run shorter than sixteen, and every other character, is for the caller's own loop.
+    template <bool escapando>
+    static const char16_t* llanos(const char16_t* u, const char16_t* fin, char*& d)
+    {
+#if defined(__SSE2__)
+        const __m128i alto = _mm_set1_epi16(static_cast<short>(0xFF80));
+        const __m128i cero = _mm_setzero_si128();
+        const auto llano = [&](__m128i v) {
+            __m128i ok = _mm_cmpeq_epi16(_mm_and_si128(v, alto), cero);
+            if constexpr (escapando) {
+                const __m128i entidad = _mm_or_si128(
+                    _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('&')), _mm_cmpeq_epi16(v, _mm_set1_epi16('<'))),
+                    _mm_cmpeq_epi16(v, _mm_set1_epi16('>')));
+                ok = _mm_andnot_si128(entidad, ok);
+            }
+            return ok;
+        };
+        while (fin - u >= 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + 8));
+            if (_mm_movemask_epi8(_mm_and_si128(llano(a), llano(b))) != 0xFFFF)
+                break;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(a, b));
+            u += 16;
+            d += 16;
+        }
+#endif
+        if constexpr (escapando) {
+            for (; u != fin && *u < 0x80 && kAsciiLlano[*u]; ++u)
+                *d++ = static_cast<char>(*u);
+        } else {
+            for (; u != fin && *u < 0x80; ++u)
+                *d++ = static_cast<char>(*u);
+        }
+        return u;
+    }
+
     // The ASCII characters that an escaped value keeps as they are.
     static constexpr std::array<bool, 128> kAsciiLlano = [] {
         std::array<bool, 128> llano{};
@@ -99,7 +162,10 @@ private:
     static char byte(QChar c)
     {
         const char16_t u = c.unicode();
-        return u < 0x80 ? static_cast<char>(u) : cp1252::encode(QString(c)).at(0);
+        if (u < 0x80)
+            return static_cast<char>(u);
+        const int b = cp1252::byteOf(c);
+        return b < 0 ? '?' : static_cast<char>(b);
     }
     char* espacio(qsizetype n)
     {

@@ -341,13 +341,18 @@ bool clsGestor_XML::GenerarSeccion(const QString& strSeccion, const kv::Collecti
 
 void clsGestor_XML::EscribirSeccion(const QString& strSeccion, QByteArray& destino, const kv::CollectionPtr& colDatos,
                                     const kv::CollectionPtr& colDatosTablas, bool booFormatoSimple,
-                                    const std::optional<QString>& vntValor, std::int32_t lngComienzo)
+                                    const std::optional<QString>& vntValor, std::int32_t lngComienzo,
+                                    const std::function<void(const char*, qsizetype)>& vaciado)
 {
     // The element lines go straight into the buffer, each formed as FormarLineaXML forms it.
     struct Bytes : DestinoSeccion {
         salida::SalidaCp1252 s;
         bool simple;
-        Bytes(QByteArray& b, bool formatoSimple) : s(b), simple(formatoSimple) {}
+        const std::function<void(const char*, qsizetype)>& vaciado;
+        Bytes(QByteArray& b, bool formatoSimple, const std::function<void(const char*, qsizetype)>& v)
+            : s(b), simple(formatoSimple), vaciado(v)
+        {
+        }
         void elemento(const clsCampo_XML& campo, QStringView numero, QStringView valor) override
         {
             paso(QStringLiteral("Formar linea XML"), [&] {
@@ -356,8 +361,11 @@ void clsGestor_XML::EscribirSeccion(const QString& strSeccion, QByteArray& desti
                                       simple ? std::nullopt : std::optional<bool>(campo.booTratable));
             });
             s.marca(QLatin1StringView("\r\n"));
+            constexpr qsizetype kBloque = 1 << 20;
+            if (vaciado && s.usados() >= kBloque)
+                s.vaciar(vaciado);
         }
-    } lineas(destino, booFormatoSimple);
+    } lineas(destino, booFormatoSimple, vaciado);
     const QString elemento = strSeccion.startsWith(QLatin1String("RP")) ? QStringLiteral("RP") : strSeccion;
     const auto marco = [&](salida::Forma forma) {
         paso(QStringLiteral("Escribir sección"), [&] {
@@ -374,15 +382,22 @@ void clsGestor_XML::EscribirSeccion(const QString& strSeccion, QFile& fichero, c
                                     const kv::CollectionPtr& colDatosTablas, bool booFormatoSimple,
                                     const std::optional<QString>& vntValor, std::int32_t lngComienzo)
 {
-    // The section's lines go to the file in one write.
+    // The section's lines go to the file a block at a time as they are formed (a large section is
+    // never held whole), the rest at its end. The first failure is shown and ends the writing.
     QByteArray bytes;
-    EscribirSeccion(strSeccion, bytes, colDatos, colDatosTablas, booFormatoSimple, vntValor, lngComienzo);
-    paso(QStringLiteral("Escribir sección"), [&] {
-        if (!fichero.isOpen())
-            throw vb::Error(vb::errBadFileName);
-        if (fichero.write(bytes) != bytes.size())
-            throw vb::Error(vb::errIo);
-    });
+    bool fallo = false;
+    const std::function<void(const char*, qsizetype)> escribir = [&](const char* datos, qsizetype n) {
+        if (fallo)
+            return;
+        fallo = !paso(QStringLiteral("Escribir sección"), [&] {
+            if (!fichero.isOpen())
+                throw vb::Error(vb::errBadFileName);
+            if (fichero.write(datos, n) != n)
+                throw vb::Error(vb::errIo);
+        });
+    };
+    EscribirSeccion(strSeccion, bytes, colDatos, colDatosTablas, booFormatoSimple, vntValor, lngComienzo, escribir);
+    escribir(bytes.constData(), bytes.size());
 }
 
 // ---- File helpers -----------------------------------------------------------------------------

@@ -24,6 +24,10 @@
 #include <functional>
 #include <optional>
 
+namespace giix {
+class clsZelMD5;
+}
+
 namespace gxml {
 
 // A data table of a tables collection read straight from where the client keeps its records, in
@@ -132,15 +136,19 @@ private:
     void RecorrerSeccion(const QString& strSeccion, const kv::CollectionPtr& colDatos,
                          const kv::CollectionPtr& colDatosTablas, const std::optional<QString>& vntValor,
                          std::int32_t lngComienzo, DestinoSeccion& destino);
-    // EscribirSeccion into a buffer: the section's lines as cp1252 bytes, each ended by CR LF.
+    // EscribirSeccion into a buffer: the section's lines as cp1252 bytes, each ended by CR LF. With
+    // vaciado, the buffer is handed to it (and emptied) whenever it holds a block's worth of lines.
     void EscribirSeccion(const QString& strSeccion, QByteArray& destino, const kv::CollectionPtr& colDatos,
                          const kv::CollectionPtr& colDatosTablas, bool booFormatoSimple,
-                         const std::optional<QString>& vntValor, std::int32_t lngComienzo);
+                         const std::optional<QString>& vntValor, std::int32_t lngComienzo,
+                         const std::function<void(const char*, qsizetype)>& vaciado = {});
     // booAgregarInfoImpresos into a buffer.
     bool booAgregarInfoImpresos(QByteArray& destino, const QString& strFicheroImpresos, std::int64_t lngIndice,
                                 bool booUnRegPorPag);
-    // booCrearFicNet for an XML filing file held in memory.
-    bool booCrearFicNetDatos(const QByteArray& fichero, const QString& p_strFicNet, bool p_booComprimir);
+    // booCrearFicNet for an XML filing file held in memory; its mark goes on from a digest already
+    // begun on its first bytes when one is given.
+    bool booCrearFicNetDatos(const QByteArray& fichero, const QString& p_strFicNet, bool p_booComprimir,
+                             giix::clsZelMD5* p_MarcaEmpezada = nullptr);
     // Deletes every listed print-record file, taking each off the list; failures are ignored.
     void BorrarFicherosImpresos();
     // Stores a declaration's value collection under "COL_PRESENTADOR" or "COL_DECLARANTES".

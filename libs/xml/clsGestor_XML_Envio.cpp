@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <thread>
+
 namespace gxml {
 
 namespace {
@@ -50,12 +52,14 @@ bool clsGestor_XML::booCrearFicNet(const QString& p_strFic, const QString& p_str
     return booCrearFicNetDatos(fichero, p_strFicNet, p_booComprimir);
 }
 
-bool clsGestor_XML::booCrearFicNetDatos(const QByteArray& fichero, const QString& p_strFicNet, bool p_booComprimir)
+bool clsGestor_XML::booCrearFicNetDatos(const QByteArray& fichero, const QString& p_strFicNet, bool p_booComprimir,
+                                        giix::clsZelMD5* p_MarcaEmpezada)
 {
     // The keyed mark of the unchanged filing file, as sealing a copy of it would give it.
     QString marca;
     {
-        giix::clsZelMD5 md5;
+        giix::clsZelMD5 propia;
+        giix::clsZelMD5& md5 = p_MarcaEmpezada ? *p_MarcaEmpezada : propia;
         if (!md5.booCalcularMD5Datos(fichero)) {
             platform::MsgBox(QStringLiteral("Error al generar el MD5"), platform::vbCritical,
                              QStringLiteral("Generar fichero"));
@@ -84,8 +88,20 @@ bool clsGestor_XML::booCrearFicNetDatos(const QByteArray& fichero, const QString
     const QString envio = kun::strExtraerNombreSinExtension(p_strFicNet) + QLatin1Char('_')
                           + kun::strExtraerExtension(p_strFicNet) + QStringLiteral(".tmp");
 
-    copiarSobre(strZELNET, {&cabeza, &fichero, &cola});
     if (p_booComprimir) {
+        // The plain copy is written while the envelope is zipped: both only read the same bytes
+        // (one after the other should both name the same file).
+        std::jthread copia;
+        if (QFileInfo(strZELNET).absoluteFilePath() == QFileInfo(p_strFicNet).absoluteFilePath())
+            copiarSobre(strZELNET, {&cabeza, &fichero, &cola});
+        else
+            copia = std::jthread([&] {
+                // Its failures are ignored, as the copy's own are.
+                try {
+                    copiarSobre(strZELNET, {&cabeza, &fichero, &cola});
+                } catch (...) {
+                }
+            });
         gdll::clsCompresorZip zip;
         zip.intNivelCompresion = intNivelCompresion;
         zip.AddDatos(envio, {cabeza, fichero, cola});
@@ -95,6 +111,7 @@ bool clsGestor_XML::booCrearFicNetDatos(const QByteArray& fichero, const QString
             t.fail();
         }
     } else {
+        copiarSobre(strZELNET, {&cabeza, &fichero, &cola});
         copiarSobre(p_strFicNet, {&cabeza, &fichero, &cola});
     }
 

@@ -4,12 +4,15 @@
 #include "KUN_FIC.h"
 #include "RegistroImpresion.h"
 #include "SalidaXML.h"
+#include "clsZelMD5.h"
 #include "core/Error.h"
 #include "core/cp1252.h"
 #include "core/vb.h"
 #include "platform/MsgBox.h"
 
 #include <QFileInfo>
+
+#include <thread>
 
 namespace gxml {
 
@@ -156,17 +159,38 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
 
     anadirLinea(fichero, salida::Forma::Cierre, u"RD");
     anadirLinea(fichero, salida::Forma::Apertura, u"DATOS");
+
+    // The mark of the file begins on what is written so far while the records are written after
+    // it: the digest reads those bytes only, and the buffer must not move meanwhile, so a line that
+    // might not fit in its room waits for the digest first (an escaped line takes at most five
+    // bytes a character and its markup).
+    giix::clsZelMD5 marca;
+    std::jthread digestion([&marca, datos = fichero.constData(), bloques = fichero.size() / 64] {
+        marca.EmpezarMD5Datos(datos, bloques);
+    });
+    const auto cabe = [&](qsizetype caracteres) {
+        if (digestion.joinable() && fichero.capacity() - fichero.size() < 5 * caracteres + 128)
+            digestion.join();
+    };
     for (qint64 d = 1; d <= declaraciones; ++d) {
         t.step([&] {
             const kv::CollectionPtr registros = m_colRegistrosPDF->collection(static_cast<int>(d));
+            cabe(0);
             anadirLinea(fichero, salida::Forma::Apertura, u"REG", {{u"NAME", salida::Texto(QString::number(d))}});
-            for (int j = 1; j <= registros->count(); ++j)
+            for (int j = 1; j <= registros->count(); ++j) {
+                const QString registro = vb::CStr(registros->item(j));
+                cabe(registro.size());
                 anadirLinea(fichero, salida::Forma::Valor, u"SUBREG", {{u"ORDEN", salida::Texto(QString::number(j))}},
-                            vb::CStr(registros->item(j)));
+                            registro);
+            }
+            cabe(0);
             anadirLinea(fichero, salida::Forma::Cierre, u"REG");
         });
     }
+    cabe(0);
     anadirLinea(fichero, salida::Forma::Cierre, u"DATOS", {}, {}, !p_strFichero.isEmpty());
+    if (digestion.joinable())
+        digestion.join();
 
     const qint64 ficheros = m_colFicherosImpresos->count();
     if (ficheros != p_lngNumDeclaraciones) {
@@ -186,7 +210,7 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
         BorrarFicherosImpresos();
     }
 
-    if (!booCrearFicNetDatos(fichero, p_strFichero, p_booComprimir))
+    if (!booCrearFicNetDatos(fichero, p_strFichero, p_booComprimir, &marca))
         t.fail();
     return t.ok();
 }

@@ -4,6 +4,8 @@
 #include "XmlTestSupport.h"
 
 #include "clsZelMD5.h"
+
+#include <cstring>
 #include "core/cp1252.h"
 #include "platform/Folders.h"
 
@@ -160,6 +162,37 @@ TEST_F(Fichero, FilingFileAndEnvelopeMatchGoldenAndTheMarkChecks)
     EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("decl2.doc"))));
     gestor.reset();
     EXPECT_TRUE(QDir(temporal.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+// The mark is begun on the head of the filing file while its records are written: with records
+// that fill their room as estimated and with records of markup that outgrow it (five bytes a
+// character, the buffer grows meanwhile), the HASH is the keyed mark of the whole filing file.
+TEST_F(Fichero, TheMarkBegunWhileTheRecordsAreWrittenIsTheWholeFilesMark)
+{
+    for (const char* relleno : {"X", "&", "<>"}) {
+        SCOPED_TRACE(relleno);
+        gestor = std::make_unique<clsGestor_XML>();
+        gestor->ahora = [] { return QDateTime(QDate(2011, 1, 20), QTime(9, 5, 7)); };
+        gestor->strZELNET = dir.file(QStringLiteral("ZELNET.TXT"));
+        gestor->lngMaxTamano = 100000000;
+        ASSERT_TRUE(gestor->booCargarFormato(db, QStringLiteral("FORMATO")));
+        auto registros = kv::Collection::create();
+        for (int i = 0; i < 3000; ++i)
+            registros->add(QStringLiteral("2347%1").arg(i, 6, 10, QLatin1Char('0'))
+                           + QString::fromLatin1(relleno).repeated(300 / int(std::strlen(relleno))));
+        gestor->AddDeclaracion(valores({{1, "12345678Z"}, {2, "PEÑA & CIA"}, {3, "1"}}), sinOperaciones(), registros,
+                               false, QString());
+        const QString salida = dir.file(QStringLiteral("M.347"));
+        ASSERT_TRUE(gestor->booGenerarFichero(salida, valores({{1, "2010"}}), false, 1, QStringLiteral("1"),
+                                              QStringLiteral("2"), QStringLiteral("0"), false));
+        const QByteArray envio = kvtest::readAll(salida);
+        ASSERT_GT(envio.size(), 900000);
+        const QString sellado =
+            dir.write(QStringLiteral("sellado.xml"), interior(envio) + "Z" + hash(envio).toLatin1() + "\r\n");
+        giix::clsZelMD5 md5;
+        EXPECT_TRUE(md5.booDecodificarFichero(sellado));
+        EXPECT_EQ(kvtest::boxes().count(), 0);
+    }
 }
 
 TEST_F(Fichero, ZippedEnvelopeHoldsOneMemberEqualToThePlainCopy)

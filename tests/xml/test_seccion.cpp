@@ -310,3 +310,68 @@ TEST_F(Seccion, WrittenBytesAreTheTextLinesEncoded)
     }
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
+
+// Long values go through the writer sixteen characters at a time: markup, characters beyond ASCII
+// (in the code page or not, a surrogate pair) and blanks at the edges of those steps and between
+// them give the bytes of the text lines all the same.
+TEST_F(Seccion, LongValuesAtEveryPositionAreTheTextLinesEncoded)
+{
+    gestor.booDesarrollo = true;
+    const QString base = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyz");
+    QStringList valoresLargos = {base, base.left(15), base.left(16), base.left(17), base.left(32) + QStringLiteral("  ")};
+    for (const QString& especial : {QStringLiteral("&"), QStringLiteral("<"), QStringLiteral(">"),
+                                    QStringLiteral("Ñ"), QStringLiteral("€"), QStringLiteral("ş"),
+                                    QString::fromUtf8("\xF0\x9F\x98\x80"), QStringLiteral("'")})
+        for (const int en : {0, 1, 7, 8, 15, 16, 17, 31, 32, 47, 62})
+            valoresLargos << QString(base).insert(en, especial);
+    for (const QString& v : valoresLargos) {
+        SCOPED_TRACE(v.toStdString());
+        const auto datos = valores({{1, v.toUtf8().constData()}, {3, (v + v).toUtf8().constData()}});
+        for (const bool simple : {true, false}) {
+            QStringList lineas;
+            ASSERT_TRUE(gestor.GenerarSeccion(QStringLiteral("R0"), datos, nullptr, lineas, simple, v, 1));
+            QByteArray esperado = "<R0>\r\n";
+            for (const QString& l : lineas)
+                esperado += cp1252::encode(l) + "\r\n";
+            esperado += "</R0>\r\n";
+            EXPECT_EQ(escribir(QStringLiteral("R0"), datos, nullptr, simple, v, 1), esperado);
+        }
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+// A section of several megabytes goes to its file in blocks as it is formed: the file holds the
+// text lines encoded all the same, after what the file held before. A file that is not open shows
+// one box however large the section, and gets nothing.
+TEST_F(Seccion, LargeSectionsGoToTheFileInBlocksAsTheTextLines)
+{
+    gestor.booDesarrollo = true;
+    auto ops = kv::Collection::create();
+    for (int i = 0; i < 40000; ++i)
+        ops->add(valores({{5, i % 3 ? "OPERACIÓN & <COMPRA> AL CONTADO EN METÁLICO" : "B"}, {6, "12345"}}));
+    auto t = kv::Collection::create();
+    t->add(ops, QStringLiteral("OPS"));
+    t->add(kv::Collection::create(), QStringLiteral("INMS"));
+    const auto datos = valores({{1, "N"}, {2, "T"}});
+    QStringList lineas;
+    ASSERT_TRUE(gestor.GenerarSeccion(QStringLiteral("RPX"), datos, t, lineas, false, std::nullopt, 1));
+    QByteArray esperado = "YA ESTABA\r\n<RP>\r\n";
+    for (const QString& l : lineas)
+        esperado += cp1252::encode(l) + "\r\n";
+    esperado += "</RP>\r\n";
+    ASSERT_GT(esperado.size(), 3 << 20);
+
+    const QString path = dir.file(QStringLiteral("grande.xml"));
+    QFile file;
+    ASSERT_TRUE(clsGestor_XML::AbrirFichero(path, file));
+    file.write("YA ESTABA\r\n");
+    gestor.EscribirSeccion(QStringLiteral("RPX"), file, datos, t, false, std::nullopt, 1);
+    clsGestor_XML::CerrarFichero(file);
+    EXPECT_EQ(kvtest::readAll(path), esperado);
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+
+    QFile cerrado(dir.file(QStringLiteral("cerrado.xml")));
+    gestor.EscribirSeccion(QStringLiteral("RPX"), cerrado, datos, t, false, std::nullopt, 1);
+    EXPECT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_FALSE(QFile::exists(cerrado.fileName()));
+}

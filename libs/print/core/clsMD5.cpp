@@ -235,13 +235,30 @@ void clsMD5::digestBlock(const std::uint8_t* data, std::size_t avail, std::int32
 
 QString clsMD5::DigestBytesToHexStr(const QByteArray& bytes, const std::optional<QString>& p_strClave)
 {
+    DigestBytesBegin(p_strClave);
+    return DigestBytesEnd(bytes.constData(), bytes.size());
+}
+
+void clsMD5::DigestBytesBegin(const std::optional<QString>& p_strClave)
+{
     m_error = 0;
     m_marca.clear();
     MD5Init();
     if (p_strClave)
         keyBlock(*p_strClave);
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-    const std::int64_t size = bytes.size();
+}
+
+void clsMD5::DigestBytesPart(const char* datos, qsizetype bloques)
+{
+    const auto* data = reinterpret_cast<const std::uint8_t*>(datos);
+    for (qsizetype i = 0; i < bloques; ++i)
+        digestBlock(data + 64 * i, 64, 64, false);
+}
+
+QString clsMD5::DigestBytesEnd(const char* datos, qsizetype bytes)
+{
+    const auto* data = reinterpret_cast<const std::uint8_t*>(datos);
+    const std::int64_t size = bytes;
     const std::int64_t blocks = (size + 63) / 64;
     for (std::int64_t i = 1; i <= blocks; ++i) {
         const std::int64_t offset = (i - 1) * 64;

@@ -55,6 +55,12 @@ public:
     // The digest DigestFileToHexStr gives for a file holding these bytes (no mark length, no
     // progress): for bytes already in memory. Traps every failure into intError.
     QString DigestBytesToHexStr(const QByteArray& bytes, const std::optional<QString>& p_strClave = std::nullopt);
+    // DigestBytesToHexStr in pieces, for bytes still being made: DigestBytesBegin, then
+    // DigestBytesPart for whole 64-byte blocks that more bytes follow, then DigestBytesEnd with the
+    // rest (at least one byte when blocks went before). The same digest as of all of them at once.
+    void DigestBytesBegin(const std::optional<QString>& p_strClave = std::nullopt);
+    void DigestBytesPart(const char* datos, qsizetype bloques);
+    QString DigestBytesEnd(const char* datos, qsizetype bytes);
     // Digest of a text, one cp1252 byte per character. Raises vb::Error 6 for a character without
     // a single-byte code and for a bit length that does not fit.
     QString DigestStrToHexStr(const QString& SourceString);

@@ -1,5 +1,7 @@
 #include "clsZelMD5.h"
 
+#include <utility>
+
 #include "FileErrors.h"
 #include "KUN_FIC.h"
 #include "core/Error.h"
@@ -84,11 +86,21 @@ std::optional<QString> clsZelMD5::claveDigest() const
     return m_clave.isEmpty() ? std::nullopt : std::optional<QString>(m_clave);
 }
 
+void clsZelMD5::EmpezarMD5Datos(const char* p_datos, qsizetype p_bloques)
+{
+    m_digest.DigestBytesBegin(claveDigest());
+    m_digest.DigestBytesPart(p_datos, p_bloques);
+    m_empezados = 64 * p_bloques;
+}
+
 bool clsZelMD5::booCalcularMD5Datos(const QByteArray& p_bytDatos)
 {
     m_error = 0;
     m_ficheroCodificado.clear();
-    m_md5 = m_digest.DigestBytesToHexStr(p_bytDatos, claveDigest());
+    const qsizetype empezados = std::exchange(m_empezados, -1);
+    m_md5 = empezados >= 0 && empezados < p_bytDatos.size()
+                ? m_digest.DigestBytesEnd(p_bytDatos.constData() + empezados, p_bytDatos.size() - empezados)
+                : m_digest.DigestBytesToHexStr(p_bytDatos, claveDigest());
     if (!m_digest.booProcesoOK()) {
         m_error = m_digest.intError();
         return false;

@@ -44,6 +44,9 @@ public:
     // The strMD5 that sealing a file holding these bytes gives, for bytes already in memory; nothing
     // is sealed. False with intError set on failure; no box.
     bool booCalcularMD5Datos(const QByteArray& p_bytDatos);
+    // For bytes still being made: their first p_bloques whole 64-byte blocks digested now (more
+    // bytes must follow them); the next booCalcularMD5Datos, given all the bytes, goes on from there.
+    void EmpezarMD5Datos(const char* p_datos, qsizetype p_bloques);
     // Checks the file's mark against its content: false with intError set on failure; no box.
     bool booDecodificarFichero(const QString& p_strFichero);
     // Deletes the sealed temporary copy (only when booUtilizarTemporal); a failure shows a box.
@@ -59,6 +62,7 @@ private:
     QString m_marca;
     QString m_ficheroCodificado;
     std::int16_t m_error = 0;
+    qsizetype m_empezados = -1; // bytes digested by EmpezarMD5Datos; -1 none
 };
 
 } // namespace giix

@@ -321,3 +321,26 @@ TEST(clsMD5, BytesDigestAsAFileHoldingThem)
         }
     }
 }
+
+// Bytes digested in pieces (whole blocks first, more bytes after them) give the digest of all of
+// them at once, whatever the split, keyed or not.
+TEST(clsMD5, BytesInPiecesDigestAsAllAtOnce)
+{
+    clsMD5 md5;
+    const std::optional<QString> claves[] = {std::nullopt, QStringLiteral("Clave de prueba")};
+    for (int n : {1, 55, 56, 57, 64, 65, 120, 121, 128, 129, 192, 1000}) {
+        const QByteArray bytes = content(n, n + 3);
+        for (const auto& clave : claves) {
+            const QString entero = md5.DigestBytesToHexStr(bytes, clave);
+            for (int bloques = 0; 64 * bloques < n; ++bloques) {
+                SCOPED_TRACE(testing::Message() << n << " bytes, " << bloques << " blocks first, key "
+                                                << (clave ? clave->toStdString() : "none"));
+                clsMD5 piezas;
+                piezas.DigestBytesBegin(clave);
+                piezas.DigestBytesPart(bytes.constData(), bloques);
+                EXPECT_EQ(piezas.DigestBytesEnd(bytes.constData() + 64 * bloques, n - 64 * bloques), entero);
+                EXPECT_TRUE(piezas.booProcesoOK());
+            }
+        }
+    }
+}

@@ -200,6 +200,17 @@ TEST(clsZelMD5, MarkOfBytesInMemory)
         otra.strClave(QStringLiteral("OTRA"));
         ASSERT_TRUE(otra.booCalcularMD5Datos(cuerpo));
         EXPECT_NE(otra.strMD5(), memoria.strMD5());
+
+        // Begun on its first whole blocks while the rest is still being made: the same mark; and
+        // the next mark of the same object starts afresh.
+        if (cuerpo.size() > 64) {
+            clsZelMD5 empezada;
+            empezada.EmpezarMD5Datos(cuerpo.constData(), (cuerpo.size() - 1) / 64);
+            ASSERT_TRUE(empezada.booCalcularMD5Datos(cuerpo));
+            EXPECT_EQ(empezada.strMD5(), memoria.strMD5());
+            ASSERT_TRUE(empezada.booCalcularMD5Datos(cuerpo));
+            EXPECT_EQ(empezada.strMD5(), memoria.strMD5());
+        }
     }
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
