@@ -15,14 +15,14 @@ namespace tercio {
 
 namespace {
 
-const QString kDeclaranteValidar = QStringLiteral("DECLARANTE");
-const QString kDeclaradoValidar = QStringLiteral("DECLARADO");
-const QString kRegDeclaradoValidar = QStringLiteral("REG_DECLARADO");
-const QString kArrendamientoValidar = QStringLiteral("ARRENDAMIENTO");
-const QString kOtrosValidar = QStringLiteral("OTROS");
-const QString kDeclaradosValidar = QStringLiteral("DECLARADOS");
-const QString kArrendamientosValidar = QStringLiteral("ARRENDAMIENTOS");
-const QString kSinNifValidar = QStringLiteral("X0000000T");
+const QString kDeclarante = QStringLiteral("DECLARANTE");
+const QString kDeclarado = QStringLiteral("DECLARADO");
+const QString kRegDeclarado = QStringLiteral("REG_DECLARADO");
+const QString kArrendamiento = QStringLiteral("ARRENDAMIENTO");
+const QString kOtros = QStringLiteral("OTROS");
+const QString kDeclarados = QStringLiteral("DECLARADOS");
+const QString kArrendamientos = QStringLiteral("ARRENDAMIENTOS");
+const QString kSinNif = QStringLiteral("X0000000T");
 const QString kInformativo = QStringLiteral("INFORMATIVO");
 const QString kMarcaError = QStringLiteral("*");
 
@@ -90,12 +90,12 @@ kv::CollectionPtr clsImportador::objDeclaranteDeLinea(const kv::CollectionPtr& p
 {
     QString nifDeclarante;
     if (p_mapaDeclarante->count() == 3) {
-        const kv::CollectionPtr corto = nuevaInstancia(kDeclaranteValidar);
+        const kv::CollectionPtr corto = nuevaInstancia(kDeclarante);
         (void)booDarFormatoDeclarante(*p_mapaDeclarante, corto, true, nullptr);
-        nifDeclarante = vb::Trim(registro::strLeer(kDeclaranteValidar, QStringLiteral("NIF"), corto));
+        nifDeclarante = vb::Trim(registro::strLeer(kDeclarante, QStringLiteral("NIF"), corto));
         (void)booAgregarObjeto(*m_colDeclarantesValidados, false, nifDeclarante, corto);
     } else {
-        nifDeclarante = vb::CStr(varObtenerValor(*p_mapaDeclarante, kDeclaranteValidar, QStringLiteral("NIF"), true));
+        nifDeclarante = vb::CStr(varObtenerValor(*p_mapaDeclarante, kDeclarante, QStringLiteral("NIF"), true));
     }
     kv::CollectionPtr declarante = objObtenerObjeto(*m_colDeclarantesValidados, nifDeclarante);
     if (!declarante)
@@ -113,13 +113,13 @@ bool clsImportador::booValidar(const kv::CollectionPtr& p_Datos, const QString& 
     const QString objeto = vb::UCase(vb::Trim(p_strObjeto));
     if (!p_Datos)
         return false;
-    if (objeto == kDeclaranteValidar) {
+    if (objeto == kDeclarante) {
         fin = ValidarDeclarante(*p_Datos, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
             p_booExiste, p_colModificaciones, t, booError);
-    } else if (objeto == kDeclaradoValidar) {
+    } else if (objeto == kDeclarado) {
         fin = ValidarDeclarado(*p_Datos, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
             p_colModificaciones, t, booError);
-    } else if (objeto == kArrendamientoValidar) {
+    } else if (objeto == kArrendamiento) {
         fin = ValidarArrendamiento(*p_Datos, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
             p_colModificaciones, t, booError);
     } else {
@@ -140,21 +140,21 @@ std::optional<bool> clsImportador::ValidarDeclarante(const kv::Collection& p_Dat
     kv::CollectionPtr declarante;
     kv::CollectionPtr otros;
     p_t.step([&] {
-        const kv::CollectionPtr mac = mapa(p_Datos, kDeclaranteValidar);
-        declarante = nuevaInstancia(kDeclaranteValidar);
-        otros = nuevaInstancia(kOtrosValidar);
+        const kv::CollectionPtr mac = mapa(p_Datos, kDeclarante);
+        declarante = nuevaInstancia(kDeclarante);
+        otros = nuevaInstancia(kOtros);
         // The operations show their own failures; the line's result is its corrections' and rules'.
-        (void)booObtenerObjetoDesdeMAC(*mac, declarante, kDeclaranteValidar);
-        (void)booObtenerObjetoDesdeMAC(*mac, otros, kOtrosValidar);
+        (void)booObtenerObjetoDesdeMAC(*mac, declarante, kDeclarante);
+        (void)booObtenerObjetoDesdeMAC(*mac, otros, kOtros);
         (void)booDarFormatoDeclarante(*mac, declarante, false, otros);
     });
     QString nif;
     QString nombre;
     p_t.step([&] {
-        nif = vb::Trim(registro::strLeer(kDeclaranteValidar, QStringLiteral("NIF"), declarante));
-        nombre = vb::Trim(registro::strLeer(kDeclaranteValidar, QStringLiteral("NOMBRE"), declarante));
+        nif = vb::Trim(registro::strLeer(kDeclarante, QStringLiteral("NIF"), declarante));
+        nombre = vb::Trim(registro::strLeer(kDeclarante, QStringLiteral("NOMBRE"), declarante));
     });
-    if (nif.isEmpty() || vb::UCase(nif) == kSinNifValidar) {
+    if (nif.isEmpty() || vb::UCase(nif) == kSinNif) {
         p_booRechazar = true;
     } else {
         p_t.step([&] { (void)booAgregarObjeto(*m_colDeclarantesValidados, false, nif, declarante); });
@@ -176,7 +176,7 @@ std::optional<bool> clsImportador::ValidarDeclarante(const kv::Collection& p_Dat
             gesval::ListaErroresGERR errores(lista);
             if (!gobjGestorValidaciones->booValidarDeclarante(declarante, strIdioma, intAppRevision, errores)) {
                 p_booError = true;
-                InformarErrores(kDeclaranteValidar, declarante, p_Datos, *lista, marcas, p_Gestor, p_strClave);
+                InformarErrores(kDeclarante, declarante, p_Datos, *lista, marcas, p_Gestor, p_strClave);
             }
         });
         p_t.step([&] {
@@ -202,14 +202,14 @@ std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Dato
     kv::CollectionPtr declarado;
     kv::CollectionPtr otros;
     p_t.step([&] {
-        mac = mapa(p_Datos, kDeclaradoValidar);
-        mapaDeclarante = mapa(p_Datos, kDeclaranteValidar);
-        reg = nuevaInstancia(kRegDeclaradoValidar);
-        declarado = nuevaInstancia(kDeclaradoValidar);
-        otros = nuevaInstancia(kOtrosValidar);
-        (void)booObtenerObjetoDesdeMAC(*mac, reg, kRegDeclaradoValidar);
-        (void)booObtenerObjetoDesdeMAC(*mac, declarado, kDeclaradoValidar);
-        (void)booObtenerObjetoDesdeMAC(*mac, otros, kOtrosValidar);
+        mac = mapa(p_Datos, kDeclarado);
+        mapaDeclarante = mapa(p_Datos, kDeclarante);
+        reg = nuevaInstancia(kRegDeclarado);
+        declarado = nuevaInstancia(kDeclarado);
+        otros = nuevaInstancia(kOtros);
+        (void)booObtenerObjetoDesdeMAC(*mac, reg, kRegDeclarado);
+        (void)booObtenerObjetoDesdeMAC(*mac, declarado, kDeclarado);
+        (void)booObtenerObjetoDesdeMAC(*mac, otros, kOtros);
     });
     if (!mac || !mapaDeclarante)
         return false;
@@ -219,7 +219,7 @@ std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Dato
     p_t.step([&] { otro = booOtroDeclarante(*mapaDeclarante, *mac, QStringLiteral("K_203")); });
     if (!otro)
         p_t.step([&] {
-            otro = vb::UCase(vb::Trim(registro::strLeer(kRegDeclaradoValidar, QStringLiteral("NIF_REP"), reg))) == kSinNifValidar;
+            otro = vb::UCase(vb::Trim(registro::strLeer(kRegDeclarado, QStringLiteral("NIF_REP"), reg))) == kSinNif;
         });
     if (otro) {
         p_booRechazar = true;
@@ -231,13 +231,13 @@ std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Dato
     QString nif;
     QString nombre;
     p_t.step([&] {
-        nif = vb::Trim(registro::strLeer(kDeclaradoValidar, QStringLiteral("NIF"), declarado));
-        nombre = vb::Trim(registro::strLeer(kDeclaradoValidar, QStringLiteral("NOMBRE"), declarado));
+        nif = vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("NIF"), declarado));
+        nombre = vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("NOMBRE"), declarado));
         // A represented party's name went to NOMBRE_REP.
         if (nombre.isEmpty() && representante)
-            nombre = vb::Trim(registro::strLeer(kDeclaradoValidar, QStringLiteral("NOMBRE_REP"), declarado));
+            nombre = vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("NOMBRE_REP"), declarado));
         if (nif.isEmpty())
-            nif = vb::Trim(registro::strLeer(kDeclaradoValidar, QStringLiteral("NIF_REP"), declarado));
+            nif = vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("NIF_REP"), declarado));
     });
     if (nif.isEmpty()) {
         p_booRechazar = true;
@@ -248,27 +248,27 @@ std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Dato
     kv::CollectionPtr declarante;
     p_t.step([&] {
         declarante = objDeclaranteDeLinea(mapaDeclarante);
-        (void)booAgregarObjeto(*declarante, true, kDeclaradosValidar);
+        (void)booAgregarObjeto(*declarante, true, kDeclarados);
     });
     if (!declarante)
         return false;
-    const kv::CollectionPtr declarados = objObtenerObjeto(*declarante, kDeclaradosValidar);
+    const kv::CollectionPtr declarados = objObtenerObjeto(*declarante, kDeclarados);
 
     // Grouping: one instance per party with key "B", type "A" and this year (or none), amounts
     // added; any other operation stands alone under the next running number.
     QString clave;
     p_t.step([&] {
-        const std::int32_t devengo = registro::lngLeer(kDeclaradoValidar, QStringLiteral("EJ_DEVENGO"), declarado);
+        const std::int32_t devengo = registro::lngLeer(kDeclarado, QStringLiteral("EJ_DEVENGO"), declarado);
         const bool agrupado
-            = vb::UCase(registro::strLeer(kDeclaradoValidar, QStringLiteral("CLAVE_OPER"), declarado)) == QLatin1String("B")
-            && vb::UCase(registro::strLeer(kDeclaradoValidar, QStringLiteral("TIPO_OPER"), declarado)) == QLatin1String("A")
+            = vb::UCase(registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), declarado)) == QLatin1String("B")
+            && vb::UCase(registro::strLeer(kDeclarado, QStringLiteral("TIPO_OPER"), declarado)) == QLatin1String("A")
             && (devengo == 2010 || devengo == 0);
         if (agrupado) {
             clave = representante ? nif + QLatin1Char('_') + nombre : nif;
             if (const kv::CollectionPtr guardado = objObtenerObjeto(*declarados, clave)) {
-                const kv::Currency suma = registro::curLeer(kDeclaradoValidar, QStringLiteral("IMPORTE_OPER"), guardado)
-                    + registro::curLeer(kDeclaradoValidar, QStringLiteral("IMPORTE_OPER"), declarado);
-                registro::Asignar(kDeclaradoValidar, QStringLiteral("IMPORTE_OPER"), suma, guardado);
+                const kv::Currency suma = registro::curLeer(kDeclarado, QStringLiteral("IMPORTE_OPER"), guardado)
+                    + registro::curLeer(kDeclarado, QStringLiteral("IMPORTE_OPER"), declarado);
+                registro::Asignar(kDeclarado, QStringLiteral("IMPORTE_OPER"), suma, guardado);
                 declarado = guardado;
             } else {
                 (void)booAgregarObjeto(*declarados, false, clave, declarado);
@@ -302,10 +302,10 @@ std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Dato
     // A foreign party's tax-id error is marked "*" the first time it is met under this filer.
     clsGestorMarcas marcas;
     p_t.step([&] {
-        const QString codigo = registro::strLeer(kDeclaradoValidar, QStringLiteral("PROVINCIA_PAIS_COD"), declarado);
+        const QString codigo = registro::strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS_COD"), declarado);
         if (vb::Trim(codigo) != QLatin1String("99ES") && vb::Left(codigo, 2) == QLatin1String("99")) {
-            const QString extranjero = registro::strLeer(kDeclaradoValidar, QStringLiteral("NIF"), declarado)
-                + vb::Trim(registro::strLeer(kDeclaradoValidar, QStringLiteral("COD_REP"), declarado));
+            const QString extranjero = registro::strLeer(kDeclarado, QStringLiteral("NIF"), declarado)
+                + vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("COD_REP"), declarado));
             if (!m_colClavesExtranjeros->contains(extranjero)) {
                 m_colClavesExtranjeros->add(extranjero, extranjero);
                 marcas.AgregarMarca(3, kMarcaError);
@@ -323,13 +323,13 @@ std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Dato
         if (!gobjGestorValidaciones->booValidarDeclarado(
                 declarado, declarante, false, strIdioma, intAppRevision, errores, true)) {
             p_booError = true;
-            InformarErrores(kDeclaradoValidar, declarado, p_Datos, *lista, marcas, p_Gestor, p_strClave);
+            InformarErrores(kDeclarado, declarado, p_Datos, *lista, marcas, p_Gestor, p_strClave);
         }
     });
 
     p_t.step([&] {
         if (representante
-            && vb::UCase(vb::Trim(registro::strLeer(kDeclaradoValidar, QStringLiteral("NIF"), declarado))) == kSinNifValidar)
+            && vb::UCase(vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("NIF"), declarado))) == kSinNif)
             AsignarDatosRepresentante(declarado, QStringLiteral("1"), true, true);
     });
     return std::nullopt;
@@ -345,10 +345,10 @@ std::optional<bool> clsImportador::ValidarArrendamiento(const kv::Collection& p_
     kv::CollectionPtr mapaDeclarante;
     kv::CollectionPtr arrendamiento;
     p_t.step([&] {
-        mac = mapa(p_Datos, kArrendamientoValidar);
-        mapaDeclarante = mapa(p_Datos, kDeclaranteValidar);
-        arrendamiento = nuevaInstancia(kArrendamientoValidar);
-        (void)booObtenerObjetoDesdeMAC(*mac, arrendamiento, kArrendamientoValidar);
+        mac = mapa(p_Datos, kArrendamiento);
+        mapaDeclarante = mapa(p_Datos, kDeclarante);
+        arrendamiento = nuevaInstancia(kArrendamiento);
+        (void)booObtenerObjetoDesdeMAC(*mac, arrendamiento, kArrendamiento);
     });
     if (!mac || !mapaDeclarante)
         return false;
@@ -370,32 +370,32 @@ std::optional<bool> clsImportador::ValidarArrendamiento(const kv::Collection& p_
     // The declared party the rental belongs to, among the filer's grouped parties.
     kv::CollectionPtr declarado;
     p_t.step([&] {
-        const kv::CollectionPtr mapaDeclarado = mapa(p_Datos, kDeclaradoValidar);
+        const kv::CollectionPtr mapaDeclarado = mapa(p_Datos, kDeclarado);
         if (mapaDeclarado->count() == 5) {
-            const kv::CollectionPtr corto = nuevaInstancia(kDeclaradoValidar);
+            const kv::CollectionPtr corto = nuevaInstancia(kDeclarado);
             bool representante = false;
             (void)booDarFormatoDeclarado(*mapaDeclarado, corto, representante, true, nullptr, nullptr);
-            (void)booAgregarObjeto(*declarante, true, kDeclaradosValidar);
-            QString clave = registro::strLeer(kDeclaradoValidar, QStringLiteral("NIF"), corto);
+            (void)booAgregarObjeto(*declarante, true, kDeclarados);
+            QString clave = registro::strLeer(kDeclarado, QStringLiteral("NIF"), corto);
             if (representante)
-                clave += QLatin1Char('_') + registro::strLeer(kDeclaradoValidar, QStringLiteral("NOMBRE"), corto);
-            const kv::CollectionPtr declarados = objObtenerObjeto(*declarante, kDeclaradosValidar);
+                clave += QLatin1Char('_') + registro::strLeer(kDeclarado, QStringLiteral("NOMBRE"), corto);
+            const kv::CollectionPtr declarados = objObtenerObjeto(*declarante, kDeclarados);
             (void)booAgregarObjeto(*declarados, false, clave, corto);
             declarado = objObtenerObjeto(*declarados, clave);
             return;
         }
-        QString nif = vb::CStr(varObtenerValor(*mac, kRegDeclaradoValidar, QStringLiteral("NIF_DDO"), false));
-        bool conNombre = vb::UCase(nif) == kSinNifValidar;
+        QString nif = vb::CStr(varObtenerValor(*mac, kRegDeclarado, QStringLiteral("NIF_DDO"), false));
+        bool conNombre = vb::UCase(nif) == kSinNif;
         if (nif.isEmpty()) {
-            nif = vb::CStr(varObtenerValor(*mac, kRegDeclaradoValidar, QStringLiteral("NIF_REP"), false));
-            conNombre = vb::UCase(nif) != kSinNifValidar;
+            nif = vb::CStr(varObtenerValor(*mac, kRegDeclarado, QStringLiteral("NIF_REP"), false));
+            conNombre = vb::UCase(nif) != kSinNif;
         }
         QString clave = nif;
         if (conNombre)
             clave += QLatin1Char('_')
                 + strFormatearNombre(
-                    vb::CStr(varObtenerValor(*mac, kRegDeclaradoValidar, QStringLiteral("NOMBRE"), false)), nif);
-        if (const kv::CollectionPtr declarados = objObtenerObjeto(*declarante, kDeclaradosValidar))
+                    vb::CStr(varObtenerValor(*mac, kRegDeclarado, QStringLiteral("NOMBRE"), false)), nif);
+        if (const kv::CollectionPtr declarados = objObtenerObjeto(*declarante, kDeclarados))
             declarado = objObtenerObjeto(*declarados, clave);
     });
 
@@ -404,12 +404,12 @@ std::optional<bool> clsImportador::ValidarArrendamiento(const kv::Collection& p_
         if (p_t.ok())
             p_t.step([&] {
                 AgregarGrupoArrendamiento(p_Gestor, p_strClave, p_strClavePadre,
-                    registro::strLeer(kArrendamientoValidar, QStringLiteral("REFERENCIA_CAT"), arrendamiento));
+                    registro::strLeer(kArrendamiento, QStringLiteral("REFERENCIA_CAT"), arrendamiento));
                 auto error = kv::Collection::create();
                 error->add(strObtenerMensaje(QStringLiteral("IMP"), 1, strIdioma));
                 error->add(
-                    gobjGestorObjetos->strDescripcion(kArrendamientoValidar, QStringLiteral("REFERENCIA_CAT"), strIdioma));
-                error->add(registro::strLeer(kArrendamientoValidar, QStringLiteral("REFERENCIA_CAT"), arrendamiento));
+                    gobjGestorObjetos->strDescripcion(kArrendamiento, QStringLiteral("REFERENCIA_CAT"), strIdioma));
+                error->add(registro::strLeer(kArrendamiento, QStringLiteral("REFERENCIA_CAT"), arrendamiento));
                 auto errores = kv::Collection::create();
                 errores->add(error);
                 arbol(p_Gestor).AgregarColeccionErrores(p_strClave, errores);
@@ -424,11 +424,11 @@ std::optional<bool> clsImportador::ValidarArrendamiento(const kv::Collection& p_
             return;
         grupoHecho = true;
         AgregarGrupoArrendamiento(p_Gestor, p_strClave, p_strClavePadre,
-            registro::strLeer(kArrendamientoValidar, QStringLiteral("REFERENCIA_CAT"), arrendamiento));
+            registro::strLeer(kArrendamiento, QStringLiteral("REFERENCIA_CAT"), arrendamiento));
     };
     p_t.step([&] {
-        (void)booAgregarObjeto(*declarado, true, kArrendamientosValidar);
-        (void)booAgregarObjeto(*objObtenerObjeto(*declarado, kArrendamientosValidar), false, QString(), arrendamiento);
+        (void)booAgregarObjeto(*declarado, true, kArrendamientos);
+        (void)booAgregarObjeto(*objObtenerObjeto(*declarado, kArrendamientos), false, QString(), arrendamiento);
     });
     if (booCorrecciones(p_colModificaciones)) {
         p_booError = true;
@@ -445,7 +445,7 @@ std::optional<bool> clsImportador::ValidarArrendamiento(const kv::Collection& p_
         if (!gobjGestorValidaciones->booValidarArrendamiento(arrendamiento, declarado, strIdioma, errores)) {
             p_booError = true;
             hacerGrupo();
-            InformarErrores(kArrendamientoValidar, arrendamiento, p_Datos, *lista, marcas, p_Gestor, p_strClave);
+            InformarErrores(kArrendamiento, arrendamiento, p_Datos, *lista, marcas, p_Gestor, p_strClave);
         }
     });
     return std::nullopt;
@@ -493,7 +493,7 @@ void clsImportador::InformarErrores(const QString& p_strObjeto, const kv::Collec
         }
         (void)booActualizarMarcaError(p_strObjeto, p_Instancia, p_Datos, marca);
     }
-    if (p_strObjeto == kDeclaradoValidar)
+    if (p_strObjeto == kDeclarado)
         AsegurarGruposDeclarado(p_Gestor, p_strClave);
     auto coleccion = kv::Collection::create();
     if (booObtenerColeccion(p_Lista, strIdioma, *coleccion, nullptr, true))
@@ -504,11 +504,11 @@ bool clsImportador::booActualizarMarcaError(const QString& strObjeto, const kv::
     const kv::Collection& colDatos, const QString& strMarca)
 {
     QString clave;
-    if (strObjeto == kDeclaranteValidar)
+    if (strObjeto == kDeclarante)
         clave = QStringLiteral("K_1031");
-    else if (strObjeto == kDeclaradoValidar)
+    else if (strObjeto == kDeclarado)
         clave = QStringLiteral("K_1032");
-    else if (strObjeto == kArrendamientoValidar)
+    else if (strObjeto == kArrendamiento)
         clave = QStringLiteral("K_1033");
     else
         return false;
