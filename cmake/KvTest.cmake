@@ -9,10 +9,11 @@ function(kv_add_test name)
   else()
     target_link_libraries(${name} PRIVATE kvtest_main ${ARG_LIBS})
   endif()
-  # The test programs' own code is compiled without optimisation: the libraries they test keep
-  # the build's flags, and optimising the test code cost more build time than it saved.
+  # The test programs' own code is compiled without optimisation and with line tables only (file
+  # and line of each frame, no variables): the libraries they test keep the build's flags, and
+  # optimising or fully describing the test code cost more build time than it gave.
   if(CMAKE_BUILD_TYPE STREQUAL "Optimised" AND NOT KV_SANITIZE)
-    target_compile_options(${name} PRIVATE -O0)
+    target_compile_options(${name} PRIVATE -O0 -g1)
   endif()
   # In a unity batch every test source after the first is an included file, for which GCC warns
   # about each fixture of an anonymous namespace a test derives from: noise, not a fault.

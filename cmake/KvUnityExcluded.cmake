@@ -1,72 +1,9 @@
+# Sources that stay out of the unity batches. Every other source shares a batch with the sources of
+# its target, so a name defined in an anonymous namespace or as a file static must be its own file's
+# (a helper of the same name in two files of a target would clash, or silently overload the other)
+# and a macro defined in a source is undefined at its end. Paths are relative to the source folder.
+# The two barcode readers define ZX_USE_UTF8 before the reader library's headers.
 set(KV_UNITY_EXCLUDED
-  app/filing/ClsPresentacion_Importes.cpp
-  app/filing/ClsPresentacion_Validacion.cpp
-  app/filing/ClsPresentacion_Variables.cpp
-  app/import/clsImportador_Importar.cpp
-  app/import/clsImportador_Validar.cpp
-  app/import/clsModNifPrivadaVentana.cpp
-  app/lists/F_DECLARADO_ARREN_LISTA.cpp
-  app/lists/F_DECLARADO_LISTA.cpp
-  app/lists/F_DECLARANTE_LISTA.cpp
-  app/queries/clsConsultas_Impresion.cpp
-  app/records/ClsPersona.cpp
-  app/records/SumasDeclaracion.cpp
-  app/records/clsArrendamiento.cpp
-  app/records/clsPresentador.cpp
-  app/screens/F_DECLARADO.cpp
-  app/screens/F_DECLARANTE.cpp
-  app/shell/F_ATTCON.cpp
-  common/basic/IniFile.cpp
-  common/basic/KUN_FIC_Contenido.cpp
-  common/basic/KUN_FIC_Listas.cpp
-  common/forms/clsMiniGesObj.cpp
-  common/platform/MsgBox.cpp
-  common/values/FCC_Numeros.cpp
-  common/values/KUN_FOR.cpp
-  common/widgets/ctlTextBox.cpp
-  libs/attached/FInformes.cpp
-  libs/attached/F_IMPRESORA.cpp
-  libs/attached/F_PERSONAS.cpp
-  libs/backup/clsGestorCopiaSeguridad_Restaurar.cpp
-  libs/backup/clsOrdenacion.cpp
-  libs/errors/clsListaErrores.cpp
-  libs/fileviewer/clsVisor.cpp
-  libs/printmodule/clsGestorParametros.cpp
-  libs/rules/clsGesVal347_Personas.cpp
-  libs/rules/clsGesVal347_Totales.cpp
-  libs/storage/clsSGBD.cpp
-  libs/updates/ui/F_ZEL_FTP.cpp
-  libs/updates/ui/frmAviso.cpp
-  tests/app/import/test_clsImportador_Validar.cpp
-  tests/app/records/test_DeclaracionCompleta.cpp
-  tests/app/shell/test_CopiaSeguridadPrograma.cpp
-  tests/attached/test_clsDocumentos.cpp
-  tests/attached/test_recurso.cpp
-  tests/attached/test_requerimiento.cpp
   tests/barcodes/BarcodeReader.cpp
-  tests/common/basic/test_KUN_FIC_rutas.cpp
-  tests/common/basic/test_KUN_STR.cpp
-  tests/common/forms/test_clsManejadorControles.cpp
-  tests/data/rules_integration_test.cpp
-  tests/filing/test_clsGesPresentacion.cpp
-  tests/fixedfile/test_ClsCampoVerificacion.cpp
-  tests/objects/test_RespuestasGuardadas.cpp
-  tests/objects/test_clsgestorObjetos_Valores.cpp
-  tests/print/engine/test_conversor_xrp.cpp
-  tests/print/engine/test_fic_fc_xml.cpp
-  tests/print/engine/test_generador_fto_comun.cpp
-  tests/print/pdf/test_paginas.cpp
   tests/printmodule/LectorCodigos.cpp
-  tests/printmodule/test_mensajes_parametros.cpp
-  tests/rules/tst_Declarado.cpp
-  tests/rules/tst_Presentador.cpp
-  tests/screens/test_ImprimirFlexGrid.cpp
-  tests/sql/stored_rows_test.cpp
-  tests/updates/test_clsCompresorZip.cpp
-  tests/updates/ui/test_asistente.cpp
-  tools/printmodule/HojaInformativa.cpp
-  app/listctl/TextosLista.cpp
-  app/records/clsDeclarante.cpp
-  app/shell/F_RUTA_BD.cpp
-  tests/sql/roundtrip_test.cpp
 )

@@ -13,7 +13,7 @@ namespace tercio {
 
 namespace {
 
-const QString kPlaceholderNif = QStringLiteral("X0000000T");
+const QString kPlaceholderNifImportes = QStringLiteral("X0000000T");
 using declarado::kDeclarado;
 using namespace declarado::propios;
 
@@ -51,7 +51,7 @@ bool ClsPresentacion::booAgregarImporteMetalicoDeclarado(const gobj::Instancia& 
         // and boxes, without the manager's lookups by name).
         const registro::Lecturas leer;
         QString nif = leer.strLeer(kDeclarado, kNif, p_Declarado);
-        if (nif.isEmpty() || nif == kPlaceholderNif)
+        if (nif.isEmpty() || nif == kPlaceholderNifImportes)
             nif = leer.strLeer(kDeclarado, kNifInterno, p_Declarado);
         const QString claveOper = leer.strLeer(kDeclarado, kClaveOper, p_Declarado);
         const QString nombre = leer.strLeer(kDeclarado, kNombre, p_Declarado);

@@ -16,14 +16,14 @@ namespace tercio {
 
 namespace {
 
-const QString kPresentador = QStringLiteral("PRESENTADOR");
-const QString kDeclarante = QStringLiteral("DECLARANTE");
-const QString kDeclarado = QStringLiteral("DECLARADO");
-const QString kArrendamiento = QStringLiteral("ARRENDAMIENTO");
-const QString kPlaceholderNif = QStringLiteral("X0000000T");
-const QString kInformativo = QStringLiteral("INFORMATIVO");
+const QString kPresentadorValidacion = QStringLiteral("PRESENTADOR");
+const QString kDeclaranteValidacion = QStringLiteral("DECLARANTE");
+const QString kDeclaradoValidacion = QStringLiteral("DECLARADO");
+const QString kArrendamientoValidacion = QStringLiteral("ARRENDAMIENTO");
+const QString kPlaceholderNifValidacion = QStringLiteral("X0000000T");
+const QString kInformativoValidacion = QStringLiteral("INFORMATIVO");
 
-QString clave(std::int32_t grupo)
+QString claveValidacion(std::int32_t grupo)
 {
     return QStringLiteral("K_") + QString::number(grupo);
 }
@@ -39,7 +39,7 @@ gerr::ListaErroresPtr nuevaLista()
 // A foreign declared party: its country code begins with "99" and is not Spain's.
 bool booExtranjero(const gobj::Instancia& declarado)
 {
-    const QString codigo = registro::strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS_COD"), declarado);
+    const QString codigo = registro::strLeer(kDeclaradoValidacion, QStringLiteral("PROVINCIA_PAIS_COD"), declarado);
     return vb::Left(codigo, 2) == QLatin1String("99") && vb::Trim(codigo) != QLatin1String("99ES");
 }
 
@@ -57,10 +57,10 @@ bool ClsPresentacion::booMarcar(
     if (!entradas || entradas->count() == 0)
         return true;
     clsGestorMarcas marcas;
-    if (p_strObjeto == kDeclarante) {
-        const QString nif = vb::UCase(vb::Trim(registro::strLeer(kDeclarante, QStringLiteral("NIF"), p_Registro)));
-        marcas.AgregarMarca(nif == kPlaceholderNif ? 0 : 3, QStringLiteral("*"));
-    } else if (p_strObjeto == kDeclarado) {
+    if (p_strObjeto == kDeclaranteValidacion) {
+        const QString nif = vb::UCase(vb::Trim(registro::strLeer(kDeclaranteValidacion, QStringLiteral("NIF"), p_Registro)));
+        marcas.AgregarMarca(nif == kPlaceholderNifValidacion ? 0 : 3, QStringLiteral("*"));
+    } else if (p_strObjeto == kDeclaradoValidacion) {
         marcas.AgregarMarca(20, QStringLiteral("*"));
         marcas.AgregarMarca(booExtranjero(p_Registro) ? 0 : 3, QStringLiteral("*"));
     } else {
@@ -101,7 +101,7 @@ bool ClsPresentacion::booValidarRegistro(const QString& p_strTitulo, const QStri
     // Once the rule has reported, the filing stops whatever happens below.
     p_booErrores = true;
     bool resultado = true;
-    if (p_strObjeto == kDeclarante || p_strObjeto == kArrendamiento)
+    if (p_strObjeto == kDeclaranteValidacion || p_strObjeto == kArrendamientoValidacion)
         t.step([&] {
             if (!booMarcar(p_strObjeto, p_Registro, *lista, false))
                 resultado = false;
@@ -114,7 +114,7 @@ bool ClsPresentacion::booValidarRegistro(const QString& p_strTitulo, const QStri
             resultado = false;
             return;
         }
-        p_Presentacion.objArbolErrores->AgregarColeccionErrores(clave(p_lngGrupo), coleccion);
+        p_Presentacion.objArbolErrores->AgregarColeccionErrores(claveValidacion(p_lngGrupo), coleccion);
     });
     return resultado && t.ok();
 }
@@ -123,7 +123,7 @@ bool ClsPresentacion::booValidarRegistroPresentador(const gobj::Instancia& p_Pre
     gpre::clsGesPresentacion& p_Presentacion, std::int32_t p_lngGrupo, bool& p_booErrores)
 {
     return booValidarRegistro(
-        QStringLiteral("Validar Registro Presentador"), kPresentador,
+        QStringLiteral("Validar Registro Presentador"), kPresentadorValidacion,
         [&](gesval::ListaErrores& l) { return gobjGestorValidaciones->booValidarPresentador(p_Presentador, strIdioma, l); },
         p_Presentador, p_Presentacion, p_lngGrupo, p_booErrores);
 }
@@ -132,7 +132,7 @@ bool ClsPresentacion::booValidarRegistroDeclarante(const gobj::Instancia& p_Decl
     gpre::clsGesPresentacion& p_Presentacion, std::int32_t p_lngGrupo, bool& p_booErrores)
 {
     return booValidarRegistro(
-        QStringLiteral("Validar Registro Declarante"), kDeclarante,
+        QStringLiteral("Validar Registro Declarante"), kDeclaranteValidacion,
         [&](gesval::ListaErrores& l) {
             return gobjGestorValidaciones->booValidarDeclarante(p_Declarante, strIdioma, intAppRevision, l);
         },
@@ -169,7 +169,7 @@ bool ClsPresentacion::booValidarRegistroArrendamiento(const gobj::Instancia& p_A
     std::int32_t p_lngGrupoArrendamientos, bool& p_booErrores)
 {
     return booValidarRegistro(
-        QStringLiteral("Validar Registro Arrendamiento"), kArrendamiento,
+        QStringLiteral("Validar Registro Arrendamiento"), kArrendamientoValidacion,
         [&](gesval::ListaErrores& l) {
             return gobjGestorValidaciones->booValidarArrendamiento(p_Arrendamiento, p_Declarado, strIdioma, l);
         },
@@ -177,8 +177,8 @@ bool ClsPresentacion::booValidarRegistroArrendamiento(const gobj::Instancia& p_A
         [&] {
             p_Presentacion.objArbolErrores->AgregarGrupo(strObtenerMensaje(QStringLiteral("GRP"), 6, strIdioma)
                     + QStringLiteral(": ")
-                    + registro::strLeer(kArrendamiento, QStringLiteral("REFERENCIA_CAT"), p_Arrendamiento),
-                clave(p_lngGrupo), clave(p_lngGrupoArrendamientos), true, kInformativo);
+                    + registro::strLeer(kArrendamientoValidacion, QStringLiteral("REFERENCIA_CAT"), p_Arrendamiento),
+                claveValidacion(p_lngGrupo), claveValidacion(p_lngGrupoArrendamientos), true, kInformativoValidacion);
         });
 }
 
@@ -201,7 +201,7 @@ bool ClsPresentacion::booValidarRegistroDeclarado(const gobj::Instancia& p_Decla
         } else {
             std::int32_t numero = 0;
             existe = booExisteClaveOperacion(p_Declarado, p_Declarante,
-                registro::lngLeer(kDeclarado, QStringLiteral("COD_OPER"), p_Declarado), false, numero, false);
+                registro::lngLeer(kDeclaradoValidacion, QStringLiteral("COD_OPER"), p_Declarado), false, numero, false);
         }
         pasa = gobjGestorValidaciones->booValidarDeclarado(
             p_Declarado, p_Declarante, existe, strIdioma, intAppRevision, errores, true);
@@ -218,13 +218,13 @@ bool ClsPresentacion::booValidarRegistroDeclarado(const gobj::Instancia& p_Decla
 
     bool resultado = true;
     t.step([&] {
-        if (!booMarcar(kDeclarado, p_Declarado, *lista, true))
+        if (!booMarcar(kDeclaradoValidacion, p_Declarado, *lista, true))
             resultado = false;
     });
     t.step([&] {
         p_Presentacion.objArbolErrores->AgregarGrupo(strObtenerMensaje(QStringLiteral("GRP"), 4, strIdioma)
-                + QStringLiteral(": ") + registro::strLeer(kDeclarado, QStringLiteral("NOMBRE"), p_Declarado),
-            clave(p_lngGrupo), clave(p_lngGrupoDeclarados), true, kInformativo);
+                + QStringLiteral(": ") + registro::strLeer(kDeclaradoValidacion, QStringLiteral("NOMBRE"), p_Declarado),
+            claveValidacion(p_lngGrupo), claveValidacion(p_lngGrupoDeclarados), true, kInformativoValidacion);
     });
     // The first invalid tax id in list order is counted by the run instead of stopping it.
     gerr::RegErrorPtr errorNif;
@@ -245,7 +245,7 @@ bool ClsPresentacion::booValidarRegistroDeclarado(const gobj::Instancia& p_Decla
                 coleccion->remove(posicion + 1);
         }
         if (coleccion->count() > 0) {
-            p_Presentacion.objArbolErrores->AgregarColeccionErrores(clave(p_lngGrupo), coleccion);
+            p_Presentacion.objArbolErrores->AgregarColeccionErrores(claveValidacion(p_lngGrupo), coleccion);
             p_booErroresAgregados = true;
         }
     });

@@ -12,10 +12,10 @@ namespace tercio {
 
 namespace {
 
-const QString kOtros = QStringLiteral("OTROS");
-const QString kDeclarante = QStringLiteral("DECLARANTE");
-const QString kDeclarado = QStringLiteral("DECLARADO");
-const QString kArrendamiento = QStringLiteral("ARRENDAMIENTO");
+const QString kOtrosVariables = QStringLiteral("OTROS");
+const QString kDeclaranteVariables = QStringLiteral("DECLARANTE");
+const QString kDeclaradoVariables = QStringLiteral("DECLARADO");
+const QString kArrendamientoVariables = QStringLiteral("ARRENDAMIENTO");
 
 QString marcaX(bool marcada)
 {
@@ -28,8 +28,8 @@ bool ClsPresentacion::booAsignarTipoOperacion(const gobj::Instancia& p_Declarado
 {
     vb::Trap t(QStringLiteral("Asignar Tipo Operacion"));
     // The marks are written for every party of a run: their keys and types are kept ready.
-    static registro::AsignacionPreparada seguro(kOtros, QStringLiteral("OPERACION_SEG"));
-    static registro::AsignacionPreparada local(kOtros, QStringLiteral("ARREN_LOCAL"));
+    static registro::AsignacionPreparada seguro(kOtrosVariables, QStringLiteral("OPERACION_SEG"));
+    static registro::AsignacionPreparada local(kOtrosVariables, QStringLiteral("ARREN_LOCAL"));
     t.step([&] {
         const QString tipo = vb::UCase(
             registro::Lecturas().strLeer(declarado::kDeclarado, declarado::propios::kTipoOper, p_Declarado));
@@ -43,8 +43,8 @@ bool ClsPresentacion::booAsignarNumero(const gobj::Instancia& p_Declarante, cons
 {
     vb::Trap t(QStringLiteral("Asignar Numero"));
     t.step([&] {
-        const std::int32_t numero = registro::lngLeer(kDeclarante, QStringLiteral("NUMERO"), p_Declarante);
-        registro::Asignar(kOtros, QStringLiteral("NUMERO"), numero == 0 ? QString() : QString::number(numero), p_Otros);
+        const std::int32_t numero = registro::lngLeer(kDeclaranteVariables, QStringLiteral("NUMERO"), p_Declarante);
+        registro::Asignar(kOtrosVariables, QStringLiteral("NUMERO"), numero == 0 ? QString() : QString::number(numero), p_Otros);
     });
     return t.ok();
 }
@@ -53,9 +53,9 @@ bool ClsPresentacion::booAsignarTipoDeclaracion(const gobj::Instancia& p_Declara
 {
     vb::Trap t(QStringLiteral("Asignar Tipo Declaracion"));
     t.step([&] {
-        const QString tipo = vb::UCase(registro::strLeer(kDeclarante, QStringLiteral("TIPO_DEC"), p_Declarante));
-        registro::Asignar(kOtros, QStringLiteral("SUSTITUTIVA"), marcaX(tipo == QLatin1String("S")), p_Otros);
-        registro::Asignar(kOtros, QStringLiteral("COMPLEMENTARIA"), QString(), p_Otros);
+        const QString tipo = vb::UCase(registro::strLeer(kDeclaranteVariables, QStringLiteral("TIPO_DEC"), p_Declarante));
+        registro::Asignar(kOtrosVariables, QStringLiteral("SUSTITUTIVA"), marcaX(tipo == QLatin1String("S")), p_Otros);
+        registro::Asignar(kOtrosVariables, QStringLiteral("COMPLEMENTARIA"), QString(), p_Otros);
     });
     return t.ok();
 }
@@ -64,7 +64,7 @@ bool ClsPresentacion::booCalcularPersonaContacto(const gobj::Instancia& p_Declar
 {
     vb::Trap t(QStringLiteral("Calcular Persona de Contacto"));
     t.step([&] {
-        const QString tipo = vb::UCase(registro::strLeer(kDeclarante, QStringLiteral("TIPO_CONTACTO"), p_Declarante));
+        const QString tipo = vb::UCase(registro::strLeer(kDeclaranteVariables, QStringLiteral("TIPO_CONTACTO"), p_Declarante));
         if (tipo != QLatin1String("P"))
             return;
         kv::Collection filas;
@@ -77,7 +77,7 @@ bool ClsPresentacion::booCalcularPersonaContacto(const gobj::Instancia& p_Declar
             QStringLiteral("E_MAIL_CONTACTO") };
         for (int i = 0; i < 3; ++i) {
             const kv::Variant& v = fila->item(i + 1);
-            registro::Asignar(kDeclarante, propiedades[i],
+            registro::Asignar(kDeclaranteVariables, propiedades[i],
                 vb::Trim(v.isNull() || v.isEmpty() ? QString() : vb::CStr(v)), p_Declarante);
         }
     });
@@ -91,17 +91,17 @@ bool ClsPresentacion::booActualizarMarcaError(
     QString sql;
     dao::Parameters parametros { { {}, kv::Variant(p_strMarca) } };
     t.step([&] {
-        if (p_strObjeto == kDeclarante) {
+        if (p_strObjeto == kDeclaranteVariables) {
             sql = QStringLiteral("UPDATE DECLARANTE SET MARCA = ? WHERE NIF = ?");
-            parametros.append({ {}, kv::Variant(registro::strLeer(kDeclarante, QStringLiteral("NIF"), p_Registro)) });
-        } else if (p_strObjeto == kDeclarado) {
+            parametros.append({ {}, kv::Variant(registro::strLeer(kDeclaranteVariables, QStringLiteral("NIF"), p_Registro)) });
+        } else if (p_strObjeto == kDeclaradoVariables) {
             sql = QStringLiteral("UPDATE DECLARADO SET MARCA = ? WHERE COD_OPER = ?");
             parametros.append(
-                { {}, kv::Variant(registro::lngLeer(kDeclarado, QStringLiteral("COD_OPER"), p_Registro)) });
-        } else if (p_strObjeto == kArrendamiento) {
+                { {}, kv::Variant(registro::lngLeer(kDeclaradoVariables, QStringLiteral("COD_OPER"), p_Registro)) });
+        } else if (p_strObjeto == kArrendamientoVariables) {
             sql = QStringLiteral("UPDATE ARRENDAMIENTO SET MARCA = ? WHERE COD_ARREN = ?");
             parametros.append(
-                { {}, kv::Variant(registro::lngLeer(kArrendamiento, QStringLiteral("COD_ARREN"), p_Registro)) });
+                { {}, kv::Variant(registro::lngLeer(kArrendamientoVariables, QStringLiteral("COD_ARREN"), p_Registro)) });
         }
     });
     // The statement's own failure is not reported: the mark only helps the lists.

@@ -13,12 +13,12 @@ namespace tercio {
 
 namespace {
 
-const QString kDeclarante = QStringLiteral("DECLARANTE");
-const QString kDeclarado = QStringLiteral("DECLARADO");
-const QString kRegDeclarado = QStringLiteral("REG_DECLARADO");
-const QString kArrendamiento = QStringLiteral("ARRENDAMIENTO");
-const QString kOtros = QStringLiteral("OTROS");
-const QString kSinNif = QStringLiteral("X0000000T");
+const QString kDeclaranteFormato = QStringLiteral("DECLARANTE");
+const QString kDeclaradoFormato = QStringLiteral("DECLARADO");
+const QString kRegDeclaradoFormato = QStringLiteral("REG_DECLARADO");
+const QString kArrendamientoFormato = QStringLiteral("ARRENDAMIENTO");
+const QString kOtrosFormato = QStringLiteral("OTROS");
+const QString kSinNifFormato = QStringLiteral("X0000000T");
 // A valid personal tax id: a contact's name is formatted as a natural person's.
 const QString kNifPersonaFisica = QStringLiteral("00000002W");
 
@@ -47,10 +47,10 @@ bool clsImportador::booDarFormatoDeclarante(const kv::Collection& colMAC, const 
         QString nif;
         t.step([&] {
             nif = vb::Trim(valor(colMAC, 2));
-            registro::Asignar(kDeclarante, QStringLiteral("NIF"), nif, colDeclarante);
+            registro::Asignar(kDeclaranteFormato, QStringLiteral("NIF"), nif, colDeclarante);
         });
         t.step([&] {
-            registro::Asignar(kDeclarante, QStringLiteral("NOMBRE"),
+            registro::Asignar(kDeclaranteFormato, QStringLiteral("NOMBRE"),
                 strFormatearNombre(vb::Trim(valor(colMAC, 3)), nif), colDeclarante);
         });
         return t.ok();
@@ -58,14 +58,14 @@ bool clsImportador::booDarFormatoDeclarante(const kv::Collection& colMAC, const 
     QString nombre;
     QString contacto;
     t.step([&] {
-        nombre = strFormatearNombre(registro::strLeer(kDeclarante, QStringLiteral("NOMBRE"), colDeclarante),
-            registro::strLeer(kDeclarante, QStringLiteral("NIF"), colDeclarante));
-        registro::Asignar(kDeclarante, QStringLiteral("NOMBRE"), nombre, colDeclarante);
+        nombre = strFormatearNombre(registro::strLeer(kDeclaranteFormato, QStringLiteral("NOMBRE"), colDeclarante),
+            registro::strLeer(kDeclaranteFormato, QStringLiteral("NIF"), colDeclarante));
+        registro::Asignar(kDeclaranteFormato, QStringLiteral("NOMBRE"), nombre, colDeclarante);
     });
     t.step([&] {
         contacto = strFormatearNombre(
-            registro::strLeer(kDeclarante, QStringLiteral("NOM_CONTACTO"), colDeclarante), kNifPersonaFisica);
-        registro::Asignar(kDeclarante, QStringLiteral("NOM_CONTACTO"), contacto, colDeclarante);
+            registro::strLeer(kDeclaranteFormato, QStringLiteral("NOM_CONTACTO"), colDeclarante), kNifPersonaFisica);
+        registro::Asignar(kDeclaranteFormato, QStringLiteral("NOM_CONTACTO"), contacto, colDeclarante);
     });
     // The filer itself, the submitter's contact, or another person; "O" when the submitter's
     // contact cannot be read.
@@ -83,10 +83,10 @@ bool clsImportador::booDarFormatoDeclarante(const kv::Collection& colMAC, const 
         if (!v.isNull() && contacto == vb::CStr(v))
             tipo = QStringLiteral("P");
     });
-    t.step([&] { registro::Asignar(kDeclarante, QStringLiteral("TIPO_CONTACTO"), tipo, colDeclarante); });
+    t.step([&] { registro::Asignar(kDeclaranteFormato, QStringLiteral("TIPO_CONTACTO"), tipo, colDeclarante); });
     t.step([&] {
-        const QString sustitutiva = marcaX(kOtros, QStringLiteral("SUSTITUTIVA"), colOtros);
-        registro::Asignar(kDeclarante, QStringLiteral("TIPO_DEC"),
+        const QString sustitutiva = marcaX(kOtrosFormato, QStringLiteral("SUSTITUTIVA"), colOtros);
+        registro::Asignar(kDeclaranteFormato, QStringLiteral("TIPO_DEC"),
             sustitutiva == QLatin1String("X") || sustitutiva == QLatin1String("S") ? QStringLiteral("S")
                                                                                    : QStringLiteral("N"),
             colDeclarante);
@@ -101,7 +101,7 @@ bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const k
     vb::Trap t(QStringLiteral("Dar Formato Declarado"));
     booRepresentante = false;
     const auto asignar = [&](const QString& p_propiedad, const kv::Variant& p_valor) {
-        registro::Asignar(kDeclarado, p_propiedad, p_valor, colDeclarado);
+        registro::Asignar(kDeclaradoFormato, p_propiedad, p_valor, colDeclarado);
     };
     if (booFormaCorta) {
         QString nif;
@@ -121,8 +121,8 @@ bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const k
     QString nifDdo;
     QString nifRep;
     t.step([&] {
-        nifDdo = registro::strLeer(kRegDeclarado, QStringLiteral("NIF_DDO"), colRegDeclarado);
-        nifRep = registro::strLeer(kRegDeclarado, QStringLiteral("NIF_REP"), colRegDeclarado);
+        nifDdo = registro::strLeer(kRegDeclaradoFormato, QStringLiteral("NIF_DDO"), colRegDeclarado);
+        nifRep = registro::strLeer(kRegDeclaradoFormato, QStringLiteral("NIF_REP"), colRegDeclarado);
     });
     if (!vb::Trim(nifDdo).isEmpty() || !vb::Trim(nifRep).isEmpty()) {
         QString campoNombre = QStringLiteral("NOMBRE");
@@ -133,13 +133,13 @@ bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const k
                 asignar(QStringLiteral("NIF"), nifDdo);
                 asignar(QStringLiteral("NIF_REP"), nifRep);
                 nifNombre = nifDdo;
-                if (marcaX(kDeclarado, QStringLiteral("MARCA_REP"), colDeclarado) == QLatin1String("R")) {
+                if (marcaX(kDeclaradoFormato, QStringLiteral("MARCA_REP"), colDeclarado) == QLatin1String("R")) {
                     campoNombre = QStringLiteral("NOMBRE_REP");
                     codigo = QStringLiteral("1");
                     booRepresentante = true;
-                    registro::Asignar(kRegDeclarado, QStringLiteral("NIF_REP"), nifDdo, colRegDeclarado);
-                    registro::Asignar(kRegDeclarado, QStringLiteral("NIF_DDO"), QString(), colRegDeclarado);
-                } else if (vb::UCase(vb::Trim(nifDdo)) == kSinNif) {
+                    registro::Asignar(kRegDeclaradoFormato, QStringLiteral("NIF_REP"), nifDdo, colRegDeclarado);
+                    registro::Asignar(kRegDeclaradoFormato, QStringLiteral("NIF_DDO"), QString(), colRegDeclarado);
+                } else if (vb::UCase(vb::Trim(nifDdo)) == kSinNifFormato) {
                     codigo = QStringLiteral("1");
                     booRepresentante = true;
                 }
@@ -154,13 +154,13 @@ bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const k
         t.step([&] {
             asignar(campoNombre,
                 strFormatearNombre(
-                    registro::strLeer(kRegDeclarado, QStringLiteral("NOMBRE"), colRegDeclarado), nifNombre));
+                    registro::strLeer(kRegDeclaradoFormato, QStringLiteral("NOMBRE"), colRegDeclarado), nifNombre));
         });
     }
 
     // Place: "99" + country, or a province number.
     t.step([&] {
-        const QString codigo = registro::strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS_COD"), colDeclarado);
+        const QString codigo = registro::strLeer(kDeclaradoFormato, QStringLiteral("PROVINCIA_PAIS_COD"), colDeclarado);
         if (vb::Trim(codigo).isEmpty())
             return;
         QString descripcion;
@@ -186,9 +186,9 @@ bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const k
 
     t.step([&] {
         QString tipo = QStringLiteral("N");
-        if (marcaX(kOtros, QStringLiteral("OPERACION_SEG"), colOtros) == QLatin1String("X"))
+        if (marcaX(kOtrosFormato, QStringLiteral("OPERACION_SEG"), colOtros) == QLatin1String("X"))
             tipo = QStringLiteral("S");
-        else if (marcaX(kOtros, QStringLiteral("ARREN_LOCAL"), colOtros) == QLatin1String("X"))
+        else if (marcaX(kOtrosFormato, QStringLiteral("ARREN_LOCAL"), colOtros) == QLatin1String("X"))
             tipo = QStringLiteral("A");
         asignar(QStringLiteral("TIPO_OPER"), tipo);
     });
@@ -202,9 +202,9 @@ bool clsImportador::booDarFormatoArrendamiento(const kv::Collection& colMAC, con
     t.step([&] {
         QString descripcion;
         (void)booObtenerDescripcionLista(QStringLiteral("PROVINCIAS"),
-            QString::number(registro::lngLeer(kArrendamiento, QStringLiteral("PROVINCIA_COD"), colArrendamiento)),
+            QString::number(registro::lngLeer(kArrendamientoFormato, QStringLiteral("PROVINCIA_COD"), colArrendamiento)),
             strIdioma, descripcion);
-        registro::Asignar(kArrendamiento, QStringLiteral("PROVINCIA"), descripcion, colArrendamiento);
+        registro::Asignar(kArrendamientoFormato, QStringLiteral("PROVINCIA"), descripcion, colArrendamiento);
     });
     t.step([&] {
         if (!gobjGestorValidaciones || !gcolListas)
@@ -212,11 +212,11 @@ bool clsImportador::booDarFormatoArrendamiento(const kv::Collection& colMAC, con
         QString descripcion;
         bool correcta = false;
         QString idioma = strIdioma;
-        std::int32_t codigo = registro::lngLeer(kArrendamiento, QStringLiteral("SITUACION"), colArrendamiento);
+        std::int32_t codigo = registro::lngLeer(kArrendamientoFormato, QStringLiteral("SITUACION"), colArrendamiento);
         const kv::Variant* lista = gcolListas->find(QStringLiteral("SITUACION"));
         (void)gobjGestorValidaciones->booValidarSituacion(
             lista ? lista->toObjectAs<kv::Collection>() : nullptr, descripcion, correcta, idioma, codigo, true);
-        registro::Asignar(kArrendamiento, QStringLiteral("SITUACION_DES"), descripcion, colArrendamiento);
+        registro::Asignar(kArrendamientoFormato, QStringLiteral("SITUACION_DES"), descripcion, colArrendamiento);
     });
     return t.ok();
 }

@@ -18,11 +18,11 @@ namespace tercio {
 
 namespace {
 
-const QString kDeclarante = QStringLiteral("DECLARANTE");
-const QString kDeclarado = QStringLiteral("DECLARADO");
-const QString kArrendamiento = QStringLiteral("ARRENDAMIENTO");
-const QString kDeclarados = QStringLiteral("DECLARADOS");
-const QString kArrendamientos = QStringLiteral("ARRENDAMIENTOS");
+const QString kDeclaranteImportar = QStringLiteral("DECLARANTE");
+const QString kDeclaradoImportar = QStringLiteral("DECLARADO");
+const QString kArrendamientoImportar = QStringLiteral("ARRENDAMIENTO");
+const QString kDeclaradosImportar = QStringLiteral("DECLARADOS");
+const QString kArrendamientosImportar = QStringLiteral("ARRENDAMIENTOS");
 
 dao::DatabasePtr escrituraAbierta()
 {
@@ -40,9 +40,9 @@ dao::DatabasePtr escrituraAbierta()
 // The grouping rule of validation: key "B", operation type "A", this year or none.
 bool booAgrupado(const kv::CollectionPtr& p_Declarado)
 {
-    const std::int32_t devengo = registro::lngLeer(kDeclarado, QStringLiteral("EJ_DEVENGO"), p_Declarado);
-    return vb::UCase(registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), p_Declarado)) == QLatin1String("B")
-        && vb::UCase(registro::strLeer(kDeclarado, QStringLiteral("TIPO_OPER"), p_Declarado)) == QLatin1String("A")
+    const std::int32_t devengo = registro::lngLeer(kDeclaradoImportar, QStringLiteral("EJ_DEVENGO"), p_Declarado);
+    return vb::UCase(registro::strLeer(kDeclaradoImportar, QStringLiteral("CLAVE_OPER"), p_Declarado)) == QLatin1String("B")
+        && vb::UCase(registro::strLeer(kDeclaradoImportar, QStringLiteral("TIPO_OPER"), p_Declarado)) == QLatin1String("A")
         && (devengo == 2010 || devengo == 0);
 }
 
@@ -94,11 +94,11 @@ bool clsImportador::booImportar(const kv::CollectionPtr& p_Datos, const QString&
     Q_UNUSED(p_boolSiguienteTratado);
     Q_UNUSED(p_booImportable);
     const QString objeto = vb::UCase(vb::Trim(p_strObjeto));
-    if (objeto == kDeclarante)
+    if (objeto == kDeclaranteImportar)
         return booImportarDeclarante(*p_Datos, *p_colErrores);
-    if (objeto == kDeclarado)
+    if (objeto == kDeclaradoImportar)
         return booImportarDeclarado(*p_Datos, p_booReemplazar, *p_colErrores);
-    if (objeto == kArrendamiento)
+    if (objeto == kArrendamientoImportar)
         return true; // stored with its grouped declared party
     platform::MsgBox(QStringLiteral("Objeto no reconocido"), platform::vbOKOnly);
     return true;
@@ -113,22 +113,22 @@ bool clsImportador::booImportarDeclarante(const kv::Collection& p_Datos, kv::Col
         if (m_colDeclaradosImportados->count() > 0)
             m_colDeclaradosImportados = kv::Collection::create();
         m_colDeclaranteActual.reset();
-        const kv::CollectionPtr mac = p_Datos.collection(kDeclarante);
+        const kv::CollectionPtr mac = p_Datos.collection(kDeclaranteImportar);
         if (!mac)
             throw vb::Error(vb::errObjectNotSet);
-        nif = vb::Trim(vb::CStr(varObtenerValor(*mac, kDeclarante, QStringLiteral("NIF"), true)));
+        nif = vb::Trim(vb::CStr(varObtenerValor(*mac, kDeclaranteImportar, QStringLiteral("NIF"), true)));
         m_strNifDeclaranteActual = nif;
         declarante = objObtenerObjeto(*m_colDeclarantesValidados, nif);
     });
     if (declarante) {
         // Storing failures end the run (raised past the trap, so the manager undoes it).
-        const QString nifDeclarante = vb::Trim(registro::strLeer(kDeclarante, QStringLiteral("NIF"), declarante));
+        const QString nifDeclarante = vb::Trim(registro::strLeer(kDeclaranteImportar, QStringLiteral("NIF"), declarante));
         if (booExisteDeclarante(nifDeclarante)) {
             p_colErrores.add(strObtenerMensaje(QStringLiteral("PAN"), 9, strIdioma) + QStringLiteral(" (")
                 + nifDeclarante + QLatin1Char(')'));
         } else {
             auto datos = kv::Collection::create();
-            datos->add(declarante, kDeclarante);
+            datos->add(declarante, kDeclaranteImportar);
             bool importacion = false;
             if (!clsDeclarante().booMEM_BAS(datos, true, strIdioma, importacion))
                 falloGrabacion(QStringLiteral("el declarante ") + nifDeclarante);
@@ -147,19 +147,19 @@ bool clsImportador::booImportarDeclarado(
     kv::CollectionPtr declarado;
     QString clave;
     t.step([&] {
-        const kv::CollectionPtr mac = p_Datos.collection(kDeclarado);
+        const kv::CollectionPtr mac = p_Datos.collection(kDeclaradoImportar);
         if (!mac)
             throw vb::Error(vb::errObjectNotSet);
         // The key validation gave the party's instance.
         clave = vb::Trim(vb::CStr(mac->item(kClaveDeclaradoValidado)));
         if (const kv::CollectionPtr declarante = objObtenerObjeto(*m_colDeclarantesValidados, m_strNifDeclaranteActual))
-            if (const kv::CollectionPtr declarados = objObtenerObjeto(*declarante, kDeclarados))
+            if (const kv::CollectionPtr declarados = objObtenerObjeto(*declarante, kDeclaradosImportar))
                 declarado = objObtenerObjeto(*declarados, clave);
     });
     if (!declarado) {
         // Nothing validated under the key: reported, never stored from an empty record.
         t.step([&] {
-            const kv::CollectionPtr mac = p_Datos.collection(kDeclarado);
+            const kv::CollectionPtr mac = p_Datos.collection(kDeclaradoImportar);
             QString nif = mac ? vb::Trim(vb::CStr(
                               varObtenerValor(*mac, QStringLiteral("REG_DECLARADO"), QStringLiteral("NIF_DDO"), true)))
                               : QString();
@@ -177,13 +177,13 @@ bool clsImportador::booImportarDeclarado(
     // The filer as stored, read once per filer.
     if (!m_colDeclaranteActual) {
         auto declarante = kv::Collection::create();
-        gobjGestorObjetos->booCrearObjeto(kDeclarante, declarante);
+        gobjGestorObjetos->booCrearObjeto(kDeclaranteImportar, declarante);
         if (!clsDeclarante().booBAS_MEM(declarante, m_strNifDeclaranteActual))
             falloGrabacion(QStringLiteral("el declarado: no se encuentra su declarante ") + m_strNifDeclaranteActual);
         m_colDeclaranteActual = declarante;
     }
     const QString nifDeclarante
-        = vb::Trim(registro::strLeer(kDeclarante, QStringLiteral("NIF"), m_colDeclaranteActual));
+        = vb::Trim(registro::strLeer(kDeclaranteImportar, QStringLiteral("NIF"), m_colDeclaranteActual));
 
     // Replacing: the filer's parties stored before go once, with their rentals (the schema
     // cascades), just before its first imported party.
@@ -200,16 +200,16 @@ bool clsImportador::booImportarDeclarado(
     }
 
     kv::Collection datos;
-    datos.add(declarado, kDeclarado);
-    datos.add(m_colDeclaranteActual, kDeclarante);
+    datos.add(declarado, kDeclaradoImportar);
+    datos.add(m_colDeclaranteActual, kDeclaranteImportar);
     if (!clsDeclarado().booMEM_BAS(datos, true, strIdioma, false, false))
         falloGrabacion(QStringLiteral("el declarado ")
-            + vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("NIF"), declarado)));
+            + vb::Trim(registro::strLeer(kDeclaradoImportar, QStringLiteral("NIF"), declarado)));
 
     t.step([&] {
-        const QString nif = vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("NIF"), declarado));
-        const QString codRep = vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("COD_REP"), declarado));
-        const std::int32_t codOper = registro::lngLeer(kDeclarado, QStringLiteral("COD_OPER"), declarado);
+        const QString nif = vb::Trim(registro::strLeer(kDeclaradoImportar, QStringLiteral("NIF"), declarado));
+        const QString codRep = vb::Trim(registro::strLeer(kDeclaradoImportar, QStringLiteral("COD_REP"), declarado));
+        const std::int32_t codOper = registro::lngLeer(kDeclaradoImportar, QStringLiteral("COD_OPER"), declarado);
         if (!nif.isEmpty() && !codRep.isEmpty() && codOper > 0 && !m_colDeclaradosImportados->contains(clave)) {
             auto escrito = kv::Collection::create();
             escrito->add(nif, QStringLiteral("NIF"));
@@ -221,15 +221,15 @@ bool clsImportador::booImportarDeclarado(
 
     // A grouped party's rentals, gathered by validation, in file order.
     if (agrupado && booExistenArrendamientos(declarado)) {
-        const kv::CollectionPtr arrendamientos = objObtenerObjeto(*declarado, kArrendamientos);
+        const kv::CollectionPtr arrendamientos = objObtenerObjeto(*declarado, kArrendamientosImportar);
         for (int i = 1; arrendamientos && i <= arrendamientos->count(); ++i) {
             kv::Collection fila;
-            fila.add(arrendamientos->collection(i), kArrendamiento);
-            fila.add(m_colDeclaranteActual, kDeclarante);
-            fila.add(declarado, kDeclarado);
+            fila.add(arrendamientos->collection(i), kArrendamientoImportar);
+            fila.add(m_colDeclaranteActual, kDeclaranteImportar);
+            fila.add(declarado, kDeclaradoImportar);
             if (!clsArrendamiento().booMEM_BAS(fila, true, strIdioma, false))
                 falloGrabacion(QStringLiteral("un arrendamiento del declarado ")
-                    + vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("NIF"), declarado)));
+                    + vb::Trim(registro::strLeer(kDeclaradoImportar, QStringLiteral("NIF"), declarado)));
         }
     }
     return t.ok();

@@ -18,11 +18,11 @@ namespace tercio {
 
 namespace {
 
-const QString kDeclarante = QStringLiteral("DECLARANTE");
-const QString kDeclarado = QStringLiteral("DECLARADO");
-const QString kSinNif = QStringLiteral("X0000000T");
+const QString kDeclaranteVentana = QStringLiteral("DECLARANTE");
+const QString kDeclaradoVentana = QStringLiteral("DECLARADO");
+const QString kSinNifVentana = QStringLiteral("X0000000T");
 
-gbd::clsInterfazAlmacDAO36& almacen()
+gbd::clsInterfazAlmacDAO36& almacenVentana()
 {
     if (!gobjBDEscritura)
         throw vb::Error(vb::errObjectNotSet);
@@ -36,7 +36,7 @@ bool booHayFilas(const QString& p_strSQL, const QString& p_strTitulo)
     bool hay = false;
     t.step([&] {
         kv::Collection filas;
-        if (almacen().booRecuperarDatosSQL(p_strSQL, filas))
+        if (almacenVentana().booRecuperarDatosSQL(p_strSQL, filas))
             hay = filas.count() > 0;
     });
     return hay && t.ok();
@@ -64,8 +64,8 @@ void clsModNifPrivadaVentana::ModificarNif()
         VentanaNif ventana(frmNif, *this, dueno);
         // The tables that hold tax ids, in the order they are looked in, and the person table.
         ventana.objModNifPublica.booAgregarTabla(QStringLiteral("PRESENTADOR"), QStringLiteral("NIF"));
-        ventana.objModNifPublica.booAgregarTabla(kDeclarante, QStringLiteral("NIF"));
-        ventana.objModNifPublica.booAgregarTabla(kDeclarado, QStringLiteral("NIF"));
+        ventana.objModNifPublica.booAgregarTabla(kDeclaranteVentana, QStringLiteral("NIF"));
+        ventana.objModNifPublica.booAgregarTabla(kDeclaradoVentana, QStringLiteral("NIF"));
         ventana.objModNifPublica.strTablaPersonas = QStringLiteral("PERSONAS");
         ventana.objModNifPublica.strCampoNifPersonas = QStringLiteral("NIF");
         ventana.objModNifPublica.strCampoNombrePersonas = QStringLiteral("NOMBRE");
@@ -114,8 +114,8 @@ bool clsModNifPrivadaVentana::booValidarNif(const QString& p_strObjeto, const QS
     bool valido = false;
     t.step([&] {
         const QString nif = vb::UCase(vb::Trim(p_strNif));
-        if (p_strObjeto == kDeclarante) {
-            if (nif == kSinNif) {
+        if (p_strObjeto == kDeclaranteVentana) {
+            if (nif == kSinNifVentana) {
                 p_strMensaje = mensaje(QStringLiteral("PAN"), 70);
                 return;
             }
@@ -124,18 +124,18 @@ bool clsModNifPrivadaVentana::booValidarNif(const QString& p_strObjeto, const QS
                 return;
             }
             const QString actual
-                = registro::strLeer(kDeclarante, QStringLiteral("NIF"), Datos->collection(kDeclarante));
+                = registro::strLeer(kDeclaranteVentana, QStringLiteral("NIF"), Datos->collection(kDeclaranteVentana));
             if (booExisteNifDeclaranteComoDeclarado(p_strNif, actual)) {
                 p_strMensaje = mensaje(QStringLiteral("PAN"), 13);
                 return;
             }
             valido = true;
-        } else if (p_strObjeto == kDeclarado) {
+        } else if (p_strObjeto == kDeclaradoVentana) {
             if (nif.isEmpty()) {
                 p_strMensaje = mensaje(QStringLiteral("VAL"), 1);
                 return;
             }
-            if (nif == kSinNif) {
+            if (nif == kSinNifVentana) {
                 p_strMensaje = mensaje(QStringLiteral("PAN"), 60);
                 return;
             }
@@ -153,10 +153,10 @@ bool clsModNifPrivadaVentana::booValidarNif(const QString& p_strObjeto, const QS
                 valido = true;
                 return;
             }
-            const kv::CollectionPtr declarado = Datos->collection(kDeclarado);
-            registro::Asignar(kDeclarado, QStringLiteral("NIF"), p_strNif, declarado);
+            const kv::CollectionPtr declarado = Datos->collection(kDeclaradoVentana);
+            registro::Asignar(kDeclaradoVentana, QStringLiteral("NIF"), p_strNif, declarado);
             std::int32_t numero = 0;
-            if (booExisteClaveOperacion(declarado, Datos->collection(kDeclarante), 0, false, numero, false)) {
+            if (booExisteClaveOperacion(declarado, Datos->collection(kDeclaranteVentana), 0, false, numero, false)) {
                 p_strMensaje = mensaje(QStringLiteral("PAN"), 85);
                 return;
             }

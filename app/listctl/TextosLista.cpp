@@ -5,13 +5,13 @@ namespace listctl {
 
 namespace {
 
-struct Texto {
+struct TextoLista {
     const char* cas;
     const char* eus;
 };
 
 // Texts 101 to 122, Spanish and Basque.
-constexpr Texto kTextos[] = {
+constexpr TextoLista kTextos[] = {
     { "Núm. Registros:", "Erregistro kop.:" },
     { "Buscar P&rimero", "Bilatu &Lehenengoa" },
     { "Buscar &Siguiente", "Bilatu &Hurrengoa" },
@@ -43,7 +43,7 @@ QString strTextoLista(int numero)
     const int n = numero >= 201 ? numero - 201 : numero - 101;
     if (numero < 101 || (numero > 122 && numero < 201) || numero > 222)
         return QString();
-    const Texto& t = kTextos[n];
+    const TextoLista& t = kTextos[n];
     return QString::fromUtf8(numero >= 201 ? t.eus : t.cas);
 }
 

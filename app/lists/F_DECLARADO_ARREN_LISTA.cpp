@@ -27,8 +27,8 @@ namespace tercio {
 
 namespace {
 
-const QString kDeclarante = QStringLiteral("DECLARANTE");
-const QString kDeclarado = QStringLiteral("DECLARADO");
+const QString kDeclaranteArrenLista = QStringLiteral("DECLARANTE");
+const QString kDeclaradoArrenLista = QStringLiteral("DECLARADO");
 const QString kItem = QStringLiteral("LST05_ITEM");
 // Grid columns of the row's mark, tax id and province or country code (properties 1, 2, 10).
 constexpr std::int32_t kColumnaMarca = 0;
@@ -123,7 +123,7 @@ void F_DECLARADO_ARREN_LISTA::Cargar()
         return;
     m_cargada = true;
     vb::Trap t(QStringLiteral("Carga de Pantalla"));
-    const kv::CollectionPtr declarante = Datos->contains(kDeclarante) ? Datos->collection(kDeclarante) : nullptr;
+    const kv::CollectionPtr declarante = Datos->contains(kDeclaranteArrenLista) ? Datos->collection(kDeclaranteArrenLista) : nullptr;
     QString nifDec;
     t.step([&] {
         if (!gobjGestorPantallas)
@@ -133,9 +133,9 @@ void F_DECLARADO_ARREN_LISTA::Cargar()
     });
     t.step([&] {
         m_lblDat[0]->setText(strObtenerMensaje(QStringLiteral("GRP"), 2, strIdioma));
-        nifDec = registro::strLeer(kDeclarante, QStringLiteral("NIF"), declarante);
+        nifDec = registro::strLeer(kDeclaranteArrenLista, QStringLiteral("NIF"), declarante);
         m_lblDat[1]->setText(nifDec);
-        m_lblDat[2]->setText(registro::strLeer(kDeclarante, QStringLiteral("NOMBRE"), declarante));
+        m_lblDat[2]->setText(registro::strLeer(kDeclaranteArrenLista, QStringLiteral("NOMBRE"), declarante));
     });
     // Parties abroad are never marked for their tax id.
     t.step([&] {
@@ -166,7 +166,7 @@ void F_DECLARADO_ARREN_LISTA::Cargar()
                                   QStringLiteral("LISTA_DECLARADOS_ARREN"), kItem, strIdioma, m_grid);
     });
     t.step([&] {
-        const kv::CollectionPtr ddo = Datos->contains(kDeclarado) ? Datos->collection(kDeclarado) : nullptr;
+        const kv::CollectionPtr ddo = Datos->contains(kDeclaradoArrenLista) ? Datos->collection(kDeclaradoArrenLista) : nullptr;
         kv::Variant nif{QString()}, codRep{QString()}, codOper{std::int32_t(0)};
         if (ddo) {
             (void)gobjGestorObjetos->RecuperarValor(kItem, QStringLiteral("NIF"), nif, ddo);
@@ -262,7 +262,7 @@ void F_DECLARADO_ARREN_LISTA::cmd_Click(int p_intIndex)
         codOper = static_cast<std::int32_t>(vb::Val(vb::CStr(v)));
     });
     paso([&] {
-        (void)m_clsDeclarado.booBAS_MEM(DeclaradoEscogido, Datos->collection(kDeclarante), nif, codRep, codOper, true);
+        (void)m_clsDeclarado.booBAS_MEM(DeclaradoEscogido, Datos->collection(kDeclaranteArrenLista), nif, codRep, codOper, true);
     });
     kv::Currency libre;
     paso([&] { libre = curValorMaximo(DeclaradoEscogido, true, nullptr); });

@@ -22,9 +22,9 @@ namespace tercio {
 
 namespace {
 
-const QString kDeclarante = QStringLiteral("DECLARANTE");
-const QString kDeclarado = QStringLiteral("DECLARADO");
-const QString kArrendamiento = QStringLiteral("ARRENDAMIENTO");
+const QString kDeclaranteDeclaradoLista = QStringLiteral("DECLARANTE");
+const QString kDeclaradoDeclaradoLista = QStringLiteral("DECLARADO");
+const QString kArrendamientoDeclaradoLista = QStringLiteral("ARRENDAMIENTO");
 
 } // namespace
 
@@ -52,13 +52,13 @@ F_DECLARADO_LISTA::~F_DECLARADO_LISTA() = default;
 void F_DECLARADO_LISTA::EtiquetasVentana()
 {
     LblDat(0)->setText(mensaje(2, QStringLiteral("GRP")));
-    LblDat(1)->setText(registro::strLeer(kDeclarante, QStringLiteral("NIF"), declarante()));
-    LblDat(2)->setText(registro::strLeer(kDeclarante, QStringLiteral("NOMBRE"), declarante()));
+    LblDat(1)->setText(registro::strLeer(kDeclaranteDeclaradoLista, QStringLiteral("NIF"), declarante()));
+    LblDat(2)->setText(registro::strLeer(kDeclaranteDeclaradoLista, QStringLiteral("NOMBRE"), declarante()));
 }
 
 QString F_DECLARADO_LISTA::strFiltro() const
 {
-    return QStringLiteral("NIF_DEC =") + dao::quoteText(registro::strLeer(kDeclarante, QStringLiteral("NIF"), declarante()));
+    return QStringLiteral("NIF_DEC =") + dao::quoteText(registro::strLeer(kDeclaranteDeclaradoLista, QStringLiteral("NIF"), declarante()));
 }
 
 QList<QPair<QString, QString>> F_DECLARADO_LISTA::colClavesIniciales() const
@@ -144,9 +144,9 @@ void F_DECLARADO_LISTA::NuevoModificar(int p_intIndex, const Fila& p_Fila)
         ventana->strIdioma = strIdioma;
         if (p_intIndex == 0)
             ventana->booAlta = true;
-        ventana->Datos->add(declarante(), kDeclarante);
-        ventana->Datos->add(ddo, kDeclarado);
-        ventana->Datos->add(arrendamiento, kArrendamiento);
+        ventana->Datos->add(declarante(), kDeclaranteDeclaradoLista);
+        ventana->Datos->add(ddo, kDeclaradoDeclaradoLista);
+        ventana->Datos->add(arrendamiento, kArrendamientoDeclaradoLista);
         AbrirYEsperar(*ventana);
     });
     if (!ventana)
@@ -154,14 +154,14 @@ void F_DECLARADO_LISTA::NuevoModificar(int p_intIndex, const Fila& p_Fila)
     t.step([&] {
         if (!ventana->DatosGrabados)
             return;
-        const kv::CollectionPtr grabado = ventana->DatosGrabados->collection(kDeclarado);
-        f.strNif = registro::strLeer(kDeclarado, QStringLiteral("NIF"), grabado);
+        const kv::CollectionPtr grabado = ventana->DatosGrabados->collection(kDeclaradoDeclaradoLista);
+        f.strNif = registro::strLeer(kDeclaradoDeclaradoLista, QStringLiteral("NIF"), grabado);
         // A party without a tax id is listed under its internal one.
         if (vb::Trim(f.strNif).isEmpty())
-            f.strNif = registro::strLeer(kDeclarado, QStringLiteral("NIF_INTERNO"), grabado);
-        f.strCodRep = registro::strLeer(kDeclarado, QStringLiteral("COD_REP"), grabado);
-        f.lngCodOper = registro::lngLeer(kDeclarado, QStringLiteral("COD_OPER"), grabado);
-        f.strProvinciaPais = registro::strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS_COD"), grabado);
+            f.strNif = registro::strLeer(kDeclaradoDeclaradoLista, QStringLiteral("NIF_INTERNO"), grabado);
+        f.strCodRep = registro::strLeer(kDeclaradoDeclaradoLista, QStringLiteral("COD_REP"), grabado);
+        f.lngCodOper = registro::lngLeer(kDeclaradoDeclaradoLista, QStringLiteral("COD_OPER"), grabado);
+        f.strProvinciaPais = registro::strLeer(kDeclaradoDeclaradoLista, QStringLiteral("PROVINCIA_PAIS_COD"), grabado);
     });
     // A window that stored its record and stayed open has changed the list too.
     if (ventana->booAceptar || ventana->DatosGrabados) {
@@ -206,9 +206,9 @@ void F_DECLARADO_LISTA::Arrendamientos(const Fila& p_Fila)
     t.step([&] { ddo = cargarDeclarado(p_Fila.strNif, p_Fila.strCodRep, p_Fila.lngCodOper, true); });
     bool admite = false;
     t.step([&] {
-        const QString clave = vb::UCase(vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), ddo)));
-        const QString tipo = vb::UCase(vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("TIPO_OPER"), ddo)));
-        const std::int32_t devengo = registro::lngLeer(kDeclarado, QStringLiteral("EJ_DEVENGO"), ddo);
+        const QString clave = vb::UCase(vb::Trim(registro::strLeer(kDeclaradoDeclaradoLista, QStringLiteral("CLAVE_OPER"), ddo)));
+        const QString tipo = vb::UCase(vb::Trim(registro::strLeer(kDeclaradoDeclaradoLista, QStringLiteral("TIPO_OPER"), ddo)));
+        const std::int32_t devengo = registro::lngLeer(kDeclaradoDeclaradoLista, QStringLiteral("EJ_DEVENGO"), ddo);
         admite = clave == QLatin1String("B") && tipo == QLatin1String("A") && (devengo == 0 || devengo == 2010);
     });
     if (!admite) {
@@ -254,9 +254,9 @@ void F_DECLARADO_LISTA::ModificarNif(const Fila& p_Fila)
                 f.strIdioma = strIdioma;
                 f.strMensajeDup = mensaje(14);
                 f.strMensajeProhibido = mensaje(15);
-                f.strTabla = kDeclarado;
+                f.strTabla = kDeclaradoDeclaradoLista;
                 f.strCampo = QStringLiteral("NIF");
-                (void)f.booAgregarNif(registro::strLeer(kDeclarante, QStringLiteral("NIF"), declarante()), mensaje(15));
+                (void)f.booAgregarNif(registro::strLeer(kDeclaranteDeclaradoLista, QStringLiteral("NIF"), declarante()), mensaje(15));
                 if (!vb::Trim(p_Fila.strNifRep).isEmpty())
                     (void)f.booAgregarNif(p_Fila.strNifRep, mensaje(91));
                 f.strcampoOpcional = QStringLiteral("COD_OPER");
@@ -271,8 +271,8 @@ void F_DECLARADO_LISTA::ModificarNif(const Fila& p_Fila)
             });
             t.step([&] {
                 antes = cargarDeclarado(antiguo, p_Fila.strCodRep, p_Fila.lngCodOper, true);
-                cambio->Datos->add(cargarDeclarado(antiguo, p_Fila.strCodRep, p_Fila.lngCodOper, true), kDeclarado);
-                cambio->Datos->add(declarante(), kDeclarante);
+                cambio->Datos->add(cargarDeclarado(antiguo, p_Fila.strCodRep, p_Fila.lngCodOper, true), kDeclaradoDeclaradoLista);
+                cambio->Datos->add(declarante(), kDeclaranteDeclaradoLista);
             });
             t.step([&] { cambio->ModificarNif(); });
             if (cambio && cambio->frmNif.booModificado) {
@@ -316,8 +316,8 @@ void F_DECLARADO_LISTA::Revalidar(const kv::CollectionPtr& p_Declarante, const Q
     if (!cargado)
         return;
     kv::Collection datos;
-    datos.add(ddo, kDeclarado);
-    datos.add(p_Declarante, kDeclarante);
+    datos.add(ddo, kDeclaradoDeclaradoLista);
+    datos.add(p_Declarante, kDeclaranteDeclaradoLista);
     QString propiedad;
     bool soloErrorNif = false;
     std::int32_t lngMensaje = 0;
@@ -328,7 +328,7 @@ void F_DECLARADO_LISTA::Revalidar(const kv::CollectionPtr& p_Declarante, const Q
     // A tax id that still fails keeps its mark.
     if (!valido || soloErrorNif)
         return;
-    t.step([&] { registro::Asignar(kDeclarado, QStringLiteral("MARCA"), QString(), ddo); });
+    t.step([&] { registro::Asignar(kDeclaradoDeclaradoLista, QStringLiteral("MARCA"), QString(), ddo); });
     t.step([&] { (void)m_clsDeclarado.booMEM_BAS(datos, false, strIdioma, false, false); });
 }
 
@@ -340,9 +340,9 @@ void F_DECLARADO_LISTA::DesmarcarMarcaErrorClaveDuplicada(const kv::CollectionPt
     std::int32_t codOper = 0;
     QString nif, codRep;
     t.step([&] {
-        codOper = registro::lngLeer(kDeclarado, QStringLiteral("COD_OPER"), p_Declarado);
-        nif = registro::strLeer(kDeclarado, QStringLiteral("NIF"), p_Declarado);
-        codRep = registro::strLeer(kDeclarado, QStringLiteral("COD_REP"), p_Declarado);
+        codOper = registro::lngLeer(kDeclaradoDeclaradoLista, QStringLiteral("COD_OPER"), p_Declarado);
+        nif = registro::strLeer(kDeclaradoDeclaradoLista, QStringLiteral("NIF"), p_Declarado);
+        codRep = registro::strLeer(kDeclaradoDeclaradoLista, QStringLiteral("COD_REP"), p_Declarado);
     });
     if (p_booCambioNif && !vb::Trim(p_strNifNuevo).isEmpty())
         Revalidar(p_Declarante, p_strNifNuevo, codRep, codOper);

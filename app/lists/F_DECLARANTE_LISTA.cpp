@@ -26,7 +26,7 @@ namespace tercio {
 
 namespace {
 
-const QString kDeclarante = QStringLiteral("DECLARANTE");
+const QString kDeclaranteLista = QStringLiteral("DECLARANTE");
 const QString kObjetoBloqueo = QStringLiteral("DECLARANTE");
 
 } // namespace
@@ -152,13 +152,13 @@ void F_DECLARANTE_LISTA::NuevoModificar(int p_intIndex, const QString& p_strNif)
         ventana = std::make_unique<F_DECLARANTE>(Mdi::instancia());
         ventana->strIdioma = strIdioma;
         if (p_intIndex == 1)
-            ventana->Datos->add(registro, kDeclarante);
+            ventana->Datos->add(registro, kDeclaranteLista);
         AbrirYEsperar(*ventana);
     });
     if (ventana) {
         t.step([&] {
             if (ventana->DatosGrabados)
-                nif = registro::strLeer(kDeclarante, QStringLiteral("NIF"), ventana->DatosGrabados->collection(kDeclarante));
+                nif = registro::strLeer(kDeclaranteLista, QStringLiteral("NIF"), ventana->DatosGrabados->collection(kDeclaranteLista));
         });
         if (ventana->booAceptar || ventana->DatosGrabados)
             t.step([&] { RecargarYPosicionar({{QStringLiteral("C010_NIF"), nif}}); });
@@ -248,7 +248,7 @@ void F_DECLARANTE_LISTA::ModificarNif(const QString& p_strNif)
         t.step([&] {
             auto registro = kv::Collection::create();
             (void)m_clsDeclarante.booBAS_MEM(registro, p_strNif);
-            cambio->Datos->add(registro, kDeclarante);
+            cambio->Datos->add(registro, kDeclaranteLista);
         });
         recargar = false;
         t.step([&] {
@@ -282,8 +282,8 @@ void F_DECLARANTE_LISTA::mnuDocAdjuntos_Click(int p_intIndex)
     t.step([&] {
         auto registro = kv::Collection::create();
         (void)m_clsDeclarante.booBAS_MEM(registro, nif);
-        nombre = registro::strLeer(kDeclarante, QStringLiteral("NOMBRE"), registro);
-        nifRep = registro::strLeer(kDeclarante, QStringLiteral("NIF_REP"), registro);
+        nombre = registro::strLeer(kDeclaranteLista, QStringLiteral("NOMBRE"), registro);
+        nifRep = registro::strLeer(kDeclaranteLista, QStringLiteral("NIF_REP"), registro);
     });
     if (p_intIndex < 1 || p_intIndex > 3)
         return;

@@ -21,7 +21,7 @@ namespace {
 
 const QChar kMacron(0x00AF);
 
-QString txt(const kv::Collection& r, int p) { return r.item(p).toString(); }
+QString txtImpresion(const kv::Collection& r, int p) { return r.item(p).toString(); }
 
 // ALINEACION to the justification of strJustificar: "I" left, "D" right, "C" centred.
 qint16 alineacion(const QString& a)
@@ -84,13 +84,13 @@ QStringList clsConsultas::lineasCabecera(kvw::ListView* p_objListView, int p_int
             if (idx < 1)
                 continue;
             const kv::CollectionPtr r = colCamposSalida->collection(idx);
-            const int ancho = static_cast<int>(vb::Val(txt(*r, 10)));
+            const int ancho = static_cast<int>(vb::Val(txtImpresion(*r, 10)));
             if (ancho == 0)
                 continue;
-            QString titulo = c ? txt(*r, 3) : txt(*r, 5);
+            QString titulo = c ? txtImpresion(*r, 3) : txtImpresion(*r, 5);
             if (vb::Trim(titulo).isEmpty())
-                titulo = c ? txt(*r, 2) : txt(*r, 4);
-            titulos += just(titulo, alineacion(txt(*r, 6)), ancho) + QLatin1Char(' ');
+                titulo = c ? txtImpresion(*r, 2) : txtImpresion(*r, 4);
+            titulos += just(titulo, alineacion(txtImpresion(*r, 6)), ancho) + QLatin1Char(' ');
         }
         l << titulos;
     });
@@ -107,17 +107,17 @@ QString clsConsultas::strLinea(kvw::ListView* p_objListView, int p_intFila) cons
         if (idx < 1)
             continue;
         const kv::CollectionPtr r = colCamposSalida->collection(idx);
-        const int ancho = static_cast<int>(vb::Val(txt(*r, 10)));
+        const int ancho = static_cast<int>(vb::Val(txtImpresion(*r, 10)));
         if (ancho == 0)
             continue;
         const QString valor = it->text(col - 1);
-        const QString tipo = vb::UCase(vb::Trim(txt(*r, 8)));
+        const QString tipo = vb::UCase(vb::Trim(txtImpresion(*r, 8)));
         const bool importe = tipo == QLatin1String("IMP") || (col == 1 && tipo == QLatin1String("CUR4"));
         if (importe)
             linea += (vb::Trim(valor).size() <= ancho ? just(valor, 10, ancho)
                                                       : kun::strJustificar(valor, kun::jusNumero, 11, ancho));
         else
-            linea += just(valor, alineacion(txt(*r, 6)), ancho);
+            linea += just(valor, alineacion(txtImpresion(*r, 6)), ancho);
         linea += QLatin1Char(' ');
     }
     return linea;

@@ -19,9 +19,9 @@ namespace tercio {
 
 namespace {
 
-const QString kDeclarado = QStringLiteral("DECLARADO");
-const QString kDeclarante = QStringLiteral("DECLARANTE");
-const QString kArrendamiento = QStringLiteral("ARRENDAMIENTO");
+const QString kDeclaradoSumas = QStringLiteral("DECLARADO");
+const QString kDeclaranteSumas = QStringLiteral("DECLARANTE");
+const QString kArrendamientoSumas = QStringLiteral("ARRENDAMIENTO");
 
 gbd::clsInterfazAlmacDAO36& almacen()
 {
@@ -236,7 +236,7 @@ kv::Currency curSumaImportesArrendamientos(const kv::CollectionPtr& p_Declarado)
     kv::Currency total;
     vb::Trap trap(QStringLiteral("Suma de Importes de los Arrendamientos"));
     trap.step([&] {
-        const std::int32_t codOper = registro::lngLeer(kDeclarado, QStringLiteral("COD_OPER"), p_Declarado);
+        const std::int32_t codOper = registro::lngLeer(kDeclaradoSumas, QStringLiteral("COD_OPER"), p_Declarado);
         const kv::CollectionPtr rows
             = filas(QStringLiteral("SELECT SUM(IMPORTE_OPER) FROM ARRENDAMIENTO WHERE COD_OPER = ") + numero(codOper));
         total = curImporte(primerValor(rows));
@@ -272,8 +272,8 @@ kv::Currency curValorMaximo(
     kv::Currency importeOperacion;
     std::int32_t codOper = 0;
     trap.step([&] {
-        importeOperacion = registro::curLeer(kDeclarado, QStringLiteral("IMPORTE_OPER"), p_Declarado);
-        codOper = registro::lngLeer(kDeclarado, QStringLiteral("COD_OPER"), p_Declarado);
+        importeOperacion = registro::curLeer(kDeclaradoSumas, QStringLiteral("IMPORTE_OPER"), p_Declarado);
+        codOper = registro::lngLeer(kDeclaradoSumas, QStringLiteral("COD_OPER"), p_Declarado);
     });
     kv::Currency arrendamientos;
     trap.step([&] {
@@ -283,7 +283,7 @@ kv::Currency curValorMaximo(
     if (!p_booNuevoArrendamiento)
         trap.step([&] {
             const std::int32_t codArren
-                = registro::lngLeer(kArrendamiento, QStringLiteral("COD_ARREN"), p_Arrendamiento);
+                = registro::lngLeer(kArrendamientoSumas, QStringLiteral("COD_ARREN"), p_Arrendamiento);
             const kv::CollectionPtr rows
                 = filas(QStringLiteral("SELECT IMPORTE_OPER FROM ARRENDAMIENTO WHERE COD_ARREN = ") + numero(codArren));
             arrendamientos -= curImporte(primerValor(rows));
@@ -299,10 +299,10 @@ kv::Currency curTotalOperacion(const kv::CollectionPtr& p_Declarado, const kv::C
     kv::Currency total;
     vb::Trap trap(QStringLiteral("Total Operacion"));
     trap.step([&] {
-        const QString nif = registro::strLeer(kDeclarado, QStringLiteral("NIF"), p_Declarado);
-        const QString codRep = registro::strLeer(kDeclarado, QStringLiteral("COD_REP"), p_Declarado);
-        const QString clave = registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), p_Declarado);
-        const QString nifDec = registro::strLeer(kDeclarante, QStringLiteral("NIF"), p_Declarante);
+        const QString nif = registro::strLeer(kDeclaradoSumas, QStringLiteral("NIF"), p_Declarado);
+        const QString codRep = registro::strLeer(kDeclaradoSumas, QStringLiteral("COD_REP"), p_Declarado);
+        const QString clave = registro::strLeer(kDeclaradoSumas, QStringLiteral("CLAVE_OPER"), p_Declarado);
+        const QString nifDec = registro::strLeer(kDeclaranteSumas, QStringLiteral("NIF"), p_Declarante);
         QString suma;
         if (p_Anticipado && p_Anticipado->booTomado && p_Anticipado->lngCodOper == p_lngCodOper
             && p_Anticipado->booSoloEstaOperacion == p_booSoloEstaOperacion && p_Anticipado->strNif == nif
@@ -327,11 +327,11 @@ kv::CollectionPtr ColCodOperClaveTOperacion(const kv::CollectionPtr& p_Declarado
     kv::CollectionPtr resultado;
     vb::Trap trap(QStringLiteral("ColCodOperClaveTOperacion"));
     trap.step([&] {
-        const QString nif = registro::strLeer(kDeclarado, QStringLiteral("NIF"), p_Declarado);
-        const QString codRep = registro::strLeer(kDeclarado, QStringLiteral("COD_REP"), p_Declarado);
-        const QString clave = registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), p_Declarado);
-        const QString tipo = registro::strLeer(kDeclarado, QStringLiteral("TIPO_OPER"), p_Declarado);
-        const QString nifDec = registro::strLeer(kDeclarante, QStringLiteral("NIF"), p_Declarante);
+        const QString nif = registro::strLeer(kDeclaradoSumas, QStringLiteral("NIF"), p_Declarado);
+        const QString codRep = registro::strLeer(kDeclaradoSumas, QStringLiteral("COD_REP"), p_Declarado);
+        const QString clave = registro::strLeer(kDeclaradoSumas, QStringLiteral("CLAVE_OPER"), p_Declarado);
+        const QString tipo = registro::strLeer(kDeclaradoSumas, QStringLiteral("TIPO_OPER"), p_Declarado);
+        const QString nifDec = registro::strLeer(kDeclaranteSumas, QStringLiteral("NIF"), p_Declarante);
         QString sql = textoSql(QLatin1String("SELECT COD_OPER FROM DECLARADO"));
         agregarDonde(sql,
             { { QStringLiteral("NIF_DEC"), nifDec }, { QStringLiteral("NIF"), nif },
@@ -360,15 +360,15 @@ bool booExisteClaveOperacion(const kv::CollectionPtr& p_Declarado, const kv::Col
     if (p_Anticipado)
         *p_Anticipado = TotalOperacionAnticipado();
     trap.step([&] {
-        const QString nifLeido = registro::strLeer(kDeclarado, QStringLiteral("NIF"), p_Declarado);
+        const QString nifLeido = registro::strLeer(kDeclaradoSumas, QStringLiteral("NIF"), p_Declarado);
         QString nif = nifLeido;
         if (vb::Trim(nif).isEmpty())
-            nif = registro::strLeer(kDeclarado, QStringLiteral("NIF_INTERNO"), p_Declarado);
-        const QString nifRep = registro::strLeer(kDeclarado, QStringLiteral("NIF_REP"), p_Declarado);
-        const QString codRep = registro::strLeer(kDeclarado, QStringLiteral("COD_REP"), p_Declarado);
-        const QString clave = registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), p_Declarado);
-        const QString tipo = registro::strLeer(kDeclarado, QStringLiteral("TIPO_OPER"), p_Declarado);
-        const QString nifDec = registro::strLeer(kDeclarante, QStringLiteral("NIF"), p_Declarante);
+            nif = registro::strLeer(kDeclaradoSumas, QStringLiteral("NIF_INTERNO"), p_Declarado);
+        const QString nifRep = registro::strLeer(kDeclaradoSumas, QStringLiteral("NIF_REP"), p_Declarado);
+        const QString codRep = registro::strLeer(kDeclaradoSumas, QStringLiteral("COD_REP"), p_Declarado);
+        const QString clave = registro::strLeer(kDeclaradoSumas, QStringLiteral("CLAVE_OPER"), p_Declarado);
+        const QString tipo = registro::strLeer(kDeclaradoSumas, QStringLiteral("TIPO_OPER"), p_Declarado);
+        const QString nifDec = registro::strLeer(kDeclaranteSumas, QStringLiteral("NIF"), p_Declarante);
         valores.reserve(11);
         sql = textoSql(QLatin1String("SELECT COUNT(*) FROM DECLARADO"));
         agregarDonde(sql,

@@ -15,19 +15,19 @@ namespace tercio {
 
 namespace {
 
-const QString kArrendamiento = QStringLiteral("ARRENDAMIENTO");
-const QString kDeclarante = QStringLiteral("DECLARANTE");
-const QString kDeclarado = QStringLiteral("DECLARADO");
-const QString kOtros = QStringLiteral("OTROS");
-const QString kRegDeclarado = QStringLiteral("REG_DECLARADO");
-const QString kConexion = QStringLiteral("DATOS_ARRENDAMIENTO");
+const QString kObjArrendamiento = QStringLiteral("ARRENDAMIENTO");
+const QString kDeclaranteArrendamiento = QStringLiteral("DECLARANTE");
+const QString kDeclaradoArrendamiento = QStringLiteral("DECLARADO");
+const QString kOtrosArrendamiento = QStringLiteral("OTROS");
+const QString kRegDeclaradoArrendamiento = QStringLiteral("REG_DECLARADO");
+const QString kConexionDatosArrendamiento = QStringLiteral("DATOS_ARRENDAMIENTO");
 
 void Agrupar(kv::Collection& datos, const gobj::Instancia& arrendamiento, const gobj::Instancia& declarante,
     const gobj::Instancia& declarado)
 {
-    datos.add(arrendamiento, kArrendamiento);
-    datos.add(declarante, kDeclarante);
-    datos.add(declarado, kDeclarado);
+    datos.add(arrendamiento, kObjArrendamiento);
+    datos.add(declarante, kDeclaranteArrendamiento);
+    datos.add(declarado, kDeclaradoArrendamiento);
 }
 
 } // namespace
@@ -35,7 +35,7 @@ void Agrupar(kv::Collection& datos, const gobj::Instancia& arrendamiento, const 
 bool clsArrendamiento::booNUEVO(const gobj::Instancia& p_Datos)
 {
     vb::Trap trap(QStringLiteral("NUEVO Arrendamiento"));
-    trap.step([&] { registro::Nuevo(kArrendamiento, p_Datos); });
+    trap.step([&] { registro::Nuevo(kObjArrendamiento, p_Datos); });
     return trap.ok();
 }
 
@@ -49,9 +49,9 @@ bool clsArrendamiento::booBAS_MEM(const gobj::Instancia& p_Arrendamiento, const 
     trap.step([&] { Agrupar(datos, p_Arrendamiento, p_Declarante, p_Declarado); });
     if (p_lngCodArren <= 0)
         return trap.ok();
-    trap.step([&] { registro::Asignar(kArrendamiento, QStringLiteral("COD_ARREN"), p_lngCodArren, p_Arrendamiento); });
+    trap.step([&] { registro::Asignar(kObjArrendamiento, QStringLiteral("COD_ARREN"), p_lngCodArren, p_Arrendamiento); });
     if (trap.ok())
-        trap.step([&] { cargado = booRecuperarDatosConexion(kConexion, datos, *gobjGestorSQL, *gobjGestorObjetos); });
+        trap.step([&] { cargado = booRecuperarDatosConexion(kConexionDatosArrendamiento, datos, *gobjGestorSQL, *gobjGestorObjetos); });
     return trap.ok() && cargado;
 }
 
@@ -65,8 +65,8 @@ bool clsArrendamiento::booFila_MEM(const gobj::Instancia& p_Arrendamiento, const
     if (p_lngCodArren <= 0)
         return trap.ok();
     trap.step([&] {
-        registro::Asignar(kArrendamiento, QStringLiteral("COD_ARREN"), p_lngCodArren, p_Arrendamiento);
-        (void)gobjGestorSQL->booBAS_MEM(kConexion, p_Fila, datos, *gobjGestorObjetos);
+        registro::Asignar(kObjArrendamiento, QStringLiteral("COD_ARREN"), p_lngCodArren, p_Arrendamiento);
+        (void)gobjGestorSQL->booBAS_MEM(kConexionDatosArrendamiento, p_Fila, datos, *gobjGestorObjetos);
     });
     return trap.ok();
 }
@@ -80,7 +80,7 @@ bool clsArrendamiento::booMEM_BAS(
     std::optional<registro::TransaccionEscritura> transaccion;
     gobj::Instancia arrendamiento;
     trap.step([&] {
-        arrendamiento = registro::Instancia(p_Datos, kArrendamiento);
+        arrendamiento = registro::Instancia(p_Datos, kObjArrendamiento);
         transaccion.emplace();
     });
     if (trap.failed())
@@ -88,18 +88,18 @@ bool clsArrendamiento::booMEM_BAS(
 
     std::int32_t codArrenPrevio = 0;
     const bool leido = trap.step(
-        [&] { codArrenPrevio = registro::lngLeer(kArrendamiento, QStringLiteral("COD_ARREN"), arrendamiento); });
+        [&] { codArrenPrevio = registro::lngLeer(kObjArrendamiento, QStringLiteral("COD_ARREN"), arrendamiento); });
     if (trap.ok() && p_booAlta && !p_booImportacion)
         trap.step([&] {
             if (const auto siguiente
                 = registro::lngSiguienteNumero(QStringLiteral("SELECT MAX(COD_ARREN) FROM ARRENDAMIENTO")))
-                registro::Asignar(kArrendamiento, QStringLiteral("COD_ARREN"), *siguiente, arrendamiento);
+                registro::Asignar(kObjArrendamiento, QStringLiteral("COD_ARREN"), *siguiente, arrendamiento);
         });
 
     registro::Sentencias sql;
     if (trap.ok())
         trap.step([&] {
-            if (!sql.booGenerar(p_booAlta ? registro::Sentencia::Insert : registro::Sentencia::Update, kConexion, p_Datos))
+            if (!sql.booGenerar(p_booAlta ? registro::Sentencia::Insert : registro::Sentencia::Update, kConexionDatosArrendamiento, p_Datos))
                 trap.fail();
         });
 
@@ -120,7 +120,7 @@ bool clsArrendamiento::booMEM_BAS(
     if (trap.failed() && leido) {
         // Nothing was stored: the rental keeps the number it came with.
         try {
-            registro::Asignar(kArrendamiento, QStringLiteral("COD_ARREN"), codArrenPrevio, arrendamiento);
+            registro::Asignar(kObjArrendamiento, QStringLiteral("COD_ARREN"), codArrenPrevio, arrendamiento);
         } catch (...) {
         }
     }
@@ -137,7 +137,7 @@ bool clsArrendamiento::booELIMINAR(const gobj::Instancia& p_Arrendamiento, const
     kv::Collection sql;
     trap.step([&] {
         Agrupar(datos, p_Arrendamiento, p_Declarante, p_Declarado);
-        if (!registro::booGenerar(registro::Sentencia::Delete, kConexion, datos, sql))
+        if (!registro::booGenerar(registro::Sentencia::Delete, kConexionDatosArrendamiento, datos, sql))
             trap.fail();
     });
     if (trap.ok())
@@ -155,8 +155,8 @@ bool clsArrendamiento::booValidar(kv::Collection& p_Datos, QString& p_strProp, c
         if (!lista)
             throw vb::Error(vb::errObjectNotSet);
         gesval::ListaErroresGERR errores(lista);
-        correcto = gobjGestorValidaciones->booValidarArrendamiento(registro::Instancia(p_Datos, kArrendamiento),
-            registro::Instancia(p_Datos, kDeclarado), p_strIdioma, errores);
+        correcto = gobjGestorValidaciones->booValidarArrendamiento(registro::Instancia(p_Datos, kObjArrendamiento),
+            registro::Instancia(p_Datos, kDeclaradoArrendamiento), p_strIdioma, errores);
     });
     return registro::booTerminarValidacion(correcto && trap.ok(), lista, p_strIdioma, p_strProp);
 }
@@ -166,13 +166,13 @@ bool clsArrendamiento::booCalcularRegArrendamiento(
 {
     vb::Trap trap(QStringLiteral("Calcular Registros Arrendamiento"));
     trap.step([&] {
-        registro::Nuevo(kRegDeclarado, p_RegArrendamiento);
-        registro::Asignar(kRegDeclarado, QStringLiteral("NIF_DDO"),
-            registro::strLeer(kDeclarado, QStringLiteral("NIF"), p_Declarado), p_RegArrendamiento);
-        registro::Asignar(kRegDeclarado, QStringLiteral("NIF_REP"),
-            registro::strLeer(kDeclarado, QStringLiteral("NIF_REP"), p_Declarado), p_RegArrendamiento);
-        registro::Asignar(kRegDeclarado, QStringLiteral("NOMBRE"),
-            registro::strLeer(kDeclarado, QStringLiteral("NOMBRE"), p_Declarado), p_RegArrendamiento);
+        registro::Nuevo(kRegDeclaradoArrendamiento, p_RegArrendamiento);
+        registro::Asignar(kRegDeclaradoArrendamiento, QStringLiteral("NIF_DDO"),
+            registro::strLeer(kDeclaradoArrendamiento, QStringLiteral("NIF"), p_Declarado), p_RegArrendamiento);
+        registro::Asignar(kRegDeclaradoArrendamiento, QStringLiteral("NIF_REP"),
+            registro::strLeer(kDeclaradoArrendamiento, QStringLiteral("NIF_REP"), p_Declarado), p_RegArrendamiento);
+        registro::Asignar(kRegDeclaradoArrendamiento, QStringLiteral("NOMBRE"),
+            registro::strLeer(kDeclaradoArrendamiento, QStringLiteral("NOMBRE"), p_Declarado), p_RegArrendamiento);
     });
     return trap.ok();
 }
@@ -184,9 +184,9 @@ bool clsArrendamiento::booObtenerRegistros(const gobj::Instancia& p_Declarante, 
     if (!booCalcularRegArrendamiento(p_Declarado, reg))
         return false;
     return registro::booObtenerRegistros(
-        { { p_Declarante, kDeclarante }, { p_Declarado, kDeclarado }, { p_Arrendamiento, kArrendamiento },
-            { p_Otros, kOtros }, { reg, kRegDeclarado } },
-        { kDeclarado, kArrendamiento, kOtros }, { QStringLiteral("3") }, p_Registros,
+        { { p_Declarante, kDeclaranteArrendamiento }, { p_Declarado, kDeclaradoArrendamiento }, { p_Arrendamiento, kObjArrendamiento },
+            { p_Otros, kOtrosArrendamiento }, { reg, kRegDeclaradoArrendamiento } },
+        { kDeclaradoArrendamiento, kObjArrendamiento, kOtrosArrendamiento }, { QStringLiteral("3") }, p_Registros,
         QStringLiteral("(Arrendamiento) ObtenerRegistros"));
 }
 
@@ -196,13 +196,13 @@ void clsArrendamiento::Calcular(
     Q_UNUSED(p_Declarado);
     vb::Trap trap(QStringLiteral("Calcular"));
     trap.step([&] {
-        std::int32_t codigo = registro::lngLeer(kArrendamiento, QStringLiteral("SITUACION"), p_Arrendamiento);
+        std::int32_t codigo = registro::lngLeer(kObjArrendamiento, QStringLiteral("SITUACION"), p_Arrendamiento);
         QString descripcion;
         bool correcta = false;
         QString idioma = p_strIdioma;
         (void)gobjGestorValidaciones->booValidarSituacion(
             gcolListas->collection(QStringLiteral("SITUACION")), descripcion, correcta, idioma, codigo, true);
-        registro::Asignar(kArrendamiento, QStringLiteral("SITUACION_DES"), descripcion, p_Arrendamiento);
+        registro::Asignar(kObjArrendamiento, QStringLiteral("SITUACION_DES"), descripcion, p_Arrendamiento);
     });
 }
 

@@ -10,9 +10,9 @@
 namespace tercio {
 
 namespace {
-const QString kObjeto = QStringLiteral("DECLARANTE");
-const QString kConexion = QStringLiteral("DATOS_DECLARANTE");
-const QString kConexionPersona = QStringLiteral("DATOS_PERSONA_DECLARANTE");
+const QString kObjetoDeclarante = QStringLiteral("DECLARANTE");
+const QString kConexionDeclarante = QStringLiteral("DATOS_DECLARANTE");
+const QString kConexionPersonaDeclarante = QStringLiteral("DATOS_PERSONA_DECLARANTE");
 } // namespace
 
 using registro::Sentencia;
@@ -20,7 +20,7 @@ using registro::Sentencia;
 bool clsDeclarante::booNUEVO(const gobj::Instancia& p_Datos)
 {
     vb::Trap t(QStringLiteral("NUEVO Declarante"));
-    t.step([&] { registro::Nuevo(kObjeto, p_Datos); });
+    t.step([&] { registro::Nuevo(kObjetoDeclarante, p_Datos); });
     return t.ok();
 }
 
@@ -32,12 +32,12 @@ bool clsDeclarante::booBAS_MEM(const gobj::Instancia& p_Datos, const QString& p_
     t.step([&] {
         if (!booNUEVO(p_Datos))
             t.fail();
-        datos.add(p_Datos, kObjeto);
+        datos.add(p_Datos, kObjetoDeclarante);
     });
     if (nif.isEmpty())
         return t.ok();
-    t.step([&] { registro::Asignar(kObjeto, QStringLiteral("NIF"), kv::Variant(nif), p_Datos); });
-    for (const QString& conexion : { kConexionPersona, kConexion }) {
+    t.step([&] { registro::Asignar(kObjetoDeclarante, QStringLiteral("NIF"), kv::Variant(nif), p_Datos); });
+    for (const QString& conexion : { kConexionPersonaDeclarante, kConexionDeclarante }) {
         if (t.failed())
             break;
         t.step([&] {
@@ -55,7 +55,7 @@ bool clsDeclarante::booBAS_MEM(const gobj::Instancia& p_Datos, const QString& p_
                 QStringLiteral("SELECT NUMERO FROM DECLARANTE WHERE NIF = ") + dao::quoteText(nif), filas);
             const std::int32_t numero
                 = filas.count() > 0 ? static_cast<std::int32_t>(vb::Val(filas.collection(1)->text(1))) : 0;
-            registro::Asignar(kObjeto, QStringLiteral("NUMERO"), kv::Variant(numero), p_Datos);
+            registro::Asignar(kObjetoDeclarante, QStringLiteral("NUMERO"), kv::Variant(numero), p_Datos);
         });
     return t.ok();
 }
@@ -67,16 +67,16 @@ bool clsDeclarante::booMEM_BAS(
     registro::Sentencias sql;
     const bool importando = p_booAlta && p_booImportacion;
     t.step([&] {
-        (void)registro::Instancia(*p_Datos, kObjeto);
+        (void)registro::Instancia(*p_Datos, kObjetoDeclarante);
         bool generado;
         if (!p_booAlta)
-            generado = sql.booGenerar(Sentencia::Update, kConexionPersona, *p_Datos)
-                && sql.booGenerar(Sentencia::Update, kConexion, *p_Datos) && sql.count() == 2;
+            generado = sql.booGenerar(Sentencia::Update, kConexionPersonaDeclarante, *p_Datos)
+                && sql.booGenerar(Sentencia::Update, kConexionDeclarante, *p_Datos) && sql.count() == 2;
         else if (importando)
-            generado = sql.booGenerar(Sentencia::Insert, kConexion, *p_Datos) && sql.count() == 1;
+            generado = sql.booGenerar(Sentencia::Insert, kConexionDeclarante, *p_Datos) && sql.count() == 1;
         else
-            generado = sql.booGenerar(Sentencia::Insert, kConexionPersona, *p_Datos)
-                && sql.booGenerar(Sentencia::Insert, kConexion, *p_Datos) && sql.count() == 2;
+            generado = sql.booGenerar(Sentencia::Insert, kConexionPersonaDeclarante, *p_Datos)
+                && sql.booGenerar(Sentencia::Insert, kConexionDeclarante, *p_Datos) && sql.count() == 2;
         if (!generado)
             t.fail();
     });
@@ -102,7 +102,7 @@ bool clsDeclarante::booMEM_BAS(
             kv::Collection borrar;
             vb::Trap tb(QStringLiteral("(Declarante) MEM->BAS"));
             tb.step([&] {
-                if (registro::booGenerar(Sentencia::Delete, kConexionPersona, *p_Datos, borrar) && borrar.count() > 0)
+                if (registro::booGenerar(Sentencia::Delete, kConexionPersonaDeclarante, *p_Datos, borrar) && borrar.count() > 0)
                     (void)gobjBDEscritura->booEjecutarSQL(borrar.text(1), true, true);
             });
         }
@@ -115,7 +115,7 @@ bool clsDeclarante::booMEM_BAS(
     // The person is stored already (for instance as a declared party).
     if (w.booEjecutar(sql, 2, true, false, true)) {
         t.step([&] {
-            if (!sql.booGenerar(Sentencia::Update, kConexionPersona, *p_Datos) || sql.count() != 3)
+            if (!sql.booGenerar(Sentencia::Update, kConexionPersonaDeclarante, *p_Datos) || sql.count() != 3)
                 t.fail();
         });
         if (t.ok())
@@ -137,9 +137,9 @@ bool clsDeclarante::booELIMINAR(const gobj::Instancia& p_Datos, const QString& /
     kv::Collection sql;
     QString nif;
     t.step([&] {
-        datos.add(p_Datos, kObjeto);
-        nif = registro::strLeer(kObjeto, QStringLiteral("NIF"), p_Datos);
-        if (!registro::booGenerar(Sentencia::Delete, kConexion, datos, sql) || sql.count() != 1)
+        datos.add(p_Datos, kObjetoDeclarante);
+        nif = registro::strLeer(kObjetoDeclarante, QStringLiteral("NIF"), p_Datos);
+        if (!registro::booGenerar(Sentencia::Delete, kConexionDeclarante, datos, sql) || sql.count() != 1)
             t.fail();
     });
     if (t.failed())
@@ -161,7 +161,7 @@ bool clsDeclarante::booELIMINAR(const gobj::Instancia& p_Datos, const QString& /
 bool clsDeclarante::booObtenerRegistros(
     const gobj::Instancia& p_Declarante, const gobj::Instancia& p_Otros, kv::Collection& p_Registros)
 {
-    return registro::booObtenerRegistros({ { p_Declarante, kObjeto }, { p_Otros, QStringLiteral("OTROS") } },
+    return registro::booObtenerRegistros({ { p_Declarante, kObjetoDeclarante }, { p_Otros, QStringLiteral("OTROS") } },
         { QStringLiteral("OTROS") }, { QStringLiteral("1"), QStringLiteral("8") }, p_Registros,
         QStringLiteral("(Declarante) ObtenerRegistros"));
 }
@@ -175,7 +175,7 @@ bool clsDeclarante::booValidar(const kv::CollectionPtr& p_Datos, QString& p_strP
         lista = gobjGestorErrores->objCrearListaErrores();
         gesval::ListaErroresGERR errores(lista);
         correcto = gobjGestorValidaciones->booValidarDeclarante(
-            registro::Instancia(*p_Datos, kObjeto), p_strIdioma, intAppRevision, errores);
+            registro::Instancia(*p_Datos, kObjetoDeclarante), p_strIdioma, intAppRevision, errores);
     });
     return registro::booTerminarValidacion(correcto && t.ok(), lista, p_strIdioma, p_strProp);
 }
@@ -184,17 +184,17 @@ void clsDeclarante::Calcular(const gobj::Instancia& p_Presentador, const gobj::I
 {
     vb::Trap t(QStringLiteral("Calcular"));
     t.step([&] {
-        const QString tipo = vb::UCase(registro::strLeer(kObjeto, QStringLiteral("TIPO_CONTACTO"), p_Declarante));
+        const QString tipo = vb::UCase(registro::strLeer(kObjetoDeclarante, QStringLiteral("TIPO_CONTACTO"), p_Declarante));
         if (tipo == QLatin1String("P")) {
             for (const char* p : { "TEL_CONTACTO", "E_MAIL_CONTACTO", "NOM_CONTACTO" }) {
                 const QString propiedad = QString::fromLatin1(p);
-                registro::Asignar(kObjeto, propiedad,
+                registro::Asignar(kObjetoDeclarante, propiedad,
                     kv::Variant(registro::strLeer(QStringLiteral("PRESENTADOR"), propiedad, p_Presentador)),
                     p_Declarante);
             }
         } else if (tipo == QLatin1String("D")) {
-            registro::Asignar(kObjeto, QStringLiteral("NOM_CONTACTO"),
-                kv::Variant(registro::strLeer(kObjeto, QStringLiteral("NOMBRE"), p_Declarante)), p_Declarante);
+            registro::Asignar(kObjetoDeclarante, QStringLiteral("NOM_CONTACTO"),
+                kv::Variant(registro::strLeer(kObjetoDeclarante, QStringLiteral("NOMBRE"), p_Declarante)), p_Declarante);
         }
     });
 }

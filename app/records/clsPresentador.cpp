@@ -9,9 +9,9 @@
 namespace tercio {
 
 namespace {
-const QString kObjeto = QStringLiteral("PRESENTADOR");
-const QString kConexion = QStringLiteral("DATOS_PRESENTADOR");
-const QString kConexionPersona = QStringLiteral("DATOS_PERSONA_PRESENTADOR");
+const QString kObjetoPresentador = QStringLiteral("PRESENTADOR");
+const QString kConexionPresentador = QStringLiteral("DATOS_PRESENTADOR");
+const QString kConexionPersonaPresentador = QStringLiteral("DATOS_PERSONA_PRESENTADOR");
 } // namespace
 
 using registro::Sentencia;
@@ -19,7 +19,7 @@ using registro::Sentencia;
 bool clsPresentador::booNUEVO(const gobj::Instancia& p_Datos)
 {
     vb::Trap t(QStringLiteral("Nuevo Presentador"));
-    t.step([&] { registro::Nuevo(kObjeto, p_Datos); });
+    t.step([&] { registro::Nuevo(kObjetoPresentador, p_Datos); });
     return t.ok();
 }
 
@@ -30,12 +30,12 @@ bool clsPresentador::booBAS_MEM(const gobj::Instancia& p_Datos)
     t.step([&] {
         if (!booNUEVO(p_Datos))
             t.fail();
-        datos.add(p_Datos, kObjeto);
+        datos.add(p_Datos, kObjetoPresentador);
         registro::Asignar(
-            kObjeto, QStringLiteral("COD_PRESENTADOR"), kv::Variant(QStringLiteral("PRESENTADOR")), p_Datos);
+            kObjetoPresentador, QStringLiteral("COD_PRESENTADOR"), kv::Variant(QStringLiteral("PRESENTADOR")), p_Datos);
     });
     // The person row's key comes from the submitter row just read.
-    for (const QString& conexion : { kConexion, kConexionPersona }) {
+    for (const QString& conexion : { kConexionPresentador, kConexionPersonaPresentador }) {
         if (t.failed())
             break;
         t.step([&] {
@@ -55,12 +55,12 @@ bool clsPresentador::booMEM_BAS(const kv::CollectionPtr& p_Datos, bool p_booAlta
     t.step([&] {
         // A record collection without the submitter is refused with one box, before the SQL
         // manager would report every property it misses.
-        (void)registro::Instancia(*p_Datos, kObjeto);
-        const bool generado = registro::booGenerar(Sentencia::Insert, kConexionPersona, *p_Datos, sql)
-            && registro::booGenerar(Sentencia::Update, kConexionPersona, *p_Datos, sql)
-            && registro::booGenerar(Sentencia::Insert, kConexion, *p_Datos, sql)
-            && registro::booGenerar(Sentencia::Update, kConexion, *p_Datos, sql)
-            && registro::booGenerar(Sentencia::Delete, kConexionPersona, *p_Datos, sql);
+        (void)registro::Instancia(*p_Datos, kObjetoPresentador);
+        const bool generado = registro::booGenerar(Sentencia::Insert, kConexionPersonaPresentador, *p_Datos, sql)
+            && registro::booGenerar(Sentencia::Update, kConexionPersonaPresentador, *p_Datos, sql)
+            && registro::booGenerar(Sentencia::Insert, kConexionPresentador, *p_Datos, sql)
+            && registro::booGenerar(Sentencia::Update, kConexionPresentador, *p_Datos, sql)
+            && registro::booGenerar(Sentencia::Delete, kConexionPersonaPresentador, *p_Datos, sql);
         if (!generado || sql.count() != 5)
             t.fail();
     });
@@ -112,10 +112,10 @@ bool clsPresentador::booELIMINAR(const gobj::Instancia& p_Datos, const QString& 
     kv::Collection sql;
     QString nif;
     t.step([&] {
-        datos.add(p_Datos, kObjeto);
-        nif = registro::strLeer(kObjeto, QStringLiteral("NIF"), p_Datos);
-        if (!registro::booGenerar(Sentencia::Delete, kConexion, datos, sql)
-            || !registro::booGenerar(Sentencia::Delete, kConexionPersona, datos, sql) || sql.count() != 2)
+        datos.add(p_Datos, kObjetoPresentador);
+        nif = registro::strLeer(kObjetoPresentador, QStringLiteral("NIF"), p_Datos);
+        if (!registro::booGenerar(Sentencia::Delete, kConexionPresentador, datos, sql)
+            || !registro::booGenerar(Sentencia::Delete, kConexionPersonaPresentador, datos, sql) || sql.count() != 2)
             t.fail();
     });
     if (t.failed())
@@ -151,7 +151,7 @@ bool clsPresentador::booELIMINAR(const gobj::Instancia& p_Datos, const QString& 
 bool clsPresentador::booObtenerRegistros(
     const gobj::Instancia& p_Presentador, const gobj::Instancia& p_Otros, kv::Collection& p_Registros)
 {
-    return registro::booObtenerRegistros({ { p_Presentador, kObjeto }, { p_Otros, QStringLiteral("OTROS") } }, {},
+    return registro::booObtenerRegistros({ { p_Presentador, kObjetoPresentador }, { p_Otros, QStringLiteral("OTROS") } }, {},
         { QStringLiteral("0"), QStringLiteral("6") }, p_Registros, QStringLiteral("(Presentador) ObtenerRegistros"));
 }
 
@@ -164,7 +164,7 @@ bool clsPresentador::booValidar(const kv::CollectionPtr& p_Datos, QString& p_str
         lista = gobjGestorErrores->objCrearListaErrores();
         gesval::ListaErroresGERR errores(lista);
         correcto = gobjGestorValidaciones->booValidarPresentador(
-            registro::Instancia(*p_Datos, kObjeto), p_strIdioma, errores);
+            registro::Instancia(*p_Datos, kObjetoPresentador), p_strIdioma, errores);
     });
     return registro::booTerminarValidacion(correcto && t.ok(), lista, p_strIdioma, p_strProp);
 }
@@ -172,11 +172,11 @@ bool clsPresentador::booValidar(const kv::CollectionPtr& p_Datos, QString& p_str
 void clsPresentador::Calcular(const gobj::Instancia& p_Datos)
 {
     vb::Trap t(QStringLiteral("Calcular"));
-    t.step([&] { registro::Asignar(kObjeto, QStringLiteral("EJERCICIO"), kv::Variant(std::int32_t(2010)), p_Datos); });
+    t.step([&] { registro::Asignar(kObjetoPresentador, QStringLiteral("EJERCICIO"), kv::Variant(std::int32_t(2010)), p_Datos); });
     t.step([&] {
-        if (vb::UCase(registro::strLeer(kObjeto, QStringLiteral("TIPO_CONTACTO"), p_Datos)) == QLatin1String("P"))
-            registro::Asignar(kObjeto, QStringLiteral("NOM_CONTACTO"),
-                kv::Variant(registro::strLeer(kObjeto, QStringLiteral("NOMBRE"), p_Datos)), p_Datos);
+        if (vb::UCase(registro::strLeer(kObjetoPresentador, QStringLiteral("TIPO_CONTACTO"), p_Datos)) == QLatin1String("P"))
+            registro::Asignar(kObjetoPresentador, QStringLiteral("NOM_CONTACTO"),
+                kv::Variant(registro::strLeer(kObjetoPresentador, QStringLiteral("NOMBRE"), p_Datos)), p_Datos);
     });
 }
 

@@ -32,9 +32,9 @@ namespace tercio {
 
 namespace {
 
-const QString kDeclarado = QStringLiteral("DECLARADO");
-const QString kDeclarante = QStringLiteral("DECLARANTE");
-const QString kArrendamiento = QStringLiteral("ARRENDAMIENTO");
+const QString kDeclaradoDeclarado = QStringLiteral("DECLARADO");
+const QString kDeclaranteDeclarado = QStringLiteral("DECLARANTE");
+const QString kArrendamientoDeclarado = QStringLiteral("ARRENDAMIENTO");
 const QString kPlaceholder = QStringLiteral("X0000000T");
 
 const auto paso = &SinErrores;
@@ -42,7 +42,7 @@ const auto paso = &SinErrores;
 } // namespace
 
 F_DECLARADO::F_DECLARADO(QWidget* parent)
-    : VentanaRegistro(QStringLiteral("F_DECLARADO"), kDeclarado, parent)
+    : VentanaRegistro(QStringLiteral("F_DECLARADO"), kDeclaradoDeclarado, parent)
 {
     setWindowTitle(QStringLiteral("Declarado"));
     lblTitulo()->setText(QStringLiteral("Datos del Declarado"));
@@ -188,25 +188,25 @@ F_DECLARADO::~F_DECLARADO() = default;
 void F_DECLARADO::PrepararRegistro()
 {
     vb::Trap t(QStringLiteral("Carga de Pantalla"));
-    const gobj::Instancia dec = Datos->collection(kDeclarante);
-    const gobj::Instancia ddo = Datos->collection(kDeclarado);
+    const gobj::Instancia dec = Datos->collection(kDeclaranteDeclarado);
+    const gobj::Instancia ddo = Datos->collection(kDeclaradoDeclarado);
     t.step([&] {
         m_lblDat[0]->setText(strObtenerMensaje(QStringLiteral("GRP"), 2, strIdioma));
-        m_lblDat[1]->setText(registro::strLeer(kDeclarante, QStringLiteral("NIF"), dec));
-        m_lblDat[2]->setText(registro::strLeer(kDeclarante, QStringLiteral("NOMBRE"), dec));
+        m_lblDat[1]->setText(registro::strLeer(kDeclaranteDeclarado, QStringLiteral("NIF"), dec));
+        m_lblDat[2]->setText(registro::strLeer(kDeclaranteDeclarado, QStringLiteral("NOMBRE"), dec));
     });
-    t.step([&] { strNifDeclarante = registro::strLeer(kDeclarante, QStringLiteral("NIF"), dec); });
+    t.step([&] { strNifDeclarante = registro::strLeer(kDeclaranteDeclarado, QStringLiteral("NIF"), dec); });
     if (!booAlta)
-        t.step([&] { HabilitarCampoPantalla(kDeclarado, QStringLiteral("NIF"), this, strNombre, false, false); });
-    t.step([&] { HabilitarCampoPantalla(kDeclarado, QStringLiteral("PROVINCIA_PAIS"), this, strNombre, false, false); });
+        t.step([&] { HabilitarCampoPantalla(kDeclaradoDeclarado, QStringLiteral("NIF"), this, strNombre, false, false); });
+    t.step([&] { HabilitarCampoPantalla(kDeclaradoDeclarado, QStringLiteral("PROVINCIA_PAIS"), this, strNombre, false, false); });
     if (!booAlta)
         t.step([&] {
-            m_curImporteOperInicial = registro::curLeer(kDeclarado, QStringLiteral("IMPORTE_OPER"), ddo);
+            m_curImporteOperInicial = registro::curLeer(kDeclaradoDeclarado, QStringLiteral("IMPORTE_OPER"), ddo);
             // A stored party under the placeholder tax id (as party or as representative) keeps
             // its stored representative code: it is part of the row's identity.
-            if (registro::strLeer(kDeclarado, QStringLiteral("NIF_REP"), ddo) == kPlaceholder
-                || registro::strLeer(kDeclarado, QStringLiteral("NIF"), ddo) == kPlaceholder)
-                m_strCodRepInicial = registro::strLeer(kDeclarado, QStringLiteral("COD_REP"), ddo);
+            if (registro::strLeer(kDeclaradoDeclarado, QStringLiteral("NIF_REP"), ddo) == kPlaceholder
+                || registro::strLeer(kDeclaradoDeclarado, QStringLiteral("NIF"), ddo) == kPlaceholder)
+                m_strCodRepInicial = registro::strLeer(kDeclaradoDeclarado, QStringLiteral("COD_REP"), ddo);
         });
     CalcularRegistro(Datos);
 }
@@ -214,28 +214,28 @@ void F_DECLARADO::PrepararRegistro()
 void F_DECLARADO::CalcularRegistro(const kv::CollectionPtr& p_Datos)
 {
     vb::Trap t(QStringLiteral("Calcular"));
-    t.step([&] { m_clsDeclarado.Calcular(p_Datos->collection(kDeclarado), p_Datos->collection(kDeclarante), strIdioma); });
+    t.step([&] { m_clsDeclarado.Calcular(p_Datos->collection(kDeclaradoDeclarado), p_Datos->collection(kDeclaranteDeclarado), strIdioma); });
 }
 
 void F_DECLARADO::CargarArrendamientos()
 {
-    const gobj::Instancia dec = Datos->collection(kDeclarante);
-    const gobj::Instancia ddo = Datos->collection(kDeclarado);
+    const gobj::Instancia dec = Datos->collection(kDeclaranteDeclarado);
+    const gobj::Instancia ddo = Datos->collection(kDeclaradoDeclarado);
     paso([&] {
         m_controlador.AddCondicionConsulta(QStringLiteral("NIF_DEC"), QStringLiteral("="),
-                                           booAlta ? QStringLiteral("-") : registro::strLeer(kDeclarante, QStringLiteral("NIF"), dec));
-        if (registro::strLeer(kDeclarado, QStringLiteral("NIF"), ddo) == kPlaceholder) {
+                                           booAlta ? QStringLiteral("-") : registro::strLeer(kDeclaranteDeclarado, QStringLiteral("NIF"), dec));
+        if (registro::strLeer(kDeclaradoDeclarado, QStringLiteral("NIF"), ddo) == kPlaceholder) {
             m_controlador.AddCondicionConsulta(QStringLiteral("COD_REP"), QStringLiteral("="), m_strCodRepInicial);
             m_controlador.AddCondicionConsulta(QStringLiteral("NIF"), QStringLiteral("="),
-                                               registro::strLeer(kDeclarado, QStringLiteral("NIF_INTERNO"), ddo));
+                                               registro::strLeer(kDeclaradoDeclarado, QStringLiteral("NIF_INTERNO"), ddo));
         } else {
             m_controlador.AddCondicionConsulta(QStringLiteral("COD_REP"), QStringLiteral("="),
-                                               registro::strLeer(kDeclarado, QStringLiteral("COD_REP"), ddo));
+                                               registro::strLeer(kDeclaradoDeclarado, QStringLiteral("COD_REP"), ddo));
             m_controlador.AddCondicionConsulta(QStringLiteral("NIF"), QStringLiteral("="),
-                                               registro::strLeer(kDeclarado, QStringLiteral("NIF"), ddo));
+                                               registro::strLeer(kDeclaradoDeclarado, QStringLiteral("NIF"), ddo));
         }
         m_controlador.AddCondicionConsulta(QStringLiteral("COD_OPER"), QStringLiteral("="),
-                                           registro::lngLeer(kDeclarado, QStringLiteral("COD_OPER"), ddo));
+                                           registro::lngLeer(kDeclaradoDeclarado, QStringLiteral("COD_OPER"), ddo));
     });
     paso([&] {
         const int anchos[] = {0, 3745, 1000, 1950, 2000, 0, 0, 0, 0, 0};
@@ -283,7 +283,7 @@ void F_DECLARADO::Lookup(int p_intIndex)
                 strObtenerMensaje(QStringLiteral("PAN"), titulos[p_intIndex], strIdioma), anchos[p_intIndex], 0, true))
             return;
         QObject* control = nullptr;
-        if (!gobjGestorPantallas->booObtenerReferenciaControl(this, strNombre, kDeclarado, objetivo, control))
+        if (!gobjGestorPantallas->booObtenerReferenciaControl(this, strNombre, kDeclaradoDeclarado, objetivo, control))
             return;
         auto* caja = qobject_cast<kvw::ctlTextBox*>(control);
         if (!caja)
@@ -294,7 +294,7 @@ void F_DECLARADO::Lookup(int p_intIndex)
             caja->setText(descripcion);
             codigo = p_intIndex == 0 ? strFormatearCodigoProvinciaPais(codigo) : QStringLiteral("99") + codigo;
             QObject* codigoCtl = nullptr;
-            if (gobjGestorPantallas->booObtenerReferenciaControl(this, strNombre, kDeclarado,
+            if (gobjGestorPantallas->booObtenerReferenciaControl(this, strNombre, kDeclaradoDeclarado,
                                                                  QStringLiteral("PROVINCIA_PAIS_COD"), codigoCtl))
                 if (auto* c = qobject_cast<kvw::ctlTextBox*>(codigoCtl))
                     c->setText(codigo);
@@ -309,23 +309,23 @@ void F_DECLARADO::Lookup(int p_intIndex)
 
 void F_DECLARADO::MostrarOpciones(const kv::CollectionPtr& p_Datos)
 {
-    const gobj::Instancia d = p_Datos->collection(kDeclarado);
+    const gobj::Instancia d = p_Datos->collection(kDeclaradoDeclarado);
     vb::Trap t(QStringLiteral("MEM->PAN"));
     t.step([&] {
-        const QString tipo = vb::UCase(registro::strLeer(kDeclarado, QStringLiteral("TIPO_OPER"), d));
+        const QString tipo = vb::UCase(registro::strLeer(kDeclaradoDeclarado, QStringLiteral("TIPO_OPER"), d));
         const int i = tipo == QLatin1String("N") ? 0 : tipo == QLatin1String("S") ? 1 : tipo == QLatin1String("A") ? 2 : -1;
         if (i >= 0)
             m_opt1[i]->setChecked(true);
     });
     t.step([&] {
-        if (registro::strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS_COD"), d) == QLatin1String("00000"))
+        if (registro::strLeer(kDeclaradoDeclarado, QStringLiteral("PROVINCIA_PAIS_COD"), d) == QLatin1String("00000"))
             Txt(4)->setText(QString());
     });
     t.step([&] {
-        const QString clave = vb::UCase(vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), d)));
+        const QString clave = vb::UCase(vb::Trim(registro::strLeer(kDeclaradoDeclarado, QStringLiteral("CLAVE_OPER"), d)));
         const bool habilitar = clave == QLatin1String("B") || clave == QLatin1String("F");
         for (const char* p : {"IMPORTE_METALICO", "IMPORTE_INMU_IVA", "EJ_DEVENGO"})
-            HabilitarCampoPantalla(kDeclarado, QString::fromLatin1(p), this, strNombre, habilitar, !habilitar);
+            HabilitarCampoPantalla(kDeclaradoDeclarado, QString::fromLatin1(p), this, strNombre, habilitar, !habilitar);
     });
 }
 
@@ -337,11 +337,11 @@ bool F_DECLARADO::booNuevoRegistro(const kv::CollectionPtr& p_Instancia)
 void F_DECLARADO::RecogerOpciones(const kv::CollectionPtr& p_Datos)
 {
     vb::Trap t(QStringLiteral("PAN->MEM"));
-    t.step([&] { p_Datos->add(Datos->item(kDeclarante), kDeclarante); });
-    const gobj::Instancia d = p_Datos->collection(kDeclarado);
-    const gobj::Instancia stored = Datos->collection(kDeclarado);
-    const auto leer = [&](const char* p) { return registro::strLeer(kDeclarado, QString::fromLatin1(p), d); };
-    const auto poner = [&](const char* p, const kv::Variant& v) { registro::Asignar(kDeclarado, QString::fromLatin1(p), v, d); };
+    t.step([&] { p_Datos->add(Datos->item(kDeclaranteDeclarado), kDeclaranteDeclarado); });
+    const gobj::Instancia d = p_Datos->collection(kDeclaradoDeclarado);
+    const gobj::Instancia stored = Datos->collection(kDeclaradoDeclarado);
+    const auto leer = [&](const char* p) { return registro::strLeer(kDeclaradoDeclarado, QString::fromLatin1(p), d); };
+    const auto poner = [&](const char* p, const kv::Variant& v) { registro::Asignar(kDeclaradoDeclarado, QString::fromLatin1(p), v, d); };
     QString codRep;
     t.step([&] {
         const QString nif = leer("NIF");
@@ -351,13 +351,13 @@ void F_DECLARADO::RecogerOpciones(const kv::CollectionPtr& p_Datos)
                 : (nif.isEmpty() && !vb::Trim(nifRep).isEmpty()) ? QStringLiteral("1")
                                                                 : QStringLiteral("0");
         else
-            codRep = registro::strLeer(kDeclarado, QStringLiteral("COD_REP"), stored);
+            codRep = registro::strLeer(kDeclaradoDeclarado, QStringLiteral("COD_REP"), stored);
         poner("COD_REP", codRep);
     });
     if (!booAlta)
         t.step([&] {
-            poner("COD_OPER", registro::lngLeer(kDeclarado, QStringLiteral("COD_OPER"), stored));
-            poner("NIF_INTERNO", registro::strLeer(kDeclarado, QStringLiteral("NIF_INTERNO"), stored));
+            poner("COD_OPER", registro::lngLeer(kDeclaradoDeclarado, QStringLiteral("COD_OPER"), stored));
+            poner("NIF_INTERNO", registro::strLeer(kDeclaradoDeclarado, QStringLiteral("NIF_INTERNO"), stored));
         });
     t.step([&] {
         poner("TIPO_OPER", m_opt1[0]->isChecked() ? QStringLiteral("N")
@@ -387,7 +387,7 @@ void F_DECLARADO::RecogerOpciones(const kv::CollectionPtr& p_Datos)
 
 void F_DECLARADO::PrimeraActivacion()
 {
-    Enfocar(kDeclarado, booAlta ? QStringLiteral("NIF") : QStringLiteral("NOMBRE"));
+    Enfocar(kDeclaradoDeclarado, booAlta ? QStringLiteral("NIF") : QStringLiteral("NOMBRE"));
 }
 
 void F_DECLARADO::TextoCambiado(int p_intIndex)
@@ -433,9 +433,9 @@ void F_DECLARADO::TextoAbandonado(int p_intIndex)
                 if (booPrimerCampoVacio(this, indice))
                     Txt(indice)->Enfocar();
                 else
-                    Enfocar(kDeclarado, QStringLiteral("CLAVE_OPER"));
+                    Enfocar(kDeclaradoDeclarado, QStringLiteral("CLAVE_OPER"));
             } else {
-                Enfocar(kDeclarado, QStringLiteral("NOMBRE"));
+                Enfocar(kDeclaradoDeclarado, QStringLiteral("NOMBRE"));
             }
         });
         m_booNifCambiado = false;
@@ -473,8 +473,8 @@ void F_DECLARADO::TextoAbandonado(int p_intIndex)
 
 bool F_DECLARADO::booGuardar(const kv::CollectionPtr& p_Datos)
 {
-    const gobj::Instancia nuevo = p_Datos->collection(kDeclarado);
-    const gobj::Instancia stored = Datos->collection(kDeclarado);
+    const gobj::Instancia nuevo = p_Datos->collection(kDeclaradoDeclarado);
+    const gobj::Instancia stored = Datos->collection(kDeclaradoDeclarado);
     m_booClaveCambiada = false;
     m_booTipoCambiado = false;
 
@@ -484,29 +484,29 @@ bool F_DECLARADO::booGuardar(const kv::CollectionPtr& p_Datos)
     std::int32_t mensaje = 0;
     if (!m_clsDeclarado.booValidar(*p_Datos, campo, soloErrorNif, strIdioma, booAlta, mensaje, true)) {
         marca = QStringLiteral("@");
-        registro::Asignar(kDeclarado, QStringLiteral("MARCA"), marca, nuevo);
+        registro::Asignar(kDeclaradoDeclarado, QStringLiteral("MARCA"), marca, nuevo);
         if (!soloErrorNif) {
             const QString c = vb::UCase(vb::Trim(campo));
             if (c == QLatin1String("TIPO_OPER"))
                 m_opt1[0]->setFocus();
             else if (c == QLatin1String("PROVINCIA_PAIS"))
-                Enfocar(kDeclarado, QStringLiteral("PROVINCIA_PAIS_COD"));
+                Enfocar(kDeclaradoDeclarado, QStringLiteral("PROVINCIA_PAIS_COD"));
             else if (!c.isEmpty() && c != QLatin1String("COD_REP") && c != QLatin1String("COD_OPER"))
-                Enfocar(kDeclarado, vb::Trim(campo));
+                Enfocar(kDeclaradoDeclarado, vb::Trim(campo));
             return false;
         }
     }
-    registro::Asignar(kDeclarado, QStringLiteral("MARCA"), marca, nuevo);
+    registro::Asignar(kDeclaradoDeclarado, QStringLiteral("MARCA"), marca, nuevo);
 
     bool borrarArrendamientos = false;
     if (!booAlta) {
         const auto campoDe = [](const char* p, const gobj::Instancia& i) {
-            return vb::UCase(registro::strLeer(kDeclarado, QString::fromLatin1(p), i));
+            return vb::UCase(registro::strLeer(kDeclaradoDeclarado, QString::fromLatin1(p), i));
         };
         m_booClaveCambiada = campoDe("CLAVE_OPER", stored) != campoDe("CLAVE_OPER", nuevo);
         m_booTipoCambiado = campoDe("TIPO_OPER", stored) != campoDe("TIPO_OPER", nuevo);
         kv::Collection arrendamientos;
-        (void)m_clsDeclarado.booObtenerArrendamientos(registro::lngLeer(kDeclarado, QStringLiteral("COD_OPER"), nuevo),
+        (void)m_clsDeclarado.booObtenerArrendamientos(registro::lngLeer(kDeclaradoDeclarado, QStringLiteral("COD_OPER"), nuevo),
                                                       arrendamientos);
         if (!arrendamientos.isEmpty() && (m_booClaveCambiada || m_booTipoCambiado)
             && campoDe("CLAVE_OPER", stored) == QLatin1String("B") && campoDe("TIPO_OPER", stored) == QLatin1String("A")) {
@@ -533,18 +533,18 @@ bool F_DECLARADO::booGuardar(const kv::CollectionPtr& p_Datos)
         const bool leidos = trap.step([&] {
             const dao::RecordsetPtr rs = gobjBDEscritura->Dtb()->openRecordset(
                 QStringLiteral("SELECT MARCA_REP, NOMBRE_REP, TIPO_DECLARADO FROM DECLARADO WHERE COD_OPER = ?"),
-                {{{}, kv::Variant(registro::lngLeer(kDeclarado, QStringLiteral("COD_OPER"), nuevo))}});
+                {{{}, kv::Variant(registro::lngLeer(kDeclaradoDeclarado, QStringLiteral("COD_OPER"), nuevo))}});
             if (rs->eof())
                 return;
             const char* const columnas[] = {"MARCA_REP", "NOMBRE_REP", "TIPO_DECLARADO"};
             for (int i = 0; i < 3; ++i)
                 if (!rs->value(i).isNull())
-                    registro::Asignar(kDeclarado, QString::fromLatin1(columnas[i]), rs->value(i), nuevo);
+                    registro::Asignar(kDeclaradoDeclarado, QString::fromLatin1(columnas[i]), rs->value(i), nuevo);
         });
         if (!leidos)
             return false;
     }
-    if (registro::strLeer(kDeclarado, QStringLiteral("NIF"), nuevo) == kPlaceholder)
+    if (registro::strLeer(kDeclaradoDeclarado, QStringLiteral("NIF"), nuevo) == kPlaceholder)
         AsignarDatosRepresentante(nuevo, booAlta ? QStringLiteral("1") : m_strCodRepInicial, true, false);
 
     // The rentals of an operation whose key or type changed go only together with a successful
@@ -555,7 +555,7 @@ bool F_DECLARADO::booGuardar(const kv::CollectionPtr& p_Datos)
     if (!m_clsDeclarado.booMEM_BAS(*p_Datos, booAlta, strIdioma, false, false))
         return false;
     if (borrarArrendamientos) {
-        if (!m_clsDeclarado.booBorrarArrendamientos(registro::lngLeer(kDeclarado, QStringLiteral("COD_OPER"), nuevo))
+        if (!m_clsDeclarado.booBorrarArrendamientos(registro::lngLeer(kDeclaradoDeclarado, QStringLiteral("COD_OPER"), nuevo))
             || !transaccion->booConfirmar())
             return false;
     }
@@ -564,12 +564,12 @@ bool F_DECLARADO::booGuardar(const kv::CollectionPtr& p_Datos)
 
 void F_DECLARADO::TrasGuardar()
 {
-    const gobj::Instancia nuevo = DatosGrabados->collection(kDeclarado);
-    const QString clave = vb::UCase(registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), nuevo));
-    const QString tipo = vb::UCase(registro::strLeer(kDeclarado, QStringLiteral("TIPO_OPER"), nuevo));
+    const gobj::Instancia nuevo = DatosGrabados->collection(kDeclaradoDeclarado);
+    const QString clave = vb::UCase(registro::strLeer(kDeclaradoDeclarado, QStringLiteral("CLAVE_OPER"), nuevo));
+    const QString tipo = vb::UCase(registro::strLeer(kDeclaradoDeclarado, QStringLiteral("TIPO_OPER"), nuevo));
     const bool arrendamiento = clave == QLatin1String("B") && tipo == QLatin1String("A");
     if (booAlta || m_booClaveCambiada || m_booTipoCambiado) {
-        const std::int32_t devengo = registro::lngLeer(kDeclarado, QStringLiteral("EJ_DEVENGO"), nuevo);
+        const std::int32_t devengo = registro::lngLeer(kDeclaradoDeclarado, QStringLiteral("EJ_DEVENGO"), nuevo);
         if (!arrendamiento || (devengo != 2010 && devengo != 0)) {
             close();
             return;
@@ -584,9 +584,9 @@ void F_DECLARADO::TrasGuardar()
             m_arrendamiento = ventana.get();
             ventana->strIdioma = strIdioma;
             ventana->booAlta = true;
-            ventana->Datos->add(Datos->item(kDeclarante), kDeclarante);
-            ventana->Datos->add(nuevo, kDeclarado);
-            ventana->Datos->add(alquiler, kArrendamiento);
+            ventana->Datos->add(Datos->item(kDeclaranteDeclarado), kDeclaranteDeclarado);
+            ventana->Datos->add(nuevo, kDeclaradoDeclarado);
+            ventana->Datos->add(alquiler, kArrendamientoDeclarado);
             ventana->show();
             EsperarVentana(*ventana);
         });
@@ -595,14 +595,14 @@ void F_DECLARADO::TrasGuardar()
         Q_EMIT cerrada();
         return;
     }
-    const kv::Currency importe = registro::curLeer(kDeclarado, QStringLiteral("IMPORTE_OPER"), nuevo);
+    const kv::Currency importe = registro::curLeer(kDeclaradoDeclarado, QStringLiteral("IMPORTE_OPER"), nuevo);
     if (arrendamiento && m_curSumaArrendamientos == m_curImporteOperInicial && importe != m_curImporteOperInicial
         && platform::MsgBox(strObtenerMensaje(QStringLiteral("PAN"), 82, strIdioma),
                             platform::vbYesNo + platform::vbQuestion, strTituloAdministracion())
             != platform::vbYes) {
         // Stored already: DatosGrabados stays set for the opener, the window stays open.
         booAceptar = false;
-        Enfocar(kDeclarado, QStringLiteral("IMPORTE_OPER"));
+        Enfocar(kDeclaradoDeclarado, QStringLiteral("IMPORTE_OPER"));
         return;
     }
     close();

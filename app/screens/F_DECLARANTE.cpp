@@ -22,10 +22,10 @@ namespace tercio {
 
 namespace {
 
-const QString kDeclarante = QStringLiteral("DECLARANTE");
-const QString kPresentador = QStringLiteral("PRESENTADOR");
+const QString kDeclaranteDeclarante = QStringLiteral("DECLARANTE");
+const QString kPresentadorDeclarante = QStringLiteral("PRESENTADOR");
 // A natural person's tax id: makes the name rules those of a natural person.
-const QString kNifPersonaFisica = QStringLiteral("00000002W");
+const QString kNifPersonaFisicaDeclarante = QStringLiteral("00000002W");
 
 QLabel* encabezado(QLabel* l)
 {
@@ -38,7 +38,7 @@ QLabel* encabezado(QLabel* l)
 } // namespace
 
 F_DECLARANTE::F_DECLARANTE(QWidget* parent)
-    : VentanaRegistro(QStringLiteral("F_DECLARANTE"), kDeclarante, parent)
+    : VentanaRegistro(QStringLiteral("F_DECLARANTE"), kDeclaranteDeclarante, parent)
 {
     setWindowTitle(QStringLiteral("Declarante"));
     QFrame* general = fraGeneral();
@@ -150,21 +150,21 @@ void F_DECLARANTE::PrepararRegistro()
     vb::Trap t(QStringLiteral("Carga de Pantalla"));
     t.step([&] {
         if (!Datos->isEmpty()) {
-            HabilitarCampoPantalla(kDeclarante, QStringLiteral("NIF"), this, strNombre, false, false);
+            HabilitarCampoPantalla(kDeclaranteDeclarante, QStringLiteral("NIF"), this, strNombre, false, false);
         } else {
             auto nuevo = kv::Collection::create();
             (void)m_clsDeclarante.booNUEVO(nuevo);
-            Datos->add(nuevo, kDeclarante);
+            Datos->add(nuevo, kDeclaranteDeclarante);
             m_booRegistroNuevo = true;
         }
     });
     t.step([&] {
         auto presentador = kv::Collection::create();
         (void)m_clsPresentador.booBAS_MEM(presentador);
-        Datos->add(presentador, kPresentador);
+        Datos->add(presentador, kPresentadorDeclarante);
     });
     vb::Trap calcular(QStringLiteral("Calcular"));
-    calcular.step([&] { m_clsDeclarante.Calcular(Datos->collection(kPresentador), Datos->collection(kDeclarante)); });
+    calcular.step([&] { m_clsDeclarante.Calcular(Datos->collection(kPresentadorDeclarante), Datos->collection(kDeclaranteDeclarante)); });
 }
 
 void F_DECLARANTE::Marcar(QButtonGroup* p_Grupo, QRadioButton* p_Opcion)
@@ -181,13 +181,13 @@ void F_DECLARANTE::Marcar(QButtonGroup* p_Grupo, QRadioButton* p_Opcion)
 
 void F_DECLARANTE::MostrarOpciones(const kv::CollectionPtr& p_Datos)
 {
-    const gobj::Instancia declarante = p_Datos->collection(kDeclarante);
-    const QString tipo = vb::UCase(registro::strLeer(kDeclarante, QStringLiteral("TIPO_DEC"), declarante));
+    const gobj::Instancia declarante = p_Datos->collection(kDeclaranteDeclarante);
+    const QString tipo = vb::UCase(registro::strLeer(kDeclaranteDeclarante, QStringLiteral("TIPO_DEC"), declarante));
     if (tipo == QLatin1String("N"))
         Marcar(m_grupo2, m_opt2[0]);
     else if (tipo == QLatin1String("S"))
         Marcar(m_grupo2, m_opt2[2]);
-    const QString contacto = vb::UCase(registro::strLeer(kDeclarante, QStringLiteral("TIPO_CONTACTO"), declarante));
+    const QString contacto = vb::UCase(registro::strLeer(kDeclaranteDeclarante, QStringLiteral("TIPO_CONTACTO"), declarante));
     const int i = contacto == QLatin1String("P") ? 0 : contacto == QLatin1String("D") ? 1 : contacto == QLatin1String("O") ? 2 : -1;
     Marcar(m_grupo1, i >= 0 ? m_opt1[i] : nullptr);
 }
@@ -199,35 +199,35 @@ bool F_DECLARANTE::booNuevoRegistro(const kv::CollectionPtr& p_Instancia)
 
 void F_DECLARANTE::RecogerOpciones(const kv::CollectionPtr& p_Datos)
 {
-    const gobj::Instancia d = p_Datos->collection(kDeclarante);
-    registro::Asignar(kDeclarante, QStringLiteral("TIPO_DEC"), m_opt2[0]->isChecked() ? QStringLiteral("N") : QStringLiteral("S"), d);
-    registro::Asignar(kDeclarante, QStringLiteral("TIPO_CONTACTO"),
+    const gobj::Instancia d = p_Datos->collection(kDeclaranteDeclarante);
+    registro::Asignar(kDeclaranteDeclarante, QStringLiteral("TIPO_DEC"), m_opt2[0]->isChecked() ? QStringLiteral("N") : QStringLiteral("S"), d);
+    registro::Asignar(kDeclaranteDeclarante, QStringLiteral("TIPO_CONTACTO"),
                       m_opt1[0]->isChecked() ? QStringLiteral("P") : m_opt1[1]->isChecked() ? QStringLiteral("D") : QStringLiteral("O"),
                       d);
-    registro::Asignar(kDeclarante, QStringLiteral("NOMBRE"),
-                      strFormatearNombre(registro::strLeer(kDeclarante, QStringLiteral("NOMBRE"), d),
-                                         registro::strLeer(kDeclarante, QStringLiteral("NIF"), d)),
+    registro::Asignar(kDeclaranteDeclarante, QStringLiteral("NOMBRE"),
+                      strFormatearNombre(registro::strLeer(kDeclaranteDeclarante, QStringLiteral("NOMBRE"), d),
+                                         registro::strLeer(kDeclaranteDeclarante, QStringLiteral("NIF"), d)),
                       d);
     for (const char* p : {"NOM_CONTACTO", "NOMBRE_REP"}) {
         const QString propiedad = QString::fromLatin1(p);
-        registro::Asignar(kDeclarante, propiedad,
-                          strFormatearNombre(registro::strLeer(kDeclarante, propiedad, d), kNifPersonaFisica), d);
+        registro::Asignar(kDeclaranteDeclarante, propiedad,
+                          strFormatearNombre(registro::strLeer(kDeclaranteDeclarante, propiedad, d), kNifPersonaFisicaDeclarante), d);
     }
     // The declaration number is no field of the window: a stored filer keeps its own.
     if (!m_booRegistroNuevo)
         SinErrores([&] {
-            if (const gobj::Instancia antes = Datos->collection(kDeclarante))
-                registro::Asignar(kDeclarante, QStringLiteral("NUMERO"), antes->item(QStringLiteral("NUMERO")), d);
+            if (const gobj::Instancia antes = Datos->collection(kDeclaranteDeclarante))
+                registro::Asignar(kDeclaranteDeclarante, QStringLiteral("NUMERO"), antes->item(QStringLiteral("NUMERO")), d);
         });
     vb::Trap calcular(QStringLiteral("Calcular"));
-    calcular.step([&] { m_clsDeclarante.Calcular(Datos->collection(kPresentador), d); });
+    calcular.step([&] { m_clsDeclarante.Calcular(Datos->collection(kPresentadorDeclarante), d); });
 }
 
 // ---- Fields and options -----------------------------------------------------------------------
 
 void F_DECLARANTE::PrimeraActivacion()
 {
-    Enfocar(kDeclarante, m_booRegistroNuevo ? QStringLiteral("NIF") : QStringLiteral("NOMBRE"));
+    Enfocar(kDeclaranteDeclarante, m_booRegistroNuevo ? QStringLiteral("NIF") : QStringLiteral("NOMBRE"));
 }
 
 void F_DECLARANTE::TextoCambiado(int p_intIndex)
@@ -255,7 +255,7 @@ void F_DECLARANTE::TextoAbandonado(int p_intIndex)
                 platform::MsgBox(strObtenerMensaje(QStringLiteral("PAN"), 70, strIdioma), platform::vbInformation,
                                  strTituloAdministracion());
                 Txt(0)->setText(QString());
-                Enfocar(kDeclarante, QStringLiteral("NIF"));
+                Enfocar(kDeclaranteDeclarante, QStringLiteral("NIF"));
                 return;
             }
             kv::Collection filas;
@@ -265,18 +265,18 @@ void F_DECLARANTE::TextoAbandonado(int p_intIndex)
                 platform::MsgBox(strObtenerMensaje(QStringLiteral("PAN"), 9, strIdioma), platform::vbInformation,
                                  strTituloAdministracion());
                 Txt(0)->setText(QString());
-                Enfocar(kDeclarante, QStringLiteral("NIF"));
+                Enfocar(kDeclaranteDeclarante, QStringLiteral("NIF"));
                 return;
             }
             if (!RecuperarDatosPersona(nif)) {
-                Enfocar(kDeclarante, QStringLiteral("NOMBRE"));
+                Enfocar(kDeclaranteDeclarante, QStringLiteral("NOMBRE"));
                 return;
             }
             std::int16_t indice = 0;
             if (booPrimerCampoVacio(this, indice))
                 Txt(indice)->Enfocar();
             else
-                Enfocar(kDeclarante, QStringLiteral("NOM_CONTACTO"));
+                Enfocar(kDeclaranteDeclarante, QStringLiteral("NOM_CONTACTO"));
         });
         m_booNifCambiado = false;
     }
@@ -310,10 +310,10 @@ bool F_DECLARANTE::booGuardar(const kv::CollectionPtr& p_Datos)
     QString propiedad;
     if (!m_clsDeclarante.booValidar(p_Datos, propiedad, strIdioma)) {
         if (!vb::Trim(propiedad).isEmpty())
-            Enfocar(kDeclarante, propiedad);
+            Enfocar(kDeclaranteDeclarante, propiedad);
         return false;
     }
-    registro::Asignar(kDeclarante, QStringLiteral("MARCA"), QStringLiteral(" "), p_Datos->collection(kDeclarante));
+    registro::Asignar(kDeclaranteDeclarante, QStringLiteral("MARCA"), QStringLiteral(" "), p_Datos->collection(kDeclaranteDeclarante));
     bool importacion = false;
     return m_clsDeclarante.booMEM_BAS(p_Datos, m_booRegistroNuevo, strIdioma, importacion);
 }

@@ -19,7 +19,7 @@ namespace tercio {
 
 namespace {
 
-bool esEnlace(int i) { return i == 3 || i == 7 || i == 10 || i == 12; }
+bool esEnlaceAttcon(int i) { return i == 3 || i == 7 || i == 10 || i == 12; }
 
 } // namespace
 
@@ -62,7 +62,7 @@ F_ATTCON::F_ATTCON(QWidget* parent)
         d->setTextInteractionFlags(Qt::TextSelectableByMouse);
         m_lblDat[i] = d;
         registro.registrar(QStringLiteral("LblDat"), i, d);
-        if (esEnlace(i)) {
+        if (esEnlaceAttcon(i)) {
             d->setCursor(Qt::PointingHandCursor);
             d->setStyleSheet(QStringLiteral("color: #0645ad; text-decoration: underline;"));
             d->installEventFilter(this);
@@ -121,7 +121,7 @@ void F_ATTCON::Etiqueta_Click(int p_intIndice)
 {
     vb::Trap t(QStringLiteral("Etiqueta_Click"));
     t.step([&] {
-        if (!esEnlace(p_intIndice))
+        if (!esEnlaceAttcon(p_intIndice))
             return;
         QString direccion = m_lblDat.value(p_intIndice)->text();
         QUrl url;

@@ -21,7 +21,7 @@ namespace tercio {
 
 namespace {
 
-const QString kTitulo = QStringLiteral("Buscar Base de Datos");
+const QString kTituloRutaBd = QStringLiteral("Buscar Base de Datos");
 
 } // namespace
 
@@ -81,7 +81,7 @@ F_RUTA_BD::F_RUTA_BD(QWidget* parent)
 void F_RUTA_BD::Pulsar(int index)
 {
     booAceptado = false;
-    vb::Trap trap(kTitulo);
+    vb::Trap trap(kTituloRutaBd);
     trap.step([&] {
         switch (index) {
         case 0: {
@@ -109,19 +109,19 @@ void F_RUTA_BD::Aceptar()
     // A relative path would depend on the folder the program happens to start in.
     if (QDir::isRelativePath(ruta)) {
         platform::MsgBox(QStringLiteral("Indique la ruta completa de la carpeta, desde la raíz (por ejemplo /srv/datos)."),
-            platform::vbInformation, kTitulo);
+            platform::vbInformation, kTituloRutaBd);
         m_txt->setFocus();
         return;
     }
     if (ruta.size() > kLongitudMaxima) {
         platform::MsgBox(QStringLiteral("La ruta indicada es demasiado larga: como máximo puede tener %1 caracteres.")
                              .arg(kLongitudMaxima),
-            platform::vbInformation, kTitulo);
+            platform::vbInformation, kTituloRutaBd);
         m_txt->setFocus();
         return;
     }
     if (!kun::booCrearRuta(ruta)) {
-        platform::MsgBox(QStringLiteral("No se ha podido crear la carpeta ") + ruta, platform::vbInformation, kTitulo);
+        platform::MsgBox(QStringLiteral("No se ha podido crear la carpeta ") + ruta, platform::vbInformation, kTituloRutaBd);
         return;
     }
     booAceptado = true;

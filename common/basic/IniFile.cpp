@@ -124,7 +124,7 @@ Lugar buscar(const QList<Linea>& lines, const QString& section, const QString& k
     return l;
 }
 
-bool leer(const QString& path, QByteArray& data)
+bool leerIni(const QString& path, QByteArray& data)
 {
     QFile f(path);
     if (!f.exists()) {
@@ -203,7 +203,7 @@ bool IniFile::setValue(const QString& section, const QString& key, const QString
     if (partido(section) || partido(key) || partido(value))
         return false;
     QByteArray data;
-    if (!leer(m_path, data))
+    if (!leerIni(m_path, data))
         return false;
     QList<Linea> lines = partirLineas(data);
     const QByteArray eol = finDeLinea(lines);
@@ -239,7 +239,7 @@ bool IniFile::setValue(const QString& section, const QString& key, const QString
 bool IniFile::removeKey(const QString& section, const QString& key)
 {
     QByteArray data;
-    if (!leer(m_path, data))
+    if (!leerIni(m_path, data))
         return false;
     QList<Linea> lines = partirLineas(data);
     const Lugar l = buscar(lines, section, key);
@@ -254,7 +254,7 @@ IniSnapshot::IniSnapshot(const QString& path)
     : m_path(IniFile(path).path())
 {
     QByteArray data;
-    if (!leer(m_path, data))
+    if (!leerIni(m_path, data))
         return;
     int current = -1;
     for (const Linea& line : partirLineas(data)) {

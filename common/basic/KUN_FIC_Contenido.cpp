@@ -30,7 +30,7 @@ void abrirEscritura(QFile& file)
         throw detail::openError(file.fileName(), false);
 }
 
-QByteArray leer(QFile& file, qint64 size)
+QByteArray leerContenido(QFile& file, qint64 size)
 {
     const QByteArray block = file.read(size);
     if (block.size() != size)
@@ -66,7 +66,7 @@ bool booAgregarFichero(const QString& destination, const QString& source)
         const qint64 len = i <= n ? kBloque : r;
         if (len == 0)
             continue;
-        trap.step([&] { escribir(dst, leer(src, len)); });
+        trap.step([&] { escribir(dst, leerContenido(src, len)); });
     }
     trap.step([&] {
         if (!dst.flush())
@@ -106,7 +106,7 @@ bool booExtraerCadenaFichero(const QString& source, const QString& destination, 
         if (len < 1)
             continue;
         trap.step([&] {
-            const QByteArray block = leer(src, len);
+            const QByteArray block = leerContenido(src, len);
             if (i == 1 && len == length)
                 leadingText = cp1252::decode(block);
             else
@@ -154,7 +154,7 @@ bool booCompararFicheros(const QString& first, const QString& second, QString& v
             const qint64 len = i <= n ? kBloque : r;
             if (len == 0)
                 continue;
-            if (leer(fa, len) != leer(fb, len))
+            if (leerContenido(fa, len) != leerContenido(fb, len))
                 equal = false;
         }
     });

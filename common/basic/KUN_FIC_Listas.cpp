@@ -16,7 +16,7 @@ namespace kun {
 
 namespace {
 
-const QString kModule = QStringLiteral("Funciones generales de ficheros");
+const QString kModuloListas = QStringLiteral("Funciones generales de ficheros");
 
 // Wildcard match with "*" and "?", without regard to case.
 bool coincide(const QString& name, qsizetype ni, const QString& pattern, qsizetype pi)
@@ -104,7 +104,7 @@ void necesita(kv::Collection* collection)
 bool booObtenerListaArchivos(const QString& folder, const QString& pattern, kv::Collection* collection,
                              bool recurse, qint32 maximum, bool emptyFirst)
 {
-    vb::Trap trap(kModule + QStringLiteral(":Obtener lista archivos"));
+    vb::Trap trap(kModuloListas + QStringLiteral(":Obtener lista archivos"));
     bool result = true;
     const QString patron = pattern.isEmpty() ? QStringLiteral("*.*") : pattern;
 
@@ -142,7 +142,7 @@ bool booObtenerListaArchivos(const QString& folder, const QString& pattern, kv::
 
 bool booObtenerListaCarpetas(const QString& folder, kv::Collection* collection, qint32 maximum)
 {
-    vb::Trap trap(kModule + QStringLiteral(":Obtener lista carpetas"));
+    vb::Trap trap(kModuloListas + QStringLiteral(":Obtener lista carpetas"));
     trap.step([&] {
         necesita(collection);
         VaciarColeccion(collection);

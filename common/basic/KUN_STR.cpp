@@ -7,13 +7,13 @@
 namespace kun {
 
 namespace {
-const QString kModule = QStringLiteral("Funciones generales de cadenas de caracteres");
+const QString kModuloCadenas = QStringLiteral("Funciones generales de cadenas de caracteres");
 }
 
 bool DividirCadena(const QString& text, QString separator, QString& first, QString& rest, bool trim)
 {
     bool result = false;
-    vb::Trap trap(kModule + QStringLiteral(":DividirCadena"));
+    vb::Trap trap(kModuloCadenas + QStringLiteral(":DividirCadena"));
     trap.step([&] {
         if (separator.isEmpty())
             separator = QStringLiteral("|");
@@ -95,7 +95,7 @@ int lngContarPartes(const QString& text, const QString& separator, bool trim)
 void DescomponerCadena(const QString& text, const QString& separator, kv::Collection* parts,
                        int minimumCount, bool trim, bool keyed)
 {
-    vb::Trap trap(kModule + QStringLiteral(":DescomponerCadena"));
+    vb::Trap trap(kModuloCadenas + QStringLiteral(":DescomponerCadena"));
     trap.step([&] { VaciarColeccion(parts); });
     const QStringList partes = lstDescomponerCadena(text, separator, 0, trim);
     for (const QString& part : partes) {
@@ -126,7 +126,7 @@ namespace kun {
 bool booTodoDigitos(const QString& text)
 {
     bool result = true;
-    vb::Trap trap(kModule + QStringLiteral(":booTodoDigitos"));
+    vb::Trap trap(kModuloCadenas + QStringLiteral(":booTodoDigitos"));
     trap.step([&] {
         for (const QChar c : text) {
             if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
@@ -140,7 +140,7 @@ bool booTodoDigitos(const QString& text)
 
 QString strJustificar(const QString& text, qint16 kind, qint16 alignment, qint32 width)
 {
-    vb::Trap trap(kModule + QStringLiteral(":strJustificar"));
+    vb::Trap trap(kModuloCadenas + QStringLiteral(":strJustificar"));
     QString s = vb::Trim(text);
     const bool number = kind == jusNumero;
     if (number && !s.isEmpty() && (s.at(0) == QLatin1Char('+') || s.at(0) == QLatin1Char('-'))) {

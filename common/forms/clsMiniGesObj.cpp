@@ -23,7 +23,7 @@ QString nombre(const QString& s)
 
 // A number written in the user's format (Spanish: "," before the decimals, "." grouping), to
 // four decimals; error 13 when the text is no number.
-kv::Currency numeroUsuario(const QString& texto)
+kv::Currency numeroUsuarioTexto(const QString& texto)
 {
     QString t = vb::Trim(texto);
     if (auto c = kv::Currency::parse(t, QLatin1Char(',')))
@@ -93,7 +93,7 @@ bool clsMiniGesObj::booAgregarPropiedad(const QString& p_strObjeto, const QStrin
     } else if (tipo == strTipoCurrency() || tipo == strTipoLong()) {
         const QString texto = vb::Trim(p_strValorDefecto).isEmpty() ? QStringLiteral("0") : p_strValorDefecto;
         const bool leido = trap.step([&] {
-            const kv::Currency c = numeroUsuario(texto);
+            const kv::Currency c = numeroUsuarioTexto(texto);
             if (tipo == strTipoCurrency())
                 defecto = c;
             else

@@ -7,7 +7,7 @@ namespace platform {
 
 namespace {
 
-std::shared_ptr<IMessageBoxHandler>& handlerSlot()
+std::shared_ptr<IMessageBoxHandler>& handlerSlotMsgBox()
 {
     static std::shared_ptr<IMessageBoxHandler> handler;
     return handler;
@@ -88,7 +88,7 @@ void beforeUserWait()
 int MsgBox(const QString& text, int style, const QString& title)
 {
     beforeUserWait();
-    const auto handler = handlerSlot();
+    const auto handler = handlerSlotMsgBox();
     if (handler)
         return handler->show(text, style, title);
     qWarning("%s: %s", qUtf8Printable(title), qUtf8Printable(text));
@@ -97,8 +97,8 @@ int MsgBox(const QString& text, int style, const QString& title)
 
 std::shared_ptr<IMessageBoxHandler> setMessageBoxHandler(std::shared_ptr<IMessageBoxHandler> handler)
 {
-    auto previous = handlerSlot();
-    handlerSlot() = std::move(handler);
+    auto previous = handlerSlotMsgBox();
+    handlerSlotMsgBox() = std::move(handler);
     return previous;
 }
 

@@ -15,14 +15,14 @@ QString g_decimalSeparator; // blank until the first strSeparadorDecimal call
 
 const QString kTooLarge = QStringLiteral("Importe demasiado grande");
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool esDigitoNumero(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 // A digit run as a whole amount; empty optional when beyond the Currency range. Anything but
 // digits is a type mismatch, as the runtime's conversion of such a text.
 std::optional<kv::Currency> wholeAmount(const QString& digits)
 {
     for (QChar c : digits)
-        if (!isDigit(c))
+        if (!esDigitoNumero(c))
             throw vb::Error(vb::errTypeMismatch);
     return kv::Currency::parse(digits);
 }
@@ -113,7 +113,7 @@ void voidSepararNumeroEnPartes(const QString& text, const QString& separator, QS
         }
         bool separatorMet = false;
         for (QChar c : t) {
-            if (isDigit(c))
+            if (esDigitoNumero(c))
                 (separatorMet ? fraction : integer).append(c);
             else if (QString(c) == separator)
                 separatorMet = true;

@@ -15,7 +15,7 @@ const QString kFormatModule = QStringLiteral("Funciones generales de conversión
 
 QString title(const char* procedure) { return kFormatModule + QLatin1Char(':') + QLatin1String(procedure); }
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool esDigitoFormato(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 bool isTwoDecimalMode(const QString& mode) { return mode == QLatin1String("E"); }
 
@@ -25,7 +25,7 @@ std::int32_t digitsAsLong(const QString& digits)
     if (digits.isEmpty())
         return 0;
     for (QChar c : digits)
-        if (!isDigit(c))
+        if (!esDigitoFormato(c))
             throw vb::Error(vb::errTypeMismatch);
     bool ok = false;
     const qlonglong v = digits.toLongLong(&ok);
@@ -82,7 +82,7 @@ void voidTrocearNumero(const QString& text, QString& sign, QString& integer, QSt
             sign = t.at(0);
         bool inFraction = false;
         for (QChar c : t) {
-            if (isDigit(c))
+            if (esDigitoFormato(c))
                 (inFraction ? fraction : integer).append(c);
             else if (c == separator)
                 inFraction = true;
@@ -110,7 +110,7 @@ QString strEliminarCaracteresNoNumericos(const QString& text)
 {
     QString digits;
     for (QChar c : text)
-        if (isDigit(c))
+        if (esDigitoFormato(c))
             digits.append(c);
     return digits.isEmpty() ? QStringLiteral("0") : digits;
 }
@@ -189,7 +189,7 @@ QString strFormalizarValorBaseDatos(const QString& text)
         }
         int at = -1;
         for (int k = t.size() - 1; k >= 0; --k)
-            if (!isDigit(t.at(k))) {
+            if (!esDigitoFormato(t.at(k))) {
                 at = k;
                 break;
             }
@@ -307,7 +307,7 @@ namespace {
 bool isDigitRun(QStringView s)
 {
     for (QChar c : s)
-        if (!isDigit(c))
+        if (!esDigitoFormato(c))
             return false;
     return true;
 }
@@ -321,7 +321,7 @@ bool isPlainNumber(QStringView t)
     if (!t.isEmpty() && (t.front() == QLatin1Char('+') || t.front() == QLatin1Char('-')))
         t = t.mid(1);
     qsizetype at = 0;
-    while (at < t.size() && isDigit(t.at(at)))
+    while (at < t.size() && esDigitoFormato(t.at(at)))
         ++at;
     if (at == t.size())
         return at > 0;

@@ -143,7 +143,7 @@ const QString kDigits = QStringLiteral("0123456789");
 // Characters refused in every format.
 const QString kNeverTyped = QStringLiteral("<>[]'\"|*#");
 
-QColor colorOf(std::int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+QColor colorDeTextBox(std::int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 std::int32_t bgrOf(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 
@@ -383,7 +383,7 @@ void ctlTextBox::setBoxEnabled(bool enabled)
 
 bool ctlTextBox::boxEnabled() const { return m_txt->isEnabled(); }
 
-void ctlTextBox::setLngBackColor(std::int32_t color) { PonerFondo(*m_txt, colorOf(color)); }
+void ctlTextBox::setLngBackColor(std::int32_t color) { PonerFondo(*m_txt, colorDeTextBox(color)); }
 
 std::int32_t ctlTextBox::lngBackColor() const
 {

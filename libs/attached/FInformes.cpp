@@ -15,7 +15,7 @@ namespace anx {
 
 namespace {
 template <class F>
-void ignorar(F&& paso)
+void ignorarInformes(F&& paso)
 {
     try {
         paso();
@@ -63,7 +63,7 @@ int largoLinea(const ISalidaInforme& s)
     return o == 1 ? 118 : o == 2 ? 150 : 0;
 }
 
-double numero(const kv::Variant& v)
+double numeroInformes(const kv::Variant& v)
 {
     if (v.isNumeric())
         return v.toDouble();
@@ -105,7 +105,7 @@ QString strJustificar(const QString& p_strTexto, int, int p_intAlineacion, int p
 QString strFormatearValor(int p_intTipo, const kv::Variant& p_valor)
 {
     QString resultado;
-    ignorar([&] {
+    ignorarInformes([&] {
         switch (p_intTipo) {
         case 32: {
             const QString texto = p_valor.type() == kv::VarType::Date ? QStringLiteral("1") : vb::CStr(p_valor);
@@ -126,13 +126,13 @@ QString strFormatearValor(int p_intTipo, const kv::Variant& p_valor)
             return;
         }
         case 33: {
-            const double entero = vb::CLng(numero(p_valor));
+            const double entero = vb::CLng(numeroInformes(p_valor));
             if (entero > 0)
                 resultado = vb::FormatNumber(entero, QStringLiteral("###,###,###,##0"));
             return;
         }
         case 34: {
-            const double v = numero(p_valor);
+            const double v = numeroInformes(p_valor);
             if (v != 0)
                 resultado = vb::FormatNumber(v, QStringLiteral("###,###,###,##0.00"));
             return;
@@ -141,7 +141,7 @@ QString strFormatearValor(int p_intTipo, const kv::Variant& p_valor)
         case 36:
         case 37:
         case 38: {
-            const double v = numero(p_valor);
+            const double v = numeroInformes(p_valor);
             if (v > 0)
                 resultado = vb::FormatNumber(v, QStringLiteral("###,###,###,##0.") + QString(p_intTipo == 35 ? 1 : p_intTipo - 33, QLatin1Char('0')));
             return;
@@ -175,12 +175,12 @@ void AgregarColumna(kv::Collection& p_colColumnas, const QString& p_strTitulo, i
 
 void AgregarLineaCabecera(kv::Collection& p_colLineas)
 {
-    ignorar([&] { p_colLineas.add(kv::Collection::create()); });
+    ignorarInformes([&] { p_colLineas.add(kv::Collection::create()); });
 }
 
 void AgregarItemCabecera(kv::Collection& p_colLineas, const QString& p_strValor, int p_intTama)
 {
-    ignorar([&] {
+    ignorarInformes([&] {
         if (p_colLineas.count() == 0)
             return;
         auto item = kv::Collection::create();
@@ -192,7 +192,7 @@ void AgregarItemCabecera(kv::Collection& p_colLineas, const QString& p_strValor,
 
 void ImprimirLineaSubrayado(ISalidaInforme& p_salida)
 {
-    ignorar([&] {
+    ignorarInformes([&] {
         const int n = largoLinea(p_salida);
         if (n > 0)
             p_salida.Linea(true, QString(n, QLatin1Char('_')), 9);
@@ -201,7 +201,7 @@ void ImprimirLineaSubrayado(ISalidaInforme& p_salida)
 
 void ImprimirLineaGuiones(ISalidaInforme& p_salida, int p_intCuantas)
 {
-    ignorar([&] {
+    ignorarInformes([&] {
         const int n = largoLinea(p_salida);
         for (int i = 0; n > 0 && i < p_intCuantas; ++i)
             p_salida.Linea(true, QString(n, QLatin1Char('-')), 9);
@@ -211,7 +211,7 @@ void ImprimirLineaGuiones(ISalidaInforme& p_salida, int p_intCuantas)
 void SaltarLineas(ISalidaInforme& p_salida, int p_intCuantas)
 {
     for (int i = 0; i < p_intCuantas; ++i)
-        ignorar([&] { p_salida.Linea(true, QString(), 9); });
+        ignorarInformes([&] { p_salida.Linea(true, QString(), 9); });
 }
 
 void ImprimirTotales(ISalidaInforme& p_salida, const kv::Collection& p_colColumnas, std::int16_t& p_Pos_Total,
@@ -221,7 +221,7 @@ void ImprimirTotales(ISalidaInforme& p_salida, const kv::Collection& p_colColumn
     SaltarLineas(p_salida, 1);
     QString linea;
     for (int i = 1; i <= p_colColumnas.count(); ++i) {
-        ignorar([&] {
+        ignorarInformes([&] {
             const kv::CollectionPtr c = p_colColumnas.collection(i);
             const bool total = c->item(QStringLiteral("TOTCOL")).toBool();
             QString mostrado = strFormatearValor(c->item(QStringLiteral("TIPO")).toLong(), c->item(QStringLiteral("TOT")));
@@ -235,7 +235,7 @@ void ImprimirTotales(ISalidaInforme& p_salida, const kv::Collection& p_colColumn
                      + QLatin1Char(' ');
         });
     }
-    ignorar([&] { p_salida.Linea(true, linea, 9); });
+    ignorarInformes([&] { p_salida.Linea(true, linea, 9); });
     SaltarLineas(p_salida, 1);
 }
 

@@ -35,13 +35,13 @@ const QStringList& claves()
 }
 
 // The leading whole number of a text, 0 when it has none.
-long long numero(const QString& texto)
+long long numeroImpresora(const QString& texto)
 {
     return static_cast<long long>(vb::Fix(vb::Val(texto)));
 }
 
 template <class F>
-void ignorar(F&& paso)
+void ignorarImpresora(F&& paso)
 {
     try {
         paso();
@@ -204,17 +204,17 @@ void F_IMPRESORA::Cargar()
 
 void F_IMPRESORA::MostrarParametros()
 {
-    ignorar([&] { m_txt[0]->setText(m_parametros->text(QStringLiteral("LOC"))); });
-    ignorar([&] {
+    ignorarImpresora([&] { m_txt[0]->setText(m_parametros->text(QStringLiteral("LOC"))); });
+    ignorarImpresora([&] {
         const QString copias = vb::Trim(m_parametros->text(QStringLiteral("INT")));
         bool esNumero = false;
         const double n = copias.toDouble(&esNumero);
         if (esNumero)
             m_txt[1]->setText(n > 0 ? copias : QStringLiteral("1"));
     });
-    ignorar([&] { m_txt[2]->setText(m_parametros->text(QStringLiteral("ADM"))); });
-    ignorar([&] { m_txt[3]->setText(m_parametros->text(QStringLiteral("FEC"))); });
-    ignorar([&] {
+    ignorarImpresora([&] { m_txt[2]->setText(m_parametros->text(QStringLiteral("ADM"))); });
+    ignorarImpresora([&] { m_txt[3]->setText(m_parametros->text(QStringLiteral("FEC"))); });
+    ignorarImpresora([&] {
         const int i = m_cbo->findText(m_parametros->text(QStringLiteral("IMP")), Qt::MatchExactly);
         if (i >= 0)
             m_cbo->setCurrentIndex(i);
@@ -223,11 +223,11 @@ void F_IMPRESORA::MostrarParametros()
 
 void F_IMPRESORA::RecogerParametros()
 {
-    ignorar([&] { m_parametros->set(QStringLiteral("LOC"), vb::UCase(vb::Trim(m_txt[0]->text()))); });
-    ignorar([&] { m_parametros->set(QStringLiteral("INT"), QString::number(numero(m_txt[1]->text()))); });
-    ignorar([&] { m_parametros->set(QStringLiteral("ADM"), QString::number(numero(m_txt[2]->text()))); });
-    ignorar([&] { m_parametros->set(QStringLiteral("FEC"), vb::Trim(m_txt[3]->text())); });
-    ignorar([&] { m_parametros->set(QStringLiteral("IMP"), m_cbo->currentIndex() >= 0 ? m_cbo->currentText() : QString()); });
+    ignorarImpresora([&] { m_parametros->set(QStringLiteral("LOC"), vb::UCase(vb::Trim(m_txt[0]->text()))); });
+    ignorarImpresora([&] { m_parametros->set(QStringLiteral("INT"), QString::number(numeroImpresora(m_txt[1]->text()))); });
+    ignorarImpresora([&] { m_parametros->set(QStringLiteral("ADM"), QString::number(numeroImpresora(m_txt[2]->text()))); });
+    ignorarImpresora([&] { m_parametros->set(QStringLiteral("FEC"), vb::Trim(m_txt[3]->text())); });
+    ignorarImpresora([&] { m_parametros->set(QStringLiteral("IMP"), m_cbo->currentIndex() >= 0 ? m_cbo->currentText() : QString()); });
 }
 
 void F_IMPRESORA::FechaCambiada()
@@ -288,7 +288,7 @@ bool F_IMPRESORA::booComprobarDatoObligatorio(const QString& p_strClave, QWidget
 bool F_IMPRESORA::booValidarDatos()
 {
     bool ok = false;
-    ignorar([&] {
+    ignorarImpresora([&] {
         if (!booComprobarDatoObligatorio(QStringLiteral("LOC"), m_txt[0])
             || !booComprobarDatoObligatorio(QStringLiteral("FEC"), m_txt[3]))
             return;
@@ -301,7 +301,7 @@ bool F_IMPRESORA::booValidarDatos()
             return;
         }
         m_parametros->set(QStringLiteral("FEC"), vb::Trim(m_txt[3]->text()));
-        if (numero(m_parametros->text(QStringLiteral("ADM"))) + numero(m_parametros->text(QStringLiteral("INT"))) == 0) {
+        if (numeroImpresora(m_parametros->text(QStringLiteral("ADM"))) + numeroImpresora(m_parametros->text(QStringLiteral("INT"))) == 0) {
             platform::MsgBox(m_strSinCopias, platform::vbInformation, windowTitle());
             m_txt[1]->setFocus();
             return;

@@ -41,7 +41,7 @@ constexpr Fila kFilas[] = {
 };
 
 template <class F>
-void ignorar(F&& paso)
+void ignorarPersonas(F&& paso)
 {
     try {
         paso();

@@ -22,7 +22,7 @@ namespace gcs {
 
 namespace {
 
-const QString kZel = QStringLiteral("ZEL");
+const QString kZelRestaurar = QStringLiteral("ZEL");
 
 bool castellano(const QString& idioma) { return idioma == QLatin1String("C"); }
 
@@ -144,7 +144,7 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(
                                      "programa, que no se puede leer. No se recuperarán los datos.")
                     : QStringLiteral("Segurtasun-kopiak programaren aurreko bertsio bateko datu-basea du, eta ezin da "
                                      "irakurri. Ez dira datuak berreskuratuko."),
-                platform::vbInformation, kZel);
+                platform::vbInformation, kZelRestaurar);
             return;
         }
         const bool deEsteEjercicio = detalle::booEsBaseDatos(t2)
@@ -157,7 +157,7 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(
             platform::MsgBox(castellano(strIdioma)
                     ? QStringLiteral("No se recuperarán los datos por no ser una copia de seguridad de este ejercicio")
                     : QStringLiteral("Ez dira berreskuratuko datuak ez izateagaitik oraingo ekitaldikoak segurtasun-kopia"),
-                platform::vbInformation, kZel);
+                platform::vbInformation, kZelRestaurar);
             return;
         }
         platform::setBusyPointer(false);
@@ -188,7 +188,7 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(
         return true;
     platform::MsgBox(castellano(strIdioma) ? QStringLiteral("No se ha podido descomprimir el fichero")
                                            : QStringLiteral("Fitxategia ezin izan da deskonprimatu"),
-        platform::vbInformation, kZel);
+        platform::vbInformation, kZelRestaurar);
     return false;
 }
 

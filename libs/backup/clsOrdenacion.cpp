@@ -19,7 +19,7 @@ QString valor(const kv::Variant& fila, int columna)
 }
 
 // An amount in either decimal convention: "," read as the decimal point, the leading number.
-double importe(QString texto)
+double importeOrdenacion(QString texto)
 {
     texto.replace(QLatin1Char(','), QLatin1Char('.'));
     return vb::Val(texto);
@@ -96,8 +96,8 @@ bool clsOrdenacion::booComparar(const kv::Variant& a, const kv::Variant& b) cons
     const QString ta = valor(a, m_intColumna);
     const QString tb = valor(b, m_intColumna);
     if (m_booImporte) {
-        const double na = importe(ta);
-        const double nb = importe(tb);
+        const double na = importeOrdenacion(ta);
+        const double nb = importeOrdenacion(tb);
         return m_booDescendente ? na > nb : na < nb;
     }
     return m_booDescendente ? ta > tb : ta < tb;

@@ -9,7 +9,7 @@ namespace gerr {
 
 namespace {
 
-QString normal(const QString& s)
+QString normalLista(const QString& s)
 {
     return vb::UCase(vb::Trim(s));
 }
@@ -18,7 +18,7 @@ QString normal(const QString& s)
 void normalSiNoVacio(QString& s)
 {
     if (!vb::Trim(s).isEmpty())
-        s = normal(s);
+        s = normalLista(s);
 }
 
 } // namespace
@@ -58,7 +58,7 @@ bool clsListaErrores::booExisteObjeto(QString& objeto)
     bool found = false;
     vb::Trap trap(QStringLiteral("Existe Objeto"), platform::vbInformation);
     trap.step([&] {
-        objeto = normal(objeto);
+        objeto = normalLista(objeto);
         found = objGestorErrores()->objDefObjeto(objeto) != nullptr;
     });
     return trap.ok() && found;
@@ -69,8 +69,8 @@ bool clsListaErrores::booExisteCampo(QString& objeto, QString& campo)
     bool found = false;
     vb::Trap trap(QStringLiteral("Existe Campo"), platform::vbInformation);
     trap.step([&] {
-        objeto = normal(objeto);
-        campo = normal(campo);
+        objeto = normalLista(objeto);
+        campo = normalLista(campo);
         found = objGestorErrores()->objDefCampo(objeto, campo) != nullptr;
     });
     return trap.ok() && found;
@@ -81,8 +81,8 @@ CampoRegErrorPtr clsListaErrores::objCrearCampoRegError(QString& nombre, std::in
     CampoRegErrorPtr campo;
     vb::Trap trap(QStringLiteral("Crear Objeto CampoRegError"), platform::vbInformation);
     trap.step([&] {
-        nombre = normal(nombre);
-        valor = normal(valor);
+        nombre = normalLista(nombre);
+        valor = normalLista(valor);
         campo = std::make_shared<clsCampoRegError>();
         campo->strNombre = nombre;
         campo->lngNdx = ndx;
@@ -99,7 +99,7 @@ RegErrorPtr clsListaErrores::objCrearRegError(ArgumentosError& a)
     trap.step([&] {
         for (QString* s : {&a.strObjeto, &a.strTextoComplementario, &a.strCampo, &a.strValorCampo,
                            &a.strCampoAdicional, &a.strValorCampoAdicional})
-            *s = normal(*s);
+            *s = normalLista(*s);
         reg = std::make_shared<clsRegError>();
         reg->lngCodigo = a.lngCodigo;
         reg->strObjeto = a.strObjeto;
@@ -129,8 +129,8 @@ bool clsListaErrores::booAgregarError(ArgumentosError& a)
 {
     const QString title = QStringLiteral("Agregar Error");
     vb::Trap trap(title, platform::vbInformation);
-    a.strObjeto = normal(a.strObjeto);
-    a.strCampo = normal(a.strCampo);
+    a.strObjeto = normalLista(a.strObjeto);
+    a.strCampo = normalLista(a.strCampo);
     normalSiNoVacio(a.strCampoAdicional);
     normalSiNoVacio(a.strValorCampo);
     normalSiNoVacio(a.strValorCampoAdicional);
@@ -197,10 +197,10 @@ std::int32_t clsListaErrores::lngNumRegistrosTipo(const GestorErroresPtr& gestor
     try {
         if (!m_colErrores)
             return 0;
-        const QString wanted = normal(tipo);
+        const QString wanted = normalLista(tipo);
         for (int i = 1; i <= m_colErrores->count(); ++i) {
             const auto reg = registro(i);
-            if (normal(definicion(*gestor, *reg)->strTipo()) == wanted)
+            if (normalLista(definicion(*gestor, *reg)->strTipo()) == wanted)
                 ++count;
         }
     } catch (const std::exception&) {

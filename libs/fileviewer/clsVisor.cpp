@@ -15,7 +15,7 @@
 namespace visor {
 
 namespace {
-constexpr int kInfo = platform::vbInformation;
+constexpr int kInfoVisor = platform::vbInformation;
 } // namespace
 
 QString clsVisor::strClaveArchivoPorDefecto()
@@ -38,12 +38,12 @@ bool clsVisor::booComprobarConfiguracion()
     vb::Trap trap(QString{});
     trap.step([&] {
         if (vb::Trim(strMascaraFicDisquete).isEmpty() && vb::Trim(strMascaraFicInternet).isEmpty()) {
-            platform::MsgBox(QStringLiteral("Debe consignar al menos una de las máscaras."), kInfo, QStringLiteral("ZEL"));
+            platform::MsgBox(QStringLiteral("Debe consignar al menos una de las máscaras."), kInfoVisor, QStringLiteral("ZEL"));
             return;
         }
         if (!kun::booExisteFichero(strBDL)) {
             platform::MsgBox(QStringLiteral("Falta (o no existe) la base de datos de lectura.'") + strBDL + QStringLiteral("'"),
-                             kInfo, QStringLiteral("ZEL"));
+                             kInfoVisor, QStringLiteral("ZEL"));
             return;
         }
         ok = true;

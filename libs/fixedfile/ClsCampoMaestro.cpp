@@ -10,7 +10,7 @@ namespace gfic {
 
 namespace {
 
-constexpr auto kBoxInfo = platform::vbInformation;
+constexpr auto kBoxInfoCampoMaestro = platform::vbInformation;
 
 QString mensajeObligatorio(const QString& nombre)
 {
@@ -24,7 +24,7 @@ bool ClsCampo::comprobarObligatorioMaestro(const QString& valor, Rechazos* recha
     if (booComprobarObligatorio(valor))
         return true;
     const QString texto = mensajeObligatorio(m_nombre);
-    platform::MsgBox(texto, kBoxInfo, QStringLiteral("Carga Maestro"));
+    platform::MsgBox(texto, kBoxInfoCampoMaestro, QStringLiteral("Carga Maestro"));
     if (rechazos)
         rechazos->append({m_nombre, fila, texto});
     return false;
@@ -57,7 +57,7 @@ QString ClsCampo::strValorFichero_PorObjetoyPropiedad(kv::Collection& maestro, R
         if (!encontrado)
             platform::MsgBox(QStringLiteral("No se encuentra la propiedad '") + m_propiedad
                                  + QStringLiteral("' en el objeto '") + m_objeto + QStringLiteral("'."),
-                             kBoxInfo, QStringLiteral("Valor Fichero"));
+                             kBoxInfoCampoMaestro, QStringLiteral("Valor Fichero"));
     }
     return formatearDesdeMaestro(v, rechazos, 0);
 }
@@ -82,7 +82,7 @@ QString ClsCampo::strValorFichero_PorContador(const FuenteValores& maestro, Rech
         if (!encontrado)
             platform::MsgBox(QStringLiteral("No se encuentra el contador '") + QString::number(m_contador)
                                  + QStringLiteral("' en el objeto '") + m_objeto + QStringLiteral("'."),
-                             kBoxInfo, QStringLiteral("Valor Fichero"));
+                             kBoxInfoCampoMaestro, QStringLiteral("Valor Fichero"));
     }
     return formatearDesdeMaestro(v, rechazos, 0);
 }
@@ -154,7 +154,7 @@ QString ClsCampo::strValorFichero_PorNombre(kv::Collection& fila, Rechazos* rech
     if (!encontrado)
         platform::MsgBox(QStringLiteral("No se encuentra el Campo '") + m_nombre + QStringLiteral("' en el objeto '")
                              + m_objeto + QStringLiteral("'."),
-                         kBoxInfo, QStringLiteral("Valor Fichero"));
+                         kBoxInfoCampoMaestro, QStringLiteral("Valor Fichero"));
     return formatearDesdeMaestro(v, rechazos, numFila);
 }
 
@@ -219,7 +219,7 @@ bool ClsCampo::booLstbox_Maestro(kv::Collection& maestro, kv::Collection& lineas
             ultimoObjeto = m_objeto;
         }
         if (maestro.isEmpty()) {
-            platform::MsgBox(QStringLiteral("La colección esta incompleta ,faltan datos"), kBoxInfo,
+            platform::MsgBox(QStringLiteral("La colección esta incompleta ,faltan datos"), kBoxInfoCampoMaestro,
                              QStringLiteral("Carga de Listbox"));
             return;
         }

@@ -12,7 +12,7 @@ namespace gfic {
 
 namespace {
 
-constexpr auto kBoxInfo = platform::vbInformation;
+constexpr auto kBoxInfoCampoValor = platform::vbInformation;
 
 bool esDigito(QChar c)
 {
@@ -51,7 +51,7 @@ bool atrapar(const QString& titulo, F&& body)
     try {
         return body();
     } catch (...) {
-        platform::MsgBox(vb::toError(std::current_exception()).description(), kBoxInfo, titulo);
+        platform::MsgBox(vb::toError(std::current_exception()).description(), kBoxInfoCampoValor, titulo);
         return false;
     }
 }
@@ -157,7 +157,7 @@ QString ClsCampo::strFormatearValorFichero(const QString& valor, bool mostrarMen
         const Formateo& f = kFormateos[kind];
         mensaje = QString::fromUtf8(f.antes) + v + QString::fromUtf8(f.despues) + m_nombre + QString::fromUtf8(f.final);
         if (mostrarMensajes)
-            platform::MsgBox(mensaje, kBoxInfo, QStringLiteral("Formatear Valor Fichero"));
+            platform::MsgBox(mensaje, kBoxInfoCampoValor, QStringLiteral("Formatear Valor Fichero"));
         if (prefijo.isEmpty() && sufijo.isEmpty())
             return texto;
         return QString(prefijo) + texto + QString(sufijo);
@@ -389,7 +389,7 @@ QString ClsCampo::valorDefecto(bool& sinCaja) const
         return m_campoCiego;
     } catch (...) {
         sinCaja = false;
-        platform::MsgBox(vb::toError(std::current_exception()).description(), kBoxInfo,
+        platform::MsgBox(vb::toError(std::current_exception()).description(), kBoxInfoCampoValor,
                          QStringLiteral("Valor Defecto '") + m_nombre + QStringLiteral("'"));
         return {};
     }
@@ -420,7 +420,7 @@ bool ClsCampo::BooAsignarValor(QString& registro, const QString& valor, int fila
         registro = cabeza + texto + cola;
         return true;
     } catch (...) {
-        platform::MsgBox(vb::toError(std::current_exception()).description(), kBoxInfo, QStringLiteral("Asignar Valor"));
+        platform::MsgBox(vb::toError(std::current_exception()).description(), kBoxInfoCampoValor, QStringLiteral("Asignar Valor"));
         return false;
     }
 }

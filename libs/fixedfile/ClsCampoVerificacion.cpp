@@ -13,10 +13,10 @@ namespace gfic {
 
 namespace {
 
-constexpr auto kBoxInfo = platform::vbInformation;
+constexpr auto kBoxInfoCampoVerificacion = platform::vbInformation;
 const QString kArroba = QStringLiteral("@");
 
-bool esDigito(QChar c)
+bool esDigitoVerificacion(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
@@ -30,7 +30,7 @@ QString ClsCampo::strRecuperarPropiedad(const kv::Collection& fila, const QStrin
     if (!fila.contains(clave)) {
         platform::MsgBox(QStringLiteral("No se pudo recuperar la propiedad '") + columna + QStringLiteral("' del formato '")
                              + formato + QStringLiteral("' de la tabla '") + tabla + QStringLiteral("'."),
-                         kBoxInfo, QString());
+                         kBoxInfoCampoVerificacion, QString());
         return {};
     }
     return textoValor(fila.item(clave));
@@ -119,7 +119,7 @@ bool ClsCampo::booLlenarColeccion(const QString& registro, int fila, kv::Collect
         const QString v = strExtraerValor(registro, fila);
         if (!booComprobarObligatorio(v)) {
             platform::MsgBox(QStringLiteral("El campo ") + m_nombre + QStringLiteral("es obligatorio. No tiene valor"),
-                             kBoxInfo, QStringLiteral("Carga Maestro"));
+                             kBoxInfoCampoVerificacion, QStringLiteral("Carga Maestro"));
             return;
         }
         valores.add(v);
@@ -137,7 +137,7 @@ bool ClsCampo::booFTO_CamposValoresCOL(const QString& registro, int fila, kv::Co
         const QString nombre = fila == 0 ? m_nombre : m_nombre + QString::number(fila);
         if (!booComprobarObligatorio(v)) {
             platform::MsgBox(QStringLiteral("El campo ") + m_nombre + QStringLiteral("es obligatorio. No tiene valor"),
-                             kBoxInfo, QStringLiteral("Carga Maestro Campos Valores"));
+                             kBoxInfoCampoVerificacion, QStringLiteral("Carga Maestro Campos Valores"));
             return;
         }
         auto entrada = kv::Collection::create();
@@ -225,7 +225,7 @@ bool ClsCampo::booEsNumeroN(const QString& t)
     if (t.size() < 2)
         return false;
     const QChar c = t.at(0);
-    if (!(c == QLatin1Char('N') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char(' ') || esDigito(c)))
+    if (!(c == QLatin1Char('N') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char(' ') || esDigitoVerificacion(c)))
         return false;
     return booEsNumerico(t.mid(1));
 }
@@ -241,7 +241,7 @@ bool ClsCampo::booEsDecimalConSigno(const QString& t, int decimales)
         } else if (i == p) {
             if (c != QLatin1Char('.'))
                 return false;
-        } else if (!esDigito(c)) {
+        } else if (!esDigitoVerificacion(c)) {
             return false;
         }
     }
@@ -256,7 +256,7 @@ bool ClsCampo::booEsDecimalSinSigno(const QString& t, int decimales)
         if (i == p) {
             if (c != QLatin1Char('.'))
                 return false;
-        } else if (!esDigito(c)) {
+        } else if (!esDigitoVerificacion(c)) {
             return false;
         }
     }
@@ -275,7 +275,7 @@ void ClsCampo::ObtenerAtributosTipoVisor(kv::Collection& atributos) const
             } catch (...) {
                 platform::MsgBox(vb::toError(std::current_exception()).description() + QStringLiteral("\r\n") + m_nombre
                                      + QStringLiteral("(") + m_tipoVisor + QStringLiteral("|") + a + QStringLiteral(")"),
-                                 kBoxInfo, QStringLiteral("Obtener Atributos Tipo Visor"));
+                                 kBoxInfoCampoVerificacion, QStringLiteral("Obtener Atributos Tipo Visor"));
             }
         }
         s = vb::Trim(vb::Space(coma + 1) + s.mid(coma + 1));
@@ -300,7 +300,7 @@ bool ClsCampo::booImportable() const
         return !(booTieneAtributo(atributos, QStringLiteral("FILLER")) || booTieneAtributo(atributos, QStringLiteral("OCULTO"))
                  || booTieneAtributo(atributos, QStringLiteral("IMPORTACION_OCULTO")));
     } catch (...) {
-        platform::MsgBox(vb::toError(std::current_exception()).description(), kBoxInfo, QStringLiteral("booImportable"));
+        platform::MsgBox(vb::toError(std::current_exception()).description(), kBoxInfoCampoVerificacion, QStringLiteral("booImportable"));
         return false;
     }
 }

@@ -13,7 +13,7 @@ namespace gfic {
 
 namespace {
 
-constexpr auto kBoxInfo = platform::vbInformation;
+constexpr auto kBoxInfoFormato = platform::vbInformation;
 
 using formato_items::comoCampo;
 using formato_items::comoTabla;
@@ -152,7 +152,7 @@ long ClsFormato::lngContadorCampo(const QString& campo) const
 long ClsFormato::lngNumFilasTabla(const QString& tabla) const
 {
     if (tabla.isEmpty()) {
-        platform::MsgBox(QStringLiteral("Nombre de Tabla vácio"), kBoxInfo, QStringLiteral("Número de Filas Tabla"));
+        platform::MsgBox(QStringLiteral("Nombre de Tabla vácio"), kBoxInfoFormato, QStringLiteral("Número de Filas Tabla"));
         return 0;
     }
     vb::Trap trap(QStringLiteral("Número filas Tabla"));
@@ -185,14 +185,14 @@ ClsCampoPtr ClsFormato::booIdentificarCampo(const QString& campo, const QString&
     }
     if (!encontrado)
         platform::MsgBox(QStringLiteral("El Nombre del Campo ") + campo + QStringLiteral(" no existe en el Formato ") + m_nombre,
-                         kBoxInfo, QStringLiteral("Identificar Campo"));
+                         kBoxInfoFormato, QStringLiteral("Identificar Campo"));
     return encontrado;
 }
 
 QString ClsFormato::strExtraerCampo(const QString& registro, const QString& campo, const QString& tabla, int fila) const
 {
     if (campo.isEmpty()) {
-        platform::MsgBox(QStringLiteral("Nombre de Campo vacío"), kBoxInfo, QStringLiteral("Extraer Campo"));
+        platform::MsgBox(QStringLiteral("Nombre de Campo vacío"), kBoxInfoFormato, QStringLiteral("Extraer Campo"));
         return {};
     }
     const ClsCampoPtr c = booIdentificarCampo(campo, tabla);
@@ -216,7 +216,7 @@ bool ClsFormato::BooAsignarValor(QString& registro, const QString& valor, const 
 {
     mensaje.clear();
     if (campo.isEmpty()) {
-        platform::MsgBox(QStringLiteral("Nombre de Campo vacío"), kBoxInfo, QStringLiteral("Asignar Valor"));
+        platform::MsgBox(QStringLiteral("Nombre de Campo vacío"), kBoxInfoFormato, QStringLiteral("Asignar Valor"));
         return false;
     }
     const ClsCampoPtr c = booIdentificarCampo(campo, tabla);

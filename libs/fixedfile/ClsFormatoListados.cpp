@@ -11,7 +11,7 @@ namespace gfic {
 
 namespace {
 
-constexpr auto kBoxInfo = platform::vbInformation;
+constexpr auto kBoxInfoFormatoListados = platform::vbInformation;
 const QString kVacio = QStringLiteral("CPO_KKK");
 
 using formato_items::comoCampo;
@@ -54,7 +54,7 @@ bool ClsFormato::booGridCampos(kv::Collection& lista) const
             if (esCampo(it)) {
                 comoCampo(it)->PropiedadesGrid(lista);
             } else {
-                platform::MsgBox(QStringLiteral("Esta intentando cargar una Tabla en un Grid Campos"), kBoxInfo,
+                platform::MsgBox(QStringLiteral("Esta intentando cargar una Tabla en un Grid Campos"), kBoxInfoFormatoListados,
                                  QStringLiteral("Carga de Campos"));
                 trap.fail();
             }
@@ -149,7 +149,7 @@ void ClsFormato::AgregarCampoVacio(const QString& siguiente)
     try {
         m_campos.addBefore(std::make_shared<ClsCampo>(), siguiente, kVacio);
     } catch (...) {
-        platform::MsgBox(QStringLiteral("No puede insertar dos Campos vacíos a la vez"), kBoxInfo,
+        platform::MsgBox(QStringLiteral("No puede insertar dos Campos vacíos a la vez"), kBoxInfoFormatoListados,
                          QStringLiteral("Agregar Vacío"));
     }
     ++m_camposVacios;
@@ -159,7 +159,7 @@ bool ClsFormato::booBorrarCampo(const QString& nombre)
 {
     const QString clave = (nombre.isEmpty() && m_camposVacios > 0) ? kVacio : nombre;
     if (!m_campos.contains(clave)) {
-        platform::MsgBox(QStringLiteral("No existe ' ") + clave + QStringLiteral("' en la Colección de Formato"), kBoxInfo,
+        platform::MsgBox(QStringLiteral("No existe ' ") + clave + QStringLiteral("' en la Colección de Formato"), kBoxInfoFormatoListados,
                          QStringLiteral("Error del Campo"));
         return false;
     }

@@ -16,7 +16,7 @@ namespace gfic {
 
 namespace {
 
-constexpr auto kBoxInfo = platform::vbInformation;
+constexpr auto kBoxInfoFPCampo = platform::vbInformation;
 
 QString sn(bool b)
 {
@@ -190,7 +190,7 @@ QString clsFPCampo::strObtenerValorSalida(kv::Collection& valores) const
                                      + QStringLiteral("' al campo '") + strNombre
                                      + QStringLiteral("'.\r\nEl valor que será asignado será: '") + digitos
                                      + QStringLiteral("'"),
-                                 kBoxInfo, QStringLiteral("Fichero con Formato Personalizado"));
+                                 kBoxInfoFPCampo, QStringLiteral("Fichero con Formato Personalizado"));
                 valor = digitos;
             }
             valor = valor.size() < largo ? QString(largo - valor.size(), QLatin1Char('0')) + valor : valor.right(largo);

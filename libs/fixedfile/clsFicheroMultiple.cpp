@@ -20,7 +20,7 @@ namespace gfic {
 
 namespace {
 
-constexpr auto kBoxInfo = platform::vbInformation;
+constexpr auto kBoxInfoFicheroMultiple = platform::vbInformation;
 const QString kTamano = QStringLiteral("TAMAÑO");
 
 [[noreturn]] void fallo(const QString& descripcion)
@@ -42,7 +42,7 @@ bool clsFicheroMultiple::booCargarIndice()
     m_indice = kv::Collection::create();
     QFile f(m_nombre);
     if (!f.open(QIODevice::ReadOnly)) {
-        platform::MsgBox(vb::errorDescription(vb::errFileNotFound), kBoxInfo, QStringLiteral("Cargar"));
+        platform::MsgBox(vb::errorDescription(vb::errFileNotFound), kBoxInfoFicheroMultiple, QStringLiteral("Cargar"));
         return false;
     }
     const qint64 largo = f.size();

@@ -16,7 +16,7 @@ namespace gfic {
 
 namespace {
 
-constexpr auto kBoxInfo = platform::vbInformation;
+constexpr auto kBoxInfoProcesadorFicheros = platform::vbInformation;
 
 
 // Format table names are pasted into the load queries: only letters, digits and "_" pass.
@@ -67,7 +67,7 @@ long clsProcesadorFicheros::lngContadorCampo(const QString& nombre, const QStrin
 long clsProcesadorFicheros::lngNumFilasTabla(const QString& nombre, const QString& tabla) const
 {
     if (nombre.isEmpty()) {
-        platform::MsgBox(QStringLiteral("Nombre de Formato vácio"), kBoxInfo, QStringLiteral("Número Filas Tabla"));
+        platform::MsgBox(QStringLiteral("Nombre de Formato vácio"), kBoxInfoProcesadorFicheros, QStringLiteral("Número Filas Tabla"));
         return 0;
     }
     vb::Trap trap(QStringLiteral("Número Filas Tabla "));
@@ -127,7 +127,7 @@ bool clsProcesadorFicheros::booFormatos_Cargar(const dao::DatabasePtr& db, const
     if (!nombreTablaValido(tablaBD)) {
         platform::MsgBox(QStringLiteral("Error al recuperar los formatos de la tabla '") + tablaBD
                              + QStringLiteral("'.\r\nNombre de tabla no válido."),
-                         kBoxInfo, QString());
+                         kBoxInfoProcesadorFicheros, QString());
         return false;
     }
     const QString consultaTipos = QStringLiteral("SELECT DISTINCT [TIPO_REG] FROM [") + tablaBD
@@ -137,7 +137,7 @@ bool clsProcesadorFicheros::booFormatos_Cargar(const dao::DatabasePtr& db, const
     if (!tipos) {
         platform::MsgBox(QStringLiteral("Error al recuperar los formatos de la tabla '") + tablaBD + QStringLiteral("'.\r\n")
                              + consultaTipos,
-                         kBoxInfo, QString());
+                         kBoxInfoProcesadorFicheros, QString());
         return false;
     }
     for (const kv::Variant& filaTipo : *tipos) {
@@ -153,7 +153,7 @@ bool clsProcesadorFicheros::booFormatos_Cargar(const dao::DatabasePtr& db, const
             if (!filas) {
                 platform::MsgBox(QStringLiteral("Error al recuperar los campos del formato '") + tipo
                                      + QStringLiteral("'.\r\n") + consultaCampos,
-                                 kBoxInfo, QString());
+                                 kBoxInfoProcesadorFicheros, QString());
                 error = true;
                 return;
             }
@@ -186,7 +186,7 @@ bool clsProcesadorFicheros::booFormatos_Cargar(const dao::DatabasePtr& db, const
             if (!tablaAbierta.isEmpty()) {
                 platform::MsgBox(QStringLiteral("No se cargó correctamente la tabla '") + tablaAbierta
                                      + QStringLiteral("' del formato '") + tipo + QStringLiteral("'."),
-                                 kBoxInfo, QString());
+                                 kBoxInfoProcesadorFicheros, QString());
                 error = true;
             }
         });
@@ -215,7 +215,7 @@ bool clsProcesadorFicheros::booAgregarFormato(const QString& nombre)
     if (f->strNombre().isEmpty())
         return false;
     if (m_formatos->contains(f->strNombre())) {
-        platform::MsgBox(QStringLiteral("Ya hay un formato con el mismo código"), kBoxInfo, QStringLiteral("Error del Formato"));
+        platform::MsgBox(QStringLiteral("Ya hay un formato con el mismo código"), kBoxInfoProcesadorFicheros, QStringLiteral("Error del Formato"));
         return false;
     }
     vb::Trap trap(QStringLiteral("Error del Formato"));
@@ -226,7 +226,7 @@ bool clsProcesadorFicheros::booAgregarFormato(const QString& nombre)
 bool clsProcesadorFicheros::booBorrarFormato(const QString& nombre)
 {
     if (!m_formatos->contains(nombre)) {
-        platform::MsgBox(QStringLiteral("No existe ") + nombre + QStringLiteral("' en la Colección de Formatos"), kBoxInfo,
+        platform::MsgBox(QStringLiteral("No existe ") + nombre + QStringLiteral("' en la Colección de Formatos"), kBoxInfoProcesadorFicheros,
                          QStringLiteral("Error del Formato"));
         return false;
     }
@@ -248,7 +248,7 @@ bool clsProcesadorFicheros::booModificarFormato(const QString& viejo, const QStr
         m_formatos->remove(viejo);
     });
     if (!ok) {
-        platform::MsgBox(QStringLiteral("El Formato ") + nuevo + QStringLiteral(" definido existe"), kBoxInfo,
+        platform::MsgBox(QStringLiteral("El Formato ") + nuevo + QStringLiteral(" definido existe"), kBoxInfoProcesadorFicheros,
                          QStringLiteral("Error del Formato"));
         return false;
     }

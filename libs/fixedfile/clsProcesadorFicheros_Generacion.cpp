@@ -15,7 +15,7 @@ namespace gfic {
 
 namespace {
 
-constexpr auto kBoxInfo = platform::vbInformation;
+constexpr auto kBoxInfoProcesadorFicherosGeneracion = platform::vbInformation;
 
 } // namespace
 
@@ -37,7 +37,7 @@ QString clsProcesadorFicheros::construir(const QString& tipoDado, kv::Collection
         if (fuente ? fuente->vacia() : !datos || datos->isEmpty()) {
             m_errorUltimoRegistro = QStringLiteral("Intenta generar un registro del tipo '") + tipo
                                     + QStringLiteral("' sin datos.");
-            platform::MsgBox(m_errorUltimoRegistro, kBoxInfo, QStringLiteral("Generar Registro"));
+            platform::MsgBox(m_errorUltimoRegistro, kBoxInfoProcesadorFicherosGeneracion, QStringLiteral("Generar Registro"));
             return {};
         }
     }
@@ -48,7 +48,7 @@ QString clsProcesadorFicheros::construir(const QString& tipoDado, kv::Collection
     } else {
         if (!trap.step([&] { f = formato(tipo); })) {
             m_errorUltimoRegistro = QStringLiteral("No se encuentra el formato '") + tipo + QStringLiteral("'.");
-            platform::MsgBox(m_errorUltimoRegistro, kBoxInfo, QStringLiteral("Generar registro"));
+            platform::MsgBox(m_errorUltimoRegistro, kBoxInfoProcesadorFicherosGeneracion, QStringLiteral("Generar registro"));
             return {};
         }
         m_tipoVisto = tipoDado;
@@ -67,7 +67,7 @@ QString clsProcesadorFicheros::construir(const QString& tipoDado, kv::Collection
     // A line that is not exactly as long as its format would corrupt the data file (and the
     // in-place rewrite of fixed records): it is dropped, and the reason is shown and kept.
     if (!m_errorUltimoRegistro.isEmpty())
-        platform::MsgBox(m_errorUltimoRegistro, kBoxInfo, QStringLiteral("Generar Registro"));
+        platform::MsgBox(m_errorUltimoRegistro, kBoxInfoProcesadorFicherosGeneracion, QStringLiteral("Generar Registro"));
     return trap.ok() ? linea : QString();
 }
 

@@ -10,7 +10,7 @@
 namespace gfic {
 
 namespace {
-constexpr auto kBoxInfo = platform::vbInformation;
+constexpr auto kBoxInfoTabla = platform::vbInformation;
 }
 
 void clsTabla::setStrNombre(const QString& nombre)
@@ -75,7 +75,7 @@ void clsTabla::AgregarCampo(const kv::Collection& filaCampo, const QString& form
 {
     if (intCamposEsperados <= 0) {
         platform::MsgBox(QStringLiteral("La tabla '") + m_nombre + QStringLiteral("' ya tiene los campos que necesita."),
-                         kBoxInfo, QStringLiteral("Gestor Ficheros"));
+                         kBoxInfoTabla, QStringLiteral("Gestor Ficheros"));
         return;
     }
     auto nuevo = std::make_shared<ClsCampo>();
@@ -127,7 +127,7 @@ QString clsTabla::strValorFichero(const FuenteValores& valores, Rechazos* rechaz
         })) {
         platform::MsgBox(QStringLiteral("No se encuentra la Tabla '") + m_nombre + QStringLiteral("' en el objeto '")
                              + m_nombre + QStringLiteral("'."),
-                         kBoxInfo, QStringLiteral("Valor Fichero"));
+                         kBoxInfoTabla, QStringLiteral("Valor Fichero"));
         return {};
     }
     QString texto;

@@ -18,7 +18,7 @@ namespace {
 const QString kTituloEstablecer = QStringLiteral("Establecer valor Parámetro");
 const QString kSeccion = QStringLiteral("Parametros");
 
-QString campo(const kv::Collection& fila, const char* nombre)
+QString campoParametro(const kv::Collection& fila, const char* nombre)
 {
     const QString clave = QLatin1String(nombre);
     return fila.contains(clave) ? vb::CStr(fila.item(clave)) : QString();
@@ -109,8 +109,8 @@ QString clsGestorParametros::strParametroCont(int p_intContador) const
     trap.step([&] {
         for (const kv::Variant& d : *m_definiciones) {
             const kv::CollectionPtr def = d.toObjectAs<kv::Collection>();
-            if (vb::Val(campo(*def, "SECUENCIA")) == p_intContador) {
-                v = vb::CStr(m_valores->item(campo(*def, "NOMBRE")));
+            if (vb::Val(campoParametro(*def, "SECUENCIA")) == p_intContador) {
+                v = vb::CStr(m_valores->item(campoParametro(*def, "NOMBRE")));
                 return;
             }
         }
@@ -132,7 +132,7 @@ bool clsGestorParametros::booCargarConfiguracion(const dao::DatabasePtr& p_Dtb, 
     for (const kv::Variant& v : *filas) {
         trap.step([&] {
             const kv::CollectionPtr fila = v.toObjectAs<kv::Collection>();
-            const QString nombre = campo(*fila, "NOMBRE");
+            const QString nombre = campoParametro(*fila, "NOMBRE");
             if (vb::UCase(vb::Trim(nombre)) == QLatin1String("ZEL")) {
                 platform::MsgBox(QStringLiteral("No se puede utilizar ZEL como parametro"));
                 ok = false;
@@ -168,14 +168,14 @@ bool clsGestorParametros::booCargar_FicParametros(const QString& p_strFichero, b
     for (const kv::Variant& d : *m_definiciones) {
         trap.step([&] {
             const kv::CollectionPtr def = d.toObjectAs<kv::Collection>();
-            QString defecto = campo(*def, "VALOR_DEFECTO");
+            QString defecto = campoParametro(*def, "VALOR_DEFECTO");
             if (vb::UCase(vb::Trim(defecto)) == QLatin1String("$(PRINTER)"))
                 defecto = m_impresoraPredeterminada ? m_impresoraPredeterminada() : QString();
-            QString valor = eg41::FuncionesBasicas::INI_strLeerString(fichero, campo(*def, "SECCION_INI"),
-                                                                       campo(*def, "ENTRADA_INI"), defecto);
+            QString valor = eg41::FuncionesBasicas::INI_strLeerString(fichero, campoParametro(*def, "SECCION_INI"),
+                                                                       campoParametro(*def, "ENTRADA_INI"), defecto);
             if (valor.isEmpty())
                 valor = defecto;
-            m_valores->add(valor, campo(*def, "NOMBRE"));
+            m_valores->add(valor, campoParametro(*def, "NOMBRE"));
         });
     }
     return trap.ok();
@@ -189,12 +189,12 @@ bool clsGestorParametros::booValidarParametros(QString& p_strError) const
         QString entrada, seccion;
         try {
             const kv::CollectionPtr def = d.toObjectAs<kv::Collection>();
-            const QString nombre = campo(*def, "NOMBRE");
+            const QString nombre = campoParametro(*def, "NOMBRE");
             const QString valor = m_valores->contains(nombre) ? vb::CStr(m_valores->item(nombre)) : QString();
-            const bool obligatorio = campo(*def, "OBLIGATORIO") == QLatin1String("S");
-            const QString tipo = vb::UCase(vb::Trim(campo(*def, "TIPO_DATO")));
-            entrada = campo(*def, "ENTRADA_INI");
-            seccion = campo(*def, "SECCION_INI");
+            const bool obligatorio = campoParametro(*def, "OBLIGATORIO") == QLatin1String("S");
+            const QString tipo = vb::UCase(vb::Trim(campoParametro(*def, "TIPO_DATO")));
+            entrada = campoParametro(*def, "ENTRADA_INI");
+            seccion = campoParametro(*def, "SECCION_INI");
             if (tipo == QLatin1String("NUM")) {
                 if (!valor.isEmpty() && !esNumero(valor))
                     mensaje = QStringLiteral("Error en Fichero de Parámetros. No hay un dato numérico en la entrada '");

@@ -11,8 +11,8 @@ using detail::kNifProvisional;
 
 namespace {
 
-const QString kNif = QStringLiteral("NIF");
-const QString kNombre = QStringLiteral("NOMBRE");
+const QString kNifPersona = QStringLiteral("NIF");
+const QString kNombrePersona = QStringLiteral("NOMBRE");
 const QString kNomContacto = QStringLiteral("NOM_CONTACTO");
 const QString kTipoContacto = QStringLiteral("TIPO_CONTACTO");
 const QString kTelContacto = QStringLiteral("TEL_CONTACTO");
@@ -33,15 +33,15 @@ bool clsGesVal347::booValidarPresentador(const kv::CollectionPtr& p_Presentador,
             trap.fail();
     });
     trap.step([&] {
-        nif = vb::UCase(vb::Trim(leerTexto(objeto, kNif, p_Presentador)));
+        nif = vb::UCase(vb::Trim(leerTexto(objeto, kNifPersona, p_Presentador)));
         bool personaJuridica = false;
         // The submitter's tax id is always checked as in a release build.
         if (nif == kNifProvisional || !booComprobarNif(nif, personaJuridica, 0))
-            Agregar(trap, errores, 3, objeto, kNif, nif);
+            Agregar(trap, errores, 3, objeto, kNifPersona, nif);
     });
     trap.step([&] {
-        nombre = vb::UCase(vb::Trim(leerTexto(objeto, kNombre, p_Presentador)));
-        if (!booValidarNombre(nif, nombre, objeto, kNombre, errores))
+        nombre = vb::UCase(vb::Trim(leerTexto(objeto, kNombrePersona, p_Presentador)));
+        if (!booValidarNombre(nif, nombre, objeto, kNombrePersona, errores))
             trap.fail();
     });
     trap.step([&] {
@@ -117,14 +117,14 @@ bool clsGesVal347::booValidarDeclarante(const kv::CollectionPtr& p_Declarante, c
             trap.fail();
     });
     trap.step([&] {
-        nif = vb::UCase(vb::Trim(leerTexto(objeto, kNif, p_Declarante)));
+        nif = vb::UCase(vb::Trim(leerTexto(objeto, kNifPersona, p_Declarante)));
         bool personaJuridica = false;
         if (nif == kNifProvisional || !booComprobarNif(nif, personaJuridica, p_intAppRevision))
-            Agregar(trap, errores, 3, objeto, kNif, nif);
+            Agregar(trap, errores, 3, objeto, kNifPersona, nif);
     });
     trap.step([&] {
-        nombre = vb::UCase(vb::Trim(leerTexto(objeto, kNombre, p_Declarante)));
-        if (!booValidarNombre(nif, nombre, objeto, kNombre, errores))
+        nombre = vb::UCase(vb::Trim(leerTexto(objeto, kNombrePersona, p_Declarante)));
+        if (!booValidarNombre(nif, nombre, objeto, kNombrePersona, errores))
             trap.fail();
     });
     trap.step([&] {
@@ -169,7 +169,7 @@ bool clsGesVal347::booValidarRepresentante(const kv::CollectionPtr& registro, co
     bool personaFisica = false;
 
     trap.step([&] {
-        nif = leerTexto(objeto, kNif, registro);
+        nif = leerTexto(objeto, kNifPersona, registro);
         if (esDeclarante)
             nifRep = leerTexto(objeto, kNifRep, registro);
     });
@@ -191,13 +191,13 @@ bool clsGesVal347::booValidarRepresentante(const kv::CollectionPtr& registro, co
         if (trap.failed())
             return;
         if (esPresentador) {
-            const QString nombre = leerTexto(objeto, kNombre, registro);
+            const QString nombre = leerTexto(objeto, kNombrePersona, registro);
             if (vb::UCase(nombreRep) == vb::UCase(nombre))
                 Agregar(trap, errores, 16, objeto, kNombreRep, nombreRep);
         } else if (esDeclarante) {
             if (vb::UCase(nifRep) == vb::UCase(nif))
                 Agregar(trap, errores, 92, objeto, kNifRep, nifRep);
-            const QString nombre = leerTexto(objeto, kNombre, registro);
+            const QString nombre = leerTexto(objeto, kNombrePersona, registro);
             if (vb::UCase(nombreRep) == vb::UCase(nombre))
                 Agregar(trap, errores, 50, objeto, kNombreRep, nombreRep);
         }

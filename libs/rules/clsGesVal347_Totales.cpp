@@ -7,9 +7,9 @@ namespace gesval {
 
 namespace {
 
-const QString kClaveOper = QStringLiteral("CLAVE_OPER");
-const QString kImporteOper = QStringLiteral("IMPORTE_OPER");
-const QString kImporteMetalico = QStringLiteral("IMPORTE_METALICO");
+const QString kClaveOperTotales = QStringLiteral("CLAVE_OPER");
+const QString kImporteOperTotales = QStringLiteral("IMPORTE_OPER");
+const QString kImporteMetalicoTotales = QStringLiteral("IMPORTE_METALICO");
 
 } // namespace
 
@@ -86,8 +86,8 @@ bool clsGesVal347::booValidarImportesOperacion(const kv::CollectionPtr& p_Declar
     vb::Trap trap(QStringLiteral("Validar Importes de Operación"));
     const QString objeto = m_objDeclarado;
     trap.step([&] {
-        const QString clave = leerTexto(objeto, kClaveOper, p_Declarado);
-        const kv::Currency total = leerImporte(objeto, kImporteOper, p_Declarado) + p_curTotImpOper;
+        const QString clave = leerTexto(objeto, kClaveOperTotales, p_Declarado);
+        const kv::Currency total = leerImporte(objeto, kImporteOperTotales, p_Declarado) + p_curTotImpOper;
         // Yearly thresholds by key, compared exactly as stored.
         kv::Currency umbral;
         std::int32_t codigo = 0;
@@ -103,7 +103,7 @@ bool clsGesVal347::booValidarImportesOperacion(const kv::CollectionPtr& p_Declar
             return;
         }
         if (!total.isZero() && total <= umbral)
-            Agregar(trap, p_objListaErrores, codigo, objeto, kImporteOper, vb::CStr(total));
+            Agregar(trap, p_objListaErrores, codigo, objeto, kImporteOperTotales, vb::CStr(total));
     });
     return trap.ok();
 }
@@ -113,11 +113,11 @@ bool clsGesVal347::booValidarImportesMetalico(const kv::CollectionPtr& p_Declara
     vb::Trap trap(QStringLiteral("booValidar Importes Metalico"));
     const QString objeto = m_objDeclarado;
     trap.step([&] {
-        const QString clave = leerTexto(objeto, kClaveOper, p_Declarado);
-        const kv::Currency metalico = leerImporte(objeto, kImporteMetalico, p_Declarado);
-        const kv::Currency oper = leerImporte(objeto, kImporteOper, p_Declarado);
+        const QString clave = leerTexto(objeto, kClaveOperTotales, p_Declarado);
+        const kv::Currency metalico = leerImporte(objeto, kImporteMetalicoTotales, p_Declarado);
+        const kv::Currency oper = leerImporte(objeto, kImporteOperTotales, p_Declarado);
         if ((clave == QLatin1String("B") || clave == QLatin1String("F")) && oper.isZero() && metalico > kv::Currency())
-            Agregar(trap, p_objListaErrores, 61, objeto, kImporteMetalico, vb::CStr(metalico));
+            Agregar(trap, p_objListaErrores, 61, objeto, kImporteMetalicoTotales, vb::CStr(metalico));
     });
     return trap.ok();
 }

@@ -9,7 +9,7 @@ namespace gbd {
 
 namespace {
 
-const dao::DatabasePtr& requireDb(const dao::DatabasePtr& db)
+const dao::DatabasePtr& requireDbSgbd(const dao::DatabasePtr& db)
 {
     if (!db || !db->isOpen())
         throw vb::Error(vb::errObjectNotSet);
@@ -95,7 +95,7 @@ bool clsSGBD::booConsulta(const dao::DatabasePtr& db, const QString& sql, dao::R
                           const dao::Parameters& valores)
 {
     vb::Trap t(QStringLiteral("Consulta SQL"));
-    t.step([&] { rs = requireDb(db)->openRecordset(sql, valores); });
+    t.step([&] { rs = requireDbSgbd(db)->openRecordset(sql, valores); });
     if (t.failed())
         rs.reset();
     return t.ok();
@@ -196,7 +196,7 @@ bool clsSGBD::booValidarDisenoBaseDatos(const dao::DatabasePtr& db, kv::Collecti
     bool ok = true;
     vb::Trap t(QStringLiteral("Validación del diseño de la base de datos"));
     t.step([&] {
-        requireDb(db);
+        requireDbSgbd(db);
         while (ok && diseno.count() > 0) {
             const kv::CollectionPtr entrada = diseno.collection(1);
             diseno.remove(1);
@@ -211,7 +211,7 @@ bool clsSGBD::booEjecutarSQL(const QString& sql, bool mensajeError, bool mensaje
     m_lngUltimoError = 0;
     m_strUltimoError.clear();
     try {
-        requireDb(db)->execute(sql);
+        requireDbSgbd(db)->execute(sql);
         return true;
     } catch (...) {
         const vb::Error e = vb::toError(std::current_exception());
@@ -262,7 +262,7 @@ bool clsSGBD::booObtenerDatosQuery(const dao::DatabasePtr& db, const QString& no
     vb::Trap t(QStringLiteral("booObtenerDatosQuery"));
     dao::QueryDefPtr qd;
     dao::RecordsetPtr rs;
-    t.step([&] { qd = requireDb(db)->queryDef(nombreQuery); });
+    t.step([&] { qd = requireDbSgbd(db)->queryDef(nombreQuery); });
     t.step([&] { empty(resultado); });
     if (qd) {
         t.step([&] {

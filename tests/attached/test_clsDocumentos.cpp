@@ -21,7 +21,7 @@ using namespace anxtest;
 namespace {
 
 // A main window that runs the test's steps while "shown".
-class VentanaPrueba : public anx::IVentanaPrincipal {
+class VentanaPruebaDocumentos : public anx::IVentanaPrincipal {
 public:
     std::function<void(anx::IDocumentoAnexo&)> alMostrar;
     anx::IDocumentoAnexo* doc = nullptr;
@@ -47,7 +47,7 @@ public:
 // library drops its own window when the show operation returns.
 class Reenvio : public anx::IVentanaPrincipal {
 public:
-    explicit Reenvio(std::shared_ptr<VentanaPrueba> v) : m_v(std::move(v)) {}
+    explicit Reenvio(std::shared_ptr<VentanaPruebaDocumentos> v) : m_v(std::move(v)) {}
     void Inicializar(anx::IDocumentoAnexo& d, const kv::CollectionPtr& c, const kv::CollectionPtr& r,
                      const QString& i, const QString& m) override
     {
@@ -56,10 +56,10 @@ public:
     void MostrarModal() override { m_v->MostrarModal(); }
 
 private:
-    std::shared_ptr<VentanaPrueba> m_v;
+    std::shared_ptr<VentanaPruebaDocumentos> m_v;
 };
 
-class DocumentosTest : public AnxTest {
+class DocumentosClsTest : public AnxTest {
 protected:
     void TearDown() override
     {
@@ -71,7 +71,7 @@ protected:
     void ventanaDePrueba(const QString& codigo, std::function<void(anx::IDocumentoAnexo&)> alMostrar)
     {
         anx::setCrearVentanaPrincipal(codigo, [this, alMostrar](const QString&) {
-            auto v = std::make_shared<VentanaPrueba>();
+            auto v = std::make_shared<VentanaPruebaDocumentos>();
             v->alMostrar = alMostrar;
             ultima = v;
             ventana = v.get();
@@ -113,11 +113,11 @@ protected:
         return rs->value(1).isNull() ? 0 : static_cast<std::int32_t>(vb::Val(dao::textOf(rs->value(1))));
     }
 
-    std::shared_ptr<VentanaPrueba> ultima;
-    VentanaPrueba* ventana = nullptr;
+    std::shared_ptr<VentanaPruebaDocumentos> ultima;
+    VentanaPruebaDocumentos* ventana = nullptr;
 };
 
-TEST_F(DocumentosTest, ShowNumbersANewDocumentAfterTheGreatestOfItsTable)
+TEST_F(DocumentosClsTest, ShowNumbersANewDocumentAfterTheGreatestOfItsTable)
 {
     struct Caso {
         const char* nombre;
@@ -153,7 +153,7 @@ TEST_F(DocumentosTest, ShowNumbersANewDocumentAfterTheGreatestOfItsTable)
     }
 }
 
-TEST_F(DocumentosTest, AssigningAPersonKeyTwiceKeepsTheFirstValue)
+TEST_F(DocumentosClsTest, AssigningAPersonKeyTwiceKeepsTheFirstValue)
 {
     ventanaDePrueba(QStringLiteral("REC"), {});
     anx::clsRectificacion rec;
@@ -171,7 +171,7 @@ TEST_F(DocumentosTest, AssigningAPersonKeyTwiceKeepsTheFirstValue)
     EXPECT_EQ(ventana->representante->count(), 12);
 }
 
-TEST_F(DocumentosTest, TwoUsersStoringNewAnswersGetDifferentNumbers)
+TEST_F(DocumentosClsTest, TwoUsersStoringNewAnswersGetDifferentNumbers)
 {
     // Both open a new answer (both are offered number 1); the second stores first.
     std::int32_t numeroA = 0, numeroB = 0, ofrecidoA = 0, ofrecidoB = 0;
@@ -188,7 +188,7 @@ TEST_F(DocumentosTest, TwoUsersStoringNewAnswersGetDifferentNumbers)
     a.setStrBDProgramaAyuda(rutaLecturaConstruida());
     b.setStrBDProgramaAyuda(rutaLecturaConstruida());
     anx::setCrearVentanaPrincipal(QStringLiteral("REQ"), [&](const QString&) {
-        auto v = std::make_unique<VentanaPrueba>();
+        auto v = std::make_unique<VentanaPruebaDocumentos>();
         v->alMostrar = [&](anx::IDocumentoAnexo& d) {
             if (&d == &a) {
                 ofrecidoA = d.lngSecuencia();
@@ -212,7 +212,7 @@ TEST_F(DocumentosTest, TwoUsersStoringNewAnswersGetDifferentNumbers)
     EXPECT_EQ(kvtest::boxes().count(), 0) << kvtest::boxLines().join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_F(DocumentosTest, StoringOnAnExistingNumber)
+TEST_F(DocumentosClsTest, StoringOnAnExistingNumber)
 {
     ejecutar(QStringLiteral("INSERT INTO REQUERIMIENTO (SECUENCIA) VALUES (4);"
                             "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('12345678Z', 'ANTES');"));
@@ -241,7 +241,7 @@ TEST_F(DocumentosTest, StoringOnAnExistingNumber)
     anx::FinalizarLibreria(req);
 }
 
-TEST_F(DocumentosTest, AStatementThatFailsForAnotherReasonIsReportedByTheStorage)
+TEST_F(DocumentosClsTest, AStatementThatFailsForAnotherReasonIsReportedByTheStorage)
 {
     anx::clsRequerimiento req;
     iniciarDoc(req);
@@ -255,7 +255,7 @@ TEST_F(DocumentosTest, AStatementThatFailsForAnotherReasonIsReportedByTheStorage
     anx::FinalizarLibreria(req);
 }
 
-TEST_F(DocumentosTest, NoNumberNoWindow)
+TEST_F(DocumentosClsTest, NoNumberNoWindow)
 {
     ejecutar(QStringLiteral("DROP VIEW LISTA_RECURSO; DROP TABLE RECURSO;"));
     bool abierta = false;
@@ -269,7 +269,7 @@ TEST_F(DocumentosTest, NoNumberNoWindow)
     EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Calcular secuencia"));
 }
 
-TEST_F(DocumentosTest, LoadingReadsPersonRowsOnlyForTheTaxIdsTheDocumentHolds)
+TEST_F(DocumentosClsTest, LoadingReadsPersonRowsOnlyForTheTaxIdsTheDocumentHolds)
 {
     ejecutar(QStringLiteral(
         "INSERT INTO RECURSO (SECUENCIA, REC_NIF, REP_NIF, LIQ_ING_DEV) VALUES (1, '', '22222222J', 'S'),"
@@ -302,7 +302,7 @@ TEST_F(DocumentosTest, LoadingReadsPersonRowsOnlyForTheTaxIdsTheDocumentHolds)
     anx::FinalizarLibreria(rec);
 }
 
-TEST_F(DocumentosTest, TextsAreStoredAndReadBackThroughTheirConnections)
+TEST_F(DocumentosClsTest, TextsAreStoredAndReadBackThroughTheirConnections)
 {
     anx::clsRequerimiento req;
     iniciarDoc(req);
@@ -323,7 +323,7 @@ TEST_F(DocumentosTest, TextsAreStoredAndReadBackThroughTheirConnections)
     anx::FinalizarLibreria(req);
 }
 
-TEST_F(DocumentosTest, BooleanToCheckAndTheOfficeRuleOfTheAppeal)
+TEST_F(DocumentosClsTest, BooleanToCheckAndTheOfficeRuleOfTheAppeal)
 {
     anx::clsRecurso rec;
     iniciarDoc(rec);
@@ -373,7 +373,7 @@ TEST_F(DocumentosTest, BooleanToCheckAndTheOfficeRuleOfTheAppeal)
     anx::FinalizarLibreria(rec);
 }
 
-TEST_F(DocumentosTest, RequirementAndWritPrintedValuesPutTheOfficeEvenWhenEmpty)
+TEST_F(DocumentosClsTest, RequirementAndWritPrintedValuesPutTheOfficeEvenWhenEmpty)
 {
     anx::clsRectificacion rec;
     iniciarDoc(rec);
@@ -387,7 +387,7 @@ TEST_F(DocumentosTest, RequirementAndWritPrintedValuesPutTheOfficeEvenWhenEmpty)
     anx::FinalizarLibreria(rec);
 }
 
-TEST_F(DocumentosTest, StandInWindowShowsTheDocument)
+TEST_F(DocumentosClsTest, StandInWindowShowsTheDocument)
 {
     anx::clsRequerimiento req;
     req.setStrBDProgramaAyuda(rutaLecturaConstruida());

@@ -25,7 +25,7 @@ using namespace anxtest;
 
 namespace {
 
-const QString kConcepto347 = QStringLiteral("Modelo 347 - Declaración anual de operaciones con terceras personas");
+const QString kConcepto347Recurso = QStringLiteral("Modelo 347 - Declaración anual de operaciones con terceras personas");
 const QString kOficina = QStringLiteral("Servicio de Gestión de Impuestos Directos");
 
 class RecursoTest : public DocumentosTest {
@@ -136,7 +136,7 @@ TEST_F(RecursoTest, PrintWaitsForTheIdentificationOrAStoredAppeal)
     ejecutar(QStringLiteral("INSERT INTO RECURSO (SECUENCIA, REC_NIF, CONC_IMP, EJERCICIO, PERIODO, LIQ_ING_DEV) VALUES "
                             "(3, '12345678Z', '%1', 2010, '20', 'S');"
                             "INSERT INTO PERSONAS (NIF, NOMBRE, VIA, CPO, MUN, PRO) VALUES ('12345678Z', 'ANE', 'K', '48001', 'BILBAO', 'BIZKAIA');")
-                 .arg(kConcepto347));
+                 .arg(kConcepto347Recurso));
     auto w = abrir(QStringLiteral("E"));
     // Nothing chosen: nothing opens.
     alAbrir<anx::F_LISTA>([](anx::F_LISTA& l) { l.cmd_Click(3); });
@@ -186,7 +186,7 @@ TEST_F(RecursoTest, IdentificationListsAndChecks)
     ASSERT_TRUE(iniciar(recu, QStringLiteral("REP")));
     auto w = identificacion(QStringLiteral("347"));
     // A new concept refills years and periods; the same one refills nothing.
-    EXPECT_EQ(w->cbo(0)->currentText(), kConcepto347);
+    EXPECT_EQ(w->cbo(0)->currentText(), kConcepto347Recurso);
     w->cbo(2)->setCurrentIndex(0);
     w->cbo(0)->setCurrentIndex(0);
     EXPECT_EQ(w->cbo(2)->count(), 1);

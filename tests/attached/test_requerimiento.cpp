@@ -22,7 +22,7 @@ using namespace anxtest;
 
 namespace {
 
-const QString kConcepto347 = QStringLiteral("Modelo 347 - Declaración anual de operaciones con terceras personas");
+const QString kConcepto347Requerimiento = QStringLiteral("Modelo 347 - Declaración anual de operaciones con terceras personas");
 
 class RequerimientoTest : public DocumentosTest {
 protected:
@@ -68,7 +68,7 @@ protected:
         ejecutar(QStringLiteral("INSERT INTO REQUERIMIENTO (SECUENCIA, CONC_IMP, EJERCICIO, PERIODO, ORGANO, NUM_REQ, CON_NIF) "
                                 "VALUES (%1, '%2', 2010, '20', '', '%3', '%4');"
                                 "INSERT OR REPLACE INTO PERSONAS (NIF, NOMBRE, VIA, CPO, MUN, PRO) VALUES ('%4', '%5', 'K', '48001', 'BILBAO', 'BIZKAIA');")
-                     .arg(secuencia).arg(kConcepto347, numero, nif, nombre));
+                     .arg(secuencia).arg(kConcepto347Requerimiento, numero, nif, nombre));
     }
 
     anx::clsRequerimiento req;
@@ -91,7 +91,7 @@ TEST_F(RequerimientoTest, AFirstAnswerWrittenAndPrintedInTheOrderTheButtonsAllow
     alAbrir<anx::F_CAB_REQ>([](anx::F_CAB_REQ& c) {
         EXPECT_EQ(c.txt(0)->Text(), QStringLiteral("Servicio de Gestión de Impuestos Directos"));
         EXPECT_FALSE(c.txt(0)->boxEnabled());
-        EXPECT_EQ(c.cbo(0)->currentText(), kConcepto347);
+        EXPECT_EQ(c.cbo(0)->currentText(), kConcepto347Requerimiento);
         EXPECT_EQ(c.cbo(1)->currentText(), QStringLiteral("2010"));
         EXPECT_EQ(c.cbo(2)->currentText(), QStringLiteral("Anual"));
         kvtest::saveScreen(c, QStringLiteral("anx_F_CAB_REQ"));
@@ -106,7 +106,7 @@ TEST_F(RequerimientoTest, AFirstAnswerWrittenAndPrintedInTheOrderTheButtonsAllow
     EXPECT_EQ(habilitados(*w, 7), (QList<bool>{true, true, false, false, false, true, true}));
     EXPECT_FALSE(w->booAlta());
     EXPECT_EQ(filas(QStringLiteral("SELECT SECUENCIA||'|'||CONC_IMP||'|'||EJERCICIO||'|'||PERIODO||'|'||NUM_REQ FROM REQUERIMIENTO")),
-              QStringList{QStringLiteral("1|") + kConcepto347 + QStringLiteral("|2010|20|R-2010/77")});
+              QStringList{QStringLiteral("1|") + kConcepto347Requerimiento + QStringLiteral("|2010|20|R-2010/77")});
 
     // The persons: the caller's tax id is kept.
     alAbrir<anx::F_PERSONAS>([](anx::F_PERSONAS& p) {
@@ -202,7 +202,7 @@ TEST_F(RequerimientoTest, AStoredAnswerReopenedFromTheListIsUpdated)
     // The header shows the stored answer and the next store updates its row.
     alAbrir<anx::F_CAB_REQ>([](anx::F_CAB_REQ& c) {
         EXPECT_EQ(c.txt(2)->Text(), QStringLiteral("R-1"));
-        EXPECT_EQ(c.cbo(0)->currentText(), kConcepto347);
+        EXPECT_EQ(c.cbo(0)->currentText(), kConcepto347Requerimiento);
         c.txt(2)->setText(QStringLiteral("R-2"));
         c.cmd(0)->click();
     });

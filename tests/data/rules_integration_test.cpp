@@ -44,7 +44,7 @@ private:
 };
 
 // The boxes shown so far, for failure messages.
-std::string shownBoxes()
+std::string shownBoxesRules()
 {
     QStringList out;
     for (const auto& b : kvtest::boxes().boxes())
@@ -80,17 +80,17 @@ protected:
         };
         for (const auto& l : lists)
             ASSERT_TRUE(m_almacen.booAgregarLista(l.name, l.code, l.numeric, "TXT_CAS", "TXT_EUS", "CODIGO",
-                                                  l.table, *m_listas, l.byOrder)) << l.name << shownBoxes();
-        ASSERT_TRUE(m_objetos->booCargarGestorObjetos(m_almacen.Dtb(), "OBJETOS")) << shownBoxes();
+                                                  l.table, *m_listas, l.byOrder)) << l.name << shownBoxesRules();
+        ASSERT_TRUE(m_objetos->booCargarGestorObjetos(m_almacen.Dtb(), "OBJETOS")) << shownBoxesRules();
         m_errores->setStrBDL(read);
         m_errores->setStrTablaErrores("LISTA_ERRORES");
         m_errores->setStrTablaMaestroObjetos("MAESTRO_OBJETOS");
         m_errores->setStrTablaObjetos("OBJETOS");
-        ASSERT_TRUE(m_errores->booInicializar()) << shownBoxes();
+        ASSERT_TRUE(m_errores->booInicializar()) << shownBoxesRules();
         ASSERT_TRUE(m_reglas.booInicializar(std::make_shared<gesval::GestorObjetosGOBJ>(m_objetos), m_listas,
                                             "PRESENTADOR", "DECLARANTE", "DECLARADO", "ARRENDAMIENTO", "OTROS",
-                                            "TITULO")) << shownBoxes();
-        ASSERT_TRUE(kvtest::boxes().boxes().empty()) << shownBoxes();
+                                            "TITULO")) << shownBoxesRules();
+        ASSERT_TRUE(kvtest::boxes().boxes().empty()) << shownBoxesRules();
     }
 
     // A fresh instance of the object with its defaults, then the given values.
@@ -144,7 +144,7 @@ void expectEntries(const Recorder& list, const Entries& expected, bool result)
     EXPECT_EQ(texts(list.entries), texts(expected));
     EXPECT_EQ(result, expected.empty());
     EXPECT_TRUE(list.refused.isEmpty()) << list.refused.join(", ").toStdString();
-    EXPECT_TRUE(kvtest::boxes().boxes().empty()) << shownBoxes();
+    EXPECT_TRUE(kvtest::boxes().boxes().empty()) << shownBoxesRules();
 }
 
 } // namespace
@@ -283,7 +283,7 @@ TEST_F(RulesOnShippedData, EveryRuleErrorShowsItsFieldAndTextInBothLanguages)
         SCOPED_TRACE(std::to_string(r.code) + " " + r.object + "." + r.field);
         kvtest::boxes().clear();
         gerr::ListaErroresPtr lista = m_errores->objCrearListaErrores();
-        ASSERT_TRUE(lista->booAgregarError(r.code, r.object, 0, r.field)) << shownBoxes();
+        ASSERT_TRUE(lista->booAgregarError(r.code, r.object, 0, r.field)) << shownBoxesRules();
         const auto field = db.rows(QStringLiteral("SELECT DES_CAS, DES_EUS FROM OBJETOS WHERE OBJETO = '%1'"
                                                   " AND CAMPO = '%2'").arg(r.object, r.field));
         const auto error = db.rows(QStringLiteral("SELECT TXT_CAS, TXT_EUS FROM LISTA_ERRORES WHERE CODIGO = %1")
@@ -294,6 +294,6 @@ TEST_F(RulesOnShippedData, EveryRuleErrorShowsItsFieldAndTextInBothLanguages)
                   "Campo: " + field.front()[0] + "\r" + error.front()[0]);
         EXPECT_EQ(lista->strMensajePrimerError(m_errores, "E"),
                   "Eremua: " + field.front()[1] + "\r" + error.front()[1]);
-        EXPECT_TRUE(kvtest::boxes().boxes().empty()) << shownBoxes();
+        EXPECT_TRUE(kvtest::boxes().boxes().empty()) << shownBoxesRules();
     }
 }

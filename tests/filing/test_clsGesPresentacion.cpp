@@ -450,3 +450,6 @@ TEST_F(Gestor, SelectionScreenWaitAndFileDisplay)
 }
 
 } // namespace
+
+// The file's own shorthand ends here: the sources compiled after it in a batch keep the name.
+#undef fila

@@ -9,7 +9,7 @@
 using fftest::campo;
 
 namespace {
-QStringList textosDe(const kv::Collection& c)
+QStringList textosDeVerificacion(const kv::Collection& c)
 {
     QStringList t;
     for (const auto& v : c)
@@ -168,7 +168,7 @@ TEST(VerificarRegistro, ChecksMandatoryMarksAndContent)
         errores.add(QStringLiteral("anterior"));
         const bool ok = f->booVerificarRegistro(c.registro, 0, errores, nullptr, c.validarNumeros);
         EXPECT_EQ(ok, c.errores.isEmpty());
-        EXPECT_EQ(textosDe(errores), QStringList{QStringLiteral("anterior")} + c.errores);
+        EXPECT_EQ(textosDeVerificacion(errores), QStringList{QStringLiteral("anterior")} + c.errores);
     }
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
@@ -209,7 +209,7 @@ TEST(AtributosTipoVisor, AttributesEndWithACommaAndDecideImport)
         const auto f = campo({.nombre = "F", .tipoVisor = c.visor});
         kv::Collection atributos;
         f->ObtenerAtributosTipoVisor(atributos);
-        EXPECT_EQ(textosDe(atributos).join(QLatin1Char('|')), QString::fromLatin1(c.atributos));
+        EXPECT_EQ(textosDeVerificacion(atributos).join(QLatin1Char('|')), QString::fromLatin1(c.atributos));
         EXPECT_EQ(f->booImportable(), c.importable);
     }
     EXPECT_EQ(kvtest::boxes().count(), 0);
@@ -217,7 +217,7 @@ TEST(AtributosTipoVisor, AttributesEndWithACommaAndDecideImport)
     const auto doble = campo({.nombre = "F", .tipoVisor = "A,A,B,"});
     kv::Collection atributos;
     doble->ObtenerAtributosTipoVisor(atributos);
-    EXPECT_EQ(textosDe(atributos), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_EQ(textosDeVerificacion(atributos), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
     ASSERT_EQ(kvtest::boxes().count(), 1);
     EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Obtener Atributos Tipo Visor"));
     EXPECT_TRUE(kvtest::boxes().last().text.endsWith(QStringLiteral("\r\nF(A,A,B,|A)")));

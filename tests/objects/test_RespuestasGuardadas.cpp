@@ -80,8 +80,8 @@ QStringList recorrido(clsDefinicionObjeto& def, bool porNombre = false)
     } else {
         r << QStringLiteral("tag:none");
     }
-    const int filas = def.Propiedades() ? def.Propiedades()->count() : 0;
-    for (int i = 1; i <= filas + 1; ++i) {
+    const int filasRespuestas = def.Propiedades() ? def.Propiedades()->count() : 0;
+    for (int i = 1; i <= filasRespuestas + 1; ++i) {
         const QString prop = def.strPropiedad(static_cast<std::int16_t>(i));
         r << QStringLiteral("prop%1=%2 %3 %4 %5 %6 %7")
                  .arg(i)
@@ -95,7 +95,7 @@ QStringList recorrido(clsDefinicionObjeto& def, bool porNombre = false)
     return r;
 }
 
-kv::CollectionPtr filas()
+kv::CollectionPtr filasRespuestas()
 {
     auto l = kv::Collection::create();
     l->add(objtest::row({{"CAMPO", "Nif"}, {"TIPO", "STR"}, {"TIPO_DATO", "TEXTO"}, {"CONTADOR", "3"},
@@ -113,12 +113,12 @@ kv::CollectionPtr filas()
     return l;
 }
 
-void poner(clsDefinicionObjeto& def, const char* prop, const char* column, const char* text)
+void ponerRespuesta(clsDefinicionObjeto& def, const char* prop, const char* column, const char* text)
 {
     def.Propiedades()->collection(QString::fromLatin1(prop))->set(QString::fromLatin1(column), QString::fromUtf8(text));
 }
 
-struct Cambio {
+struct CambioRespuesta {
     const char* name;
     std::function<void(clsDefinicionObjeto&)> apply;
 };
@@ -127,15 +127,15 @@ struct Cambio {
 
 TEST(RespuestasGuardadas, DefinitionAnswersAsIfNothingWereKept)
 {
-    const Cambio cambios[] = {
+    const CambioRespuesta cambios[] = {
         {"nothing changed", [](clsDefinicionObjeto&) {}},
         {"counter and default of a row", [](clsDefinicionObjeto& d) {
-             poner(d, "N", "CONTADOR", "6");
-             poner(d, "N", "VAL_DEF", "8");
+             ponerRespuesta(d, "N", "CONTADOR", "6");
+             ponerRespuesta(d, "N", "VAL_DEF", "8");
          }},
         {"memory type of a row", [](clsDefinicionObjeto& d) {
-             poner(d, "Nif", "TIPO", "lng");
-             poner(d, "Nif", "VAL_DEF", "12");
+             ponerRespuesta(d, "Nif", "TIPO", "lng");
+             ponerRespuesta(d, "Nif", "VAL_DEF", "12");
          }},
         {"row replaced under its name", [](clsDefinicionObjeto& d) {
              d.Propiedades()->set(QStringLiteral("N"),
@@ -153,24 +153,24 @@ TEST(RespuestasGuardadas, DefinitionAnswersAsIfNothingWereKept)
              l->add(d.Propiedades()->item(QStringLiteral("IMPORTE")), QStringLiteral("IMPORTE"));
              d.setPropiedades(l);
          }},
-        {"CAMPO in other case and with blanks", [](clsDefinicionObjeto& d) { poner(d, "Nif", "CAMPO", " nif "); }},
-        {"CAMPO naming another row", [](clsDefinicionObjeto& d) { poner(d, "MARCA", "CAMPO", "N"); }},
-        {"CAMPO naming no row", [](clsDefinicionObjeto& d) { poner(d, "MARCA", "CAMPO", "OTRA"); }},
+        {"CAMPO in other case and with blanks", [](clsDefinicionObjeto& d) { ponerRespuesta(d, "Nif", "CAMPO", " nif "); }},
+        {"CAMPO naming another row", [](clsDefinicionObjeto& d) { ponerRespuesta(d, "MARCA", "CAMPO", "N"); }},
+        {"CAMPO naming no row", [](clsDefinicionObjeto& d) { ponerRespuesta(d, "MARCA", "CAMPO", "OTRA"); }},
         {"row added under a key that is not its CAMPO", [](clsDefinicionObjeto& d) {
              d.Propiedades()->add(objtest::row({{"CAMPO", "IMPORTE"}, {"TIPO", "LNG"}, {"TIPO_DATO", "ENTERO"},
                                                 {"CONTADOR", "30"}}),
                                   QStringLiteral("EXTRA"));
          }},
-        {"faulty counter", [](clsDefinicionObjeto& d) { poner(d, "IMPORTE", "CONTADOR", "x"); }},
-        {"unknown memory type", [](clsDefinicionObjeto& d) { poner(d, "N", "TIPO", "XYZ"); }},
+        {"faulty counter", [](clsDefinicionObjeto& d) { ponerRespuesta(d, "IMPORTE", "CONTADOR", "x"); }},
+        {"unknown memory type", [](clsDefinicionObjeto& d) { ponerRespuesta(d, "N", "TIPO", "XYZ"); }},
         {"item that is no row", [](clsDefinicionObjeto& d) {
              d.Propiedades()->add(QStringLiteral("texto"), QStringLiteral("SUELTO"));
          }},
     };
-    for (const Cambio& c : cambios) {
+    for (const CambioRespuesta& c : cambios) {
         SCOPED_TRACE(c.name);
         auto def = std::make_shared<clsDefinicionObjeto>();
-        def->setPropiedades(filas());
+        def->setPropiedades(filasRespuestas());
         recorrido(*def); // everything asked once, so that everything that can be kept is
         c.apply(*def);
         clsDefinicionObjeto nueva;

@@ -19,7 +19,7 @@ kv::CollectionPtr instancia(clsgestorObjetos& g)
 }
 
 // "key=text" of every item, in order; box-table entries as "key=PARTIDA:VALOR".
-QStringList items(const kv::Collection& c)
+QStringList itemsValores(const kv::Collection& c)
 {
     QStringList result;
     for (int i = 1; i <= c.count(); ++i) {
@@ -148,17 +148,17 @@ TEST(ColeccionMAC, FileAndPrintedTextsByCounter)
 
     auto fic = kv::Collection::create();
     ASSERT_TRUE(g.booObtenerMAC_FIC(i, kValores, fic));
-    EXPECT_EQ(items(*fic), (QStringList{"K_12=1234.50", "K_13=1234567", "K_14=20101231", "K_15=X", "K_16=42", "K_17=0",
+    EXPECT_EQ(itemsValores(*fic), (QStringList{"K_12=1234.50", "K_13=1234567", "K_14=20101231", "K_15=X", "K_16=42", "K_17=0",
                                         "K_18=abc", "K_19=7.00", "K_20="}));
 
     auto imp = kv::Collection::create();
     ASSERT_TRUE(g.booObtenerMAC_IMP(i, kValores, imp));
-    EXPECT_EQ(items(*imp), (QStringList{"K_12=1.234,50", "K_13=1.234.567", "K_14=31-12-2010", "K_15=X", "K_16=00042",
+    EXPECT_EQ(itemsValores(*imp), (QStringList{"K_12=1.234,50", "K_13=1.234.567", "K_14=31-12-2010", "K_15=X", "K_16=00042",
                                         "K_17=", "K_18=abc", "K_19=7,00", "K_20="}));
 
     auto eus = kv::Collection::create();
     ASSERT_TRUE(g.booObtenerMAC_IMP(i, kValores, eus, true, QStringLiteral("E")));
-    EXPECT_EQ(items(*eus), (QStringList{"K_50=1.234,50", "K_51=1.234.567", "K_52=2010-12-31", "K_53=X", "K_54=00042",
+    EXPECT_EQ(itemsValores(*eus), (QStringList{"K_50=1.234,50", "K_51=1.234.567", "K_52=2010-12-31", "K_53=X", "K_54=00042",
                                         "K_55=", "K_56=abc", "K_57=7,00", "K_58="}));
 
     auto alt = kv::Collection::create();
@@ -201,7 +201,7 @@ TEST(ColeccionMAC, RepeatedCounterAndUnknownObject)
         const bool ok = impreso ? g.booObtenerMAC_IMP(i, QStringLiteral("DOBLE"), mac)
                                 : g.booObtenerMAC_FIC(i, QStringLiteral("DOBLE"), mac);
         EXPECT_FALSE(ok);
-        EXPECT_EQ(items(*mac), QStringList{"K_5=primero"});
+        EXPECT_EQ(itemsValores(*mac), QStringList{"K_5=primero"});
         EXPECT_EQ(objtest::boxLines(), QStringList{(impreso ? QStringLiteral("Obtener MAC|") : QStringLiteral("Obtener MAC FIC|"))
                                                    + vb::errorDescription(457)});
         // The alternative counters are all 0: nothing enters, no failure.
@@ -218,7 +218,7 @@ TEST(ColeccionMAC, RepeatedCounterAndUnknownObject)
     EXPECT_FALSE(g.booObtenerMAC_IMP(i, QStringLiteral("VALORES"), mac));
     EXPECT_EQ(objtest::boxLines(), (QStringList{QStringLiteral("Obtener MAC_FIC|") + vb::errorDescription(5),
                                                 QStringLiteral("Obtener MAC_IMP|") + vb::errorDescription(5)}));
-    EXPECT_EQ(items(*mac), QStringList{"K_1=queda"});
+    EXPECT_EQ(itemsValores(*mac), QStringList{"K_1=queda"});
 }
 
 TEST(TablaPartidas, WholeInstanceWithAndWithoutTextMode)
@@ -236,14 +236,14 @@ TEST(TablaPartidas, WholeInstanceWithAndWithoutTextMode)
 
     auto tabla = kv::Collection::create();
     ASSERT_TRUE(g.booObtenerTablaPartidas(i, kValores, tabla));
-    EXPECT_EQ(items(*tabla),
+    EXPECT_EQ(itemsValores(*tabla),
               (QStringList{"K_12=12:250", "K_13=13:1234", "K_15=15:1", "K_17=17:3", "K_20=20:1250"}));
     EXPECT_EQ(kvtest::boxes().count(), 0);
 
     // Text mode: the date and the text enter; the heading kind is not handled (message, nothing entered).
     auto texto = kv::Collection::create();
     EXPECT_TRUE(g.booObtenerTablaPartidas(i, kValores, texto, true));
-    EXPECT_EQ(items(*texto), (QStringList{"K_12=12:250", "K_13=13:1234", "K_14=14:20101231", "K_15=15:1",
+    EXPECT_EQ(itemsValores(*texto), (QStringList{"K_12=12:250", "K_13=13:1234", "K_14=14:20101231", "K_15=15:1",
                                           "K_17=17:3", "K_19=19:abc", "K_20=20:1250"}));
     EXPECT_EQ(objtest::boxLines(),
               QStringList{"Valor Tabla Partidas|La propiedad 'EPIGRAFE' del objeto 'VALORES' tiene un tipo desconocido "
@@ -285,13 +285,13 @@ TEST(TablaPartidas, OneBoxOfAProperty)
         EXPECT_EQ(g.booAgregarItemTablaPartidas(c.box, kValores, QString::fromUtf8(c.prop), i, tabla), c.answer);
         EXPECT_EQ(tabla->count(), c.entries);
     }
-    EXPECT_EQ(items(*tabla), QStringList{"K_300=300:9999"});
+    EXPECT_EQ(itemsValores(*tabla), QStringList{"K_300=300:9999"});
     EXPECT_EQ(kvtest::boxes().count(), 0);
 
     g.AsignarValor(kValores, QStringLiteral("ENTERO"), std::int32_t(8), i);
     EXPECT_FALSE(g.booAgregarItemTablaPartidas(300, kValores, QStringLiteral("ENTERO"), i, tabla));
     EXPECT_EQ(objtest::boxLines(), QStringList{QStringLiteral("booAgregarItemTablaPartidas|") + vb::errorDescription(457)});
-    EXPECT_EQ(items(*tabla), QStringList{"K_300=300:9999"});
+    EXPECT_EQ(itemsValores(*tabla), QStringList{"K_300=300:9999"});
 
     kvtest::boxes().clear();
     EXPECT_FALSE(g.booAgregarItemTablaPartidas(301, QStringLiteral("NINGUNO"), QStringLiteral("IMPORTE"), i, tabla));

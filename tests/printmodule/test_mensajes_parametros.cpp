@@ -78,7 +78,7 @@ TEST(MensajesModulo, ShippedTableHasEveryCodeInBothLanguages)
 
 namespace {
 
-const char* kDefiniciones =
+const char* kDefinicionesParametros =
     "CREATE TABLE DEF (NOMBRE TEXT, SECUENCIA INTEGER, SECCION_INI TEXT, ENTRADA_INI TEXT, VALOR_DEFECTO TEXT,"
     " OBLIGATORIO TEXT, TIPO_DATO TEXT, TIPO_CONTROL_PANTALLA TEXT);\n"
     "INSERT INTO DEF VALUES ('DATOS',1,'Parametros','FICHERODATOS','','S','TXT','SFC'),"
@@ -94,7 +94,7 @@ const char* kDefiniciones =
 
 struct Parametros {
     kvtest::TempDir dir;
-    dao::DatabasePtr db = baseFixture(dir, QString::fromLatin1(kDefiniciones));
+    dao::DatabasePtr db = baseFixture(dir, QString::fromLatin1(kDefinicionesParametros));
     pm::clsGestorParametros p;
     Parametros(const char* tabla = "DEF")
     {

@@ -10,15 +10,15 @@ namespace {
 const QString kPre = QStringLiteral("PRESENTADOR");
 const QString kDcl = QStringLiteral("DECLARANTE");
 
-using Valores = QList<std::pair<QString, kv::Variant>>;
+using ValoresPresentador = QList<std::pair<QString, kv::Variant>>;
 
-struct Caso {
+struct CasoPresentador {
     const char* nombre;
-    Valores valores;
+    ValoresPresentador valores;
     Errs esperado;
 };
 
-void aplicar(const kv::CollectionPtr& r, const Valores& valores)
+void aplicar(const kv::CollectionPtr& r, const ValoresPresentador& valores)
 {
     for (const auto& [p, v] : valores)
         r->set(p, v);
@@ -27,7 +27,7 @@ void aplicar(const kv::CollectionPtr& r, const Valores& valores)
 TEST_F(ReglasTest, Presentador)
 {
     const QString cif = cifSociedad();
-    const std::vector<Caso> casos = {
+    const std::vector<CasoPresentador> casos = {
         {"correcto", {}, {}},
         {"NIF provisional", {{"NIF", "X0000000T"}}, {{3, kPre, "NIF", "X0000000T"}}},
         {"NIF de prueba: siempre como en version final", {{"NIF", kIdPrueba}},
@@ -79,7 +79,7 @@ TEST_F(ReglasTest, PresentadorProvinciaSegunIdioma)
 TEST_F(ReglasTest, Declarante)
 {
     const QString cif = cifSociedad();
-    const std::vector<Caso> casos = {
+    const std::vector<CasoPresentador> casos = {
         {"correcto", {}, {}},
         {"NIF provisional", {{"NIF", "X0000000T"}},
          {{3, kDcl, "NIF", "X0000000T"}}},
@@ -117,7 +117,7 @@ TEST_F(ReglasTest, DeclaranteConNifDePrueba)
 struct CasoRep {
     const char* nombre;
     QString objeto;
-    Valores valores;
+    ValoresPresentador valores;
     Errs esperado;
 };
 

@@ -8,7 +8,7 @@ using sqltest::Loaded;
 namespace {
 
 using sqltest::kReg;
-const QString& kConexion = sqltest::kConexionRegistro;
+const QString& kConexionIdaYVuelta = sqltest::kConexionRegistro;
 
 using sqltest::rellenar;
 using sqltest::Valores;
@@ -18,9 +18,9 @@ gobj::Instancia idaYVuelta(Loaded& f, const gobj::Instancia& original)
 {
     kv::Collection datos, inserts, selects, filas;
     datos.add(original, kReg);
-    EXPECT_TRUE(f.sql.booGenerarINSERT(kConexion, datos, f.objetos, inserts));
+    EXPECT_TRUE(f.sql.booGenerarINSERT(kConexionIdaYVuelta, datos, f.objetos, inserts));
     EXPECT_TRUE(f.escritura.booEjecutarSQL(inserts.text(1), true, true)) << inserts.text(1).toStdString();
-    EXPECT_TRUE(f.sql.booGenerarSELECT(kConexion, datos, f.objetos, selects));
+    EXPECT_TRUE(f.sql.booGenerarSELECT(kConexionIdaYVuelta, datos, f.objetos, selects));
     EXPECT_TRUE(f.escritura.booRecuperarDatosSQL(selects.text(1), filas));
     EXPECT_EQ(filas.count(), 1);
     const gobj::Instancia leida = sqltest::instancia(f.objetos, kReg);
@@ -85,7 +85,7 @@ TEST(IdaYVuelta, StoredTextsIntoMemoryTypes)
         const gobj::Instancia leida = sqltest::instancia(f.objetos, kReg);
         kv::Collection destino;
         destino.add(leida, kReg);
-        ASSERT_TRUE(f.sql.booBAS_MEM(kConexion, *fila, destino, f.objetos));
+        ASSERT_TRUE(f.sql.booBAS_MEM(kConexionIdaYVuelta, *fila, destino, f.objetos));
         EXPECT_EQ(leida->item(QStringLiteral("MARCA")).toBool(), std::string(c.marca) == "true");
         EXPECT_EQ(leida->item(QStringLiteral("FECHA")).toString(), QString::fromUtf8(c.fecha));
         EXPECT_EQ(leida->item(QStringLiteral("IMP2")).toCurrency(), kv::Currency());
@@ -99,10 +99,10 @@ TEST(IdaYVuelta, StoredTextsIntoMemoryTypes)
     const gobj::Instancia leida = sqltest::instancia(f.objetos, kReg);
     kv::Collection destino, vacio;
     destino.add(leida, kReg);
-    EXPECT_FALSE(f.sql.booBAS_MEM(kConexion, *corta, destino, f.objetos));
+    EXPECT_FALSE(f.sql.booBAS_MEM(kConexionIdaYVuelta, *corta, destino, f.objetos));
     EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("BAS->MEM"));
     EXPECT_EQ(leida->item(QStringLiteral("FECHA")).toString(), QStringLiteral("31-12-2010"));  // leading columns mapped
-    EXPECT_FALSE(f.sql.booBAS_MEM(kConexion, *corta, vacio, f.objetos));
+    EXPECT_FALSE(f.sql.booBAS_MEM(kConexionIdaYVuelta, *corta, vacio, f.objetos));
     kvtest::boxes().clear();
     EXPECT_FALSE(f.sql.booBAS_MEM(QStringLiteral("EJEMPLO"), *corta, destino, f.objetos));
     ASSERT_EQ(kvtest::boxes().count(), 1);

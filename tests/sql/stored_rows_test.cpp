@@ -15,7 +15,7 @@ using sqltest::Loaded;
 namespace {
 
 using sqltest::kReg;
-const QString& kConexion = sqltest::kConexionRegistro;
+const QString& kConexionFilas = sqltest::kConexionRegistro;
 const auto cur = sqltest::importe;
 
 struct Carga {
@@ -38,13 +38,13 @@ Carga cargar(Loaded& f, const std::vector<kv::Variant>& fila, bool almacenada)
     kv::Collection destino;
     destino.add(c.instancia, kReg);
     if (almacenada) {
-        c.ok = f.sql.booBAS_MEM(kConexion, gsql::FilaAlmacenada(fila), destino, f.objetos);
+        c.ok = f.sql.booBAS_MEM(kConexionFilas, gsql::FilaAlmacenada(fila), destino, f.objetos);
     } else {
         kv::Collection textos;
         // An object has no text: the row of texts holds it as it is.
         for (const kv::Variant& v : fila)
             textos.add(v.isObject() ? v : kv::Variant(gbd::strValorLeido(v)));
-        c.ok = f.sql.booBAS_MEM(kConexion, textos, destino, f.objetos);
+        c.ok = f.sql.booBAS_MEM(kConexionFilas, textos, destino, f.objetos);
     }
     c.cajas = cajas();
     return c;
@@ -136,7 +136,7 @@ TEST(FilasAlmacenadas, ShortRowsMissingObjectsAndObjectValuesFailAlike)
     const std::vector<kv::Variant> fila(10, kv::Variant::null());
     kv::Collection vacio;
     kvtest::boxes().clear();
-    EXPECT_FALSE(f.sql.booBAS_MEM(kConexion, gsql::FilaAlmacenada(fila), vacio, f.objetos));
+    EXPECT_FALSE(f.sql.booBAS_MEM(kConexionFilas, gsql::FilaAlmacenada(fila), vacio, f.objetos));
     EXPECT_EQ(kvtest::boxes().count(), 10);
     kvtest::boxes().clear();
     EXPECT_FALSE(f.sql.booBAS_MEM(QStringLiteral("EJEMPLO"), gsql::FilaAlmacenada(fila), vacio, f.objetos));

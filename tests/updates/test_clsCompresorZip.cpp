@@ -17,7 +17,7 @@ using gdll::clsCompresorZip;
 
 namespace {
 
-QStringList listing(const QString& folder)
+QStringList listingZip(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                   QDir::Name);
@@ -103,7 +103,7 @@ TEST_F(ZipTest, FilesComeBackByteIdenticalUnderTheirOwnNames)
         }
         EXPECT_EQ(u.strArchivo(0), QString());
         EXPECT_EQ(u.strArchivo(4), QString());
-        EXPECT_EQ(listing(dest()).size(), 3);
+        EXPECT_EQ(listingZip(dest()).size(), 3);
     }
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
@@ -118,7 +118,7 @@ TEST_F(ZipTest, APasswordIsNeededAndAWrongOneLeavesTheFolderEmpty)
         EXPECT_FALSE(u.booDescomprimir(archive(), dest()));
         EXPECT_EQ(u.colFiles()->count(), 0);
         EXPECT_EQ(u.strArchivo(1), QString());
-        EXPECT_TRUE(listing(dest()).isEmpty());
+        EXPECT_TRUE(listingZip(dest()).isEmpty());
     }
 }
 
@@ -166,7 +166,7 @@ TEST_F(ZipTest, FoldersInEntryNamesAreDroppedAndFolderEntriesPassedOver)
     ASSERT_EQ(u.colFiles()->count(), 2);
     EXPECT_EQ(u.strArchivo(1), dest() + QStringLiteral("/inner.txt"));
     EXPECT_EQ(kvtest::readAll(u.strArchivo(1)), QByteArray("inner"));
-    EXPECT_EQ(listing(dest()), QStringList({QStringLiteral("inner.txt"), QStringLiteral("top.txt")}));
+    EXPECT_EQ(listingZip(dest()), QStringList({QStringLiteral("inner.txt"), QStringLiteral("top.txt")}));
 }
 
 TEST_F(ZipTest, ArchivesThatReachOutsideTheFolderWriteNothing)
@@ -190,7 +190,7 @@ TEST_F(ZipTest, ArchivesThatReachOutsideTheFolderWriteNothing)
         clsCompresorZip u;
         EXPECT_FALSE(u.booDescomprimir(a, dest()));
         EXPECT_EQ(u.colFiles()->count(), 0);
-        EXPECT_TRUE(listing(dest()).isEmpty());
+        EXPECT_TRUE(listingZip(dest()).isEmpty());
         EXPECT_FALSE(QFileInfo::exists(m_out.file(QStringLiteral("x"))));
     }
 }
@@ -222,7 +222,7 @@ TEST_F(ZipTest, ANulInAnEntryNameRefusesTheArchive)
     m_out.write(QStringLiteral("nul.zip"), bytes);
     clsCompresorZip u;
     EXPECT_FALSE(u.booDescomprimir(a, dest()));
-    EXPECT_TRUE(listing(dest()).isEmpty());
+    EXPECT_TRUE(listingZip(dest()).isEmpty());
 }
 
 // An entry from memory holds its pieces one after the other, under its own name and dated now,
@@ -287,7 +287,7 @@ TEST_F(ZipTest, ExtractionNeverWritesThroughALinkInTheFolder)
     EXPECT_EQ(kvtest::readAll(fuera), QByteArray("intacto"));
     EXPECT_FALSE(QFileInfo(enlace).isSymLink());
     EXPECT_EQ(kvtest::readAll(enlace), QByteArray("miembro"));
-    EXPECT_EQ(listing(dest()), QStringList{QStringLiteral("Modelo347.txt")});
+    EXPECT_EQ(listingZip(dest()), QStringList{QStringLiteral("Modelo347.txt")});
 }
 
 // Two entries that would land on one file refuse the archive: none is written and the reason
@@ -310,7 +310,7 @@ TEST_F(ZipTest, EntriesThatWouldLandOnOneFileRefuseTheArchive)
         EXPECT_FALSE(u.booDescomprimir(a, dest()));
         EXPECT_EQ(u.strError(), QStringLiteral("El archivo '%1' contiene más de un fichero con el nombre '%2'.")
                                     .arg(a, QString::fromLatin1(c.repetido)));
-        EXPECT_TRUE(listing(dest()).isEmpty());
+        EXPECT_TRUE(listingZip(dest()).isEmpty());
     }
 }
 
@@ -341,6 +341,6 @@ TEST_F(ZipTest, ADamagedEntryFailsAndLeavesNothing)
         const QString a = m_out.write(QStringLiteral("roto.zip"), c.contenido);
         clsCompresorZip u;
         EXPECT_FALSE(u.booDescomprimir(a, dest()));
-        EXPECT_TRUE(listing(dest()).isEmpty());
+        EXPECT_TRUE(listingZip(dest()).isEmpty());
     }
 }

@@ -14,15 +14,15 @@ namespace kvm {
 
 namespace {
 
-const QString kDocumento = QStringLiteral("HI347");
+const QString kDocumentoHoja = QStringLiteral("HI347");
 const QString kPagina = QStringLiteral("HI_1");
 const QString kLista = QStringLiteral("LST_HI");
 // The sheet's own boxes.
 // 5104 is the envelope's mark, 5105 the special marks.
-constexpr long kFichero = 5101, kTamano = 5102, kFecha = 5103, kHuella = 5104, kMarcas = 5105, kNumero = 5106;
+constexpr long kFichero = 5101, kTamano = 5102, kFecha = 5103, kHuella = 5104, kMarcasHoja = 5105, kNumero = 5106;
 constexpr long kNif = 5121, kNombre = 5122, kDeclarados = 5123, kInmuebles = 5124, kImporte = 5125;
 
-QString clave(long contador)
+QString claveHoja(long contador)
 {
     return QStringLiteral("K_") + QString::number(contador);
 }
@@ -34,7 +34,7 @@ bool booImprimirHojaInformativa(const ImpresionHoja& p_Impresion, const DatosHoj
 {
     p_strPdf.clear();
     giix::ClsProcesadorImpresion pi;
-    if (!pi.booIniciar(p_Impresion.db, p_Impresion.idioma, kDocumento, p_Impresion.carpetaImagenes,
+    if (!pi.booIniciar(p_Impresion.db, p_Impresion.idioma, kDocumentoHoja, p_Impresion.carpetaImagenes,
                        QStringLiteral("KVM34710"), p_Impresion.versionMayor, p_Impresion.versionMenor,
                        p_Impresion.revision)) {
         p_strMotivo = QStringLiteral("definiciones de impresión");
@@ -42,26 +42,26 @@ bool booImprimirHojaInformativa(const ImpresionHoja& p_Impresion, const DatosHoj
     }
 
     auto valores = kv::Collection::create();
-    valores->add(p_Datos.fichero, clave(kFichero));
-    valores->add(QString::number(p_Datos.bytes), clave(kTamano));
-    valores->add(p_Datos.momento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), clave(kFecha));
-    valores->add(p_Datos.marcas, clave(kMarcas));
-    valores->add(p_Datos.hash, clave(kHuella));
-    valores->add(QString::number(p_Datos.declaraciones.size()), clave(kNumero));
+    valores->add(p_Datos.fichero, claveHoja(kFichero));
+    valores->add(QString::number(p_Datos.bytes), claveHoja(kTamano));
+    valores->add(p_Datos.momento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), claveHoja(kFecha));
+    valores->add(p_Datos.marcas, claveHoja(kMarcasHoja));
+    valores->add(p_Datos.hash, claveHoja(kHuella));
+    valores->add(QString::number(p_Datos.declaraciones.size()), claveHoja(kNumero));
     auto filas = kv::Collection::create();
     for (const DatosHoja::Declaracion& d : p_Datos.declaraciones) {
         auto fila = kv::Collection::create();
-        fila->add(d.nif, clave(kNif));
-        fila->add(d.nombre, clave(kNombre));
-        fila->add(QString::number(d.declarados), clave(kDeclarados));
-        fila->add(QString::number(d.inmuebles), clave(kInmuebles));
-        fila->add(pm::strImporte(d.importe), clave(kImporte));
+        fila->add(d.nif, claveHoja(kNif));
+        fila->add(d.nombre, claveHoja(kNombre));
+        fila->add(QString::number(d.declarados), claveHoja(kDeclarados));
+        fila->add(QString::number(d.inmuebles), claveHoja(kInmuebles));
+        fila->add(pm::strImporte(d.importe), claveHoja(kImporte));
         filas->add(fila);
     }
     // Every box the page reads has a value, empty at least.
     if (const kv::CollectionPtr campos = pi.colCamposPagina(kPagina))
         for (const kv::Variant& v : *campos) {
-            const QString k = clave(v.toObjectAs<giix::clsCampoImpresion>()->lngContador);
+            const QString k = claveHoja(v.toObjectAs<giix::clsCampoImpresion>()->lngContador);
             if (!valores->contains(k))
                 valores->add(QString(), k);
         }

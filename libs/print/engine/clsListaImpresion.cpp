@@ -16,7 +16,7 @@ namespace giix {
 
 namespace {
 
-const QString kCRLF = QStringLiteral("\r\n");
+const QString kCRLFLista = QStringLiteral("\r\n");
 
 QString columna(const kv::CollectionPtr& fila, const char* nombre)
 {
@@ -261,8 +261,8 @@ bool clsListaImpresion::booImprimir(ClsProcesadorImpresion& pi, const kv::Collec
     const bool detalle = strSublista_Tipo == QLatin1String("DETALLE");
     auto aviso = [&](const QString& tamano, qint32 capacidad, const QString& solicitados, qint32 numero,
                      const QString& cola) {
-        MsgBoxGIIX(QStringLiteral("Página: ") + strID_Pagina + kCRLF + QStringLiteral("Lista: ") + strID_Lista + kCRLF
-                   + tamano + QString::number(capacidad) + kCRLF + solicitados + QString::number(numero) + kCRLF
+        MsgBoxGIIX(QStringLiteral("Página: ") + strID_Pagina + kCRLFLista + QStringLiteral("Lista: ") + strID_Lista + kCRLFLista
+                   + tamano + QString::number(capacidad) + kCRLFLista + solicitados + QString::number(numero) + kCRLFLista
                    + QStringLiteral("Aviso: ") + cola);
     };
     const QString tamElementos = QStringLiteral("Tamaño (núm.elementos): ");
@@ -324,19 +324,19 @@ bool clsListaImpresion::booImprimirElementoLista(ClsProcesadorImpresion& pi, con
                                                  qint32 subLista, qint32 numElemento, bool porContador,
                                                  const QString& tipoElemento)
 {
-    const QString contexto = QStringLiteral("Documento: ") + strID_Documento + kCRLF + QStringLiteral("Página: ")
-        + strID_Pagina + kCRLF + QStringLiteral("Lista: ") + strID_Lista + kCRLF + QStringLiteral("Fila/Columna: ")
+    const QString contexto = QStringLiteral("Documento: ") + strID_Documento + kCRLFLista + QStringLiteral("Página: ")
+        + strID_Pagina + kCRLFLista + QStringLiteral("Lista: ") + strID_Lista + kCRLFLista + QStringLiteral("Fila/Columna: ")
         + QString::number(numElemento);
     if (!datos) {
-        MsgBoxGIIX(QStringLiteral("La colección de datos de impresión es nula.") + kCRLF + contexto);
+        MsgBoxGIIX(QStringLiteral("La colección de datos de impresión es nula.") + kCRLFLista + contexto);
         return false;
     }
     if (!m_campos) {
-        MsgBoxGIIX(QStringLiteral("La colección de campos de la lista es nula.") + kCRLF + contexto);
+        MsgBoxGIIX(QStringLiteral("La colección de campos de la lista es nula.") + kCRLFLista + contexto);
         return false;
     }
     if (m_campos->count() == 0) {
-        MsgBoxGIIX(QStringLiteral("La colección de campos de la lista está vacía.") + kCRLF + contexto);
+        MsgBoxGIIX(QStringLiteral("La colección de campos de la lista está vacía.") + kCRLFLista + contexto);
         return false;
     }
     const QString titulo = QStringLiteral("booImprimirElementoLista");
@@ -348,7 +348,7 @@ bool clsListaImpresion::booImprimirElementoLista(ClsProcesadorImpresion& pi, con
         if (porContador) {
             const bool hallado = booPaso(titulo, [&] { valor = vb::CStr(datos->item(kv::key(campo->lngContador))); });
             if (!hallado) {
-                MsgBoxGIIX(QStringLiteral("No se encontró el valor impresión de ...") + kCRLF + contexto + kCRLF
+                MsgBoxGIIX(QStringLiteral("No se encontró el valor impresión de ...") + kCRLFLista + contexto + kCRLFLista
                            + QStringLiteral("Contador: ") + QString::number(campo->lngContador));
                 return false;
             }

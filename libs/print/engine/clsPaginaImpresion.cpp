@@ -17,9 +17,9 @@
 namespace giix {
 
 namespace {
-const QString kCRLF = QStringLiteral("\r\n");
+const QString kCRLFPagina = QStringLiteral("\r\n");
 
-QString columna(const kv::CollectionPtr& fila, const char* nombre)
+QString columnaPagina(const kv::CollectionPtr& fila, const char* nombre)
 {
     return vb::CStr(fila->item(QString::fromLatin1(nombre)));
 }
@@ -49,14 +49,14 @@ bool clsPaginaImpresion::AsignarPropiedades(const dao::DatabasePtr& dtb, const c
     m_listas.reset();
     strDocumento = documento.strCodigo;
     paso([&] {
-        strCodigo = strTextoDefinicion(columna(fila, "ID_PAGINA"));
-        strDescripcion = vb::Trim(columna(fila, "DESCRIPCION"));
-        strFichero = strTextoDefinicion(columna(fila, "FICHERO"));
-        strTag = strTextoDefinicion(columna(fila, "TAG"));
-        strNumHoja = strTextoDefinicion(columna(fila, "NUM_HOJA"));
-        strAnexo = strTextoDefinicion(columna(fila, "ANEXO"));
-        strEspecial = strTextoDefinicion(columna(fila, "ESPECIAL"));
-        strIdPagFtoComun = strTextoDefinicion(columna(fila, "ID_PAG_FTO_COMUN"));
+        strCodigo = strTextoDefinicion(columnaPagina(fila, "ID_PAGINA"));
+        strDescripcion = vb::Trim(columnaPagina(fila, "DESCRIPCION"));
+        strFichero = strTextoDefinicion(columnaPagina(fila, "FICHERO"));
+        strTag = strTextoDefinicion(columnaPagina(fila, "TAG"));
+        strNumHoja = strTextoDefinicion(columnaPagina(fila, "NUM_HOJA"));
+        strAnexo = strTextoDefinicion(columnaPagina(fila, "ANEXO"));
+        strEspecial = strTextoDefinicion(columnaPagina(fila, "ESPECIAL"));
+        strIdPagFtoComun = strTextoDefinicion(columnaPagina(fila, "ID_PAG_FTO_COMUN"));
     });
     paso([&] {
         if (strIdPagFtoComun.isEmpty()) {
@@ -68,16 +68,16 @@ bool clsPaginaImpresion::AsignarPropiedades(const dao::DatabasePtr& dtb, const c
         }
     });
     paso([&] {
-        const QString v = strTextoDefinicion(columna(fila, "VITAL"));
+        const QString v = strTextoDefinicion(columnaPagina(fila, "VITAL"));
         booVital = v == QLatin1String("S") || v == QLatin1String("X");
     });
     paso([&] {
-        strOrientacion = strTextoDefinicion(columna(fila, "ORIENTACION")) == QLatin1String("H") ? QStringLiteral("H")
+        strOrientacion = strTextoDefinicion(columnaPagina(fila, "ORIENTACION")) == QLatin1String("H") ? QStringLiteral("H")
                                                                                                : QStringLiteral("V");
     });
     if (ok) {
         QString marcas;
-        paso([&] { marcas = columna(fila, "MARCAS"); });
+        paso([&] { marcas = columnaPagina(fila, "MARCAS"); });
         if (ok && !booAsignarMarcas(marcas, documento))
             ok = false;
     }
@@ -107,8 +107,8 @@ bool clsPaginaImpresion::booAsignarMarcas(const QString& marcas, const clsDocume
 {
     bool ok = true;
     booPaso(QStringLiteral("booAsignarMarcas"), [&] {
-        const QString contexto = QStringLiteral("Documento: '") + documento.strCodigo + QStringLiteral("'.") + kCRLF
-            + QStringLiteral("Página: '") + strCodigo + QStringLiteral("'.") + kCRLF;
+        const QString contexto = QStringLiteral("Documento: '") + documento.strCodigo + QStringLiteral("'.") + kCRLFPagina
+            + QStringLiteral("Página: '") + strCodigo + QStringLiteral("'.") + kCRLFPagina;
         m_marcas = kv::Collection::create();
         if (const auto registradas = documento.colMarcasRegistradas())
             for (const kv::Variant& nombre : *registradas)
@@ -339,8 +339,8 @@ void clsPaginaImpresion::ImprimirPag(ClsProcesadorImpresion& pi, const kv::Colle
                     continue;
                 const kv::CollectionPtr datosLista = datosDeLista(*lista, datosListas, titulo);
                 if (!datosLista) {
-                    MsgBoxGIIX(QStringLiteral("Página: ") + strCodigo + kCRLF + QStringLiteral("Lista: ")
-                               + lista->strID_Lista + kCRLF + QStringLiteral("Error: ")
+                    MsgBoxGIIX(QStringLiteral("Página: ") + strCodigo + kCRLFPagina + QStringLiteral("Lista: ")
+                               + lista->strID_Lista + kCRLFPagina + QStringLiteral("Error: ")
                                + QStringLiteral("No se encuentran los datos de impresión."));
                     return;
                 }

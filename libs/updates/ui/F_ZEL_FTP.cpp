@@ -38,7 +38,7 @@ namespace {
 const QString kTitulo = QStringLiteral("Orvalko Kontseilua");
 const QString kSeparador = QStringLiteral(" ") + QString(80, QLatin1Char('-'));
 
-QLabel* etiqueta(const QString& texto, int mensaje, bool negrita = false)
+QLabel* etiquetaFtp(const QString& texto, int mensaje, bool negrita = false)
 {
     auto* l = new QLabel(texto);
     l->setWordWrap(true);
@@ -89,8 +89,8 @@ F_ZEL_FTP::F_ZEL_FTP(QWidget* parent)
     // Header band.
     auto* fra = blanco(new QWidget);
     fra->setFixedHeight(95);
-    auto* lbl0 = etiqueta(QStringLiteral("Proceso de actualización de la aplicación"), 1, true);
-    auto* lbl3 = etiqueta(
+    auto* lbl0 = etiquetaFtp(QStringLiteral("Proceso de actualización de la aplicación"), 1, true);
+    auto* lbl3 = etiquetaFtp(
         QStringLiteral("Este proceso le permite tener actualizada su aplicación con la última versión disponible, "
                        "de manera automática."),
         2);
@@ -113,30 +113,30 @@ F_ZEL_FTP::F_ZEL_FTP(QWidget* parent)
     m_frmPaso[0] = new QWidget;
     {
         auto* v = new QVBoxLayout(m_frmPaso[0]);
-        v->addWidget(etiqueta(QStringLiteral("El proceso de actualización consta de 3 pasos"), 5, true));
+        v->addWidget(etiquetaFtp(QStringLiteral("El proceso de actualización consta de 3 pasos"), 5, true));
         for (int i = 0; i < 3; ++i) {
             const char* pasos[] = { "1.- Búsqueda de actualizaciones", "2.- Descarga de actualizaciones",
                 "3.- Instalación de actualizaciones" };
-            auto* l = etiqueta(QString::fromUtf8(pasos[i]), 6 + i);
+            auto* l = etiquetaFtp(QString::fromUtf8(pasos[i]), 6 + i);
             l->setContentsMargins(24, 0, 0, 0);
             v->addWidget(l);
         }
         v->addWidget(
-            etiqueta(QStringLiteral("Para realizar este proceso es necesario disponer de conexión a Internet"), 9));
+            etiquetaFtp(QStringLiteral("Para realizar este proceso es necesario disponer de conexión a Internet"), 9));
         v->addSpacing(6);
-        v->addWidget(etiqueta(QStringLiteral("En el caso de instalaciones en red"), 10, true));
-        v->addWidget(etiqueta(
+        v->addWidget(etiquetaFtp(QStringLiteral("En el caso de instalaciones en red"), 10, true));
+        v->addWidget(etiquetaFtp(
             QStringLiteral("Los equipos deberán actualizarse uno por uno, estando el resto de los equipos fuera de "
                            "la aplicación."),
             11));
         v->addWidget(
-            etiqueta(QStringLiteral("El primer equipo que vaya a actualizar deberá disponer de conexión a Internet "
+            etiquetaFtp(QStringLiteral("El primer equipo que vaya a actualizar deberá disponer de conexión a Internet "
                                     "obligatoriamente, el resto de equipos, no es necesario que dispongan de ella."),
                 12));
         v->addSpacing(6);
         auto* copia = new QHBoxLayout;
         copia->addWidget(
-            etiqueta(QStringLiteral("Realice una copia de seguridad de los datos de la aplicación antes de "
+            etiquetaFtp(QStringLiteral("Realice una copia de seguridad de los datos de la aplicación antes de "
                                     "actualizarla, para evitar pérdidas de información importante en caso de "
                                     "interrupción o fallo del proceso."),
                 3),
@@ -144,7 +144,7 @@ F_ZEL_FTP::F_ZEL_FTP(QWidget* parent)
         m_cmd[2] = new QPushButton(QStringLiteral("Hacer copia de seguridad ..."));
         copia->addWidget(m_cmd[2], 0, Qt::AlignVCenter);
         v->addLayout(copia);
-        v->addWidget(etiqueta(
+        v->addWidget(etiquetaFtp(
             QStringLiteral("Para volver al proceso de actualización, acceda al menú Ayuda / Buscar actualizaciones"),
             4));
         v->addStretch();
@@ -153,7 +153,7 @@ F_ZEL_FTP::F_ZEL_FTP(QWidget* parent)
     m_frmPaso[1] = new QWidget;
     {
         auto* v = new QVBoxLayout(m_frmPaso[1]);
-        v->addWidget(etiqueta(
+        v->addWidget(etiquetaFtp(
             QStringLiteral("Tiene disponible una nueva versión de la aplicación con las modificaciones incluidas "
                            "en el informe. Pulse SIGUIENTE para obtenerla."),
             13));
@@ -166,12 +166,12 @@ F_ZEL_FTP::F_ZEL_FTP(QWidget* parent)
     m_frmPaso[2] = new QWidget;
     {
         auto* v = new QVBoxLayout(m_frmPaso[2]);
-        v->addWidget(etiqueta(QStringLiteral("Ya tiene disponible el archivo de actualización."), 14, true));
-        v->addWidget(etiqueta(
+        v->addWidget(etiquetaFtp(QStringLiteral("Ya tiene disponible el archivo de actualización."), 14, true));
+        v->addWidget(etiquetaFtp(
             QStringLiteral("Si trabaja en Red, asegúrese de que ningún otro usuario esté utilizando la aplicación."),
             15));
         v->addWidget(
-            etiqueta(QStringLiteral("Pulse el botón ACTUALIZAR para iniciar el proceso de actualización."), 16));
+            etiquetaFtp(QStringLiteral("Pulse el botón ACTUALIZAR para iniciar el proceso de actualización."), 16));
         m_lvDetalles = new kvw::ListView;
         m_lvDetalles->setRootIsDecorated(false);
         v->addWidget(m_lvDetalles, 1);

@@ -14,7 +14,7 @@ namespace gdll {
 
 namespace {
 
-QLabel* etiqueta(const QString& texto, int mensaje)
+QLabel* etiquetaAviso(const QString& texto, int mensaje)
 {
     auto* l = new QLabel(texto);
     l->setWordWrap(true);
@@ -37,7 +37,7 @@ frmAviso::frmAviso(QWidget* parent)
     cabecera->setPalette(p);
     auto* imagen = new QLabel;
     imagen->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
-    auto* titulo = etiqueta(QStringLiteral("Proceso de actualización de la aplicación"), 1);
+    auto* titulo = etiquetaAviso(QStringLiteral("Proceso de actualización de la aplicación"), 1);
     QFont f = titulo->font();
     f.setBold(true);
     titulo->setFont(f);
@@ -62,15 +62,15 @@ frmAviso::frmAviso(QWidget* parent)
     auto* cuerpo = new QVBoxLayout;
     cuerpo->setContentsMargins(12, 8, 12, 8);
     cuerpo->addWidget(
-        etiqueta(QStringLiteral("El proceso de búsqueda de actualización automática no se ha completado correctamente. "
+        etiquetaAviso(QStringLiteral("El proceso de búsqueda de actualización automática no se ha completado correctamente. "
                                 "El fallo ha podido deberse al antivirus o al firewall del equipo. Revise las "
                                 "configuraciones."),
             65));
     cuerpo->addSpacing(8);
-    cuerpo->addWidget(etiqueta(QStringLiteral("Elija la opción que desea hacer a continuación"), 66));
+    cuerpo->addWidget(etiquetaAviso(QStringLiteral("Elija la opción que desea hacer a continuación"), 66));
     cuerpo->addWidget(m_opt[0]);
     cuerpo->addWidget(m_opt[1]);
-    auto* nota = etiqueta(
+    auto* nota = etiquetaAviso(
         QStringLiteral("Si desactiva la búsqueda automática deberá buscar posibles actualizaciones de la aplicación "
                        "pulsando el botón habilitado para ello."),
         69);

@@ -11,7 +11,7 @@ namespace {
 using tercio::clsImportador;
 
 const char* const kDec = "87654321X";
-const char* const kDec2 = "11223344B";
+const char* const kDec2Validar = "11223344B";
 
 class ImportadorValidar : public ImportacionFixture {
 protected:
@@ -74,11 +74,11 @@ TEST_F(ImportadorValidar, RejectedLines)
     const Caso casos[] = {
         { "placeholder filer stops the file",
             { declarante(u("X0000000T")), declarado(u("X0000000T"), u("12345678Z"), u("PEREZ GARCIA JUAN")),
-                declarante(d(kDec2)) },
+                declarante(d(kDec2Validar)) },
             "rxx", true },
-        { "filer without tax id stops the file", { declarante(QString()), declarante(d(kDec2)) }, "rx", true },
+        { "filer without tax id stops the file", { declarante(QString()), declarante(d(kDec2Validar)) }, "rx", true },
         { "party of another filer",
-            { declarante(d(kDec)), declarado(d(kDec2), u("12345678Z"), u("PEREZ GARCIA JUAN")),
+            { declarante(d(kDec)), declarado(d(kDec2Validar), u("12345678Z"), u("PEREZ GARCIA JUAN")),
                 declarado(d(kDec), u("11111111H"), u("GIL LOPEZ ANA")) },
             "crc", false },
         { "representative without a tax id of its own",
@@ -89,10 +89,10 @@ TEST_F(ImportadorValidar, RejectedLines)
         { "party without any tax id", { declarante(d(kDec)), declarado(d(kDec), QString(), u("NADIE")) }, "cr", false },
         { "rental of another filer",
             { declarante(d(kDec)), declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN")),
-                arrendamiento(d(kDec2), u("12345678Z"), u("PEREZ GARCIA JUAN")) },
+                arrendamiento(d(kDec2Validar), u("12345678Z"), u("PEREZ GARCIA JUAN")) },
             "ccr", false },
         { "rental whose party was rejected",
-            { declarante(d(kDec)), declarado(d(kDec2), u("12345678Z"), u("PEREZ GARCIA JUAN")),
+            { declarante(d(kDec)), declarado(d(kDec2Validar), u("12345678Z"), u("PEREZ GARCIA JUAN")),
                 arrendamiento(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN")) },
             "crx", false },
     };
@@ -178,8 +178,8 @@ TEST_F(ImportadorValidar, ForeignPartyMetTwiceIsMarkedTheSecondTime)
             u("12345678A")),
         declarado(d(kDec), nifExtranjero, u("DUPONT SARL"), u("B"), u("100000"), u("0000"), u("99FR"), u("X"),
             u("12345678A")),
-        declarante(d(kDec2)),
-        declarado(d(kDec2), nifExtranjero, u("DUPONT SARL"), u("B"), u("100000"), u("0000"), u("99FR"), u("X"),
+        declarante(d(kDec2Validar)),
+        declarado(d(kDec2Validar), nifExtranjero, u("DUPONT SARL"), u("B"), u("100000"), u("0000"), u("99FR"), u("X"),
             u("12345678A")) });
     ASSERT_EQ(lineas.size(), 5u);
     ASSERT_FALSE(lineas[1].resultado) << arbolTexto();
@@ -283,7 +283,7 @@ TEST_F(ImportadorValidar, ExistingFilerIsReported)
 {
     ejecutar(u("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('87654321X', 'URIBE SOLA MIKEL')"));
     ejecutar(u("INSERT INTO DECLARANTE (NIF) VALUES ('87654321X')"));
-    const auto lineas = procesar({ declarante(d(kDec)), declarante(d(kDec2)) });
+    const auto lineas = procesar({ declarante(d(kDec)), declarante(d(kDec2Validar)) });
     EXPECT_TRUE(lineas[0].existe);
     EXPECT_FALSE(lineas[1].existe);
 }

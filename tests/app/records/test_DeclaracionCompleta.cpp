@@ -11,7 +11,7 @@ namespace {
 
 using namespace tercio;
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString uCompleta(const char* s) { return QString::fromUtf8(s); }
 
 class DeclaracionCompleta : public DeclaradosFixture {
 protected:
@@ -22,19 +22,19 @@ protected:
             return;
         if (!hayFormatos())
             GTEST_SKIP() << "the read database has no record formats";
-        m_golden = kvtest::readAll(kvtest::sourceDir() + u("/../filingdata/fixtures/ZELDAT_colectiva.txt"));
+        m_golden = kvtest::readAll(kvtest::sourceDir() + uCompleta("/../filingdata/fixtures/ZELDAT_colectiva.txt"));
         ASSERT_FALSE(m_golden.isEmpty());
     }
 
     // The filing variables: record types, model and year by default, then the given values.
     static gobj::Instancia otros(const std::map<QString, kv::Variant>& valores = {})
     {
-        return instancia(u("OTROS"), valores);
+        return instancia(uCompleta("OTROS"), valores);
     }
     // The golden lines, without their CR LF.
     QStringList lineasGolden() const
     {
-        QStringList l = cp1252::decode(m_golden).split(u("\r\n"));
+        QStringList l = cp1252::decode(m_golden).split(uCompleta("\r\n"));
         l.removeAll(QString());
         return l;
     }
@@ -44,63 +44,63 @@ protected:
     {
         clsPresentador presentador;
         ASSERT_TRUE(presentador.booMEM_BAS(
-            registro({ { u("PRESENTADOR"),
-                instancia(u("PRESENTADOR"),
-                    { { u("NIF"), u("B48123456") }, { u("NOMBRE"), u("ASESORÍA FISCAL ÑANDÚ, S.L.") },
-                        { u("SIGLAS"), u("CL") }, { u("VIA"), u("GRAN VÍA DE DON DIEGO LÓPEZ DE HARO") },
-                        { u("NUMERO"), u("45") }, { u("LETRA"), u("B") }, { u("ESCALERA"), u("2") },
-                        { u("PISO"), u("3") }, { u("MANO"), u("IZQ") }, { u("MUNICIPIO"), u("BILBAO") },
-                        { u("PROVINCIA_COD"), std::int32_t(48) }, { u("CP"), u("48001") },
-                        { u("TIPO_CONTACTO"), u("P") }, { u("NOM_CONTACTO"), u("MARÍA JOSÉ IBÁÑEZ ETXEBERRIA") },
-                        { u("TEL_CONTACTO"), u("944123456") }, { u("E_MAIL_CONTACTO"), u("asesoria@ejemplo.es") },
-                        { u("NOMBRE_REP"), u("JOSÉ MARÍA ORTIZ DE ZÁRATE") },
-                        { u("CARGO_REP"), u("ADMINISTRADOR ÚNICO") } }) } }),
-            true, u("C")))
+            registro({ { uCompleta("PRESENTADOR"),
+                instancia(uCompleta("PRESENTADOR"),
+                    { { uCompleta("NIF"), uCompleta("B48123456") }, { uCompleta("NOMBRE"), uCompleta("ASESORÍA FISCAL ÑANDÚ, S.L.") },
+                        { uCompleta("SIGLAS"), uCompleta("CL") }, { uCompleta("VIA"), uCompleta("GRAN VÍA DE DON DIEGO LÓPEZ DE HARO") },
+                        { uCompleta("NUMERO"), uCompleta("45") }, { uCompleta("LETRA"), uCompleta("B") }, { uCompleta("ESCALERA"), uCompleta("2") },
+                        { uCompleta("PISO"), uCompleta("3") }, { uCompleta("MANO"), uCompleta("IZQ") }, { uCompleta("MUNICIPIO"), uCompleta("BILBAO") },
+                        { uCompleta("PROVINCIA_COD"), std::int32_t(48) }, { uCompleta("CP"), uCompleta("48001") },
+                        { uCompleta("TIPO_CONTACTO"), uCompleta("P") }, { uCompleta("NOM_CONTACTO"), uCompleta("MARÍA JOSÉ IBÁÑEZ ETXEBERRIA") },
+                        { uCompleta("TEL_CONTACTO"), uCompleta("944123456") }, { uCompleta("E_MAIL_CONTACTO"), uCompleta("asesoria@ejemplo.es") },
+                        { uCompleta("NOMBRE_REP"), uCompleta("JOSÉ MARÍA ORTIZ DE ZÁRATE") },
+                        { uCompleta("CARGO_REP"), uCompleta("ADMINISTRADOR ÚNICO") } }) } }),
+            true, uCompleta("C")))
             << cajas();
 
         const std::map<QString, kv::Variant> filerA
-            = { { u("NIF"), u("A48765432") }, { u("NOMBRE"), u("CONSTRUCCIONES ARRÚE Y PEÑA, S.A.") },
-                  { u("TEL_CONTACTO"), u("944000111") }, { u("NOM_CONTACTO"), u("MARÍA JOSÉ IBÁÑEZ ETXEBERRIA") },
-                  { u("NIF_REP"), u("12345678Z") }, { u("NOMBRE_REP"), u("JOSÉ MARÍA ORTIZ DE ZÁRATE") },
-                  { u("CARGO_REP"), u("GERENTE") }, { u("E_MAIL_CONTACTO"), u("contacto@arrue-pena.es") } };
+            = { { uCompleta("NIF"), uCompleta("A48765432") }, { uCompleta("NOMBRE"), uCompleta("CONSTRUCCIONES ARRÚE Y PEÑA, S.A.") },
+                  { uCompleta("TEL_CONTACTO"), uCompleta("944000111") }, { uCompleta("NOM_CONTACTO"), uCompleta("MARÍA JOSÉ IBÁÑEZ ETXEBERRIA") },
+                  { uCompleta("NIF_REP"), uCompleta("12345678Z") }, { uCompleta("NOMBRE_REP"), uCompleta("JOSÉ MARÍA ORTIZ DE ZÁRATE") },
+                  { uCompleta("CARGO_REP"), uCompleta("GERENTE") }, { uCompleta("E_MAIL_CONTACTO"), uCompleta("contacto@arrue-pena.es") } };
         const std::map<QString, kv::Variant> filerB
-            = { { u("NIF"), u("B20987654") }, { u("NOMBRE"), u("TALLERES ÓPTICOS GÜEÑES, S.L.") },
-                  { u("TEL_CONTACTO"), u("943555666") }, { u("NOM_CONTACTO"), u("IÑAKI ZUBIZARRETA") } };
+            = { { uCompleta("NIF"), uCompleta("B20987654") }, { uCompleta("NOMBRE"), uCompleta("TALLERES ÓPTICOS GÜEÑES, S.L.") },
+                  { uCompleta("TEL_CONTACTO"), uCompleta("943555666") }, { uCompleta("NOM_CONTACTO"), uCompleta("IÑAKI ZUBIZARRETA") } };
         for (const auto* f : { &filerA, &filerB }) {
             clsDeclarante d;
             bool importacion = false;
-            ASSERT_TRUE(d.booMEM_BAS(registro({ { kDec, instancia(kDec, *f) } }), true, u("C"), importacion))
+            ASSERT_TRUE(d.booMEM_BAS(registro({ { kDec, instancia(kDec, *f) } }), true, uCompleta("C"), importacion))
                 << cajas();
         }
 
         // A party through a representative with a rental; a foreign party without tax id; a public body.
-        const auto a1 = parte({ { u("NIF"), u("78945612S") }, { u("NIF_REP"), u("11223344B") },
-            { u("NOMBRE"), u("LÓPEZ DE GOÑI ÁLVAREZ, AINHOA") }, { u("PROVINCIA_PAIS_COD"), u("20") },
-            { u("PROVINCIA_PAIS"), u("GIPUZKOA") }, { u("CLAVE_OPER"), u("B") }, { u("TIPO_OPER"), u("A") },
-            { u("IMPORTE_OPER"), importe("-1500.75") }, { u("IMPORTE_INMU_IVA"), importe("12000.00") },
-            { u("EJ_DEVENGO"), std::int32_t(2009) } });
-        const auto a2 = parte({ { u("NOMBRE"), u("SOCIÉTÉ GÉNÉRALE DES ÉQUIPEMENTS À L'ÉTRANGER SARL") },
-            { u("PROVINCIA_PAIS_COD"), u("99FR") }, { u("PROVINCIA_PAIS"), u("FRANCIA") }, { u("CLAVE_OPER"), u("A") },
-            { u("TIPO_OPER"), u("S") }, { u("IMPORTE_OPER"), importe("0") } });
-        const auto b1 = parte({ { u("NIF"), u("Q4800000J") }, { u("NOMBRE"), u("DIPUTACIÓN DE EJEMPLO") },
-            { u("PROVINCIA_PAIS_COD"), u("48") }, { u("CLAVE_OPER"), u("E") },
-            { u("IMPORTE_OPER"), importe("9876543.21") } });
-        ASSERT_TRUE(guardar(a1, declarante(u("A48765432")))) << cajas();
-        ASSERT_TRUE(guardar(a2, declarante(u("A48765432")))) << cajas();
-        ASSERT_TRUE(guardar(b1, declarante(u("B20987654")))) << cajas();
+        const auto a1 = parte({ { uCompleta("NIF"), uCompleta("78945612S") }, { uCompleta("NIF_REP"), uCompleta("11223344B") },
+            { uCompleta("NOMBRE"), uCompleta("LÓPEZ DE GOÑI ÁLVAREZ, AINHOA") }, { uCompleta("PROVINCIA_PAIS_COD"), uCompleta("20") },
+            { uCompleta("PROVINCIA_PAIS"), uCompleta("GIPUZKOA") }, { uCompleta("CLAVE_OPER"), uCompleta("B") }, { uCompleta("TIPO_OPER"), uCompleta("A") },
+            { uCompleta("IMPORTE_OPER"), importe("-1500.75") }, { uCompleta("IMPORTE_INMU_IVA"), importe("12000.00") },
+            { uCompleta("EJ_DEVENGO"), std::int32_t(2009) } });
+        const auto a2 = parte({ { uCompleta("NOMBRE"), uCompleta("SOCIÉTÉ GÉNÉRALE DES ÉQUIPEMENTS À L'ÉTRANGER SARL") },
+            { uCompleta("PROVINCIA_PAIS_COD"), uCompleta("99FR") }, { uCompleta("PROVINCIA_PAIS"), uCompleta("FRANCIA") }, { uCompleta("CLAVE_OPER"), uCompleta("A") },
+            { uCompleta("TIPO_OPER"), uCompleta("S") }, { uCompleta("IMPORTE_OPER"), importe("0") } });
+        const auto b1 = parte({ { uCompleta("NIF"), uCompleta("Q4800000J") }, { uCompleta("NOMBRE"), uCompleta("DIPUTACIÓN DE EJEMPLO") },
+            { uCompleta("PROVINCIA_PAIS_COD"), uCompleta("48") }, { uCompleta("CLAVE_OPER"), uCompleta("E") },
+            { uCompleta("IMPORTE_OPER"), importe("9876543.21") } });
+        ASSERT_TRUE(guardar(a1, declarante(uCompleta("A48765432")))) << cajas();
+        ASSERT_TRUE(guardar(a2, declarante(uCompleta("A48765432")))) << cajas();
+        ASSERT_TRUE(guardar(b1, declarante(uCompleta("B20987654")))) << cajas();
 
         const auto renta = instancia(kArr,
-            { { u("IMPORTE_OPER"), importe("12500.00") }, { u("SITUACION"), std::int32_t(1) },
-                { u("REFERENCIA_CAT"), u("9872023VH5797S0001WX") }, { u("TIPO_VIA"), u("CALLE") },
-                { u("VIA"), u("ALAMEDA DE MAZARREDO") }, { u("TIPO_NUM"), u("NUM") }, { u("NUMERO"), u("12") },
-                { u("CALIF_NUM"), u("BIS") }, { u("BLOQUE"), u("A") }, { u("PORTAL"), u("2") },
-                { u("ESCALERA"), u("DCH") }, { u("PISO"), u("4") }, { u("MANO"), u("B") },
-                { u("COMPLEMENTO"), u("LOCAL COMERCIAL EN ESQUINA") }, { u("LOCALIDAD"), u("BILBAO") },
-                { u("MUNICIPIO"), u("BILBAO") }, { u("MUNICIPIO_COD"), u("48020") },
-                { u("PROVINCIA_COD"), std::int32_t(48) }, { u("CP"), u("48009") } });
+            { { uCompleta("IMPORTE_OPER"), importe("12500.00") }, { uCompleta("SITUACION"), std::int32_t(1) },
+                { uCompleta("REFERENCIA_CAT"), uCompleta("9872023VH5797S0001WX") }, { uCompleta("TIPO_VIA"), uCompleta("CALLE") },
+                { uCompleta("VIA"), uCompleta("ALAMEDA DE MAZARREDO") }, { uCompleta("TIPO_NUM"), uCompleta("NUM") }, { uCompleta("NUMERO"), uCompleta("12") },
+                { uCompleta("CALIF_NUM"), uCompleta("BIS") }, { uCompleta("BLOQUE"), uCompleta("A") }, { uCompleta("PORTAL"), uCompleta("2") },
+                { uCompleta("ESCALERA"), uCompleta("DCH") }, { uCompleta("PISO"), uCompleta("4") }, { uCompleta("MANO"), uCompleta("B") },
+                { uCompleta("COMPLEMENTO"), uCompleta("LOCAL COMERCIAL EN ESQUINA") }, { uCompleta("LOCALIDAD"), uCompleta("BILBAO") },
+                { uCompleta("MUNICIPIO"), uCompleta("BILBAO") }, { uCompleta("MUNICIPIO_COD"), uCompleta("48020") },
+                { uCompleta("PROVINCIA_COD"), std::int32_t(48) }, { uCompleta("CP"), uCompleta("48009") } });
         clsArrendamiento arrendamiento;
         ASSERT_TRUE(arrendamiento.booMEM_BAS(
-            *registro({ { kArr, renta }, { kDec, declarante(u("A48765432")) }, { kDdo, a1 } }), true, u("C"), false))
+            *registro({ { kArr, renta }, { kDec, declarante(uCompleta("A48765432")) }, { kDdo, a1 } }), true, uCompleta("C"), false))
             << cajas();
     }
 
@@ -112,7 +112,7 @@ protected:
         auto pres = kv::Collection::create();
         ASSERT_TRUE(presentador.booBAS_MEM(pres)) << cajas();
         ASSERT_TRUE(presentador.booObtenerRegistros(pres,
-            otros({ { u("TOT_DECLARANTES"), std::int32_t(2) }, { u("TOT_DECLARADOS"), std::int32_t(4) } }), registros))
+            otros({ { uCompleta("TOT_DECLARANTES"), std::int32_t(2) }, { uCompleta("TOT_DECLARADOS"), std::int32_t(4) } }), registros))
             << cajas();
 
         struct Presentacion {
@@ -120,17 +120,17 @@ protected:
             std::map<QString, kv::Variant> otros;
         };
         const Presentacion declarantes[] = {
-            { u("A48765432"),
-                { { u("NUMERO"), u("3470000012345") }, { u("SUSTITUTIVA"), u("X") },
-                    { u("NUM_DECLARADOS"), std::int32_t(2) }, { u("IMP_OPER_DEC"), importe("-1500.75") },
-                    { u("NUM_INMUEBLES"), std::int32_t(1) }, { u("IMP_OPER_ARREN"), importe("0") },
-                    { u("LOCALIDAD"), u("DONOSTIA/SAN SEBASTIÁN") }, { u("FECHA_DIA"), u("5") },
-                    { u("FECHA_MES"), u("MARZO") }, { u("FECHA_ANO"), u("2011") }, { u("IDIOMA"), u("C") },
-                    { u("MONEDA"), u("E") } } },
-            { u("B20987654"),
-                { { u("NUMERO"), u("3470000012346") }, { u("NUM_DECLARADOS"), std::int32_t(1) },
-                    { u("IMP_OPER_DEC"), importe("9876543.21") }, { u("NUM_INMUEBLES"), std::int32_t(0) },
-                    { u("IMP_OPER_ARREN"), importe("0") }, { u("IDIOMA"), u("E") }, { u("MONEDA"), u("E") } } },
+            { uCompleta("A48765432"),
+                { { uCompleta("NUMERO"), uCompleta("3470000012345") }, { uCompleta("SUSTITUTIVA"), uCompleta("X") },
+                    { uCompleta("NUM_DECLARADOS"), std::int32_t(2) }, { uCompleta("IMP_OPER_DEC"), importe("-1500.75") },
+                    { uCompleta("NUM_INMUEBLES"), std::int32_t(1) }, { uCompleta("IMP_OPER_ARREN"), importe("0") },
+                    { uCompleta("LOCALIDAD"), uCompleta("DONOSTIA/SAN SEBASTIÁN") }, { uCompleta("FECHA_DIA"), uCompleta("5") },
+                    { uCompleta("FECHA_MES"), uCompleta("MARZO") }, { uCompleta("FECHA_ANO"), uCompleta("2011") }, { uCompleta("IDIOMA"), uCompleta("C") },
+                    { uCompleta("MONEDA"), uCompleta("E") } } },
+            { uCompleta("B20987654"),
+                { { uCompleta("NUMERO"), uCompleta("3470000012346") }, { uCompleta("NUM_DECLARADOS"), std::int32_t(1) },
+                    { uCompleta("IMP_OPER_DEC"), importe("9876543.21") }, { uCompleta("NUM_INMUEBLES"), std::int32_t(0) },
+                    { uCompleta("IMP_OPER_ARREN"), importe("0") }, { uCompleta("IDIOMA"), uCompleta("E") }, { uCompleta("MONEDA"), uCompleta("E") } } },
         };
         for (const Presentacion& p : declarantes) {
             clsDeclarante d;
@@ -149,11 +149,11 @@ protected:
                 auto ddo = kv::Collection::create();
                 ASSERT_TRUE(cls.booBAS_MEM(ddo, dec, fila->text(1), fila->text(2), fila->text(3).toInt(), true))
                     << cajas();
-                AsignarDatosRepresentante(ddo, u("0"), false, false);
+                AsignarDatosRepresentante(ddo, uCompleta("0"), false, false);
                 // The operation type gives the insurance and business-premises marks of the record.
-                const QString tipo = texto(kDdo, u("TIPO_OPER"), ddo);
-                asignar(u("OTROS"), u("OPERACION_SEG"), tipo == u("S") ? u("X") : QString(), variables);
-                asignar(u("OTROS"), u("ARREN_LOCAL"), tipo == u("A") ? u("X") : QString(), variables);
+                const QString tipo = texto(kDdo, uCompleta("TIPO_OPER"), ddo);
+                asignar(uCompleta("OTROS"), uCompleta("OPERACION_SEG"), tipo == uCompleta("S") ? uCompleta("X") : QString(), variables);
+                asignar(uCompleta("OTROS"), uCompleta("ARREN_LOCAL"), tipo == uCompleta("A") ? uCompleta("X") : QString(), variables);
                 ASSERT_TRUE(cls.booObtenerRegistros(dec, ddo, variables, registros)) << cajas();
                 operaciones.append(fila->text(3).toInt());
                 cargadas.append(ddo);
@@ -191,7 +191,7 @@ TEST_F(DeclaracionCompleta, StoredDeclarationGivesTheGoldenDataFile)
     QByteArray fichero;
     for (int i = 1; i <= registros.count(); ++i) {
         EXPECT_EQ(registros.text(i).toStdString(), golden.value(i - 1).toStdString()) << "line " << i;
-        fichero += cp1252::encode(registros.text(i) + u("\r\n"));
+        fichero += cp1252::encode(registros.text(i) + uCompleta("\r\n"));
     }
     EXPECT_EQ(fichero, m_golden);
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
@@ -201,13 +201,13 @@ TEST_F(DeclaracionCompleta, EveryOperationKeyReachesItsPosition)
 {
     // The public body's line of the golden file, with each key of the list in position 82.
     const QString base = lineasGolden().value(9);
-    ASSERT_EQ(base.mid(81, 1), u("E"));
-    const auto dec = declarante(u("B20987654"));
+    ASSERT_EQ(base.mid(81, 1), uCompleta("E"));
+    const auto dec = declarante(uCompleta("B20987654"));
     for (const char* clave : { "A", "B", "C", "D", "E", "F", "G" }) {
         SCOPED_TRACE(clave);
-        const auto ddo = parte({ { u("NIF"), u("Q4800000J") }, { u("NOMBRE"), u("DIPUTACIÓN DE EJEMPLO") },
-            { u("PROVINCIA_PAIS_COD"), u("48") }, { u("CLAVE_OPER"), u(clave) },
-            { u("IMPORTE_OPER"), importe("9876543.21") } });
+        const auto ddo = parte({ { uCompleta("NIF"), uCompleta("Q4800000J") }, { uCompleta("NOMBRE"), uCompleta("DIPUTACIÓN DE EJEMPLO") },
+            { uCompleta("PROVINCIA_PAIS_COD"), uCompleta("48") }, { uCompleta("CLAVE_OPER"), uCompleta(clave) },
+            { uCompleta("IMPORTE_OPER"), importe("9876543.21") } });
         clsDeclarado cls;
         kv::Collection registros;
         ASSERT_TRUE(cls.booObtenerRegistros(dec, ddo, otros(), registros)) << cajas();

@@ -18,7 +18,7 @@
 namespace shelltest {
 namespace {
 
-QString pan(int numero) { return tercio::strObtenerMensaje(QStringLiteral("PAN"), numero, QStringLiteral("C")); }
+QString panCopia(int numero) { return tercio::strObtenerMensaje(QStringLiteral("PAN"), numero, QStringLiteral("C")); }
 
 const QStringList kTablas { QStringLiteral("PERSONAS"), QStringLiteral("PRESENTADOR"), QStringLiteral("DECLARANTE"),
     QStringLiteral("DECLARADO"), QStringLiteral("ARRENDAMIENTO"), QStringLiteral("MARCAS_IMPORTACION"),
@@ -116,7 +116,7 @@ TEST_F(CopiaPrograma, GuardarCambiarYRestaurarDevuelveLasFilasGuardadasYGuardaLa
         QStringLiteral("INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF) VALUES ('1', 'B00000001')"));
     pulsar(QStringLiteral("MnuHacerCopia"));
     const QString copia = QFileInfo(carpetaCopias.path()).canonicalFilePath() + QStringLiteral("/copia.ZEL");
-    ASSERT_EQ(kvtest::boxLines(), QStringList { mdi->windowTitle() + QLatin1Char('|') + pan(27) + QLatin1Char(' ') + copia });
+    ASSERT_EQ(kvtest::boxLines(), QStringList { mdi->windowTitle() + QLatin1Char('|') + panCopia(27) + QLatin1Char(' ') + copia });
     EXPECT_EQ(carpetaInicial, QFileInfo(datos()).canonicalFilePath());
     EXPECT_GE(lugares, 3);
     ASSERT_TRUE(QFile::exists(copia));
@@ -139,7 +139,7 @@ TEST_F(CopiaPrograma, GuardarCambiarYRestaurarDevuelveLasFilasGuardadasYGuardaLa
     pulsar(QStringLiteral("MnuRecuperarCopia"));
     EXPECT_EQ(filasInforme, QStringList { QStringLiteral("B00000001") });
     ASSERT_EQ(kvtest::boxes().count(), 2) << kvtest::boxLines().join('\n').toStdString();
-    EXPECT_EQ(kvtest::boxes().last().text, pan(29));
+    EXPECT_EQ(kvtest::boxes().last().text, panCopia(29));
     EXPECT_TRUE(tercio::gobjBDEscritura->Dtb());
     EXPECT_EQ(contenido(bd()), guardado);
     // The database as it was before the restore is kept in "_bak".
@@ -188,7 +188,7 @@ TEST_F(CopiaPrograma, UnaCopiaDeOtraClaveSeRechazaAntesDeDesempaquetar)
     ASSERT_EQ(kvtest::boxes().count(), 2) << kvtest::boxLines().join('\n').toStdString();
     EXPECT_EQ(kvtest::boxLines().first(),
         QStringLiteral("Restaurar copia de seguridad|La clave no coincide con la de esta copia de seguridad (COP_347_2010)"));
-    EXPECT_EQ(kvtest::boxes().last().text, pan(28));
+    EXPECT_EQ(kvtest::boxes().last().text, panCopia(28));
     EXPECT_TRUE(bak().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(datos() + QStringLiteral("/_TmpCs")));
     EXPECT_EQ(contenido(bd()), antes);

@@ -12,7 +12,7 @@
 
 namespace {
 
-QString S(const char* s)
+QString SRutas(const char* s)
 {
     return QString::fromUtf8(s);
 }
@@ -41,8 +41,8 @@ TEST(KunFicRutas, ComponerRuta)
         {"", "", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(QStringLiteral("[%1] [%2]").arg(S(c.folder), S(c.name)).toStdString());
-        EXPECT_EQ(kun::strComponerRuta(S(c.folder), S(c.name)), S(c.expected));
+        SCOPED_TRACE(QStringLiteral("[%1] [%2]").arg(SRutas(c.folder), SRutas(c.name)).toStdString());
+        EXPECT_EQ(kun::strComponerRuta(SRutas(c.folder), SRutas(c.name)), SRutas(c.expected));
     }
 }
 
@@ -71,11 +71,11 @@ TEST(KunFicRutas, SplittingPaths)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        EXPECT_EQ(kun::strExtraerRuta(S(c.path), false), S(c.folder));
-        EXPECT_EQ(kun::strExtraerRuta(S(c.path), true), S(c.folderStripped));
-        EXPECT_EQ(kun::strExtraerNombreFichero(S(c.path)), S(c.name));
-        EXPECT_EQ(kun::strExtraerExtension(S(c.path)), S(c.extension));
-        EXPECT_EQ(kun::strExtraerNombreSinExtension(S(c.path)), S(c.stem));
+        EXPECT_EQ(kun::strExtraerRuta(SRutas(c.path), false), SRutas(c.folder));
+        EXPECT_EQ(kun::strExtraerRuta(SRutas(c.path), true), SRutas(c.folderStripped));
+        EXPECT_EQ(kun::strExtraerNombreFichero(SRutas(c.path)), SRutas(c.name));
+        EXPECT_EQ(kun::strExtraerExtension(SRutas(c.path)), SRutas(c.extension));
+        EXPECT_EQ(kun::strExtraerNombreSinExtension(SRutas(c.path)), SRutas(c.stem));
     }
 }
 
@@ -92,7 +92,7 @@ TEST(KunFicRutas, CambiarExtensionYQuitarBarras)
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(kun::strQuitarBarras(S(text)), S(expected));
+        EXPECT_EQ(kun::strQuitarBarras(SRutas(text)), SRutas(expected));
     }
 }
 

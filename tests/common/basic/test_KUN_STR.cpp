@@ -8,7 +8,7 @@ namespace {
 
 const QString kTitle = QStringLiteral("Funciones generales de cadenas de caracteres:");
 
-QString S(const char* s)
+QString SCadenas(const char* s)
 {
     return QString::fromUtf8(s);
 }
@@ -40,9 +40,9 @@ TEST(KunStr, DividirCadenaCases)
         SCOPED_TRACE(c.text);
         QString first = QStringLiteral("old");
         QString rest = QStringLiteral("old");
-        EXPECT_EQ(kun::DividirCadena(S(c.text), S(c.sep), first, rest, c.trim), c.result);
-        EXPECT_EQ(first, S(c.first));
-        EXPECT_EQ(rest, S(c.rest));
+        EXPECT_EQ(kun::DividirCadena(SCadenas(c.text), SCadenas(c.sep), first, rest, c.trim), c.result);
+        EXPECT_EQ(first, SCadenas(c.first));
+        EXPECT_EQ(rest, SCadenas(c.rest));
     }
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
@@ -55,7 +55,7 @@ TEST(KunStr, TodoDigitos)
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(kun::booTodoDigitos(S(text)), expected);
+        EXPECT_EQ(kun::booTodoDigitos(SCadenas(text)), expected);
     }
 }
 
@@ -88,8 +88,8 @@ TEST(KunStr, JustificarCases)
         {"", 33, 10, 2, "00"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 kind %2 align %3 width %4").arg(S(c.text)).arg(c.kind).arg(c.alignment).arg(c.width).toStdString());
-        EXPECT_EQ(kun::strJustificar(S(c.text), c.kind, c.alignment, c.width), S(c.expected));
+        SCOPED_TRACE(QStringLiteral("%1 kind %2 align %3 width %4").arg(SCadenas(c.text)).arg(c.kind).arg(c.alignment).arg(c.width).toStdString());
+        EXPECT_EQ(kun::strJustificar(SCadenas(c.text), c.kind, c.alignment, c.width), SCadenas(c.expected));
     }
     EXPECT_EQ(kvtest::boxes().count(), 0);
     EXPECT_EQ(kun::strJustificarTexto(QStringLiteral(" ab"), 10, 4), QStringLiteral("  ab"));
@@ -123,7 +123,7 @@ TEST(KunStr, LastOccurrence)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(kun::strBurcarCaracterDesdeElFinal(S(c.text), S(c.character)), c.expected);
+        EXPECT_EQ(kun::strBurcarCaracterDesdeElFinal(SCadenas(c.text), SCadenas(c.character)), c.expected);
     }
 }
 
@@ -139,8 +139,8 @@ TEST(KunStr, TextBetweenDelimiters)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(kun::strExtraerTextoDelimitado(S(c.text), QStringLiteral("<a>"), QStringLiteral("</a>")),
-                  S(c.expected));
+        EXPECT_EQ(kun::strExtraerTextoDelimitado(SCadenas(c.text), QStringLiteral("<a>"), QStringLiteral("</a>")),
+                  SCadenas(c.expected));
     }
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
@@ -158,6 +158,6 @@ TEST(KunStr, QuitarComillas)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(kun::strQuitarComillas(S(c.text)), S(c.expected));
+        EXPECT_EQ(kun::strQuitarComillas(SCadenas(c.text)), SCadenas(c.expected));
     }
 }

@@ -21,7 +21,7 @@ namespace {
 using formstest::q;
 
 // A window of 400 x 300 with absolutely placed controls, two of them a control array.
-struct Ventana {
+struct VentanaControles {
     QWidget w;
     QLineEdit* txt = new QLineEdit(&w);
     QLabel* lbl = new QLabel(q("Etiqueta"), &w);
@@ -29,7 +29,7 @@ struct Ventana {
     QPushButton* cmd0 = new QPushButton(&w);
     QPushButton* cmd1 = new QPushButton(&w);
 
-    Ventana()
+    VentanaControles()
     {
         w.resize(400, 300);
         txt->setGeometry(100, 50, 200, 20);
@@ -48,7 +48,7 @@ struct Ventana {
 
 TEST(ManejadorControles, ResizeFollowsTheWindowByProportionWithHalvesToEven)
 {
-    Ventana v;
+    VentanaControles v;
     clsManejadorControles m;
     m.InicializarFormularioNormal(&v.w);
     EXPECT_EQ(m.lngAnchoInicial(), 400);
@@ -96,7 +96,7 @@ TEST(ManejadorControles, ResizeFailuresAreReportedAndTheRestIsApplied)
         EXPECT_EQ(kvtest::boxes().last().title, q("Desarrollo"));
     }
     kvtest::boxes().clear();
-    Ventana v;
+    VentanaControles v;
     clsManejadorControles m;
     m.InicializarFormularioNormal(&v.w);
     m.AsignarControlAdaptable(v.txt, true, false, true, false, 0); // proportion 0
@@ -140,7 +140,7 @@ TEST(ManejadorControles, RememberedValuesRoundTripThroughTheIniFile)
 {
     kvtest::TempDir dir;
     const QString ini = dir.file(q("VENTANA.INI"));
-    Ventana v;
+    VentanaControles v;
     clsManejadorControles m;
     m.InicializarFormularioNormal(&v.w);
     m.AsignarControlConMemoria(v.txt, q(" Datos "), q(" Nombre "), q("  por defecto  "));
@@ -161,7 +161,7 @@ TEST(ManejadorControles, RememberedValuesRoundTripThroughTheIniFile)
     EXPECT_EQ(kun::strLeerINI(ini, q("Datos"), q("Opcion"), {}), q("0"));
     EXPECT_EQ(kun::strLeerINI(ini, q("Datos"), q("Boton"), q("?")), QString()); // unreadable: the default
 
-    Ventana otra;
+    VentanaControles otra;
     clsManejadorControles m2;
     m2.InicializarFormularioNormal(&otra.w);
     m2.AsignarControlConMemoria(otra.txt, q("Datos"), q("Nombre"), {});
@@ -178,7 +178,7 @@ TEST(ManejadorControles, RememberedValuesRoundTripThroughTheIniFile)
 
 TEST(ManejadorControles, EnabledStatesSurviveDisablingAndRestoreTwice)
 {
-    Ventana v;
+    VentanaControles v;
     v.lbl->setEnabled(false);
     v.cmd1->setEnabled(false);
     clsManejadorControles m;
@@ -206,7 +206,7 @@ TEST(ManejadorControles, EnabledStatesSurviveDisablingAndRestoreTwice)
 
 TEST(ManejadorControles, ControlsByTag)
 {
-    Ventana v;
+    VentanaControles v;
     roza::AsignarPropiedad(v.txt, q("Tag"), q(" nombre "));
     roza::AsignarPropiedad(v.lbl, q("Tag"), q("Titulo"));
     roza::AsignarPropiedad(v.cmd0, q("Tag"), q("NOMBRE")); // collides with the text box

@@ -15,19 +15,19 @@ using namespace giix;
 
 namespace {
 
-QString fixtures()
+QString fixturesXrp()
 {
     return kvtest::sourceDir() + QStringLiteral("/engine/fixtures/xrp");
 }
 
-QByteArray leer(const QString& ruta)
+QByteArray leerXrp(const QString& ruta)
 {
     QFile f(ruta);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << ruta.toStdString();
     return f.readAll();
 }
 
-QStringList lineas(const kv::CollectionPtr& c)
+QStringList lineasXrp(const kv::CollectionPtr& c)
 {
     QStringList r;
     if (c)
@@ -38,7 +38,7 @@ QStringList lineas(const kv::CollectionPtr& c)
 
 bool contiene(const kv::CollectionPtr& c, const QString& texto)
 {
-    for (const QString& l : lineas(c))
+    for (const QString& l : lineasXrp(c))
         if (l.contains(texto))
             return true;
     return false;
@@ -57,8 +57,8 @@ protected:
     // A copy of the fixture library in a temporary folder, so that a test can replace one file.
     QString biblioteca()
     {
-        for (const QString& f : QDir(fixtures()).entryList(QDir::Files))
-            QFile::copy(fixtures() + QLatin1Char('/') + f, dir.path() + QLatin1Char('/') + f);
+        for (const QString& f : QDir(fixturesXrp()).entryList(QDir::Files))
+            QFile::copy(fixturesXrp() + QLatin1Char('/') + f, dir.path() + QLatin1Char('/') + f);
         return dir.path();
     }
     QString escribir(const QString& nombre, const QByteArray& texto) { return dir.write(nombre, texto); }
@@ -72,7 +72,7 @@ protected:
     kvtest::TempDir dir;
 };
 
-QString valor(const kv::CollectionPtr& campos, const QString& nombre)
+QString valorCampo(const kv::CollectionPtr& campos, const QString& nombre)
 {
     return campos->collection(nombre)->text(QStringLiteral("VALOR"));
 }
@@ -91,16 +91,16 @@ TEST_F(Xrp, ScannerTakesFieldsApartAsWritten)
     ASSERT_TRUE(campos);
     ASSERT_EQ(campos->count(), 4);
     EXPECT_EQ(campos->keyAt(1), QStringLiteral("UNO"));
-    EXPECT_EQ(valor(campos, QStringLiteral("uno")), QStringLiteral(" a#b#c &amp; "));
-    EXPECT_EQ(valor(campos, QStringLiteral("DOS")), QStringLiteral("line oneline two"));
-    EXPECT_EQ(valor(campos, QStringLiteral("TRES")), QStringLiteral("3"));
-    EXPECT_EQ(valor(campos, QStringLiteral("'CUATRO'")), QString());
+    EXPECT_EQ(valorCampo(campos, QStringLiteral("uno")), QStringLiteral(" a#b#c &amp; "));
+    EXPECT_EQ(valorCampo(campos, QStringLiteral("DOS")), QStringLiteral("line oneline two"));
+    EXPECT_EQ(valorCampo(campos, QStringLiteral("TRES")), QStringLiteral("3"));
+    EXPECT_EQ(valorCampo(campos, QStringLiteral("'CUATRO'")), QString());
 
     auto props = campos->collection(QStringLiteral("UNO"))->collection(QStringLiteral("PROPIEDADES"));
     ASSERT_EQ(props->count(), 3); // NAME, TIPO and the nameless "=X"; "VACIO=" is passed over
     EXPECT_EQ(props->collection(QStringLiteral("TIPO"))->text(QStringLiteral("VALOR")), QStringLiteral("'T'"));
     EXPECT_EQ(props->collection(QStringLiteral("NAME"))->text(QStringLiteral("VALOR")), QStringLiteral("UNO"));
-    EXPECT_TRUE(lineas(errores).isEmpty());
+    EXPECT_TRUE(lineasXrp(errores).isEmpty());
 }
 
 TEST_F(Xrp, ScannerEdgeShapes)
@@ -141,11 +141,11 @@ TEST_F(Xrp, DuplicateNamesAndAttributesLoseTheField)
                           errores);
     ASSERT_TRUE(campos);
     ASSERT_EQ(campos->count(), 1);
-    EXPECT_EQ(valor(campos, QStringLiteral("A")), QStringLiteral("1"));
+    EXPECT_EQ(valorCampo(campos, QStringLiteral("A")), QStringLiteral("1"));
     EXPECT_TRUE(contiene(errores, QStringLiteral("[ERR]:[AgregarCampoXRP]:Campo duplicado en el XML: 'A' (se ignora).")));
     // One run-time line for the duplicate field, one for the repeated attribute.
     int ejecucion = 0;
-    for (const QString& l : lineas(errores))
+    for (const QString& l : lineasXrp(errores))
         ejecucion += l.startsWith(QStringLiteral("[ERR]:[AgregarCampoXRP]:[EJEC]:"));
     EXPECT_EQ(ejecucion, 2);
 }
@@ -156,13 +156,13 @@ TEST_F(Xrp, UnreadableFileGivesNoCollection)
     clsParserXML p;
     EXPECT_FALSE(p.colObtenerDatosXRP(dir.path() + QStringLiteral("/NONE.XRP"), errores));
     EXPECT_FALSE(p.colObtenerDatosXRP(dir.path(), errores)); // a folder
-    ASSERT_EQ(lineas(errores).size(), 2);
-    EXPECT_TRUE(lineas(errores).at(0).startsWith(QStringLiteral("[ERR]:[colObtenerDatosXRP]:[EJEC]:")));
+    ASSERT_EQ(lineasXrp(errores).size(), 2);
+    EXPECT_TRUE(lineasXrp(errores).at(0).startsWith(QStringLiteral("[ERR]:[colObtenerDatosXRP]:[EJEC]:")));
 
     EstablecerLogHabilitado(false);
     kv::CollectionPtr sinLog;
     EXPECT_FALSE(p.colObtenerDatosXRP(dir.path() + QStringLiteral("/NONE.XRP"), sinLog));
-    EXPECT_TRUE(lineas(sinLog).isEmpty());
+    EXPECT_TRUE(lineasXrp(sinLog).isEmpty());
 }
 
 TEST_F(Xrp, TerminaConNeedsTheOnlyOccurrenceAtTheEnd)
@@ -177,7 +177,7 @@ TEST_F(Xrp, TerminaConNeedsTheOnlyOccurrenceAtTheEnd)
 // returns has a name.
 TEST_F(Xrp, FuzzedInputsNeverCrash)
 {
-    const QByteArray base = leer(fixtures() + QStringLiteral("/DATOS.XRP"));
+    const QByteArray base = leerXrp(fixturesXrp() + QStringLiteral("/DATOS.XRP"));
     QRandomGenerator rng(347);
     const QByteArray piezas[] = {"<FIELDS>", "</FIELDS>", "<FIELD", "</FIELD>", "<VALUE>", "</VALUE>", "=", "\"",
                                  " ", ">", QByteArray(1, '\0'), "\r\n"};
@@ -201,7 +201,7 @@ TEST_F(Xrp, HugeFieldIsReadWhole)
     kv::CollectionPtr errores;
     auto campos = leerXRP("<FIELDS><FIELD NAME=G><VALUE>" + grande + "</VALUE></FIELD></FIELDS>", errores);
     ASSERT_TRUE(campos);
-    EXPECT_EQ(valor(campos, QStringLiteral("G")).size(), grande.size());
+    EXPECT_EQ(valorCampo(campos, QStringLiteral("G")).size(), grande.size());
 }
 
 // ---- conversion ----
@@ -237,7 +237,7 @@ TEST_F(Xrp, FixtureConvertsToGoldenFiles)
 {
     clsConversorFormatos c;
     c.ahora = fechaFija;
-    const QString lib = fixtures();
+    const QString lib = fixturesXrp();
     QString rim = dir.path() + QStringLiteral("/OUT.RIM");
     kv::CollectionPtr errores;
     bool falta = true;
@@ -247,15 +247,15 @@ TEST_F(Xrp, FixtureConvertsToGoldenFiles)
                                 QStringLiteral("1.0"), QStringLiteral("D100"), QStringLiteral("C"), true, nullptr,
                                 errores, falta));
     EXPECT_FALSE(falta);
-    EXPECT_TRUE(lineas(errores).isEmpty()) << lineas(errores).join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(leer(rim), leer(lib + QStringLiteral("/golden/RIM_C.TXT")));
+    EXPECT_TRUE(lineasXrp(errores).isEmpty()) << lineasXrp(errores).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(leerXrp(rim), leerXrp(lib + QStringLiteral("/golden/RIM_C.TXT")));
 
     const QString xml = dir.path() + QStringLiteral("/OUT.XML");
     ASSERT_TRUE(c.booGenerarXML_RIM(lib + QStringLiteral("/DATOS.XRP"), lib, xml, QStringLiteral("TERCIO"),
                                     QStringLiteral("1.0"), QStringLiteral("D100"), QStringLiteral("E"), errores,
                                     falta));
     EXPECT_FALSE(falta);
-    EXPECT_EQ(leer(xml), leer(lib + QStringLiteral("/golden/RIM_E.XML")));
+    EXPECT_EQ(leerXrp(xml), leerXrp(lib + QStringLiteral("/golden/RIM_E.XML")));
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 
@@ -263,7 +263,7 @@ TEST_F(Xrp, TemporaryRimFileIsNamedBackAndOfflineKeepsTheFirstPage)
 {
     clsConversorFormatos c;
     c.ahora = fechaFija;
-    const QString lib = fixtures();
+    const QString lib = fixturesXrp();
     QString rim;
     kv::CollectionPtr errores;
     bool falta = false;
@@ -273,7 +273,7 @@ TEST_F(Xrp, TemporaryRimFileIsNamedBackAndOfflineKeepsTheFirstPage)
                                 QStringLiteral("1.0"), QStringLiteral("D100"), QString(), false, nullptr, errores,
                                 falta));
     ASSERT_FALSE(rim.isEmpty());
-    const QByteArray texto = leer(rim);
+    const QByteArray texto = leerXrp(rim);
     QFile::remove(rim);
     // DOC, the first PAG and its seven CAM records (the all-blank field has none).
     EXPECT_EQ(texto.count("\r\n"), 9);
@@ -284,10 +284,10 @@ TEST_F(Xrp, TemporaryRimFileIsNamedBackAndOfflineKeepsTheFirstPage)
 TEST_F(Xrp, MissingValuesSetTheFlagAndAreReported)
 {
     const QString lib = biblioteca();
-    QByteArray xrp = leer(lib + QStringLiteral("/DATOS.XRP"));
+    QByteArray xrp = leerXrp(lib + QStringLiteral("/DATOS.XRP"));
     xrp.replace("NAME=\"CUOTA\"", "NAME=\"OTRA\"");
     escribir(QStringLiteral("DATOS.XRP"), xrp);
-    QByteArray fxml = leer(lib + QStringLiteral("/FXML.TXT"));
+    QByteArray fxml = leerXrp(lib + QStringLiteral("/FXML.TXT"));
     fxml.replace("RP100;20;TELEFONO;N\r\n", "");
     escribir(QStringLiteral("FXML.TXT"), fxml);
 
@@ -305,7 +305,7 @@ TEST_F(Xrp, MissingValuesSetTheFlagAndAreReported)
                        "Código XML: 'CUOTA'."),
         QStringLiteral("[ERR]:[booObtenerValorXRP]:Campo de impresión no encontrado. Código Númerico del campo: 20."),
     };
-    EXPECT_EQ(lineas(r.errores), esperados);
+    EXPECT_EQ(lineasXrp(r.errores), esperados);
     ASSERT_EQ(kvtest::boxes().count(), 2); // shown unless told to omit them
     EXPECT_EQ(kvtest::boxes().boxes().at(1).text, esperados.at(1).mid(QStringLiteral("[ERR]:[booObtenerValorXRP]:").size()));
     EXPECT_TRUE(contiene(r.registros, QStringLiteral("NUM_CAMPOS='6'"))); // page 2 without CUOTA
@@ -337,14 +337,14 @@ TEST_F(Xrp, DefinitionFaultsFailWithTheirMessages)
     };
     for (const Caso& c : casos) {
         const QString lib = biblioteca();
-        QByteArray t = leer(lib + QLatin1Char('/') + c.fichero);
+        QByteArray t = leerXrp(lib + QLatin1Char('/') + c.fichero);
         ASSERT_TRUE(t.contains(c.buscar)) << c.nombre;
         t.replace(c.buscar, c.poner);
         escribir(c.fichero, t);
         Resultado r = convertir(lib);
         EXPECT_FALSE(r.ok) << c.nombre;
         EXPECT_TRUE(contiene(r.errores, c.mensaje)) << c.nombre << "\n"
-                                                   << lineas(r.errores).join(QLatin1Char('\n')).toStdString();
+                                                   << lineasXrp(r.errores).join(QLatin1Char('\n')).toStdString();
         if (QByteArray(c.nombre) == "empty counter") {
             EXPECT_TRUE(r.falta);
             // The failure stops the writing: page 1 never gets its PAG record.
@@ -369,7 +369,7 @@ TEST_F(Xrp, MissingFilesAreAllReportedBeforeAnythingIsTried)
     QStringList esperados;
     for (const char* f : {"D.XRP", "DOCS.TXT", "PAGS.TXT", "CPOS.TXT", "FXML.TXT"})
         esperados << QStringLiteral("No se encuentra: ") + vacia + QLatin1Char('/') + QLatin1String(f);
-    EXPECT_EQ(lineas(informe), esperados);
+    EXPECT_EQ(lineasXrp(informe), esperados);
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/R.XML")));
 }
 
@@ -379,7 +379,7 @@ TEST_F(Xrp, UnwritableRimXmlIsReported)
     c.booOmitirMsgCampoNoEncontrado = true;
     kv::CollectionPtr informe;
     bool falta = false;
-    EXPECT_FALSE(c.booGenerarXML_RIM(fixtures() + QStringLiteral("/DATOS.XRP"), fixtures(),
+    EXPECT_FALSE(c.booGenerarXML_RIM(fixturesXrp() + QStringLiteral("/DATOS.XRP"), fixturesXrp(),
                                      dir.path() + QStringLiteral("/no/such/R.XML"), QString(), QString(),
                                      QStringLiteral("D100"), QStringLiteral("C"), informe, falta));
     EXPECT_TRUE(contiene(informe, QStringLiteral("Error de ejecución: booGenerarFicRIM_XML: ")));
@@ -387,11 +387,11 @@ TEST_F(Xrp, UnwritableRimXmlIsReported)
 
 TEST_F(Xrp, LanguageSelectsColumnsAndBilingualSuffix)
 {
-    const Resultado eus = convertir(fixtures(), QStringLiteral("D100"), QStringLiteral("E"));
+    const Resultado eus = convertir(fixturesXrp(), QStringLiteral("D100"), QStringLiteral("E"));
     EXPECT_TRUE(contiene(eus.registros, QStringLiteral("VALOR='Eragiketak          '")));
     EXPECT_TRUE(contiene(eus.registros, QStringLiteral("DESCRIPCION='Likidazioa'")));
     // "e" picks the Spanish columns but looks up CONCEPTO_e, which the keys match without case.
-    const Resultado e = convertir(fixtures(), QStringLiteral("D100"), QStringLiteral("e"));
+    const Resultado e = convertir(fixturesXrp(), QStringLiteral("D100"), QStringLiteral("e"));
     EXPECT_TRUE(contiene(e.registros, QStringLiteral("DESCRIPCION='Liquidación'")));
     EXPECT_TRUE(contiene(e.registros, QStringLiteral("VALOR='Eragiketak          '")));
 }

@@ -18,15 +18,15 @@ using giix::clsGenDatRein;
 
 namespace {
 
-QByteArray leer(const QString& ruta)
+QByteArray leerFicFc(const QString& ruta)
 {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QStringList lineas(const QString& ruta)
+QStringList lineasFicFc(const QString& ruta)
 {
-    QStringList r = QString::fromLatin1(leer(ruta)).split(QStringLiteral("\r\n"));
+    QStringList r = QString::fromLatin1(leerFicFc(ruta)).split(QStringLiteral("\r\n"));
     if (!r.isEmpty() && r.last().isEmpty())
         r.removeLast();
     return r;
@@ -189,7 +189,7 @@ TEST(FicFC_XML, PagePass)
         SCOPED_TRACE(c.nombre);
         escribir(ruta, c.entrada);
         EXPECT_TRUE(clsFicFC_XML::booEliminarSegundasPaginasTFI(ruta, c.numero));
-        EXPECT_EQ(lineas(ruta), c.salida);
+        EXPECT_EQ(lineasFicFc(ruta), c.salida);
     }
     EXPECT_EQ(kvtest::boxes().count(), 0);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"DATOS.TXT"}));
@@ -235,15 +235,15 @@ TEST(FicFC_XML, LifeOfTheDataFile)
                                                  + QStringLiteral("'.\r\n\r\nError:   '")));
         EXPECT_TRUE(cajas.last().text.endsWith(QStringLiteral("'.\r\n\r\nRegistro: 'Ł'.")));
         EXPECT_TRUE(f.booEscribirRegistro(QStringLiteral("Peña")));
-        EXPECT_EQ(leer(ruta).toHex(' ').toStdString(), QByteArray("   <PAGINA NUM='01'>\r\n   </PAGINA>\r\nPe\xf1" "a\r\n").toHex(' ').toStdString());
+        EXPECT_EQ(leerFicFc(ruta).toHex(' ').toStdString(), QByteArray("   <PAGINA NUM='01'>\r\n   </PAGINA>\r\nPe\xf1" "a\r\n").toHex(' ').toStdString());
 
         cajas.clear();
         EXPECT_TRUE(f.booCerrar());
         EXPECT_EQ(cajas.count(), 0);
-        EXPECT_TRUE(leer(ruta).startsWith("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<ENVIO>"));
+        EXPECT_TRUE(leerFicFc(ruta).startsWith("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<ENVIO>"));
         EXPECT_TRUE(f.booCerrar()); // closed already: nothing happens
         EXPECT_TRUE(f.booCopiar(dir.file(QStringLiteral("C.XML"))));
-        EXPECT_EQ(leer(dir.file(QStringLiteral("C.XML"))), leer(ruta));
+        EXPECT_EQ(leerFicFc(dir.file(QStringLiteral("C.XML"))), leerFicFc(ruta));
 
         // An empty name makes a temporary file, deleted with the object.
         ASSERT_TRUE(f.booCrear(QString(), valores));
@@ -282,7 +282,7 @@ TEST(FicFC_XML, AFailedPassLeavesTheFileAsThePreviousOneLeftIt)
         f.objInfoListasXML()->booAgregarDatosLista(QStringLiteral("L1"), cajaLista(7));
         kvtest::boxes().clear();
         EXPECT_FALSE(f.booCerrar());
-        EXPECT_EQ(lineas(ruta), impresas);
+        EXPECT_EQ(lineasFicFc(ruta), impresas);
         EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("booGenerarDatosListas"));
     }
     {
@@ -297,7 +297,7 @@ TEST(FicFC_XML, AFailedPassLeavesTheFileAsThePreviousOneLeftIt)
         f.objInfoListasXML()->booAgregarDatosLista(QStringLiteral("L2"), cajaLista(8));
         kvtest::boxes().clear();
         EXPECT_FALSE(f.booCerrar());
-        EXPECT_EQ(lineas(ruta), pagina("01", caja(7, "1", "IMP", "1") + caja(1)) + pagina("25", caja(2)) +
+        EXPECT_EQ(lineasFicFc(ruta), pagina("01", caja(7, "1", "IMP", "1") + caja(1)) + pagina("25", caja(2)) +
                                     pagina("02", caja(8, "1", "IMP", "1")));
         ASSERT_EQ(kvtest::boxes().count(), 1);
         EXPECT_TRUE(kvtest::boxes().last().text.contains(QStringLiteral("NUM_CTA")));
@@ -356,7 +356,7 @@ TEST(FicFC_XML, APrintJobGivesTheTransmissionFile)
     EXPECT_EQ(kvtest::boxes().count(), 0) << kvtest::boxes().last().text.toStdString();
 
     const QString golden = kvtest::sourceDir() + QStringLiteral("/engine/fixtures/ftocomun/golden/FC.XML");
-    EXPECT_EQ(leer(ruta), leer(golden));
+    EXPECT_EQ(leerFicFc(ruta), leerFicFc(golden));
     pi->Cerrar_DOC();
     maestro->DestruirCarpetasTemporales();
 }

@@ -13,14 +13,14 @@ using printtest::valoresCompletos;
 
 namespace {
 
-QByteArray leer(const QString& ruta)
+QByteArray leerFtoComun(const QString& ruta)
 {
     QFile f(ruta);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << ruta.toStdString();
     return f.readAll();
 }
 
-QString fixtures()
+QString fixturesFtoComun()
 {
     return kvtest::sourceDir() + QStringLiteral("/engine/fixtures/ftocomun");
 }
@@ -43,15 +43,15 @@ protected:
 
 TEST_F(FtoComun, WrapsTheDataFileIntoTheGoldenFile)
 {
-    const QByteArray original = leer(fixtures() + QStringLiteral("/DATOS.TXT"));
+    const QByteArray original = leerFtoComun(fixturesFtoComun() + QStringLiteral("/DATOS.TXT"));
     const QString ruta = datos(original);
     auto g = generador();
     g->strEjercicio = QStringLiteral("1999"); // held only: the year comes from CABECERA
     g->strHash = QStringLiteral("ABC");
     ASSERT_TRUE(g->booGenerarFichero(ruta));
     EXPECT_EQ(kvtest::boxes().count(), 0);
-    const QByteArray final = leer(ruta);
-    EXPECT_EQ(final, leer(fixtures() + QStringLiteral("/golden/ENVIO.XML")));
+    const QByteArray final = leerFtoComun(ruta);
+    EXPECT_EQ(final, leerFtoComun(fixturesFtoComun() + QStringLiteral("/golden/ENVIO.XML")));
     EXPECT_EQ(final.count("\r\n"), 72 + original.count("\r\n"));
 
     // Well-formed, with the names holding "&" and "<" read back as written.
@@ -69,13 +69,13 @@ TEST_F(FtoComun, EmptyDataFileAndEmptyLines)
 {
     const QString ruta = datos(QByteArray());
     ASSERT_TRUE(generador()->booGenerarFichero(ruta));
-    const QByteArray f = leer(ruta);
+    const QByteArray f = leerFtoComun(ruta);
     EXPECT_TRUE(f.contains("         <D_DATOS>\r\n\r\n         </D_DATOS>\r\n"));
     EXPECT_EQ(f.count("\r\n"), 72);
 
     const QString otra = datos("A\r\n\r\nB");
     ASSERT_TRUE(generador()->booGenerarFichero(otra));
-    EXPECT_TRUE(leer(otra).contains("<D_DATOS>\r\n            A\r\n            \r\n            B\r\n\r\n"));
+    EXPECT_TRUE(leerFtoComun(otra).contains("<D_DATOS>\r\n            A\r\n            \r\n            B\r\n\r\n"));
 }
 
 // Each failure gives its message, a false result and the data file exactly as it was.
@@ -113,7 +113,7 @@ TEST_F(FtoComun, FailuresLeaveTheDataFileUnchanged)
         auto g = generador();
         c.preparar(*g);
         EXPECT_FALSE(g->booGenerarFichero(ruta)) << c.nombre;
-        EXPECT_EQ(leer(ruta), c.contenido) << c.nombre;
+        EXPECT_EQ(leerFtoComun(ruta), c.contenido) << c.nombre;
         ASSERT_GE(kvtest::boxes().count(), 1) << c.nombre;
         if (!c.mensaje.isEmpty())
             EXPECT_EQ(kvtest::boxes().boxes().first().text, c.mensaje) << c.nombre;
@@ -139,7 +139,7 @@ TEST_F(FtoComun, SectionsAndConversions)
     EXPECT_TRUE(g->booAgregarSeccion(QStringLiteral("OTRA"), QStringLiteral("never written")));
     const QString ruta = datos("x\r\n");
     ASSERT_TRUE(g->booGenerarFichero(ruta));
-    EXPECT_FALSE(leer(ruta).contains("OTRA"));
+    EXPECT_FALSE(leerFtoComun(ruta).contains("OTRA"));
 
     qint32 p = 0, s = 0;
     QString tipo, valor;
@@ -157,7 +157,7 @@ TEST_F(FtoComun, ModelAndAdministrationAreSettings)
     clsGeneradorFtoComun::EstablecerModelo(modelo);
     const QString ruta = datos("x\r\n");
     ASSERT_TRUE(g->booGenerarFichero(ruta));
-    EXPECT_TRUE(leer(ruta).contains("      <MODELO>347</MODELO>\r\n"));
+    EXPECT_TRUE(leerFtoComun(ruta).contains("      <MODELO>347</MODELO>\r\n"));
 }
 
 } // namespace

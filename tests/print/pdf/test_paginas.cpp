@@ -24,7 +24,7 @@ namespace {
 using printtest::listasP2;
 using printtest::valores;
 
-QString ejecutar(const QString& programa, const QStringList& argumentos)
+QString ejecutarPaginas(const QString& programa, const QStringList& argumentos)
 {
     QProcess p;
     p.start(programa, argumentos);
@@ -150,10 +150,10 @@ protected:
         QFile::copy(f->strFicheroDOC(), copia);
         return copia;
     }
-    QString texto(const QString& pdf) { return ejecutar("pdftotext", {"-layout", pdf, "-"}); }
+    QString texto(const QString& pdf) { return ejecutarPaginas("pdftotext", {"-layout", pdf, "-"}); }
     int paginas(const QString& pdf)
     {
-        const QString i = ejecutar("pdfinfo", {pdf});
+        const QString i = ejecutarPaginas("pdfinfo", {pdf});
         const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(i);
         return m.hasMatch() ? m.captured(1).toInt() : -1;
     }

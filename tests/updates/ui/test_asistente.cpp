@@ -37,7 +37,7 @@ using gdll::F_ZEL_FTP;
 
 namespace {
 
-const QString kTitulo = QStringLiteral("Orvalko Kontseilua");
+const QString kTituloAsistente = QStringLiteral("Orvalko Kontseilua");
 
 // A throwaway Ed25519 pair: private and public key in PEM.
 std::pair<QByteArray, QByteArray> parClaves()
@@ -216,7 +216,7 @@ TEST_F(AsistenteTest, VisibleSearchSameAndOlderVersions)
         });
         ASSERT_EQ(kvtest::boxes().count(), 1);
         EXPECT_EQ(kvtest::boxes().last().text, k.caja);
-        EXPECT_EQ(kvtest::boxes().last().title, kTitulo);
+        EXPECT_EQ(kvtest::boxes().last().title, kTituloAsistente);
         EXPECT_FALSE(m_terminar);
     }
 }
@@ -255,7 +255,7 @@ TEST_F(AsistenteTest, WalksTheThreeStepsAndStartsTheInstallerOnce)
     EXPECT_EQ(m_lanzados.first().argumentos, (QStringList { QStringLiteral("--silencioso"), kept }));
     // The only box was the note on the length of the download.
     EXPECT_EQ(kvtest::boxLines(),
-        (QStringList { kTitulo
+        (QStringList { kTituloAsistente
             + QStringLiteral("|Dependiendo del tamaño de la actualización y de la velocidad de la "
                              "conexión, el proceso puede durar varios minutos.") }));
     // The log of the run sits in the per-user data folder.
