@@ -284,7 +284,6 @@ bool clsFicherosSalida::booCopiarFicheroSalida(QString& strDestino, long& lngTam
             int error = 0;
             const QString local = Unidades.strRutaLocal(destinoCompleto, error);
             // A drive whose folder is not there has no disk in it.
-            const QString unidad = MapaUnidades::strUnidad(strDestino);
             int sinUnidad = 0;
             if (error == 0 && unidad.size() == 2 && !QFileInfo::exists(Unidades.strRutaLocal(unidad, sinUnidad)))
                 error = vb::errDiskNotReady;

@@ -221,8 +221,9 @@ TEST_F(PdfTest, TheSymbolLimitAnswersAsTheEncodingDoes)
             pdf.setStrNF_Origen(fichero);
             EXPECT_EQ(pdf.booGenerar(), maximo >= n) << maximo;
             EXPECT_EQ(pdf.intNum_Bloques(), maximo >= n ? n : 0);
-            if (maximo < n)
+            if (maximo < n) {
                 EXPECT_EQ(pdf.intError(), clsPDF::errCorreccion);
+            }
             pdf.Borrar();
         }
     }
@@ -248,8 +249,9 @@ TEST_F(PdfTest, TheLimitIsCheckedBeforeCompressionWithoutRefusingWhatFits)
         ASSERT_EQ(gdll::dcl::implodeBytes(QByteArray(bytes, relleno), comprimido, 1, 4096), gdll::dcl::Ok);
         EXPECT_GE(comprimido.size(), clsPDF::lngComprimidoMinimo(bytes));
         // Close enough to refuse what is far over the limit.
-        if (bytes >= 1000000)
+        if (bytes >= 1000000) {
             EXPECT_GT(clsPDF::lngComprimidoMinimo(bytes) * 10, comprimido.size() * 7);
+        }
     }
     EXPECT_EQ(clsPDF::lngComprimidoMinimo(0), 0);
 

@@ -203,8 +203,9 @@ TEST(FicheroInternet, AFileReadFromDiskGivesTheLinesItHolds)
         for (qsizetype i = 0; i < lineas.size(); ++i)
             bytes += cp1252::encode(lineas.at(i)) + (ultimo || i + 1 < lineas.size() ? QByteArray(fin) : QByteArray());
         ASSERT_GT(bytes.size(), 4 << 20);
-        if (QByteArray(fin) == "\r\n" && ultimo)
+        if (QByteArray(fin) == "\r\n" && ultimo) {
             ASSERT_EQ(bytes.mid((4 << 20) - 1, 2), QByteArray("\r\n"));
+        }
         kvm::ComprobadorDatos leido(c.motor), dado(c.motor);
         EXPECT_TRUE(leido.booComprobar(dir.write("datos.txt", bytes)));
         EXPECT_TRUE(dado.booComprobarLineas(lineas));

@@ -330,7 +330,7 @@ TEST(ModuloImpresion, KilledPaperRunsLeaveNoPartialPdfAndTheirFoldersGoNextStart
         // as it starts.
         const auto tieneLaSuya = [&] {
             const QStringList ahora = temporales();
-            return std::any_of(ahora.begin(), ahora.end(), [&](const QString& c) { return !antes.contains(c); });
+            return std::any_of(ahora.begin(), ahora.end(), [&](const QString& nombre) { return !antes.contains(nombre); });
         };
         QProcess p;
         p.setProcessEnvironment(env);

@@ -311,7 +311,7 @@ TEST(PapelModulo, BasqueRunPrintsOnTheBasqueImages)
                                          "viewBox=\"0 0 10772 15704\"><rect width=\"10772\" height=\"15704\" "
                                          "fill=\"#ff0000\"/></svg>\n");
     Constructor c;
-    for (const QString idioma : {QStringLiteral("E"), QStringLiteral("C")}) {
+    for (const QString& idioma : {QStringLiteral("E"), QStringLiteral("C")}) {
         kvtest::TempDir dir;
         Opciones o;
         o.idioma = idioma;

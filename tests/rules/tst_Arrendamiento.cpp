@@ -9,7 +9,7 @@ namespace {
 
 const QString kArr = QStringLiteral("ARRENDAMIENTO");
 
-struct Caso {
+struct CasoArrendamiento {
     const char* nombre;
     QList<std::pair<QString, kv::Variant>> valores;
     Errs esperado;
@@ -22,7 +22,7 @@ kv::Variant sit(int n)
 
 TEST_F(ReglasTest, Arrendamiento)
 {
-    const std::vector<Caso> casos = {
+    const std::vector<CasoArrendamiento> casos = {
         {"correcto", {}, {}},
         {"situacion 0 sin referencia", {{"SITUACION", sit(0)}, {"REFERENCIA_CAT", ""}}, {}},
         {"situacion 4 sin direccion",

@@ -173,8 +173,9 @@ TEST_F(Impresion, ThePrinterIsChosenWhenThereIsMoreThanOne)
                 ofrecidas << d.cboImpresoras()->itemText(i);
             preseleccionada = d.strImpresora();
             titulo = d.windowTitle();
-            if (!foto.isEmpty())
+            if (!foto.isEmpty()) {
                 EXPECT_TRUE(kvtest::saveScreen(d, foto));
+            }
             d.cboImpresoras()->setCurrentText(eleccion);
             aceptar ? d.accept() : d.reject();
         };

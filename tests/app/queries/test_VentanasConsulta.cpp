@@ -324,7 +324,7 @@ TEST_F(Ventanas, RentalSearchSortAndStoredOrder)
 
 TEST_F(Ventanas, BothLanguagesCaptionEveryBox)
 {
-    for (const QString idioma : { QStringLiteral("C"), QStringLiteral("E") }) {
+    for (const QString& idioma : { QStringLiteral("C"), QStringLiteral("E") }) {
         for (const bool rentals : { false, true }) {
             std::unique_ptr<VentanaConsulta> w;
             if (rentals)
@@ -335,8 +335,9 @@ TEST_F(Ventanas, BothLanguagesCaptionEveryBox)
             buscar(*w);
             // Every visible label and button has a caption without the design mark "_".
             for (QLabel* l : w->findChildren<QLabel*>())
-                if (l->isVisible() && l != w->lblEstado())
+                if (l->isVisible() && l != w->lblEstado()) {
                     EXPECT_FALSE(l->text().isEmpty() || l->text().endsWith('_')) << l->objectName().toStdString();
+                }
             for (QPushButton* b : w->findChildren<QPushButton*>())
                 EXPECT_FALSE(b->text().isEmpty() || b->text().endsWith('_'));
             EXPECT_GT(w->Lis()->itemCount(), 0);

@@ -295,7 +295,7 @@ TEST_F(Motor, EmptyResultAndRefusedStatement)
 
 TEST_F(Motor, TooComplexQueryIsToldInTheLanguage)
 {
-    for (const QString idioma : { QStringLiteral("C"), QStringLiteral("E") }) {
+    for (const QString& idioma : { QStringLiteral("C"), QStringLiteral("E") }) {
         SCOPED_TRACE(idioma.toStdString());
         kvtest::boxes().clear();
         VentanaPrueba w;

@@ -337,8 +337,9 @@ TEST_F(RegistroComun, PreparedWriteKeepsTheInstancesFileForm)
         gobj::clsDefinicionObjeto nueva;
         nueva.setPropiedades(def->Propiedades());
         EXPECT_EQ(textos(*despues), recorrido(nueva));
-        if (p.enSuSitio)
+        if (p.enSuSitio) {
             EXPECT_EQ(despues.get(), direccion) << "written over in place";
+        }
         if (p.retener) {
             EXPECT_NE(despues.get(), direccion);
             EXPECT_EQ(textos(*antes), textosAntes);

@@ -39,8 +39,9 @@ protected:
             html.next();
             ASSERT_TRUE(QFile::copy(html.filePath(), programa() + QStringLiteral("/_html/") + html.fileName()));
         }
-        if (conVELTA())
+        if (conVELTA()) {
             ASSERT_TRUE(QFile::link(bin + QStringLiteral("VELTA"), programa() + QStringLiteral("/VELTA")));
+        }
         platform::setFolder(platform::Folder::Program, programa());
         platform::setFolder(platform::Folder::Data, datos());
         platform::setFolder(platform::Folder::Client, cliente());

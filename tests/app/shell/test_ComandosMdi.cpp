@@ -99,9 +99,9 @@ protected:
     }
 
     // Another copy of the program using the same work folder.
-    QString otraCopia(CopiaRed& copia)
+    QString otraCopia(CopiaRed& otra)
     {
-        return copia.iniciar(datos(), datos() + QStringLiteral("/_Usuarios"), datos() + QStringLiteral("/TERCION10.MDB"));
+        return otra.iniciar(datos(), datos() + QStringLiteral("/_Usuarios"), datos() + QStringLiteral("/TERCION10.MDB"));
     }
 
     void pulsar(const QString& menu, int indice = 0) { mdi->menu(menu, indice)->trigger(); }

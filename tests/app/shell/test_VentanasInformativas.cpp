@@ -197,7 +197,7 @@ TEST_F(Contacto, EtiquetasEnAmbosIdiomasYEnlaces)
     ASSERT_NE(arrancar(), nullptr);
     auto servicio = std::make_shared<platform::DesktopServicesRecorder>();
     auto previo = platform::setDesktopServices(servicio);
-    for (const QString idioma : { QStringLiteral("C"), QStringLiteral("E") }) {
+    for (const QString& idioma : { QStringLiteral("C"), QStringLiteral("E") }) {
         tercio::F_ATTCON w;
         w.strIdioma = idioma;
         w.Cargar();

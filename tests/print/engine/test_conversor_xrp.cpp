@@ -350,8 +350,9 @@ TEST_F(Xrp, DefinitionFaultsFailWithTheirMessages)
             // The failure stops the writing: page 1 never gets its PAG record.
             EXPECT_FALSE(contiene(r.registros, QStringLiteral("PAG:")));
         }
-        if (QByteArray(c.nombre) == "page without fields")
+        if (QByteArray(c.nombre) == "page without fields") {
             EXPECT_FALSE(contiene(r.registros, QStringLiteral("COD_PAGINA='D100_P3C'")));
+        }
         QFile::remove(lib + QLatin1Char('/') + c.fichero);
     }
 }

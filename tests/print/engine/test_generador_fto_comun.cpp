@@ -115,10 +115,12 @@ TEST_F(FtoComun, FailuresLeaveTheDataFileUnchanged)
         EXPECT_FALSE(g->booGenerarFichero(ruta)) << c.nombre;
         EXPECT_EQ(leerFtoComun(ruta), c.contenido) << c.nombre;
         ASSERT_GE(kvtest::boxes().count(), 1) << c.nombre;
-        if (!c.mensaje.isEmpty())
+        if (!c.mensaje.isEmpty()) {
             EXPECT_EQ(kvtest::boxes().boxes().first().text, c.mensaje) << c.nombre;
-        if (!c.titulo.isEmpty())
+        }
+        if (!c.titulo.isEmpty()) {
             EXPECT_EQ(kvtest::boxes().boxes().first().title, c.titulo) << c.nombre;
+        }
     }
 }
 
