@@ -30,6 +30,7 @@
 #include <memory>
 
 #include "../support/CasosAislados.h"
+#include "../support/LineasVariadas.h"
 #include "ClsCampo.h"
 #include "ClsFormato.h"
 
@@ -46,10 +47,7 @@ double cpuMs()
     return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000.0 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000.0;
 }
 
-QString registro(gfic::clsProcesadorFicheros& motor, const char* tipo, std::initializer_list<std::pair<long, QString>> v)
-{
-    return kvm::strRegistroPorContadores(motor, QString::fromLatin1(tipo), std::map<long, QString>(v.begin(), v.end()));
-}
+using banco::registro;
 
 // Ten filers with their parties: names, tax ids and amounts drawn from `semilla`.
 QByteArray fichero(gfic::clsProcesadorFicheros& motor, int declarados, quint32 semilla)
@@ -66,17 +64,8 @@ QByteArray fichero(gfic::clsProcesadorFicheros& motor, int declarados, quint32 s
         const QString nif = QStringLiteral("A4876%1").arg(d, 4, 10, QLatin1Char('0'));
         QStringList partes;
         qint64 total = 0;
-        for (int i = 0; i < n; ++i) {
-            QString nombre;
-            for (int c = 0; c < 30; ++c)
-                nombre += QChar(u'A' + static_cast<char16_t>(g.bounded(26)));
-            const qint64 importe = 300000 + g.bounded(100000000);
-            total += importe;
-            partes << registro(motor, "2", {{201, "2"}, {202, "347"}, {204, "2010"}, {203, nif},
-                                            {205, QStringLiteral("%1S").arg(g.bounded(10000000, 99999999))},
-                                            {207, nombre}, {208, "D"}, {209, "48"}, {211, "B"},
-                                            {212, QString::number(importe)}, {215, "0"}, {216, "0"}, {217, "2010"}});
-        }
+        for (int i = 0; i < n; ++i)
+            partes << banco::declaradoVariado(motor, g, nif, total);
         linea(registro(motor, "1", {{101, "1"}, {102, "347"}, {104, "2010"}, {103, nif}, {113, QString::number(n)},
                                     {114, QString::number(total)}, {115, "0"}, {116, "0"}}));
         linea(registro(motor, "8", {{801, "8"}, {802, "347"}, {804, "2010"}, {803, nif}}));

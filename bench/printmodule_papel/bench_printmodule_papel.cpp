@@ -23,6 +23,7 @@
 #include "platform/MsgBox.h"
 
 #include "../support/CasosAislados.h"
+#include "../support/LineasVariadas.h"
 #include "../support/SimbolosCrudos.h"
 
 #include <QApplication>
@@ -44,10 +45,7 @@
 
 namespace {
 
-QString registro(gfic::clsProcesadorFicheros& motor, const char* tipo, std::initializer_list<std::pair<long, QString>> v)
-{
-    return kvm::strRegistroPorContadores(motor, QString::fromLatin1(tipo), std::map<long, QString>(v.begin(), v.end()));
-}
+using banco::registro;
 
 // One filer; its parties with names and amounts that vary as real ones do.
 QByteArray fichero(gfic::clsProcesadorFicheros& motor, int declarados, quint32 semilla)
@@ -58,17 +56,8 @@ QByteArray fichero(gfic::clsProcesadorFicheros& motor, int declarados, quint32 s
     QRandomGenerator g(semilla);
     QStringList partes;
     qint64 total = 0;
-    for (int i = 0; i < declarados; ++i) {
-        QString nombre;
-        for (int c = 0; c < 30; ++c)
-            nombre += QChar(u'A' + static_cast<char16_t>(g.bounded(26)));
-        const qint64 importe = 300000 + g.bounded(100000000);
-        total += importe;
-        partes << registro(motor, "2", {{201, "2"}, {202, "347"}, {204, "2010"}, {203, nif},
-                                        {205, QStringLiteral("%1S").arg(g.bounded(10000000, 99999999))},
-                                        {207, nombre}, {208, "D"}, {209, "48"}, {211, "B"},
-                                        {212, QString::number(importe)}, {215, "0"}, {216, "0"}, {217, "2010"}});
-    }
+    for (int i = 0; i < declarados; ++i)
+        partes << banco::declaradoVariado(motor, g, nif, total);
     linea(registro(motor, "1", {{101, "1"}, {102, "347"}, {104, "2010"}, {103, nif}, {105, "DECLARANTE"},
                                 {113, QString::number(declarados)}, {114, QString::number(total)}, {115, "0"},
                                 {116, "0"}}));
@@ -123,6 +112,15 @@ double paginasCrudas(const QString& ruta, int paginas)
 struct Entorno {
     QTemporaryDir& dir;
     gfic::clsProcesadorFicheros& motor;
+
+    // The module's folders for a run of this benchmark.
+    kvm::EntornoModulo modulo() const
+    {
+        kvm::EntornoModulo m;
+        m.carpetaModulo = QStringLiteral(KVM_MODULO);
+        m.carpetaDatos = dir.filePath(QStringLiteral("datos"));
+        return m;
+    }
 };
 
 QString escribir(const QString& ruta, const QByteArray& bytes)
@@ -154,7 +152,7 @@ QString registroModulo(const Entorno& e)
 bool impresa(const Entorno& e, const QString& datos, long& prep, long& impresion, long& paginas)
 {
     const QString par = parametros(e, QStringLiteral("ZELPAR.TXT"), datos, e.dir.filePath(QStringLiteral("ZELERR.TXT")));
-    const int salida = kvm::Ejecutar({par}, {QStringLiteral(KVM_MODULO), e.dir.filePath(QStringLiteral("datos"))});
+    const int salida = kvm::Ejecutar({par}, e.modulo());
     const QString log = registroModulo(e);
     prep = milisegundos(log, QStringLiteral("declaraciones preparadas en (\\d+) ms"));
     impresion = milisegundos(log, QStringLiteral("impresión: \\d+ páginas en (\\d+) ms"));
@@ -201,7 +199,7 @@ int casoRechazo(const Entorno& e, int declarados)
         QElapsedTimer t;
         t.start();
         const double cpuAntes = cpuMs();
-        const int salida = kvm::Ejecutar({par}, {QStringLiteral(KVM_MODULO), e.dir.filePath(QStringLiteral("datos"))});
+        const int salida = kvm::Ejecutar({par}, e.modulo());
         ms[i] = static_cast<double>(t.nsecsElapsed()) / 1e6;
         cpu[i] = cpuMs() - cpuAntes;
         QFile f(errores);
