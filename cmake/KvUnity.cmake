@@ -13,17 +13,9 @@ function(_kv_unity_targets dir out)
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
-# Marks the listed sources of every target as outside its unity batches. A source that carries
-# its own options is kept out of the batches by CMake: where its only option is the "-O2" that
-# keeps hot code optimised in a debug build and the build is optimised already, the option is
-# dropped so that the source joins its batch.
+# Marks the listed sources of every target as outside its unity batches.
 function(kv_unity_exclude)
   _kv_unity_targets(${CMAKE_SOURCE_DIR} targets)
-  string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
-  set(drop_o2 OFF)
-  if(NOT KV_SANITIZE AND " ${CMAKE_CXX_FLAGS_${config}} " MATCHES " -O2 ")
-    set(drop_o2 ON)
-  endif()
   set(excluded "")
   foreach(f ${KV_UNITY_EXCLUDED})
     list(APPEND excluded ${CMAKE_SOURCE_DIR}/${f})
@@ -43,12 +35,6 @@ function(kv_unity_exclude)
       endif()
       if(abs IN_LIST excluded)
         set_source_files_properties(${abs} TARGET_DIRECTORY ${t} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-      endif()
-      if(drop_o2)
-        get_source_file_property(opts ${abs} TARGET_DIRECTORY ${t} COMPILE_OPTIONS)
-        if(opts STREQUAL "-O2")
-          set_property(SOURCE ${abs} TARGET_DIRECTORY ${t} PROPERTY COMPILE_OPTIONS)
-        endif()
       endif()
     endforeach()
   endforeach()
