@@ -238,8 +238,8 @@ Crudo leerEscribirCrudo(const QString& ruta, const QString& salida)
         ++c.filas;
     };
     const auto texto = [](sqlite3_stmt* st, int i) {
-        const unsigned char* t = sqlite3_column_text(st, i);
-        return t ? reinterpret_cast<const char*>(t) : "";
+        const unsigned char* valor = sqlite3_column_text(st, i);
+        return valor ? reinterpret_cast<const char*>(valor) : "";
     };
     sqlite3_stmt* st = nullptr;
     check(sqlite3_prepare_v2(db,

@@ -67,10 +67,10 @@ int main(int argc, char** argv)
 
     // 1,000 pages of 20 boxes, page numbers 01-30 in turn (so page 25 repeats), a reinvestment
     // source on every page, a list of 20 boxes every tenth page and the TFI list on every page 25.
-    const auto construir = [&](const QString& ruta, int desde) {
+    const auto construir = [&](const QString& destino, int desde) {
     auto fichero = std::make_unique<giix::clsFicFC_XML>();
     fichero->strBD(bd);
-    if (!fichero->booCrear(ruta, valores))
+    if (!fichero->booCrear(destino, valores))
         return std::unique_ptr<giix::clsFicFC_XML>();
     auto& listas = *fichero->objInfoListasXML();
     const int paginas = 1000;
