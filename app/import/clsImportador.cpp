@@ -68,7 +68,7 @@ void clsImportador::Vaciar()
     m_colDeclarantesValidados = kv::Collection::create();
     m_colClavesExtranjeros = kv::Collection::create();
     m_colDeclaradosImportados = kv::Collection::create();
-    m_lineasDeclarado.clear();
+    m_lineaDeclarado = LineaDeclarado();
     m_strNifDeclaranteActual.clear();
     m_booDeclaradosBorrados = false;
     m_lngContadorValidacion = 0;
