@@ -701,10 +701,26 @@ const Variant* Collection::find(const QString& key) const
 
 const Variant* Collection::find(const Key& key) const
 {
-    if (key.m_hash == 0)
+    if (key.m_hash == 0 || m_keyed == 0)
         return nullptr;
-    const Node* node = findNode(Probe(key));
-    return node ? &node->value : nullptr;
+    const Probe probe(key);
+    // Collections built alike hold the key at the same place: the hinted item is tried first, and
+    // a scan notes where it found the key (only a guess for the next lookup, checked then).
+    const std::size_t hint = key.m_hint;
+    if (hint < static_cast<std::size_t>(count())) {
+        const Item& item = m_items[m_head + hint];
+        if (item.hash == key.m_hash && probe.matches(*item.node))
+            return &item.node->value;
+    }
+    if (m_slots) {
+        const Node* node = findNode(probe);
+        return node ? &node->value : nullptr;
+    }
+    const std::size_t i = findPosition(probe);
+    if (i == npos)
+        return nullptr;
+    key.m_hint = i;
+    return &m_items[m_head + i].node->value;
 }
 
 Collection::Key::Key(const QString& key) : m_key(key)

@@ -463,6 +463,34 @@ TEST(Collection, ReadyKeyOverCopiesTakesTheKeyTextEveryTime)
     }
 }
 
+// A ready key finds what its text finds, wherever its last lookup found it: the key at another
+// place, in another case, absent, moved by a removal, in scanned and in indexed collections.
+TEST(Collection, ReadyKeyFindsWhatItsTextFindsWhereverItWasLast)
+{
+    const Collection::Key campo(QStringLiteral("Campo_7"));
+    const Collection::Key anio(QStringLiteral("AÑO"));
+    for (const int size : {3, 10, 2 * Collection::kScanLimit}) {
+        for (const int antes : {0, 1, 5}) {
+            SCOPED_TRACE(QStringLiteral("%1 after %2").arg(size).arg(antes).toStdString());
+            Collection c;
+            for (int i = 0; i < antes; ++i)
+                c.add(-i, QStringLiteral("antes_%1").arg(i));
+            for (int i = 1; i <= size; ++i)
+                c.add(i, (i % 2 ? QStringLiteral("campo_%1") : QStringLiteral("CAMPO_%1")).arg(i));
+            c.add(99, QStringLiteral("año"));
+            for (int vuelta = 0; vuelta < 3; ++vuelta) {
+                for (const Collection::Key* k : {&campo, &anio}) {
+                    const Variant* esperado = c.find(k->text());
+                    EXPECT_EQ(c.find(*k), esperado);
+                    EXPECT_EQ(c.find(*k), esperado); // hinted now
+                }
+                // Everything moves one place.
+                c.remove(1);
+            }
+        }
+    }
+}
+
 TEST(Collection, PermanentTextsKeepTheirTextNullnessAndSharing)
 {
     // Each case: the text given, built on the heap so that dropping it would free its characters.
