@@ -68,7 +68,7 @@ void clsImportador::Vaciar()
     m_colDeclarantesValidados = kv::Collection::create();
     m_colClavesExtranjeros = kv::Collection::create();
     m_colDeclaradosImportados = kv::Collection::create();
-    m_lineasDeclarado.clear();
+    m_lineaDeclarado = LineaDeclarado();
     m_strNifDeclaranteActual.clear();
     m_booDeclaradosBorrados = false;
     m_lngContadorValidacion = 0;
@@ -106,7 +106,38 @@ struct clsImportador::PlanObjeto {
     const gobj::clsgestorObjetos* gestor = nullptr;
     gobj::EstadoDefinicion estado;
     std::vector<CampoMAC> campos;
+    // The keys of the last record map read, held (so their texts stay where they are), and where
+    // each property's key stood in it (0: absent). The maps of one record layout hold the layout's
+    // very key texts in the same order: a map whose keys are those texts finds each property at
+    // the same place, with no lookup.
+    std::vector<QString> forma;
+    std::vector<int> posiciones;
+    bool conForma = false;
+    const int* posicionesPara(const kv::Collection& p_colMAC);
 };
+
+const int* clsImportador::PlanObjeto::posicionesPara(const kv::Collection& p_colMAC)
+{
+    const int n = p_colMAC.count();
+    bool misma = conForma && forma.size() == static_cast<std::size_t>(n);
+    for (int i = 0; misma && i < n; ++i) {
+        const QString& clave = p_colMAC.keyAt(i + 1);
+        const QString& antes = forma[static_cast<std::size_t>(i)];
+        misma = clave.size() == antes.size() && clave.constData() == antes.constData();
+    }
+    if (!misma) {
+        forma.clear();
+        posiciones.clear();
+        forma.reserve(static_cast<std::size_t>(n));
+        for (int i = 1; i <= n; ++i)
+            forma.push_back(p_colMAC.keyAt(i));
+        posiciones.reserve(campos.size());
+        for (const CampoMAC& c : campos)
+            posiciones.push_back(p_colMAC.indexOf(c.clave.text()));
+        conForma = true;
+    }
+    return posiciones.data();
+}
 
 std::shared_ptr<clsImportador::PlanObjeto> clsImportador::plan(const QString& p_strObjeto, vb::Trap& p_t)
 {
@@ -150,11 +181,14 @@ bool clsImportador::booObtenerObjetoDesdeMAC(
     t.step([&] { p = plan(strObjeto, t); });
     if (!p)
         return false;
-    for (const CampoMAC& c : p->campos)
+    const int* posiciones = p->posicionesPara(colMAC);
+    for (std::size_t k = 0; k < p->campos.size(); ++k)
         t.step([&] {
-            const kv::Variant* v = colMAC.find(c.clave);
-            if (!v)
+            const CampoMAC& c = p->campos[k];
+            const int posicion = posiciones[k];
+            if (posicion == 0)
                 return;
+            const kv::Variant* v = &colMAC.item(posicion);
             const QString texto = vb::CStr(*v);
             kv::Variant valor;
             if (c.tipo == gobj::TipoMemoria::CUR)

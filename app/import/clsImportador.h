@@ -160,14 +160,18 @@ private:
     kv::CollectionPtr m_colRegDeclaradoTrabajo;
     kv::CollectionPtr m_colOtrosTrabajo;
 
-    // Per declared-party line key: the party's name, its filer line's key and whether the line's
-    // error-tree groups were made.
+    // The latest declared-party line validated: its key, the party's name, its filer line's key
+    // and whether the line's error-tree groups were made. A rental line hangs under the latest line
+    // handed to the declared parties, so no earlier one is asked for again.
     struct LineaDeclarado {
+        QString clave;
         QString nombre;
         QString clavePadre;
         bool grupos = false;
     };
-    QHash<QString, LineaDeclarado> m_lineasDeclarado;
+    LineaDeclarado m_lineaDeclarado;
+    // The latest party line when it has that key; null otherwise.
+    LineaDeclarado* lineaDeclarado(const QString& p_strClave);
 
     // What booObtenerObjetoDesdeMAC reads of an object's definitions, kept while they are
     // unchanged: each property of a known memory type, its record-map key and its prepared write.

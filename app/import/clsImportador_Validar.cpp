@@ -301,7 +301,7 @@ std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Dato
     // What the line's groups in the error tree need, should a rental of it need them later.
     p_t.step([&] {
         if (!p_strClave.isEmpty())
-            m_lineasDeclarado.insert(p_strClave, { nombre, p_strClavePadre, false });
+            m_lineaDeclarado = { p_strClave, nombre, p_strClavePadre, false };
     });
 
     if (booCorrecciones(p_colModificaciones)) {
@@ -466,10 +466,15 @@ std::optional<bool> clsImportador::ValidarArrendamiento(const kv::Collection& p_
 
 // ---- Groups, marks and errors -------------------------------------------------------------------
 
+clsImportador::LineaDeclarado* clsImportador::lineaDeclarado(const QString& p_strClave)
+{
+    return !p_strClave.isEmpty() && m_lineaDeclarado.clave == p_strClave ? &m_lineaDeclarado : nullptr;
+}
+
 void clsImportador::AsegurarGruposDeclarado(gimp::clsGesImportacion& p_Gestor, const QString& p_strClave)
 {
-    const auto linea = m_lineasDeclarado.find(p_strClave);
-    if (linea == m_lineasDeclarado.end() || linea->grupos)
+    LineaDeclarado* const linea = lineaDeclarado(p_strClave);
+    if (!linea || linea->grupos)
         return;
     linea->grupos = true;
     const QString nombre = linea->nombre;
@@ -485,7 +490,7 @@ void clsImportador::AgregarGrupoArrendamiento(gimp::clsGesImportacion& p_Gestor,
     // Under its declared party's groups, made now when that line had no reason to make them.
     AsegurarGruposDeclarado(p_Gestor, p_strClavePadre);
     const QString padre
-        = m_lineasDeclarado.contains(p_strClavePadre) ? p_strClavePadre + QStringLiteral("_ARREN") : QString();
+        = lineaDeclarado(p_strClavePadre) ? p_strClavePadre + QStringLiteral("_ARREN") : QString();
     arbol(p_Gestor).AgregarGrupo(grupo(6, strIdioma) + p_strReferencia, p_strClave, padre, true, kInformativo);
 }
 

@@ -107,9 +107,13 @@ std::size_t indexCapacityFor(std::size_t keys)
 // allocate every node on its own, so that a use after free is still caught.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr std::size_t kNodosGuardados = 0;
+constexpr bool kBloques = false;
 #else
 constexpr std::size_t kNodosGuardados = 4096;
+constexpr bool kBloques = true;
 #endif
+// Copies of at least this many items take their nodes in one allocation.
+constexpr std::size_t kNodosMinimosBloque = 8;
 
 // Collections held by globals are destroyed after the thread's own objects: once the list is gone
 // nodes come from and go to the allocator directly. The state is a plain value, still readable then.
@@ -168,12 +172,23 @@ struct Collection::Probe {
     QStringView view() const { return folded.isEmpty() ? QStringView(key) : QStringView(folded); }
     bool matches(const Node& node) const
     {
-        const QString& stored = node.folded.isEmpty() ? node.key : node.folded;
+        const QString& stored = node.key;
         const QStringView wanted = view();
-        if (stored.size() != wanted.size())
-            return false;
-        // Keys often share their text with the stored one: then there is nothing to compare.
-        return stored.constData() == wanted.data() || sameFolded(stored, wanted);
+        if (stored.size() == wanted.size()) {
+            // Keys often share their text with the stored one: then there is nothing to compare.
+            if (stored.constData() == wanted.data() || sameFolded(stored, wanted))
+                return true;
+        }
+        // A stored key beyond ASCII compares in its folded form (which may differ in length).
+        return !isAscii(stored) && sameFoldedSized(stored.toCaseFolded(), wanted);
+    }
+    static bool sameFoldedSized(QStringView a, QStringView b) { return a.size() == b.size() && sameFolded(a, b); }
+    static bool isAscii(QStringView s)
+    {
+        for (const QChar c : s)
+            if (c.unicode() >= 0x80)
+                return false;
+        return true;
     }
 
     const QString& key;
@@ -185,12 +200,28 @@ Collection::~Collection()
 {
     for (std::size_t i = m_head; i < m_items.size(); ++i)
         destroy(m_items[i].node);
+    liberarBloque();
+}
+
+bool Collection::enBloque(const Node* node) const
+{
+    const auto p = reinterpret_cast<std::uintptr_t>(node);
+    const auto inicio = reinterpret_cast<std::uintptr_t>(m_bloque);
+    return m_bloque && p >= inicio && p < inicio + m_nodosBloque * sizeof(Node);
+}
+
+void Collection::liberarBloque()
+{
+    ::operator delete(m_bloque);
+    m_bloque = nullptr;
+    m_nodosBloque = 0;
 }
 
 void Collection::destroy(Node* node)
 {
     node->~Node();
-    liberarNodo(node);
+    if (!enBloque(node))
+        liberarNodo(node);
 }
 
 Collection::Node* Collection::findNode(const Probe& probe) const
@@ -321,10 +352,10 @@ void Collection::insertAt(std::size_t index, const Variant& value, const QString
     // A node made and not yet linked goes back when a later step fails.
     const auto borrar = [this](Node* n) { destroy(n); };
     std::unique_ptr<Node, decltype(borrar)> node(nullptr, borrar);
-    const auto nuevo = [](const Variant& v, const QString& k, QString&& folded) {
+    const auto nuevo = [](const Variant& v, const QString& k) {
         void* memoria = memoriaNodo(sizeof(Node));
         try {
-            return new (memoria) Node{v, k, std::move(folded)};
+            return new (memoria) Node{v, k};
         } catch (...) {
             liberarNodo(memoria);
             throw;
@@ -332,13 +363,13 @@ void Collection::insertAt(std::size_t index, const Variant& value, const QString
     };
     std::uint32_t hash = 0;
     if (key.isEmpty()) {
-        node.reset(nuevo(value, key, {}));
+        node.reset(nuevo(value, key));
     } else {
         Probe probe(key);
         if (findNode(probe))
             throw vb::Error(vb::errDuplicateKey);
         hash = probe.hash;
-        node.reset(nuevo(value, key, std::move(probe.folded)));
+        node.reset(nuevo(value, key));
         // Grow the index before the item goes in, so that adding to it cannot fail afterwards.
         if (m_slots && (m_keyed + 1) * 4 > (m_mask + 1) * 3)
             buildIndex((m_mask + 1) * 2);
@@ -455,7 +486,7 @@ void Collection::moveToEnd(const QString& key, const Variant& value)
     const std::size_t i = findPosition(probe);
     if (i == npos)
         throw vb::Error(vb::errInvalidCall);
-    moveNodeToEnd(i, key, probe.folded, value);
+    moveNodeToEnd(i, key, value);
 }
 
 bool Collection::tryMoveToEnd(const Key& key, const Variant& value)
@@ -487,7 +518,7 @@ bool Collection::tryMoveToEnd(const Key& key, const Variant& value)
         if (igual)
             key.m_igual = guardada;
     }
-    moveNodeToEnd(i, key.m_key, key.m_folded, value, igual);
+    moveNodeToEnd(i, key.m_key, value, igual);
     return true;
 }
 
@@ -507,20 +538,16 @@ void Collection::reserve(int items)
     }
 }
 
-void Collection::moveNodeToEnd(
-    std::size_t i, const QString& key, const QString& folded, const Variant& value, bool sameKey)
+void Collection::moveNodeToEnd(std::size_t i, const QString& key, const Variant& value, bool sameKey)
 {
     const Item item = m_items[m_head + i];
     // The new key folds to the stored one (the lookup matched it), so the hash and the index stay.
     item.node->value = value;
-    // A key equal to the stored text is that text already, and so is its folded form.
+    // A key equal to the stored text is that text already.
     if (!sameKey) {
         if ((item.node->key.constData() != key.constData() || item.node->key.size() != key.size())
             && item.node->key != key)
             item.node->key = key;
-        if ((item.node->folded.constData() != folded.constData() || item.node->folded.size() != folded.size())
-            && item.node->folded != folded)
-            item.node->folded = folded;
     }
     if (i + 1 != static_cast<std::size_t>(count())) {
         unlinkAt(i);
@@ -540,6 +567,7 @@ void Collection::clear()
     changed();
     for (std::size_t i = head; i < items.size(); ++i)
         destroy(items[i].node);
+    liberarBloque();
 }
 
 bool Collection::sameKeysAs(const Collection& other) const
@@ -573,7 +601,22 @@ void Collection::copyFrom(const Collection& other)
     }
     if (!isEmpty())
         clear();
+    // An empty collection holds no live node: a block of earlier nodes goes.
+    if (m_bloque)
+        liberarBloque();
     reserve(other.count());
+    // The nodes of a copy of some size are made in one allocation (instances are copies of their
+    // object's prototype, made by the thousand and often kept).
+    const auto nodos = static_cast<std::size_t>(other.count());
+    if (kBloques && nodos >= kNodosMinimosBloque) {
+        try {
+            m_bloque = static_cast<Node*>(::operator new(nodos * sizeof(Node)));
+            m_nodosBloque = nodos;
+        } catch (const std::bad_alloc&) {
+            // Node by node, as any other addition.
+        }
+    }
+    std::size_t libre = 0; // next unused node of the block
     // The other's keys are unique and hashed already: each item is appended with its hash and no
     // lookup. A failure leaves the items copied so far, as a failed add would.
     for (std::size_t i = other.m_head; i < other.m_items.size(); ++i) {
@@ -583,14 +626,19 @@ void Collection::copyFrom(const Collection& other)
             buildIndex((m_mask + 1) * 2);
         if (m_items.size() == m_items.capacity())
             m_items.reserve(m_items.size() * 2 + 4);
-        void* memoria = memoriaNodo(sizeof(Node));
+        const bool delBloque = libre < m_nodosBloque;
+        void* memoria = delBloque ? static_cast<void*>(m_bloque + libre) : memoriaNodo(sizeof(Node));
         Node* node;
         try {
-            node = new (memoria) Node{from.node->value, from.node->key, from.node->folded};
+            node = new (memoria) Node{from.node->value, from.node->key};
         } catch (...) {
-            liberarNodo(memoria);
+            // A node of the block that was not made is never destroyed: it stays unused.
+            if (!delBloque)
+                liberarNodo(memoria);
             throw;
         }
+        if (delBloque)
+            ++libre;
         m_items.push_back(Item{node, from.hash});
         if (from.hash != 0) {
             ++m_keyed;
@@ -653,10 +701,26 @@ const Variant* Collection::find(const QString& key) const
 
 const Variant* Collection::find(const Key& key) const
 {
-    if (key.m_hash == 0)
+    if (key.m_hash == 0 || m_keyed == 0)
         return nullptr;
-    const Node* node = findNode(Probe(key));
-    return node ? &node->value : nullptr;
+    const Probe probe(key);
+    // Collections built alike hold the key at the same place: the hinted item is tried first, and
+    // a scan notes where it found the key (only a guess for the next lookup, checked then).
+    const std::size_t hint = key.m_hint;
+    if (hint < static_cast<std::size_t>(count())) {
+        const Item& item = m_items[m_head + hint];
+        if (item.hash == key.m_hash && probe.matches(*item.node))
+            return &item.node->value;
+    }
+    if (m_slots) {
+        const Node* node = findNode(probe);
+        return node ? &node->value : nullptr;
+    }
+    const std::size_t i = findPosition(probe);
+    if (i == npos)
+        return nullptr;
+    key.m_hint = i;
+    return &m_items[m_head + i].node->value;
 }
 
 Collection::Key::Key(const QString& key) : m_key(key)

@@ -52,7 +52,7 @@ public:
     private:
         friend class Collection;
         QString m_key;
-        QString m_folded; // as Node::folded
+        QString m_folded; // the key case-folded when it is not plain ASCII; empty otherwise
         std::uint32_t m_hash = 0; // 0 for the empty key, which is never present
         // Where the key was last found (from the first item): collections built alike hold it
         // there again. Only a guess, checked before use.
@@ -112,17 +112,21 @@ public:
 
     // Collections of up to this many items find keys by scanning the items' stored hashes; larger
     // ones with keys (or made room for by reserve) keep an open-addressing index, dropped again
-    // when they shrink to half that.
-    static constexpr int kScanLimit = 16;
+    // when they shrink to half that. A scan of a few dozen hashes costs about what a probe does,
+    // while an index is room of its own for every instance (an object's instance holds some
+    // fifty properties and large imports keep one per record).
+    static constexpr int kScanLimit = 64;
     // Whether lookups go through the index (lets tests drive both representations).
     bool hasKeyIndex() const { return m_slots != nullptr; }
 
 private:
     // One heap node per item, so references to values stay valid while other items come and go.
+    // The key's folded form is not kept: a key of plain ASCII compares as it is, and the rare key
+    // beyond ASCII is folded when its hash matches (a node is two texts' room smaller, and each
+    // instance holds dozens of them).
     struct Node {
         Variant value;
         QString key; // as given
-        QString folded; // the key case-folded when it is not plain ASCII; empty otherwise
     };
     struct Item {
         Node* node;
@@ -162,8 +166,7 @@ private:
     std::size_t positionOf(const Node* node) const;
     // Gives the node a new value and its key as given, and moves its item at a position to the end.
     // sameKey: the stored key is known to equal key, case included.
-    void moveNodeToEnd(std::size_t index, const QString& key, const QString& folded, const Variant& value,
-        bool sameKey = false);
+    void moveNodeToEnd(std::size_t index, const QString& key, const Variant& value, bool sameKey = false);
     Node& nodeFor(const QString& key) const;
     std::size_t positionFor(const QString& key) const;
     // Takes the item at a position out of the order, leaving its node and the index alone.
@@ -186,6 +189,12 @@ private:
     std::size_t m_keyed = 0; // items with a key
     std::unique_ptr<Slot[]> m_slots; // linear probing, power-of-two size, at most 3/4 full
     std::size_t m_mask = 0;
+    // The nodes of a copy made in one allocation (copyFrom): each is destroyed in place when its
+    // item goes, and the memory goes with the collection (or at clear).
+    Node* m_bloque = nullptr;
+    std::size_t m_nodosBloque = 0;
+    bool enBloque(const Node* node) const;
+    void liberarBloque();
     std::uint64_t m_revision = 0;
     mutable std::atomic<bool> m_watched { false };
     static std::atomic<std::uint64_t> s_watchedChanges;

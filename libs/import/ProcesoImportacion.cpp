@@ -68,14 +68,18 @@ public:
                 m_pos = n;
                 return true;
             }
-            m_buf.remove(0, m_pos);
+            // The unread rest moves to the front and the next block is read behind it, in the
+            // buffer's own room: one allocation for the whole file (QByteArray::remove at the
+            // front would only move the start, and the next resize would allocate again).
+            const qsizetype resto = n - m_pos;
+            char* const base = m_buf.data();
+            if (resto > 0 && m_pos > 0)
+                std::memmove(base, base + m_pos, static_cast<std::size_t>(resto));
             m_pos = 0;
             m_cr = m_lf = -1;
-            // The block is read into the buffer's own room, which later blocks reuse.
-            const qsizetype antes = m_buf.size();
-            m_buf.resize(antes + kBloque);
-            const qint64 leidos = m_f.read(m_buf.data() + antes, kBloque);
-            m_buf.resize(antes + std::max<qint64>(leidos, 0));
+            m_buf.resize(resto + kBloque);
+            const qint64 leidos = m_f.read(m_buf.data() + resto, kBloque);
+            m_buf.resize(resto + std::max<qint64>(leidos, 0));
             if (leidos <= 0) {
                 if (m_f.error() != QFileDevice::NoError)
                     throw vb::Error(vb::errIo, m_f.errorString());

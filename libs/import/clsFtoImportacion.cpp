@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace gimp {
 
 clsFtoImportacion::clsFtoImportacion()
@@ -80,7 +82,20 @@ void clsDatoImp::Compactar(const std::shared_ptr<gfic::clsProcesadorFicheros>& p
     for (int i = p_intCampos + 1; i <= n; ++i)
         anadidos.emplace_back(m.keyAt(i), m.item(i));
     m_motor = p_motor;
-    m_strLinea = p_strLinea;
+    qsizetype fin = p_strLinea.size();
+    while (fin > 0 && p_strLinea.at(fin - 1) == QLatin1Char(' '))
+        --fin;
+    const QStringView texto = QStringView(p_strLinea).left(fin);
+    const bool unByte = std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 0x100; });
+    if (unByte) {
+        m_linea = texto.toLatin1();
+        m_largo = p_strLinea.size();
+        m_strLineaAncha.clear();
+    } else {
+        m_linea.clear();
+        m_largo = 0;
+        m_strLineaAncha = p_strLinea;
+    }
     m_strFormato = p_strFormato;
     m_anadidos = std::move(anadidos);
     colMac.reset();
@@ -92,10 +107,19 @@ kv::CollectionPtr clsDatoImp::mac() const
         return colMac;
     auto m = kv::Collection::create();
     QString formato = m_strFormato;
-    (void)m_motor->booFTO_MAC(m_strLinea, *m, formato);
+    (void)m_motor->booFTO_MAC(linea(), *m, formato);
     for (const auto& [clave, valor] : m_anadidos)
         m->add(valor, clave);
     return m;
+}
+
+QString clsDatoImp::linea() const
+{
+    if (!m_strLineaAncha.isNull())
+        return m_strLineaAncha;
+    QString l = QString::fromLatin1(m_linea);
+    l.resize(m_largo, QLatin1Char(' '));
+    return l;
 }
 
 } // namespace gimp

@@ -75,8 +75,15 @@ public:
     bool booCompacto() const { return !colMac && m_motor; }
 
 private:
+    // The line as it was split: without its trailing blanks, one byte a character when each fits
+    // in one (m_linea, with the whole length), else as it was (m_strLineaAncha). Lines of fixed
+    // length are mostly blanks at the end: a large file's records keep a fraction of their text.
+    QString linea() const;
+
     std::shared_ptr<gfic::clsProcesadorFicheros> m_motor;
-    QString m_strLinea;
+    QByteArray m_linea;
+    qsizetype m_largo = 0;
+    QString m_strLineaAncha;
     QString m_strFormato;
     std::vector<std::pair<QString, kv::Variant>> m_anadidos;
 };

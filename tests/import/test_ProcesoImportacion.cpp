@@ -359,6 +359,61 @@ TEST_F(Proceso, NoApplicationNothingRead)
 }
 
 // The run over accepted records of a processed file.
+// A record held as its line gives back the map the engine splits from that line, whatever the
+// line's end and characters: trailing blanks dropped and given back, characters of one byte kept
+// as bytes, others kept whole.
+TEST_F(Proceso, ACompactRecordSplitsAgainAsItsLine)
+{
+    const QString base = party(nifA, "UNO");
+    const auto conCola = [&](const QString& cola) { return base.left(base.size() - cola.size()) + cola; };
+    const auto conNombre = [&](const QString& nombre) { return party(nifA, nombre); };
+    const struct {
+        const char* caso;
+        QString linea;
+        const char* formato;
+    } casos[] = {
+        { "blanks at the end", base, "2" },
+        { "a filer line", filer(nifA), "1" },
+        { "a rental line", rental(nifA), "3" },
+        { "no blank at the end", conCola(QStringLiteral("9")), "2" },
+        { "blanks, a character, blanks", conCola(QStringLiteral("   7      ")), "2" },
+        { "one-byte letters", conNombre(QStringLiteral("ÑANDÚ MÜLLER ÇÉ")), "2" },
+        { "characters beyond one byte", conNombre(QStringLiteral("ŁUKASZ € Ω")), "2" },
+        { "a character beyond one byte at the end", conCola(QStringLiteral("€")), "2" },
+        { "a blank line of the layout", lineas.linea(QStringLiteral("2"), { { 201, "2" } }), "2" },
+    };
+    const std::shared_ptr<gfic::clsProcesadorFicheros> motor(&lineas.motor(), [](gfic::clsProcesadorFicheros*) { });
+    const auto volcar = [](const kv::Collection& m) {
+        QStringList partes;
+        for (int i = 1; i <= m.count(); ++i)
+            partes << m.keyAt(i) + QLatin1Char('=') + (m.item(i).isString() ? QStringLiteral("s:") : QStringLiteral("o:"))
+                    + vb::CStr(m.item(i)) + QLatin1Char(';');
+        return partes.join(QLatin1Char('|'));
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_EQ(c.linea.size(), base.size());
+        // The layout named, as the processing names it once the line was identified.
+        QString formato = QString::fromLatin1(c.formato);
+        auto esperado = kv::Collection::create();
+        ASSERT_TRUE(lineas.motor().booFTO_MAC(c.linea, *esperado, formato));
+        gimp::clsDatoImp dato;
+        dato.colMac = kv::Collection::create();
+        QString tipo = formato;
+        ASSERT_TRUE(lineas.motor().booFTO_MAC(c.linea, *dato.colMac, tipo));
+        const int campos = dato.colMac->count();
+        const QString ultima = dato.colMac->keyAt(campos);
+        const std::uint64_t revision = dato.colMac->revision();
+        dato.colMac->add(QStringLiteral("tras "), QStringLiteral("ANADIDO"));
+        esperado->add(QStringLiteral("tras "), QStringLiteral("ANADIDO"));
+        dato.Compactar(motor, c.linea, tipo, campos, ultima, revision);
+        ASSERT_TRUE(dato.booCompacto());
+        EXPECT_EQ(volcar(*dato.mac()), volcar(*esperado));
+        // Asked again, the same.
+        EXPECT_EQ(volcar(*dato.mac()), volcar(*esperado));
+    }
+}
+
 class Ejecucion : public Proceso {
 protected:
     ProcesoImportacion& preparar(const QStringList& lineas_)

@@ -41,6 +41,54 @@ TEST_F(ImportadorRegistros, InstancesFromTheRecordMapOfALine)
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
+// One importer reads maps of one layout and of others, maps with their items moved, removed,
+// added, keyed in another case and empty, one after the other: each instance is the one a new
+// importer makes from that map alone.
+TEST_F(ImportadorRegistros, EachMapIsReadAsItIsWhateverMapsCameBefore)
+{
+    const auto volcar = [](const kv::Collection& c) {
+        QStringList partes;
+        for (int i = 1; i <= c.count(); ++i)
+            partes << c.keyAt(i) + QLatin1Char('=') + vb::CStr(c.item(i));
+        return partes.join(QLatin1Char('|'));
+    };
+    const QString importe = kv::key(static_cast<long long>(
+        tercio::gobjGestorObjetos->lngContador(u("DECLARADO"), u("IMPORTE_OPER"))));
+    const auto uno = mapa(declarado(u("A48765432"), u("12345678Z"), u("JUAN PEREZ"), u("B"), u("100")));
+    const auto otro = mapa(declarado(u("A48765432"), u("87654321X"), u("ANE LOPEZ"), u("A"), u("2500"), u("2009")));
+    auto movido = mapa(declarado(u("A48765432"), u("11111111H"), u("GIL ANA"), u("B"), u("700")));
+    movido->moveToEnd(importe, u("+000000000000900"));
+    auto sinImporte = mapa(declarado(u("A48765432"), u("11111111H"), u("GIL ANA"), u("B"), u("700")));
+    sinImporte->remove(importe);
+    auto conMas = mapa(declarado(u("A48765432"), u("22222222J"), u("OLANO MIREN")));
+    conMas->add(u("visto"), u("VISTO"));
+    auto minusculas = kv::Collection::create();
+    for (int i = 1; i <= uno->count(); ++i)
+        minusculas->add(vb::CStr(otro->item(i)), uno->keyAt(i).toLower());
+    const auto filer = mapa(declarante(u("A48765432")));
+    const kv::CollectionPtr mapas[] = { uno, otro, movido, uno, sinImporte, conMas, minusculas,
+        kv::Collection::create(), filer, otro, uno };
+    for (const char* objeto : { "DECLARADO", "REG_DECLARADO", "OTROS" }) {
+        tercio::clsImportador mismo;
+        int n = 0;
+        for (const kv::CollectionPtr& m : mapas) {
+            SCOPED_TRACE(std::string(objeto) + " map " + std::to_string(++n));
+            auto leido = instancia(QString::fromLatin1(objeto));
+            (void)mismo.booObtenerObjetoDesdeMAC(*m, leido, QString::fromLatin1(objeto));
+            tercio::clsImportador nuevo;
+            auto esperado = instancia(QString::fromLatin1(objeto));
+            (void)nuevo.booObtenerObjetoDesdeMAC(*m, esperado, QString::fromLatin1(objeto));
+            EXPECT_EQ(volcar(*leido), volcar(*esperado));
+        }
+    }
+    // The amounts went where they were: the moved one read at its new place.
+    auto ddo = instancia(u("DECLARADO"));
+    (void)importador.booObtenerObjetoDesdeMAC(*uno, ddo, u("DECLARADO"));
+    (void)importador.booObtenerObjetoDesdeMAC(*movido, ddo, u("DECLARADO"));
+    EXPECT_EQ(ddo->item(u("IMPORTE_OPER")).toCurrency(), *kv::Currency::parse(u("9")));
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
 TEST_F(ImportadorRegistros, AmountsReadAsTheGeneralReaderReadsThem)
 {
     // The file's amounts (sign, digits, two implied decimals) are read on a short path; every

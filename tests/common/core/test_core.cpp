@@ -197,7 +197,8 @@ TEST(Collection, ReadyKeyGuessesAreChecked)
 
 TEST(Collection, ReservedRoomChangesNothingSeen)
 {
-    for (const int size : {3, 16, 17, 40, 100}) {
+    constexpr int limit = Collection::kScanLimit;
+    for (const int size : {3, limit, limit + 1, 2 * limit + 8, 6 * limit + 4}) {
         SCOPED_TRACE(size);
         Collection a, b;
         b.reserve(size);
@@ -225,8 +226,9 @@ TEST(Collection, CopyFromGivesWhatAddingEachItemGives)
 {
     // Sources of every size around the index's limits, with keyless items, keys in other case and
     // non-ASCII keys; targets empty, small and indexed.
-    for (const int size : {0, 3, 16, 17, 40}) {
-        for (const int before : {0, 2, 30}) {
+    constexpr int limit = Collection::kScanLimit;
+    for (const int size : {0, 3, limit, limit + 1, 2 * limit + 8}) {
+        for (const int before : {0, 2, limit + 14}) {
             SCOPED_TRACE(QStringLiteral("%1 items over %2").arg(size).arg(before).toStdString());
             Collection source;
             for (int i = 1; i <= size; ++i) {
@@ -283,6 +285,70 @@ TEST(Collection, CopyFromGivesWhatAddingEachItemGives)
     self.add(1, QStringLiteral("a"));
     self.copyFrom(self);
     EXPECT_EQ(self.count(), 1);
+}
+
+// A copy's items live on while others of the copy go, move and come, and the copy is emptied,
+// copied over with other keys and dropped: each value stays where it was read, every lookup
+// finds what a collection built item by item finds.
+TEST(Collection, ACopysItemsComeAndGoLikeAnyOthers)
+{
+    for (const int size : {3, 8, 30, 2 * Collection::kScanLimit}) {
+        SCOPED_TRACE(size);
+        Collection prototype, otro;
+        for (int i = 1; i <= size; ++i) {
+            prototype.add(QStringLiteral("valor %1").arg(i), i % 4 ? kv::key(i) : QString());
+            otro.add(-i, QStringLiteral("OTRO_%1").arg(i));
+        }
+        auto c = std::make_unique<Collection>();
+        c->copyFrom(prototype);
+        Collection ref; // the same, item by item
+        for (int i = 1; i <= size; ++i)
+            ref.add(prototype.item(i), prototype.keyAt(i));
+        const Variant& ultimo = c->item(size);
+        // Some go (the first, one by key, a sweep), one moves, more come.
+        c->remove(1);
+        ref.remove(1);
+        if (size >= 8) {
+            c->remove(kv::key(6));
+            ref.remove(kv::key(6));
+            std::vector<char> marcados(static_cast<std::size_t>(c->count()) + 1, 0);
+            marcados[2] = 1;
+            c->removeMarked(marcados);
+            ref.removeMarked(marcados);
+            c->moveToEnd(kv::key(5), QStringLiteral("movido"));
+            ref.moveToEnd(kv::key(5), QStringLiteral("movido"));
+        }
+        for (int i = 1; i <= 70; ++i) {
+            c->add(i * 10, QStringLiteral("NUEVO_%1").arg(i));
+            ref.add(i * 10, QStringLiteral("NUEVO_%1").arg(i));
+        }
+        EXPECT_EQ(ultimo.toString(), QStringLiteral("valor %1").arg(size));
+        const auto igual = [](const Collection& a, const Collection& b) {
+            ASSERT_EQ(a.count(), b.count());
+            for (int i = 1; i <= a.count(); ++i) {
+                EXPECT_EQ(a.keyAt(i), b.keyAt(i));
+                EXPECT_TRUE(a.item(i) == b.item(i));
+                if (!b.keyAt(i).isEmpty()) {
+                    EXPECT_EQ(a.indexOf(b.keyAt(i).toLower()), i);
+                }
+            }
+        };
+        igual(*c, ref);
+        // Copied over with other keys, emptied, copied again, dropped.
+        c->copyFrom(otro);
+        igual(*c, otro);
+        c->clear();
+        EXPECT_TRUE(c->isEmpty());
+        c->copyFrom(prototype);
+        c->remove(c->count());
+        c->copyFrom(prototype);
+        Collection solo;
+        for (int i = 1; i <= size; ++i)
+            solo.add(prototype.item(i), prototype.keyAt(i));
+        igual(*c, solo);
+        c.reset();
+        EXPECT_EQ(prototype.count(), size);
+    }
 }
 
 TEST(Collection, CopyOverTheSameKeysKeepsTheItemsAndTakesTheValues)
@@ -394,6 +460,34 @@ TEST(Collection, ReadyKeyOverCopiesTakesTheKeyTextEveryTime)
         ASSERT_TRUE(c.tryMoveToEnd(exacta, 1));
         EXPECT_EQ(c.keyAt(20), exacta.text());
         EXPECT_EQ(prototype.keyAt(7), QStringLiteral("Campo_7"));
+    }
+}
+
+// A ready key finds what its text finds, wherever its last lookup found it: the key at another
+// place, in another case, absent, moved by a removal, in scanned and in indexed collections.
+TEST(Collection, ReadyKeyFindsWhatItsTextFindsWhereverItWasLast)
+{
+    const Collection::Key campo(QStringLiteral("Campo_7"));
+    const Collection::Key anio(QStringLiteral("AÑO"));
+    for (const int size : {3, 10, 2 * Collection::kScanLimit}) {
+        for (const int antes : {0, 1, 5}) {
+            SCOPED_TRACE(QStringLiteral("%1 after %2").arg(size).arg(antes).toStdString());
+            Collection c;
+            for (int i = 0; i < antes; ++i)
+                c.add(-i, QStringLiteral("antes_%1").arg(i));
+            for (int i = 1; i <= size; ++i)
+                c.add(i, (i % 2 ? QStringLiteral("campo_%1") : QStringLiteral("CAMPO_%1")).arg(i));
+            c.add(99, QStringLiteral("año"));
+            for (int vuelta = 0; vuelta < 3; ++vuelta) {
+                for (const Collection::Key* k : {&campo, &anio}) {
+                    const Variant* esperado = c.find(k->text());
+                    EXPECT_EQ(c.find(*k), esperado);
+                    EXPECT_EQ(c.find(*k), esperado); // hinted now
+                }
+                // Everything moves one place.
+                c.remove(1);
+            }
+        }
     }
 }
 
@@ -878,7 +972,7 @@ TEST(CollectionKeys, MatchExactlyWhenTheCaseFoldedKeysMatch)
         const QString lookup = QString::fromUtf16(k.lookup);
         SCOPED_TRACE(stored.toStdString() + " / " + lookup.toStdString());
         ASSERT_EQ(stored.toCaseFolded() == lookup.toCaseFolded(), k.same) << "table row disagrees with folding";
-        for (const int fillers : {2, 60}) {
+        for (const int fillers : {2, 4 * Collection::kScanLimit}) {
             Collection c;
             fill(c, stored, fillers);
             EXPECT_EQ(c.hasKeyIndex(), fillers >= Collection::kScanLimit);
