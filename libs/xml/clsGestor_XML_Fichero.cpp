@@ -12,8 +12,6 @@
 
 #include <QFileInfo>
 
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 namespace gxml {
@@ -27,95 +25,6 @@ lineas::Atributos atributo(const char* nombre, qint64 numero)
 {
     return {{QString::fromLatin1(nombre), QString::number(numero)}};
 }
-
-// The mark of a file being written in memory, digested on a thread of its own as the writer goes:
-// the thread digests the whole 64-byte blocks of the bytes the writer has made known (each quarter
-// megabyte) and waits for more, keeping at least the last byte for the digest's end. The buffer
-// must not move while the thread reads it: before each line the writer says how long it is, and
-// when it might not fit in the room left (an escaped line takes at most five bytes a character and
-// its markup) the thread stops first; it starts again on the buffer where it is once a line fits.
-class DigestionSeguida {
-public:
-    DigestionSeguida(giix::clsZelMD5& marca, const QByteArray& datos) : m_marca(marca), m_datos(datos)
-    {
-        m_marca.EmpezarMD5Datos(datos.constData(), 0);
-        arrancar();
-    }
-    ~DigestionSeguida() { parar(); }
-    DigestionSeguida(const DigestionSeguida&) = delete;
-    DigestionSeguida& operator=(const DigestionSeguida&) = delete;
-
-    // Before a line of so many characters is added.
-    void antesDe(qsizetype caracteres)
-    {
-        if (m_terminada)
-            return;
-        if (m_datos.capacity() - m_datos.size() < 5 * caracteres + 128)
-            parar();
-        else if (!m_hilo.joinable())
-            arrancar();
-        else if (m_datos.size() - m_conocidos >= kPaso)
-            publicar(false);
-    }
-    // The thread stops for good; the digest goes on from where it stopped.
-    void terminar()
-    {
-        parar();
-        m_terminada = true;
-    }
-
-private:
-    static constexpr qsizetype kPaso = 256 * 1024;
-
-    void publicar(bool parada)
-    {
-        {
-            const std::lock_guard<std::mutex> l(m_mutex);
-            m_conocidos = m_datos.size();
-            m_parada = parada;
-        }
-        m_aviso.notify_one();
-    }
-    void arrancar()
-    {
-        m_conocidos = m_datos.size();
-        m_parada = false;
-        m_hilo = std::thread([this, base = m_datos.constData()] {
-            qsizetype hechos = m_marca.lngEmpezados();
-            std::unique_lock<std::mutex> l(m_mutex);
-            for (;;) {
-                const qsizetype conocidos = m_conocidos;
-                const qsizetype bloques = conocidos > hechos ? (conocidos - 1 - hechos) / 64 : 0;
-                if (bloques > 0) {
-                    l.unlock();
-                    m_marca.SeguirMD5Datos(base + hechos, bloques);
-                    hechos += 64 * bloques;
-                    l.lock();
-                    continue;
-                }
-                if (m_parada)
-                    return;
-                m_aviso.wait(l, [&] { return m_parada || m_conocidos != conocidos; });
-            }
-        });
-    }
-    void parar()
-    {
-        if (!m_hilo.joinable())
-            return;
-        publicar(true);
-        m_hilo.join();
-    }
-
-    giix::clsZelMD5& m_marca;
-    const QByteArray& m_datos;
-    std::mutex m_mutex;
-    std::condition_variable m_aviso;
-    qsizetype m_conocidos = 0; // bytes made known to the thread (under m_mutex while it runs)
-    bool m_parada = false;
-    bool m_terminada = false;
-    std::thread m_hilo;
-};
 
 // One line at the end of a buffer of cp1252 bytes, ended by CR LF when asked.
 void anadirLinea(QByteArray& b, salida::Forma forma, QStringView elemento,
@@ -251,11 +160,18 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
     anadirLinea(fichero, salida::Forma::Cierre, u"RD");
     anadirLinea(fichero, salida::Forma::Apertura, u"DATOS");
 
-    // The mark of the file is digested on a second thread from here on, over what is written so far
-    // and then over the records as they are written after it.
+    // The mark of the file begins on what is written so far while the records are written after
+    // it: the digest reads those bytes only, and the buffer must not move meanwhile, so a line that
+    // might not fit in its room waits for the digest first (an escaped line takes at most five
+    // bytes a character and its markup).
     giix::clsZelMD5 marca;
-    DigestionSeguida digestion(marca, fichero);
-    const auto cabe = [&](qsizetype caracteres) { digestion.antesDe(caracteres); };
+    std::jthread digestion([&marca, datos = fichero.constData(), bloques = fichero.size() / 64] {
+        marca.EmpezarMD5Datos(datos, bloques);
+    });
+    const auto cabe = [&](qsizetype caracteres) {
+        if (digestion.joinable() && fichero.capacity() - fichero.size() < 5 * caracteres + 128)
+            digestion.join();
+    };
     for (qint64 d = 1; d <= declaraciones; ++d) {
         t.step([&] {
             const kv::CollectionPtr registros = m_colRegistrosPDF->collection(static_cast<int>(d));
@@ -273,7 +189,8 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
     }
     cabe(0);
     anadirLinea(fichero, salida::Forma::Cierre, u"DATOS", {}, {}, !p_strFichero.isEmpty());
-    digestion.terminar();
+    if (digestion.joinable())
+        digestion.join();
 
     const qint64 ficheros = m_colFicherosImpresos->count();
     if (ficheros != p_lngNumDeclaraciones) {

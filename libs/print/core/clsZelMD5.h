@@ -47,11 +47,6 @@ public:
     // For bytes still being made: their first p_bloques whole 64-byte blocks digested now (more
     // bytes must follow them); the next booCalcularMD5Datos, given all the bytes, goes on from there.
     void EmpezarMD5Datos(const char* p_datos, qsizetype p_bloques);
-    // The next p_bloques whole 64-byte blocks after those digested since EmpezarMD5Datos (p_datos
-    // points at the first of them; more bytes must follow them).
-    void SeguirMD5Datos(const char* p_datos, qsizetype p_bloques);
-    // Bytes digested since EmpezarMD5Datos (0 when not begun).
-    qsizetype lngEmpezados() const { return m_empezados < 0 ? 0 : m_empezados; }
     // Checks the file's mark against its content: false with intError set on failure; no box.
     bool booDecodificarFichero(const QString& p_strFichero);
     // Deletes the sealed temporary copy (only when booUtilizarTemporal); a failure shows a box.

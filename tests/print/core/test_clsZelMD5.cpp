@@ -6,8 +6,6 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 using giix::clsZelMD5;
 
 namespace {
@@ -212,22 +210,6 @@ TEST(clsZelMD5, MarkOfBytesInMemory)
             EXPECT_EQ(empezada.strMD5(), memoria.strMD5());
             ASSERT_TRUE(empezada.booCalcularMD5Datos(cuerpo));
             EXPECT_EQ(empezada.strMD5(), memoria.strMD5());
-
-            // Begun on nothing, then followed block run by block run (one block, then several, up
-            // to the last whole block before the final byte): the same mark.
-            clsZelMD5 seguida;
-            seguida.EmpezarMD5Datos(cuerpo.constData(), 0);
-            EXPECT_EQ(seguida.lngEmpezados(), 0);
-            const qsizetype bloques = (cuerpo.size() - 1) / 64;
-            qsizetype hechos = 0;
-            for (qsizetype paso = 1; hechos < bloques; paso += 2) {
-                const qsizetype n = std::min(paso, bloques - hechos);
-                seguida.SeguirMD5Datos(cuerpo.constData() + 64 * hechos, n);
-                hechos += n;
-                EXPECT_EQ(seguida.lngEmpezados(), 64 * hechos);
-            }
-            ASSERT_TRUE(seguida.booCalcularMD5Datos(cuerpo));
-            EXPECT_EQ(seguida.strMD5(), memoria.strMD5());
         }
     }
     EXPECT_EQ(kvtest::boxes().count(), 0);
