@@ -3,12 +3,15 @@
 #include "ClsProcesadorImpresion.h"
 #include "Impresoras.h"
 #include "ValorVisor.h"
+#include "SuperficieImpresora.h"
 #include "clsCampoImpresion.h"
 #include "clsListaImpresion.h"
+#include "clsPaginaImpresion.h"
 
 #include "core/vb.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace kvm {
 
@@ -29,17 +32,48 @@ QString claveHoja(long contador)
 
 } // namespace
 
-bool booImprimirHojaInformativa(const ImpresionHoja& p_Impresion, const DatosHoja& p_Datos, QString& p_strMotivo,
-                                QString& p_strPdf)
+HojaInformativa::HojaInformativa(ImpresionHoja p_Impresion)
+    : m_impresion(std::move(p_Impresion)), m_pi(std::make_unique<giix::ClsProcesadorImpresion>())
+{
+    m_iniciado = m_pi->booIniciar(m_impresion.db, m_impresion.idioma, kDocumentoHoja, m_impresion.carpetaImagenes,
+                                  QStringLiteral("KVM34710"), m_impresion.versionMayor, m_impresion.versionMenor,
+                                  m_impresion.revision);
+    if (!m_iniciado)
+        return;
+    // The page's image as its printing will load it (the picture cache keeps it by content); a page
+    // or image that is not there is left to the printing to report.
+    QString ruta;
+    for (const kv::CollectionPtr& paginas : {m_pi->colPaginasNormales(), m_pi->colPaginasAnexo()}) {
+        try {
+            if (ruta.isEmpty() && paginas && paginas->contains(kPagina))
+                if (const auto pagina = paginas->item(kPagina).toObjectAs<giix::clsPaginaImpresion>())
+                    ruta = pagina->strRutaPreimpreso(*m_pi);
+        } catch (...) {
+        }
+    }
+    if (ruta.isEmpty() || !QFileInfo(ruta).isFile())
+        return;
+    m_imagen = std::jthread([ruta] {
+        try {
+            if (const auto imagen = giix::ImagenImpresion::cargar(ruta))
+                imagen->preparar();
+        } catch (...) {
+        }
+    });
+}
+
+HojaInformativa::~HojaInformativa() = default;
+
+bool HojaInformativa::booImprimir(const DatosHoja& p_Datos, QString& p_strMotivo, QString& p_strPdf)
 {
     p_strPdf.clear();
-    giix::ClsProcesadorImpresion pi;
-    if (!pi.booIniciar(p_Impresion.db, p_Impresion.idioma, kDocumentoHoja, p_Impresion.carpetaImagenes,
-                       QStringLiteral("KVM34710"), p_Impresion.versionMayor, p_Impresion.versionMenor,
-                       p_Impresion.revision)) {
+    if (m_imagen.joinable())
+        m_imagen.join();
+    if (!m_iniciado) {
         p_strMotivo = QStringLiteral("definiciones de impresión");
         return false;
     }
+    giix::ClsProcesadorImpresion& pi = *m_pi;
 
     auto valores = kv::Collection::create();
     valores->add(p_Datos.fichero, claveHoja(kFichero));
@@ -72,20 +106,20 @@ bool booImprimirHojaInformativa(const ImpresionHoja& p_Impresion, const DatosHoj
     listas->add(datos, kLista);
 
     const QString pdfAntes = kvw::strUltimoFicheroPdf();
-    const giix::ProcesadorPtr modo = pi.objProcesadorImpresion_ModoImpresion(p_Impresion.impresora);
+    const giix::ProcesadorPtr modo = pi.objProcesadorImpresion_ModoImpresion(m_impresion.impresora);
     if (!modo) {
-        p_strMotivo = p_Impresion.impresora;
+        p_strMotivo = m_impresion.impresora;
         return false;
     }
-    const int cajas = p_Impresion.cajas ? p_Impresion.cajas() : 0;
+    const int cajas = m_impresion.cajas ? m_impresion.cajas() : 0;
     bool bien = modo->booImprimirPagina_y_Anexos(kPagina, valores, listas, false);
     modo->FinalizarDocumento();
     pi.DestruirCarpetasTemporales();
     // A box of the print engine (a missing value, image or list) is a failed print.
-    if (p_Impresion.cajas && p_Impresion.cajas() != cajas)
+    if (m_impresion.cajas && m_impresion.cajas() != cajas)
         bien = false;
     const QString pdf = kvw::strUltimoFicheroPdf();
-    if (vb::UCase(p_Impresion.impresora) == vb::UCase(kvw::strImpresoraPdf()) && pdf != pdfAntes)
+    if (vb::UCase(m_impresion.impresora) == vb::UCase(kvw::strImpresoraPdf()) && pdf != pdfAntes)
         p_strPdf = pdf;
     if (!bien) {
         if (!p_strPdf.isEmpty())
@@ -94,6 +128,12 @@ bool booImprimirHojaInformativa(const ImpresionHoja& p_Impresion, const DatosHoj
         p_strMotivo = QStringLiteral("el motor de impresión avisó de un error (véase el registro)");
     }
     return bien;
+}
+
+bool booImprimirHojaInformativa(const ImpresionHoja& p_Impresion, const DatosHoja& p_Datos, QString& p_strMotivo,
+                                QString& p_strPdf)
+{
+    return HojaInformativa(p_Impresion).booImprimir(p_Datos, p_strMotivo, p_strPdf);
 }
 
 } // namespace kvm

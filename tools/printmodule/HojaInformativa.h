@@ -8,7 +8,13 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <memory>
+#include <thread>
 #include <vector>
+
+namespace giix {
+class ClsProcesadorImpresion;
+}
 
 namespace kvm {
 
@@ -36,8 +42,28 @@ struct ImpresionHoja {
     std::function<int()> cajas;
 };
 
-// Prints the sheet; false with the reason in p_strMotivo. p_strPdf names the file made on the PDF
-// printer ("" on a system printer).
+// The sheet made ready before the filing file is there: its definitions read and its page image
+// rendered on a thread of its own while the caller makes the file; then printed with the file's
+// data. The image is waited for before printing and on destruction.
+class HojaInformativa {
+public:
+    explicit HojaInformativa(ImpresionHoja p_Impresion);
+    ~HojaInformativa();
+    HojaInformativa(const HojaInformativa&) = delete;
+    HojaInformativa& operator=(const HojaInformativa&) = delete;
+
+    // Prints the sheet; false with the reason in p_strMotivo. p_strPdf names the file made on the
+    // PDF printer ("" on a system printer).
+    bool booImprimir(const DatosHoja& p_Datos, QString& p_strMotivo, QString& p_strPdf);
+
+private:
+    ImpresionHoja m_impresion;
+    std::unique_ptr<giix::ClsProcesadorImpresion> m_pi;
+    bool m_iniciado = false;
+    std::jthread m_imagen;
+};
+
+// The sheet made ready and printed at once.
 bool booImprimirHojaInformativa(const ImpresionHoja& p_Impresion, const DatosHoja& p_Datos, QString& p_strMotivo,
                                 QString& p_strPdf);
 

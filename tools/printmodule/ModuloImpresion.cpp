@@ -39,6 +39,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 
 namespace kvm {
@@ -268,6 +269,22 @@ bool salidaInternet(Ejecucion& r, gfic::clsProcesadorFicheros& motor, const Comp
     xml.strMinor = QString::number(TERCIO_VERSION_MINOR);
     xml.strRevision = QString::number(r.entorno.revision);
     const QString generado = temporal + QLatin1Char('/') + nombre;
+    // The information sheet is made ready (its page image rendered) while the file is made.
+    std::optional<HojaInformativa> hojaInformativa;
+    if (!hoja.impresora.isEmpty()) {
+        if (!giix::superficieImpresora())
+            giix::InstalarSuperficieImpresoras();
+        ImpresionHoja impresion;
+        impresion.db = db;
+        impresion.idioma = r.idioma;
+        impresion.carpetaImagenes = hoja.carpetaImagenes;
+        impresion.impresora = hoja.impresora;
+        impresion.versionMayor = TERCIO_VERSION_MAJOR;
+        impresion.versionMenor = TERCIO_VERSION_MINOR;
+        impresion.revision = r.entorno.revision;
+        impresion.cajas = hoja.cajas;
+        hojaInformativa.emplace(std::move(impresion));
+    }
     QString motivo;
     QElapsedTimer reloj;
     reloj.start();
@@ -295,7 +312,7 @@ bool salidaInternet(Ejecucion& r, gfic::clsProcesadorFicheros& motor, const Comp
     r.anotar(QStringLiteral("MEN"), QStringLiteral("343"), {destino, QString::number(bytes)});
 
     // The information sheet; a sheet that cannot print is a warning.
-    if (hoja.impresora.isEmpty())
+    if (!hojaInformativa)
         return true;
     DatosHoja d;
     d.fichero = QDir::toNativeSeparators(fin.absoluteFilePath());
@@ -305,19 +322,8 @@ bool salidaInternet(Ejecucion& r, gfic::clsProcesadorFicheros& motor, const Comp
     d.hash = xml.strHash();
     for (const Declaracion& decl : datos.declaraciones())
         d.declaraciones.push_back({decl.nif, decl.nombre, decl.declarados, decl.inmuebles, decl.importeDeclarados});
-    ImpresionHoja impresion;
-    impresion.db = db;
-    impresion.idioma = r.idioma;
-    impresion.carpetaImagenes = hoja.carpetaImagenes;
-    impresion.impresora = hoja.impresora;
-    impresion.versionMayor = TERCIO_VERSION_MAJOR;
-    impresion.versionMenor = TERCIO_VERSION_MINOR;
-    impresion.revision = r.entorno.revision;
-    impresion.cajas = hoja.cajas;
-    if (!giix::superficieImpresora())
-        giix::InstalarSuperficieImpresoras();
     QString motivo2, pdf;
-    if (booImprimirHojaInformativa(impresion, d, motivo2, pdf))
+    if (hojaInformativa->booImprimir(d, motivo2, pdf))
         r.anotar(QStringLiteral("MEN"), QStringLiteral("344"), {pdf.isEmpty() ? hoja.impresora : pdf});
     else
         r.anotar(QStringLiteral("AVI"), QStringLiteral("337"), {motivo2});

@@ -155,7 +155,7 @@ bool ImagenImpresion::esNula() const
     return !m_svg && m_raster.isNull();
 }
 
-void ImagenImpresion::dibujar(QPainter& p, const QRectF& destino, bool blancoTransparente) const
+void ImagenImpresion::preparar() const
 {
     if (m_svg && m_svgRaster.isNull()) {
         constexpr double kPixelesPorTwip = 300.0 / kTwipsPorPulgada;
@@ -168,6 +168,11 @@ void ImagenImpresion::dibujar(QPainter& p, const QRectF& destino, bool blancoTra
         QPainter svg(&m_svgRaster);
         m_svg->render(&svg);
     }
+}
+
+void ImagenImpresion::dibujar(QPainter& p, const QRectF& destino, bool blancoTransparente) const
+{
+    preparar();
     const QImage& origen = m_svg ? m_svgRaster : m_raster;
     if (!blancoTransparente) {
         p.drawImage(destino, origen);

@@ -34,6 +34,10 @@ public:
     // Own size in twips.
     double anchoTwips() const { return m_ancho; }
     double altoTwips() const { return m_alto; }
+    // Renders an SVG at 300 dpi now, as the first drawing would (nothing for other pictures). It
+    // may run on another thread than the drawing, which must wait for it: a page image can so be
+    // rendered while other work goes on.
+    void preparar() const;
     // Draws into the rectangle (painter units); with blancoTransparente the white parts leave
     // what is below unchanged (the AND raster operation of a printer).
     void dibujar(QPainter& p, const QRectF& destino, bool blancoTransparente) const;

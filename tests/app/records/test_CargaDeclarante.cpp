@@ -9,6 +9,8 @@
 
 #include "core/vb.h"
 
+#include <cstring>
+
 namespace recordstest {
 namespace {
 
@@ -429,6 +431,88 @@ TEST_F(Carga, AnOperationNumberBeyondALongFailsTheReadWithItsBox)
     for (const CargaDeclarante::Declarado& d : carga.Declarados())
         orden << d.lngCodOper;
     EXPECT_EQ(orden, (QList<std::int32_t> { 3, 4 }));
+}
+
+// The party list's order is the engine's ORDER BY of names and representative codes (without regard
+// to the case of ASCII letters only, Null first, code points beyond U+FFFF after U+E000-U+FFFF)
+// and operation numbers; also with texts the engine compares otherwise (bytes that are not UTF-8,
+// binary values, a Nul), which it then sorts itself.
+TEST_F(Carga, ThePartyListIsInTheEnginesOrder)
+{
+    struct Caso {
+        const char* nombre;
+        const char* extra; // more persons and operations, with their names as SQL values
+    };
+    const Caso casos[] = {
+        { "texts", "" },
+        { "bytes that are not UTF-8", "('~~0000090', CAST(X'C3' AS TEXT)), ('~~0000091', CAST(X'FF41' AS TEXT))" },
+        { "a binary value", "('~~0000092', X'4142')" },
+        { "a Nul", "('~~0000093', 'A' || CHAR(0) || 'Z'), ('~~0000094', 'A' || CHAR(0) || 'B')" },
+    };
+    // Names that differ in case, accents, blanks, symbols, planes, at each of their first places and
+// beyond, or only in case; several parties per name with
+    // representative codes Null, empty, and in two cases; a party without its person row.
+    const QStringList nombres = { QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("A"),
+        QStringLiteral("_x"), QStringLiteral("Z"), QStringLiteral("z"), QStringLiteral("Ñ"), QStringLiteral("ñ"),
+        QStringLiteral("N"), QStringLiteral("É"), QStringLiteral("e"), QStringLiteral("€"), QStringLiteral("ab"),
+        QStringLiteral("a b"), QStringLiteral(" a"), QStringLiteral("AB"), QString(), QStringLiteral(""),
+        QString(QChar(0xFF21)), QString(QChar(0xE000)), QStringLiteral("\U0001F600"), QStringLiteral("Ä\U0001F600"),
+        QStringLiteral("Ä") + QChar(0xFFFC), QStringLiteral("9"), QStringLiteral("["), QStringLiteral("ABCe"),
+        QStringLiteral("abcD"), QStringLiteral("ABCDf"), QStringLiteral("abcdE"), QStringLiteral("abcd"),
+        QStringLiteral("ABCDEFGH"), QStringLiteral("abcdefgh"), QStringLiteral("abcdefg"), QStringLiteral("abcdeFz") };
+    const char* codigos[] = { "NULL", "''", "'0'", "'a'", "'A'", "'b'" };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ejecutar(QStringLiteral("DELETE FROM ARRENDAMIENTO; DELETE FROM DECLARADO;"
+                                " DELETE FROM PERSONAS WHERE NIF NOT IN ('11111111H', '44444444A');"));
+        QString personas, operaciones;
+        int codOper = 1000;
+        const auto operacion = [&](const QString& nif, const char* codRep) {
+            // Operation numbers not in name order, so that they decide only among equals.
+            const int numero = codOper-- * 7 % 1009;
+            operaciones += QStringLiteral("%1(%2, '11111111H', '%3', %4, 'B', 'N', 100)")
+                               .arg(operaciones.isEmpty() ? QString() : QStringLiteral(", "))
+                               .arg(numero)
+                               .arg(nif, QString::fromLatin1(codRep));
+        };
+        for (int i = 0; i < nombres.size(); ++i) {
+            const QString nif = QStringLiteral("~~%1").arg(i, 7, 10, QLatin1Char('0'));
+            const QString nombre = nombres.at(i).isNull()
+                ? QStringLiteral("NULL")
+                : QLatin1Char('\'') + QString(nombres.at(i)).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+            personas += QStringLiteral("%1('%2', %3)").arg(personas.isEmpty() ? QString() : QStringLiteral(", "), nif, nombre);
+            for (int j = 0; j <= i % 3; ++j)
+                operacion(nif, codigos[(i + j) % 6]);
+        }
+        if (*c.extra) {
+            personas += QStringLiteral(", ") + QString::fromLatin1(c.extra);
+            for (const char* nif : { "~~0000090", "~~0000091", "~~0000092", "~~0000093", "~~0000094" })
+                if (std::strstr(c.extra, nif))
+                    operacion(QString::fromLatin1(nif), "'0'");
+        }
+        ejecutar(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ") + personas + QStringLiteral(";")
+            + QStringLiteral("PRAGMA foreign_keys=OFF;"
+                             "INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, COD_REP, CLAVE_OPER, TIPO_OPER,"
+                             " IMPORTE_OPER) VALUES ")
+            + operaciones
+            + QStringLiteral(", (1, '11111111H', '77777777B', '0', 'B', 'N', 5), (2, '44444444A', '~~0000001', '0',"
+                             " 'B', 'N', 5); PRAGMA foreign_keys=ON;"));
+        QList<std::int32_t> esperado;
+        const dao::RecordsetPtr rs = gobjBDEscritura->Dtb()->openRecordset(
+            QStringLiteral("SELECT D.COD_OPER FROM DECLARADO AS D LEFT JOIN PERSONAS AS P ON P.NIF = D.NIF"
+                           " WHERE D.NIF_DEC = '11111111H' ORDER BY P.NOMBRE, D.COD_REP, D.COD_OPER"));
+        for (; !rs->eof(); rs->moveNext())
+            esperado << rs->value(0).toLong();
+        ASSERT_GT(esperado.size(), nombres.size());
+
+        CargaDeclarante carga;
+        ASSERT_TRUE(carga.booLeer(kNif1)) << cajas();
+        QList<std::int32_t> orden;
+        for (const CargaDeclarante::Declarado& d : carga.Declarados())
+            orden << d.lngCodOper;
+        EXPECT_EQ(orden, esperado);
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
 TEST_F(Carga, AFilerWithoutPartiesReadsNothing)

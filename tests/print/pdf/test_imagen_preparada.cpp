@@ -1,0 +1,69 @@
+// An SVG page image rendered ahead on another thread draws exactly as one rendered when first drawn.
+#include "SuperficieImpresora.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace giix;
+
+namespace {
+
+// A page image with text, lines and a filled box; the comment makes each copy's content its own
+// (the picture cache keeps pictures by content).
+QByteArray svg(const char* copia)
+{
+    return QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="60mm" height="40mm" viewBox="0 0 600 400">)"
+                      R"(<rect x="20" y="20" width="560" height="360" fill="none" stroke="black" stroke-width="3"/>)"
+                      R"(<rect x="40" y="300" width="200" height="60" fill="#c0c0c0"/>)"
+                      R"(<text x="50" y="120" font-family="DejaVu Sans" font-size="48">Modelo 347 Ñ €</text>)"
+                      R"(<line x1="20" y1="200" x2="580" y2="200" stroke="black" stroke-width="2"/></svg>)")
+        + "<!-- " + copia + " -->";
+}
+
+QImage dibujada(const ImagenImpresion& imagen)
+{
+    QImage img(354, 236, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    imagen.dibujar(p, QRectF(0, 0, 354, 236), false);
+    return img;
+}
+
+} // namespace
+
+TEST(ImagenImpresion, AnSvgRenderedAheadOnAnotherThreadDrawsAsOneRenderedWhenDrawn)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto escribir = [&](const char* nombre) {
+        QFile f(dir.filePath(QString::fromLatin1(nombre)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(svg(nombre));
+        return f.fileName();
+    };
+    const auto alDibujar = ImagenImpresion::cargar(escribir("al_dibujar.svg"));
+    const auto anticipada = ImagenImpresion::cargar(escribir("anticipada.svg"));
+    ASSERT_TRUE(alDibujar && anticipada);
+    ASSERT_NE(alDibujar.get(), anticipada.get());
+    std::thread([&] { anticipada->preparar(); }).join();
+    // The same file loaded again gives the picture rendered ahead.
+    EXPECT_EQ(ImagenImpresion::cargar(dir.filePath(QStringLiteral("anticipada.svg"))).get(), anticipada.get());
+
+    const QImage a = dibujada(*alDibujar);
+    const QImage b = dibujada(*anticipada);
+    EXPECT_EQ(a, b);
+    // Something was drawn: the text and the lines leave dark pixels.
+    int oscuros = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            oscuros += qGray(b.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(oscuros, 500);
+    // Preparing again changes nothing.
+    anticipada->preparar();
+    EXPECT_EQ(dibujada(*anticipada), a);
+}
