@@ -53,12 +53,17 @@ bool booCargarListas()
 {
     if (!gcolListas)
         gcolListas = kv::Collection::create();
+    return booCargarListas(*gobjBDLectura, *gcolListas);
+}
+
+bool booCargarListas(gbd::clsInterfazAlmacDAO36& p_BD, kv::Collection& p_Listas)
+{
     for (const ListaInicio& l : kListas) {
         bool ok = true;
         try {
-            ok = gobjBDLectura->booAgregarLista(QString::fromLatin1(l.nombre), QString::fromLatin1(l.codigo),
+            ok = p_BD.booAgregarLista(QString::fromLatin1(l.nombre), QString::fromLatin1(l.codigo),
                 l.numerico, QStringLiteral("TXT_CAS"), QStringLiteral("TXT_EUS"), QStringLiteral("CODIGO"),
-                QString::fromLatin1(l.tabla), *gcolListas, l.porOrden);
+                QString::fromLatin1(l.tabla), p_Listas, l.porOrden);
         } catch (...) {
             // A load that raises counts as loaded; the next list is tried.
         }
@@ -68,13 +73,19 @@ bool booCargarListas()
     return true;
 }
 
+gerr::GestorErroresPtr nuevoGestorErrores(const QString& p_strBDLectura)
+{
+    auto gestor = std::make_shared<gerr::clsGestorErrores>();
+    gestor->setStrTablaErrores(QStringLiteral("LISTA_ERRORES"));
+    gestor->setStrTablaMaestroObjetos(QStringLiteral("MAESTRO_OBJETOS"));
+    gestor->setStrTablaObjetos(QStringLiteral("OBJETOS"));
+    gestor->setStrBDL(p_strBDLectura);
+    return gestor;
+}
+
 bool booCrearGestorErrores(const QString& p_strBDLectura)
 {
-    gobjGestorErrores = std::make_shared<gerr::clsGestorErrores>();
-    gobjGestorErrores->setStrTablaErrores(QStringLiteral("LISTA_ERRORES"));
-    gobjGestorErrores->setStrTablaMaestroObjetos(QStringLiteral("MAESTRO_OBJETOS"));
-    gobjGestorErrores->setStrTablaObjetos(QStringLiteral("OBJETOS"));
-    gobjGestorErrores->setStrBDL(p_strBDLectura);
+    gobjGestorErrores = nuevoGestorErrores(p_strBDLectura);
     return gobjGestorErrores->booInicializar();
 }
 

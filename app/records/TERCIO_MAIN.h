@@ -86,6 +86,8 @@ inline QString strTituloAdministracion() { return QStringLiteral("Orvalko Kontse
 // Loads the ten lookup lists into gcolListas from the read database; false at the first list
 // that does not load.
 bool booCargarListas();
+// The same lists from a read database into a collection.
+bool booCargarListas(gbd::clsInterfazAlmacDAO36& p_BD, kv::Collection& p_Listas);
 // Opens both databases and loads every manager the records use (the network manager, the
 // import marks and the submitter window keep what was installed). The file manager loads the
 // formats table only when the read database holds it. False at the first failing step (its box
@@ -93,6 +95,8 @@ bool booCargarListas();
 bool booCrearGestores(const QString& p_strBDLectura, const QString& p_strBDEscritura);
 // The error manager over the read database's error and object tables; false when it does not load.
 bool booCrearGestorErrores(const QString& p_strBDLectura);
+// That error manager with its tables and database set, not loaded yet.
+gerr::GestorErroresPtr nuevoGestorErrores(const QString& p_strBDLectura);
 // The validation manager over the object manager and the lookup lists; false when it does not start.
 bool booCrearGestorValidaciones();
 // Drops every manager (databases closed).

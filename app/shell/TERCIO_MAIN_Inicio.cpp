@@ -11,6 +11,7 @@
 #include "clsGestorMarImpPA.h"
 #include "KUN_FIC.h"
 #include "Mdi.h"
+#include "PrecargaGestores.h"
 #include "TERCIO_MAIN.h"
 #include "TERCIO_MAIN_Marcas.h"
 #include "clsConversorPersonalizado.h"
@@ -96,6 +97,11 @@ Mdi* Main()
     std::unique_ptr<roza::F_INICIO> inicio;
     bool fallo = false;
 
+    // From the automatic backup on, the read database's managers load on a second thread; steps 12
+    // to 23 take them when all went well.
+    std::optional<PrecargaGestores> precarga;
+    std::optional<PrecargaGestores::Gestores> precargados;
+
     vb::Trap t(QStringLiteral("Main"));
     // Runs a guarded step: only while nothing failed; a run-time error fails start-up.
     auto paso = [&](const std::function<void()>& cuerpo) {
@@ -152,6 +158,8 @@ Mdi* Main()
         if (!BooVELTA())
             fallo = true;
     });
+    if (!fallo)
+        precarga.emplace(bdLectura);
 
     // 5. Files the program INI lists for copying.
     paso([&] {
@@ -224,6 +232,12 @@ Mdi* Main()
     // 12. Read database.
     paso([&] {
         estado(QStringLiteral("Abriendo base de datos de lectura"));
+        if (precarga)
+            precargados = precarga->tomar();
+        if (precargados) {
+            gobjBDLectura = precargados->bdLectura;
+            return;
+        }
         gobjBDLectura = std::make_shared<gbd::clsInterfazAlmacDAO36>();
         if (!gobjBDLectura->booConectar(bdLectura, false, true))
             fallo = true;
@@ -247,6 +261,10 @@ Mdi* Main()
     // 15. Messages.
     paso([&] {
         estado(QStringLiteral("Cargando el gestor de mensajes"));
+        if (precargados) {
+            gobjGestorMensajes = precargados->mensajes;
+            return;
+        }
         gobjGestorMensajes = std::make_shared<gmen::clsGestorMensajes>();
         if (!gobjGestorMensajes->booInicializar(bdLectura, QStringLiteral("CON"), QStringLiteral("CON")))
             fallo = true;
@@ -262,6 +280,10 @@ Mdi* Main()
     // 17. Objects.
     paso([&] {
         estado(QStringLiteral("Cargando el gestor de objetos"));
+        if (precargados) {
+            gobjGestorObjetos = precargados->objetos;
+            return;
+        }
         gobjGestorObjetos = std::make_shared<gobj::clsgestorObjetos>();
         if (!gobjGestorObjetos->booCargarGestorObjetos(gobjBDLectura->Dtb(), QStringLiteral("OBJETOS")))
             fallo = true;
@@ -269,6 +291,10 @@ Mdi* Main()
 
     // 18. Lookup lists.
     paso([&] {
+        if (precargados) {
+            gcolListas = precargados->listas;
+            return;
+        }
         gcolListas = kv::Collection::create();
         if (!booCargarListas())
             fallo = true;
@@ -277,6 +303,10 @@ Mdi* Main()
     // 19. Errors.
     paso([&] {
         estado(QStringLiteral("Cargando el gestor de errores"));
+        if (precargados) {
+            gobjGestorErrores = precargados->errores;
+            return;
+        }
         if (!booCrearGestorErrores(bdLectura))
             fallo = true;
     });
@@ -291,6 +321,10 @@ Mdi* Main()
     // 21. SQL connections.
     paso([&] {
         estado(QStringLiteral("Cargando el gestor de conexiones SQL"));
+        if (precargados) {
+            gobjGestorSQL = precargados->sql;
+            return;
+        }
         gobjGestorSQL = std::make_shared<gsql::clsGestorConexSQL>();
         if (!gobjGestorSQL->booCargarConexiones(*gobjBDLectura))
             fallo = true;
@@ -307,6 +341,10 @@ Mdi* Main()
     // 23. Record formats.
     paso([&] {
         estado(QStringLiteral("Cargando el gestor de ficheros"));
+        if (precargados) {
+            gobjGestorFicheros = precargados->ficheros;
+            return;
+        }
         gobjGestorFicheros = std::make_shared<gfic::clsProcesadorFicheros>();
         if (!gobjGestorFicheros->booFormatos_Cargar(gobjBDLectura->Dtb(), QStringLiteral("MI_FORMATO_ENTRADA")))
             fallo = true;

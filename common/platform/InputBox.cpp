@@ -15,6 +15,8 @@ std::shared_ptr<IInputBoxHandler>& handlerSlot()
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
+    if (CajasSilenciadas::contar())
+        return QString();
     beforeUserWait();
     const auto handler = handlerSlot();
     return handler ? handler->show(prompt, title, defaultText) : QString();

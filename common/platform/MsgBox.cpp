@@ -85,8 +85,46 @@ void beforeUserWait()
         hook();
 }
 
+namespace {
+thread_local CajasSilenciadas* t_silencio = nullptr;
+} // namespace
+
+CajasSilenciadas::CajasSilenciadas()
+    : m_anterior(t_silencio)
+{
+    t_silencio = this;
+}
+
+CajasSilenciadas::~CajasSilenciadas()
+{
+    t_silencio = m_anterior;
+}
+
+bool CajasSilenciadas::activa()
+{
+    return t_silencio != nullptr;
+}
+
+bool CajasSilenciadas::contar()
+{
+    if (!t_silencio)
+        return false;
+    ++t_silencio->m_pedidas;
+    return true;
+}
+
 int MsgBox(const QString& text, int style, const QString& title)
 {
+    if (CajasSilenciadas::contar()) {
+        switch (style & 7) {
+        case vbOKCancel:
+        case vbYesNoCancel:
+        case vbRetryCancel: return vbCancel;
+        case vbAbortRetryIgnore: return vbAbort;
+        case vbYesNo: return vbNo;
+        default: return vbOK;
+        }
+    }
     beforeUserWait();
     const auto handler = handlerSlotMsgBox();
     if (handler)

@@ -45,6 +45,29 @@ public:
 // the text goes to the log and the default button answers.
 int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = {});
 
+// Work done ahead on a second thread, to be thrown away and done again in the open should it
+// have anything to tell the user: while a scope lives, the boxes (message or input) asked for on
+// its thread are not shown nor passed to the handler; they are counted, and each answers with the
+// button that gives up (Cancel, Abort, No; OK when alone; an input box: empty), so that no retry
+// loop goes on unseen. The busy pointer is left alone too.
+class CajasSilenciadas {
+public:
+    CajasSilenciadas();
+    ~CajasSilenciadas();
+    CajasSilenciadas(const CajasSilenciadas&) = delete;
+    CajasSilenciadas& operator=(const CajasSilenciadas&) = delete;
+    // How many boxes were asked for on this thread since the scope began.
+    int pedidas() const { return m_pedidas; }
+    // Counts one more box when the calling thread is in a scope; false otherwise.
+    static bool contar();
+    // Whether the calling thread is in a scope.
+    static bool activa();
+
+private:
+    int m_pedidas = 0;
+    CajasSilenciadas* m_anterior = nullptr;
+};
+
 // Installs a handler (nullptr restores the logging default); returns the previous one.
 std::shared_ptr<IMessageBoxHandler> setMessageBoxHandler(std::shared_ptr<IMessageBoxHandler> handler);
 

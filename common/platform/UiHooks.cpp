@@ -1,4 +1,5 @@
 #include "UiHooks.h"
+#include "MsgBox.h"
 
 #include <utility>
 
@@ -22,6 +23,9 @@ std::function<void()>& focusHandler()
 
 void setBusyPointer(bool busy)
 {
+    // The pointer belongs to the windows' thread; work done ahead elsewhere does not touch it.
+    if (CajasSilenciadas::activa())
+        return;
     if (busyHandler())
         busyHandler()(busy);
 }

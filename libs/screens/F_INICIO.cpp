@@ -86,8 +86,10 @@ void F_INICIO::setStrMensaje(const QString& p_strMensaje)
         m_apartada = false;
         show();
     }
+    // Only the status line changed: the other texts, laid out again, would cost each step more
+    // than the step itself.
     if (isVisible())
-        repaint();
+        m_lblMensaje->repaint();
     QCoreApplication::processEvents();
 }
 

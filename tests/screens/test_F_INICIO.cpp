@@ -5,7 +5,11 @@
 
 #include <QDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using roza::F_INICIO;
@@ -52,6 +56,27 @@ TEST(F_INICIO, ShowsTheTextsAndEachStatusText)
     splash.Descargar();
     EXPECT_FALSE(splash.isVisible());
     EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+// What is on screen after each status text is the whole window drawn afresh: the new status, and
+// the other texts and the background untouched around it.
+TEST(F_INICIO, EachStatusTextIsOnScreenAtOnce)
+{
+    F_INICIO splash;
+    splash.strAplicacion = QStringLiteral("Declaración Anual de Operaciones con Terceros\r\n\r\nModelo 347\r\n");
+    splash.strEjercicio = QStringLiteral("2010");
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    QScreen* pantalla = splash.screen();
+    ASSERT_NE(pantalla, nullptr);
+    for (const QString& estado : { QStringLiteral("Procesando Tareas"), QStringLiteral("Cargando el gestor de mensajes"),
+             QStringLiteral("x") }) {
+        splash.setStrMensaje(estado);
+        const QImage vista = pantalla->grabWindow(splash.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage fresca = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(vista.size(), fresca.size());
+        EXPECT_TRUE(vista == fresca) << qPrintable(estado);
+    }
 }
 
 TEST(F_INICIO, AStatusTextBeforeShowingLoadsTheWindow)

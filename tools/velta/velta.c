@@ -2,8 +2,8 @@
  * the full path of the program INI. The backup itself is VELTA_COPIA, beside this program's own
  * file, which is run in its place (same process, same arguments) unless the INI cannot ask for one:
  * a snapshot is made only when [VELTA] Activa is "S", so an INI that does not hold the name
- * "Activa" at all (in any case) needs nothing done. This program loads no libraries beyond the C
- * library, so that such a start costs the main program next to nothing. */
+ * "Activa" at all (in any case) needs nothing done. This program is linked statically with the C
+ * library alone, so that such a start costs the main program next to nothing. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>

@@ -11,7 +11,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
+#include <QThread>
 #include <QWindow>
+
+#include <cstdio>
+#include <functional>
 
 namespace shelltest {
 namespace {
@@ -230,6 +234,95 @@ TEST_F(Inicio, UnaCarpetaDeUsuariosInutilizableSeNombraEnUnAviso)
     EXPECT_EQ(kvtest::boxes().last().text, kFallo);
 }
 
+// The managers of the read database load ahead while the first steps run; a read database they
+// cannot load from must still fail the start with the boxes its own load shows, in order, then the
+// failure box, as when each step loaded it in the open.
+TEST_F(Inicio, UnaBaseDeLecturaDefectuosaMuestraLasCajasDeSuPropiaCarga)
+{
+    const QString bd = programa() + QStringLiteral("/TERCIOR10.MDB");
+    struct Caso {
+        const char* nombre;
+        std::function<void()> estropear;
+        // The load that meets the fault, run on its own: the boxes the start must show.
+        std::function<void()> cargar;
+    };
+    const auto ejecutarSql = [&](const QString& sql) {
+        return [&bd, sql] { dao::Database::open(bd, false, false)->execute(sql); };
+    };
+    const Caso casos[] = {
+        { "no es una base de datos",
+            [&] {
+                QFile f(bd);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write(QByteArray(4096, 'x'));
+            },
+            [&] { (void)gbd::clsInterfazAlmacDAO36().booConectar(bd, false, true); } },
+        { "un mensaje sin texto", ejecutarSql(QStringLiteral("UPDATE MENSAJES SET TXT_CAS = NULL WHERE OBJETO = 'CON' AND CODIGO = 1")),
+            [&] { (void)gmen::clsGestorMensajes().booInicializar(bd, QStringLiteral("CON"), QStringLiteral("CON")); } },
+        { "sin la lista de errores", ejecutarSql(QStringLiteral("DROP TABLE LISTA_ERRORES")),
+            [&] {
+                gbd::clsInterfazAlmacDAO36 lectura;
+                ASSERT_TRUE(lectura.booConectar(bd, false, true));
+                (void)tercio::booCargarListas(lectura, *kv::Collection::create());
+            } },
+    };
+    const QByteArray original = [&] {
+        QFile f(bd);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(original.isEmpty());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        {
+            QFile f(bd);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(original);
+        }
+        escribirIni("[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=LOCAL\r\n");
+        c.estropear();
+        kvtest::boxes().clear();
+        c.cargar();
+        QList<platform::MessageBoxRecorder::Box> esperadas = kvtest::boxes().boxes();
+        ASSERT_FALSE(esperadas.isEmpty());
+        kvtest::boxes().clear();
+
+        EXPECT_EQ(arrancar(), nullptr);
+        const auto& vistas = kvtest::boxes().boxes();
+        ASSERT_EQ(vistas.size(), esperadas.size() + 1);
+        for (qsizetype i = 0; i < esperadas.size(); ++i) {
+            EXPECT_EQ(vistas[i].text, esperadas[i].text);
+            EXPECT_EQ(vistas[i].title, esperadas[i].title);
+            EXPECT_EQ(vistas[i].style, esperadas[i].style);
+        }
+        EXPECT_EQ(vistas.last().text, kFallo);
+        EXPECT_FALSE(tercio::gobjGestorMensajes);
+        EXPECT_FALSE(tercio::gobjBDLectura);
+        tercio::LiberarGestoresPrograma();
+    }
+}
+
+// A read database replaced while the early load runs (a pending task, an update) is read again:
+// the start keeps nothing of the file it replaced.
+TEST_F(Inicio, LaBaseDeLecturaCambiadaAntesDeAbrirseSeLeeDeNuevo)
+{
+    escribirIni("[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=LOCAL\r\n");
+    const QString bd = programa() + QStringLiteral("/TERCIOR10.MDB");
+    const QString nueva = temporal() + QStringLiteral("/TERCIOR10.MDB");
+    ASSERT_TRUE(QFile::copy(bd, nueva));
+    QFile::setPermissions(nueva, QFile::ReadOwner | QFile::WriteOwner);
+    dao::Database::open(nueva, false, false)->execute(QStringLiteral("UPDATE LISTA_MESES SET TXT_CAS = 'ENERO NUEVO' WHERE CODIGO = '01'"));
+    tercio::hooksInicio().prepararInstalacion = [&](tercio::ClsConfInstalacion& c) {
+        c.fnPreguntarInstalacionRed = [] { return false; };
+        // Long enough for the early load to have read the file being replaced.
+        QThread::msleep(300);
+        ASSERT_EQ(::rename(QFile::encodeName(nueva).constData(), QFile::encodeName(bd).constData()), 0);
+    };
+    ASSERT_NE(arrancar(), nullptr);
+    ASSERT_TRUE(tercio::gcolListas);
+    EXPECT_EQ(tercio::gcolListas->collection(QStringLiteral("MESES"))->collection(1)->text(QStringLiteral("DES_CAS")),
+        QStringLiteral("ENERO NUEVO"));
+}
+
 class InicioSinVELTA : public ProgramaFixture {
 protected:
     bool conVELTA() const override { return false; }
@@ -242,6 +335,8 @@ TEST_F(InicioSinVELTA, SinElProgramaDeCopiaAutomaticaNoSeAbreNingunaBase)
     EXPECT_EQ(kvtest::boxes().boxes()[0].title, QStringLiteral("booLanzarProceso"));
     EXPECT_EQ(kvtest::boxes().last().text, kFallo);
     EXPECT_FALSE(QFile::exists(datos() + QStringLiteral("/_Usuarios")));
+    // Not even the read database was opened (an open leaves its lock file beside it).
+    EXPECT_FALSE(QFile::exists(programa() + QStringLiteral("/TERCIOR10.MDB.lck")));
     EXPECT_FALSE(tercio::gobjGestorPantallas);
     EXPECT_FALSE(tercio::gobjBDEscritura);
     EXPECT_FALSE(leerIni().contains(QStringLiteral("PrimeraVez=N")));

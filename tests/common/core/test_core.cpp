@@ -4,6 +4,9 @@
 #include "core/Error.h"
 #include "core/cp1252.h"
 #include "core/vb.h"
+#include "platform/InputBox.h"
+#include "platform/MsgBox.h"
+#include "platform/UiHooks.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -12,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <thread>
 
 using kv::Collection;
 using kv::Currency;
@@ -887,6 +891,48 @@ TEST(MsgBox, RecorderEndsAnUnscriptedRetryLoop)
         ASSERT_LT(++tries, 1000);
     EXPECT_EQ(tries, platform::MessageBoxRecorder::RunawayLimit);
     EXPECT_EQ(kvtest::boxes().last().answer, platform::vbCancel);
+}
+
+// Boxes asked for on a thread inside a silent scope are counted, answered with their default button
+// and never reach the handler; other threads, and the thread once the scope ends, show theirs.
+TEST(MsgBox, ASilentScopeCountsItsThreadsBoxesAndShowsNone)
+{
+    int pedidasHilo = -1;
+    int respuestaHilo = 0;
+    QString entradaHilo = QStringLiteral("no");
+    bool punteroHilo = true;
+    int punteros = 0;
+    platform::setBusyPointerHandler([&](bool) { ++punteros; });
+    std::thread hilo([&] {
+        platform::CajasSilenciadas silencio;
+        // Answered so that a retry loop gives up.
+        respuestaHilo = platform::MsgBox(QStringLiteral("oculta"), platform::vbRetryCancel);
+        entradaHilo = platform::InputBox(QStringLiteral("dato"), QString(), QStringLiteral("por omisión"));
+        platform::setBusyPointer(true);
+        punteroHilo = platform::CajasSilenciadas::activa();
+        pedidasHilo = silencio.pedidas();
+    });
+    hilo.join();
+    EXPECT_EQ(respuestaHilo, platform::vbCancel);
+    EXPECT_EQ(entradaHilo, QString());
+    EXPECT_TRUE(punteroHilo);
+    EXPECT_EQ(pedidasHilo, 2);
+    EXPECT_EQ(punteros, 0);
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+
+    // This thread is not silenced, and a scope that ended silences nothing.
+    EXPECT_FALSE(platform::CajasSilenciadas::activa());
+    {
+        platform::CajasSilenciadas silencio;
+        platform::MsgBox(QStringLiteral("tampoco"));
+        EXPECT_EQ(silencio.pedidas(), 1);
+    }
+    platform::MsgBox(QStringLiteral("vista"));
+    platform::setBusyPointer(true);
+    platform::setBusyPointerHandler(nullptr);
+    EXPECT_EQ(punteros, 1);
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().text, QStringLiteral("vista"));
 }
 
 // UCase raises each UTF-16 unit on its own; text with nothing to raise comes back shared.
