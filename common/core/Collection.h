@@ -43,7 +43,8 @@ public:
     // The count of changes of watched collections (never 0).
     static std::uint64_t watchedChanges() { return s_watchedChanges.load(std::memory_order_relaxed); }
 
-    // A key made ready once for many lookups in any collection: its folded form and hash.
+    // A key made ready once for many lookups in any collection: its folded form and hash. A
+    // lookup notes where it found the key, so one key is used by one thread at a time.
     class Key {
     public:
         explicit Key(const QString& key);
