@@ -99,16 +99,21 @@ BoundValue Database::firstValuePrepared(const QString& sql, std::span<const Boun
     }
 }
 
-void Database::runKept(const QString& sql)
+void Database::runKept(const QString& sql, bool remember)
 {
-    // The text is made for this run: nothing to remember it by.
-    detail::CachedStmt st(statements(), m_db, sql, true, false, nullptr, false);
+    detail::CachedStmt st(statements(), m_db, sql, true, false, nullptr, remember);
     const int rc = sqlite3_step(st.p);
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
         if (st.retryFresh(rc))
-            return runKept(sql);
+            return runKept(sql, remember);
         detail::fail(m_db);
     }
+}
+
+qint64 Database::lastInsertRowid() const
+{
+    detail::requireOpen(m_db);
+    return sqlite3_last_insert_rowid(m_db);
 }
 
 } // namespace dao
