@@ -20,9 +20,10 @@ using namespace declarado;
 namespace {
 
 // The party's province or country on its other rows: this filer's rows of the same party and
-// code for a represented party; otherwise the person row and the party's rows of every filer.
-void AlinearProvinciaPais(
-    const gobj::Instancia& declarado, const QString& nifDec, const QString& nif, const QString& codRep)
+// code for a represented party; otherwise the person row (at filaPersona when this save inserted
+// it) and the party's rows of every filer.
+void AlinearProvinciaPais(const gobj::Instancia& declarado, const QString& nifDec, const QString& nif,
+    const QString& codRep, std::optional<qint64> filaPersona)
 {
     QString codigo = registro::strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS_COD"), declarado);
     const QString nombre = registro::strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS"), declarado);
@@ -36,7 +37,7 @@ void AlinearProvinciaPais(
     const bool provincia = vb::Left(codigo, 2) != QLatin1String("99");
     const QString valor
         = provincia ? QString::number(vb::CLng(vb::Val(vb::Left(codigo, 2)))) : vb::Trim(vb::Mid(codigo, 3, 3));
-    ActualizarPersona(nif, valor, nombre, provincia);
+    ActualizarPersona(nif, valor, nombre, provincia, filaPersona);
     ActualizarDeclarado(QString(), nif, codRep, codigo, nombre);
 }
 
@@ -175,6 +176,8 @@ bool clsDeclarado::booMEM_BAS(
         });
 
     registro::Sentencias sql;
+    // The rowid of the person row this save inserted.
+    std::optional<qint64> filaPersona;
     if (trap.ok())
         trap.step([&] {
             bool generado = true;
@@ -202,6 +205,7 @@ bool clsDeclarado::booMEM_BAS(
     } else if (p_booAlta) {
         if (escritura.booEjecutar(sql, 1, true, false, true)) {
             // A new person row: the operation row must follow, or the transaction drops both.
+            filaPersona = escritura.lngFilaInsertada();
             escritura.booEjecutar(sql, 2, true, true);
         } else if (!escritura.booClaveDuplicada()) {
             escritura.fallar();
@@ -229,7 +233,7 @@ bool clsDeclarado::booMEM_BAS(
     if (trap.ok())
         trap.step([&] {
             const QString nifGuardado = registro::strLeer(kDeclarado, QStringLiteral("NIF"), declarado);
-            AlinearProvinciaPais(declarado, nifDec, nifGuardado, codRep);
+            AlinearProvinciaPais(declarado, nifDec, nifGuardado, codRep, filaPersona);
         });
     if (trap.ok() && !transaccion->booConfirmar())
         trap.fail();
