@@ -22,11 +22,11 @@ namespace {
 // The party's province or country on its other rows: this filer's rows of the same party and
 // code for a represented party; otherwise the person row (at filaPersona when this save inserted
 // it) and the party's rows of every filer.
-void AlinearProvinciaPais(const gobj::Instancia& declarado, const QString& nifDec, const QString& nif,
-    const QString& codRep, std::optional<qint64> filaPersona)
+void AlinearProvinciaPais(const registro::Lecturas& lecturas, const gobj::Instancia& declarado, const QString& nifDec,
+    const QString& nif, const QString& codRep, std::optional<qint64> filaPersona)
 {
-    QString codigo = registro::strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS_COD"), declarado);
-    const QString nombre = registro::strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS"), declarado);
+    QString codigo = lecturas.strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS_COD"), declarado);
+    const QString nombre = lecturas.strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS"), declarado);
     const QString recortado = vb::Trim(codigo);
     if (recortado.isEmpty() || (kun::booTodoDigitos(recortado) && vb::Val(recortado) == 0))
         codigo.clear();
@@ -112,6 +112,7 @@ bool clsDeclarado::booMEM_BAS(
 {
     vb::Trap trap(QStringLiteral("(Declarado) MEM->BAS"));
     registro::Escritura escritura(trap);
+    const registro::Lecturas lecturas;
     // The numbers (operation, representative code) are read and used under one write lock, so
     // two copies sharing the work folder never take the same one.
     std::optional<registro::TransaccionEscritura> transaccion;
@@ -130,10 +131,10 @@ bool clsDeclarado::booMEM_BAS(
     QString nifDec;
     std::int32_t codOperPrevio = 0;
     const bool leido = trap.step([&] {
-        codRep = registro::strLeer(kDeclarado, QStringLiteral("COD_REP"), declarado);
-        nif = registro::strLeer(kDeclarado, QStringLiteral("NIF"), declarado);
-        nifDec = registro::strLeer(kDeclarante, QStringLiteral("NIF"), declarante);
-        codOperPrevio = registro::lngLeer(kDeclarado, QStringLiteral("COD_OPER"), declarado);
+        codRep = lecturas.strLeer(kDeclarado, QStringLiteral("COD_REP"), declarado);
+        nif = lecturas.strLeer(kDeclarado, QStringLiteral("NIF"), declarado);
+        nifDec = lecturas.strLeer(kDeclarante, QStringLiteral("NIF"), declarante);
+        codOperPrevio = lecturas.lngLeer(kDeclarado, QStringLiteral("COD_OPER"), declarado);
     });
     const QString nifPropio = nif;
     const QString codRepPrevio = codRep;
@@ -160,7 +161,7 @@ bool clsDeclarado::booMEM_BAS(
         trap.step([&] {
             if (p_booAlta) {
                 if (vb::Trim(nif).isEmpty()) {
-                    const std::int32_t codOper = registro::lngLeer(kDeclarado, QStringLiteral("COD_OPER"), declarado);
+                    const std::int32_t codOper = lecturas.lngLeer(kDeclarado, QStringLiteral("COD_OPER"), declarado);
                     nif = strObtenerNifInterno(codOper);
                     registro::Asignar(kDeclarado, QStringLiteral("NIF"), nif, declarado);
                 } else if (booEsNifInterno(nif) || vb::Trim(nifPropio).isEmpty()) {
@@ -169,7 +170,7 @@ bool clsDeclarado::booMEM_BAS(
             } else {
                 if (vb::UCase(vb::Trim(nif)).isEmpty())
                     registro::Asignar(kDeclarado, QStringLiteral("NIF"),
-                        registro::strLeer(kDeclarado, QStringLiteral("NIF_INTERNO"), declarado), declarado);
+                        lecturas.strLeer(kDeclarado, QStringLiteral("NIF_INTERNO"), declarado), declarado);
                 else
                     registro::Asignar(kDeclarado, QStringLiteral("NIF"), nif, declarado);
             }
@@ -232,8 +233,8 @@ bool clsDeclarado::booMEM_BAS(
 
     if (trap.ok())
         trap.step([&] {
-            const QString nifGuardado = registro::strLeer(kDeclarado, QStringLiteral("NIF"), declarado);
-            AlinearProvinciaPais(declarado, nifDec, nifGuardado, codRep, filaPersona);
+            const QString nifGuardado = lecturas.strLeer(kDeclarado, QStringLiteral("NIF"), declarado);
+            AlinearProvinciaPais(lecturas, declarado, nifDec, nifGuardado, codRep, filaPersona);
         });
     if (trap.ok() && !transaccion->booConfirmar())
         trap.fail();
