@@ -151,8 +151,10 @@ bool clsDeclarado::booMEM_BAS(
     if (trap.ok() && p_booAlta && !p_booImportacion && !p_booAnoAnterior)
         trap.step([&] {
             if (const auto siguiente
-                = registro::lngSiguienteNumero(QStringLiteral("SELECT MAX(COD_OPER) FROM DECLARADO")))
-                registro::Asignar(kDeclarado, QStringLiteral("COD_OPER"), *siguiente, declarado);
+                = registro::lngSiguienteNumero(QStringLiteral("SELECT MAX(COD_OPER) FROM DECLARADO"))) {
+                static registro::AsignacionPreparada codOper(kDeclarado, QStringLiteral("COD_OPER"));
+                codOper.Asignar(*siguiente, declarado);
+            }
         });
 
     // The identifier to store: the internal one of the number just taken for a party without tax
