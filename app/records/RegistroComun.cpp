@@ -491,19 +491,25 @@ bool Escritura::booEjecutar(
     Sentencias& p_SQL, int p_n, bool p_booMensajeError, bool p_booMensajeSiDuplicado, bool p_booTolerar)
 {
     Sentencias::Una& una = p_SQL.una(p_n);
+    bool ok = false;
+    bool enlazadaHecha = false;
     if (una.enlazada && !m_trap.failed() && gobjBDEscritura) {
         m_booDuplicada = false;
         m_lngFilas = 0;
+        m_lngFilaInsertada.reset();
         if (gobjBDEscritura->booEjecutarPreparada(una.sentencia.sql, una.sentencia.valores)) {
             m_lngFilas = gobjBDEscritura->Dtb()->recordsAffected();
-            return true;
-        }
-        if (!p_SQL.booTexto(una)) {
+            ok = enlazadaHecha = true;
+        } else if (!p_SQL.booTexto(una)) {
             m_trap.fail();
             return false;
         }
     }
-    return booEjecutar(una.texto, p_booMensajeError, p_booMensajeSiDuplicado, p_booTolerar);
+    if (!enlazadaHecha)
+        ok = booEjecutar(una.texto, p_booMensajeError, p_booMensajeSiDuplicado, p_booTolerar);
+    if (ok && una.tipo == Sentencia::Insert && m_lngFilas > 0)
+        m_lngFilaInsertada = gobjBDEscritura->Dtb()->lastInsertRowid();
+    return ok;
 }
 
 bool Escritura::booActualizarRegistro(Sentencias& p_SQL, int p_nUpdate, const QString& p_strIdioma)
@@ -525,6 +531,7 @@ bool Escritura::booEjecutar(
 {
     m_booDuplicada = false;
     m_lngFilas = 0;
+    m_lngFilaInsertada.reset();
     if (m_trap.failed())
         return false;
     bool ok = false;

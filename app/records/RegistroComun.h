@@ -141,6 +141,8 @@ public:
     bool booClaveDuplicada() const { return m_booDuplicada; }
     // Rows changed by the last run that succeeded.
     int lngFilas() const { return m_lngFilas; }
+    // The rowid of the row the last run stored when it was an INSERT that succeeded.
+    std::optional<qint64> lngFilaInsertada() const { return m_lngFilaInsertada; }
     // True when no write was skipped and no step failed.
     bool ok() const { return m_trap.ok(); }
     void fallar() { m_trap.fail(); }
@@ -151,6 +153,7 @@ private:
     vb::Trap& m_trap;
     bool m_booDuplicada = false;
     int m_lngFilas = 0;
+    std::optional<qint64> m_lngFilaInsertada;
 };
 
 // Shows the box of a record that is no longer stored (message 100 of group "PAN").

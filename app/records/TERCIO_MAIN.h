@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -172,8 +173,10 @@ QString strDescripcionLista(const kv::Variant& p_varCodigo, const QString& p_str
 void ActualizarDeclarado(const QString& p_strNifDec, const QString& p_strNif, const QString& p_strCodRep,
     const QString& p_strCodigo, const QString& p_strNombre);
 // Province pair (flag True) or country pair of a person row; the other pair becomes 0 / NULL.
-void ActualizarPersona(
-    const QString& p_strNif, const QString& p_strCodigo, const QString& p_strNombre, bool p_booProvincia);
+// p_lngFila: the rowid the row is likely at (the person row the caller has just inserted), looked
+// at first; the row is found by its tax id when it is not there.
+void ActualizarPersona(const QString& p_strNif, const QString& p_strCodigo, const QString& p_strNombre,
+    bool p_booProvincia, std::optional<qint64> p_lngFila = std::nullopt);
 
 
 // ---- Selection marks of a grid ----

@@ -84,10 +84,13 @@ void ActualizarDeclarado(const QString& p_strNifDec, const QString& p_strNif, co
         valores[2] = dao::BoundValue::ofText(p_strNif);
         valores[3] = dao::BoundValue::ofText(p_strCodRep);
         valores[4] = dao::BoundValue::ofText(p_strNifDec);
-        // Texts of their own, kept: the storage finds their statements by the text object.
+        // Texts of their own, kept: the storage finds their statements by the text object. A row
+        // that holds both values already, byte for byte, is left alone (it would be written as it
+        // is): the same rows end with the same values, without the write.
         static const QString kPreparada = QString::fromLatin1(
-            "UPDATE DECLARADO SET PROVINCIA_PAIS_COD = ?, PROVINCIA_PAIS = ? WHERE NIF = ? AND COD_REP = ?");
-        static const QString kPreparadaDeclarante = kPreparada + QStringLiteral(" AND NIF_DEC = ?");
+            "UPDATE DECLARADO SET PROVINCIA_PAIS_COD = ?1, PROVINCIA_PAIS = ?2 WHERE NIF = ?3 AND COD_REP = ?4"
+            " AND (PROVINCIA_PAIS_COD IS NOT ?1 COLLATE BINARY OR PROVINCIA_PAIS IS NOT ?2 COLLATE BINARY)");
+        static const QString kPreparadaDeclarante = kPreparada + QStringLiteral(" AND NIF_DEC = ?5");
         ejecutar(delDeclarante ? kPreparadaDeclarante : kPreparada,
             std::span<const dao::BoundValue>(valores.data(), delDeclarante ? 5 : 4), [&] {
                 const QString codigo = normalizado.isEmpty() ? QStringLiteral("NULL") : dao::quoteText(normalizado);
@@ -102,11 +105,11 @@ void ActualizarDeclarado(const QString& p_strNifDec, const QString& p_strNif, co
     });
 }
 
-void ActualizarPersona(
-    const QString& p_strNif, const QString& p_strCodigo, const QString& p_strNombre, bool p_booProvincia)
+void ActualizarPersona(const QString& p_strNif, const QString& p_strCodigo, const QString& p_strNombre,
+    bool p_booProvincia, std::optional<qint64> p_lngFila)
 {
     vb::Trap t(QStringLiteral("Actualizar Persona"));
-    std::array<dao::BoundValue, 3> valores;
+    std::array<dao::BoundValue, 4> valores;
     t.step([&] { valores[1] = valorONulo(p_strNombre); });
     t.step([&] {
         // The code is written as given, always as a quoted literal.
@@ -116,7 +119,18 @@ void ActualizarPersona(
             "UPDATE PERSONAS SET PRO_COD = ?, PRO_DES = ?, PAIS_COD = 0, PAIS_DES = NULL WHERE NIF = ?");
         static const QString kPais = QString::fromLatin1(
             "UPDATE PERSONAS SET PAIS_COD = ?, PAIS_DES = ?, PRO_COD = 0, PRO_DES = NULL WHERE NIF = ?");
-        ejecutar(p_booProvincia ? kProvincia : kPais, valores, [&] {
+        // The row at the given rowid, when it is the one of the tax id (the tax id is the key, so
+        // no other row can be): reached without the search of the tax id's index. Otherwise, or
+        // when that run fails (it changed nothing), the row is looked for by its tax id.
+        if (p_lngFila && registro::booSentenciasEnlazadas() && gobjBDEscritura && gobjBDEscritura->Dtb()) {
+            static const QString kProvinciaFila = kProvincia + QStringLiteral(" AND rowid = ?");
+            static const QString kPaisFila = kPais + QStringLiteral(" AND rowid = ?");
+            valores[3] = dao::BoundValue::ofInteger(*p_lngFila);
+            if (gobjBDEscritura->booEjecutarPreparada(p_booProvincia ? kProvinciaFila : kPaisFila, valores)
+                && gobjBDEscritura->Dtb()->recordsAffected() > 0)
+                return;
+        }
+        ejecutar(p_booProvincia ? kProvincia : kPais, std::span<const dao::BoundValue>(valores.data(), 3), [&] {
             const QString codigo = dao::quoteText(p_strCodigo);
             const QString nombre = literalONulo(p_strNombre);
             const QString sql = p_booProvincia ? QStringLiteral("UPDATE PERSONAS SET PRO_COD = ") + codigo

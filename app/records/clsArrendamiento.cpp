@@ -88,7 +88,7 @@ bool clsArrendamiento::booMEM_BAS(
 
     std::int32_t codArrenPrevio = 0;
     const bool leido = trap.step(
-        [&] { codArrenPrevio = registro::lngLeer(kObjArrendamiento, QStringLiteral("COD_ARREN"), arrendamiento); });
+        [&] { codArrenPrevio = registro::Lecturas().lngLeer(kObjArrendamiento, QStringLiteral("COD_ARREN"), arrendamiento); });
     if (trap.ok() && p_booAlta && !p_booImportacion)
         trap.step([&] {
             if (const auto siguiente

@@ -20,12 +20,13 @@ using namespace declarado;
 namespace {
 
 // The party's province or country on its other rows: this filer's rows of the same party and
-// code for a represented party; otherwise the person row and the party's rows of every filer.
-void AlinearProvinciaPais(
-    const gobj::Instancia& declarado, const QString& nifDec, const QString& nif, const QString& codRep)
+// code for a represented party; otherwise the person row (at filaPersona when this save inserted
+// it) and the party's rows of every filer.
+void AlinearProvinciaPais(const registro::Lecturas& lecturas, const gobj::Instancia& declarado, const QString& nifDec,
+    const QString& nif, const QString& codRep, std::optional<qint64> filaPersona)
 {
-    QString codigo = registro::strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS_COD"), declarado);
-    const QString nombre = registro::strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS"), declarado);
+    QString codigo = lecturas.strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS_COD"), declarado);
+    const QString nombre = lecturas.strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS"), declarado);
     const QString recortado = vb::Trim(codigo);
     if (recortado.isEmpty() || (kun::booTodoDigitos(recortado) && vb::Val(recortado) == 0))
         codigo.clear();
@@ -36,7 +37,7 @@ void AlinearProvinciaPais(
     const bool provincia = vb::Left(codigo, 2) != QLatin1String("99");
     const QString valor
         = provincia ? QString::number(vb::CLng(vb::Val(vb::Left(codigo, 2)))) : vb::Trim(vb::Mid(codigo, 3, 3));
-    ActualizarPersona(nif, valor, nombre, provincia);
+    ActualizarPersona(nif, valor, nombre, provincia, filaPersona);
     ActualizarDeclarado(QString(), nif, codRep, codigo, nombre);
 }
 
@@ -111,6 +112,7 @@ bool clsDeclarado::booMEM_BAS(
 {
     vb::Trap trap(QStringLiteral("(Declarado) MEM->BAS"));
     registro::Escritura escritura(trap);
+    const registro::Lecturas lecturas;
     // The numbers (operation, representative code) are read and used under one write lock, so
     // two copies sharing the work folder never take the same one.
     std::optional<registro::TransaccionEscritura> transaccion;
@@ -129,10 +131,10 @@ bool clsDeclarado::booMEM_BAS(
     QString nifDec;
     std::int32_t codOperPrevio = 0;
     const bool leido = trap.step([&] {
-        codRep = registro::strLeer(kDeclarado, QStringLiteral("COD_REP"), declarado);
-        nif = registro::strLeer(kDeclarado, QStringLiteral("NIF"), declarado);
-        nifDec = registro::strLeer(kDeclarante, QStringLiteral("NIF"), declarante);
-        codOperPrevio = registro::lngLeer(kDeclarado, QStringLiteral("COD_OPER"), declarado);
+        codRep = lecturas.strLeer(kDeclarado, QStringLiteral("COD_REP"), declarado);
+        nif = lecturas.strLeer(kDeclarado, QStringLiteral("NIF"), declarado);
+        nifDec = lecturas.strLeer(kDeclarante, QStringLiteral("NIF"), declarante);
+        codOperPrevio = lecturas.lngLeer(kDeclarado, QStringLiteral("COD_OPER"), declarado);
     });
     const QString nifPropio = nif;
     const QString codRepPrevio = codRep;
@@ -149,8 +151,10 @@ bool clsDeclarado::booMEM_BAS(
     if (trap.ok() && p_booAlta && !p_booImportacion && !p_booAnoAnterior)
         trap.step([&] {
             if (const auto siguiente
-                = registro::lngSiguienteNumero(QStringLiteral("SELECT MAX(COD_OPER) FROM DECLARADO")))
-                registro::Asignar(kDeclarado, QStringLiteral("COD_OPER"), *siguiente, declarado);
+                = registro::lngSiguienteNumero(QStringLiteral("SELECT MAX(COD_OPER) FROM DECLARADO"))) {
+                static registro::AsignacionPreparada codOper(kDeclarado, QStringLiteral("COD_OPER"));
+                codOper.Asignar(*siguiente, declarado);
+            }
         });
 
     // The identifier to store: the internal one of the number just taken for a party without tax
@@ -159,7 +163,7 @@ bool clsDeclarado::booMEM_BAS(
         trap.step([&] {
             if (p_booAlta) {
                 if (vb::Trim(nif).isEmpty()) {
-                    const std::int32_t codOper = registro::lngLeer(kDeclarado, QStringLiteral("COD_OPER"), declarado);
+                    const std::int32_t codOper = lecturas.lngLeer(kDeclarado, QStringLiteral("COD_OPER"), declarado);
                     nif = strObtenerNifInterno(codOper);
                     registro::Asignar(kDeclarado, QStringLiteral("NIF"), nif, declarado);
                 } else if (booEsNifInterno(nif) || vb::Trim(nifPropio).isEmpty()) {
@@ -168,13 +172,15 @@ bool clsDeclarado::booMEM_BAS(
             } else {
                 if (vb::UCase(vb::Trim(nif)).isEmpty())
                     registro::Asignar(kDeclarado, QStringLiteral("NIF"),
-                        registro::strLeer(kDeclarado, QStringLiteral("NIF_INTERNO"), declarado), declarado);
+                        lecturas.strLeer(kDeclarado, QStringLiteral("NIF_INTERNO"), declarado), declarado);
                 else
                     registro::Asignar(kDeclarado, QStringLiteral("NIF"), nif, declarado);
             }
         });
 
     registro::Sentencias sql;
+    // The rowid of the person row this save inserted.
+    std::optional<qint64> filaPersona;
     if (trap.ok())
         trap.step([&] {
             bool generado = true;
@@ -202,6 +208,7 @@ bool clsDeclarado::booMEM_BAS(
     } else if (p_booAlta) {
         if (escritura.booEjecutar(sql, 1, true, false, true)) {
             // A new person row: the operation row must follow, or the transaction drops both.
+            filaPersona = escritura.lngFilaInsertada();
             escritura.booEjecutar(sql, 2, true, true);
         } else if (!escritura.booClaveDuplicada()) {
             escritura.fallar();
@@ -228,8 +235,8 @@ bool clsDeclarado::booMEM_BAS(
 
     if (trap.ok())
         trap.step([&] {
-            const QString nifGuardado = registro::strLeer(kDeclarado, QStringLiteral("NIF"), declarado);
-            AlinearProvinciaPais(declarado, nifDec, nifGuardado, codRep);
+            const QString nifGuardado = lecturas.strLeer(kDeclarado, QStringLiteral("NIF"), declarado);
+            AlinearProvinciaPais(lecturas, declarado, nifDec, nifGuardado, codRep, filaPersona);
         });
     if (trap.ok() && !transaccion->booConfirmar())
         trap.fail();

@@ -5,9 +5,9 @@
 // the run's one transaction (step 3). Beside it, in the same run, a raw SQLite baseline inserts
 // the same person and operation rows with prepared statements in one transaction. The program
 // checks its own result (the stored counts, both filers marked, no box) and prints seconds and
-// microseconds per party, so that work growing with the data shows as a growing figure, and the
+// microseconds per party, so that work growing with the data shows as a growing figure, the
 // CPU seconds of the raw baseline and of each phase (steadier than the wall clock on a busy
-// machine).
+// machine), and the MD5 of the stored rows, so that two builds can be shown to store the same.
 //
 // Usage: bench_import [F:N ...]   (default 10:1000 100:10000 1000:100000)
 #include "CarreteraBench.h"
@@ -306,10 +306,12 @@ int main(int argc, char** argv)
                 boxes += b.title + QStringLiteral(": ") + b.text + QStringLiteral(" | ");
             check(cajas->count() == 0, QStringLiteral("no box: ") + boxes.left(400));
             LiberarGestores();
+            const QByteArray filas = md5Filas(escritura);
             const double total = procesar + grabar;
             std::printf("%6d %8d | %10.3f | %10.3f %10.3f %10.3f %5.1fx | %8.1f | %8.3f %8.3f %8.3f %8.3f\n", f, n,
                 raw, procesar, grabar, total, total / raw, total / n * 1e6, cpuCrudo, cpuProcesar, cpuGrabar,
                 cpuProcesar + cpuGrabar);
+            std::printf("%6s %8s   stored rows MD5 %s\n", "", "", filas.constData());
             std::fflush(stdout);
         } catch (const Failure& e) {
             std::printf("%6d %8d | FAILED: %s\n", f, n, qPrintable(e.what));

@@ -6,6 +6,7 @@
 #include "TERCIO_MAIN.h"
 #include "clsPresentador.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QString>
 
@@ -112,6 +113,43 @@ inline sqlite3* abrir(const QString& ruta)
     check(sqlite3_open(ruta.toUtf8().constData(), &db) == SQLITE_OK, QStringLiteral("raw open"));
     sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     return db;
+}
+
+// MD5 of every stored row of the declaration tables (rowid, then each value with its storage
+// class, in rowid order), so that two builds can be shown to store the same rows.
+inline QByteArray md5Filas(const QString& ruta)
+{
+    sqlite3* db = abrir(ruta);
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    for (const char* tabla : { "PERSONAS", "DECLARANTE", "DECLARADO", "ARRENDAMIENTO", "MARCAS_IMPORTACION" }) {
+        QByteArray columnas = "quote(rowid)";
+        sqlite3_stmt* info = nullptr;
+        check(sqlite3_prepare_v2(db, (QByteArray("SELECT name FROM pragma_table_info('") + tabla + "')").constData(), -1,
+                  &info, nullptr)
+                == SQLITE_OK,
+            QStringLiteral("table info"));
+        while (sqlite3_step(info) == SQLITE_ROW) {
+            const QByteArray c = reinterpret_cast<const char*>(sqlite3_column_text(info, 0));
+            columnas += ", quote(" + c + ") || ':' || typeof(" + c + ")";
+        }
+        sqlite3_finalize(info);
+        sqlite3_stmt* st = nullptr;
+        check(sqlite3_prepare_v2(db, ("SELECT " + columnas + " FROM " + tabla + " ORDER BY rowid").constData(), -1, &st,
+                  nullptr)
+                == SQLITE_OK,
+            QStringLiteral("rows read"));
+        md5.addData(QByteArray(tabla));
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                md5.addData(QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, i))));
+                md5.addData(QByteArray("|", 1));
+            }
+            md5.addData(QByteArray("\n", 1));
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return md5.result().toHex();
 }
 
 // One sorted read of the joined rows, a fixed 500-character line formatted and written per row.

@@ -42,6 +42,7 @@ bool clsConexionTabla::booCargarTabla(const QString& conexion, const QString& ta
         m_plan.clear();
         m_planEstados.clear();
         m_claves.clear();
+        m_clases.clear();
         m_numerosEnlace.clear();
         m_textosEnlazados.clear();
         m_strColumnas.clear();
@@ -63,6 +64,9 @@ bool clsConexionTabla::booCargarTabla(const QString& conexion, const QString& ta
                     break;
             m_campos.push_back(c);
             m_claves.emplace_back(c->strPropiedad());
+            m_clases.push_back(c->strTipo() == QLatin1String("NUM")       ? ClaseColumna::Numero
+                    : c->strTipo() == QLatin1String("TXT") ? ClaseColumna::Texto
+                                                           : ClaseColumna::Otra);
             AgregarALista(m_strColumnas, 0, c->strNombreSQL(), u", ");
         }
     });
@@ -208,7 +212,7 @@ bool clsConexionTabla::booValoresEnlazados(const kv::Collection& valores, gobj::
         v.kind = dao::BoundValue::Kind::Null;
         v.integer = 0;
         v.text.clear();
-        const bool num = c.strTipo() == QLatin1String("NUM");
+        const bool num = m_clases[i] == ClaseColumna::Numero;
         if (num && valor->type() == kv::VarType::Long && valor->toLong() >= 0) {
             // Its text is its digits, or empty for 0 (Null).
             if (valor->toLong() != 0) {
@@ -236,7 +240,7 @@ bool clsConexionTabla::booValoresEnlazados(const kv::Collection& valores, gobj::
                 v.kind = dao::BoundValue::Kind::Integer;
                 v.integer = numeroTexto.toLongLong();
             }
-        } else if (c.strTipo() == QLatin1String("TXT")) {
+        } else if (m_clases[i] == ClaseColumna::Texto) {
             v.kind = dao::BoundValue::Kind::Text;
             v.text = texto;
         } else {

@@ -113,6 +113,9 @@ private:
     // For bound statements: each column's property key, and its property's number as known
     // without a box while the plan is current.
     std::vector<kv::Collection::Key> m_claves;
+    // The kind of each column as its type names it, read once when the columns are loaded.
+    enum class ClaseColumna : unsigned char { Numero, Texto, Otra };
+    std::vector<ClaseColumna> m_clases;
     mutable std::vector<std::optional<std::int32_t>> m_numerosEnlace;
     struct TextoEnlazado {
         bool insert = false;

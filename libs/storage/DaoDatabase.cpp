@@ -373,8 +373,25 @@ DatabasePtr Database::open(const QString& path, bool exclusive, bool readOnly)
     return open(path, o);
 }
 
+namespace {
+
+// SQLite's memory statistics are read nowhere: without them none of the engine's allocations takes
+// the statistics lock or counts itself. Set before the engine's first use in the process (after
+// it, SQLite refuses the change and keeps its default).
+void configureEngine()
+{
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)configured;
+}
+
+} // namespace
+
 DatabasePtr Database::open(const QString& path, const OpenOptions& options)
 {
+    configureEngine();
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile())
         throw engineError(errFileNotFound, path);
@@ -415,6 +432,7 @@ DatabasePtr Database::open(const QString& path, const OpenOptions& options)
 
 DatabasePtr Database::create(const QString& path)
 {
+    configureEngine();
     if (QFileInfo::exists(path))
         throw engineError(errDatabaseExists, path);
     DatabasePtr db(new Database());
@@ -806,25 +824,40 @@ ReadPhase::~ReadPhase()
         m_db->endReadPhase();
 }
 
+const Database::SavepointTexts& Database::savepointTexts(const char* name)
+{
+    for (const SavepointTexts& t : m_savepointTexts)
+        if (t.name == name)
+            return t;
+    // A handful of names at most: the program's own.
+    if (m_savepointTexts.size() >= 16)
+        m_savepointTexts.erase(m_savepointTexts.begin());
+    const QString n = QLatin1String(name);
+    m_savepointTexts.push_back(SavepointTexts { QByteArray(name), QStringLiteral("SAVEPOINT ") + n,
+        QStringLiteral("RELEASE ") + n, QStringLiteral("ROLLBACK TO ") + n });
+    return m_savepointTexts.back();
+}
+
 void Database::savepoint(const char* name)
 {
     requireOpen(m_db);
     suspendRead();
-    runKept(QLatin1String("SAVEPOINT ") + QLatin1String(name));
+    runKept(savepointTexts(name).open, true);
 }
 
 void Database::releaseSavepoint(const char* name)
 {
     requireOpen(m_db);
-    runKept(QLatin1String("RELEASE ") + QLatin1String(name));
+    runKept(savepointTexts(name).release, true);
     resumeRead();
 }
 
 void Database::rollbackToSavepoint(const char* name)
 {
     requireOpen(m_db);
-    runKept(QLatin1String("ROLLBACK TO ") + QLatin1String(name));
-    runKept(QLatin1String("RELEASE ") + QLatin1String(name));
+    const SavepointTexts& texts = savepointTexts(name);
+    runKept(texts.rollback, true);
+    runKept(texts.release, true);
     resumeRead();
 }
 

@@ -156,6 +156,8 @@ public:
     void execute(const QString& sql, const Parameters& parameters = {});
     // Rows changed by the last execute.
     int recordsAffected() const { return m_recordsAffected; }
+    // The rowid of the last row an INSERT of this connection stored (0 before any).
+    qint64 lastInsertRowid() const;
     // Runs one action statement written for SQLite as it is (no Jet forms; "?" placeholders only)
     // with the values bound in order. The statement is prepared once per connection and text and
     // kept; failures raise as execute()'s do.
@@ -228,7 +230,17 @@ private:
     // The connection's kept prepared statements (made on first use).
     detail::StatementCache& statements();
     // Runs a statement without values, kept prepared (savepoints run often inside one transaction).
-    void runKept(const QString& sql);
+    // `remember`: the text object is kept by the caller and run again.
+    void runKept(const QString& sql, bool remember = false);
+    // The texts of a savepoint's statements, made once per name and kept, so that a savepoint
+    // run again finds its prepared statements without building or hashing its texts.
+    struct SavepointTexts {
+        QByteArray name;
+        QString open;
+        QString release;
+        QString rollback;
+    };
+    const SavepointTexts& savepointTexts(const char* name);
     friend class QueryDef;
 
     sqlite3* m_db = nullptr;
@@ -236,6 +248,7 @@ private:
     OpenOptions m_options;
     std::unique_ptr<FileLock> m_lock;
     std::unique_ptr<detail::StatementCache> m_statements;
+    std::vector<SavepointTexts> m_savepointTexts;
     int m_recordsAffected = 0;
     int m_readDepth = 0;
     bool m_readOpen = false;  // the read phase's transaction is open

@@ -25,16 +25,21 @@ void bindValues(sqlite3_stmt* st, std::span<const BoundValue> values, Utf8Buffer
         at.append(utf8.size());
         if (v.kind != BoundValue::Kind::Text)
             continue;
-        bool ascii = true;
-        for (const QChar c : v.text)
-            ascii = ascii && c.unicode() < 0x80;
-        if (ascii) {
-            const qsizetype from = utf8.size();
-            utf8.resize(from + v.text.size());
-            for (qsizetype i = 0; i < v.text.size(); ++i)
-                utf8[from + i] = static_cast<char>(v.text[i].unicode());
-        } else {
+        // Copied as bytes in one pass, which is the text's UTF-8 when every character is ASCII
+        // (no bit above the seventh in any of them); otherwise replaced by its UTF-8.
+        const qsizetype from = utf8.size();
+        const qsizetype n = v.text.size();
+        utf8.resize(from + n);
+        const char16_t* in = reinterpret_cast<const char16_t*>(v.text.constData());
+        char* out = utf8.data() + from;
+        char16_t bits = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            bits |= in[i];
+            out[i] = static_cast<char>(in[i]);
+        }
+        if (bits >= 0x80) {
             const QByteArray bytes = v.text.toUtf8();
+            utf8.resize(from);
             utf8.append(bytes.constData(), bytes.size());
         }
     }
@@ -99,16 +104,21 @@ BoundValue Database::firstValuePrepared(const QString& sql, std::span<const Boun
     }
 }
 
-void Database::runKept(const QString& sql)
+void Database::runKept(const QString& sql, bool remember)
 {
-    // The text is made for this run: nothing to remember it by.
-    detail::CachedStmt st(statements(), m_db, sql, true, false, nullptr, false);
+    detail::CachedStmt st(statements(), m_db, sql, true, false, nullptr, remember);
     const int rc = sqlite3_step(st.p);
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
         if (st.retryFresh(rc))
-            return runKept(sql);
+            return runKept(sql, remember);
         detail::fail(m_db);
     }
+}
+
+qint64 Database::lastInsertRowid() const
+{
+    detail::requireOpen(m_db);
+    return sqlite3_last_insert_rowid(m_db);
 }
 
 } // namespace dao

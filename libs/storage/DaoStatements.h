@@ -103,7 +103,7 @@ private:
         QString texto;
         Entry* entry = nullptr;
     };
-    static constexpr int kRecientes = 8;
+    static constexpr int kRecientes = 16;
     Entry* reciente(const QString& sql);
     void recordar(const QString& sql, Entry* entry);
     void olvidarRecientes();

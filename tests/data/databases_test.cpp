@@ -79,6 +79,32 @@ TEST(WriteTemplate, HoldsExactlyTheNineTablesOfTheDeclaration)
     EXPECT_EQ(db.columnsOf("MARCAS_IMPORTACION"), QStringList{"IDENTIFICADOR"});
 }
 
+// The lookups that run once per stored record or marked filer find their rows through an index
+// or the rowid: none reads a whole table, so they cost no more with many rows than with few.
+TEST(WriteTemplate, LookupsRunPerStoredRecordReadNoWholeTable)
+{
+    Db db(builtDatabase("TERCIOW10VB.MDB"));
+    for (const char* sql : {"DELETE FROM MARCAS_IMPORTACION WHERE IDENTIFICADOR = ?",
+             "SELECT IDENTIFICADOR FROM MARCAS_IMPORTACION WHERE IDENTIFICADOR = ?",
+             "SELECT MAX(COD_OPER) FROM DECLARADO", "SELECT MAX(COD_ARREN) FROM ARRENDAMIENTO",
+             "UPDATE PERSONAS SET PRO_COD = ?, PRO_DES = ?, PAIS_COD = 0, PAIS_DES = NULL WHERE NIF = ?",
+             "UPDATE DECLARADO SET PROVINCIA_PAIS_COD = ?1, PROVINCIA_PAIS = ?2 WHERE NIF = ?3 AND COD_REP = ?4",
+             "SELECT NIF FROM DECLARANTE WHERE NIF = ?"}) {
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db.handle(), (QByteArray("EXPLAIN QUERY PLAN ") + sql).constData(), -1, &st,
+                      nullptr),
+            SQLITE_OK)
+            << sql;
+        QStringList plan;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            plan << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+        sqlite3_finalize(st);
+        EXPECT_FALSE(plan.isEmpty()) << sql;
+        for (const QString& paso : plan)
+            EXPECT_TRUE(paso.startsWith(QLatin1String("SEARCH "))) << sql << ": " << paso.toStdString();
+    }
+}
+
 TEST(WriteTemplate, EverySavedQueryRunsWithTheColumnsItsReadersName)
 {
     Db db(builtDatabase("TERCIOW10VB.MDB"));

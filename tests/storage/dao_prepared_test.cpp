@@ -103,6 +103,30 @@ TEST(DaoPrepared, BoundValuesStoreWhatTheirLiteralsStore)
     EXPECT_EQ(todas.at(2 * k - 1), QStringLiteral("106=1500:integer NULL:null"));
 }
 
+// Texts bound side by side come back as they were, whatever characters they hold and wherever:
+// ASCII only, a character above it first, last or alone, the first one above it (U+0080), one
+// outside the basic plane, and a long one.
+TEST(DaoPrepared, TextsBindAsTheyAreWhateverTheirCharacters)
+{
+    kvtest::TempDir dir;
+    const QString path
+        = makeDatabase(dir, QStringLiteral("P.MDB"), QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, A TEXT, B TEXT);"));
+    const dao::DatabasePtr db = dao::Database::open(path, false, false);
+    const QStringList textos { QStringLiteral("ZUBIZARRETA"), QString::fromUtf8("\xC3\x91" "ANDU"), QStringLiteral("\x7F"),
+        QString::fromUtf8("IBON \xC3\x91"), QString(QChar(0x80)), QString::fromUtf8("a\xF0\x9F\x99\x82" "b"),
+        QString(300, QLatin1Char('x')), QString::fromUtf8("\xE2\x82\xAC"), QStringLiteral("FIN") };
+    for (int i = 0; i + 1 < textos.size(); ++i)
+        db->executePrepared(QStringLiteral("INSERT INTO T (K, A, B) VALUES (?, ?, ?)"),
+            std::vector { entero(i), texto(textos.at(i)), texto(textos.at(i + 1)) });
+    const dao::RecordsetPtr rs = db->openRecordset(QStringLiteral("SELECT K, A, B FROM T ORDER BY K"));
+    int i = 0;
+    for (; !rs->eof(); rs->moveNext(), ++i) {
+        EXPECT_EQ(dao::textOf(rs->value(1)), textos.at(i)) << i;
+        EXPECT_EQ(dao::textOf(rs->value(2)), textos.at(i + 1)) << i;
+    }
+    EXPECT_EQ(i, textos.size() - 1);
+}
+
 TEST(DaoPrepared, FailuresRaiseAsExecuteDoes)
 {
     kvtest::TempDir dir;

@@ -217,5 +217,66 @@ TEST_F(Listas, PersonHoldsEitherAProvinceOrACountry)
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
+// A row already holding the values byte for byte is left as it is; any other difference (letter
+// case, filling blanks, an empty text against Null) is written, on every matching row only.
+TEST_F(Listas, ProvinceOrCountryWrittenWhereTheStoredBytesDiffer)
+{
+    ejecutar(QStringLiteral(
+        "INSERT INTO PERSONAS (NIF) VALUES ('A1'), ('B2'), ('12345678Z');"
+        "INSERT INTO DECLARANTE (NIF) VALUES ('A1'), ('B2');"
+        "INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, COD_REP, PROVINCIA_PAIS_COD, PROVINCIA_PAIS) VALUES"
+        "  (1, 'A1', '12345678Z', '0', '07   ', 'ILLES BALEARS'), (2, 'B2', '12345678Z', '0', '07   ', 'illes balears'),"
+        "  (3, 'A1', '12345678z', '0', '07', 'ILLES BALEARS'), (4, 'B2', '12345678Z', '0', NULL, NULL),"
+        "  (5, 'A1', '12345678Z', '0', '07   ', ''), (6, 'A1', '12345678Z', '1', '48   ', 'X');"));
+    const QString q = QStringLiteral("SELECT COD_OPER, quote(PROVINCIA_PAIS_COD), quote(PROVINCIA_PAIS) FROM DECLARADO"
+                                     " ORDER BY 1");
+    ActualizarDeclarado(
+        QStringLiteral(" "), QStringLiteral("12345678Z"), QStringLiteral("0"), QStringLiteral("7"), QStringLiteral("ILLES BALEARS"));
+    EXPECT_EQ(filas(q),
+        (Rows { { "1", "'07   '", "'ILLES BALEARS'" }, { "2", "'07   '", "'ILLES BALEARS'" },
+            { "3", "'07   '", "'ILLES BALEARS'" }, { "4", "'07   '", "'ILLES BALEARS'" },
+            { "5", "'07   '", "'ILLES BALEARS'" }, { "6", "'48   '", "'X'" } }));
+    ejecutar(QStringLiteral("UPDATE DECLARADO SET PROVINCIA_PAIS = '' WHERE COD_OPER = 2"));
+    ActualizarDeclarado(QStringLiteral("B2"), QStringLiteral("12345678Z"), QStringLiteral("0"), QStringLiteral("7"), QString());
+    EXPECT_EQ(filas(q),
+        (Rows { { "1", "'07   '", "'ILLES BALEARS'" }, { "2", "'07   '", "NULL" }, { "3", "'07   '", "'ILLES BALEARS'" },
+            { "4", "'07   '", "NULL" }, { "5", "'07   '", "'ILLES BALEARS'" }, { "6", "'48   '", "'X'" } }));
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+// The rowid given to the person update is only where the row is looked at first: a rowid of
+// another person, of no row, or the tax id written in other letter case change the tax id's own
+// row and nothing else, as without it.
+TEST_F(Listas, PersonUpdateAtAGivenRowChangesOnlyTheTaxIdsRow)
+{
+    ejecutar(QStringLiteral("INSERT INTO PERSONAS (NIF, PRO_COD, PRO_DES, PAIS_COD, PAIS_DES) VALUES"
+                            " ('12345678Z', 1, 'A', 'FR', 'F'), ('B2', 2, 'B', '0', NULL);"));
+    const qint64 filaZ = valor(QStringLiteral("SELECT rowid FROM PERSONAS WHERE NIF = '12345678Z'")).toLongLong();
+    const qint64 filaB = valor(QStringLiteral("SELECT rowid FROM PERSONAS WHERE NIF = 'B2'")).toLongLong();
+    const QString q = QStringLiteral("SELECT NIF, quote(PRO_COD), quote(PRO_DES), quote(PAIS_COD), quote(PAIS_DES)"
+                                     " FROM PERSONAS ORDER BY rowid");
+    const QStringList sinTocarB { "B2", "2", "'B'", "'0'", "NULL" };
+    struct Caso {
+        const char* nif;
+        std::optional<qint64> fila;
+        bool provincia;
+        const char* codigo;
+        QStringList esperadaZ;
+    };
+    const Caso casos[] = {
+        { "12345678Z", filaZ, true, "7", { "12345678Z", "7", "'ILLES BALEARS'", "'0'", "NULL" } },
+        { "12345678Z", filaB, false, "PT", { "12345678Z", "0", "NULL", "'PT'", "'ILLES BALEARS'" } },
+        { "12345678Z", filaB + 100, true, "20", { "12345678Z", "20", "'ILLES BALEARS'", "'0'", "NULL" } },
+        { "12345678z", filaZ, true, "48", { "12345678Z", "48", "'ILLES BALEARS'", "'0'", "NULL" } },
+        { "NINGUNO", filaZ, true, "1", { "12345678Z", "48", "'ILLES BALEARS'", "'0'", "NULL" } },
+    };
+    for (const Caso& c : casos) {
+        ActualizarPersona(QString::fromLatin1(c.nif), QString::fromLatin1(c.codigo), QStringLiteral("ILLES BALEARS"),
+            c.provincia, c.fila);
+        EXPECT_EQ(filas(q), (Rows { c.esperadaZ, sinTocarB })) << c.nif << " " << c.codigo;
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
 } // namespace
 } // namespace recordstest
