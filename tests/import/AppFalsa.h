@@ -36,6 +36,8 @@ public:
     // Called first in each validation and each import call, with the data handed in.
     std::function<void(const QString&, const QString&, const kv::CollectionPtr&)> fnValidar; // entity, key, data
     std::function<void(const kv::CollectionPtr&, const kv::CollectionPtr&)> fnImportar; // data, next data
+    // Called first in each validation with the record as handed in (asks for what it reads).
+    std::function<void(const QString&, const QString&, const gimp::clsRegistroImp&)> fnRegistro; // entity, key
 
     void CargarFormato(QString& p_strFicheroFormato) override
     {
@@ -49,6 +51,8 @@ public:
     {
         // The maps are asked for only when an answer or a check reads them.
         const bool leeMapas = fnValidar || fnRechazar || fnExiste || fnRechazarTodo || fnCorrecto;
+        if (fnRegistro)
+            fnRegistro(p_strObjeto, p_strClave, p_Datos);
         kv::CollectionPtr propio;
         if (leeMapas) {
             ++intMapasPedidos;
