@@ -17,6 +17,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace gimp {
@@ -102,6 +103,40 @@ private:
     qsizetype m_cr = -1; // position of the next CR (the size when none), -1 when not looked for
     qsizetype m_lf = -1;
     bool m_fin = false;
+};
+
+// An ANSI file's bytes as the processing reads them: decoded and put through the host conversion.
+// Both work character by character, so each byte's character is converted once, in a table, and a
+// line is made by looking its bytes up (the same text as decoding the line and converting it).
+class TablaAnsi {
+public:
+    TablaAnsi()
+    {
+        for (int b = 0; b < 256; ++b) {
+            const char c = static_cast<char>(b);
+            QString s = cp1252::decode(&c, 1);
+            (void)fbas::booConvertirCadenaHOST(s);
+            if (s.size() != 1) {
+                m_valida = false;
+                return;
+            }
+            m_tabla[static_cast<std::size_t>(b)] = s.at(0);
+        }
+    }
+    bool valida() const { return m_valida; }
+    QString linea(const char* bytes, qsizetype largo) const
+    {
+        QString l(largo, Qt::Uninitialized);
+        QChar* d = l.data();
+        const auto* b = reinterpret_cast<const unsigned char*>(bytes);
+        for (qsizetype i = 0; i < largo; ++i)
+            d[i] = m_tabla[b[i]];
+        return l;
+    }
+
+private:
+    std::array<QChar, 256> m_tabla {};
+    bool m_valida = true;
 };
 
 } // namespace
@@ -208,6 +243,8 @@ bool ProcesoImportacion::ProcesarFichero(IDestinoImportacion& p_destino, IAvance
         return formatoBytes(n) + QStringLiteral(" / ") + formatoBytes(tamano) + QStringLiteral(" Bytes.");
     };
     LectorLineas lector(entrada);
+    const TablaAnsi ansi;
+    const bool porTabla = !booAscii && ansi.valida();
     const char* bytes = nullptr;
     qsizetype largo = 0;
     while (t.ok()) {
@@ -234,12 +271,17 @@ bool ProcesoImportacion::ProcesarFichero(IDestinoImportacion& p_destino, IAvance
             p_destino.Porcentaje(std::round(fraccion * 10000.0) / 100.0);
             p_avance.DejarCorrerMensajes();
         });
-        QString linea = cp1252::decode(bytes, largo);
-        t.step([&] {
-            if (booAscii)
-                linea = eg41::FuncionesBasicas::strOemToAnsi(linea);
-            (void)fbas::booConvertirCadenaHOST(linea);
-        });
+        QString linea;
+        if (porTabla) {
+            linea = ansi.linea(bytes, largo);
+        } else {
+            linea = cp1252::decode(bytes, largo);
+            t.step([&] {
+                if (booAscii)
+                    linea = eg41::FuncionesBasicas::strOemToAnsi(linea);
+                (void)fbas::booConvertirCadenaHOST(linea);
+            });
+        }
         if (!TratarLinea(linea, p_destino))
             t.fail();
     }

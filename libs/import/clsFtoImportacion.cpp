@@ -138,7 +138,7 @@ void clsDatoImp::GuardarLinea(const QString& p_strLinea)
     while (fin > 0 && p_strLinea.at(fin - 1) == QLatin1Char(' '))
         --fin;
     const QStringView texto = QStringView(p_strLinea).left(fin);
-    const bool unByte = std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 0x100; });
+    const bool unByte = QtPrivate::isLatin1(texto);
     if (unByte) {
         m_linea = texto.toLatin1();
         m_largo = p_strLinea.size();

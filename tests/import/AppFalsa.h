@@ -43,7 +43,12 @@ public:
     {
         llamadas << QStringLiteral("CargarFormato ") + p_strFicheroFormato;
     }
-    bool booIdentificarRegistrosEspeciales(const QString&, QString&, bool&, QString&) override { return false; }
+    QStringList lineasLeidas; // each line as handed to the special-record hook
+    bool booIdentificarRegistrosEspeciales(const QString& p_strReg, QString&, bool&, QString&) override
+    {
+        lineasLeidas << p_strReg;
+        return false;
+    }
     int intMapasPedidos = 0; // validations and imports that asked for the record maps
     bool booValidar(const gimp::clsRegistroImp& p_Datos, const QString& p_strObjeto, gimp::clsGesImportacion&,
         QString& p_strClave, QString& p_strClavePadre, bool& p_booRechazar, bool& p_booExiste,

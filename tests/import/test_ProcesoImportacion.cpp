@@ -6,9 +6,12 @@
 #include "LineasImportacion.h"
 #include "ProcesoImportacion.h"
 
+#include "FuncionesBasicas.h"
+#include "FuncionesBasicas_HOST.h"
 #include "core/cp1252.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace importtest {
 namespace {
@@ -343,6 +346,36 @@ TEST_F(Proceso, OemFilesAgainstAnsiFiles)
     procesar(bytes, true);
     procesar(bytes, false);
     EXPECT_EQ(nombres, (QStringList { "GARCIA", "GAREIA" }));
+}
+
+// Every byte but the line ends, in ANSI and OEM files, reaches the processing as the code page's
+// character put through the host conversion.
+TEST_F(Proceso, EveryByteReadsAsItsCharacterConverted)
+{
+    QByteArray todos;
+    for (int b = 0; b < 256; ++b)
+        if (b != '\r' && b != '\n')
+            todos += static_cast<char>(b);
+    QByteArray al_reves = todos;
+    std::reverse(al_reves.begin(), al_reves.end());
+    const QList<QByteArray> lineas_ = { todos, al_reves, todos.mid(100) + todos.left(100), "x", todos.mid(128) };
+    QByteArray bytes;
+    for (const QByteArray& l : lineas_)
+        bytes += l + "\r\n";
+    for (const bool ascii : { false, true }) {
+        SCOPED_TRACE(ascii);
+        QStringList esperadas;
+        for (const QByteArray& l : lineas_) {
+            QString t = cp1252::decode(l);
+            if (ascii)
+                t = eg41::FuncionesBasicas::strOemToAnsi(t);
+            (void)fbas::booConvertirCadenaHOST(t);
+            esperadas << t;
+        }
+        app->lineasLeidas.clear();
+        procesar(bytes, ascii);
+        EXPECT_EQ(app->lineasLeidas, esperadas);
+    }
 }
 
 TEST_F(Proceso, NoApplicationNothingRead)
