@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cstring>
 
 namespace gimp {
 
@@ -134,8 +135,16 @@ void clsDatoImp::Compactar(const std::shared_ptr<gfic::clsProcesadorFicheros>& p
 
 void clsDatoImp::GuardarLinea(const QString& p_strLinea)
 {
+    // The trailing blanks, four characters at a time.
+    const ushort* const d = p_strLinea.utf16();
     qsizetype fin = p_strLinea.size();
-    while (fin > 0 && p_strLinea.at(fin - 1) == QLatin1Char(' '))
+    constexpr std::uint64_t kCuatroBlancos = 0x0020002000200020ull;
+    for (std::uint64_t w = 0; fin >= 4; fin -= 4) {
+        std::memcpy(&w, d + fin - 4, sizeof w);
+        if (w != kCuatroBlancos)
+            break;
+    }
+    while (fin > 0 && d[fin - 1] == ushort(' '))
         --fin;
     const QStringView texto = QStringView(p_strLinea).left(fin);
     const bool unByte = QtPrivate::isLatin1(texto);
