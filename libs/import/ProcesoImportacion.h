@@ -94,8 +94,8 @@ public:
     // Hands the accepted records to the application, replacing existing data when asked. False
     // when a failure stopped the run: the application was told to undo it.
     bool RealizarImportacion(bool p_booReemplazar, IDestinoImportacion& p_destino, IAvanceImportacion& p_avance);
-    // The record collection of an accepted record: its values under its entity and those of its
-    // ancestors under theirs.
+    // The data of an accepted record as the application is handed it: the record, then its
+    // ancestors' records.
     void ObtenerDatosImportacion(clsRegistroImp& p_datos, const std::shared_ptr<clsDatoImp>& p_objDato) const;
     // Whether the application wants a Cancel button on the import's progress (False when it
     // does not say).
