@@ -42,7 +42,7 @@ public:
         QString& p_strFicheroFormato) override;
     // Validates one line of an entity (title "Validar Datos Importacion"): true when the line had
     // no correction, no rule error and no trapped error; a rejected line answers true.
-    bool booValidar(const kv::CollectionPtr& p_Datos, const QString& p_strObjeto,
+    bool booValidar(const gimp::clsRegistroImp& p_Datos, const QString& p_strObjeto,
         gimp::clsGesImportacion& p_objGestorImportacion, QString& p_strClave, QString& p_strClavePadre,
         bool& p_booRechazar, bool& p_booExiste, kv::CollectionPtr& p_colModificaciones) override;
     // Stores one line (title "Importar Datos "): a filer line its filer (one already stored is
@@ -51,8 +51,8 @@ public:
     // stored parties, once); a rental line nothing. False for a later line of a grouped party and
     // for a party without a validated instance (reported). A record that cannot be stored raises
     // its error to the manager, which ends the run and has it undone.
-    bool booImportar(const kv::CollectionPtr& p_Datos, const QString& p_strObjeto,
-        kv::CollectionPtr& p_colDatosSiguiente, QString& p_strEntidadSiguiente, bool& p_boolSiguienteTratado,
+    bool booImportar(const gimp::clsRegistroImp& p_Datos, const QString& p_strObjeto,
+        const gimp::clsRegistroImp& p_colDatosSiguiente, QString& p_strEntidadSiguiente, bool& p_boolSiguienteTratado,
         bool& p_booReemplazar, bool& p_booImportable, kv::CollectionPtr& p_colErrores) override;
 
     // The run's one transaction on the write database: begun before the first record, committed

@@ -85,8 +85,8 @@ void clsImportador::DespuesDeImportar(bool p_booCorrecto)
     }
 }
 
-bool clsImportador::booImportar(const kv::CollectionPtr& p_Datos, const QString& p_strObjeto,
-    kv::CollectionPtr& p_colDatosSiguiente, QString& p_strEntidadSiguiente, bool& p_boolSiguienteTratado,
+bool clsImportador::booImportar(const gimp::clsRegistroImp& p_Registro, const QString& p_strObjeto,
+    const gimp::clsRegistroImp& p_colDatosSiguiente, QString& p_strEntidadSiguiente, bool& p_boolSiguienteTratado,
     bool& p_booReemplazar, bool& p_booImportable, kv::CollectionPtr& p_colErrores)
 {
     Q_UNUSED(p_colDatosSiguiente);
@@ -94,12 +94,13 @@ bool clsImportador::booImportar(const kv::CollectionPtr& p_Datos, const QString&
     Q_UNUSED(p_boolSiguienteTratado);
     Q_UNUSED(p_booImportable);
     const QString objeto = vb::UCase(vb::Trim(p_strObjeto));
+    if (objeto == kArrendamientoImportar)
+        return true; // stored with its grouped declared party
+    const kv::CollectionPtr p_Datos = p_Registro.coleccion();
     if (objeto == kDeclaranteImportar)
         return booImportarDeclarante(*p_Datos, *p_colErrores);
     if (objeto == kDeclaradoImportar)
         return booImportarDeclarado(*p_Datos, p_booReemplazar, *p_colErrores);
-    if (objeto == kArrendamientoImportar)
-        return true; // stored with its grouped declared party
     platform::MsgBox(QStringLiteral("Objeto no reconocido"), platform::vbOKOnly);
     return true;
 }

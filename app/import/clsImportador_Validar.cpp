@@ -115,7 +115,7 @@ kv::CollectionPtr clsImportador::objDeclaranteDeLinea(const kv::CollectionPtr& p
     return declarante;
 }
 
-bool clsImportador::booValidar(const kv::CollectionPtr& p_Datos, const QString& p_strObjeto,
+bool clsImportador::booValidar(const gimp::clsRegistroImp& p_Registro, const QString& p_strObjeto,
     gimp::clsGesImportacion& p_objGestorImportacion, QString& p_strClave, QString& p_strClavePadre, bool& p_booRechazar,
     bool& p_booExiste, kv::CollectionPtr& p_colModificaciones)
 {
@@ -123,8 +123,8 @@ bool clsImportador::booValidar(const kv::CollectionPtr& p_Datos, const QString& 
     bool booError = false;
     std::optional<bool> fin;
     const QString objeto = vb::UCase(vb::Trim(p_strObjeto));
-    if (!p_Datos)
-        return false;
+    // The program reads every field of the line and marks its errors in the maps.
+    const kv::CollectionPtr p_Datos = p_Registro.coleccion();
     if (objeto == kDeclarante) {
         fin = ValidarDeclarante(*p_Datos, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
             p_booExiste, p_colModificaciones, t, booError);

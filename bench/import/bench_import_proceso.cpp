@@ -36,13 +36,13 @@ public:
     long validados = 0;
     void CargarFormato(QString&) override {}
     bool booIdentificarRegistrosEspeciales(const QString&, QString&, bool&, QString&) override { return false; }
-    bool booValidar(const kv::CollectionPtr&, const QString&, clsGesImportacion&, QString&, QString&, bool&, bool&,
+    bool booValidar(const gimp::clsRegistroImp&, const QString&, clsGesImportacion&, QString&, QString&, bool&, bool&,
                     kv::CollectionPtr&) override
     {
         ++validados;
         return true;
     }
-    bool booImportar(const kv::CollectionPtr&, const QString&, kv::CollectionPtr&, QString&, bool&, bool&, bool&,
+    bool booImportar(const gimp::clsRegistroImp&, const QString&, const gimp::clsRegistroImp&, QString&, bool&, bool&, bool&,
                      kv::CollectionPtr&) override
     {
         return true;

@@ -5,6 +5,7 @@
 #include "FuncionesBasicas.h"
 #include "FuncionesBasicas_HOST.h"
 #include "KUN_FIC.h"
+#include "ClsFormato.h"
 #include "KUN_STR.h"
 #include "clsGesImportacion.h"
 #include "core/Error.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace gimp {
@@ -103,6 +105,40 @@ private:
     bool m_fin = false;
 };
 
+// An ANSI file's bytes as the processing reads them: decoded and put through the host conversion.
+// Both work character by character, so each byte's character is converted once, in a table, and a
+// line is made by looking its bytes up (the same text as decoding the line and converting it).
+class TablaAnsi {
+public:
+    TablaAnsi()
+    {
+        for (int b = 0; b < 256; ++b) {
+            const char c = static_cast<char>(b);
+            QString s = cp1252::decode(&c, 1);
+            (void)fbas::booConvertirCadenaHOST(s);
+            if (s.size() != 1) {
+                m_valida = false;
+                return;
+            }
+            m_tabla[static_cast<std::size_t>(b)] = s.at(0);
+        }
+    }
+    bool valida() const { return m_valida; }
+    QString linea(const char* bytes, qsizetype largo) const
+    {
+        QString l(largo, Qt::Uninitialized);
+        QChar* d = l.data();
+        const auto* b = reinterpret_cast<const unsigned char*>(bytes);
+        for (qsizetype i = 0; i < largo; ++i)
+            d[i] = m_tabla[b[i]];
+        return l;
+    }
+
+private:
+    std::array<QChar, 256> m_tabla {};
+    bool m_valida = true;
+};
+
 } // namespace
 
 ProcesoImportacion::ProcesoImportacion(clsGesImportacion& p_objGesImportacion)
@@ -168,6 +204,7 @@ bool ProcesoImportacion::ProcesarFichero(IDestinoImportacion& p_destino, IAvance
     m_filaPorTipo.clear();
     m_filaPorNombre.clear();
     m_ultimaClave.clear();
+    m_nombreFormato.clear();
     t.step([&] {
         for (const kv::Variant& v : *m_ges.colEntidades) {
             Fila f;
@@ -206,6 +243,8 @@ bool ProcesoImportacion::ProcesarFichero(IDestinoImportacion& p_destino, IAvance
         return formatoBytes(n) + QStringLiteral(" / ") + formatoBytes(tamano) + QStringLiteral(" Bytes.");
     };
     LectorLineas lector(entrada);
+    const TablaAnsi ansi;
+    const bool porTabla = !booAscii && ansi.valida();
     const char* bytes = nullptr;
     qsizetype largo = 0;
     while (t.ok()) {
@@ -232,12 +271,17 @@ bool ProcesoImportacion::ProcesarFichero(IDestinoImportacion& p_destino, IAvance
             p_destino.Porcentaje(std::round(fraccion * 10000.0) / 100.0);
             p_avance.DejarCorrerMensajes();
         });
-        QString linea = cp1252::decode(bytes, largo);
-        t.step([&] {
-            if (booAscii)
-                linea = eg41::FuncionesBasicas::strOemToAnsi(linea);
-            (void)fbas::booConvertirCadenaHOST(linea);
-        });
+        QString linea;
+        if (porTabla) {
+            linea = ansi.linea(bytes, largo);
+        } else {
+            linea = cp1252::decode(bytes, largo);
+            t.step([&] {
+                if (booAscii)
+                    linea = eg41::FuncionesBasicas::strOemToAnsi(linea);
+                (void)fbas::booConvertirCadenaHOST(linea);
+            });
+        }
         if (!TratarLinea(linea, p_destino))
             t.fail();
     }
@@ -324,21 +368,14 @@ void ProcesoImportacion::TratarEntidad(int p_intFila, QString& p_strLinea, const
         clavePadre = m_ultimaClave.value(m_filas[*padre].entidad->strNombre);
     }
     m_ultimaClave.insert(entidad.strNombre, clave);
-    auto mac = kv::Collection::create();
-    QString tipo = p_strTipo;
-    Reciente partido;
-    if (m_formato->objGesFicheros->booFTO_MAC(p_strLinea, *mac, tipo)) {
-        partido.linea = p_strLinea;
-        partido.formato = tipo;
-        partido.campos = mac->count();
-        if (partido.campos > 0)
-            partido.ultimaClave = mac->keyAt(partido.campos);
-        partido.revision = mac->revision();
-    }
+    // The line's record: its map is split only when the application asks for it.
+    auto dato = std::make_shared<clsDatoImp>();
+    dato->Leer(m_formato->objGesFicheros, p_strLinea, p_strTipo);
+    const QString tipo = strNombreFormato(p_strTipo);
     bool rechazar = false;
     bool existe = false;
-    auto datos = kv::Collection::create();
-    if (booAsociarDatos(*datos, fila, mac)) {
+    clsRegistroImp datos;
+    if (booAsociarDatos(datos, fila, dato)) {
         const bool correcto = m_ges.objAppImportacion->booValidar(
             datos, entidad.strNombre, m_ges, clave, clavePadre, rechazar, existe, p_colModificaciones);
         if (rechazar) {
@@ -349,18 +386,13 @@ void ProcesoImportacion::TratarEntidad(int p_intFila, QString& p_strLinea, const
                 booExistenEnPrograma = true;
             vb::Trap t(QStringLiteral("Almacenar Dato"));
             t.step([&] {
-                auto dato = std::make_shared<clsDatoImp>();
-                dato->colMac = mac;
                 dato->strClave = clave;
                 dato->strClavePadre = clavePadre;
                 dato->strEntidad = entidad.strNombre;
                 colDatosImportacion->add(dato, clave);
                 // The entity's previous record can no longer be a later line's ancestor.
                 CompactarReciente(fila);
-                if (!partido.linea.isNull()) {
-                    partido.dato = dato;
-                    fila.reciente = std::move(partido);
-                }
+                fila.reciente = dato;
             });
             p_destino.RegistroAceptado(p_intFila, p_strLinea, tipo);
             if (correcto) {
@@ -379,14 +411,29 @@ void ProcesoImportacion::TratarEntidad(int p_intFila, QString& p_strLinea, const
     }
 }
 
+QString ProcesoImportacion::strNombreFormato(const QString& p_strFormato)
+{
+    auto hecho = m_nombreFormato.constFind(p_strFormato);
+    if (hecho == m_nombreFormato.constEnd()) {
+        QString nombre = p_strFormato;
+        try {
+            if (const auto f = m_formato->objGesFicheros->colFormatos().item(p_strFormato).toObjectAs<gfic::ClsFormato>())
+                nombre = f->strNombre();
+        } catch (...) {
+        }
+        hecho = m_nombreFormato.insert(p_strFormato, nombre);
+    }
+    return *hecho;
+}
+
 bool ProcesoImportacion::booAsociarDatos(
-    kv::Collection& p_colDatos, const Fila& p_fila, const kv::CollectionPtr& p_colMac)
+    clsRegistroImp& p_datos, const Fila& p_fila, const std::shared_ptr<clsDatoImp>& p_objDato)
 {
     vb::Trap t(QString(), platform::vbInformation);
     bool ok = true;
     t.step([&] {
         const clsEntidad& entidad = *p_fila.entidad;
-        p_colDatos.add(p_colMac, entidad.strNombre);
+        p_datos.Agregar(p_objDato, entidad.strNombre);
         QString clave;
         if (entidad.strNombre != entidad.strPadre) {
             clave = m_ultimaClave.value(entidad.strPadre);
@@ -401,7 +448,7 @@ bool ProcesoImportacion::booAsociarDatos(
                 return;
             }
             const auto dato = colDatosImportacion->item(clave).toObjectAs<clsDatoImp>();
-            p_colDatos.add(macDe(*dato), dato->strEntidad);
+            p_datos.Agregar(dato, dato->strEntidad);
             clave.clear();
             const auto padre = m_filaPorNombre.constFind(dato->strEntidad);
             if (padre == m_filaPorNombre.constEnd())
@@ -445,17 +492,18 @@ void ProcesoImportacion::GrabarRegistroRechazado(
     }
 }
 
-void ProcesoImportacion::ObtenerDatosImportacion(kv::Collection& p_col, const clsDatoImp& p_objDato) const
+void ProcesoImportacion::ObtenerDatosImportacion(
+    clsRegistroImp& p_datos, const std::shared_ptr<clsDatoImp>& p_objDato) const
 {
     vb::Trap t(QStringLiteral("Obtener Datos Importación"));
     t.step([&] {
-        p_col.add(macDe(p_objDato), p_objDato.strEntidad);
-        QString clave = p_objDato.strClavePadre;
+        p_datos.Agregar(p_objDato, p_objDato->strEntidad);
+        QString clave = p_objDato->strClavePadre;
         while (!clave.isEmpty()) {
             if (!colDatosImportacion->contains(clave))
                 return;
             const auto padre = colDatosImportacion->item(clave).toObjectAs<clsDatoImp>();
-            p_col.add(macDe(*padre), padre->strEntidad);
+            p_datos.Agregar(padre, padre->strEntidad);
             clave = padre->strClavePadre;
         }
     });
@@ -463,10 +511,10 @@ void ProcesoImportacion::ObtenerDatosImportacion(kv::Collection& p_col, const cl
 
 void ProcesoImportacion::CompactarReciente(Fila& p_fila)
 {
-    Reciente r = std::move(p_fila.reciente);
-    p_fila.reciente = Reciente();
-    if (r.dato && m_formato)
-        r.dato->Compactar(m_formato->objGesFicheros, r.linea, r.formato, r.campos, r.ultimaClave, r.revision);
+    const std::shared_ptr<clsDatoImp> r = std::move(p_fila.reciente);
+    p_fila.reciente.reset();
+    if (r)
+        r->Compactar();
 }
 
 kv::CollectionPtr ProcesoImportacion::macDe(const clsDatoImp& p_objDato) const
@@ -526,17 +574,18 @@ bool ProcesoImportacion::RealizarImportacion(
             p_avance.Incrementar(1, QString::number(i) + deTotal);
             p_avance.DejarCorrerMensajes();
         });
-        auto datos = kv::Collection::create();
-        auto siguientes = kv::Collection::create();
+        const clsRegistroImp::FuenteMac fuente = [this](const clsDatoImp& d) { return macDe(d); };
+        clsRegistroImp datos(fuente);
+        clsRegistroImp siguientes(fuente);
         auto errores = kv::Collection::create();
         QString entidadSiguiente;
         std::shared_ptr<clsDatoImp> dato;
         t.step([&] {
             dato = colDatosImportacion->item(i).toObjectAs<clsDatoImp>();
-            ObtenerDatosImportacion(*datos, *dato);
+            ObtenerDatosImportacion(datos, dato);
             if (i < total) {
                 const auto proximo = colDatosImportacion->item(i + 1).toObjectAs<clsDatoImp>();
-                ObtenerDatosImportacion(*siguientes, *proximo);
+                ObtenerDatosImportacion(siguientes, proximo);
                 entidadSiguiente = proximo->strEntidad;
             }
         });

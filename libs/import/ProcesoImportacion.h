@@ -94,29 +94,21 @@ public:
     // Hands the accepted records to the application, replacing existing data when asked. False
     // when a failure stopped the run: the application was told to undo it.
     bool RealizarImportacion(bool p_booReemplazar, IDestinoImportacion& p_destino, IAvanceImportacion& p_avance);
-    // The record collection of an accepted record: its values under its entity and those of its
-    // ancestors under theirs.
-    void ObtenerDatosImportacion(kv::Collection& p_col, const clsDatoImp& p_objDato) const;
+    // The data of an accepted record as the application is handed it: the record, then its
+    // ancestors' records.
+    void ObtenerDatosImportacion(clsRegistroImp& p_datos, const std::shared_ptr<clsDatoImp>& p_objDato) const;
     // Whether the application wants a Cancel button on the import's progress (False when it
     // does not say).
     bool booVisibleCancelar() const;
 
 private:
-    // The latest accepted record of an entity row, held whole while a later line may still reach
-    // it as an ancestor (its map is handed to that line's validation), and how its line was split.
-    struct Reciente {
-        std::shared_ptr<clsDatoImp> dato;
-        QString linea;
-        QString formato;
-        int campos = 0;
-        QString ultimaClave;
-        std::uint64_t revision = 0;
-    };
     struct Fila {
         std::shared_ptr<clsEntidad> entidad;
         QString strPadre; // empty for a top-level entity
         std::int64_t contadores[4] = { 0, 0, 0, 0 };
-        Reciente reciente;
+        // The latest accepted record of the row, held as read while a later line may still reach
+        // it as an ancestor (its map, when asked for, is handed to that line's validation).
+        std::shared_ptr<clsDatoImp> reciente;
     };
 
     QString strMensaje(const QString& p_strClave) const;
@@ -125,7 +117,9 @@ private:
     bool TratarLinea(QString& p_strLinea, IDestinoImportacion& p_destino);
     void TratarEntidad(int p_intFila, QString& p_strLinea, const QString& p_strTipo, kv::Collection& p_colMensajes,
         kv::CollectionPtr& p_colModificaciones, IDestinoImportacion& p_destino);
-    bool booAsociarDatos(kv::Collection& p_colDatos, const Fila& p_fila, const kv::CollectionPtr& p_colMac);
+    bool booAsociarDatos(clsRegistroImp& p_datos, const Fila& p_fila, const std::shared_ptr<clsDatoImp>& p_objDato);
+    // The canonical name of a record layout (as the file engine's split gives it back).
+    QString strNombreFormato(const QString& p_strFormato);
     void GrabarRegistroRechazado(std::int64_t p_lngNumero, const QString& p_strLinea, kv::Collection& p_colMensajes);
     void ListarErrores(kv::Collection& p_colErrores, IDestinoImportacion& p_destino);
     // The latest record of the row is kept as its line from now on (when it can be).
@@ -141,6 +135,7 @@ private:
     QHash<QString, int> m_filaPorTipo; // record type -> first entity row taking it
     QHash<QString, int> m_filaPorNombre; // entity name -> row
     QHash<QString, QString> m_ultimaClave; // entity name -> key of its latest line
+    QHash<QString, QString> m_nombreFormato; // layout name as found -> the layout's own name
     std::int64_t m_lngRegistro = 0;
     QFile m_log;
     int m_intErroresListados = 0;

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cstring>
 
 namespace gimp {
 
@@ -63,6 +64,50 @@ clsDatoImp::~clsDatoImp()
     QCoreApplication::processEvents();
 }
 
+void clsDatoImp::Leer(const std::shared_ptr<gfic::clsProcesadorFicheros>& p_motor, const QString& p_strLinea,
+    const QString& p_strFormato)
+{
+    colMac.reset();
+    m_motor = p_motor;
+    m_strFormato = p_strFormato;
+    m_strLeida = p_strLinea;
+    m_booLeido = true;
+    m_booPartido = false;
+    m_intCampos = -1;
+    m_anadidos.clear();
+}
+
+kv::CollectionPtr clsDatoImp::macRetenido()
+{
+    if (colMac || !m_booLeido || m_intCampos >= 0)
+        return colMac ? colMac : mac();
+    auto m = kv::Collection::create();
+    QString formato = m_strFormato;
+    m_booPartido = m_motor && m_motor->booFTO_MAC(m_strLeida, *m, formato);
+    m_intCampos = m->count();
+    m_strUltimaClave = m_intCampos > 0 ? m->keyAt(m_intCampos) : QString();
+    m_lngRevision = m->revision();
+    colMac = m;
+    return colMac;
+}
+
+void clsDatoImp::Compactar()
+{
+    if (!m_booLeido)
+        return;
+    m_booLeido = false;
+    const QString linea = std::move(m_strLeida);
+    m_strLeida = QString();
+    if (m_intCampos < 0) {
+        // No map was ever made: nothing was appended.
+        GuardarLinea(linea);
+        return;
+    }
+    // A split that failed keeps its map whole, as made.
+    if (m_booPartido)
+        Compactar(m_motor, linea, m_strFormato, m_intCampos, m_strUltimaClave, m_lngRevision);
+}
+
 void clsDatoImp::Compactar(const std::shared_ptr<gfic::clsProcesadorFicheros>& p_motor, const QString& p_strLinea,
     const QString& p_strFormato, int p_intCampos, const QString& p_strUltimaClave, std::uint64_t p_lngRevision)
 {
@@ -82,11 +127,27 @@ void clsDatoImp::Compactar(const std::shared_ptr<gfic::clsProcesadorFicheros>& p
     for (int i = p_intCampos + 1; i <= n; ++i)
         anadidos.emplace_back(m.keyAt(i), m.item(i));
     m_motor = p_motor;
+    m_strFormato = p_strFormato;
+    GuardarLinea(p_strLinea);
+    m_anadidos = std::move(anadidos);
+    colMac.reset();
+}
+
+void clsDatoImp::GuardarLinea(const QString& p_strLinea)
+{
+    // The trailing blanks, four characters at a time.
+    const ushort* const d = p_strLinea.utf16();
     qsizetype fin = p_strLinea.size();
-    while (fin > 0 && p_strLinea.at(fin - 1) == QLatin1Char(' '))
+    constexpr std::uint64_t kCuatroBlancos = 0x0020002000200020ull;
+    for (std::uint64_t w = 0; fin >= 4; fin -= 4) {
+        std::memcpy(&w, d + fin - 4, sizeof w);
+        if (w != kCuatroBlancos)
+            break;
+    }
+    while (fin > 0 && d[fin - 1] == ushort(' '))
         --fin;
     const QStringView texto = QStringView(p_strLinea).left(fin);
-    const bool unByte = std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 0x100; });
+    const bool unByte = QtPrivate::isLatin1(texto);
     if (unByte) {
         m_linea = texto.toLatin1();
         m_largo = p_strLinea.size();
@@ -96,9 +157,6 @@ void clsDatoImp::Compactar(const std::shared_ptr<gfic::clsProcesadorFicheros>& p
         m_largo = 0;
         m_strLineaAncha = p_strLinea;
     }
-    m_strFormato = p_strFormato;
-    m_anadidos = std::move(anadidos);
-    colMac.reset();
 }
 
 kv::CollectionPtr clsDatoImp::mac() const
@@ -113,13 +171,88 @@ kv::CollectionPtr clsDatoImp::mac() const
     return m;
 }
 
+QString clsDatoImp::strLinea() const
+{
+    if (m_booLeido)
+        return m_strLeida;
+    return m_motor ? linea() : QString();
+}
+
 QString clsDatoImp::linea() const
 {
+    if (m_booLeido)
+        return m_strLeida;
     if (!m_strLineaAncha.isNull())
         return m_strLineaAncha;
     QString l = QString::fromLatin1(m_linea);
     l.resize(m_largo, QLatin1Char(' '));
     return l;
+}
+
+clsRegistroImp clsRegistroImp::desdeColeccion(const kv::Collection& p_colDatos)
+{
+    clsRegistroImp r;
+    for (int i = 1; i <= p_colDatos.count(); ++i) {
+        auto dato = std::make_shared<clsDatoImp>();
+        dato->colMac = p_colDatos.item(i).toObjectAs<kv::Collection>();
+        dato->strEntidad = p_colDatos.keyAt(i);
+        r.Agregar(dato, dato->strEntidad);
+    }
+    return r;
+}
+
+void clsRegistroImp::Agregar(const std::shared_ptr<clsDatoImp>& p_objDato, const QString& p_strEntidad)
+{
+    m_registros.push_back({ p_strEntidad, p_objDato });
+    m_colDatos.reset();
+}
+
+const QString& clsRegistroImp::strEntidad(int p_intIndice) const
+{
+    if (p_intIndice < 1 || p_intIndice > count())
+        throw vb::Error(vb::errSubscript);
+    return m_registros[static_cast<std::size_t>(p_intIndice - 1)].entidad;
+}
+
+const clsRegistroImp::Registro* clsRegistroImp::buscar(const QString& p_strEntidad) const
+{
+    for (const Registro& r : m_registros)
+        if (r.entidad.compare(p_strEntidad, Qt::CaseInsensitive) == 0)
+            return &r;
+    return nullptr;
+}
+
+const clsDatoImp* clsRegistroImp::objDato(const QString& p_strEntidad) const
+{
+    const Registro* r = buscar(p_strEntidad);
+    return r ? r->dato.get() : nullptr;
+}
+
+kv::CollectionPtr clsRegistroImp::macDe(const Registro& p_reg) const
+{
+    clsDatoImp& dato = *p_reg.dato;
+    if (dato.colMac)
+        return dato.colMac;
+    if (dato.booLeido())
+        return dato.macRetenido();
+    return m_fnMac ? m_fnMac(dato) : dato.mac();
+}
+
+kv::CollectionPtr clsRegistroImp::mac(const QString& p_strEntidad) const
+{
+    const Registro* r = buscar(p_strEntidad);
+    return r ? macDe(*r) : nullptr;
+}
+
+kv::CollectionPtr clsRegistroImp::coleccion() const
+{
+    if (!m_colDatos) {
+        auto c = kv::Collection::create();
+        for (const Registro& r : m_registros)
+            c->add(macDe(r), r.entidad);
+        m_colDatos = c;
+    }
+    return m_colDatos;
 }
 
 } // namespace gimp

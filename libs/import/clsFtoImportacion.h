@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -53,32 +54,49 @@ public:
 };
 
 // One record read from the input file, held by the wizard between identification and import.
-// Its record map is held whole, or compactly as the line it was split from (the map is split again
-// when asked for) with the items the application appended to it after the split.
+// A record just read holds its line and record layout; its record map is split from the line when
+// first asked for (macRetenido) and held from then on. Once no later line can reach it, the record
+// is kept compactly as its line with the items the application appended to its map (the map is
+// split again when asked for), or its map stays held whole.
 class clsDatoImp : public kv::Object {
 public:
     ~clsDatoImp() override;
 
-    kv::CollectionPtr colMac; // the record's fields as the file engine split them; null when compact
+    kv::CollectionPtr colMac; // the record's fields as the file engine split them; null when not held
     QString strEntidad;
     QString strClave;
     QString strClavePadre;
 
+    // A record read from that line, of that layout: no map made yet.
+    void Leer(const std::shared_ptr<gfic::clsProcesadorFicheros>& p_motor, const QString& p_strLinea,
+        const QString& p_strFormato);
     // The record map: the one held, or a new one split from the line with the appended items.
     kv::CollectionPtr mac() const;
+    // The record map held: a record just read splits its line on the first call (exactly the file
+    // engine's split), and the same map is given from then on.
+    kv::CollectionPtr macRetenido();
+    // The line and record layout of the record ("" for a record given as its map only).
+    QString strLinea() const;
+    const QString& strFormato() const { return m_strFormato; }
+    // A record just read is kept compactly from now on: as its line when its map was never made,
+    // or as Compactar below would keep it when it was (as split by macRetenido).
+    void Compactar();
     // Keeps the map as its line when nobody else holds it and only items appended after the split
     // changed it (the split gave the first `campos` items, the last under `ultimaClave`, and left
     // the map at `revision`); otherwise the map stays held whole. The line split under that format
     // must give the same items again (the split answered true).
     void Compactar(const std::shared_ptr<gfic::clsProcesadorFicheros>& p_motor, const QString& p_strLinea,
         const QString& p_strFormato, int p_intCampos, const QString& p_strUltimaClave, std::uint64_t p_lngRevision);
-    bool booCompacto() const { return !colMac && m_motor; }
+    bool booCompacto() const { return !colMac && m_motor && !m_booLeido; }
+    // A record just read, not yet compacted.
+    bool booLeido() const { return m_booLeido; }
 
 private:
     // The line as it was split: without its trailing blanks, one byte a character when each fits
     // in one (m_linea, with the whole length), else as it was (m_strLineaAncha). Lines of fixed
     // length are mostly blanks at the end: a large file's records keep a fraction of their text.
     QString linea() const;
+    void GuardarLinea(const QString& p_strLinea);
 
     std::shared_ptr<gfic::clsProcesadorFicheros> m_motor;
     QByteArray m_linea;
@@ -86,6 +104,58 @@ private:
     QString m_strLineaAncha;
     QString m_strFormato;
     std::vector<std::pair<QString, kv::Variant>> m_anadidos;
+    // A record just read: its whole line, and how its map was split when it was (campos < 0: not yet).
+    bool m_booLeido = false;
+    QString m_strLeida;
+    bool m_booPartido = false;
+    int m_intCampos = -1;
+    QString m_strUltimaClave;
+    std::uint64_t m_lngRevision = 0;
+};
+
+// What the application is handed for a line (to validate it) or for an accepted record (to import
+// it): the record of each entity concerned, the line's own first, then its parent's, and so on.
+// Each record is its line and layout; its record map is made only when the application asks for
+// it (mac, coleccion), and is then exactly the file engine's split of the line, the same map on
+// every call (what the application appends to it stays with the record).
+class clsRegistroImp {
+public:
+    // How a held compact record's map is obtained (the import run shares one per record).
+    using FuenteMac = std::function<kv::CollectionPtr(const clsDatoImp&)>;
+
+    clsRegistroImp() = default;
+    explicit clsRegistroImp(FuenteMac p_fnMac)
+        : m_fnMac(std::move(p_fnMac))
+    {
+    }
+    // Data already held as maps: each record map of the collection under its entity's name.
+    static clsRegistroImp desdeColeccion(const kv::Collection& p_colDatos);
+
+    void Agregar(const std::shared_ptr<clsDatoImp>& p_objDato, const QString& p_strEntidad);
+
+    int count() const { return static_cast<int>(m_registros.size()); }
+    // The entity of a record (1-based, in the order above).
+    const QString& strEntidad(int p_intIndice) const;
+    bool contains(const QString& p_strEntidad) const { return buscar(p_strEntidad) != nullptr; }
+    // The record of an entity; null when the data has none.
+    const clsDatoImp* objDato(const QString& p_strEntidad) const;
+    // The record map of an entity; null when the data has none.
+    kv::CollectionPtr mac(const QString& p_strEntidad) const;
+    // Every record map under its entity's name, in order: the collection the data stands for
+    // (made on the first call, the same one afterwards).
+    kv::CollectionPtr coleccion() const;
+
+private:
+    struct Registro {
+        QString entidad;
+        std::shared_ptr<clsDatoImp> dato;
+    };
+    const Registro* buscar(const QString& p_strEntidad) const;
+    kv::CollectionPtr macDe(const Registro& p_reg) const;
+
+    FuenteMac m_fnMac;
+    std::vector<Registro> m_registros;
+    mutable kv::CollectionPtr m_colDatos;
 };
 
 } // namespace gimp

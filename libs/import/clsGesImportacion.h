@@ -33,13 +33,15 @@ public:
         const QString& p_strReg, QString& p_strFormato, bool& p_booFtoPersonalizado, QString& p_strFicheroFormato)
         = 0;
     // True when the record has no validation error; its errors go to the manager's error tree.
-    virtual bool booValidar(const kv::CollectionPtr& p_Datos, const QString& p_strObjeto,
+    // p_Datos: the line's record and its ancestors' (their maps made only when asked for).
+    virtual bool booValidar(const clsRegistroImp& p_Datos, const QString& p_strObjeto,
         clsGesImportacion& p_objGestorImportacion, QString& p_strClave, QString& p_strClavePadre, bool& p_booRechazar,
         bool& p_booExiste, kv::CollectionPtr& p_colModificaciones)
         = 0;
-    // Stores one record; error texts go to p_colErrores.
-    virtual bool booImportar(const kv::CollectionPtr& p_Datos, const QString& p_strObjeto,
-        kv::CollectionPtr& p_colDatosSiguiente, QString& p_strEntidadSiguiente, bool& p_boolSiguienteTratado,
+    // Stores one record; error texts go to p_colErrores. p_colDatosSiguiente: the next record's
+    // data (none after the last record).
+    virtual bool booImportar(const clsRegistroImp& p_Datos, const QString& p_strObjeto,
+        const clsRegistroImp& p_colDatosSiguiente, QString& p_strEntidadSiguiente, bool& p_boolSiguienteTratado,
         bool& p_booReemplazar, bool& p_booImportable, kv::CollectionPtr& p_colErrores)
         = 0;
 

@@ -36,22 +36,38 @@ public:
     // Called first in each validation and each import call, with the data handed in.
     std::function<void(const QString&, const QString&, const kv::CollectionPtr&)> fnValidar; // entity, key, data
     std::function<void(const kv::CollectionPtr&, const kv::CollectionPtr&)> fnImportar; // data, next data
+    // Called first in each validation with the record as handed in (asks for what it reads).
+    std::function<void(const QString&, const QString&, const gimp::clsRegistroImp&)> fnRegistro; // entity, key
 
     void CargarFormato(QString& p_strFicheroFormato) override
     {
         llamadas << QStringLiteral("CargarFormato ") + p_strFicheroFormato;
     }
-    bool booIdentificarRegistrosEspeciales(const QString&, QString&, bool&, QString&) override { return false; }
-    bool booValidar(const kv::CollectionPtr& p_Datos, const QString& p_strObjeto, gimp::clsGesImportacion&,
+    QStringList lineasLeidas; // each line as handed to the special-record hook
+    bool booIdentificarRegistrosEspeciales(const QString& p_strReg, QString&, bool&, QString&) override
+    {
+        lineasLeidas << p_strReg;
+        return false;
+    }
+    int intMapasPedidos = 0; // validations and imports that asked for the record maps
+    bool booValidar(const gimp::clsRegistroImp& p_Datos, const QString& p_strObjeto, gimp::clsGesImportacion&,
         QString& p_strClave, QString& p_strClavePadre, bool& p_booRechazar, bool& p_booExiste,
         kv::CollectionPtr&) override
     {
-        if (fnValidar)
-            fnValidar(p_strObjeto, p_strClave, p_Datos);
-        const kv::CollectionPtr propio = p_Datos->item(p_strObjeto).toObjectAs<kv::Collection>();
+        // The maps are asked for only when an answer or a check reads them.
+        const bool leeMapas = fnValidar || fnRechazar || fnExiste || fnRechazarTodo || fnCorrecto;
+        if (fnRegistro)
+            fnRegistro(p_strObjeto, p_strClave, p_Datos);
+        kv::CollectionPtr propio;
+        if (leeMapas) {
+            ++intMapasPedidos;
+            if (fnValidar)
+                fnValidar(p_strObjeto, p_strClave, p_Datos.coleccion());
+            propio = p_Datos.mac(p_strObjeto);
+        }
         QStringList cadena;
-        for (int i = 1; i <= p_Datos->count(); ++i)
-            cadena << p_Datos->keyAt(i);
+        for (int i = 1; i <= p_Datos.count(); ++i)
+            cadena << p_Datos.strEntidad(i);
         validados << p_strObjeto + QLatin1Char(' ') + p_strClave + QLatin1Char('<') + p_strClavePadre + QLatin1Char(' ')
                 + cadena.join(QLatin1Char(','));
         if (fnRechazar && fnRechazar(p_strObjeto, propio))
@@ -62,20 +78,22 @@ public:
             booRechazarTodo = true;
         return !fnCorrecto || fnCorrecto(p_strObjeto, propio);
     }
-    bool booImportar(const kv::CollectionPtr& p_Datos, const QString& p_strObjeto,
-        kv::CollectionPtr& p_colDatosSiguiente, QString& p_strEntidadSiguiente, bool& p_boolSiguienteTratado,
+    bool booImportar(const gimp::clsRegistroImp& p_Datos, const QString& p_strObjeto,
+        const gimp::clsRegistroImp& p_colDatosSiguiente, QString& p_strEntidadSiguiente, bool& p_boolSiguienteTratado,
         bool& p_booReemplazar, bool&, kv::CollectionPtr& p_colErrores) override
     {
         ++intImportar;
-        if (fnImportar)
-            fnImportar(p_Datos, p_colDatosSiguiente);
+        if (fnImportar) {
+            ++intMapasPedidos;
+            fnImportar(p_Datos.coleccion(), p_colDatosSiguiente.coleccion());
+        }
         llamadas << QStringLiteral("Importar");
         QStringList partes;
-        for (int i = 1; i <= p_Datos->count(); ++i)
-            partes << p_Datos->keyAt(i);
+        for (int i = 1; i <= p_Datos.count(); ++i)
+            partes << p_Datos.strEntidad(i);
         importados << p_strObjeto + QLatin1Char(' ') + partes.join(QLatin1Char(','))
                 + (p_booReemplazar ? QStringLiteral(" R") : QString());
-        siguientes << p_strEntidadSiguiente + QLatin1Char('/') + QString::number(p_colDatosSiguiente->count());
+        siguientes << p_strEntidadSiguiente + QLatin1Char('/') + QString::number(p_colDatosSiguiente.count());
         if (fnErrores)
             for (const QString& e : fnErrores(intImportar))
                 p_colErrores->add(e);

@@ -6,9 +6,12 @@
 #include "LineasImportacion.h"
 #include "ProcesoImportacion.h"
 
+#include "FuncionesBasicas.h"
+#include "FuncionesBasicas_HOST.h"
 #include "core/cp1252.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace importtest {
 namespace {
@@ -52,6 +55,7 @@ class DestinoPrueba : public IDestinoImportacion {
 public:
     QMap<QPair<int, int>, std::int64_t> contadores;
     QStringList aceptados; // "row type"
+    QStringList lineasAceptadas;
     QStringList errores;
     double porcentaje = -1;
     int inicios = 0;
@@ -66,8 +70,9 @@ public:
         contadores[{ p_intFila, p_contador }] = p_lngValor;
     }
     void Porcentaje(double p) override { porcentaje = p; }
-    void RegistroAceptado(int p_intFila, const QString&, const QString& p_strFormato) override
+    void RegistroAceptado(int p_intFila, const QString& p_strLinea, const QString& p_strFormato) override
     {
+        lineasAceptadas << p_strLinea;
         aceptados << QString::number(p_intFila) + QLatin1Char(' ') + p_strFormato;
     }
     void ErrorListado(const QString& p_strError) override { errores << p_strError; }
@@ -343,6 +348,36 @@ TEST_F(Proceso, OemFilesAgainstAnsiFiles)
     EXPECT_EQ(nombres, (QStringList { "GARCIA", "GAREIA" }));
 }
 
+// Every byte but the line ends, in ANSI and OEM files, reaches the processing as the code page's
+// character put through the host conversion.
+TEST_F(Proceso, EveryByteReadsAsItsCharacterConverted)
+{
+    QByteArray todos;
+    for (int b = 0; b < 256; ++b)
+        if (b != '\r' && b != '\n')
+            todos += static_cast<char>(b);
+    QByteArray al_reves = todos;
+    std::reverse(al_reves.begin(), al_reves.end());
+    const QList<QByteArray> lineas_ = { todos, al_reves, todos.mid(100) + todos.left(100), "x", todos.mid(128) };
+    QByteArray bytes;
+    for (const QByteArray& l : lineas_)
+        bytes += l + "\r\n";
+    for (const bool ascii : { false, true }) {
+        SCOPED_TRACE(ascii);
+        QStringList esperadas;
+        for (const QByteArray& l : lineas_) {
+            QString t = cp1252::decode(l);
+            if (ascii)
+                t = eg41::FuncionesBasicas::strOemToAnsi(t);
+            (void)fbas::booConvertirCadenaHOST(t);
+            esperadas << t;
+        }
+        app->lineasLeidas.clear();
+        procesar(bytes, ascii);
+        EXPECT_EQ(app->lineasLeidas, esperadas);
+    }
+}
+
 TEST_F(Proceso, NoApplicationNothingRead)
 {
     gestor->objAppImportacion.reset();
@@ -538,6 +573,102 @@ TEST_F(Ejecucion, RecordMapsReachTheImportAsValidationLeftThem)
     }
     EXPECT_TRUE(recibidos[0].contains(QStringLiteral("HIJO_K_2=uno")));
     EXPECT_TRUE(recibidos[5].contains(QStringLiteral("TARDE=tarde")));
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+// The application is handed each line as a light record: its maps are split only when asked for,
+// and are then exactly the file engine's split of the line, the same map whenever asked again (what
+// the application appends stays), for the line's own record, its ancestors' and the next record,
+// at validation and at import. Records whose maps were never made are held as their lines.
+TEST_F(Ejecucion, ARecordsMapIsTheEnginesSplitOnlyWhenAskedFor)
+{
+    const QString base = party(nifA, "UNO");
+    const auto conCola = [&](const QString& cola) { return base.left(base.size() - cola.size()) + cola; };
+    const QStringList entrada_ = { filer(nifA), base, party(nifA, QStringLiteral("ÑANDÚ MÜLLER ÇÉ €")),
+        conCola(QStringLiteral("   7      ")), rental(nifA), conCola(QStringLiteral("9")), filer(nifB),
+        party(nifB, QStringLiteral("   DOS   TRES")), rental(nifB) };
+    const auto volcar = [](const kv::Collection& m) {
+        QStringList partes;
+        for (int i = 1; i <= m.count(); ++i)
+            partes << m.keyAt(i) + QLatin1Char('=') + (m.item(i).isString() ? QStringLiteral("s:") : QStringLiteral("o:"))
+                    + vb::CStr(m.item(i));
+        return partes.join(QLatin1Char('|'));
+    };
+    const auto partir = [&](const QString& linea) {
+        kv::Collection m;
+        QString tipo;
+        EXPECT_TRUE(lineas.motor().booFTO_MAC(linea, m, tipo));
+        return volcar(m);
+    };
+    // Validation reads only the maps of the second and fourth lines (the second's and its
+    // filer's through the whole collection, the fourth's own alone) and appends to the second's.
+    QStringList vistos;
+    app->fnRegistro = [&](const QString& entidad, const QString& clave, const gimp::clsRegistroImp& r) {
+        ASSERT_GE(r.count(), 1);
+        EXPECT_EQ(r.strEntidad(1), entidad);
+        const gimp::clsDatoImp* propio = r.objDato(entidad);
+        ASSERT_TRUE(propio);
+        vistos << clave + QLatin1Char(' ') + r.strEntidad(r.count()) + QLatin1Char(' ') + propio->strFormato();
+        if (clave == QLatin1String("K_2")) {
+            const kv::CollectionPtr datos = r.coleccion();
+            ASSERT_EQ(datos->count(), 2);
+            EXPECT_EQ(datos->collection(1), r.mac(entidad));
+            EXPECT_EQ(r.mac(entidad.toLower()), r.mac(entidad));
+            EXPECT_EQ(datos->collection(QStringLiteral("DECLARANTE")), r.mac(QStringLiteral("DECLARANTE")));
+            EXPECT_EQ(volcar(*datos->collection(1)), partir(propio->strLinea()));
+            EXPECT_EQ(volcar(*datos->collection(2)), partir(r.objDato(QStringLiteral("DECLARANTE"))->strLinea()));
+            r.mac(entidad)->add(QStringLiteral("visto"), QStringLiteral("VISTO"));
+        } else if (clave == QLatin1String("K_4")) {
+            EXPECT_EQ(volcar(*r.mac(entidad)), partir(propio->strLinea()));
+        }
+        EXPECT_FALSE(r.contains(QStringLiteral("OTRA")));
+        EXPECT_EQ(r.mac(QStringLiteral("OTRA")), nullptr);
+    };
+    ProcesoImportacion& p = procesar(fichero(entrada_));
+    const QStringList aceptadas = destino.lineasAceptadas;
+    ASSERT_EQ(p.colDatosImportacion->count(), entrada_.size());
+    ASSERT_EQ(aceptadas.size(), entrada_.size());
+    EXPECT_EQ(vistos,
+        (QStringList { "K_1 DECLARANTE 1", "K_2 DECLARANTE 2", "K_3 DECLARANTE 2", "K_4 DECLARANTE 2",
+            "K_5 DECLARANTE 3", "K_6 DECLARANTE 2", "K_7 DECLARANTE 1", "K_8 DECLARANTE 2", "K_9 DECLARANTE 3" }));
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+    // Every record is held as its line, the one appended to included.
+    for (const kv::Variant& v : *p.colDatosImportacion)
+        EXPECT_TRUE(v.toObjectAs<gimp::clsDatoImp>()->booCompacto());
+
+    avance = AvancePrueba();
+    destino = DestinoPrueba();
+    // At import every map is asked for: the split of its line, and the item appended.
+    std::vector<QString> esperados;
+    for (const QString& l : aceptadas)
+        esperados.push_back(partir(l));
+    esperados[1] += QStringLiteral("|VISTO=s:visto");
+    const int padres[] = { 0, 1, 1, 1, 4, 1, 0, 7, 8 }; // 1-based line of the parent, 0 for none
+    const auto esperado = [&](int linea) {
+        QStringList partes;
+        for (int i = linea; i > 0; i = padres[i - 1])
+            partes << esperados[static_cast<std::size_t>(i - 1)];
+        return partes.join(QLatin1Char(' '));
+    };
+    const auto volcarDatos = [&](const kv::Collection& datos) {
+        QStringList partes;
+        for (int i = 1; i <= datos.count(); ++i)
+            partes << volcar(*datos.collection(i));
+        return partes.join(QLatin1Char(' '));
+    };
+    QStringList recibidos;
+    QStringList siguientes;
+    app->fnImportar = [&](const kv::CollectionPtr& datos, const kv::CollectionPtr& siguiente) {
+        recibidos << volcarDatos(*datos);
+        siguientes << volcarDatos(*siguiente);
+    };
+    EXPECT_TRUE(p.RealizarImportacion(false, destino, avance));
+    ASSERT_EQ(recibidos.size(), entrada_.size());
+    for (int i = 1; i <= recibidos.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(recibidos[i - 1], esperado(i));
+        EXPECT_EQ(siguientes[i - 1], i < recibidos.size() ? esperado(i + 1) : QString());
+    }
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 

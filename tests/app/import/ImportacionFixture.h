@@ -151,8 +151,7 @@ protected:
             }
             QString clave = l.clave;
             l.llamada = true;
-            l.resultado = importador.booValidar(
-                datos, l.entidad, gestor, clave, clavePadre, l.rechazada, l.existe, modificaciones);
+            l.resultado = importador.booValidar(gimp::clsRegistroImp::desdeColeccion(*datos), l.entidad, gestor, clave, clavePadre, l.rechazada, l.existe, modificaciones);
             if (!l.rechazada)
                 aceptadas.insert(l.clave, l.mac);
             salida.push_back(l);

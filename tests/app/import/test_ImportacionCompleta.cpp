@@ -201,21 +201,21 @@ TEST_F(ImportacionCompleta, APartyWithoutValidatedInstanceIsReportedNotStored)
     importador.AntesDeImportar();
     auto filer = kv::Collection::create();
     filer->add(lineas[0].mac, u("DECLARANTE"));
-    kv::CollectionPtr siguiente = kv::Collection::create();
+    const gimp::clsRegistroImp siguiente;
     QString entidad;
     bool tratado = false;
     bool reemplazar = false;
     bool importable = true;
     auto errores = kv::Collection::create();
     EXPECT_TRUE(
-        importador.booImportar(filer, u("DECLARANTE"), siguiente, entidad, tratado, reemplazar, importable, errores));
+        importador.booImportar(gimp::clsRegistroImp::desdeColeccion(*filer), u("DECLARANTE"), siguiente, entidad, tratado, reemplazar, importable, errores));
     // The party's line lost the key validation gave it.
     lineas[1].mac->set(tercio::kClaveDeclaradoValidado, u("NO-EXISTE"));
     auto party = kv::Collection::create();
     party->add(lineas[1].mac, u("DECLARADO"));
     party->add(lineas[0].mac, u("DECLARANTE"));
     EXPECT_FALSE(
-        importador.booImportar(party, u("DECLARADO"), siguiente, entidad, tratado, reemplazar, importable, errores));
+        importador.booImportar(gimp::clsRegistroImp::desdeColeccion(*party), u("DECLARADO"), siguiente, entidad, tratado, reemplazar, importable, errores));
     importador.DespuesDeImportar(true);
     ASSERT_EQ(errores->count(), 1);
     EXPECT_EQ(errores->text(1), tercio::strObtenerMensaje(u("IMP"), 2, u("C")) + u(" (12345678Z)"));

@@ -297,7 +297,7 @@ TEST_F(ImportadorValidar, UnknownEntity)
     bool rechazar = false;
     bool existe = false;
     auto mods = kv::Collection::create();
-    EXPECT_TRUE(importador.booValidar(datos, u("PRESENTADOR"), gestor, clave, padre, rechazar, existe, mods));
+    EXPECT_TRUE(importador.booValidar(gimp::clsRegistroImp::desdeColeccion(*datos), u("PRESENTADOR"), gestor, clave, padre, rechazar, existe, mods));
     EXPECT_FALSE(rechazar);
     ASSERT_EQ(kvtest::boxes().count(), 1);
     EXPECT_EQ(kvtest::boxes().boxes().first().text, u("Objeto no reconocido"));
