@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -92,6 +93,27 @@ Medida mediana(const std::vector<Medida>& v)
     return m;
 }
 
+// Programs are linked (nothing writes to them); other files and folders are copied.
+bool copiarInstalacion(const QString& origen, const QString& destino)
+{
+    QDirIterator it(origen, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo f = it.fileInfo();
+        const QString copia = destino + QLatin1Char('/') + f.fileName();
+        if (f.isDir()) {
+            if (!QDir().mkpath(copia) || !copiarInstalacion(f.filePath(), copia))
+                return false;
+        } else if (f.isExecutable()) {
+            if (!QFile::link(f.filePath(), copia))
+                return false;
+        } else if (!QFile::copy(f.filePath(), copia)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -103,12 +125,11 @@ int main(int argc, char** argv)
     const QString datos = dir.filePath(QStringLiteral("datos"));
     QDir().mkpath(instalacion);
     QDir().mkpath(datos);
-    // The install folder: the build's files, linked.
-    QDirIterator bin(QStringLiteral(KV_BIN), QDir::AllEntries | QDir::NoDotAndDotDot);
-    while (bin.hasNext()) {
-        bin.next();
-        QFile::link(bin.filePath(), instalacion + QLatin1Char('/') + bin.fileName());
-    }
+    // The install folder: the build's programs linked, its other files and folders copied, so that
+    // what a start writes in its program folder (the help package it installs, INI files) never
+    // reaches the build's own.
+    if (!copiarInstalacion(QStringLiteral(KV_BIN), instalacion))
+        return 1;
     // The program INI as shipped, past the first start of a local installation.
     QFile ini(QStringLiteral(KV_BIN "/TERCIO_2010.INI"));
     if (!ini.open(QIODevice::ReadOnly))
@@ -135,6 +156,22 @@ int main(int argc, char** argv)
     const QString vacia = QStringLiteral(KV_VENTANA_VACIA);
 
     const QString informe = dir.filePath(QStringLiteral("ventana.txt"));
+
+    // The installation's own first start, not measured, in a data folder of its own: it installs
+    // the help package the build ships in the program folder, as any installation's first start
+    // does, so that the starts measured find it installed.
+    {
+        const QString preparacion = dir.filePath(QStringLiteral("preparacion"));
+        QDir().mkpath(preparacion);
+        if (!QFile::copy(datos + QStringLiteral("/TERCIO_2010.INI"), preparacion + QStringLiteral("/TERCIO_2010.INI")))
+            return 1;
+        QProcessEnvironment primera = entorno;
+        primera.insert(QStringLiteral("TERCIO_DATA_DIR"), preparacion);
+        if (!arrancar(programa, primera, informe).ok) {
+            std::printf("the installation's first start failed\n");
+            return 1;
+        }
+    }
 
     // Cold: the first start of each; then both in turn, so that load on the machine falls on both.
     const Medida programaFrio = arrancar(programa, entorno, informe);
