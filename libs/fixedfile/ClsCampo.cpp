@@ -108,12 +108,6 @@ bool FuenteColeccion::booTexto(long /*contador*/, const QString& clave, QString&
     return true;
 }
 
-long ClsCampo::lngLongRealCampo() const
-{
-    // A type outside the catalogue has no marks.
-    return m_longitud + derivados().marcas;
-}
-
 QString ClsCampo::strPrefijo() const
 {
     const TipoCampo* t = tipoCatalogo(derivados().tipo);

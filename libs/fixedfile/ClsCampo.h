@@ -35,7 +35,7 @@ public:
     const QString& strTipoCampo() const { return m_tipo; }
     const QString& strTipoVisor() const { return m_tipoVisor; }
     short intLongCampo() const { return m_longitud; }
-    long lngLongRealCampo() const;
+    long lngLongRealCampo() const { return m_longitud + derivados().marcas; }
     const QString& strCampoCiego() const { return m_campoCiego; }
     const QString& strCampoDescripcion() const { return m_descripcion; }
     const QString& strObjeto() const { return m_objeto; }

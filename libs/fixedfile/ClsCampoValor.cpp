@@ -419,7 +419,7 @@ QStringView ClsCampo::vistaValor(QStringView registro, int fila) const
 {
     // vb::Mid's rules: a start past the end (or before the first place) gives nothing, a
     // negative length runs to the end.
-    const long inicio = lngPosicionInicial(fila);
+    const long inicio = m_enTabla ? lngPosicionInicial(fila) : m_inicioCampo;
     if (inicio < 1 || inicio > registro.size())
         return {};
     const long largo = lngLongRealCampo();
