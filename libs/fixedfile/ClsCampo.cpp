@@ -58,17 +58,27 @@ constexpr auto kBoxInfo = platform::vbInformation;
 
 } // namespace
 
-ClsCampo::Derivados& ClsCampo::derivados() const
+ClsCampo::Derivados& ClsCampo::derivar() const
 {
-    if (m_derivados.version != m_version) {
-        m_derivados = Derivados();
-        m_derivados.version = m_version;
-        m_derivados.tipo = buscarTipo(m_tipo);
-        if (m_derivados.tipo >= 0) {
-            const TipoCampo& t = kCatalogo[static_cast<std::size_t>(m_derivados.tipo)];
-            m_derivados.sinMarcas = t.prefijo.isEmpty() && t.sufijo.isEmpty();
-            m_derivados.marcas = static_cast<long>(t.prefijo.size() + t.sufijo.size());
-        }
+    m_derivados = Derivados();
+    m_derivados.version = m_version;
+    m_derivados.tipo = buscarTipo(m_tipo);
+    m_derivados.tipoNUM = m_tipo == QLatin1String("NUM");
+    if (m_derivados.tipo >= 0) {
+        const TipoCampo& t = kCatalogo[static_cast<std::size_t>(m_derivados.tipo)];
+        m_derivados.sinMarcas = t.prefijo.isEmpty() && t.sufijo.isEmpty();
+        m_derivados.marcas = static_cast<long>(t.prefijo.size() + t.sufijo.size());
+        using C = Derivados::Contenido;
+        if (t.formateo == QLatin1String("FTO_NUM"))
+            m_derivados.contenido = C::Digitos;
+        else if (t.formateo == QLatin1String("FTO_NUM+-"))
+            m_derivados.contenido = C::ConSigno;
+        else if (t.formateo == QLatin1String("FTO_NUMN"))
+            m_derivados.contenido = C::N;
+        else if (t.formateo == QLatin1String("FTO_DEC3"))
+            m_derivados.contenido = C::DecimalConSigno;
+        else if (t.formateo == QLatin1String("FTO_DEC3+"))
+            m_derivados.contenido = C::DecimalSinSigno;
     }
     return m_derivados;
 }
@@ -96,12 +106,6 @@ bool FuenteColeccion::booTexto(long /*contador*/, const QString& clave, QString&
         return false;
     texto = textoValor(*v);
     return true;
-}
-
-long ClsCampo::lngLongRealCampo() const
-{
-    // A type outside the catalogue has no marks.
-    return m_longitud + derivados().marcas;
 }
 
 QString ClsCampo::strPrefijo() const

@@ -35,7 +35,7 @@ public:
     const QString& strTipoCampo() const { return m_tipo; }
     const QString& strTipoVisor() const { return m_tipoVisor; }
     short intLongCampo() const { return m_longitud; }
-    long lngLongRealCampo() const;
+    long lngLongRealCampo() const { return m_longitud + derivados().marcas; }
     const QString& strCampoCiego() const { return m_campoCiego; }
     const QString& strCampoDescripcion() const { return m_descripcion; }
     const QString& strObjeto() const { return m_objeto; }
@@ -81,6 +81,12 @@ public:
                               clsInformeErrores* informe, bool validarNumeros) const;
     // The field's raw characters in the record for a row (marks included, nothing trimmed).
     QString strExtraerValor(const QString& registro, int fila) const;
+    // The same characters as a view of the record (null where strExtraerValor gives a null text):
+    // the checks read fields through it, without a text per field.
+    QStringView vistaValor(QStringView registro, int fila) const;
+    // True when the record holds the field's identifying value: the field's characters, without
+    // blanks at either end and in capitals, equal to the blind value treated the same way.
+    bool booIdentifica(QStringView registro) const;
     // Writes a formatted value at the field's place; a refused value is written as its zero or
     // blank text and the message says why. False only on a run-time failure.
     bool BooAsignarValor(QString& registro, const QString& valor, int fila, bool mostrarMensajes,
@@ -92,6 +98,7 @@ public:
 
     // --- internal operations, used by formats, tables and the correction report -----------------
     bool booComprobarObligatorio(const QString& valor) const;
+    bool booComprobarObligatorio(QStringView valor) const { return !m_obligatorio || !valor.isEmpty(); }
     QString strPrefijo() const;
     QString strSufijo() const;
     // The formatting kind of the type; a type outside the catalogue shows a box and gives "FTO_TXT".
@@ -121,6 +128,11 @@ public:
     static bool booEsNumeroN(const QString& t);
     static bool booEsDecimalConSigno(const QString& t, int decimales);
     static bool booEsDecimalSinSigno(const QString& t, int decimales);
+    static bool booEsNumerico(QStringView t);
+    static bool booEsNumeroConSigno(QStringView t);
+    static bool booEsNumeroN(QStringView t);
+    static bool booEsDecimalConSigno(QStringView t, int decimales);
+    static bool booEsDecimalSinSigno(QStringView t, int decimales);
     static bool booTieneAtributo(const kv::Collection& atributos, const QString& nombre);
 
 private:
@@ -163,6 +175,13 @@ private:
         long marcas = 0; // the length of the catalogue type's marks around its text
         bool defectoSabido = false;
         QString defecto;
+        // The blind value without blanks at either end and in capitals (identification).
+        bool ciegoSabido = false;
+        QString ciego;
+        // The content check of the field's type (an unknown type is checked as text) and whether
+        // the type is "NUM" (whose digits may go unchecked).
+        enum class Contenido { Ninguno, Digitos, ConSigno, N, DecimalConSigno, DecimalSinSigno } contenido = Contenido::Ninguno;
+        bool tipoNUM = false;
         // The last value formatted without a refusal, and its text.
         bool formatoSabido = false;
         QString entrada;
@@ -172,7 +191,11 @@ private:
     // strValorDefecto's answer; sinCaja is cleared when a box was shown.
     QString valorDefecto(bool& sinCaja) const;
     // The derived answers of the current version (emptied when the version moved).
-    Derivados& derivados() const;
+    Derivados& derivados() const
+    {
+        return m_derivados.version == m_version ? m_derivados : derivar();
+    }
+    Derivados& derivar() const;
 };
 
 using ClsCampoPtr = std::shared_ptr<ClsCampo>;

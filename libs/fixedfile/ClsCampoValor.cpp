@@ -348,11 +348,21 @@ bool ClsCampo::booEsNumerico(const QString& t)
     return soloDigitos(t);
 }
 
+bool ClsCampo::booEsNumerico(QStringView t)
+{
+    return soloDigitos(t);
+}
+
 bool ClsCampo::booEsNumeroConSigno(const QString& t)
+{
+    return booEsNumeroConSigno(QStringView(t));
+}
+
+bool ClsCampo::booEsNumeroConSigno(QStringView t)
 {
     if (t.size() < 2 || (t.at(0) != QLatin1Char('+') && t.at(0) != QLatin1Char('-')))
         return false;
-    return soloDigitos(QStringView(t).mid(1));
+    return soloDigitos(t.mid(1));
 }
 
 QString ClsCampo::strValorDefecto() const
@@ -403,6 +413,59 @@ QString ClsCampo::strExtraerValor(const QString& registro, int fila) const
     } catch (...) {
         return {};
     }
+}
+
+QStringView ClsCampo::vistaValor(QStringView registro, int fila) const
+{
+    // vb::Mid's rules: a start past the end (or before the first place) gives nothing, a
+    // negative length runs to the end.
+    const long inicio = m_enTabla ? lngPosicionInicial(fila) : m_inicioCampo;
+    if (inicio < 1 || inicio > registro.size())
+        return {};
+    const long largo = lngLongRealCampo();
+    return largo < 0 ? registro.mid(inicio - 1) : registro.mid(inicio - 1, largo);
+}
+
+namespace {
+
+// vb::UCase of one character: a-z in place for ASCII, QChar::toUpper beyond.
+inline char16_t mayuscula(char16_t u)
+{
+    if (u < 0x80)
+        return u >= u'a' && u <= u'z' ? char16_t(u - (u'a' - u'A')) : u;
+    return QChar(u).toUpper().unicode();
+}
+
+QStringView sinBlancos(QStringView t)
+{
+    qsizetype b = 0;
+    qsizetype e = t.size();
+    while (b < e && t[b] == u' ')
+        ++b;
+    while (e > b && t[e - 1] == u' ')
+        --e;
+    return t.sliced(b, e - b);
+}
+
+} // namespace
+
+bool ClsCampo::booIdentifica(QStringView registro) const
+{
+    // vb::Trim(vb::UCase(...)) of both sides: capitals are made character by character and no
+    // character becomes a blank, so trimming first and comparing in capitals is the same test.
+    Derivados& memoria = derivados();
+    if (!memoria.ciegoSabido) {
+        memoria.ciego = vb::Trim(vb::UCase(m_campoCiego));
+        memoria.ciegoSabido = true;
+    }
+    const QStringView enLinea = sinBlancos(vistaValor(registro, 0));
+    const QStringView ciego(memoria.ciego);
+    if (enLinea.size() != ciego.size())
+        return false;
+    for (qsizetype i = 0; i < ciego.size(); ++i)
+        if (mayuscula(enLinea[i].unicode()) != ciego[i].unicode())
+            return false;
+    return true;
 }
 
 bool ClsCampo::BooAsignarValor(QString& registro, const QString& valor, int fila, bool mostrarMensajes,

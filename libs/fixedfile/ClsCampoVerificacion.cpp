@@ -152,21 +152,23 @@ bool ClsCampo::booFTO_CamposValoresCOL(const QString& registro, int fila, kv::Co
 bool ClsCampo::booVerificarRegistro(const QString& registro, long fila, kv::Collection& errores,
                                     clsInformeErrores* informe, bool validarNumeros) const
 {
-    // This runs for every field of every record: nothing is copied or formatted unless the field
-    // fails, and the catalogue's texts are compared in place.
+    // This runs for every field of every record: the field is read through a view of the record,
+    // and nothing is copied or formatted unless the field fails; the catalogue's texts are
+    // compared in place.
     vb::Trap trap(QStringLiteral("Verificar Registro_Campo"));
     bool ok = true;
-    QString r, interior;
+    QStringView r, interior;
     QLatin1String formateo, prefijo, sufijo;
     const bool catalogado = booTipoCatalogo(formateo, prefijo, sufijo);
     const auto inicio = [&] { return QString::number(lngPosicionInicial(fila)); };
-    auto fallo = [&](const QString& texto, const QString& valorNota, long numero, const QString& desCas) {
+    // (A view's text keeps a null as null: the notes get what a cut of the record gave.)
+    auto fallo = [&](const QString& texto, QStringView valorNota, long numero, const QString& desCas) {
         ok = false;
         errores.add(texto);
         if (informe)
-            informe->AgregarNota(*this, fila, valorNota, numero, desCas, kArroba);
+            informe->AgregarNota(*this, fila, valorNota.toString(), numero, desCas, kArroba);
     };
-    trap.step([&] { r = strExtraerValor(registro, static_cast<int>(fila)); });
+    trap.step([&] { r = vistaValor(registro, static_cast<int>(fila)); });
     trap.step([&] {
         if (!booComprobarObligatorio(r))
             fallo(QStringLiteral("El campo ") + m_nombre + QStringLiteral("es obligatorio. No tiene valor."), r, 1,
@@ -174,7 +176,7 @@ bool ClsCampo::booVerificarRegistro(const QString& registro, long fila, kv::Coll
     });
     trap.step([&] { interior = prefijo.isEmpty() && r.size() <= m_longitud ? r : r.mid(prefijo.size(), m_longitud); });
     trap.step([&] {
-        // (startsWith tells a null text from an empty one: an empty mark always matches.)
+        // (An empty mark always matches; a null field never starts with a mark.)
         if (!prefijo.isEmpty() && !r.startsWith(prefijo))
             fallo(QStringLiteral("El prefijo de campo no es correcto ") + m_nombre + QStringLiteral(" ") + inicio(), interior, 3,
                   QStringLiteral("El prefijo del campo no es correcto"));
@@ -189,7 +191,8 @@ bool ClsCampo::booVerificarRegistro(const QString& registro, long fila, kv::Coll
         QString desconocido;
         if (!catalogado)
             desconocido = strTipoFormateo();
-        const QLatin1String tipo = catalogado ? formateo : QLatin1String("FTO_TXT");
+        const Derivados& memoria = derivados();
+        using C = Derivados::Contenido;
         // The texts are made only for a field that fails.
         const auto conSigno = [&] {
             return QStringLiteral("Contenido Erroneo en un Campo numérico con signo") + m_nombre + QStringLiteral(" ") + inicio();
@@ -198,29 +201,42 @@ bool ClsCampo::booVerificarRegistro(const QString& registro, long fila, kv::Coll
             return QStringLiteral("Contenido Erroneo en un Campo numérico con 3 decimales") + m_nombre
                    + QStringLiteral(" ") + inicio();
         };
-        if (tipo == QLatin1String("FTO_NUM")) {
-            if (!(m_tipo == QLatin1String("NUM") && !validarNumeros) && !booEsNumerico(interior))
+        switch (memoria.contenido) {
+        case C::Digitos:
+            if (!(memoria.tipoNUM && !validarNumeros) && !booEsNumerico(interior))
                 fallo(QStringLiteral("Contenido Alfanumerico en un Campo numérico ") + m_nombre + QStringLiteral(" ") + inicio(),
                       interior, 2, QStringLiteral("Contenido incorrecto en campo numérico"));
-        } else if (tipo == QLatin1String("FTO_NUM+-")) {
+            break;
+        case C::ConSigno:
             if (!booEsNumeroConSigno(interior))
                 fallo(conSigno(), interior, 2, QStringLiteral("Contenido incorrecto en campo numérico con signo"));
-        } else if (tipo == QLatin1String("FTO_NUMN")) {
+            break;
+        case C::N:
             if (!booEsNumeroN(interior))
                 fallo(conSigno(), interior, 2, QStringLiteral("Contenido incorrecto en campo numérico con signo"));
-        } else if (tipo == QLatin1String("FTO_DEC3")) {
+            break;
+        case C::DecimalConSigno:
             if (!booEsDecimalConSigno(interior, 3))
                 fallo(conDecimales(), interior, 2, QStringLiteral("Contenido incorrecto en campo numérico con 3 decimales"));
-        } else if (tipo == QLatin1String("FTO_DEC3+")) {
+            break;
+        case C::DecimalSinSigno:
             if (!booEsDecimalSinSigno(interior, 3))
                 fallo(conDecimales(), interior, 2,
                       QStringLiteral("Contenido incorrecto en campo numérico con 3 decimales sin signo"));
+            break;
+        case C::Ninguno:
+            break;
         }
     });
     return ok && trap.ok();
 }
 
 bool ClsCampo::booEsNumeroN(const QString& t)
+{
+    return booEsNumeroN(QStringView(t));
+}
+
+bool ClsCampo::booEsNumeroN(QStringView t)
 {
     if (t.size() < 2)
         return false;
@@ -231,6 +247,11 @@ bool ClsCampo::booEsNumeroN(const QString& t)
 }
 
 bool ClsCampo::booEsDecimalConSigno(const QString& t, int decimales)
+{
+    return booEsDecimalConSigno(QStringView(t), decimales);
+}
+
+bool ClsCampo::booEsDecimalConSigno(QStringView t, int decimales)
 {
     const int p = static_cast<int>(t.size()) - decimales;
     for (int i = 1; i <= t.size(); ++i) {
@@ -249,6 +270,11 @@ bool ClsCampo::booEsDecimalConSigno(const QString& t, int decimales)
 }
 
 bool ClsCampo::booEsDecimalSinSigno(const QString& t, int decimales)
+{
+    return booEsDecimalSinSigno(QStringView(t), decimales);
+}
+
+bool ClsCampo::booEsDecimalSinSigno(QStringView t, int decimales)
 {
     const int p = static_cast<int>(t.size()) - decimales;
     for (int i = 1; i <= t.size(); ++i) {

@@ -412,7 +412,7 @@ bool ClsFormato::booIdentificarRegistro(const QString& registro) const
                     break;
                 if (!e.campo || !e.campo->booDefineTipo())
                     continue;
-                if (vb::Trim(vb::UCase(e.campo->strExtraerValor(registro, 0))) != vb::Trim(vb::UCase(e.campo->strCampoCiego())))
+                if (!e.campo->booIdentifica(registro))
                     coincide = false;
             }
         });
@@ -426,8 +426,7 @@ bool ClsFormato::booIdentificarRegistro(const QString& registro) const
             auto c = comoCampo(it);
             if (!c->booDefineTipo())
                 continue;
-            const QString enLinea = vb::Trim(vb::UCase(c->strExtraerValor(registro, 0)));
-            if (enLinea != vb::Trim(vb::UCase(c->strCampoCiego())))
+            if (!c->booIdentifica(registro))
                 coincide = false;
         }
     });
