@@ -4,20 +4,24 @@
 #include "clsImportador.h"
 
 #include "KUN_FOR.h"
+#include "PropiedadesLeidas.h"
 #include "RegistroComun.h"
 #include "TERCIO_MAIN.h"
 #include "core/Error.h"
 #include "core/vb.h"
+
+#include <memory>
+#include <vector>
 
 namespace tercio {
 
 namespace {
 
 const QString kDeclaranteFormato = QStringLiteral("DECLARANTE");
-const QString kDeclaradoFormato = QStringLiteral("DECLARADO");
-const QString kRegDeclaradoFormato = QStringLiteral("REG_DECLARADO");
-const QString kArrendamientoFormato = QStringLiteral("ARRENDAMIENTO");
-const QString kOtrosFormato = QStringLiteral("OTROS");
+const QString& kDeclaradoFormato = propiedades::kObjDeclarado;
+const QString& kRegDeclaradoFormato = propiedades::kObjRegDeclarado;
+const QString& kArrendamientoFormato = propiedades::kObjArrendamiento;
+const QString& kOtrosFormato = propiedades::kObjOtros;
 const QString kSinNifFormato = QStringLiteral("X0000000T");
 // A valid personal tax id: a contact's name is formatted as a natural person's.
 const QString kNifPersonaFisica = QStringLiteral("00000002W");
@@ -29,6 +33,40 @@ QString marcaX(const QString& p_strObjeto, const QString& p_strPropiedad, const 
 {
     return vb::UCase(vb::Trim(registro::strLeer(p_strObjeto, p_strPropiedad, p_Instancia)));
 }
+
+QString marcaX(const registro::Lecturas& p_leer, const QString& p_strObjeto, const QString& p_strPropiedad,
+    const kv::CollectionPtr& p_Instancia)
+{
+    return vb::UCase(vb::Trim(p_leer.strLeer(p_strObjeto, p_strPropiedad, p_Instancia)));
+}
+
+bool mismoTexto(const QString& a, const QString& b)
+{
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+
+// The prepared writes of the properties formatting sets, made on first use and kept by object and
+// property name (one thread: the import's).
+class Escrituras {
+public:
+    registro::AsignacionPreparada& de(const QString& p_strObjeto, const QString& p_strPropiedad)
+    {
+        for (Entrada& e : m_entradas)
+            if (mismoTexto(e.propiedad, p_strPropiedad) && mismoTexto(e.objeto, p_strObjeto))
+                return *e.escritura;
+        m_entradas.push_back({ p_strObjeto, p_strPropiedad,
+            std::make_unique<registro::AsignacionPreparada>(p_strObjeto, p_strPropiedad) });
+        return *m_entradas.back().escritura;
+    }
+
+private:
+    struct Entrada {
+        QString objeto;
+        QString propiedad;
+        std::unique_ptr<registro::AsignacionPreparada> escritura;
+    };
+    std::vector<Entrada> m_entradas;
+};
 
 } // namespace
 
@@ -100,8 +138,12 @@ bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const k
 {
     vb::Trap t(QStringLiteral("Dar Formato Declarado"));
     booRepresentante = false;
+    // Every party writes the same properties: each write is kept ready (key and type), and the
+    // reads go through the rules' binding, which keeps where each property was found.
+    static Escrituras escrituras;
+    const registro::Lecturas leer;
     const auto asignar = [&](const QString& p_propiedad, const kv::Variant& p_valor) {
-        registro::Asignar(kDeclaradoFormato, p_propiedad, p_valor, colDeclarado);
+        escrituras.de(kDeclaradoFormato, p_propiedad).Asignar(p_valor, colDeclarado);
     };
     if (booFormaCorta) {
         QString nif;
@@ -121,8 +163,8 @@ bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const k
     QString nifDdo;
     QString nifRep;
     t.step([&] {
-        nifDdo = registro::strLeer(kRegDeclaradoFormato, QStringLiteral("NIF_DDO"), colRegDeclarado);
-        nifRep = registro::strLeer(kRegDeclaradoFormato, QStringLiteral("NIF_REP"), colRegDeclarado);
+        nifDdo = leer.strLeer(kRegDeclaradoFormato, propiedades::kNifDdo, colRegDeclarado);
+        nifRep = leer.strLeer(kRegDeclaradoFormato, propiedades::kNifRep, colRegDeclarado);
     });
     if (!vb::Trim(nifDdo).isEmpty() || !vb::Trim(nifRep).isEmpty()) {
         QString campoNombre = QStringLiteral("NOMBRE");
@@ -133,12 +175,12 @@ bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const k
                 asignar(QStringLiteral("NIF"), nifDdo);
                 asignar(QStringLiteral("NIF_REP"), nifRep);
                 nifNombre = nifDdo;
-                if (marcaX(kDeclaradoFormato, QStringLiteral("MARCA_REP"), colDeclarado) == QLatin1String("R")) {
+                if (marcaX(leer, kDeclaradoFormato, propiedades::kMarcaRep, colDeclarado) == QLatin1String("R")) {
                     campoNombre = QStringLiteral("NOMBRE_REP");
                     codigo = QStringLiteral("1");
                     booRepresentante = true;
-                    registro::Asignar(kRegDeclaradoFormato, QStringLiteral("NIF_REP"), nifDdo, colRegDeclarado);
-                    registro::Asignar(kRegDeclaradoFormato, QStringLiteral("NIF_DDO"), QString(), colRegDeclarado);
+                    escrituras.de(kRegDeclaradoFormato, QStringLiteral("NIF_REP")).Asignar(nifDdo, colRegDeclarado);
+                    escrituras.de(kRegDeclaradoFormato, QStringLiteral("NIF_DDO")).Asignar(QString(), colRegDeclarado);
                 } else if (vb::UCase(vb::Trim(nifDdo)) == kSinNifFormato) {
                     codigo = QStringLiteral("1");
                     booRepresentante = true;
@@ -154,13 +196,13 @@ bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const k
         t.step([&] {
             asignar(campoNombre,
                 strFormatearNombre(
-                    registro::strLeer(kRegDeclaradoFormato, QStringLiteral("NOMBRE"), colRegDeclarado), nifNombre));
+                    leer.strLeer(kRegDeclaradoFormato, propiedades::kNombre, colRegDeclarado), nifNombre));
         });
     }
 
     // Place: "99" + country, or a province number.
     t.step([&] {
-        const QString codigo = registro::strLeer(kDeclaradoFormato, QStringLiteral("PROVINCIA_PAIS_COD"), colDeclarado);
+        const QString codigo = leer.strLeer(kDeclaradoFormato, propiedades::kProvinciaPaisCod, colDeclarado);
         if (vb::Trim(codigo).isEmpty())
             return;
         QString descripcion;
@@ -186,9 +228,9 @@ bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const k
 
     t.step([&] {
         QString tipo = QStringLiteral("N");
-        if (marcaX(kOtrosFormato, QStringLiteral("OPERACION_SEG"), colOtros) == QLatin1String("X"))
+        if (marcaX(leer, kOtrosFormato, propiedades::kOperacionSeg, colOtros) == QLatin1String("X"))
             tipo = QStringLiteral("S");
-        else if (marcaX(kOtrosFormato, QStringLiteral("ARREN_LOCAL"), colOtros) == QLatin1String("X"))
+        else if (marcaX(leer, kOtrosFormato, propiedades::kArrenLocal, colOtros) == QLatin1String("X"))
             tipo = QStringLiteral("A");
         asignar(QStringLiteral("TIPO_OPER"), tipo);
     });

@@ -5,6 +5,7 @@
 
 #include "KUN_FOR.h"
 #include "ListaErroresGERR.h"
+#include "PropiedadesLeidas.h"
 #include "RegistroComun.h"
 #include "TERCIO_MAIN.h"
 #include "clsDeclarado.h"
@@ -16,10 +17,10 @@ namespace tercio {
 namespace {
 
 const QString kDeclarante = QStringLiteral("DECLARANTE");
-const QString kDeclarado = QStringLiteral("DECLARADO");
-const QString kRegDeclarado = QStringLiteral("REG_DECLARADO");
-const QString kArrendamiento = QStringLiteral("ARRENDAMIENTO");
-const QString kOtros = QStringLiteral("OTROS");
+const QString& kDeclarado = propiedades::kObjDeclarado;
+const QString& kRegDeclarado = propiedades::kObjRegDeclarado;
+const QString& kArrendamiento = propiedades::kObjArrendamiento;
+const QString& kOtros = propiedades::kObjOtros;
 const QString kDeclarados = QStringLiteral("DECLARADOS");
 const QString kArrendamientos = QStringLiteral("ARRENDAMIENTOS");
 const QString kSinNif = QStringLiteral("X0000000T");
@@ -208,6 +209,8 @@ std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Dato
     const QString& p_strClave, const QString& p_strClavePadre, bool& p_booRechazar,
     const kv::CollectionPtr& p_colModificaciones, vb::Trap& p_t, bool& p_booError)
 {
+    // Reads through the rules' binding, which keeps where each property was found.
+    const registro::Lecturas leer;
     kv::CollectionPtr mac;
     kv::CollectionPtr mapaDeclarante;
     kv::CollectionPtr reg;
@@ -232,7 +235,7 @@ std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Dato
     p_t.step([&] { otro = booOtroDeclarante(*mapaDeclarante, *mac, QStringLiteral("K_203")); });
     if (!otro)
         p_t.step([&] {
-            otro = vb::UCase(vb::Trim(registro::strLeer(kRegDeclarado, QStringLiteral("NIF_REP"), reg))) == kSinNif;
+            otro = vb::UCase(vb::Trim(leer.strLeer(kRegDeclarado, propiedades::kNifRep, reg))) == kSinNif;
         });
     if (otro) {
         p_booRechazar = true;
@@ -244,13 +247,13 @@ std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Dato
     QString nif;
     QString nombre;
     p_t.step([&] {
-        nif = vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("NIF"), declarado));
-        nombre = vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("NOMBRE"), declarado));
+        nif = vb::Trim(leer.strLeer(kDeclarado, propiedades::kNif, declarado));
+        nombre = vb::Trim(leer.strLeer(kDeclarado, propiedades::kNombre, declarado));
         // A represented party's name went to NOMBRE_REP.
         if (nombre.isEmpty() && representante)
-            nombre = vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("NOMBRE_REP"), declarado));
+            nombre = vb::Trim(leer.strLeer(kDeclarado, propiedades::kNombreRep, declarado));
         if (nif.isEmpty())
-            nif = vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("NIF_REP"), declarado));
+            nif = vb::Trim(leer.strLeer(kDeclarado, propiedades::kNifRep, declarado));
     });
     if (nif.isEmpty()) {
         p_booRechazar = true;
@@ -271,16 +274,16 @@ std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Dato
     // added; any other operation stands alone under the next running number.
     QString clave;
     p_t.step([&] {
-        const std::int32_t devengo = registro::lngLeer(kDeclarado, QStringLiteral("EJ_DEVENGO"), declarado);
+        const std::int32_t devengo = leer.lngLeer(kDeclarado, propiedades::kEjDevengo, declarado);
         const bool agrupado
-            = vb::UCase(registro::strLeer(kDeclarado, QStringLiteral("CLAVE_OPER"), declarado)) == QLatin1String("B")
-            && vb::UCase(registro::strLeer(kDeclarado, QStringLiteral("TIPO_OPER"), declarado)) == QLatin1String("A")
+            = vb::UCase(leer.strLeer(kDeclarado, propiedades::kClaveOper, declarado)) == QLatin1String("B")
+            && vb::UCase(leer.strLeer(kDeclarado, propiedades::kTipoOper, declarado)) == QLatin1String("A")
             && (devengo == 2010 || devengo == 0);
         if (agrupado) {
             clave = representante ? nif + QLatin1Char('_') + nombre : nif;
             if (const kv::CollectionPtr guardado = objObtenerObjeto(*declarados, clave)) {
-                const kv::Currency suma = registro::curLeer(kDeclarado, QStringLiteral("IMPORTE_OPER"), guardado)
-                    + registro::curLeer(kDeclarado, QStringLiteral("IMPORTE_OPER"), declarado);
+                const kv::Currency suma = leer.curLeer(kDeclarado, propiedades::kImporteOper, guardado)
+                    + leer.curLeer(kDeclarado, propiedades::kImporteOper, declarado);
                 registro::Asignar(kDeclarado, QStringLiteral("IMPORTE_OPER"), suma, guardado);
                 declarado = guardado;
             } else {
@@ -315,10 +318,10 @@ std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Dato
     // A foreign party's tax-id error is marked "*" the first time it is met under this filer.
     clsGestorMarcas marcas;
     p_t.step([&] {
-        const QString codigo = registro::strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS_COD"), declarado);
+        const QString codigo = leer.strLeer(kDeclarado, propiedades::kProvinciaPaisCod, declarado);
         if (vb::Trim(codigo) != QLatin1String("99ES") && vb::Left(codigo, 2) == QLatin1String("99")) {
-            const QString extranjero = registro::strLeer(kDeclarado, QStringLiteral("NIF"), declarado)
-                + vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("COD_REP"), declarado));
+            const QString extranjero = leer.strLeer(kDeclarado, propiedades::kNif, declarado)
+                + vb::Trim(leer.strLeer(kDeclarado, propiedades::kCodRep, declarado));
             if (!m_colClavesExtranjeros->contains(extranjero)) {
                 m_colClavesExtranjeros->add(extranjero, extranjero);
                 marcas.AgregarMarca(3, kMarcaError);
@@ -342,7 +345,7 @@ std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Dato
 
     p_t.step([&] {
         if (representante
-            && vb::UCase(vb::Trim(registro::strLeer(kDeclarado, QStringLiteral("NIF"), declarado))) == kSinNif)
+            && vb::UCase(vb::Trim(leer.strLeer(kDeclarado, propiedades::kNif, declarado))) == kSinNif)
             AsignarDatosRepresentante(declarado, QStringLiteral("1"), true, true);
     });
     return std::nullopt;
@@ -354,6 +357,8 @@ std::optional<bool> clsImportador::ValidarArrendamiento(const kv::Collection& p_
     gimp::clsGesImportacion& p_Gestor, const QString& p_strClave, const QString& p_strClavePadre, bool& p_booRechazar,
     const kv::CollectionPtr& p_colModificaciones, vb::Trap& p_t, bool& p_booError)
 {
+    // Reads through the rules' binding, which keeps where each property was found.
+    const registro::Lecturas leer;
     kv::CollectionPtr mac;
     kv::CollectionPtr mapaDeclarante;
     kv::CollectionPtr arrendamiento;
@@ -389,9 +394,9 @@ std::optional<bool> clsImportador::ValidarArrendamiento(const kv::Collection& p_
             bool representante = false;
             (void)booDarFormatoDeclarado(*mapaDeclarado, corto, representante, true, nullptr, nullptr);
             (void)booAgregarObjeto(*declarante, true, kDeclarados);
-            QString clave = registro::strLeer(kDeclarado, QStringLiteral("NIF"), corto);
+            QString clave = leer.strLeer(kDeclarado, propiedades::kNif, corto);
             if (representante)
-                clave += QLatin1Char('_') + registro::strLeer(kDeclarado, QStringLiteral("NOMBRE"), corto);
+                clave += QLatin1Char('_') + leer.strLeer(kDeclarado, propiedades::kNombre, corto);
             const kv::CollectionPtr declarados = objObtenerObjeto(*declarante, kDeclarados);
             (void)booAgregarObjeto(*declarados, false, clave, corto);
             declarado = objObtenerObjeto(*declarados, clave);
@@ -417,12 +422,12 @@ std::optional<bool> clsImportador::ValidarArrendamiento(const kv::Collection& p_
         if (p_t.ok())
             p_t.step([&] {
                 AgregarGrupoArrendamiento(p_Gestor, p_strClave, p_strClavePadre,
-                    registro::strLeer(kArrendamiento, QStringLiteral("REFERENCIA_CAT"), arrendamiento));
+                    leer.strLeer(kArrendamiento, propiedades::kReferenciaCat, arrendamiento));
                 auto error = kv::Collection::create();
                 error->add(strObtenerMensaje(QStringLiteral("IMP"), 1, strIdioma));
                 error->add(
                     gobjGestorObjetos->strDescripcion(kArrendamiento, QStringLiteral("REFERENCIA_CAT"), strIdioma));
-                error->add(registro::strLeer(kArrendamiento, QStringLiteral("REFERENCIA_CAT"), arrendamiento));
+                error->add(leer.strLeer(kArrendamiento, propiedades::kReferenciaCat, arrendamiento));
                 auto errores = kv::Collection::create();
                 errores->add(error);
                 arbol(p_Gestor).AgregarColeccionErrores(p_strClave, errores);
@@ -437,7 +442,7 @@ std::optional<bool> clsImportador::ValidarArrendamiento(const kv::Collection& p_
             return;
         grupoHecho = true;
         AgregarGrupoArrendamiento(p_Gestor, p_strClave, p_strClavePadre,
-            registro::strLeer(kArrendamiento, QStringLiteral("REFERENCIA_CAT"), arrendamiento));
+            leer.strLeer(kArrendamiento, propiedades::kReferenciaCat, arrendamiento));
     };
     p_t.step([&] {
         (void)booAgregarObjeto(*declarado, true, kArrendamientos);

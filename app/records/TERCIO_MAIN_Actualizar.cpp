@@ -53,14 +53,17 @@ QString strDescripcionLista(const kv::Variant& p_varCodigo, const QString& p_str
     else
         return {};
     try {
-        if (!gcolListas || !gcolListas->contains(p_strLista))
+        // Each level found once (find), not asked for and then fetched.
+        const kv::Variant* deLista = gcolListas ? gcolListas->find(p_strLista) : nullptr;
+        if (!deLista)
             return {};
-        const kv::CollectionPtr lista = gcolListas->collection(p_strLista);
-        const QString codigo = vb::CStr(p_varCodigo);
-        if (!lista || !lista->contains(kv::key(codigo)))
+        const kv::CollectionPtr lista = deLista->toObjectAs<kv::Collection>();
+        const kv::Variant* deEntrada = lista ? lista->find(kv::key(vb::CStr(p_varCodigo))) : nullptr;
+        if (!deEntrada)
             return {};
-        const kv::CollectionPtr entrada = lista->collection(kv::key(codigo));
-        return entrada && entrada->contains(clave) ? vb::CStr(entrada->item(clave)) : QString();
+        const kv::CollectionPtr entrada = deEntrada->toObjectAs<kv::Collection>();
+        const kv::Variant* descripcion = entrada ? entrada->find(clave) : nullptr;
+        return descripcion ? vb::CStr(*descripcion) : QString();
     } catch (...) {
         return {};
     }

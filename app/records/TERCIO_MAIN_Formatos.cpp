@@ -54,15 +54,19 @@ QString strFormatearNombre(const QString& p_strNombre, const QString& p_strNif)
         if (!nif.booVal_Correcto())
             return;
         const bool personaFisica = nif.booPF();
-        QString nuevo;
+        // Written in place into a text of the longest size it can have, then cut to what it holds.
+        QString nuevo(resultado.size(), Qt::Uninitialized);
+        QChar* escrito = nuevo.data();
+        qsizetype n = 0;
         QChar anterior;
-        for (QChar c : resultado) {
+        for (QChar c : std::as_const(resultado)) {
             if (personaFisica && (c == QLatin1Char(',') || c == QLatin1Char('.')))
                 c = QLatin1Char(' ');
             if (c != QLatin1Char(' ') || anterior != QLatin1Char(' '))
-                nuevo += c;
+                escrito[n++] = c;
             anterior = c;
         }
+        nuevo.truncate(n);
         resultado = nuevo;
     });
     return vb::Trim(resultado);

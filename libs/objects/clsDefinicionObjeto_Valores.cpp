@@ -400,13 +400,20 @@ bool soloAscii(const QString& t)
 
 void clsDefinicionObjeto::FormaTrasEscritura(const Instancia& p_Valores, const QString& prop, std::uint64_t antes)
 {
-    if (!p_Valores || prop.isEmpty() || !soloAscii(prop))
+    if (!p_Valores || prop.isEmpty())
         return;
     const kv::Collection& valores = *p_Valores;
+    // The name is looked at only once a kept form of this instance is met (most writes meet none).
+    bool nombreVisto = false;
     for (FormaGuardada& f : m_formas) {
         if (!f.forma || f.revision != antes || f.instancia.expired() || f.instancia.owner_before(p_Valores)
             || p_Valores.owner_before(f.instancia))
             continue;
+        if (!nombreVisto) {
+            if (!soloAscii(prop))
+                return;
+            nombreVisto = true;
+        }
         const std::size_t k = f.plan == m_planesFIC[0].generacion ? 0 : f.plan == m_planesFIC[1].generacion ? 1 : 2;
         // A caller may still read a form it holds: that one is not written over.
         if (k == 2 || f.forma.use_count() != 1 || !mismasFilas(m_planesFIC[k].de))

@@ -6,6 +6,7 @@
 #include "core/vb.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 namespace gesval {
@@ -68,6 +69,19 @@ bool mismoCodigo(const kv::Variant& a, const kv::Variant& b)
 
 enum class Recorrido { PorClaveNumerada, PorPosicion };
 
+// Whether a key is exactly "K_" followed by the number's digits.
+bool claveNumerada(const QString& clave, int numero)
+{
+    char cifras[16];
+    const int n = std::snprintf(cifras, sizeof cifras, "%d", numero);
+    if (n <= 0 || clave.size() != 2 + n || clave[0] != QLatin1Char('K') || clave[1] != QLatin1Char('_'))
+        return false;
+    for (int j = 0; j < n; ++j)
+        if (clave[2 + j] != QLatin1Char(cifras[j]))
+            return false;
+    return true;
+}
+
 // Name-to-code or code-to-name search shared by provinces, situations and countries.
 bool buscarCodigoODescripcion(const kv::CollectionPtr& lista, Recorrido recorrido, QString& nombre,
                               bool& encontrado, const QString& idioma, std::int32_t& codigo, bool porCodigo)
@@ -80,11 +94,24 @@ bool buscarCodigoODescripcion(const kv::CollectionPtr& lista, Recorrido recorrid
         if (columna.isEmpty())
             return; // no description column for this language: nothing can match
         const QString buscado = vb::UCase(vb::Trim(nombre));
+        // The rows of a list hold their columns alike: a kept key finds the column where it stood
+        // in the row before (checked, and looked up as by name when it is not there).
+        const kv::Collection::Key claveColumna(columna);
+        const auto texto = [](const kv::Collection& f, const kv::Collection::Key& clave) -> const QString& {
+            const kv::Variant* v = f.find(clave);
+            if (!v)
+                throw vb::Error(vb::errInvalidCall); // as reading a missing column by name
+            return v->toString();
+        };
         const int n = lista->count();
         for (int i = 1; i <= n; ++i) {
-            kv::Collection& f = recorrido == Recorrido::PorPosicion ? fila(lista, i) : fila(lista, kv::key(i));
-            const bool coincide = porCodigo ? detail::lngDeTexto(f.text(kCodigo)) == codigo
-                                            : f.text(columna) == buscado;
+            // Row "K_" + i: the item at position i when that is its very key (keys are unique),
+            // looked up by the key otherwise.
+            kv::Collection& f = recorrido == Recorrido::PorPosicion || claveNumerada(lista->keyAt(i), i)
+                ? fila(lista, i)
+                : fila(lista, kv::key(i));
+            const bool coincide = porCodigo ? detail::lngDeTexto(texto(f, claveColumna)) == codigo
+                                            : texto(f, claveColumna) == buscado;
             if (!coincide)
                 continue;
             encontrado = true;

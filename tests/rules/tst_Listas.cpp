@@ -127,6 +127,97 @@ TEST_F(ReglasTest, ProvinciaConListaMalFormada)
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 
+TEST_F(ReglasTest, ProvinciaEnFilasDeColumnasEnOtroOrden)
+{
+    // Rows whose columns stand in another order than the row before are read by name all the
+    // same; a row without the column searched stops the scan (false), wherever it stands.
+    const auto filaEn = [](const std::vector<std::pair<const char*, const char*>>& columnas) {
+        auto f = kv::Collection::create();
+        for (const auto& [clave, valor] : columnas)
+            f->add(QString::fromLatin1(valor), QString::fromLatin1(clave));
+        return f;
+    };
+    auto lista = kv::Collection::create();
+    lista->add(filaEn({{"CODIGO", "01"}, {"DES_CAS", "ALAVA"}, {"DES_EUS", "ARABA"}}), "K_1");
+    lista->add(filaEn({{"DES_EUS", "BIZKAIA"}, {"DES_CAS", "VIZCAYA"}, {"CODIGO", "48"}}), "K_2");
+    lista->add(filaEn({{"DES_CAS", "GUIPUZCOA"}, {"CODIGO", "20"}, {"DES_EUS", "GIPUZKOA"}}), "K_3");
+    struct Caso {
+        const char* nombre;
+        QString provincia, idioma;
+        std::int32_t codigo;
+        bool porCodigo, resultado;
+        QString provinciaDespues;
+        std::int32_t codigoDespues;
+    };
+    const std::vector<Caso> casos = {
+        {"segunda fila", "vizcaya", "C", 0, false, true, "vizcaya", 48},
+        {"tercera fila", "GUIPUZCOA", "C", 0, false, true, "GUIPUZCOA", 20},
+        {"primera fila tras las otras", "ALAVA", "C", 0, false, true, "ALAVA", 1},
+        {"euskera", "GIPUZKOA", "E", 0, false, true, "GIPUZKOA", 20},
+        {"por codigo", "previo", "E", 48, true, true, "BIZKAIA", 48},
+        {"por codigo, tercera fila", "previo", "C", 20, true, true, "GUIPUZCOA", 20},
+        {"inexistente", "ATLANTIDA", "C", 7, false, false, "ATLANTIDA", 0},
+    };
+    QString idioma;
+    for (int vuelta = 0; vuelta < 2; ++vuelta)
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.nombre);
+            QString provincia = c.provincia;
+            idioma = c.idioma;
+            std::int32_t codigo = c.codigo;
+            bool encontrada = !c.resultado;
+            EXPECT_EQ(gv.booValidarProvincia(lista, provincia, encontrada, idioma, codigo, c.porCodigo), c.resultado);
+            EXPECT_EQ(encontrada, c.resultado);
+            EXPECT_EQ(provincia, c.provinciaDespues);
+            EXPECT_EQ(codigo, c.codigoDespues);
+        }
+    // Rows keyed by their numbers out of order, in another case, or as "K_01": row "K_" + n is
+    // the one read n-th, wherever it stands; a list lacking "K_2" fails after row 1.
+    auto desordenada = kv::Collection::create();
+    desordenada->add(filaEn({{"CODIGO", "20"}, {"DES_CAS", "GUIPUZCOA"}, {"DES_EUS", "GIPUZKOA"}}), "K_3");
+    desordenada->add(filaEn({{"CODIGO", "01"}, {"DES_CAS", "ALAVA"}, {"DES_EUS", "ARABA"}}), "k_1");
+    desordenada->add(filaEn({{"CODIGO", "48"}, {"DES_CAS", "VIZCAYA"}, {"DES_EUS", "BIZKAIA"}}), "K_2");
+    auto conCero = kv::Collection::create();
+    conCero->add(filaEn({{"CODIGO", "01"}, {"DES_CAS", "ALAVA"}, {"DES_EUS", "ARABA"}}), "K_1");
+    conCero->add(filaEn({{"CODIGO", "48"}, {"DES_CAS", "VIZCAYA"}, {"DES_EUS", "BIZKAIA"}}), "K_02");
+    conCero->add(filaEn({{"CODIGO", "20"}, {"DES_CAS", "GUIPUZCOA"}, {"DES_EUS", "GIPUZKOA"}}), "K_3");
+    const struct {
+        kv::CollectionPtr lista;
+        const char* nombre;
+        bool resultado;
+        std::int32_t codigo;
+    } numeradas[] = {
+        {desordenada, "GUIPUZCOA", true, 20}, {desordenada, "ALAVA", true, 1}, {desordenada, "VIZCAYA", true, 48},
+        {conCero, "ALAVA", true, 1}, {conCero, "VIZCAYA", false, 0}, {conCero, "GUIPUZCOA", false, 0},
+    };
+    for (const auto& c : numeradas) {
+        SCOPED_TRACE(c.nombre);
+        QString nombre = c.nombre;
+        idioma = "C";
+        std::int32_t codigo = 5;
+        bool encontrada = !c.resultado;
+        EXPECT_EQ(gv.booValidarProvincia(c.lista, nombre, encontrada, idioma, codigo), c.resultado);
+        EXPECT_EQ(encontrada, c.resultado);
+        EXPECT_EQ(codigo, c.codigo);
+    }
+
+    // A row without the Spanish column before the one sought: the scan fails there.
+    auto sinColumna = kv::Collection::create();
+    sinColumna->add(filaEn({{"CODIGO", "01"}, {"DES_CAS", "ALAVA"}, {"DES_EUS", "ARABA"}}), "K_1");
+    sinColumna->add(filaEn({{"CODIGO", "48"}, {"DES_EUS", "BIZKAIA"}}), "K_2");
+    sinColumna->add(filaEn({{"CODIGO", "20"}, {"DES_CAS", "GUIPUZCOA"}, {"DES_EUS", "GIPUZKOA"}}), "K_3");
+    QString nombre = "GUIPUZCOA";
+    idioma = "C";
+    std::int32_t codigo = 5;
+    bool encontrada = true;
+    EXPECT_FALSE(gv.booValidarProvincia(sinColumna, nombre, encontrada, idioma, codigo));
+    EXPECT_FALSE(encontrada);
+    nombre = "ALAVA";
+    EXPECT_TRUE(gv.booValidarProvincia(sinColumna, nombre, encontrada, idioma, codigo));
+    EXPECT_EQ(codigo, 1);
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
 TEST_F(ReglasTest, SituacionYPaisNoLimpianAlFallar)
 {
     const auto situaciones = lista(listas, "SITUACION");

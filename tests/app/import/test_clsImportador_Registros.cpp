@@ -275,6 +275,29 @@ TEST_F(ImportadorRegistros, DeclaredPartyFormatting)
         EXPECT_EQ(texto(u("REG_DECLARADO"), u("NIF_DDO"), reg), u(c.regNifDdo));
         EXPECT_EQ(texto(u("REG_DECLARADO"), u("NIF_REP"), reg), u(c.regNifRep));
     }
+    // After those parties, one whose instances hold their properties in another order: what the
+    // kept reads and writes noted of earlier instances is checked, never trusted.
+    {
+        auto reg = instancia(
+            u("REG_DECLARADO"), { { u("NIF_DDO"), u("12345678Z") }, { u("NOMBRE"), u("perez, juan") } });
+        auto ddo = instancia(u("DECLARADO"), { { u("PROVINCIA_PAIS_COD"), u("48") } });
+        for (const char* p : { "NIF", "PROVINCIA_PAIS_COD", "COD_REP", "TIPO_OPER", "NOMBRE", "PROVINCIA_PAIS" })
+            ddo->moveToEnd(u(p), kv::Variant(ddo->item(u(p))));
+        for (const char* p : { "NOMBRE", "NIF_DDO" })
+            reg->moveToEnd(u(p), kv::Variant(reg->item(u(p))));
+        bool representante = true;
+        kv::Collection vacio;
+        EXPECT_TRUE(importador.booDarFormatoDeclarado(vacio, ddo, representante, false, reg, instancia(u("OTROS"))));
+        EXPECT_FALSE(representante);
+        EXPECT_EQ(texto(u("DECLARADO"), u("NIF"), ddo), u("12345678Z"));
+        EXPECT_EQ(texto(u("DECLARADO"), u("COD_REP"), ddo), u("0"));
+        EXPECT_EQ(texto(u("DECLARADO"), u("NOMBRE"), ddo), u("PEREZ JUAN"));
+        EXPECT_EQ(texto(u("DECLARADO"), u("PROVINCIA_PAIS"), ddo), u("ORVALIA"));
+        EXPECT_EQ(texto(u("DECLARADO"), u("PROVINCIA"), ddo), u("ORVALIA"));
+        EXPECT_EQ(texto(u("DECLARADO"), u("TIPO_OPER"), ddo), u("N"));
+        EXPECT_EQ(texto(u("DECLARADO"), u("NIF_REP"), ddo), QString());
+    }
+
     // A natural person's name loses its commas; the place's description follows the language.
     auto reg = instancia(u("REG_DECLARADO"), { { u("NIF_DDO"), u("12345678Z") }, { u("NOMBRE"), u("perez, juan") } });
     auto ddo = instancia(u("DECLARADO"), { { u("PROVINCIA_PAIS_COD"), u("99FR") } });

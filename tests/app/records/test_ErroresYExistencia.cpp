@@ -183,6 +183,32 @@ TEST_F(Listas, DescriptionsByCodeAndLanguage)
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
+TEST_F(Listas, DescriptionsOfMalformedListsAreEmpty)
+{
+    // A list whose entries are not all rows, a row without one language, a list that is not one.
+    auto fila = kv::Collection::create();
+    fila->add(QStringLiteral("UNO"), QStringLiteral("DES_CAS"));
+    auto lista = kv::Collection::create();
+    lista->add(fila, kv::key(QStringLiteral("1")));
+    lista->add(QStringLiteral("texto"), kv::key(QStringLiteral("2")));
+    ASSERT_TRUE(gcolListas);
+    gcolListas->add(lista, QStringLiteral("PRUEBA_LISTA"));
+    gcolListas->add(QStringLiteral("x"), QStringLiteral("PRUEBA_TEXTO"));
+    EXPECT_EQ(strDescripcionLista(QStringLiteral("1"), QStringLiteral("prueba_lista"), QStringLiteral("C")),
+        QStringLiteral("UNO"));
+    EXPECT_EQ(strDescripcionLista(std::int32_t(1), QStringLiteral("PRUEBA_LISTA"), QStringLiteral("C")),
+        QStringLiteral("UNO"));
+    EXPECT_EQ(strDescripcionLista(QStringLiteral("1"), QStringLiteral("PRUEBA_LISTA"), QStringLiteral("E")), QString());
+    EXPECT_EQ(strDescripcionLista(QStringLiteral("2"), QStringLiteral("PRUEBA_LISTA"), QStringLiteral("C")), QString());
+    EXPECT_EQ(strDescripcionLista(QStringLiteral("3"), QStringLiteral("PRUEBA_LISTA"), QStringLiteral("C")), QString());
+    EXPECT_EQ(strDescripcionLista(QString(), QStringLiteral("PRUEBA_LISTA"), QStringLiteral("C")), QString());
+    EXPECT_EQ(strDescripcionLista(QStringLiteral("1"), QStringLiteral("PRUEBA_TEXTO"), QStringLiteral("C")), QString());
+    EXPECT_EQ(strDescripcionLista(QStringLiteral("1"), QString(), QStringLiteral("C")), QString());
+    gcolListas->remove(QStringLiteral("PRUEBA_LISTA"));
+    gcolListas->remove(QStringLiteral("PRUEBA_TEXTO"));
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
 TEST_F(Listas, ProvinceOrCountryOfDeclaredPartyRows)
 {
     ejecutar(QStringLiteral(

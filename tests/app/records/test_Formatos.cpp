@@ -42,6 +42,25 @@ TEST(Formatos, NameByKindOfTaxIdentifier)
             strFormatearNombre(QString::fromLatin1(nombre), QString::fromLatin1(c.nif)), QString::fromLatin1(c.salida))
             << c.nif;
     EXPECT_EQ(strFormatearNombre(QStringLiteral("   "), QStringLiteral("12345678Z")), QString());
+    // Letters beyond ASCII, a name made only of marks, one blank or one letter, and a long name:
+    // the formatted text holds exactly the characters kept, whatever its length.
+    struct Otro {
+        QString nombre;
+        const char* nif;
+        QString salida;
+    };
+    const QString largo = QString(300, QLatin1Char('a')) + QStringLiteral(",  ") + QString(300, QLatin1Char('b'));
+    const Otro otros[] = {
+        { QStringLiteral("  peña,,  ibáñez €. "), "12345678Z", QStringLiteral("PEÑA IBÁÑEZ €") },
+        { QStringLiteral("  peña,,  ibáñez €. "), "A48001234", QStringLiteral("PEÑA,, IBÁÑEZ €.") },
+        { QStringLiteral(",.,."), "12345678Z", QString() },
+        { QStringLiteral(",.,."), "A48001234", QStringLiteral(",.,.") },
+        { QStringLiteral("x"), "12345678Z", QStringLiteral("X") },
+        { largo, "12345678Z", QString(300, QLatin1Char('A')) + QLatin1Char(' ') + QString(300, QLatin1Char('B')) },
+        { largo, "A48001234", QString(300, QLatin1Char('A')) + QStringLiteral(", ") + QString(300, QLatin1Char('B')) },
+    };
+    for (const Otro& c : otros)
+        EXPECT_EQ(strFormatearNombre(c.nombre, QString::fromLatin1(c.nif)), c.salida) << c.nombre.left(20).toStdString();
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 
