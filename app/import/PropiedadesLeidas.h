@@ -9,10 +9,14 @@ namespace tercio::propiedades {
 
 inline QString propio(QStringView p_nombre) { return QString(p_nombre.data(), p_nombre.size()); }
 
+inline const QString kObjDeclarante = propio(u"DECLARANTE");
 inline const QString kObjDeclarado = propio(u"DECLARADO");
 inline const QString kObjRegDeclarado = propio(u"REG_DECLARADO");
 inline const QString kObjArrendamiento = propio(u"ARRENDAMIENTO");
 inline const QString kObjOtros = propio(u"OTROS");
+
+// The tax id a party without one is declared under.
+inline const QString kNifProvisional = QStringLiteral("X0000000T");
 
 inline const QString kArrenLocal = propio(u"ARREN_LOCAL");
 inline const QString kClaveOper = propio(u"CLAVE_OPER");

@@ -17,12 +17,6 @@ namespace tercio {
 
 namespace {
 
-const QString kDeclaranteFormato = QStringLiteral("DECLARANTE");
-const QString& kDeclaradoFormato = propiedades::kObjDeclarado;
-const QString& kRegDeclaradoFormato = propiedades::kObjRegDeclarado;
-const QString& kArrendamientoFormato = propiedades::kObjArrendamiento;
-const QString& kOtrosFormato = propiedades::kObjOtros;
-const QString kSinNifFormato = QStringLiteral("X0000000T");
 // A valid personal tax id: a contact's name is formatted as a natural person's.
 const QString kNifPersonaFisica = QStringLiteral("00000002W");
 
@@ -85,10 +79,10 @@ bool clsImportador::booDarFormatoDeclarante(const kv::Collection& colMAC, const 
         QString nif;
         t.step([&] {
             nif = vb::Trim(valor(colMAC, 2));
-            registro::Asignar(kDeclaranteFormato, QStringLiteral("NIF"), nif, colDeclarante);
+            registro::Asignar(propiedades::kObjDeclarante, QStringLiteral("NIF"), nif, colDeclarante);
         });
         t.step([&] {
-            registro::Asignar(kDeclaranteFormato, QStringLiteral("NOMBRE"),
+            registro::Asignar(propiedades::kObjDeclarante, QStringLiteral("NOMBRE"),
                 strFormatearNombre(vb::Trim(valor(colMAC, 3)), nif), colDeclarante);
         });
         return t.ok();
@@ -96,14 +90,14 @@ bool clsImportador::booDarFormatoDeclarante(const kv::Collection& colMAC, const 
     QString nombre;
     QString contacto;
     t.step([&] {
-        nombre = strFormatearNombre(registro::strLeer(kDeclaranteFormato, QStringLiteral("NOMBRE"), colDeclarante),
-            registro::strLeer(kDeclaranteFormato, QStringLiteral("NIF"), colDeclarante));
-        registro::Asignar(kDeclaranteFormato, QStringLiteral("NOMBRE"), nombre, colDeclarante);
+        nombre = strFormatearNombre(registro::strLeer(propiedades::kObjDeclarante, QStringLiteral("NOMBRE"), colDeclarante),
+            registro::strLeer(propiedades::kObjDeclarante, QStringLiteral("NIF"), colDeclarante));
+        registro::Asignar(propiedades::kObjDeclarante, QStringLiteral("NOMBRE"), nombre, colDeclarante);
     });
     t.step([&] {
         contacto = strFormatearNombre(
-            registro::strLeer(kDeclaranteFormato, QStringLiteral("NOM_CONTACTO"), colDeclarante), kNifPersonaFisica);
-        registro::Asignar(kDeclaranteFormato, QStringLiteral("NOM_CONTACTO"), contacto, colDeclarante);
+            registro::strLeer(propiedades::kObjDeclarante, QStringLiteral("NOM_CONTACTO"), colDeclarante), kNifPersonaFisica);
+        registro::Asignar(propiedades::kObjDeclarante, QStringLiteral("NOM_CONTACTO"), contacto, colDeclarante);
     });
     // The filer itself, the submitter's contact, or another person; "O" when the submitter's
     // contact cannot be read.
@@ -121,10 +115,10 @@ bool clsImportador::booDarFormatoDeclarante(const kv::Collection& colMAC, const 
         if (!v.isNull() && contacto == vb::CStr(v))
             tipo = QStringLiteral("P");
     });
-    t.step([&] { registro::Asignar(kDeclaranteFormato, QStringLiteral("TIPO_CONTACTO"), tipo, colDeclarante); });
+    t.step([&] { registro::Asignar(propiedades::kObjDeclarante, QStringLiteral("TIPO_CONTACTO"), tipo, colDeclarante); });
     t.step([&] {
-        const QString sustitutiva = marcaX(kOtrosFormato, QStringLiteral("SUSTITUTIVA"), colOtros);
-        registro::Asignar(kDeclaranteFormato, QStringLiteral("TIPO_DEC"),
+        const QString sustitutiva = marcaX(propiedades::kObjOtros, QStringLiteral("SUSTITUTIVA"), colOtros);
+        registro::Asignar(propiedades::kObjDeclarante, QStringLiteral("TIPO_DEC"),
             sustitutiva == QLatin1String("X") || sustitutiva == QLatin1String("S") ? QStringLiteral("S")
                                                                                    : QStringLiteral("N"),
             colDeclarante);
@@ -143,7 +137,7 @@ bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const k
     static Escrituras escrituras;
     const registro::Lecturas leer;
     const auto asignar = [&](const QString& p_propiedad, const kv::Variant& p_valor) {
-        escrituras.de(kDeclaradoFormato, p_propiedad).Asignar(p_valor, colDeclarado);
+        escrituras.de(propiedades::kObjDeclarado, p_propiedad).Asignar(p_valor, colDeclarado);
     };
     if (booFormaCorta) {
         QString nif;
@@ -163,8 +157,8 @@ bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const k
     QString nifDdo;
     QString nifRep;
     t.step([&] {
-        nifDdo = leer.strLeer(kRegDeclaradoFormato, propiedades::kNifDdo, colRegDeclarado);
-        nifRep = leer.strLeer(kRegDeclaradoFormato, propiedades::kNifRep, colRegDeclarado);
+        nifDdo = leer.strLeer(propiedades::kObjRegDeclarado, propiedades::kNifDdo, colRegDeclarado);
+        nifRep = leer.strLeer(propiedades::kObjRegDeclarado, propiedades::kNifRep, colRegDeclarado);
     });
     if (!vb::Trim(nifDdo).isEmpty() || !vb::Trim(nifRep).isEmpty()) {
         QString campoNombre = QStringLiteral("NOMBRE");
@@ -175,13 +169,13 @@ bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const k
                 asignar(QStringLiteral("NIF"), nifDdo);
                 asignar(QStringLiteral("NIF_REP"), nifRep);
                 nifNombre = nifDdo;
-                if (marcaX(leer, kDeclaradoFormato, propiedades::kMarcaRep, colDeclarado) == QLatin1String("R")) {
+                if (marcaX(leer, propiedades::kObjDeclarado, propiedades::kMarcaRep, colDeclarado) == QLatin1String("R")) {
                     campoNombre = QStringLiteral("NOMBRE_REP");
                     codigo = QStringLiteral("1");
                     booRepresentante = true;
-                    escrituras.de(kRegDeclaradoFormato, QStringLiteral("NIF_REP")).Asignar(nifDdo, colRegDeclarado);
-                    escrituras.de(kRegDeclaradoFormato, QStringLiteral("NIF_DDO")).Asignar(QString(), colRegDeclarado);
-                } else if (vb::UCase(vb::Trim(nifDdo)) == kSinNifFormato) {
+                    escrituras.de(propiedades::kObjRegDeclarado, QStringLiteral("NIF_REP")).Asignar(nifDdo, colRegDeclarado);
+                    escrituras.de(propiedades::kObjRegDeclarado, QStringLiteral("NIF_DDO")).Asignar(QString(), colRegDeclarado);
+                } else if (vb::UCase(vb::Trim(nifDdo)) == propiedades::kNifProvisional) {
                     codigo = QStringLiteral("1");
                     booRepresentante = true;
                 }
@@ -196,13 +190,13 @@ bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const k
         t.step([&] {
             asignar(campoNombre,
                 strFormatearNombre(
-                    leer.strLeer(kRegDeclaradoFormato, propiedades::kNombre, colRegDeclarado), nifNombre));
+                    leer.strLeer(propiedades::kObjRegDeclarado, propiedades::kNombre, colRegDeclarado), nifNombre));
         });
     }
 
     // Place: "99" + country, or a province number.
     t.step([&] {
-        const QString codigo = leer.strLeer(kDeclaradoFormato, propiedades::kProvinciaPaisCod, colDeclarado);
+        const QString codigo = leer.strLeer(propiedades::kObjDeclarado, propiedades::kProvinciaPaisCod, colDeclarado);
         if (vb::Trim(codigo).isEmpty())
             return;
         QString descripcion;
@@ -228,9 +222,9 @@ bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const k
 
     t.step([&] {
         QString tipo = QStringLiteral("N");
-        if (marcaX(leer, kOtrosFormato, propiedades::kOperacionSeg, colOtros) == QLatin1String("X"))
+        if (marcaX(leer, propiedades::kObjOtros, propiedades::kOperacionSeg, colOtros) == QLatin1String("X"))
             tipo = QStringLiteral("S");
-        else if (marcaX(leer, kOtrosFormato, propiedades::kArrenLocal, colOtros) == QLatin1String("X"))
+        else if (marcaX(leer, propiedades::kObjOtros, propiedades::kArrenLocal, colOtros) == QLatin1String("X"))
             tipo = QStringLiteral("A");
         asignar(QStringLiteral("TIPO_OPER"), tipo);
     });
@@ -244,9 +238,9 @@ bool clsImportador::booDarFormatoArrendamiento(const kv::Collection& colMAC, con
     t.step([&] {
         QString descripcion;
         (void)booObtenerDescripcionLista(QStringLiteral("PROVINCIAS"),
-            QString::number(registro::lngLeer(kArrendamientoFormato, QStringLiteral("PROVINCIA_COD"), colArrendamiento)),
+            QString::number(registro::lngLeer(propiedades::kObjArrendamiento, QStringLiteral("PROVINCIA_COD"), colArrendamiento)),
             strIdioma, descripcion);
-        registro::Asignar(kArrendamientoFormato, QStringLiteral("PROVINCIA"), descripcion, colArrendamiento);
+        registro::Asignar(propiedades::kObjArrendamiento, QStringLiteral("PROVINCIA"), descripcion, colArrendamiento);
     });
     t.step([&] {
         if (!gobjGestorValidaciones || !gcolListas)
@@ -254,11 +248,11 @@ bool clsImportador::booDarFormatoArrendamiento(const kv::Collection& colMAC, con
         QString descripcion;
         bool correcta = false;
         QString idioma = strIdioma;
-        std::int32_t codigo = registro::lngLeer(kArrendamientoFormato, QStringLiteral("SITUACION"), colArrendamiento);
+        std::int32_t codigo = registro::lngLeer(propiedades::kObjArrendamiento, QStringLiteral("SITUACION"), colArrendamiento);
         const kv::Variant* lista = gcolListas->find(QStringLiteral("SITUACION"));
         (void)gobjGestorValidaciones->booValidarSituacion(
             lista ? lista->toObjectAs<kv::Collection>() : nullptr, descripcion, correcta, idioma, codigo, true);
-        registro::Asignar(kArrendamientoFormato, QStringLiteral("SITUACION_DES"), descripcion, colArrendamiento);
+        registro::Asignar(propiedades::kObjArrendamiento, QStringLiteral("SITUACION_DES"), descripcion, colArrendamiento);
     });
     return t.ok();
 }

@@ -16,14 +16,8 @@ namespace tercio {
 
 namespace {
 
-const QString kDeclarante = QStringLiteral("DECLARANTE");
-const QString& kDeclarado = propiedades::kObjDeclarado;
-const QString& kRegDeclarado = propiedades::kObjRegDeclarado;
-const QString& kArrendamiento = propiedades::kObjArrendamiento;
-const QString& kOtros = propiedades::kObjOtros;
 const QString kDeclarados = QStringLiteral("DECLARADOS");
 const QString kArrendamientos = QStringLiteral("ARRENDAMIENTOS");
-const QString kSinNif = QStringLiteral("X0000000T");
 const QString kInformativo = QStringLiteral("INFORMATIVO");
 const QString kMarcaError = QStringLiteral("*");
 
@@ -103,12 +97,12 @@ kv::CollectionPtr clsImportador::objDeclaranteDeLinea(const kv::CollectionPtr& p
 {
     QString nifDeclarante;
     if (p_mapaDeclarante->count() == 3) {
-        const kv::CollectionPtr corto = nuevaInstancia(kDeclarante);
+        const kv::CollectionPtr corto = nuevaInstancia(propiedades::kObjDeclarante);
         (void)booDarFormatoDeclarante(*p_mapaDeclarante, corto, true, nullptr);
-        nifDeclarante = vb::Trim(registro::strLeer(kDeclarante, QStringLiteral("NIF"), corto));
+        nifDeclarante = vb::Trim(registro::strLeer(propiedades::kObjDeclarante, QStringLiteral("NIF"), corto));
         (void)booAgregarObjeto(*m_colDeclarantesValidados, false, nifDeclarante, corto);
     } else {
-        nifDeclarante = vb::CStr(varObtenerValor(*p_mapaDeclarante, kDeclarante, QStringLiteral("NIF"), true));
+        nifDeclarante = vb::CStr(varObtenerValor(*p_mapaDeclarante, propiedades::kObjDeclarante, QStringLiteral("NIF"), true));
     }
     kv::CollectionPtr declarante = objObtenerObjeto(*m_colDeclarantesValidados, nifDeclarante);
     if (!declarante)
@@ -126,13 +120,13 @@ bool clsImportador::booValidar(const gimp::clsRegistroImp& p_Registro, const QSt
     const QString objeto = vb::UCase(vb::Trim(p_strObjeto));
     // The program reads every field of the line and marks its errors in the maps.
     const kv::CollectionPtr p_Datos = p_Registro.coleccion();
-    if (objeto == kDeclarante) {
+    if (objeto == propiedades::kObjDeclarante) {
         fin = ValidarDeclarante(*p_Datos, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
             p_booExiste, p_colModificaciones, t, booError);
-    } else if (objeto == kDeclarado) {
+    } else if (objeto == propiedades::kObjDeclarado) {
         fin = ValidarDeclarado(*p_Datos, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
             p_colModificaciones, t, booError);
-    } else if (objeto == kArrendamiento) {
+    } else if (objeto == propiedades::kObjArrendamiento) {
         fin = ValidarArrendamiento(*p_Datos, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
             p_colModificaciones, t, booError);
     } else {
@@ -153,21 +147,21 @@ std::optional<bool> clsImportador::ValidarDeclarante(const kv::Collection& p_Dat
     kv::CollectionPtr declarante;
     kv::CollectionPtr otros;
     p_t.step([&] {
-        const kv::CollectionPtr mac = mapa(p_Datos, kDeclarante);
-        declarante = nuevaInstancia(kDeclarante);
-        otros = nuevaInstancia(kOtros);
+        const kv::CollectionPtr mac = mapa(p_Datos, propiedades::kObjDeclarante);
+        declarante = nuevaInstancia(propiedades::kObjDeclarante);
+        otros = nuevaInstancia(propiedades::kObjOtros);
         // The operations show their own failures; the line's result is its corrections' and rules'.
-        (void)booObtenerObjetoDesdeMAC(*mac, declarante, kDeclarante);
-        (void)booObtenerObjetoDesdeMAC(*mac, otros, kOtros);
+        (void)booObtenerObjetoDesdeMAC(*mac, declarante, propiedades::kObjDeclarante);
+        (void)booObtenerObjetoDesdeMAC(*mac, otros, propiedades::kObjOtros);
         (void)booDarFormatoDeclarante(*mac, declarante, false, otros);
     });
     QString nif;
     QString nombre;
     p_t.step([&] {
-        nif = vb::Trim(registro::strLeer(kDeclarante, QStringLiteral("NIF"), declarante));
-        nombre = vb::Trim(registro::strLeer(kDeclarante, QStringLiteral("NOMBRE"), declarante));
+        nif = vb::Trim(registro::strLeer(propiedades::kObjDeclarante, QStringLiteral("NIF"), declarante));
+        nombre = vb::Trim(registro::strLeer(propiedades::kObjDeclarante, QStringLiteral("NOMBRE"), declarante));
     });
-    if (nif.isEmpty() || vb::UCase(nif) == kSinNif) {
+    if (nif.isEmpty() || vb::UCase(nif) == propiedades::kNifProvisional) {
         p_booRechazar = true;
     } else {
         p_t.step([&] { (void)booAgregarObjeto(*m_colDeclarantesValidados, false, nif, declarante); });
@@ -189,7 +183,7 @@ std::optional<bool> clsImportador::ValidarDeclarante(const kv::Collection& p_Dat
             gesval::ListaErroresGERR errores(lista);
             if (!gobjGestorValidaciones->booValidarDeclarante(declarante, strIdioma, intAppRevision, errores)) {
                 p_booError = true;
-                InformarErrores(kDeclarante, declarante, p_Datos, *lista, marcas, p_Gestor, p_strClave);
+                InformarErrores(propiedades::kObjDeclarante, declarante, p_Datos, *lista, marcas, p_Gestor, p_strClave);
             }
         });
         p_t.step([&] {
@@ -217,15 +211,15 @@ std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Dato
     kv::CollectionPtr declarado;
     kv::CollectionPtr otros;
     p_t.step([&] {
-        mac = mapa(p_Datos, kDeclarado);
-        mapaDeclarante = mapa(p_Datos, kDeclarante);
+        mac = mapa(p_Datos, propiedades::kObjDeclarado);
+        mapaDeclarante = mapa(p_Datos, propiedades::kObjDeclarante);
         // The representative's and the other data are read during this line only.
-        reg = instanciaDeTrabajo(m_colRegDeclaradoTrabajo, kRegDeclarado);
-        declarado = nuevaInstancia(kDeclarado);
-        otros = instanciaDeTrabajo(m_colOtrosTrabajo, kOtros);
-        (void)booObtenerObjetoDesdeMAC(*mac, reg, kRegDeclarado);
-        (void)booObtenerObjetoDesdeMAC(*mac, declarado, kDeclarado);
-        (void)booObtenerObjetoDesdeMAC(*mac, otros, kOtros);
+        reg = instanciaDeTrabajo(m_colRegDeclaradoTrabajo, propiedades::kObjRegDeclarado);
+        declarado = nuevaInstancia(propiedades::kObjDeclarado);
+        otros = instanciaDeTrabajo(m_colOtrosTrabajo, propiedades::kObjOtros);
+        (void)booObtenerObjetoDesdeMAC(*mac, reg, propiedades::kObjRegDeclarado);
+        (void)booObtenerObjetoDesdeMAC(*mac, declarado, propiedades::kObjDeclarado);
+        (void)booObtenerObjetoDesdeMAC(*mac, otros, propiedades::kObjOtros);
     });
     if (!mac || !mapaDeclarante)
         return false;
@@ -235,7 +229,7 @@ std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Dato
     p_t.step([&] { otro = booOtroDeclarante(*mapaDeclarante, *mac, QStringLiteral("K_203")); });
     if (!otro)
         p_t.step([&] {
-            otro = vb::UCase(vb::Trim(leer.strLeer(kRegDeclarado, propiedades::kNifRep, reg))) == kSinNif;
+            otro = vb::UCase(vb::Trim(leer.strLeer(propiedades::kObjRegDeclarado, propiedades::kNifRep, reg))) == propiedades::kNifProvisional;
         });
     if (otro) {
         p_booRechazar = true;
@@ -247,13 +241,13 @@ std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Dato
     QString nif;
     QString nombre;
     p_t.step([&] {
-        nif = vb::Trim(leer.strLeer(kDeclarado, propiedades::kNif, declarado));
-        nombre = vb::Trim(leer.strLeer(kDeclarado, propiedades::kNombre, declarado));
+        nif = vb::Trim(leer.strLeer(propiedades::kObjDeclarado, propiedades::kNif, declarado));
+        nombre = vb::Trim(leer.strLeer(propiedades::kObjDeclarado, propiedades::kNombre, declarado));
         // A represented party's name went to NOMBRE_REP.
         if (nombre.isEmpty() && representante)
-            nombre = vb::Trim(leer.strLeer(kDeclarado, propiedades::kNombreRep, declarado));
+            nombre = vb::Trim(leer.strLeer(propiedades::kObjDeclarado, propiedades::kNombreRep, declarado));
         if (nif.isEmpty())
-            nif = vb::Trim(leer.strLeer(kDeclarado, propiedades::kNifRep, declarado));
+            nif = vb::Trim(leer.strLeer(propiedades::kObjDeclarado, propiedades::kNifRep, declarado));
     });
     if (nif.isEmpty()) {
         p_booRechazar = true;
@@ -274,17 +268,17 @@ std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Dato
     // added; any other operation stands alone under the next running number.
     QString clave;
     p_t.step([&] {
-        const std::int32_t devengo = leer.lngLeer(kDeclarado, propiedades::kEjDevengo, declarado);
+        const std::int32_t devengo = leer.lngLeer(propiedades::kObjDeclarado, propiedades::kEjDevengo, declarado);
         const bool agrupado
-            = vb::UCase(leer.strLeer(kDeclarado, propiedades::kClaveOper, declarado)) == QLatin1String("B")
-            && vb::UCase(leer.strLeer(kDeclarado, propiedades::kTipoOper, declarado)) == QLatin1String("A")
+            = vb::UCase(leer.strLeer(propiedades::kObjDeclarado, propiedades::kClaveOper, declarado)) == QLatin1String("B")
+            && vb::UCase(leer.strLeer(propiedades::kObjDeclarado, propiedades::kTipoOper, declarado)) == QLatin1String("A")
             && (devengo == 2010 || devengo == 0);
         if (agrupado) {
             clave = representante ? nif + QLatin1Char('_') + nombre : nif;
             if (const kv::CollectionPtr guardado = objObtenerObjeto(*declarados, clave)) {
-                const kv::Currency suma = leer.curLeer(kDeclarado, propiedades::kImporteOper, guardado)
-                    + leer.curLeer(kDeclarado, propiedades::kImporteOper, declarado);
-                registro::Asignar(kDeclarado, QStringLiteral("IMPORTE_OPER"), suma, guardado);
+                const kv::Currency suma = leer.curLeer(propiedades::kObjDeclarado, propiedades::kImporteOper, guardado)
+                    + leer.curLeer(propiedades::kObjDeclarado, propiedades::kImporteOper, declarado);
+                registro::Asignar(propiedades::kObjDeclarado, QStringLiteral("IMPORTE_OPER"), suma, guardado);
                 declarado = guardado;
             } else {
                 (void)booAgregarObjeto(*declarados, false, clave, declarado);
@@ -318,10 +312,10 @@ std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Dato
     // A foreign party's tax-id error is marked "*" the first time it is met under this filer.
     clsGestorMarcas marcas;
     p_t.step([&] {
-        const QString codigo = leer.strLeer(kDeclarado, propiedades::kProvinciaPaisCod, declarado);
+        const QString codigo = leer.strLeer(propiedades::kObjDeclarado, propiedades::kProvinciaPaisCod, declarado);
         if (vb::Trim(codigo) != QLatin1String("99ES") && vb::Left(codigo, 2) == QLatin1String("99")) {
-            const QString extranjero = leer.strLeer(kDeclarado, propiedades::kNif, declarado)
-                + vb::Trim(leer.strLeer(kDeclarado, propiedades::kCodRep, declarado));
+            const QString extranjero = leer.strLeer(propiedades::kObjDeclarado, propiedades::kNif, declarado)
+                + vb::Trim(leer.strLeer(propiedades::kObjDeclarado, propiedades::kCodRep, declarado));
             if (!m_colClavesExtranjeros->contains(extranjero)) {
                 m_colClavesExtranjeros->add(extranjero, extranjero);
                 marcas.AgregarMarca(3, kMarcaError);
@@ -339,13 +333,13 @@ std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Dato
         if (!gobjGestorValidaciones->booValidarDeclarado(
                 declarado, declarante, false, strIdioma, intAppRevision, errores, true)) {
             p_booError = true;
-            InformarErrores(kDeclarado, declarado, p_Datos, *lista, marcas, p_Gestor, p_strClave);
+            InformarErrores(propiedades::kObjDeclarado, declarado, p_Datos, *lista, marcas, p_Gestor, p_strClave);
         }
     });
 
     p_t.step([&] {
         if (representante
-            && vb::UCase(vb::Trim(leer.strLeer(kDeclarado, propiedades::kNif, declarado))) == kSinNif)
+            && vb::UCase(vb::Trim(leer.strLeer(propiedades::kObjDeclarado, propiedades::kNif, declarado))) == propiedades::kNifProvisional)
             AsignarDatosRepresentante(declarado, QStringLiteral("1"), true, true);
     });
     return std::nullopt;
@@ -363,10 +357,10 @@ std::optional<bool> clsImportador::ValidarArrendamiento(const kv::Collection& p_
     kv::CollectionPtr mapaDeclarante;
     kv::CollectionPtr arrendamiento;
     p_t.step([&] {
-        mac = mapa(p_Datos, kArrendamiento);
-        mapaDeclarante = mapa(p_Datos, kDeclarante);
-        arrendamiento = nuevaInstancia(kArrendamiento);
-        (void)booObtenerObjetoDesdeMAC(*mac, arrendamiento, kArrendamiento);
+        mac = mapa(p_Datos, propiedades::kObjArrendamiento);
+        mapaDeclarante = mapa(p_Datos, propiedades::kObjDeclarante);
+        arrendamiento = nuevaInstancia(propiedades::kObjArrendamiento);
+        (void)booObtenerObjetoDesdeMAC(*mac, arrendamiento, propiedades::kObjArrendamiento);
     });
     if (!mac || !mapaDeclarante)
         return false;
@@ -388,31 +382,31 @@ std::optional<bool> clsImportador::ValidarArrendamiento(const kv::Collection& p_
     // The declared party the rental belongs to, among the filer's grouped parties.
     kv::CollectionPtr declarado;
     p_t.step([&] {
-        const kv::CollectionPtr mapaDeclarado = mapa(p_Datos, kDeclarado);
+        const kv::CollectionPtr mapaDeclarado = mapa(p_Datos, propiedades::kObjDeclarado);
         if (mapaDeclarado->count() == 5) {
-            const kv::CollectionPtr corto = nuevaInstancia(kDeclarado);
+            const kv::CollectionPtr corto = nuevaInstancia(propiedades::kObjDeclarado);
             bool representante = false;
             (void)booDarFormatoDeclarado(*mapaDeclarado, corto, representante, true, nullptr, nullptr);
             (void)booAgregarObjeto(*declarante, true, kDeclarados);
-            QString clave = leer.strLeer(kDeclarado, propiedades::kNif, corto);
+            QString clave = leer.strLeer(propiedades::kObjDeclarado, propiedades::kNif, corto);
             if (representante)
-                clave += QLatin1Char('_') + leer.strLeer(kDeclarado, propiedades::kNombre, corto);
+                clave += QLatin1Char('_') + leer.strLeer(propiedades::kObjDeclarado, propiedades::kNombre, corto);
             const kv::CollectionPtr declarados = objObtenerObjeto(*declarante, kDeclarados);
             (void)booAgregarObjeto(*declarados, false, clave, corto);
             declarado = objObtenerObjeto(*declarados, clave);
             return;
         }
-        QString nif = vb::CStr(varObtenerValor(*mac, kRegDeclarado, QStringLiteral("NIF_DDO"), false));
-        bool conNombre = vb::UCase(nif) == kSinNif;
+        QString nif = vb::CStr(varObtenerValor(*mac, propiedades::kObjRegDeclarado, QStringLiteral("NIF_DDO"), false));
+        bool conNombre = vb::UCase(nif) == propiedades::kNifProvisional;
         if (nif.isEmpty()) {
-            nif = vb::CStr(varObtenerValor(*mac, kRegDeclarado, QStringLiteral("NIF_REP"), false));
-            conNombre = vb::UCase(nif) != kSinNif;
+            nif = vb::CStr(varObtenerValor(*mac, propiedades::kObjRegDeclarado, QStringLiteral("NIF_REP"), false));
+            conNombre = vb::UCase(nif) != propiedades::kNifProvisional;
         }
         QString clave = nif;
         if (conNombre)
             clave += QLatin1Char('_')
                 + strFormatearNombre(
-                    vb::CStr(varObtenerValor(*mac, kRegDeclarado, QStringLiteral("NOMBRE"), false)), nif);
+                    vb::CStr(varObtenerValor(*mac, propiedades::kObjRegDeclarado, QStringLiteral("NOMBRE"), false)), nif);
         if (const kv::CollectionPtr declarados = objObtenerObjeto(*declarante, kDeclarados))
             declarado = objObtenerObjeto(*declarados, clave);
     });
@@ -422,12 +416,12 @@ std::optional<bool> clsImportador::ValidarArrendamiento(const kv::Collection& p_
         if (p_t.ok())
             p_t.step([&] {
                 AgregarGrupoArrendamiento(p_Gestor, p_strClave, p_strClavePadre,
-                    leer.strLeer(kArrendamiento, propiedades::kReferenciaCat, arrendamiento));
+                    leer.strLeer(propiedades::kObjArrendamiento, propiedades::kReferenciaCat, arrendamiento));
                 auto error = kv::Collection::create();
                 error->add(strObtenerMensaje(QStringLiteral("IMP"), 1, strIdioma));
                 error->add(
-                    gobjGestorObjetos->strDescripcion(kArrendamiento, QStringLiteral("REFERENCIA_CAT"), strIdioma));
-                error->add(leer.strLeer(kArrendamiento, propiedades::kReferenciaCat, arrendamiento));
+                    gobjGestorObjetos->strDescripcion(propiedades::kObjArrendamiento, QStringLiteral("REFERENCIA_CAT"), strIdioma));
+                error->add(leer.strLeer(propiedades::kObjArrendamiento, propiedades::kReferenciaCat, arrendamiento));
                 auto errores = kv::Collection::create();
                 errores->add(error);
                 arbol(p_Gestor).AgregarColeccionErrores(p_strClave, errores);
@@ -442,7 +436,7 @@ std::optional<bool> clsImportador::ValidarArrendamiento(const kv::Collection& p_
             return;
         grupoHecho = true;
         AgregarGrupoArrendamiento(p_Gestor, p_strClave, p_strClavePadre,
-            leer.strLeer(kArrendamiento, propiedades::kReferenciaCat, arrendamiento));
+            leer.strLeer(propiedades::kObjArrendamiento, propiedades::kReferenciaCat, arrendamiento));
     };
     p_t.step([&] {
         (void)booAgregarObjeto(*declarado, true, kArrendamientos);
@@ -463,7 +457,7 @@ std::optional<bool> clsImportador::ValidarArrendamiento(const kv::Collection& p_
         if (!gobjGestorValidaciones->booValidarArrendamiento(arrendamiento, declarado, strIdioma, errores)) {
             p_booError = true;
             hacerGrupo();
-            InformarErrores(kArrendamiento, arrendamiento, p_Datos, *lista, marcas, p_Gestor, p_strClave);
+            InformarErrores(propiedades::kObjArrendamiento, arrendamiento, p_Datos, *lista, marcas, p_Gestor, p_strClave);
         }
     });
     return std::nullopt;
@@ -516,7 +510,7 @@ void clsImportador::InformarErrores(const QString& p_strObjeto, const kv::Collec
         }
         (void)booActualizarMarcaError(p_strObjeto, p_Instancia, p_Datos, marca);
     }
-    if (p_strObjeto == kDeclarado)
+    if (p_strObjeto == propiedades::kObjDeclarado)
         AsegurarGruposDeclarado(p_Gestor, p_strClave);
     auto coleccion = kv::Collection::create();
     if (booObtenerColeccion(p_Lista, strIdioma, *coleccion, nullptr, true))
@@ -527,11 +521,11 @@ bool clsImportador::booActualizarMarcaError(const QString& strObjeto, const kv::
     const kv::Collection& colDatos, const QString& strMarca)
 {
     QString clave;
-    if (strObjeto == kDeclarante)
+    if (strObjeto == propiedades::kObjDeclarante)
         clave = QStringLiteral("K_1031");
-    else if (strObjeto == kDeclarado)
+    else if (strObjeto == propiedades::kObjDeclarado)
         clave = QStringLiteral("K_1032");
-    else if (strObjeto == kArrendamiento)
+    else if (strObjeto == propiedades::kObjArrendamiento)
         clave = QStringLiteral("K_1033");
     else
         return false;

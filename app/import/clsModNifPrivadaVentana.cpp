@@ -3,6 +3,7 @@
 #include "clsModNifPrivadaVentana.h"
 
 #include "DaoLiterals.h"
+#include "PropiedadesLeidas.h"
 #include "RegistroComun.h"
 #include "SumasDeclaracion.h"
 #include "TERCIO_MAIN.h"
@@ -20,7 +21,6 @@ namespace {
 
 const QString kDeclaranteVentana = QStringLiteral("DECLARANTE");
 const QString kDeclaradoVentana = QStringLiteral("DECLARADO");
-const QString kSinNifVentana = QStringLiteral("X0000000T");
 
 gbd::clsInterfazAlmacDAO36& almacenVentana()
 {
@@ -115,7 +115,7 @@ bool clsModNifPrivadaVentana::booValidarNif(const QString& p_strObjeto, const QS
     t.step([&] {
         const QString nif = vb::UCase(vb::Trim(p_strNif));
         if (p_strObjeto == kDeclaranteVentana) {
-            if (nif == kSinNifVentana) {
+            if (nif == propiedades::kNifProvisional) {
                 p_strMensaje = mensaje(QStringLiteral("PAN"), 70);
                 return;
             }
@@ -135,7 +135,7 @@ bool clsModNifPrivadaVentana::booValidarNif(const QString& p_strObjeto, const QS
                 p_strMensaje = mensaje(QStringLiteral("VAL"), 1);
                 return;
             }
-            if (nif == kSinNifVentana) {
+            if (nif == propiedades::kNifProvisional) {
                 p_strMensaje = mensaje(QStringLiteral("PAN"), 60);
                 return;
             }

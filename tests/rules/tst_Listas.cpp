@@ -16,6 +16,32 @@ kv::CollectionPtr lista(const kv::CollectionPtr& listas, const char* nombre)
     return listas->collection(QString::fromLatin1(nombre));
 }
 
+// A province looked up by name or code: the answer, and the name and code it leaves.
+struct CasoProvinciaListas {
+    const char* nombre;
+    QString provincia, idioma;
+    std::int32_t codigo;
+    bool porCodigo, resultado;
+    QString provinciaDespues;
+    std::int32_t codigoDespues;
+};
+
+void comprobarProvinciasListas(GesValPrueba& gv, const kv::CollectionPtr& provincias,
+                               const std::vector<CasoProvinciaListas>& casos)
+{
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QString provincia = c.provincia;
+        QString idioma = c.idioma;
+        std::int32_t codigo = c.codigo;
+        bool encontrada = !c.resultado;
+        EXPECT_EQ(gv.booValidarProvincia(provincias, provincia, encontrada, idioma, codigo, c.porCodigo), c.resultado);
+        EXPECT_EQ(encontrada, c.resultado);
+        EXPECT_EQ(provincia, c.provinciaDespues);
+        EXPECT_EQ(codigo, c.codigoDespues);
+    }
+}
+
 TEST_F(ReglasTest, SiglasYProvinciaSituacion2PorClave)
 {
     const auto siglas = lista(listas, "SIGLAS");
@@ -77,15 +103,7 @@ TEST_F(ReglasTest, TipoDeViaPorNumeroDeTresCifras)
 TEST_F(ReglasTest, ProvinciaPorNombreYPorCodigo)
 {
     const auto provincias = lista(listas, "PROVINCIAS");
-    struct Caso {
-        const char* nombre;
-        QString provincia, idioma;
-        std::int32_t codigo;
-        bool porCodigo, resultado;
-        QString provinciaDespues;
-        std::int32_t codigoDespues;
-    };
-    const std::vector<Caso> casos = {
+    const std::vector<CasoProvinciaListas> casos = {
         {"nombre en minusculas con blanco", "vizcaya ", "C", 99, false, true, "vizcaya ", 48},
         {"nombre en euskera", "Bizkaia", "E", 0, false, true, "Bizkaia", 48},
         {"nombre castellano con idioma E", "VIZCAYA", "E", 7, false, false, "VIZCAYA", 0},
@@ -95,17 +113,7 @@ TEST_F(ReglasTest, ProvinciaPorNombreYPorCodigo)
         {"por codigo en castellano", "previo", "C", 1, true, true, "ALAVA", 1},
         {"por codigo inexistente limpia el nombre", "previo", "C", 60, true, false, "", 60},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        QString provincia = c.provincia;
-        QString idioma = c.idioma;
-        std::int32_t codigo = c.codigo;
-        bool encontrada = !c.resultado;
-        EXPECT_EQ(gv.booValidarProvincia(provincias, provincia, encontrada, idioma, codigo, c.porCodigo), c.resultado);
-        EXPECT_EQ(encontrada, c.resultado);
-        EXPECT_EQ(provincia, c.provinciaDespues);
-        EXPECT_EQ(codigo, c.codigoDespues);
-    }
+    comprobarProvinciasListas(gv, provincias, casos);
 }
 
 TEST_F(ReglasTest, ProvinciaConListaMalFormada)
@@ -141,15 +149,7 @@ TEST_F(ReglasTest, ProvinciaEnFilasDeColumnasEnOtroOrden)
     lista->add(filaEn({{"CODIGO", "01"}, {"DES_CAS", "ALAVA"}, {"DES_EUS", "ARABA"}}), "K_1");
     lista->add(filaEn({{"DES_EUS", "BIZKAIA"}, {"DES_CAS", "VIZCAYA"}, {"CODIGO", "48"}}), "K_2");
     lista->add(filaEn({{"DES_CAS", "GUIPUZCOA"}, {"CODIGO", "20"}, {"DES_EUS", "GIPUZKOA"}}), "K_3");
-    struct Caso {
-        const char* nombre;
-        QString provincia, idioma;
-        std::int32_t codigo;
-        bool porCodigo, resultado;
-        QString provinciaDespues;
-        std::int32_t codigoDespues;
-    };
-    const std::vector<Caso> casos = {
+    const std::vector<CasoProvinciaListas> casos = {
         {"segunda fila", "vizcaya", "C", 0, false, true, "vizcaya", 48},
         {"tercera fila", "GUIPUZCOA", "C", 0, false, true, "GUIPUZCOA", 20},
         {"primera fila tras las otras", "ALAVA", "C", 0, false, true, "ALAVA", 1},
@@ -158,19 +158,10 @@ TEST_F(ReglasTest, ProvinciaEnFilasDeColumnasEnOtroOrden)
         {"por codigo, tercera fila", "previo", "C", 20, true, true, "GUIPUZCOA", 20},
         {"inexistente", "ATLANTIDA", "C", 7, false, false, "ATLANTIDA", 0},
     };
-    QString idioma;
+    // Twice: the second round finds the rows where the first left its lookups.
     for (int vuelta = 0; vuelta < 2; ++vuelta)
-        for (const auto& c : casos) {
-            SCOPED_TRACE(c.nombre);
-            QString provincia = c.provincia;
-            idioma = c.idioma;
-            std::int32_t codigo = c.codigo;
-            bool encontrada = !c.resultado;
-            EXPECT_EQ(gv.booValidarProvincia(lista, provincia, encontrada, idioma, codigo, c.porCodigo), c.resultado);
-            EXPECT_EQ(encontrada, c.resultado);
-            EXPECT_EQ(provincia, c.provinciaDespues);
-            EXPECT_EQ(codigo, c.codigoDespues);
-        }
+        comprobarProvinciasListas(gv, lista, casos);
+    QString idioma;
     // Rows keyed by their numbers out of order, in another case, or as "K_01": row "K_" + n is
     // the one read n-th, wherever it stands; a list lacking "K_2" fails after row 1.
     auto desordenada = kv::Collection::create();
