@@ -44,6 +44,9 @@ public:
     // "K_" + the counter, made once per counter and kept for the process (copies of it cost
     // nothing): the key of the field's value in "MAC" masters.
     const QString& strClaveContador() const;
+    // True when strValorDefecto answers without a box: a type of the catalogue, whose default is
+    // kept once made.
+    bool booDefectoSinCaja() const { return derivados().tipo >= 0; }
     // The fixed-width summary line (99 characters).
     QString strResumenPropiedades() const;
 

@@ -109,11 +109,22 @@ private:
     QString construir(kv::Collection& valores, const FuenteValores& fuente, Modo modo);
     QString completo(const QString& linea, QString& error) const;
 
+    // A "MAC" master of a line: the keys of the fields with a counter, in order, as a split adds
+    // them; null when the keys are not unique (the split goes field by field and reports it).
+    struct PlantillaMAC {
+        kv::Collection mapa;
+        // Each field with a counter and the text of its key when the copy was made.
+        std::vector<std::pair<const ClsCampo*, const QChar*>> campos;
+    };
+    const PlantillaMAC* plantillaMAC(const std::vector<Elemento>& lista) const;
+
     QString m_nombre;
     kv::Collection m_campos;
     mutable std::vector<Elemento> m_elementos;
     mutable std::uint64_t m_revisionElementos = UINT64_MAX;
     mutable bool m_elementosValidos = false;
+    mutable std::unique_ptr<PlantillaMAC> m_plantillaMAC;
+    mutable std::uint64_t m_revisionPlantilla = UINT64_MAX;
     short m_camposVacios = 0;
     Rechazos m_rechazos;
     // The last line built, shared with its caller: once no one else holds it, its memory takes the
