@@ -150,7 +150,8 @@ private:
     void Vaciar();
     // The branches of booImportar.
     bool booImportarDeclarante(const kv::Collection& p_Datos, kv::Collection& p_colErrores);
-    bool booImportarDeclarado(const kv::Collection& p_Datos, bool p_booReemplazar, kv::Collection& p_colErrores);
+    bool booImportarDeclarado(
+        const gimp::clsRegistroImp& p_Registro, bool p_booReemplazar, kv::Collection& p_colErrores);
 
     // The current filer as stored (read at its first declared party) and whether this object
     // began the run's transaction.

@@ -171,6 +171,14 @@ kv::CollectionPtr clsDatoImp::mac() const
     return m;
 }
 
+const kv::Variant* clsDatoImp::anadido(const QString& p_strClave) const
+{
+    for (const auto& [clave, valor] : m_anadidos)
+        if (clave.compare(p_strClave, Qt::CaseInsensitive) == 0)
+            return &valor;
+    return nullptr;
+}
+
 QString clsDatoImp::strLinea() const
 {
     if (m_booLeido)
@@ -242,6 +250,28 @@ kv::CollectionPtr clsRegistroImp::mac(const QString& p_strEntidad) const
 {
     const Registro* r = buscar(p_strEntidad);
     return r ? macDe(*r) : nullptr;
+}
+
+bool clsRegistroImp::booAnadido(const QString& p_strEntidad, const QString& p_strClave, kv::Variant& p_varValor) const
+{
+    const Registro* r = buscar(p_strEntidad);
+    if (!r)
+        return false;
+    // The split's keys are "K_" + a counter; keys beyond ASCII are compared by the collection's
+    // own folding. Either is looked up in the map itself.
+    const kv::Variant* v = nullptr;
+    kv::CollectionPtr m;
+    const bool deLaLinea = p_strClave.startsWith(QLatin1String("K_"), Qt::CaseInsensitive);
+    if (r->dato->booCompacto() && !deLaLinea && QtPrivate::isAscii(QStringView(p_strClave))) {
+        v = r->dato->anadido(p_strClave);
+    } else {
+        m = macDe(*r);
+        v = m ? m->find(p_strClave) : nullptr;
+    }
+    if (!v)
+        return false;
+    p_varValor = *v;
+    return true;
 }
 
 kv::CollectionPtr clsRegistroImp::coleccion() const

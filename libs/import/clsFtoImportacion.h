@@ -88,6 +88,9 @@ public:
     void Compactar(const std::shared_ptr<gfic::clsProcesadorFicheros>& p_motor, const QString& p_strLinea,
         const QString& p_strFormato, int p_intCampos, const QString& p_strUltimaClave, std::uint64_t p_lngRevision);
     bool booCompacto() const { return !colMac && m_motor && !m_booLeido; }
+    // A compact record's item appended under a key (compared as a collection compares keys); null
+    // when none was.
+    const kv::Variant* anadido(const QString& p_strClave) const;
     // A record just read, not yet compacted.
     bool booLeido() const { return m_booLeido; }
 
@@ -144,6 +147,11 @@ public:
     // Every record map under its entity's name, in order: the collection the data stands for
     // (made on the first call, the same one afterwards).
     kv::CollectionPtr coleccion() const;
+    // The value under a key in an entity's record map, as mac(entity)->find(key) gives it, for a
+    // key the file engine's split never gives (not "K_" + a counter: an item the application
+    // appended): a compact record answers from what was appended, without splitting its line.
+    // False when the map has no such item or the data no such entity.
+    bool booAnadido(const QString& p_strEntidad, const QString& p_strClave, kv::Variant& p_varValor) const;
 
 private:
     struct Registro {
