@@ -333,6 +333,10 @@ const ClsFormato::PlantillaMAC* ClsFormato::plantillaMAC(const std::vector<Eleme
     // text (a key is made again when its counter changes). A field whose default could show a box
     // is split field by field, which asks for every default.
     bool vigente = m_plantillaMAC && m_revisionPlantilla == m_campos.revision();
+    // No field anywhere changed since the copy was last found as it is.
+    const std::uint64_t cambios = ClsCampo::cambiosDefiniciones();
+    if (vigente && m_cambiosPlantilla == cambios)
+        return m_plantillaMAC.get();
     std::size_t k = 0;
     for (const Elemento& e : lista) {
         if (!e.campo)
@@ -341,22 +345,26 @@ const ClsFormato::PlantillaMAC* ClsFormato::plantillaMAC(const std::vector<Eleme
             return nullptr;
         if (!vigente || e.campo->lngContador() == 0)
             continue;
-        const auto& campos = m_plantillaMAC->campos;
-        vigente = k < campos.size() && campos[k].first == e.campo.get()
-            && campos[k].second == e.campo->strClaveContador().constData();
+        const auto& campos = m_plantillaMAC->campos.campos;
+        vigente = k < campos.size() && campos[k].campo == e.campo.get()
+            && campos[k].clave.constData() == e.campo->strClaveContador().constData();
         ++k;
     }
-    if (vigente && k == m_plantillaMAC->campos.size())
+    if (vigente && k == m_plantillaMAC->campos.campos.size()) {
+        m_cambiosPlantilla = cambios;
         return m_plantillaMAC.get();
+    }
     m_revisionPlantilla = m_campos.revision();
+    static std::uint64_t s_series = 0;
     auto p = std::make_unique<PlantillaMAC>();
+    p->campos.serie = ++s_series;
     try {
         for (const Elemento& e : lista) {
             if (!e.campo || e.campo->lngContador() == 0)
                 continue;
             const QString& clave = e.campo->strClaveContador();
             p->mapa.add(QString(), clave);
-            p->campos.emplace_back(e.campo.get(), clave.constData());
+            p->campos.campos.push_back({e.campo.get(), clave});
         }
     } catch (...) {
         // Keys that repeat: the split adds field by field and reports the one refused.
@@ -364,7 +372,15 @@ const ClsFormato::PlantillaMAC* ClsFormato::plantillaMAC(const std::vector<Eleme
         return nullptr;
     }
     m_plantillaMAC = std::move(p);
+    m_cambiosPlantilla = cambios;
     return m_plantillaMAC.get();
+}
+
+const ClsFormato::CamposMAC* ClsFormato::camposMAC() const
+{
+    const auto* lista = elementos();
+    const PlantillaMAC* p = lista ? plantillaMAC(*lista) : nullptr;
+    return p ? &p->campos : nullptr;
 }
 
 bool ClsFormato::booCargar_Maestro(const QString& registro, kv::Collection& maestro, const QString& tipoMaestro) const
@@ -380,8 +396,8 @@ bool ClsFormato::booCargar_Maestro(const QString& registro, kv::Collection& maes
                 if (const PlantillaMAC* p = plantillaMAC(*lista)) {
                     maestro.copyFrom(p->mapa);
                     int posicion = 0;
-                    for (const auto& [campo, clave] : p->campos)
-                        maestro.set(++posicion, campo->strExtraerValor(registro, 0));
+                    for (const CampoMAC& c : p->campos.campos)
+                        maestro.set(++posicion, c.campo->strExtraerValor(registro, 0));
                     return true;
                 }
             }
