@@ -114,7 +114,28 @@ struct clsImportador::PlanObjeto {
     std::vector<int> posiciones;
     bool conForma = false;
     const int* posicionesPara(const kv::Collection& p_colMAC);
+    // The same for a line read without its map: where each property's key stands among the
+    // layout's fields (0: absent), for the layout's description of that serie.
+    std::uint64_t serieLinea = 0;
+    std::vector<int> posicionesLinea;
+    const int* posicionesPara(const gfic::ClsFormato::CamposMAC& p_campos);
 };
+
+const int* clsImportador::PlanObjeto::posicionesPara(const gfic::ClsFormato::CamposMAC& p_campos)
+{
+    if (serieLinea != p_campos.serie || posicionesLinea.size() != campos.size()) {
+        posicionesLinea.assign(campos.size(), 0);
+        // Keys of both are "K_" + a counter: compared without case, as a map compares them.
+        for (std::size_t k = 0; k < campos.size(); ++k)
+            for (std::size_t j = 0; j < p_campos.campos.size(); ++j)
+                if (p_campos.campos[j].clave.compare(campos[k].clave.text(), Qt::CaseInsensitive) == 0) {
+                    posicionesLinea[k] = static_cast<int>(j) + 1;
+                    break;
+                }
+        serieLinea = p_campos.serie;
+    }
+    return posicionesLinea.data();
+}
 
 const int* clsImportador::PlanObjeto::posicionesPara(const kv::Collection& p_colMAC)
 {
@@ -173,6 +194,20 @@ std::shared_ptr<clsImportador::PlanObjeto> clsImportador::plan(const QString& p_
     return nuevo;
 }
 
+namespace {
+
+// A property's value from its record-map text, by the property's memory type.
+template <typename Campo> kv::Variant valorDeTexto(const Campo& c, const QString& texto)
+{
+    if (c.tipo == gobj::TipoMemoria::CUR)
+        return c.importe ? kv::Variant(curImporteFichero(texto)) : kv::Variant(curTexto(texto));
+    if (c.tipo == gobj::TipoMemoria::STR)
+        return vb::Trim(texto);
+    return kun::lngBAS_VAL(texto);
+}
+
+} // namespace
+
 bool clsImportador::booObtenerObjetoDesdeMAC(
     const kv::Collection& colMAC, const kv::CollectionPtr& colObjeto, const QString& strObjeto)
 {
@@ -188,19 +223,38 @@ bool clsImportador::booObtenerObjetoDesdeMAC(
             const int posicion = posiciones[k];
             if (posicion == 0)
                 return;
-            const kv::Variant* v = &colMAC.item(posicion);
-            const QString texto = vb::CStr(*v);
-            kv::Variant valor;
-            if (c.tipo == gobj::TipoMemoria::CUR)
-                valor = c.importe ? kv::Variant(curImporteFichero(texto))
-                                  : kv::Variant(curTexto(texto));
-            else if (c.tipo == gobj::TipoMemoria::STR)
-                valor = vb::Trim(texto);
-            else
-                valor = kun::lngBAS_VAL(texto);
-            c.escritura->Asignar(valor, colObjeto);
+            c.escritura->Asignar(valorDeTexto(c, vb::CStr(colMAC.item(posicion))), colObjeto);
         });
     return t.ok();
+}
+
+bool clsImportador::booObtenerObjetoDeLinea(
+    const LineaLeida& p_Linea, const kv::CollectionPtr& colObjeto, const QString& strObjeto)
+{
+    vb::Trap t(QStringLiteral("Obtener Objeto desde MAC"));
+    std::shared_ptr<PlanObjeto> p;
+    t.step([&] { p = plan(strObjeto, t); });
+    if (!p)
+        return false;
+    const int* posiciones = p->posicionesPara(*p_Linea.campos);
+    for (std::size_t k = 0; k < p->campos.size(); ++k)
+        t.step([&] {
+            const CampoMAC& c = p->campos[k];
+            const int posicion = posiciones[k];
+            if (posicion == 0)
+                return;
+            const auto& campo = p_Linea.campos->campos[static_cast<std::size_t>(posicion - 1)];
+            c.escritura->Asignar(valorDeTexto(c, campo.campo->strExtraerValor(p_Linea.texto, 0)), colObjeto);
+        });
+    return t.ok();
+}
+
+QString clsImportador::LineaLeida::valor(const QString& p_strClave) const
+{
+    for (const auto& c : campos->campos)
+        if (c.clave.compare(p_strClave, Qt::CaseInsensitive) == 0)
+            return c.campo->strExtraerValor(texto, 0);
+    throw vb::Error(vb::errInvalidCall);
 }
 
 bool clsImportador::booAgregarObjeto(

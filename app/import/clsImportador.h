@@ -124,23 +124,25 @@ protected:
 private:
     kv::CollectionPtr objDeclaranteDeLinea(const kv::CollectionPtr& p_mapaDeclarante);
     // The branches of booValidar; a branch that ends the line early gives its result.
-    std::optional<bool> ValidarDeclarante(const kv::Collection& p_Datos, gimp::clsGesImportacion& p_Gestor,
+    std::optional<bool> ValidarDeclarante(const gimp::clsRegistroImp& p_Registro, const kv::Collection& p_Datos,
+        gimp::clsGesImportacion& p_Gestor,
         const QString& p_strClave, const QString& p_strClavePadre, bool& p_booRechazar, bool& p_booExiste,
         const kv::CollectionPtr& p_colModificaciones, vb::Trap& p_t, bool& p_booError);
-    std::optional<bool> ValidarDeclarado(const kv::Collection& p_Datos, gimp::clsGesImportacion& p_Gestor,
+    std::optional<bool> ValidarDeclarado(const gimp::clsRegistroImp& p_Registro, gimp::clsGesImportacion& p_Gestor,
         const QString& p_strClave, const QString& p_strClavePadre, bool& p_booRechazar,
         const kv::CollectionPtr& p_colModificaciones, vb::Trap& p_t, bool& p_booError);
-    std::optional<bool> ValidarArrendamiento(const kv::Collection& p_Datos, gimp::clsGesImportacion& p_Gestor,
+    std::optional<bool> ValidarArrendamiento(const gimp::clsRegistroImp& p_Registro, const kv::Collection& p_Datos,
+        gimp::clsGesImportacion& p_Gestor,
         const QString& p_strClave, const QString& p_strClavePadre, bool& p_booRechazar,
         const kv::CollectionPtr& p_colModificaciones, vb::Trap& p_t, bool& p_booError);
     // Records the mark in the instance's MARCA and, under "K_1031", "K_1032" or "K_1033", in the
     // line's record map (title "Actualizar Marca Error").
     bool booActualizarMarcaError(const QString& strObjeto, const kv::CollectionPtr& colInstancia,
-        const kv::Collection& colDatos, const QString& strMarca);
+        const gimp::clsRegistroImp& colDatos, const QString& strMarca);
     // The rule errors of a line: the mark of the first error whose mark is not "*" (or the last
     // one asked) recorded, then every error listed under the line's group.
     void InformarErrores(const QString& p_strObjeto, const kv::CollectionPtr& p_Instancia,
-        const kv::Collection& p_Datos, gerr::clsListaErrores& p_Lista, const clsGestorMarcas& p_Marcas,
+        const gimp::clsRegistroImp& p_Datos, gerr::clsListaErrores& p_Lista, const clsGestorMarcas& p_Marcas,
         gimp::clsGesImportacion& p_Gestor, const QString& p_strClave);
     // The groups of a declared-party line (made once per line) and of a rental line.
     void AsegurarGruposDeclarado(gimp::clsGesImportacion& p_Gestor, const QString& p_strClave);
@@ -150,7 +152,8 @@ private:
     void Vaciar();
     // The branches of booImportar.
     bool booImportarDeclarante(const kv::Collection& p_Datos, kv::Collection& p_colErrores);
-    bool booImportarDeclarado(const kv::Collection& p_Datos, bool p_booReemplazar, kv::Collection& p_colErrores);
+    bool booImportarDeclarado(
+        const gimp::clsRegistroImp& p_Registro, bool p_booReemplazar, kv::Collection& p_colErrores);
 
     // The current filer as stored (read at its first declared party) and whether this object
     // began the run's transaction.
@@ -172,6 +175,18 @@ private:
     LineaDeclarado m_lineaDeclarado;
     // The latest party line when it has that key; null otherwise.
     LineaDeclarado* lineaDeclarado(const QString& p_strClave);
+
+    // A line read without its map: the layout's fields (ClsFormato::camposMAC) and the line. The
+    // map's value under a field's key is that field's text of the line; a key no field has raises
+    // error 5, as reading the map would.
+    struct LineaLeida {
+        const gfic::ClsFormato::CamposMAC* campos = nullptr;
+        QString texto;
+        QString valor(const QString& p_strClave) const;
+    };
+    // booObtenerObjetoDesdeMAC over the map the line would split into (the same values, writes and
+    // boxes, title "Obtener Objeto desde MAC").
+    bool booObtenerObjetoDeLinea(const LineaLeida& p_Linea, const kv::CollectionPtr& colObjeto, const QString& strObjeto);
 
     // What booObtenerObjetoDesdeMAC reads of an object's definitions, kept while they are
     // unchanged: each property of a known memory type, its record-map key and its prepared write.

@@ -96,11 +96,12 @@ bool clsImportador::booImportar(const gimp::clsRegistroImp& p_Registro, const QS
     const QString objeto = vb::UCase(vb::Trim(p_strObjeto));
     if (objeto == kArrendamientoImportar)
         return true; // stored with its grouped declared party
+    // A party line is found by what validation appended to its map: its line is not split again.
+    if (objeto == kDeclaradoImportar)
+        return booImportarDeclarado(p_Registro, p_booReemplazar, *p_colErrores);
     const kv::CollectionPtr p_Datos = p_Registro.coleccion();
     if (objeto == kDeclaranteImportar)
         return booImportarDeclarante(*p_Datos, *p_colErrores);
-    if (objeto == kDeclaradoImportar)
-        return booImportarDeclarado(*p_Datos, p_booReemplazar, *p_colErrores);
     platform::MsgBox(QStringLiteral("Objeto no reconocido"), platform::vbOKOnly);
     return true;
 }
@@ -142,17 +143,22 @@ bool clsImportador::booImportarDeclarante(const kv::Collection& p_Datos, kv::Col
 }
 
 bool clsImportador::booImportarDeclarado(
-    const kv::Collection& p_Datos, bool p_booReemplazar, kv::Collection& p_colErrores)
+    const gimp::clsRegistroImp& p_Registro, bool p_booReemplazar, kv::Collection& p_colErrores)
 {
     vb::Trap t(QStringLiteral("Importar Datos "));
     kv::CollectionPtr declarado;
     QString clave;
     t.step([&] {
-        const kv::CollectionPtr mac = p_Datos.collection(kDeclaradoImportar);
-        if (!mac)
-            throw vb::Error(vb::errObjectNotSet);
-        // The key validation gave the party's instance.
-        clave = vb::Trim(vb::CStr(mac->item(kClaveDeclaradoValidado)));
+        // The key validation gave the party's instance (the errors of reading it from the map).
+        kv::Variant valor;
+        if (!p_Registro.booAnadido(kDeclaradoImportar, kClaveDeclaradoValidado, valor)) {
+            if (!p_Registro.contains(kDeclaradoImportar))
+                throw vb::Error(vb::errInvalidCall);
+            if (!p_Registro.mac(kDeclaradoImportar))
+                throw vb::Error(vb::errObjectNotSet);
+            throw vb::Error(vb::errInvalidCall);
+        }
+        clave = vb::Trim(vb::CStr(valor));
         if (const kv::CollectionPtr declarante = objObtenerObjeto(*m_colDeclarantesValidados, m_strNifDeclaranteActual))
             if (const kv::CollectionPtr declarados = objObtenerObjeto(*declarante, kDeclaradosImportar))
                 declarado = objObtenerObjeto(*declarados, clave);
@@ -160,7 +166,7 @@ bool clsImportador::booImportarDeclarado(
     if (!declarado) {
         // Nothing validated under the key: reported, never stored from an empty record.
         t.step([&] {
-            const kv::CollectionPtr mac = p_Datos.collection(kDeclaradoImportar);
+            const kv::CollectionPtr mac = p_Registro.coleccion()->collection(kDeclaradoImportar);
             QString nif = mac ? vb::Trim(vb::CStr(
                               varObtenerValor(*mac, QStringLiteral("REG_DECLARADO"), QStringLiteral("NIF_DDO"), true)))
                               : QString();

@@ -71,6 +71,21 @@ kv::CollectionPtr mapa(const kv::Collection& p_Datos, const QString& p_strEntida
     return m;
 }
 
+// The same for a record of the line's data: error 5 when the data has no such entity, 91 when its
+// record has no map.
+kv::CollectionPtr mapa(const gimp::clsRegistroImp& p_Registro, const QString& p_strEntidad)
+{
+    if (!p_Registro.contains(p_strEntidad))
+        throw vb::Error(vb::errInvalidCall);
+    kv::CollectionPtr m = p_Registro.mac(p_strEntidad);
+    if (!m)
+        throw vb::Error(vb::errObjectNotSet);
+    return m;
+}
+
+// What the full forms of the formatting are given for a record map they do not read.
+const kv::Collection kSinMapa;
+
 QString textoClave(const kv::Collection& p_colMAC, const QString& p_strClave)
 {
     return vb::UCase(vb::Trim(vb::CStr(p_colMAC.item(p_strClave))));
@@ -118,16 +133,21 @@ bool clsImportador::booValidar(const gimp::clsRegistroImp& p_Registro, const QSt
     bool booError = false;
     std::optional<bool> fin;
     const QString objeto = vb::UCase(vb::Trim(p_strObjeto));
-    // The program reads every field of the line and marks its errors in the maps.
+    // A party line is read straight from its line while its layout allows (its map is made only
+    // when its errors are marked); the others read every field of their maps.
+    if (objeto == propiedades::kObjDeclarado) {
+        fin = ValidarDeclarado(p_Registro, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
+            p_colModificaciones, t, booError);
+        if (fin)
+            return *fin;
+        return !booError && t.ok();
+    }
     const kv::CollectionPtr p_Datos = p_Registro.coleccion();
     if (objeto == propiedades::kObjDeclarante) {
-        fin = ValidarDeclarante(*p_Datos, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
+        fin = ValidarDeclarante(p_Registro, *p_Datos, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
             p_booExiste, p_colModificaciones, t, booError);
-    } else if (objeto == propiedades::kObjDeclarado) {
-        fin = ValidarDeclarado(*p_Datos, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
-            p_colModificaciones, t, booError);
     } else if (objeto == propiedades::kObjArrendamiento) {
-        fin = ValidarArrendamiento(*p_Datos, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
+        fin = ValidarArrendamiento(p_Registro, *p_Datos, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
             p_colModificaciones, t, booError);
     } else {
         platform::MsgBox(QStringLiteral("Objeto no reconocido"), platform::vbOKOnly);
@@ -140,7 +160,7 @@ bool clsImportador::booValidar(const gimp::clsRegistroImp& p_Registro, const QSt
 
 // ---- Filer line ---------------------------------------------------------------------------------
 
-std::optional<bool> clsImportador::ValidarDeclarante(const kv::Collection& p_Datos, gimp::clsGesImportacion& p_Gestor,
+std::optional<bool> clsImportador::ValidarDeclarante(const gimp::clsRegistroImp& p_Registro, const kv::Collection& p_Datos, gimp::clsGesImportacion& p_Gestor,
     const QString& p_strClave, const QString& p_strClavePadre, bool& p_booRechazar, bool& p_booExiste,
     const kv::CollectionPtr& p_colModificaciones, vb::Trap& p_t, bool& p_booError)
 {
@@ -183,7 +203,7 @@ std::optional<bool> clsImportador::ValidarDeclarante(const kv::Collection& p_Dat
             gesval::ListaErroresGERR errores(lista);
             if (!gobjGestorValidaciones->booValidarDeclarante(declarante, strIdioma, intAppRevision, errores)) {
                 p_booError = true;
-                InformarErrores(propiedades::kObjDeclarante, declarante, p_Datos, *lista, marcas, p_Gestor, p_strClave);
+                InformarErrores(propiedades::kObjDeclarante, declarante, p_Registro, *lista, marcas, p_Gestor, p_strClave);
             }
         });
         p_t.step([&] {
@@ -199,34 +219,52 @@ std::optional<bool> clsImportador::ValidarDeclarante(const kv::Collection& p_Dat
 
 // ---- Declared-party line ------------------------------------------------------------------------
 
-std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Datos, gimp::clsGesImportacion& p_Gestor,
-    const QString& p_strClave, const QString& p_strClavePadre, bool& p_booRechazar,
+std::optional<bool> clsImportador::ValidarDeclarado(const gimp::clsRegistroImp& p_Registro,
+    gimp::clsGesImportacion& p_Gestor, const QString& p_strClave, const QString& p_strClavePadre, bool& p_booRechazar,
     const kv::CollectionPtr& p_colModificaciones, vb::Trap& p_t, bool& p_booError)
 {
     // Reads through the rules' binding, which keeps where each property was found.
     const registro::Lecturas leer;
+    // The party's values: from its line while its map is not made and its layout tells each
+    // field's text without splitting, from its map otherwise.
+    LineaLeida linea;
     kv::CollectionPtr mac;
     kv::CollectionPtr mapaDeclarante;
     kv::CollectionPtr reg;
     kv::CollectionPtr declarado;
     kv::CollectionPtr otros;
     p_t.step([&] {
-        mac = mapa(p_Datos, propiedades::kObjDeclarado);
-        mapaDeclarante = mapa(p_Datos, propiedades::kObjDeclarante);
+        const gimp::clsDatoImp* dato = p_Registro.objDato(propiedades::kObjDeclarado);
+        linea.campos = dato ? dato->camposSinPartir() : nullptr;
+        if (linea.campos)
+            linea.texto = dato->strLinea();
+        else
+            mac = mapa(p_Registro, propiedades::kObjDeclarado);
+        mapaDeclarante = mapa(p_Registro, propiedades::kObjDeclarante);
         // The representative's and the other data are read during this line only.
         reg = instanciaDeTrabajo(m_colRegDeclaradoTrabajo, propiedades::kObjRegDeclarado);
         declarado = nuevaInstancia(propiedades::kObjDeclarado);
         otros = instanciaDeTrabajo(m_colOtrosTrabajo, propiedades::kObjOtros);
-        (void)booObtenerObjetoDesdeMAC(*mac, reg, propiedades::kObjRegDeclarado);
-        (void)booObtenerObjetoDesdeMAC(*mac, declarado, propiedades::kObjDeclarado);
-        (void)booObtenerObjetoDesdeMAC(*mac, otros, propiedades::kObjOtros);
+        if (linea.campos) {
+            (void)booObtenerObjetoDeLinea(linea, reg, propiedades::kObjRegDeclarado);
+            (void)booObtenerObjetoDeLinea(linea, declarado, propiedades::kObjDeclarado);
+            (void)booObtenerObjetoDeLinea(linea, otros, propiedades::kObjOtros);
+        } else {
+            (void)booObtenerObjetoDesdeMAC(*mac, reg, propiedades::kObjRegDeclarado);
+            (void)booObtenerObjetoDesdeMAC(*mac, declarado, propiedades::kObjDeclarado);
+            (void)booObtenerObjetoDesdeMAC(*mac, otros, propiedades::kObjOtros);
+        }
     });
-    if (!mac || !mapaDeclarante)
+    if ((!mac && !linea.campos) || !mapaDeclarante)
         return false;
 
     // A party of another filer, or one whose representative has no tax id of its own.
     bool otro = false;
-    p_t.step([&] { otro = booOtroDeclarante(*mapaDeclarante, *mac, QStringLiteral("K_203")); });
+    p_t.step([&] {
+        otro = mapaDeclarante->count() != 3
+            && textoClave(*mapaDeclarante, QStringLiteral("K_103"))
+                != (mac ? textoClave(*mac, QStringLiteral("K_203")) : vb::UCase(vb::Trim(linea.valor(QStringLiteral("K_203")))));
+    });
     if (!otro)
         p_t.step([&] {
             otro = vb::UCase(vb::Trim(leer.strLeer(propiedades::kObjRegDeclarado, propiedades::kNifRep, reg))) == propiedades::kNifProvisional;
@@ -237,7 +275,8 @@ std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Dato
     }
 
     bool representante = false;
-    p_t.step([&] { (void)booDarFormatoDeclarado(*mac, declarado, representante, false, reg, otros); });
+    // The full form reads the instances only.
+    p_t.step([&] { (void)booDarFormatoDeclarado(mac ? *mac : kSinMapa, declarado, representante, false, reg, otros); });
     QString nif;
     QString nombre;
     p_t.step([&] {
@@ -289,10 +328,7 @@ std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Dato
             (void)booAgregarObjeto(*declarados, false, clave, declarado);
         }
         // Storing finds the instance by this key.
-        if (mac->contains(kClaveDeclaradoValidado))
-            mac->set(kClaveDeclaradoValidado, clave);
-        else
-            mac->add(clave, kClaveDeclaradoValidado);
+        p_Registro.Poner(propiedades::kObjDeclarado, kClaveDeclaradoValidado, clave);
     });
 
     // What the line's groups in the error tree need, should a rental of it need them later.
@@ -333,7 +369,7 @@ std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Dato
         if (!gobjGestorValidaciones->booValidarDeclarado(
                 declarado, declarante, false, strIdioma, intAppRevision, errores, true)) {
             p_booError = true;
-            InformarErrores(propiedades::kObjDeclarado, declarado, p_Datos, *lista, marcas, p_Gestor, p_strClave);
+            InformarErrores(propiedades::kObjDeclarado, declarado, p_Registro, *lista, marcas, p_Gestor, p_strClave);
         }
     });
 
@@ -347,7 +383,7 @@ std::optional<bool> clsImportador::ValidarDeclarado(const kv::Collection& p_Dato
 
 // ---- Rental line --------------------------------------------------------------------------------
 
-std::optional<bool> clsImportador::ValidarArrendamiento(const kv::Collection& p_Datos,
+std::optional<bool> clsImportador::ValidarArrendamiento(const gimp::clsRegistroImp& p_Registro, const kv::Collection& p_Datos,
     gimp::clsGesImportacion& p_Gestor, const QString& p_strClave, const QString& p_strClavePadre, bool& p_booRechazar,
     const kv::CollectionPtr& p_colModificaciones, vb::Trap& p_t, bool& p_booError)
 {
@@ -457,7 +493,7 @@ std::optional<bool> clsImportador::ValidarArrendamiento(const kv::Collection& p_
         if (!gobjGestorValidaciones->booValidarArrendamiento(arrendamiento, declarado, strIdioma, errores)) {
             p_booError = true;
             hacerGrupo();
-            InformarErrores(propiedades::kObjArrendamiento, arrendamiento, p_Datos, *lista, marcas, p_Gestor, p_strClave);
+            InformarErrores(propiedades::kObjArrendamiento, arrendamiento, p_Registro, *lista, marcas, p_Gestor, p_strClave);
         }
     });
     return std::nullopt;
@@ -494,7 +530,7 @@ void clsImportador::AgregarGrupoArrendamiento(gimp::clsGesImportacion& p_Gestor,
 }
 
 void clsImportador::InformarErrores(const QString& p_strObjeto, const kv::CollectionPtr& p_Instancia,
-    const kv::Collection& p_Datos, gerr::clsListaErrores& p_Lista, const clsGestorMarcas& p_Marcas,
+    const gimp::clsRegistroImp& p_Datos, gerr::clsListaErrores& p_Lista, const clsGestorMarcas& p_Marcas,
     gimp::clsGesImportacion& p_Gestor, const QString& p_strClave)
 {
     const kv::CollectionPtr& entradas = p_Lista.colErrores();
@@ -518,7 +554,7 @@ void clsImportador::InformarErrores(const QString& p_strObjeto, const kv::Collec
 }
 
 bool clsImportador::booActualizarMarcaError(const QString& strObjeto, const kv::CollectionPtr& colInstancia,
-    const kv::Collection& colDatos, const QString& strMarca)
+    const gimp::clsRegistroImp& colDatos, const QString& strMarca)
 {
     QString clave;
     if (strObjeto == propiedades::kObjDeclarante)

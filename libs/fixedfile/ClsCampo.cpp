@@ -143,9 +143,11 @@ bool ClsCampo::booComprobarObligatorio(const QString& valor) const
     return !m_obligatorio || !valor.isEmpty();
 }
 
+std::atomic<std::uint64_t> ClsCampo::s_cambios{0};
+
 bool ClsCampo::booAgregar_LngIni_Campos(bool enTabla, long& posicion, long longitudFila)
 {
-    ++m_version;
+    NuevaVersion();
     bool ok = true;
     m_enTabla = enTabla;
     m_inicioCampo = posicion;

@@ -5,6 +5,7 @@
 #include "ItemFormato.h"
 
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -44,6 +45,12 @@ public:
     // "K_" + the counter, made once per counter and kept for the process (copies of it cost
     // nothing): the key of the field's value in "MAC" masters.
     const QString& strClaveContador() const;
+    // True when strValorDefecto answers without a box: a type of the catalogue, whose default is
+    // kept once made.
+    bool booDefectoSinCaja() const { return derivados().tipo >= 0; }
+    // Moves with every change of any field's definition: what is derived from many fields is kept
+    // while it stays.
+    static std::uint64_t cambiosDefiniciones() { return s_cambios.load(std::memory_order_relaxed); }
     // The fixed-width summary line (99 characters).
     QString strResumenPropiedades() const;
 
@@ -167,6 +174,12 @@ private:
     // What the field derived from its definition, kept for one version of it: every member that
     // changes the definition moves the version first.
     std::uint64_t m_version = 1;
+    static std::atomic<std::uint64_t> s_cambios;
+    void NuevaVersion()
+    {
+        ++m_version;
+        s_cambios.fetch_add(1, std::memory_order_relaxed);
+    }
     struct Derivados {
         std::uint64_t version = 0;
         int tipo = -1; // position in the type catalogue, -1 outside it

@@ -38,7 +38,7 @@ QString ClsCampo::strRecuperarPropiedad(const kv::Collection& fila, const QStrin
 
 bool ClsCampo::booAsignarPropiedades(const kv::Collection& fila, const QString& formato, const QString& tabla)
 {
-    ++m_version;
+    NuevaVersion();
     vb::Trap trap(QStringLiteral("Asignar Propiedades"));
     auto leer = [&](const char* columna) { return strRecuperarPropiedad(fila, QString::fromLatin1(columna), formato, tabla); };
     auto limpio = [](const QString& t) { return vb::UCase(vb::Trim(t)); };

@@ -327,6 +327,62 @@ QString ClsFormato::completo(const QString& linea, QString& error) const
     return {};
 }
 
+const ClsFormato::PlantillaMAC* ClsFormato::plantillaMAC(const std::vector<Elemento>& lista) const
+{
+    // Kept while the items are the same and each field with a counter still gives the same key
+    // text (a key is made again when its counter changes). A field whose default could show a box
+    // is split field by field, which asks for every default.
+    bool vigente = m_plantillaMAC && m_revisionPlantilla == m_campos.revision();
+    // No field anywhere changed since the copy was last found as it is.
+    const std::uint64_t cambios = ClsCampo::cambiosDefiniciones();
+    if (vigente && m_cambiosPlantilla == cambios)
+        return m_plantillaMAC.get();
+    std::size_t k = 0;
+    for (const Elemento& e : lista) {
+        if (!e.campo)
+            continue;
+        if (!e.campo->booDefectoSinCaja())
+            return nullptr;
+        if (!vigente || e.campo->lngContador() == 0)
+            continue;
+        const auto& campos = m_plantillaMAC->campos.campos;
+        vigente = k < campos.size() && campos[k].campo == e.campo.get()
+            && campos[k].clave.constData() == e.campo->strClaveContador().constData();
+        ++k;
+    }
+    if (vigente && k == m_plantillaMAC->campos.campos.size()) {
+        m_cambiosPlantilla = cambios;
+        return m_plantillaMAC.get();
+    }
+    m_revisionPlantilla = m_campos.revision();
+    static std::uint64_t s_series = 0;
+    auto p = std::make_unique<PlantillaMAC>();
+    p->campos.serie = ++s_series;
+    try {
+        for (const Elemento& e : lista) {
+            if (!e.campo || e.campo->lngContador() == 0)
+                continue;
+            const QString& clave = e.campo->strClaveContador();
+            p->mapa.add(QString(), clave);
+            p->campos.campos.push_back({e.campo.get(), clave});
+        }
+    } catch (...) {
+        // Keys that repeat: the split adds field by field and reports the one refused.
+        m_plantillaMAC.reset();
+        return nullptr;
+    }
+    m_plantillaMAC = std::move(p);
+    m_cambiosPlantilla = cambios;
+    return m_plantillaMAC.get();
+}
+
+const ClsFormato::CamposMAC* ClsFormato::camposMAC() const
+{
+    const auto* lista = elementos();
+    const PlantillaMAC* p = lista ? plantillaMAC(*lista) : nullptr;
+    return p ? &p->campos : nullptr;
+}
+
 bool ClsFormato::booCargar_Maestro(const QString& registro, kv::Collection& maestro, const QString& tipoMaestro) const
 {
     vb::Trap trap(QStringLiteral("Cargar Maestro"));
@@ -334,6 +390,17 @@ bool ClsFormato::booCargar_Maestro(const QString& registro, kv::Collection& maes
     if (const auto* lista = elementos()) {
         // One value per field with a counter goes into a "MAC" master: room made for them at once.
         if (tipoMaestro == QLatin1String("MAC")) {
+            // An empty master takes the kept keys in one copy, then each field's text in its
+            // place: the items, keys and values that adding them one by one gives.
+            if (maestro.isEmpty()) {
+                if (const PlantillaMAC* p = plantillaMAC(*lista)) {
+                    maestro.copyFrom(p->mapa);
+                    int posicion = 0;
+                    for (const CampoMAC& c : p->campos.campos)
+                        maestro.set(++posicion, c.campo->strExtraerValor(registro, 0));
+                    return true;
+                }
+            }
             int conContador = 0;
             for (const Elemento& e : *lista)
                 conContador += e.campo && e.campo->lngContador() != 0 ? 1 : 0;

@@ -64,6 +64,19 @@ public:
     const Rechazos& rechazosUltimaConstruccion() const { return m_rechazos; }
 
     bool booCargar_Maestro(const QString& registro, kv::Collection& maestro, const QString& tipoMaestro) const;
+    // What a "MAC" split of a line into an emptied master gives when it is made from the kept keys
+    // (no step that can fail or show a box): an item per field with a counter, in this order,
+    // under its key, holding the field's strExtraerValor(line, 0). Null when the split goes field
+    // by field. `serie` tells one description from another (a new one is made when fields change).
+    struct CampoMAC {
+        const ClsCampo* campo;
+        QString clave;
+    };
+    struct CamposMAC {
+        std::uint64_t serie = 0;
+        std::vector<CampoMAC> campos;
+    };
+    const CamposMAC* camposMAC() const;
     bool booObtenerValorCampoTabla(const QString& registro, kv::Collection& valores) const;
     bool booFTO_CamposValoresCOL(const QString& registro, kv::Collection& valores) const;
     // True when every identifying field holds its identifying value.
@@ -109,11 +122,23 @@ private:
     QString construir(kv::Collection& valores, const FuenteValores& fuente, Modo modo);
     QString completo(const QString& linea, QString& error) const;
 
+    // A "MAC" master of a line: the keys of the fields with a counter, in order, as a split adds
+    // them; null when the keys are not unique (the split goes field by field and reports it).
+    struct PlantillaMAC {
+        kv::Collection mapa;
+        // Each field with a counter and its key when the copy was made.
+        CamposMAC campos;
+    };
+    const PlantillaMAC* plantillaMAC(const std::vector<Elemento>& lista) const;
+
     QString m_nombre;
     kv::Collection m_campos;
     mutable std::vector<Elemento> m_elementos;
     mutable std::uint64_t m_revisionElementos = UINT64_MAX;
     mutable bool m_elementosValidos = false;
+    mutable std::unique_ptr<PlantillaMAC> m_plantillaMAC;
+    mutable std::uint64_t m_revisionPlantilla = UINT64_MAX;
+    mutable std::uint64_t m_cambiosPlantilla = 0;
     short m_camposVacios = 0;
     Rechazos m_rechazos;
     // The last line built, shared with its caller: once no one else holds it, its memory takes the

@@ -62,6 +62,9 @@ public:
     bool booLstbox_Maestro_For(const QString& formato, kv::Collection& maestro, kv::Collection& lista) const;
     bool booFTO_MAO(const QString& registro, kv::Collection& datos, QString& formato) const;
     bool booFTO_MAC(const QString& registro, kv::Collection& datos, QString& formato) const;
+    // The fields booFTO_MAC gives for a line of the layout named, when its split copies the kept
+    // keys (ClsFormato::camposMAC); null otherwise, and for a layout not named or unknown. No box.
+    const ClsFormato::CamposMAC* camposFTO_MAC(const QString& nombre) const;
     bool booFTO_MAP(const QString& registro, kv::Collection& datos) const;
     bool booVerificarRegistro(const QString& registro, kv::Collection& errores, bool validarNumeros = true) const;
     bool booVerificarRegistro_Extendida(const QString& registro, kv::Collection& errores, QString& formato) const;

@@ -133,6 +133,17 @@ bool clsProcesadorFicheros::booFTO_MAC(const QString& registro, kv::Collection& 
         [this](const QString& r) { return objFormato(r); }, [this](const QString& n) { return formato(n); });
 }
 
+const ClsFormato::CamposMAC* clsProcesadorFicheros::camposFTO_MAC(const QString& nombre) const
+{
+    if (nombre.isEmpty())
+        return nullptr;
+    try {
+        return formato(nombre)->camposMAC();
+    } catch (...) {
+        return nullptr;
+    }
+}
+
 bool clsProcesadorFicheros::booFTO_MAP(const QString& registro, kv::Collection& datos) const
 {
     vb::Trap trap(QStringLiteral("FTO_MAP"));

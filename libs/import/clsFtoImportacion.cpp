@@ -88,7 +88,51 @@ kv::CollectionPtr clsDatoImp::macRetenido()
     m_strUltimaClave = m_intCampos > 0 ? m->keyAt(m_intCampos) : QString();
     m_lngRevision = m->revision();
     colMac = m;
+    // What was set aside goes after the split's items, as if added to the map then.
+    std::vector<std::pair<QString, kv::Variant>> apartados;
+    apartados.swap(m_anadidos);
+    for (const auto& [clave, valor] : apartados)
+        m->add(valor, clave);
     return colMac;
+}
+
+namespace {
+
+// A key the file engine's split never gives: not "K_" + a counter, plain ASCII (compared alike
+// by a collection and by QString without case).
+bool claveAjena(const QString& p_strClave)
+{
+    return !p_strClave.startsWith(QLatin1String("K_"), Qt::CaseInsensitive) && !p_strClave.isEmpty()
+        && QtPrivate::isAscii(QStringView(p_strClave));
+}
+
+} // namespace
+
+const gfic::ClsFormato::CamposMAC* clsDatoImp::camposSinPartir() const
+{
+    if (!m_booLeido || colMac || m_intCampos >= 0 || !m_motor)
+        return nullptr;
+    return m_motor->camposFTO_MAC(m_strFormato);
+}
+
+void clsDatoImp::Poner(const QString& p_strClave, const kv::Variant& p_varValor)
+{
+    if (!colMac && m_booLeido && m_intCampos < 0 && m_motor && claveAjena(p_strClave) && camposSinPartir()) {
+        for (auto& [clave, valor] : m_anadidos)
+            if (clave.compare(p_strClave, Qt::CaseInsensitive) == 0) {
+                valor = p_varValor;
+                return;
+            }
+        m_anadidos.emplace_back(p_strClave, p_varValor);
+        return;
+    }
+    const kv::CollectionPtr m = macRetenido();
+    if (!m)
+        throw vb::Error(vb::errObjectNotSet);
+    if (m->contains(p_strClave))
+        m->set(p_strClave, p_varValor);
+    else
+        m->add(p_varValor, p_strClave);
 }
 
 void clsDatoImp::Compactar()
@@ -171,6 +215,14 @@ kv::CollectionPtr clsDatoImp::mac() const
     return m;
 }
 
+const kv::Variant* clsDatoImp::anadido(const QString& p_strClave) const
+{
+    for (const auto& [clave, valor] : m_anadidos)
+        if (clave.compare(p_strClave, Qt::CaseInsensitive) == 0)
+            return &valor;
+    return nullptr;
+}
+
 QString clsDatoImp::strLinea() const
 {
     if (m_booLeido)
@@ -242,6 +294,39 @@ kv::CollectionPtr clsRegistroImp::mac(const QString& p_strEntidad) const
 {
     const Registro* r = buscar(p_strEntidad);
     return r ? macDe(*r) : nullptr;
+}
+
+bool clsRegistroImp::booAnadido(const QString& p_strEntidad, const QString& p_strClave, kv::Variant& p_varValor) const
+{
+    const Registro* r = buscar(p_strEntidad);
+    if (!r)
+        return false;
+    // The split's keys are "K_" + a counter; keys beyond ASCII are compared by the collection's
+    // own folding. Either is looked up in the map itself.
+    const kv::Variant* v = nullptr;
+    kv::CollectionPtr m;
+    const clsDatoImp& d = *r->dato;
+    const bool sinMapa = d.booCompacto() || (d.booLeido() && !d.colMac && d.camposSinPartir());
+    if (sinMapa && claveAjena(p_strClave)) {
+        v = r->dato->anadido(p_strClave);
+    } else {
+        m = macDe(*r);
+        v = m ? m->find(p_strClave) : nullptr;
+    }
+    if (!v)
+        return false;
+    p_varValor = *v;
+    return true;
+}
+
+void clsRegistroImp::Poner(const QString& p_strEntidad, const QString& p_strClave, const kv::Variant& p_varValor) const
+{
+    const Registro* r = buscar(p_strEntidad);
+    if (!r)
+        throw vb::Error(vb::errInvalidCall);
+    if (!r->dato->colMac && !r->dato->booLeido())
+        throw vb::Error(vb::errObjectNotSet);
+    r->dato->Poner(p_strClave, p_varValor);
 }
 
 kv::CollectionPtr clsRegistroImp::coleccion() const

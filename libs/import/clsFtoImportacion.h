@@ -88,6 +88,19 @@ public:
     void Compactar(const std::shared_ptr<gfic::clsProcesadorFicheros>& p_motor, const QString& p_strLinea,
         const QString& p_strFormato, int p_intCampos, const QString& p_strUltimaClave, std::uint64_t p_lngRevision);
     bool booCompacto() const { return !colMac && m_motor && !m_booLeido; }
+    // An item appended under a key (compared as a collection compares keys) to the map of a
+    // record kept as its line, or set aside for the map of a record just read (Poner); null when
+    // none was.
+    const kv::Variant* anadido(const QString& p_strClave) const;
+    // A record just read whose map was not made yet: what its split would give, when the layout
+    // says so without splitting (ClsFormato::camposMAC); null otherwise. The map's value under a
+    // field's key is then that field's text of strLinea().
+    const gfic::ClsFormato::CamposMAC* camposSinPartir() const;
+    // Sets the map's item under a key, or appends it, as the map's own set or add would. A key the
+    // split never gives (not "K_" + a counter) of a record just read whose map was not made yet is
+    // set aside: the map, when made, gets it after the split's items; a record kept as its line
+    // keeps it as appended.
+    void Poner(const QString& p_strClave, const kv::Variant& p_varValor);
     // A record just read, not yet compacted.
     bool booLeido() const { return m_booLeido; }
 
@@ -144,6 +157,14 @@ public:
     // Every record map under its entity's name, in order: the collection the data stands for
     // (made on the first call, the same one afterwards).
     kv::CollectionPtr coleccion() const;
+    // The value under a key in an entity's record map, as mac(entity)->find(key) gives it, for a
+    // key the file engine's split never gives (not "K_" + a counter: an item the application
+    // appended): a compact record answers from what was appended, without splitting its line.
+    // False when the map has no such item or the data no such entity.
+    bool booAnadido(const QString& p_strEntidad, const QString& p_strClave, kv::Variant& p_varValor) const;
+    // clsDatoImp::Poner on an entity's record (error 5 when the data has no such entity, 91 when
+    // its record has no map).
+    void Poner(const QString& p_strEntidad, const QString& p_strClave, const kv::Variant& p_varValor) const;
 
 private:
     struct Registro {

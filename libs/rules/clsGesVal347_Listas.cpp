@@ -6,7 +6,6 @@
 #include "core/vb.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 namespace gesval {
@@ -72,12 +71,21 @@ enum class Recorrido { PorClaveNumerada, PorPosicion };
 // Whether a key is exactly "K_" followed by the number's digits.
 bool claveNumerada(const QString& clave, int numero)
 {
+    // The number's decimal digits, written backwards from the end (a minus sign first).
     char cifras[16];
-    const int n = std::snprintf(cifras, sizeof cifras, "%d", numero);
-    if (n <= 0 || clave.size() != 2 + n || clave[0] != QLatin1Char('K') || clave[1] != QLatin1Char('_'))
+    int n = 0;
+    long long resto = numero < 0 ? -static_cast<long long>(numero) : numero;
+    do {
+        cifras[sizeof cifras - 1 - n++] = static_cast<char>('0' + resto % 10);
+        resto /= 10;
+    } while (resto > 0);
+    if (numero < 0)
+        cifras[sizeof cifras - 1 - n++] = '-';
+    const char* const inicio = cifras + sizeof cifras - n;
+    if (clave.size() != 2 + n || clave[0] != QLatin1Char('K') || clave[1] != QLatin1Char('_'))
         return false;
     for (int j = 0; j < n; ++j)
-        if (clave[2 + j] != QLatin1Char(cifras[j]))
+        if (clave[2 + j] != QLatin1Char(inicio[j]))
             return false;
     return true;
 }

@@ -217,3 +217,133 @@ TEST(Formato, AddingFieldsAndEmptyFields)
     EXPECT_EQ(kvtest::boxes().last().text, QStringLiteral("No existe ' CPO_KKK' en la Colección de Formato"));
     EXPECT_EQ(f->colCampos().count(), 3);
 }
+
+namespace {
+
+// The split of a line into a "MAC" master as each field adds its own text in turn, stopping at
+// the first refusal: what a format's split must give, boxes included.
+struct Partido {
+    bool ok = false;
+    kv::Collection mac;
+    QStringList cajas;
+};
+
+void partirCampoACampo(const gfic::ClsFormato& f, const QString& linea, Partido& r)
+{
+    kvtest::boxes().clear();
+    r.ok = true;
+    const kv::Collection& items = f.colCampos();
+    for (int i = 1; i <= items.count() && r.ok; ++i)
+        if (const auto c = items.item(i).toObjectAs<gfic::ClsCampo>())
+            r.ok = c->booCargar_Maestro(linea, 0, r.mac, QStringLiteral("MAC"));
+    r.cajas = kvtest::boxLines();
+}
+
+void partir(const gfic::ClsFormato& f, const QString& linea, Partido& r)
+{
+    kvtest::boxes().clear();
+    r.ok = f.booCargar_Maestro(linea, r.mac, QStringLiteral("MAC"));
+    r.cajas = kvtest::boxLines();
+}
+
+void esperarIguales(const Partido& a, const Partido& b, const QString& caso)
+{
+    SCOPED_TRACE(caso.toStdString());
+    EXPECT_EQ(a.ok, b.ok);
+    EXPECT_EQ(a.cajas, b.cajas);
+    ASSERT_EQ(a.mac.count(), b.mac.count());
+    for (int i = 1; i <= a.mac.count(); ++i) {
+        EXPECT_EQ(a.mac.keyAt(i), b.mac.keyAt(i)) << i;
+        EXPECT_EQ(a.mac.item(i).type(), b.mac.item(i).type()) << i;
+        EXPECT_EQ(a.mac.text(i), b.mac.text(i)) << i;
+        EXPECT_EQ(a.mac.text(i).isNull(), b.mac.text(i).isNull()) << i;
+        // Every key is found where it stands.
+        EXPECT_EQ(a.mac.indexOf(a.mac.keyAt(i)), i);
+    }
+}
+
+} // namespace
+
+TEST(Formato, AMastersSplitIsTheFieldByFieldSplit)
+{
+    using fftest::DefCampo;
+    struct Caso {
+        const char* nombre;
+        std::vector<DefCampo> campos;
+    };
+    const std::vector<Caso> casos = {
+        {"counters, a field without one, a filler",
+         {{.nombre = "TIPO", .tipo = "NUM", .longitud = 1, .valDef = "2", .defineReg = true},
+          {.nombre = "NIF", .tipo = "TXT", .longitud = 9, .contador = 203},
+          {.nombre = "HUECO", .tipo = "TXT", .longitud = 2, .valDef = "FILLER"},
+          {.nombre = "NOMBRE", .tipo = "TXT", .longitud = 6, .contador = 7},
+          {.nombre = "IMPORTE", .tipo = "NUM+-", .longitud = 6, .contador = 1031}}},
+        {"a counter repeated (the second is refused)",
+         {{.nombre = "A", .tipo = "TXT", .longitud = 3, .contador = 5},
+          {.nombre = "B", .tipo = "TXT", .longitud = 3, .contador = 6},
+          {.nombre = "C", .tipo = "TXT", .longitud = 3, .contador = 5},
+          {.nombre = "D", .tipo = "TXT", .longitud = 3, .contador = 8}}},
+        {"a type outside the catalogue (its default shows a box)",
+         {{.nombre = "A", .tipo = "TXT", .longitud = 3, .contador = 5},
+          {.nombre = "B", .tipo = "RARO", .longitud = 3, .contador = 6}}},
+        {"no field with a counter", {{.nombre = "A", .tipo = "TXT", .longitud = 4}}},
+    };
+    const QStringList lineas = {QStringLiteral("212345678ZxxIBÁÑEZ+01250"), QStringLiteral("2123"), QString(),
+                                QStringLiteral("  a bc  d €€ e  ffff gggg"), QStringLiteral("1")};
+    for (const Caso& c : casos) {
+        auto f = std::make_shared<gfic::ClsFormato>();
+        f->setStrNombre(QStringLiteral("F"));
+        for (const auto& d : c.campos)
+            (void)f->booAgregarCampo(*fftest::fila(d), QStringLiteral("F"), QStringLiteral("MI_FORMATO_PRUEBA"));
+        (void)f->booAgregar_LngIni_Campos();
+        // Twice over: the first split of a format and those after it.
+        for (int vuelta = 0; vuelta < 2; ++vuelta)
+            for (const QString& l : lineas) {
+                Partido esperado;
+                Partido dado;
+                partirCampoACampo(*f, l, esperado);
+                partir(*f, l, dado);
+                esperarIguales(dado, esperado, QString::fromUtf8(c.nombre) + QStringLiteral(" / ") + l);
+            }
+    }
+}
+
+TEST(Formato, AMastersSplitFollowsItsFieldsWhenTheyChange)
+{
+    auto f = formato1();
+    Partido antes;
+    partir(*f, linea1(), antes);
+    ASSERT_TRUE(antes.ok);
+    const auto cambiar = [&](const char* nombre, long contador) {
+        auto c = f->colCampos().item(QString::fromLatin1(nombre)).toObjectAs<gfic::ClsCampo>();
+        ASSERT_TRUE(c);
+        (void)c->booAsignarPropiedades(*fftest::fila({.nombre = QString::fromLatin1(nombre), .tipo = "TXT",
+                                                     .longitud = 6, .contador = contador}),
+                                       QStringLiteral("1"), QStringLiteral("T"));
+    };
+    const auto comparar = [&](const QString& caso) {
+        for (const QString& l : {linea1(), QStringLiteral("1abc")}) {
+            Partido esperado;
+            Partido dado;
+            partirCampoACampo(*f, l, esperado);
+            partir(*f, l, dado);
+            esperarIguales(dado, esperado, caso + QStringLiteral(" / ") + l);
+        }
+    };
+    // A counter changed in place, then taken away, then made to repeat another field's.
+    cambiar("NOMBRE", 40);
+    comparar(QStringLiteral("counter changed"));
+    cambiar("NOMBRE", 0);
+    comparar(QStringLiteral("counter taken away"));
+    cambiar("NOMBRE", 5);
+    comparar(QStringLiteral("counter repeated"));
+    cambiar("NOMBRE", 4);
+    comparar(QStringLiteral("counter given back"));
+    // Fields added and removed.
+    f->AgregarCampoVacio(QString());
+    (void)f->booAgregar_LngIni_Campos();
+    comparar(QStringLiteral("empty field added"));
+    EXPECT_TRUE(f->booBorrarCampo(QStringLiteral("NIF")));
+    (void)f->booAgregar_LngIni_Campos();
+    comparar(QStringLiteral("field removed"));
+}

@@ -449,6 +449,53 @@ TEST_F(Proceso, ACompactRecordSplitsAgainAsItsLine)
     }
 }
 
+// An item the application appended reads as the record's map holds it, in every state of the
+// record (just read, held whole, kept as its line), without splitting a line kept as such.
+TEST_F(Proceso, AnAppendedItemReadsAsTheMapHoldsIt)
+{
+    const std::shared_ptr<gfic::clsProcesadorFicheros> motor(&lineas.motor(), [](gfic::clsProcesadorFicheros*) { });
+    const QString linea = party(nifA, "UNO");
+    const QString formato = QStringLiteral("2");
+    const std::vector<std::pair<QString, kv::Variant>> anadidos
+        = { { QStringLiteral("CLAVE_DECLARADO"), QStringLiteral("7") }, { QStringLiteral("K_1032"), QStringLiteral("@") },
+              { QStringLiteral("Clave_É"), 12 } };
+    // A record in each state, with the items appended to its map.
+    const auto registro = [&](int estado) {
+        auto dato = std::make_shared<gimp::clsDatoImp>();
+        dato->Leer(motor, linea, formato);
+        if (estado > 0) {
+            for (const auto& [clave, valor] : anadidos)
+                dato->macRetenido()->add(valor, clave);
+            if (estado == 2)
+                dato->Compactar();
+        }
+        gimp::clsRegistroImp r;
+        r.Agregar(dato, QStringLiteral("DECLARADO"));
+        return std::make_pair(r, dato);
+    };
+    const QStringList claves = { QStringLiteral("CLAVE_DECLARADO"), QStringLiteral("clave_declarado"),
+        QStringLiteral("K_1032"), QStringLiteral("k_1032"), QStringLiteral("K_203"), QStringLiteral("K_9999"),
+        QStringLiteral("CLAVE_É"), QStringLiteral("clave_é"), QStringLiteral("NADA"), QString() };
+    const char* const estados[] = { "just read", "held whole", "kept as its line" };
+    for (int estado = 0; estado < 3; ++estado)
+        for (const QString& entidad : { QStringLiteral("DECLARADO"), QStringLiteral("declarado"), QStringLiteral("OTRA") })
+            for (const QString& clave : claves) {
+                SCOPED_TRACE((QString::fromLatin1(estados[estado]) + QLatin1Char('/') + entidad + QLatin1Char('/') + clave)
+                                 .toStdString());
+                auto [r, dato] = registro(estado);
+                ASSERT_EQ(dato->booCompacto(), estado == 2);
+                kv::Variant valor;
+                const bool hay = r.booAnadido(entidad, clave, valor);
+                const kv::CollectionPtr m = r.mac(entidad);
+                const kv::Variant* esperado = m ? m->find(clave) : nullptr;
+                ASSERT_EQ(hay, esperado != nullptr);
+                if (esperado) {
+                    EXPECT_EQ(valor.type(), esperado->type());
+                    EXPECT_EQ(vb::CStr(valor), vb::CStr(*esperado));
+                }
+            }
+}
+
 class Ejecucion : public Proceso {
 protected:
     ProcesoImportacion& preparar(const QStringList& lineas_)

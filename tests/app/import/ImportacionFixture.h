@@ -86,8 +86,11 @@ protected:
     }
 
     // Processes the lines as the import manager does, with one clsImportador for every run.
-    // p_Correcciones: line positions (from 0) whose reading corrected a field.
-    std::vector<Linea> procesar(const QStringList& p_Lineas, const QList<int>& p_Correcciones = {})
+    // p_Correcciones: line positions (from 0) whose reading corrected a field. p_booLineas: each
+    // line's own record is handed as the manager reads it (its line, its map made when asked
+    // for), not as a map already split; Linea::mac is then its map once validation is done.
+    std::vector<Linea> procesar(
+        const QStringList& p_Lineas, const QList<int>& p_Correcciones = {}, bool p_booLineas = false)
     {
         std::vector<Linea> salida;
         QString fichero = u("MI_FORMATO_ENTRADA");
@@ -151,7 +154,23 @@ protected:
             }
             QString clave = l.clave;
             l.llamada = true;
-            l.resultado = importador.booValidar(gimp::clsRegistroImp::desdeColeccion(*datos), l.entidad, gestor, clave, clavePadre, l.rechazada, l.existe, modificaciones);
+            if (p_booLineas) {
+                gimp::clsRegistroImp registro;
+                auto propio = std::make_shared<gimp::clsDatoImp>();
+                propio->Leer(tercio::gobjGestorFicheros, p_Lineas[i], formato);
+                registro.Agregar(propio, l.entidad);
+                for (int k = 2; k <= datos->count(); ++k) {
+                    auto ancestro = std::make_shared<gimp::clsDatoImp>();
+                    ancestro->colMac = datos->collection(k);
+                    registro.Agregar(ancestro, datos->keyAt(k));
+                }
+                l.resultado = importador.booValidar(
+                    registro, l.entidad, gestor, clave, clavePadre, l.rechazada, l.existe, modificaciones);
+                l.mac = propio->macRetenido();
+            } else {
+                l.resultado = importador.booValidar(gimp::clsRegistroImp::desdeColeccion(*datos), l.entidad, gestor,
+                    clave, clavePadre, l.rechazada, l.existe, modificaciones);
+            }
             if (!l.rechazada)
                 aceptadas.insert(l.clave, l.mac);
             salida.push_back(l);

@@ -5,6 +5,8 @@
 
 #include "core/vb.h"
 
+#include <functional>
+
 namespace importtest {
 namespace {
 
@@ -306,6 +308,92 @@ TEST_F(ImportadorValidar, UnknownEntity)
     QString linea;
     EXPECT_FALSE(importador.booIdentificarRegistrosEspeciales(linea, formato, personalizado, clave));
     EXPECT_TRUE(formato.isEmpty());
+}
+
+// A line handed as read (its map made only when asked for) is validated exactly as its split map
+// is: the same answers, instances, error tree, boxes, and the same map afterwards (the validated
+// key appended, marks after it).
+TEST_F(ImportadorValidar, ALineAsReadIsValidatedAsItsMap)
+{
+    const QString extranjero = u("FR1234567");
+    const std::vector<std::pair<const char*, QStringList>> ficheros = {
+        { "clean, grouped, a rental, an ungrouped party",
+            { declarante(d(kDec)), declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN")),
+                declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("250050")),
+                arrendamiento(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN")),
+                declarado(d(kDec), u("11111111H"), u("GIL LOPEZ ANA"), u("A"), u("100"), u("2009")),
+                arrendamiento(d(kDec), u("11111111H"), u("GIL LOPEZ ANA")) } },
+        { "errors marked: a foreign party twice, a bad tax id, a representative, a correction",
+            { declarante(d(kDec)),
+                declarado(d(kDec), extranjero, u("DUPONT SARL"), u("B"), u("100000"), u("0000"), u("99FR"), u("X"),
+                    u("12345678A")),
+                declarado(d(kDec), extranjero, u("DUPONT SARL"), u("B"), u("100000"), u("0000"), u("99FR"), u("X"),
+                    u("12345678A")),
+                declarado(d(kDec), u("12345678A"), u("MAL NIF"), u("B"), u("100")),
+                declarado(d(kDec), u("X0000000T"), u("MENOR EDAD"), u("B"), u("100"), u("2010"), u("48"), u("X"),
+                    u("11111111H")),
+                arrendamiento(d(kDec), u("X0000000T"), u("MENOR EDAD")),
+                declarado(d(kDec), u("22222222J"), u("SIN LUGAR"), u("B"), u("100"), u("0000"), QString()) } },
+        { "rejections: another filer, a representative without a tax id, no tax id",
+            { declarante(d(kDec)), declarado(d(kDec2Validar), u("12345678Z"), u("PEREZ GARCIA JUAN")),
+                declarado(
+                    d(kDec), QString(), u("MENOR"), u("B"), u("100"), u("2010"), u("48"), QString(), u("X0000000T")),
+                declarado(d(kDec), QString(), u("NADIE")), declarante(d(kDec2Validar)),
+                declarado(d(kDec2Validar), u("11111111H"), u("GIL LOPEZ ANA")) } },
+    };
+    const auto volcarMapa = [](const kv::CollectionPtr& m) {
+        QStringList partes;
+        for (int i = 1; m && i <= m->count(); ++i)
+            partes << m->keyAt(i) + QLatin1Char('=') + vb::CStr(m->item(i));
+        return partes.join(QLatin1Char('|'));
+    };
+    std::function<QString(const kv::Collection&)> volcar = [&](const kv::Collection& c) {
+        QStringList partes;
+        for (int i = 1; i <= c.count(); ++i) {
+            const kv::Variant& v = c.item(i);
+            const auto hijo = v.isObject() ? v.toObjectAs<kv::Collection>() : nullptr;
+            partes << c.keyAt(i) + QLatin1Char('=') + (hijo ? u("{") + volcar(*hijo) + u("}") : vb::CStr(v));
+        }
+        return partes.join(QLatin1Char(';'));
+    };
+    for (const auto& [nombre, lineas] : ficheros) {
+        SCOPED_TRACE(nombre);
+        struct Vuelta {
+            std::vector<Linea> lineas;
+            QString instancias;
+            std::string arbol;
+            std::string cajas;
+        };
+        Vuelta vueltas[2];
+        for (int modo = 0; modo < 2; ++modo) {
+            kvtest::boxes().clear();
+            Vuelta& v = vueltas[modo];
+            v.lineas = procesar(lineas, { 4 }, modo == 1);
+            v.instancias = volcar(*importador.colDeclarantesValidados());
+            v.arbol = arbolTexto();
+            v.cajas = cajas();
+        }
+        ASSERT_EQ(vueltas[0].lineas.size(), vueltas[1].lineas.size());
+        for (std::size_t i = 0; i < vueltas[0].lineas.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Linea& a = vueltas[0].lineas[i];
+            const Linea& b = vueltas[1].lineas[i];
+            EXPECT_EQ(a.llamada, b.llamada);
+            EXPECT_EQ(a.resultado, b.resultado);
+            EXPECT_EQ(a.rechazada, b.rechazada);
+            EXPECT_EQ(a.existe, b.existe);
+            if (a.llamada)
+                EXPECT_EQ(volcarMapa(a.mac), volcarMapa(b.mac));
+        }
+        EXPECT_EQ(vueltas[0].instancias, vueltas[1].instancias);
+        EXPECT_EQ(vueltas[0].arbol, vueltas[1].arbol);
+        EXPECT_EQ(vueltas[0].cajas, vueltas[1].cajas);
+    }
+    // The cases reach what they are meant to: marks in a map, a validated key, rejected lines.
+    const auto lineas = procesar(ficheros[1].second, { 4 }, true);
+    EXPECT_TRUE(lineas[1].mac->contains(u("K_1032")));
+    EXPECT_EQ(lineas[1].mac->indexOf(u("K_1032")), lineas[1].mac->indexOf(tercio::kClaveDeclaradoValidado) + 1);
+    EXPECT_TRUE(procesar(ficheros[2].second, {}, true)[1].rechazada);
 }
 
 } // namespace
