@@ -11,6 +11,7 @@
 #include "clsInspectorFicheros.h"
 #include "clsMarcasEspeciales.h"
 #include "Impresoras.h"
+#include "clsCompresorZip.h"
 #include "clsFicherosSalida.h"
 #include "clsGestorMarImpMI.h"
 #include "clsGestorMensajes.h"
@@ -40,6 +41,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <optional>
+#include <thread>
 #include <unistd.h>
 
 namespace kvm {
@@ -437,7 +439,9 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
         // Step 3: run type, copies, printer, language.
         const bool internet = !vb::Trim(r.parametros.strParametro(QStringLiteral("FICHEROINTERNET"))).isEmpty();
         const QString impresora = vb::Trim(r.parametros.strParametro(QStringLiteral("IMPRESORA")));
-        const bool hayImpresora = !impresora.isEmpty() && kvw::ImpresorasDisponibles().contains(impresora);
+        // The program's own PDF printer is always in the list: the print system need not be asked.
+        const bool hayImpresora = !impresora.isEmpty() &&
+                                  (impresora == kvw::strImpresoraPdf() || kvw::ImpresorasDisponibles().contains(impresora));
         long interesado = 0, administracion = 0;
         const bool copiasBien =
             copiasValidas(r.parametros.strParametro(QStringLiteral("COPIASINTERESADO")), interesado) &&
@@ -474,6 +478,15 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
         gdll::clsGestorMarImpMI marcas;
         if (!marcas.booCargarFicheroMarcas(r.parametros.strFicheroParametros))
             r.anotar(QStringLiteral("AVI"), QStringLiteral("333"));
+
+        // The print system's libraries, and for a filing file the zip library, are loaded on a
+        // thread while the data are checked (the checking loads nothing itself): the printer and
+        // the archive then find them loaded.
+        std::jthread precarga([internet] {
+            giix::CargarSistemaImpresion();
+            if (internet)
+                gdll::clsCompresorZip::CargarBiblioteca();
+        });
 
         // Step 6: the whole data file read and checked.
         gfic::clsProcesadorFicheros motor;
@@ -560,7 +573,7 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
                     hoja.marcas = pm::clsMarcasEspeciales().strMarcaEstadistica(
                                       r.parametros.BooZel(), r.parametros.strParametro(QStringLiteral("TIPO_ORIGEN")),
                                       importado) +
-                                  (pm::clsInspectorFicheros().booCalculoGeneral_MarcaH(ficheroDatos) ? QStringLiteral(" H")
+                                  (pm::clsInspectorFicheros().booCalculoGeneral_MarcaH(comprobador.lineas()) ? QStringLiteral(" H")
                                                                                                        : QString());
                     hoja.cajas = [&cajas] { return cajas.cajas(); };
                     salidaInternet(r, motor, comprobador, db, progreso, temporal.path(),
