@@ -287,6 +287,13 @@ bool salidaInternet(Ejecucion& r, gfic::clsProcesadorFicheros& motor, const Comp
         impresion.cajas = hoja.cajas;
         hojaInformativa.emplace(std::move(impresion));
     }
+    // The zip library, and the print system's for the sheet, are loaded on a thread while the
+    // file is made: the archive and the sheet's printer then find them loaded.
+    std::jthread precarga([hoja = hojaInformativa.has_value()] {
+        gdll::clsCompresorZip::CargarBiblioteca();
+        if (hoja)
+            giix::CargarSistemaImpresion();
+    });
     QString motivo;
     QElapsedTimer reloj;
     reloj.start();
@@ -478,15 +485,6 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
         gdll::clsGestorMarImpMI marcas;
         if (!marcas.booCargarFicheroMarcas(r.parametros.strFicheroParametros))
             r.anotar(QStringLiteral("AVI"), QStringLiteral("333"));
-
-        // The print system's libraries, and for a filing file the zip library, are loaded on a
-        // thread while the data are checked (the checking loads nothing itself): the printer and
-        // the archive then find them loaded.
-        std::jthread precarga([internet] {
-            giix::CargarSistemaImpresion();
-            if (internet)
-                gdll::clsCompresorZip::CargarBiblioteca();
-        });
 
         // Step 6: the whole data file read and checked.
         gfic::clsProcesadorFicheros motor;
