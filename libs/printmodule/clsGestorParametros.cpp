@@ -169,10 +169,22 @@ bool clsGestorParametros::booCargar_FicParametros(const QString& p_strFichero, b
         trap.step([&] {
             const kv::CollectionPtr def = d.toObjectAs<kv::Collection>();
             QString defecto = campoParametro(*def, "VALOR_DEFECTO");
-            if (vb::UCase(vb::Trim(defecto)) == QLatin1String("$(PRINTER)"))
-                defecto = m_impresoraPredeterminada ? m_impresoraPredeterminada() : QString();
-            QString valor = eg41::FuncionesBasicas::INI_strLeerString(fichero, campoParametro(*def, "SECCION_INI"),
-                                                                       campoParametro(*def, "ENTRADA_INI"), defecto);
+            const auto leer = [&](const QString& porDefecto) {
+                return eg41::FuncionesBasicas::INI_strLeerString(fichero, campoParametro(*def, "SECCION_INI"),
+                                                                 campoParametro(*def, "ENTRADA_INI"), porDefecto);
+            };
+            QString valor;
+            if (vb::UCase(vb::Trim(defecto)) == QLatin1String("$(PRINTER)")) {
+                // The system's default printer is asked for (which loads the print system and asks
+                // its server) only when the file gives no printer.
+                valor = leer(QString());
+                if (valor.isEmpty()) {
+                    defecto = m_impresoraPredeterminada ? m_impresoraPredeterminada() : QString();
+                    valor = leer(defecto);
+                }
+            } else {
+                valor = leer(defecto);
+            }
             if (valor.isEmpty())
                 valor = defecto;
             m_valores->add(valor, campoParametro(*def, "NOMBRE"));

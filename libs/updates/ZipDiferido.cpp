@@ -2,11 +2,17 @@
 // first call, when a package or an official document is packed or unpacked, not at program start.
 // Without libzip every call fails as libzip reports a failure (no archive, -1, no source).
 #include "CargaDiferida.h"
+#include "clsCompresorZip.h"
 
 #include <zip.h>
 
 namespace {
 constexpr const char* kZip = "libzip.so.4";
+}
+
+void gdll::clsCompresorZip::CargarBiblioteca()
+{
+    (void)gdll::diferida::biblioteca(kZip);
 }
 
 // The names are in parentheses so that no macro of the same name can touch them.

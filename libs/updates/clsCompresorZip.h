@@ -13,6 +13,10 @@ namespace gdll {
 
 class clsCompresorZip {
 public:
+    // Loads the zip library (and what it stands on) now, on the calling thread, instead of at the
+    // first archive: a run that will zip can have it loaded while it does other work.
+    static void CargarBiblioteca();
+
     clsCompresorZip();
 
     QString strPassword; // password of the next compression or extraction; "" = none

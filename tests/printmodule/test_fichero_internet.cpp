@@ -7,6 +7,8 @@
 #include "FicheroInternet.h"
 #include "TablaLineas.h"
 #include "clsGestor_XML.h"
+#include "clsInspectorFicheros.h"
+#include "core/cp1252.h"
 #include "core/vb.h"
 
 using namespace pmtest;
@@ -214,4 +216,128 @@ TEST(FicheroInternet, AFileReadFromDiskGivesTheLinesItHolds)
         EXPECT_EQ(leido.declaraciones().front().declarados, 8400);
         EXPECT_TRUE(leido.problemas().empty());
     }
+}
+
+namespace {
+
+// The inspector's count as its reading of the file always gave it: each line up to its line feed,
+// its line ends removed, decoded, upper-cased and trimmed before the tests.
+struct Cuenta {
+    bool ok = false;
+    long registros = 0;
+    bool operator==(const Cuenta&) const = default;
+    friend void PrintTo(const Cuenta& c, std::ostream* os) { *os << (c.ok ? "ok, " : "refused, ") << c.registros; }
+};
+Cuenta cuentaLeida(const QByteArray& bytes, const pm::clsInspectorFicheros& reglas, const QStringList& ignorables,
+                   const QStringList& excluyentes, long maximo)
+{
+    Cuenta c;
+    bool excluido = false;
+    for (qsizetype desde = 0; desde < bytes.size();) {
+        const qsizetype fin = bytes.indexOf('\n', desde);
+        QByteArray linea = bytes.mid(desde, fin < 0 ? -1 : fin + 1 - desde);
+        desde = fin < 0 ? bytes.size() : fin + 1;
+        while (linea.endsWith('\n') || linea.endsWith('\r'))
+            linea.chop(1);
+        const QString t = vb::Trim(vb::UCase(cp1252::decode(linea)));
+        if (reglas.booIgnorarRegistrosEnBlanco && t.isEmpty())
+            continue;
+        if (pm::clsInspectorFicheros::booTipoEnLista(t, excluyentes)) {
+            excluido = true;
+            break;
+        }
+        if (pm::clsInspectorFicheros::booTipoEnLista(t, ignorables))
+            continue;
+        ++c.registros;
+        if (c.registros == 1 && !reglas.strPrimerRegistroEsperado.isEmpty() &&
+            !pm::clsInspectorFicheros::booTipoEnLista(t, {reglas.strPrimerRegistroEsperado}))
+            excluido = true;
+        if (excluido || (maximo > 0 && c.registros >= maximo))
+            break;
+    }
+    c.ok = !excluido;
+    return c;
+}
+
+} // namespace
+
+// The H mark from the lines the check read is the file's own: line ends of every kind, blank and
+// near-blank lines, characters a type is not told from at a glance (a tab, a no-break space, a
+// NUL, a lower-case or accented letter), a last line with and without its end; and the file's own
+// reading, under the mark's rules and others (letters, blank lines counted, longer or empty
+// types), counts as it always did.
+TEST(InspectorFicheros, TheCheckedLinesCountAsTheFileRead)
+{
+    Constructor c;
+    kvtest::TempDir dir;
+    const QByteArray casos[] = {
+        "1A\r\n2B\r\n2C\r\n2D\r\n",
+        "1A\r\r\n2B\r\r\r\n2C\n2D",
+        "\r\n\r\r\n   \r\n1A\r\n8X\r\n6Y\r\n2B\r\n2C\r\n2D\r\n",
+        "\t1A\r\n2B\r\n2C\r\n2D\r\n",
+        " 1A\r\n 2B\r\n2C\r\n  2D  \r\n",
+        "\xA0" "1A\r\n2B\r\n2C\r\n2D\r\n",
+        "1A\r\n2B\r\n0C\r\n2D\r\n2E\r\n",
+        "1A\r\n\r2B\r\n\r\r\n2C\r\n2D\r\n",
+        "1A\n\n\n2B\n2C\n2D\n\n",
+        "a1\r\nb2\r\nC3\r\nA4\r\nc5\r\n1\r\n",
+        "",
+        "\r",
+        QByteArray("1\0\r\n\0" "2\r\n2\r\n2\r\n", 16),
+        "\x9a" "1\r\n1\r\n\xe9" "2\r\n2\r\n2\r\n",
+        "8X\r\n1A\r\n2B\r\n6Y\r\n2C\r\n2D",
+    };
+    // The H mark's own rules, and others with letters, blanks counted and types of other lengths.
+    struct Reglas {
+        const char* nombre;
+        bool blancos;
+        const char* primero;
+        QStringList ignorables, excluyentes;
+    };
+    const Reglas reglas[] = {
+        {"H", true, "1", {"6", "8"}, {"0"}},
+        {"letters", false, "A", {"b"}, {" c "}},
+        {"blank lines count", false, "", {"A"}, {}},
+        {"longer types", true, "1", {"2B", "8"}, {"0"}},
+        {"an empty type", true, "", {""}, {"0"}},
+    };
+    for (const QByteArray& bytes : casos) {
+        SCOPED_TRACE(bytes.toPercentEncoding().toStdString());
+        const QString ruta = dir.write(QStringLiteral("datos.txt"), bytes);
+        kvm::ComprobadorDatos comprobador(c.motor);
+        comprobador.booComprobar(ruta);
+        for (long tope : {0L, 1L, 2L, 3L}) {
+            pm::clsInspectorFicheros h;
+            h.booIgnorarRegistrosEnBlanco = true;
+            h.strPrimerRegistroEsperado = QStringLiteral("1");
+            const Cuenta esperada = cuentaLeida(bytes, h, {"6", "8"}, {"0"}, tope > 0 ? tope + 1 : 50001);
+            const bool marca = esperada.ok && esperada.registros > (tope > 0 ? tope : 50000);
+            pm::clsInspectorFicheros porFichero, porLineas;
+            EXPECT_EQ(porFichero.booCalculoGeneral_MarcaH(ruta, tope), marca) << tope;
+            EXPECT_EQ(porFichero.lngRegistrosProcesados(), esperada.registros) << tope;
+            EXPECT_EQ(porLineas.booCalculoGeneral_MarcaH(comprobador.lineas(), tope), marca) << tope;
+            EXPECT_EQ(porLineas.lngRegistrosProcesados(), esperada.registros) << tope;
+        }
+        for (const Reglas& r : reglas) {
+            for (long maximo : {0L, 2L}) {
+                pm::clsInspectorFicheros i;
+                i.booIgnorarRegistrosEnBlanco = r.blancos;
+                i.strPrimerRegistroEsperado = QString::fromLatin1(r.primero);
+                for (const QString& t : r.ignorables)
+                    i.AgregarTipoRegistroIgnorable(t);
+                for (const QString& t : r.excluyentes)
+                    i.AgregarTipoRegistroExcluyente(t);
+                QStringList ignorables, excluyentes;
+                for (const QString& t : r.ignorables)
+                    if (const QString u = vb::UCase(vb::Trim(t)); !ignorables.contains(u))
+                        ignorables << u;
+                for (const QString& t : r.excluyentes)
+                    if (const QString u = vb::UCase(vb::Trim(t)); !excluyentes.contains(u))
+                        excluyentes << u;
+                const Cuenta fichero{i.booProcesarFichero(ruta, maximo), i.lngRegistrosProcesados()};
+                EXPECT_EQ(fichero, cuentaLeida(bytes, i, ignorables, excluyentes, maximo)) << r.nombre << " " << maximo;
+            }
+        }
+    }
+    kvtest::boxes().clear();
 }

@@ -182,6 +182,42 @@ TEST(ParametrosModulo, ValuesComeFromTheFileOrTheirDefaults)
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 
+// The system's default printer stands in for $(PRINTER) only where the file gives no printer, and
+// it is asked for only then (asking loads the print system): the values are those of taking the
+// default first.
+TEST(ParametrosModulo, TheDefaultPrinterIsAskedForOnlyWhenTheFileGivesNone)
+{
+    struct Caso {
+        const char* ini;
+        const char* predeterminada;
+        const char* valor;
+        bool preguntada;
+    } casos[] = {
+        {"[Parametros]\r\nIMPRESORA=PDF\r\n", "Oficina", "PDF", false},
+        {"[Parametros]\r\nimpresora =  Planta 2 \r\n", "Oficina", "Planta 2", false},
+        {"[Parametros]\r\nIMPRESORA=\r\n", "Oficina", "Oficina", true},
+        {"[Parametros]\r\nIMPRESORA=\r\n", " Oficina  ", " Oficina  ", true},
+        {"[Parametros]\r\nCOPIAS=2\r\n", " Oficina  ", " Oficina", true},
+        {"[Otra]\r\nIMPRESORA=PDF\r\n", "Oficina", "Oficina", true},
+        {"[Parametros]\r\nCOPIAS=2\r\n", "", "", true},
+    };
+    for (const Caso& c : casos) {
+        Parametros t;
+        ASSERT_TRUE(t.cargada);
+        int preguntas = 0;
+        t.p.setImpresoraPredeterminada([&] {
+            ++preguntas;
+            return QString::fromUtf8(c.predeterminada);
+        });
+        bool aceptado = false;
+        ASSERT_TRUE(t.p.booCargar_FicParametros(t.ini(c.ini), aceptado)) << c.ini;
+        EXPECT_EQ(t.p.strParametro("IMPRESORA"), QString::fromUtf8(c.valor)) << c.ini << " / " << c.predeterminada;
+        EXPECT_EQ(preguntas, c.preguntada ? 1 : 0) << c.ini;
+        EXPECT_EQ(t.p.strParametro("COPIAS"), QString::fromLatin1(QByteArray(c.ini).contains("COPIAS=2") ? "2" : "1"));
+        EXPECT_EQ(kvtest::boxes().count(), 0);
+    }
+}
+
 TEST(ParametrosModulo, ValidationReportsTheFirstFailureInSequence)
 {
     struct Caso {

@@ -51,7 +51,8 @@ bool ComprobadorDatos::booComprobar(const QString& fichero)
     // or as one text. Lines as split at every line feed (the last one, after the final line feed,
     // possibly empty), each without its carriage return.
     constexpr qint64 kBloque = 1 << 22;
-    QStringList lineas;
+    QStringList& lineas = m_lineas;
+    lineas.clear();
     QByteArray bloque(kBloque, Qt::Uninitialized);
     QByteArray resto;
     const auto anadir = [&](const char* p, qsizetype largo) {
@@ -86,6 +87,8 @@ bool ComprobadorDatos::booComprobar(const QString& fichero)
 
 bool ComprobadorDatos::booComprobarLineas(const QStringList& lineas)
 {
+    if (&lineas != &m_lineas)
+        m_lineas = lineas;
     long numero = 0;
     for (const QString& l : lineas) {
         ++numero;

@@ -49,6 +49,8 @@ public:
     // Checks lines already read (without line ends).
     bool booComprobarLineas(const QStringList& lineas);
 
+    // The lines checked, as read (the last one, after the final line feed, possibly empty).
+    const QStringList& lineas() const { return m_lineas; }
     const std::vector<Problema>& problemas() const { return m_problemas; }
     const std::vector<Declaracion>& declaraciones() const { return m_declaraciones; }
     // The submitter's lines ("0","6") of a collective file.
@@ -71,6 +73,7 @@ private:
     QString nifActual() const;
 
     gfic::clsProcesadorFicheros& m_motor;
+    QStringList m_lineas;
     // Record length of each format, looked up once.
     QHash<QString, long> m_longitudes;
     std::vector<Problema> m_problemas;

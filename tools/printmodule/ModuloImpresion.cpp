@@ -11,6 +11,7 @@
 #include "clsInspectorFicheros.h"
 #include "clsMarcasEspeciales.h"
 #include "Impresoras.h"
+#include "clsCompresorZip.h"
 #include "clsFicherosSalida.h"
 #include "clsGestorMarImpMI.h"
 #include "clsGestorMensajes.h"
@@ -40,6 +41,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <optional>
+#include <thread>
 #include <unistd.h>
 
 namespace kvm {
@@ -285,6 +287,13 @@ bool salidaInternet(Ejecucion& r, gfic::clsProcesadorFicheros& motor, const Comp
         impresion.cajas = hoja.cajas;
         hojaInformativa.emplace(std::move(impresion));
     }
+    // The zip library, and the print system's for the sheet, are loaded on a thread while the
+    // file is made: the archive and the sheet's printer then find them loaded.
+    std::jthread precarga([hoja = hojaInformativa.has_value()] {
+        gdll::clsCompresorZip::CargarBiblioteca();
+        if (hoja)
+            giix::CargarSistemaImpresion();
+    });
     QString motivo;
     QElapsedTimer reloj;
     reloj.start();
@@ -437,7 +446,9 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
         // Step 3: run type, copies, printer, language.
         const bool internet = !vb::Trim(r.parametros.strParametro(QStringLiteral("FICHEROINTERNET"))).isEmpty();
         const QString impresora = vb::Trim(r.parametros.strParametro(QStringLiteral("IMPRESORA")));
-        const bool hayImpresora = !impresora.isEmpty() && kvw::ImpresorasDisponibles().contains(impresora);
+        // The program's own PDF printer is always in the list: the print system need not be asked.
+        const bool hayImpresora = !impresora.isEmpty() &&
+                                  (impresora == kvw::strImpresoraPdf() || kvw::ImpresorasDisponibles().contains(impresora));
         long interesado = 0, administracion = 0;
         const bool copiasBien =
             copiasValidas(r.parametros.strParametro(QStringLiteral("COPIASINTERESADO")), interesado) &&
@@ -560,7 +571,7 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
                     hoja.marcas = pm::clsMarcasEspeciales().strMarcaEstadistica(
                                       r.parametros.BooZel(), r.parametros.strParametro(QStringLiteral("TIPO_ORIGEN")),
                                       importado) +
-                                  (pm::clsInspectorFicheros().booCalculoGeneral_MarcaH(ficheroDatos) ? QStringLiteral(" H")
+                                  (pm::clsInspectorFicheros().booCalculoGeneral_MarcaH(comprobador.lineas()) ? QStringLiteral(" H")
                                                                                                        : QString());
                     hoja.cajas = [&cajas] { return cajas.cajas(); };
                     salidaInternet(r, motor, comprobador, db, progreso, temporal.path(),

@@ -1,9 +1,12 @@
 // The process-wide printer surface, the picture loader and the PDF surface over QPrinter.
 #include "SuperficieImpresora.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QLibrary>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -388,6 +391,17 @@ void SuperficiePDF::finDocumento()
         m_e->pdfDestino.clear();
     }
     m_saltoPendiente = false;
+}
+
+void CargarSistemaImpresion()
+{
+    // Where Qt itself looks for them; a library loaded here stays loaded, as plugins do.
+    for (const QString& base : QCoreApplication::libraryPaths()) {
+        const QFileInfoList ficheros = QDir(base + QStringLiteral("/printsupport")).entryInfoList(QDir::Files);
+        for (const QFileInfo& f : ficheros)
+            if (QLibrary::isLibrary(f.fileName()))
+                QLibrary(f.canonicalFilePath()).load();
+    }
 }
 
 void InstalarSuperficieImpresoras()

@@ -138,4 +138,9 @@ private:
 // go to new files in the PDF folder; the system's default printer is current, else "PDF".
 void InstalarSuperficieImpresoras();
 
+// Loads the platform's printer-support plugins and the libraries they stand on, on the calling
+// thread, without asking the print system anything: the first printer question or printer made
+// later (on the GUI thread) then finds them loaded instead of loading them itself.
+void CargarSistemaImpresion();
+
 } // namespace giix
