@@ -493,6 +493,7 @@ bool Escritura::booEjecutar(
     Sentencias::Una& una = p_SQL.una(p_n);
     bool ok = false;
     bool enlazadaHecha = false;
+    m_booEnlazadaHecha = false;
     if (una.enlazada && !m_trap.failed() && gobjBDEscritura) {
         m_booDuplicada = false;
         m_lngFilas = 0;
@@ -509,6 +510,7 @@ bool Escritura::booEjecutar(
         ok = booEjecutar(una.texto, p_booMensajeError, p_booMensajeSiDuplicado, p_booTolerar);
     if (ok && una.tipo == Sentencia::Insert && m_lngFilas > 0)
         m_lngFilaInsertada = gobjBDEscritura->Dtb()->lastInsertRowid();
+    m_booEnlazadaHecha = ok && enlazadaHecha;
     return ok;
 }
 
@@ -532,6 +534,7 @@ bool Escritura::booEjecutar(
     m_booDuplicada = false;
     m_lngFilas = 0;
     m_lngFilaInsertada.reset();
+    m_booEnlazadaHecha = false;
     if (m_trap.failed())
         return false;
     bool ok = false;
