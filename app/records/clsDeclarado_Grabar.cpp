@@ -80,31 +80,41 @@ bool booPlegarProvinciaPais(registro::Sentencias& sql, const ProvinciaPais& p, c
         return i >= 0 && s.valores[static_cast<std::size_t>(i)].kind == dao::BoundValue::Kind::Text
             && s.valores[static_cast<std::size_t>(i)].text == t;
     };
-    if (!texto(*persona, persona->intValorDe(u"NIF"), nif) || !texto(*operacion, operacion->intValorDe(u"NIF"), nif)
-        || !texto(*operacion, operacion->intValorDe(u"COD_REP"), codRep))
-        return false;
-    // Each column bound as a plain value, never through "CAST(? AS REAL)".
-    const auto lugares = [](const gsql::SentenciaEnlazada& s, std::initializer_list<const char16_t*> columnas,
-                             std::vector<int>& donde) {
-        for (const char16_t* c : columnas) {
-            const int i = s.intValorDe(QStringView(c));
-            if (i < 0 || ((s.fracciones >> i) & 1))
-                return false;
-            donde.push_back(i);
-        }
-        return true;
+    // Each column bound as a plain value, never through "CAST(? AS REAL)". Their places are found
+    // once for the columns of a table as loaded (held, so that their address names no other).
+    struct Lugares {
+        std::shared_ptr<const std::vector<QString>> columnas;
+        std::vector<int> donde;
     };
-    std::vector<int> enPersona;
-    std::vector<int> enOperacion;
-    if (!lugares(*persona, { u"PRO_COD", u"PRO_DES", u"PAIS_COD", u"PAIS_DES" }, enPersona)
-        || !lugares(*operacion, { u"PROVINCIA_PAIS_COD", u"PROVINCIA_PAIS" }, enOperacion))
+    const auto lugares = [](const gsql::SentenciaEnlazada& s, std::initializer_list<const char16_t*> columnas,
+                             Lugares& sabidos) -> const std::vector<int>* {
+        if (!s.columnas)
+            return nullptr;
+        if (sabidos.columnas != s.columnas) {
+            sabidos = Lugares { s.columnas, {} };
+            for (const char16_t* c : columnas)
+                sabidos.donde.push_back(s.intValorDe(QStringView(c)));
+        }
+        for (const int i : sabidos.donde)
+            if (i < 0 || static_cast<std::size_t>(i) >= s.valores.size() || ((s.fracciones >> i) & 1))
+                return nullptr;
+        return &sabidos.donde;
+    };
+    static thread_local Lugares sabidosPersona;
+    static thread_local Lugares sabidosOperacion;
+    const std::vector<int>* enPersona
+        = lugares(*persona, { u"NIF", u"PRO_COD", u"PRO_DES", u"PAIS_COD", u"PAIS_DES" }, sabidosPersona);
+    const std::vector<int>* enOperacion
+        = lugares(*operacion, { u"NIF", u"COD_REP", u"PROVINCIA_PAIS_COD", u"PROVINCIA_PAIS" }, sabidosOperacion);
+    if (!enPersona || !enOperacion || !texto(*persona, (*enPersona)[0], nif) || !texto(*operacion, (*enOperacion)[0], nif)
+        || !texto(*operacion, (*enOperacion)[1], codRep))
         return false;
     const std::array<dao::BoundValue, 4> dePersona = ValoresProvinciaPaisPersona(p.valor, p.nombre, p.provincia);
     const std::array<dao::BoundValue, 2> deOperacion = ValoresProvinciaPaisDeclarado(p.codigo, p.nombre);
     for (std::size_t i = 0; i < dePersona.size(); ++i)
-        persona->valores[static_cast<std::size_t>(enPersona[i])] = dePersona[i];
+        persona->valores[static_cast<std::size_t>((*enPersona)[i + 1])] = dePersona[i];
     for (std::size_t i = 0; i < deOperacion.size(); ++i)
-        operacion->valores[static_cast<std::size_t>(enOperacion[i])] = deOperacion[i];
+        operacion->valores[static_cast<std::size_t>((*enOperacion)[i + 2])] = deOperacion[i];
     return true;
 }
 

@@ -226,6 +226,11 @@ bool clsConexionTabla::booValoresEnlazados(const kv::Collection& valores, gobj::
             }
             continue;
         }
+        // A zero amount's text is empty (Null), as strMEM_BAS gives it for a length it takes
+        // without a box.
+        if (valor->type() == kv::VarType::Currency && valor->toCurrency().isZero() && *numero >= -32768
+            && *numero <= 32767)
+            continue;
         const QString texto = textoBAS(*valor, *numero);
         if (texto.isEmpty())
             continue;
