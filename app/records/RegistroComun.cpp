@@ -7,6 +7,7 @@
 
 #include <array>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -640,8 +641,13 @@ std::optional<std::int32_t> lngSiguienteNumero(const QString& p_strSQLMaximo)
     if (gbooEnlazar && gobjBDEscritura && gobjBDEscritura->booValorPreparado(p_strSQLMaximo, {}, preparado)) {
         if (preparado.kind == dao::BoundValue::Kind::Null)
             return std::nullopt;
-        if (preparado.kind == dao::BoundValue::Kind::Integer)
+        if (preparado.kind == dao::BoundValue::Kind::Integer) {
+            // A whole number of 32 bits reads back through its text as itself.
+            if (preparado.integer >= std::numeric_limits<std::int32_t>::min()
+                && preparado.integer < std::numeric_limits<std::int32_t>::max())
+                return static_cast<std::int32_t>(preparado.integer) + 1;
             return vb::CLng(vb::Val(QString::number(preparado.integer))) + 1;
+        }
     }
     kv::Collection filas;
     if (!gobjBDEscritura->booRecuperarDatosSQL(p_strSQLMaximo, filas))

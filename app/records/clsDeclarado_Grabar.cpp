@@ -279,14 +279,17 @@ bool clsDeclarado::booMEM_BAS(
     // The province or country put into the INSERTs (as read for them), and whether the rows they
     // stored hold it. A failure here changes nothing: the values are read again for the UPDATEs.
     std::optional<ProvinciaPais> plegada;
+    QString nifPlegado;
     bool personaEscrita = false;
     bool declaradoEscrito = false;
     if (trap.ok() && p_booAlta && !p_booImportacion) {
         try {
             const QString nifGuardado = lecturas.strLeer(kDeclarado, QStringLiteral("NIF"), declarado);
             ProvinciaPais p = LeerProvinciaPais(lecturas, declarado);
-            if (booPlegarProvinciaPais(sql, p, nifGuardado, codRep))
+            if (booPlegarProvinciaPais(sql, p, nifGuardado, codRep)) {
                 plegada = std::move(p);
+                nifPlegado = nifGuardado;
+            }
         } catch (...) {
         }
     }
@@ -329,7 +332,8 @@ bool clsDeclarado::booMEM_BAS(
 
     if (trap.ok())
         trap.step([&] {
-            const QString nifGuardado = lecturas.strLeer(kDeclarado, QStringLiteral("NIF"), declarado);
+            const QString nifGuardado
+                = plegada ? nifPlegado : lecturas.strLeer(kDeclarado, QStringLiteral("NIF"), declarado);
             AlinearProvinciaPais(plegada ? *plegada : LeerProvinciaPais(lecturas, declarado), nifDec, nifGuardado,
                 codRep, filaPersona, personaEscrita, declaradoEscrito);
         });
