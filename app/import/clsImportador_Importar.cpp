@@ -38,11 +38,11 @@ dao::DatabasePtr escrituraAbierta()
 }
 
 // The grouping rule of validation: key "B", operation type "A", this year or none.
-bool booAgrupado(const kv::CollectionPtr& p_Declarado)
+bool booAgrupado(const registro::Lecturas& leer, const kv::CollectionPtr& p_Declarado)
 {
-    const std::int32_t devengo = registro::lngLeer(kDeclaradoImportar, QStringLiteral("EJ_DEVENGO"), p_Declarado);
-    return vb::UCase(registro::strLeer(kDeclaradoImportar, QStringLiteral("CLAVE_OPER"), p_Declarado)) == QLatin1String("B")
-        && vb::UCase(registro::strLeer(kDeclaradoImportar, QStringLiteral("TIPO_OPER"), p_Declarado)) == QLatin1String("A")
+    const std::int32_t devengo = leer.lngLeer(kDeclaradoImportar, QStringLiteral("EJ_DEVENGO"), p_Declarado);
+    return vb::UCase(leer.strLeer(kDeclaradoImportar, QStringLiteral("CLAVE_OPER"), p_Declarado)) == QLatin1String("B")
+        && vb::UCase(leer.strLeer(kDeclaradoImportar, QStringLiteral("TIPO_OPER"), p_Declarado)) == QLatin1String("A")
         && (devengo == 2010 || devengo == 0);
 }
 
@@ -146,6 +146,8 @@ bool clsImportador::booImportarDeclarado(
     const gimp::clsRegistroImp& p_Registro, bool p_booReemplazar, kv::Collection& p_colErrores)
 {
     vb::Trap t(QStringLiteral("Importar Datos "));
+    // The party's and filer's reads through the rules' binding: the same answers and boxes.
+    const registro::Lecturas leer;
     kv::CollectionPtr declarado;
     QString clave;
     t.step([&] {
@@ -175,7 +177,7 @@ bool clsImportador::booImportarDeclarado(
         });
         return false;
     }
-    const bool agrupado = booAgrupado(declarado);
+    const bool agrupado = booAgrupado(leer, declarado);
     if (agrupado && m_colDeclaradosImportados->contains(clave))
         return false; // a later line of a party already stored
     if (!agrupado)
@@ -190,7 +192,7 @@ bool clsImportador::booImportarDeclarado(
         m_colDeclaranteActual = declarante;
     }
     const QString nifDeclarante
-        = vb::Trim(registro::strLeer(kDeclaranteImportar, QStringLiteral("NIF"), m_colDeclaranteActual));
+        = vb::Trim(leer.strLeer(kDeclaranteImportar, QStringLiteral("NIF"), m_colDeclaranteActual));
 
     // Replacing: the filer's parties stored before go once, with their rentals (the schema
     // cascades), just before its first imported party.
@@ -211,12 +213,12 @@ bool clsImportador::booImportarDeclarado(
     datos.add(m_colDeclaranteActual, kDeclaranteImportar);
     if (!clsDeclarado().booMEM_BAS(datos, true, strIdioma, false, false))
         falloGrabacion(QStringLiteral("el declarado ")
-            + vb::Trim(registro::strLeer(kDeclaradoImportar, QStringLiteral("NIF"), declarado)));
+            + vb::Trim(leer.strLeer(kDeclaradoImportar, QStringLiteral("NIF"), declarado)));
 
     t.step([&] {
-        const QString nif = vb::Trim(registro::strLeer(kDeclaradoImportar, QStringLiteral("NIF"), declarado));
-        const QString codRep = vb::Trim(registro::strLeer(kDeclaradoImportar, QStringLiteral("COD_REP"), declarado));
-        const std::int32_t codOper = registro::lngLeer(kDeclaradoImportar, QStringLiteral("COD_OPER"), declarado);
+        const QString nif = vb::Trim(leer.strLeer(kDeclaradoImportar, QStringLiteral("NIF"), declarado));
+        const QString codRep = vb::Trim(leer.strLeer(kDeclaradoImportar, QStringLiteral("COD_REP"), declarado));
+        const std::int32_t codOper = leer.lngLeer(kDeclaradoImportar, QStringLiteral("COD_OPER"), declarado);
         if (!nif.isEmpty() && !codRep.isEmpty() && codOper > 0 && !m_colDeclaradosImportados->contains(clave)) {
             auto escrito = kv::Collection::create();
             escrito->add(nif, QStringLiteral("NIF"));
@@ -236,7 +238,7 @@ bool clsImportador::booImportarDeclarado(
             fila.add(declarado, kDeclaradoImportar);
             if (!clsArrendamiento().booMEM_BAS(fila, true, strIdioma, false))
                 falloGrabacion(QStringLiteral("un arrendamiento del declarado ")
-                    + vb::Trim(registro::strLeer(kDeclaradoImportar, QStringLiteral("NIF"), declarado)));
+                    + vb::Trim(leer.strLeer(kDeclaradoImportar, QStringLiteral("NIF"), declarado)));
         }
     }
     return t.ok();

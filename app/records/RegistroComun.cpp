@@ -7,6 +7,7 @@
 
 #include <array>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -493,6 +494,7 @@ bool Escritura::booEjecutar(
     Sentencias::Una& una = p_SQL.una(p_n);
     bool ok = false;
     bool enlazadaHecha = false;
+    m_booEnlazadaHecha = false;
     if (una.enlazada && !m_trap.failed() && gobjBDEscritura) {
         m_booDuplicada = false;
         m_lngFilas = 0;
@@ -509,6 +511,7 @@ bool Escritura::booEjecutar(
         ok = booEjecutar(una.texto, p_booMensajeError, p_booMensajeSiDuplicado, p_booTolerar);
     if (ok && una.tipo == Sentencia::Insert && m_lngFilas > 0)
         m_lngFilaInsertada = gobjBDEscritura->Dtb()->lastInsertRowid();
+    m_booEnlazadaHecha = ok && enlazadaHecha;
     return ok;
 }
 
@@ -532,6 +535,7 @@ bool Escritura::booEjecutar(
     m_booDuplicada = false;
     m_lngFilas = 0;
     m_lngFilaInsertada.reset();
+    m_booEnlazadaHecha = false;
     if (m_trap.failed())
         return false;
     bool ok = false;
@@ -637,8 +641,13 @@ std::optional<std::int32_t> lngSiguienteNumero(const QString& p_strSQLMaximo)
     if (gbooEnlazar && gobjBDEscritura && gobjBDEscritura->booValorPreparado(p_strSQLMaximo, {}, preparado)) {
         if (preparado.kind == dao::BoundValue::Kind::Null)
             return std::nullopt;
-        if (preparado.kind == dao::BoundValue::Kind::Integer)
+        if (preparado.kind == dao::BoundValue::Kind::Integer) {
+            // A whole number of 32 bits reads back through its text as itself.
+            if (preparado.integer >= std::numeric_limits<std::int32_t>::min()
+                && preparado.integer < std::numeric_limits<std::int32_t>::max())
+                return static_cast<std::int32_t>(preparado.integer) + 1;
             return vb::CLng(vb::Val(QString::number(preparado.integer))) + 1;
+        }
     }
     kv::Collection filas;
     if (!gobjBDEscritura->booRecuperarDatosSQL(p_strSQLMaximo, filas))

@@ -93,6 +93,12 @@ public:
     // Appends the statement(s) of a connection; false when they cannot be built (box shown).
     bool booGenerar(Sentencia p_Tipo, const QString& p_strConexion, const kv::Collection& p_Datos);
     int count() const { return static_cast<int>(m_sentencias.size()); }
+    // Statement p_n (from 1) when it runs bound, its values still to be run; null otherwise.
+    gsql::SentenciaEnlazada* enlazada(int p_n)
+    {
+        Una& u = una(p_n);
+        return u.enlazada ? &u.sentencia : nullptr;
+    }
 
 private:
     friend class Escritura;
@@ -143,6 +149,8 @@ public:
     int lngFilas() const { return m_lngFilas; }
     // The rowid of the row the last run stored when it was an INSERT that succeeded.
     std::optional<qint64> lngFilaInsertada() const { return m_lngFilaInsertada; }
+    // True when the last run succeeded as its bound statement, with the values it held.
+    bool booEnlazadaHecha() const { return m_booEnlazadaHecha; }
     // True when no write was skipped and no step failed.
     bool ok() const { return m_trap.ok(); }
     void fallar() { m_trap.fail(); }
@@ -154,6 +162,7 @@ private:
     bool m_booDuplicada = false;
     int m_lngFilas = 0;
     std::optional<qint64> m_lngFilaInsertada;
+    bool m_booEnlazadaHecha = false;
 };
 
 // Shows the box of a record that is no longer stored (message 100 of group "PAN").

@@ -14,6 +14,7 @@
 
 #include <QList>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -169,6 +170,12 @@ void MostrarPrimerError(const gerr::ListaErroresPtr& p_objListaErrores, const QS
     const QString& p_strTitulo, QString& p_strCampo);
 // Description of a code in a lookup list ("C" Spanish, "E" Basque); "" when anything is missing.
 QString strDescripcionLista(const kv::Variant& p_varCodigo, const QString& p_strLista, const QString& p_strIdioma);
+// The values ActualizarDeclarado writes: PROVINCIA_PAIS_COD (the code normalised with its filling
+// blanks, Null when empty) and PROVINCIA_PAIS (trimmed, Null when empty).
+std::array<dao::BoundValue, 2> ValoresProvinciaPaisDeclarado(const QString& p_strCodigo, const QString& p_strNombre);
+// The values ActualizarPersona writes, in the order PRO_COD, PRO_DES, PAIS_COD, PAIS_DES.
+std::array<dao::BoundValue, 4> ValoresProvinciaPaisPersona(
+    const QString& p_strCodigo, const QString& p_strNombre, bool p_booProvincia);
 // Province/country code and name of a declared party's rows (all filers' when p_strNifDec is blank).
 void ActualizarDeclarado(const QString& p_strNifDec, const QString& p_strNif, const QString& p_strCodRep,
     const QString& p_strCodigo, const QString& p_strNombre);

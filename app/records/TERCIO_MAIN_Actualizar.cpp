@@ -69,6 +69,29 @@ QString strDescripcionLista(const kv::Variant& p_varCodigo, const QString& p_str
     }
 }
 
+std::array<dao::BoundValue, 2> ValoresProvinciaPaisDeclarado(const QString& p_strCodigo, const QString& p_strNombre)
+{
+    std::array<dao::BoundValue, 2> valores;
+    valores[1] = valorONulo(p_strNombre);
+    const QString normalizado = strFormatearCodigoProvinciaPais(p_strCodigo);
+    if (!normalizado.isEmpty())
+        valores[0] = dao::BoundValue::ofText(normalizado);
+    return valores;
+}
+
+std::array<dao::BoundValue, 4> ValoresProvinciaPaisPersona(
+    const QString& p_strCodigo, const QString& p_strNombre, bool p_booProvincia)
+{
+    // The pair given, and the other one as the UPDATE's literals write it: 0 and NULL.
+    std::array<dao::BoundValue, 4> valores;
+    const std::size_t dado = p_booProvincia ? 0 : 2;
+    const std::size_t otro = p_booProvincia ? 2 : 0;
+    valores[dado] = dao::BoundValue::ofText(p_strCodigo);
+    valores[dado + 1] = valorONulo(p_strNombre);
+    valores[otro] = dao::BoundValue::ofInteger(0);
+    return valores;
+}
+
 void ActualizarDeclarado(const QString& p_strNifDec, const QString& p_strNif, const QString& p_strCodRep,
     const QString& p_strCodigo, const QString& p_strNombre)
 {

@@ -19,26 +19,103 @@ using namespace declarado;
 
 namespace {
 
+// The province or country a saved party gives its rows: the code (empty for none or zero), the
+// name, and for the person row whether it is a province and the code it stores.
+struct ProvinciaPais {
+    QString codigo;
+    QString nombre;
+    bool provincia = true;
+    QString valor;
+};
+
+ProvinciaPais LeerProvinciaPais(const registro::Lecturas& lecturas, const gobj::Instancia& declarado)
+{
+    ProvinciaPais p;
+    p.codigo = lecturas.strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS_COD"), declarado);
+    p.nombre = lecturas.strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS"), declarado);
+    const QString recortado = vb::Trim(p.codigo);
+    if (recortado.isEmpty() || (kun::booTodoDigitos(recortado) && vb::Val(recortado) == 0))
+        p.codigo.clear();
+    p.provincia = vb::Left(p.codigo, 2) != QLatin1String("99");
+    p.valor = p.provincia ? QString::number(vb::CLng(vb::Val(vb::Left(p.codigo, 2)))) : vb::Trim(vb::Mid(p.codigo, 3, 3));
+    return p;
+}
+
 // The party's province or country on its other rows: this filer's rows of the same party and
 // code for a represented party; otherwise the person row (at filaPersona when this save inserted
-// it) and the party's rows of every filer.
-void AlinearProvinciaPais(const registro::Lecturas& lecturas, const gobj::Instancia& declarado, const QString& nifDec,
-    const QString& nif, const QString& codRep, std::optional<qint64> filaPersona)
+// it) and the party's rows of every filer. What the save's INSERTs already wrote (see
+// booPlegarProvinciaPais) is not written again.
+void AlinearProvinciaPais(const ProvinciaPais& p, const QString& nifDec, const QString& nif, const QString& codRep,
+    std::optional<qint64> filaPersona, bool personaEscrita, bool declaradoEscrito)
 {
-    QString codigo = lecturas.strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS_COD"), declarado);
-    const QString nombre = lecturas.strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS"), declarado);
-    const QString recortado = vb::Trim(codigo);
-    if (recortado.isEmpty() || (kun::booTodoDigitos(recortado) && vb::Val(recortado) == 0))
-        codigo.clear();
     if (vb::Trim(codRep) > QLatin1String("0")) {
-        ActualizarDeclarado(nifDec, nif, codRep, codigo, nombre);
+        ActualizarDeclarado(nifDec, nif, codRep, p.codigo, p.nombre);
         return;
     }
-    const bool provincia = vb::Left(codigo, 2) != QLatin1String("99");
-    const QString valor
-        = provincia ? QString::number(vb::CLng(vb::Val(vb::Left(codigo, 2)))) : vb::Trim(vb::Mid(codigo, 3, 3));
-    ActualizarPersona(nif, valor, nombre, provincia, filaPersona);
-    ActualizarDeclarado(QString(), nif, codRep, codigo, nombre);
+    if (!personaEscrita)
+        ActualizarPersona(nif, p.valor, p.nombre, p.provincia, filaPersona);
+    if (!declaradoEscrito)
+        ActualizarDeclarado(QString(), nif, codRep, p.codigo, p.nombre);
+}
+
+// Puts the province or country of a party in its own right into the save's INSERTs of the person
+// row (sql 1) and the operation row (sql 2), where the UPDATEs that follow them would write it:
+// false, with nothing changed, when they would not write exactly those rows with those values.
+// The person UPDATE writes the row the person INSERT stores, when that INSERT stores one: the
+// row at its rowid, of the same tax id. The operation UPDATE writes every row of the tax id and
+// code: when the person INSERT stored a row, no operation row of the tax id was stored before
+// (the key compares without regard to case, and foreign keys, which every connection of the
+// storage enforces, keep an operation row from being without its person), so that the one
+// written is the operation INSERT's, when it stores the same tax id and code.
+bool booPlegarProvinciaPais(registro::Sentencias& sql, const ProvinciaPais& p, const QString& nif, const QString& codRep)
+{
+    if (!registro::booSentenciasEnlazadas() || sql.count() < 2 || vb::Trim(codRep) > QLatin1String("0")
+        || !gobjBDEscritura || !gobjBDEscritura->Dtb() || !gobjBDEscritura->Dtb()->foreignKeysEnforced())
+        return false;
+    gsql::SentenciaEnlazada* persona = sql.enlazada(1);
+    gsql::SentenciaEnlazada* operacion = sql.enlazada(2);
+    if (!persona || !operacion)
+        return false;
+    const auto texto = [](const gsql::SentenciaEnlazada& s, int i, const QString& t) {
+        return i >= 0 && s.valores[static_cast<std::size_t>(i)].kind == dao::BoundValue::Kind::Text
+            && s.valores[static_cast<std::size_t>(i)].text == t;
+    };
+    // Each column bound as a plain value, never through "CAST(? AS REAL)". Their places are found
+    // once for the columns of a table as loaded (held, so that their address names no other).
+    struct Lugares {
+        std::shared_ptr<const std::vector<QString>> columnas;
+        std::vector<int> donde;
+    };
+    const auto lugares = [](const gsql::SentenciaEnlazada& s, std::initializer_list<const char16_t*> columnas,
+                             Lugares& sabidos) -> const std::vector<int>* {
+        if (!s.columnas)
+            return nullptr;
+        if (sabidos.columnas != s.columnas) {
+            sabidos = Lugares { s.columnas, {} };
+            for (const char16_t* c : columnas)
+                sabidos.donde.push_back(s.intValorDe(QStringView(c)));
+        }
+        for (const int i : sabidos.donde)
+            if (i < 0 || static_cast<std::size_t>(i) >= s.valores.size() || ((s.fracciones >> i) & 1))
+                return nullptr;
+        return &sabidos.donde;
+    };
+    static thread_local Lugares sabidosPersona;
+    static thread_local Lugares sabidosOperacion;
+    const std::vector<int>* enPersona
+        = lugares(*persona, { u"NIF", u"PRO_COD", u"PRO_DES", u"PAIS_COD", u"PAIS_DES" }, sabidosPersona);
+    const std::vector<int>* enOperacion
+        = lugares(*operacion, { u"NIF", u"COD_REP", u"PROVINCIA_PAIS_COD", u"PROVINCIA_PAIS" }, sabidosOperacion);
+    if (!enPersona || !enOperacion || !texto(*persona, (*enPersona)[0], nif) || !texto(*operacion, (*enOperacion)[0], nif)
+        || !texto(*operacion, (*enOperacion)[1], codRep))
+        return false;
+    const std::array<dao::BoundValue, 4> dePersona = ValoresProvinciaPaisPersona(p.valor, p.nombre, p.provincia);
+    const std::array<dao::BoundValue, 2> deOperacion = ValoresProvinciaPaisDeclarado(p.codigo, p.nombre);
+    for (std::size_t i = 0; i < dePersona.size(); ++i)
+        persona->valores[static_cast<std::size_t>((*enPersona)[i + 1])] = dePersona[i];
+    for (std::size_t i = 0; i < deOperacion.size(); ++i)
+        operacion->valores[static_cast<std::size_t>((*enOperacion)[i + 2])] = deOperacion[i];
+    return true;
 }
 
 // Nothing was stored: the party gets back the number, identifier and code it came with, so that
@@ -199,6 +276,24 @@ bool clsDeclarado::booMEM_BAS(
                 trap.fail();
         });
 
+    // The province or country put into the INSERTs (as read for them), and whether the rows they
+    // stored hold it. A failure here changes nothing: the values are read again for the UPDATEs.
+    std::optional<ProvinciaPais> plegada;
+    QString nifPlegado;
+    bool personaEscrita = false;
+    bool declaradoEscrito = false;
+    if (trap.ok() && p_booAlta && !p_booImportacion) {
+        try {
+            const QString nifGuardado = lecturas.strLeer(kDeclarado, QStringLiteral("NIF"), declarado);
+            ProvinciaPais p = LeerProvinciaPais(lecturas, declarado);
+            if (booPlegarProvinciaPais(sql, p, nifGuardado, codRep)) {
+                plegada = std::move(p);
+                nifPlegado = nifGuardado;
+            }
+        } catch (...) {
+        }
+    }
+
     if (trap.failed()) {
         // Nothing is run.
     } else if (p_booAlta && p_booImportacion) {
@@ -209,7 +304,9 @@ bool clsDeclarado::booMEM_BAS(
         if (escritura.booEjecutar(sql, 1, true, false, true)) {
             // A new person row: the operation row must follow, or the transaction drops both.
             filaPersona = escritura.lngFilaInsertada();
-            escritura.booEjecutar(sql, 2, true, true);
+            personaEscrita = plegada && filaPersona && escritura.booEnlazadaHecha();
+            if (escritura.booEjecutar(sql, 2, true, true))
+                declaradoEscrito = personaEscrita && escritura.booEnlazadaHecha();
         } else if (!escritura.booClaveDuplicada()) {
             escritura.fallar();
         } else if (!escritura.booEjecutar(sql, 2, true, false)) {
@@ -235,8 +332,10 @@ bool clsDeclarado::booMEM_BAS(
 
     if (trap.ok())
         trap.step([&] {
-            const QString nifGuardado = lecturas.strLeer(kDeclarado, QStringLiteral("NIF"), declarado);
-            AlinearProvinciaPais(lecturas, declarado, nifDec, nifGuardado, codRep, filaPersona);
+            const QString nifGuardado
+                = plegada ? nifPlegado : lecturas.strLeer(kDeclarado, QStringLiteral("NIF"), declarado);
+            AlinearProvinciaPais(plegada ? *plegada : LeerProvinciaPais(lecturas, declarado), nifDec, nifGuardado,
+                codRep, filaPersona, personaEscrita, declaradoEscrito);
         });
     if (trap.ok() && !transaccion->booConfirmar())
         trap.fail();

@@ -90,6 +90,19 @@ bool clsGestorMarImpPA::booMarcado(const QString& p_strIdentificador, const dao:
     return t.ok() && marcado;
 }
 
+namespace {
+
+// Marking deletes an identifier's rows before adding it: found through this index (the one the
+// work database's template has), not by reading every mark. A database that refuses it (read
+// only) still works without it.
+void Indexar(const dao::DatabasePtr& db)
+{
+    (void)ejecutar(db, QStringLiteral("CREATE INDEX IF NOT EXISTS MARCAS_IMPORTACION_IDENTIFICADOR")
+                           + QStringLiteral(" ON MARCAS_IMPORTACION (IDENTIFICADOR)"));
+}
+
+} // namespace
+
 bool clsGestorMarImpPA::booComprobarBD(const dao::DatabasePtr& p_Dtb)
 {
     bool ok = false;
@@ -104,6 +117,7 @@ bool clsGestorMarImpPA::booComprobarBD(const dao::DatabasePtr& p_Dtb)
         if (!tabla.isEmpty()) {
             for (const QString& campo : p_Dtb->tableFields(tabla))
                 if (normalizado(campo) == kColumna) {
+                    Indexar(p_Dtb);
                     ok = true;
                     return;
                 }
@@ -119,9 +133,10 @@ bool clsGestorMarImpPA::booComprobarBD(const dao::DatabasePtr& p_Dtb)
             }
         }
         if (ejecutar(p_Dtb, QStringLiteral("CREATE TABLE ") + kTabla + QStringLiteral(" (") + kColumna
-                                + QStringLiteral(" TEXT(50))")))
+                                + QStringLiteral(" TEXT(50))"))) {
+            Indexar(p_Dtb);
             ok = true;
-        else
+        } else
             platform::MsgBox(QStringLiteral("No se pudo crear la tabla de marcas de importación."),
                              platform::vbInformation);
     });

@@ -21,8 +21,8 @@ public:
                       bool p_booTodosLosQueComiencenPor = false);
     // True when the identifier is marked (a blank one never is).
     bool booMarcado(const QString& p_strIdentificador, const dao::DatabasePtr& p_Dtb);
-    // Makes sure the table with its column exists; a table without the column is dropped only
-    // when the user agrees.
+    // Makes sure the table with its column exists, and its index on the column; a table without
+    // the column is dropped only when the user agrees.
     bool booComprobarBD(const dao::DatabasePtr& p_Dtb);
     // Writes the marks in ascending order, one per CR LF line (cp1252), to the marks file and its
     // path under [ZEL] FicheroMarcasImportacion of the parameter file.

@@ -45,6 +45,7 @@ bool clsConexionTabla::booCargarTabla(const QString& conexion, const QString& ta
         m_clases.clear();
         m_numerosEnlace.clear();
         m_textosEnlazados.clear();
+        m_nombresCampos.reset();
         m_strColumnas.clear();
         m_strConexion = conexion;
         m_strNombre = detail::strNormalizado(tabla);
@@ -69,6 +70,10 @@ bool clsConexionTabla::booCargarTabla(const QString& conexion, const QString& ta
                                                            : ClaseColumna::Otra);
             AgregarALista(m_strColumnas, 0, c->strNombreSQL(), u", ");
         }
+        auto nombres = std::make_shared<std::vector<QString>>();
+        for (const CampoPtr& c : m_campos)
+            nombres->push_back(c->strNombre());
+        m_nombresCampos = std::move(nombres);
     });
     return ok && t.ok();
 }
@@ -221,6 +226,11 @@ bool clsConexionTabla::booValoresEnlazados(const kv::Collection& valores, gobj::
             }
             continue;
         }
+        // A zero amount's text is empty (Null), as strMEM_BAS gives it for a length it takes
+        // without a box.
+        if (valor->type() == kv::VarType::Currency && valor->toCurrency().isZero() && *numero >= -32768
+            && *numero <= 32767)
+            continue;
         const QString texto = textoBAS(*valor, *numero);
         if (texto.isEmpty())
             continue;
@@ -302,6 +312,8 @@ bool clsConexionTabla::booEnlazarINSERT(const kv::Collection& valores, gobj::cls
         if (!booValoresEnlazados(valores, gestor, s.valores, fracciones))
             return false;
         s.sql = textoEnlazado(true, fracciones);
+        s.columnas = m_nombresCampos;
+        s.fracciones = fracciones;
         return true;
     } catch (...) {
         return false;
@@ -336,6 +348,8 @@ bool clsConexionTabla::booEnlazarUPDATE(const kv::Collection& valores, gobj::cls
         }
         if (!claves || !otras)
             return false;
+        s.columnas.reset();
+        s.fracciones = 0;
         s.sql = textoEnlazado(false, fracciones);
         return true;
     } catch (...) {

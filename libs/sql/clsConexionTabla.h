@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -20,6 +21,19 @@ namespace gsql {
 struct SentenciaEnlazada {
     QString sql;
     std::vector<dao::BoundValue> valores;
+    // For an INSERT: the column each value goes to, in order, and the values bound to
+    // "CAST(? AS REAL)" (bit i for value i). Null and 0 otherwise.
+    std::shared_ptr<const std::vector<QString>> columnas;
+    std::uint64_t fracciones = 0;
+    // The place of a column's value in an INSERT (exact name), -1 when it has none.
+    int intValorDe(QStringView p_strColumna) const
+    {
+        if (columnas)
+            for (std::size_t i = 0; i < columnas->size() && i < valores.size(); ++i)
+                if ((*columnas)[i] == p_strColumna)
+                    return static_cast<int>(i);
+        return -1;
+    }
 };
 
 // One stored row as the storage gives it: its values in column order, Null for an empty column.
@@ -103,6 +117,8 @@ private:
     kv::CollectionPtr m_colCamposTabla;
     // The columns of m_colCamposTabla in order, and their bracketed names joined by ", ".
     std::vector<CampoPtr> m_campos;
+    // Their names, as a bound INSERT hands them on.
+    std::shared_ptr<const std::vector<QString>> m_nombresCampos;
     QString m_strColumnas;
     QString m_strConexion;
     QString m_strNombre;

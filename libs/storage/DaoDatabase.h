@@ -158,6 +158,8 @@ public:
     int recordsAffected() const { return m_recordsAffected; }
     // The rowid of the last row an INSERT of this connection stored (0 before any).
     qint64 lastInsertRowid() const;
+    // True when the connection enforces foreign keys (every connection this storage opens does).
+    bool foreignKeysEnforced() const;
     // Runs one action statement written for SQLite as it is (no Jet forms; "?" placeholders only)
     // with the values bound in order. The statement is prepared once per connection and text and
     // kept; failures raise as execute()'s do.

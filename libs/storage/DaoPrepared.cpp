@@ -121,4 +121,11 @@ qint64 Database::lastInsertRowid() const
     return sqlite3_last_insert_rowid(m_db);
 }
 
+bool Database::foreignKeysEnforced() const
+{
+    detail::requireOpen(m_db);
+    int on = 0;
+    return sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_FKEY, -1, &on) == SQLITE_OK && on == 1;
+}
+
 } // namespace dao

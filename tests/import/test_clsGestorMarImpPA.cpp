@@ -107,6 +107,62 @@ TEST_F(Marcas, TableCheck)
     EXPECT_TRUE(marcas.booMarcar(QStringLiteral("x"), db));
 }
 
+// Marking finds an identifier's rows through the index on the column, whichever way the table
+// came to be: made by the check, made earlier without the index (work databases of earlier
+// start-ups), as the template makes it (with the index already), or made again after the user
+// agreed. The marks stay as they were.
+TEST_F(Marcas, TheCheckLeavesTheMarksIndexed)
+{
+    const auto indices = [&] {
+        const dao::RecordsetPtr rs = db->openRecordset(QStringLiteral(
+            "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'MARCAS_IMPORTACION'"));
+        return rs->value(0).toLong();
+    };
+    const auto plan = [&] {
+        QString pasos;
+        const dao::RecordsetPtr rs = db->openRecordset(
+            QStringLiteral("EXPLAIN QUERY PLAN DELETE FROM MARCAS_IMPORTACION WHERE IDENTIFICADOR = 'X'"));
+        for (; !rs->eof(); rs->moveNext())
+            pasos += rs->value(3).toString() + QLatin1Char(';');
+        return pasos;
+    };
+    const struct {
+        const char* caso;
+        const char* antes; // statements run before the check
+        int respuesta; // the answer to the check's question, 0 for none asked
+    } casos[] = {
+        { "made by the check", "", 0 },
+        { "made without the index", "DROP INDEX MARCAS_IMPORTACION_IDENTIFICADOR", 0 },
+        { "made as the template makes it",
+            "DROP TABLE MARCAS_IMPORTACION;"
+            "CREATE TABLE MARCAS_IMPORTACION (IDENTIFICADOR TEXT(50) COLLATE NOCASE);"
+            "CREATE INDEX MARCAS_IMPORTACION_IDENTIFICADOR ON MARCAS_IMPORTACION (IDENTIFICADOR)",
+            0 },
+        { "made again", "DROP TABLE MARCAS_IMPORTACION; CREATE TABLE MARCAS_IMPORTACION (OTRA TEXT)", platform::vbYes },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        for (const QString& sql : QString::fromLatin1(c.antes).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            db->execute(sql.trimmed());
+        if (!c.respuesta)
+            insertar({ "B", "A" });
+        kvtest::boxes().clear();
+        if (c.respuesta)
+            kvtest::boxes().pushAnswer(c.respuesta);
+        EXPECT_TRUE(marcas.booComprobarBD(db));
+        EXPECT_EQ(kvtest::boxes().count(), c.respuesta ? 1 : 0);
+        EXPECT_EQ(indices(), 1);
+        EXPECT_TRUE(plan().startsWith(QStringLiteral("SEARCH MARCAS_IMPORTACION USING INDEX MARCAS_IMPORTACION_IDENTIFICADOR (IDENTIFICADOR=?)"))) << plan().toStdString();
+        // Checked again, nothing more.
+        EXPECT_TRUE(marcas.booComprobarBD(db));
+        EXPECT_EQ(indices(), 1);
+        EXPECT_EQ(filas(), c.respuesta ? QStringList() : (QStringList { "A", "B" }));
+        EXPECT_TRUE(marcas.booMarcar(QStringLiteral("a"), db));
+        EXPECT_EQ(filas(), c.respuesta ? QStringList { "A" } : (QStringList { "A", "B" }));
+        db->execute(QStringLiteral("DELETE FROM MARCAS_IMPORTACION"));
+    }
+}
+
 TEST_F(Marcas, MarksFileInOrderAndItsKey)
 {
     insertar({"B", "A", "", "  "});

@@ -51,8 +51,8 @@ protected:
         kvtest::boxes().clear();
     }
 
-    // Party i: varied tax ids (none, repeated, new), representatives, province and country codes,
-    // names with an apostrophe, amounts with cents.
+    // Party i: varied tax ids (none, repeated, new, in lower case, with a trailing blank),
+    // representatives, province and country codes, names with an apostrophe, amounts with cents.
     static gobj::Instancia parteVariada(int i)
     {
         static const char* const codigos[] = { "48", "07", "99FRA", "00", "", "20", "1", "99PRT  " };
@@ -61,6 +61,10 @@ protected:
         nif += QLatin1Char("TRWAGMYFPDXBNJZSQVHLCKE"[(20000000 + i % 23) % 23]);
         if (i % 5 == 0)
             nif.clear(); // internal identifier from its operation number
+        else if (i % 11 == 4)
+            nif = nif.toLower(); // the tax id of a stored person, or stored, in other case
+        else if (i % 13 == 8)
+            nif += QLatin1Char(' '); // stored trimmed, looked for as it is
         v[QStringLiteral("NIF")] = nif;
         v[QStringLiteral("NOMBRE")] = QStringLiteral("O'GARCIA %1").arg(i % 17);
         v[QStringLiteral("PROVINCIA_PAIS_COD")] = QString::fromLatin1(codigos[i % 8]);

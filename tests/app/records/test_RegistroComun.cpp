@@ -126,6 +126,41 @@ TEST_F(RegistroComun, NextNumberIsTheHighestPlusOne)
     EXPECT_EQ(registro::lngSiguienteNumero(q), std::optional<std::int32_t>(42));
 }
 
+// The highest number kept prepared answers as the query's text does, at the ends of the range too
+// (beyond it both fail alike). The highest value of all is left out: one more does not fit.
+TEST_F(RegistroComun, NextNumberKeptPreparedAnswersAsTheText)
+{
+    const QString q = QStringLiteral("SELECT MAX(COD_OPER) FROM DECLARADO");
+    ejecutar(QStringLiteral("INSERT INTO PERSONAS (NIF) VALUES ('A1'); INSERT INTO DECLARANTE (NIF) VALUES ('A1');"));
+    const auto siguiente = [&](bool enlazadas) {
+        registro::EnlazarSentencias(enlazadas);
+        QString r;
+        try {
+            const std::optional<std::int32_t> n = registro::lngSiguienteNumero(q);
+            r = n ? QString::number(*n) : QStringLiteral("none");
+        } catch (const vb::Error& e) {
+            r = QStringLiteral("error %1").arg(e.number());
+        }
+        registro::EnlazarSentencias(true);
+        return r;
+    };
+    const struct {
+        const char* mayor;
+        const char* esperado;
+    } casos[] = { { "-2147483648", "-2147483647" }, { "-5", "-4" }, { "0", "1" }, { "41", "42" },
+        { "2147483646", "2147483647" }, { "2147483648", "error 6" }, { "-2147483649", "error 6" },
+        { "5000000000", "error 6" } };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mayor);
+        ejecutar(QStringLiteral("DELETE FROM DECLARADO; INSERT INTO DECLARADO (COD_OPER, NIF_DEC, COD_REP) VALUES (")
+            + QString::fromLatin1(c.mayor) + QStringLiteral(", 'A1', '0');"));
+        const QString enlazada = siguiente(true);
+        EXPECT_EQ(enlazada, siguiente(false));
+        EXPECT_EQ(enlazada.toStdString(), c.esperado);
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
 TEST_F(RegistroComun, NewInstanceEmptiesTheCollectionFirst)
 {
     auto inst = kv::Collection::create();
