@@ -251,6 +251,10 @@ bool clsImportador::booObtenerObjetoDeLinea(
 
 QString clsImportador::LineaLeida::valor(const QString& p_strClave) const
 {
+    // The layout's keys are unique without case: the same text first, then without case.
+    for (const auto& c : campos->campos)
+        if (c.clave == p_strClave)
+            return c.campo->strExtraerValor(texto, 0);
     for (const auto& c : campos->campos)
         if (c.clave.compare(p_strClave, Qt::CaseInsensitive) == 0)
             return c.campo->strExtraerValor(texto, 0);
