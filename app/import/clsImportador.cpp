@@ -267,10 +267,10 @@ bool clsImportador::booAgregarObjeto(
     vb::Trap t(QStringLiteral("Agregar Objeto"));
     const QString clave = vb::Trim(strClave);
     const bool sinObjeto = !booNuevo && !objObjeto;
-    const kv::CollectionPtr item = booNuevo || sinObjeto ? kv::Collection::create() : objObjeto;
     if (!clave.isEmpty() && colDestino.contains(clave))
         return false;
-    t.step([&] { colDestino.add(item, clave); });
+    // The new empty collection is made only when it goes in.
+    t.step([&] { colDestino.add(booNuevo || sinObjeto ? kv::Collection::create() : objObjeto, clave); });
     return t.ok() && !sinObjeto;
 }
 
