@@ -422,8 +422,9 @@ TEST_F(ImportadorValidar, ALineAsReadIsValidatedAsItsMap)
             EXPECT_EQ(a.resultado, b.resultado);
             EXPECT_EQ(a.rechazada, b.rechazada);
             EXPECT_EQ(a.existe, b.existe);
-            if (a.llamada)
+            if (a.llamada) {
                 EXPECT_EQ(volcarMapa(a.mac), volcarMapa(b.mac));
+            }
         }
         EXPECT_EQ(vueltas[0].instancias, vueltas[1].instancias);
         EXPECT_EQ(vueltas[0].arbol, vueltas[1].arbol);
