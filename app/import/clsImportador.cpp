@@ -251,6 +251,10 @@ bool clsImportador::booObtenerObjetoDeLinea(
 
 QString clsImportador::LineaLeida::valor(const QString& p_strClave) const
 {
+    // The layout's keys are unique without case: the same text first, then without case.
+    for (const auto& c : campos->campos)
+        if (c.clave == p_strClave)
+            return c.campo->strExtraerValor(texto, 0);
     for (const auto& c : campos->campos)
         if (c.clave.compare(p_strClave, Qt::CaseInsensitive) == 0)
             return c.campo->strExtraerValor(texto, 0);
@@ -263,10 +267,10 @@ bool clsImportador::booAgregarObjeto(
     vb::Trap t(QStringLiteral("Agregar Objeto"));
     const QString clave = vb::Trim(strClave);
     const bool sinObjeto = !booNuevo && !objObjeto;
-    const kv::CollectionPtr item = booNuevo || sinObjeto ? kv::Collection::create() : objObjeto;
     if (!clave.isEmpty() && colDestino.contains(clave))
         return false;
-    t.step([&] { colDestino.add(item, clave); });
+    // The new empty collection is made only when it goes in.
+    t.step([&] { colDestino.add(booNuevo || sinObjeto ? kv::Collection::create() : objObjeto, clave); });
     return t.ok() && !sinObjeto;
 }
 

@@ -8,6 +8,7 @@
 #include "clsGesImportacion.h"
 #include "clsGestorMarcas.h"
 #include "clsListaErrores.h"
+#include "clsgestorObjetos.h"
 #include "core/Collection.h"
 #include "core/Error.h"
 #include "core/Variant.h"
@@ -123,6 +124,16 @@ protected:
 
 private:
     kv::CollectionPtr objDeclaranteDeLinea(const kv::CollectionPtr& p_mapaDeclarante);
+    // The filer's tax id last read from a filer's map, kept while that map and the object's
+    // definition are unchanged (a filer's parties follow it line after line).
+    struct NifDeMapa {
+        std::weak_ptr<kv::Collection> mapa;
+        std::uint64_t revision = 0;
+        const gobj::clsgestorObjetos* gestor = nullptr;
+        gobj::EstadoDefinicion estado;
+        QString nif;
+    };
+    NifDeMapa m_nifDeMapa;
     // The branches of booValidar; a branch that ends the line early gives its result.
     std::optional<bool> ValidarDeclarante(const gimp::clsRegistroImp& p_Registro, const kv::Collection& p_Datos,
         gimp::clsGesImportacion& p_Gestor,

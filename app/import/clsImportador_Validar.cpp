@@ -117,7 +117,18 @@ kv::CollectionPtr clsImportador::objDeclaranteDeLinea(const kv::CollectionPtr& p
         nifDeclarante = vb::Trim(registro::strLeer(propiedades::kObjDeclarante, QStringLiteral("NIF"), corto));
         (void)booAgregarObjeto(*m_colDeclarantesValidados, false, nifDeclarante, corto);
     } else {
-        nifDeclarante = vb::CStr(varObtenerValor(*p_mapaDeclarante, propiedades::kObjDeclarante, QStringLiteral("NIF"), true));
+        const gobj::clsgestorObjetos* g = gobjGestorObjetos.get();
+        NifDeMapa& visto = m_nifDeMapa;
+        if (g && visto.gestor == g && visto.revision == p_mapaDeclarante->revision()
+            && visto.mapa.lock() == p_mapaDeclarante && visto.estado.vigente(*g)) {
+            nifDeclarante = visto.nif;
+        } else {
+            nifDeclarante
+                = vb::CStr(varObtenerValor(*p_mapaDeclarante, propiedades::kObjDeclarante, QStringLiteral("NIF"), true));
+            if (g)
+                visto = { p_mapaDeclarante, p_mapaDeclarante->revision(), g,
+                    g->estadoDefinicion(propiedades::kObjDeclarante), nifDeclarante };
+        }
     }
     kv::CollectionPtr declarante = objObtenerObjeto(*m_colDeclarantesValidados, nifDeclarante);
     if (!declarante)

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace tercio {
@@ -53,17 +54,43 @@ QString strDescripcionLista(const kv::Variant& p_varCodigo, const QString& p_str
     else
         return {};
     try {
+        // Parties and screens mostly ask for a few places: the description last found is given
+        // again for the same list name, code and language while the lists, the list and its row
+        // are the same collections, unchanged (held, so that no address is reused; one per thread).
+        struct Vista {
+            QString lista;
+            QString codigo;
+            QString clave;
+            kv::CollectionPtr listas;
+            std::uint64_t revisionListas = 0;
+            kv::CollectionPtr coleccion;
+            std::uint64_t revisionLista = 0;
+            kv::CollectionPtr fila;
+            std::uint64_t revisionFila = 0;
+            QString descripcion;
+        };
+        thread_local std::optional<Vista> vista;
+        const QString codigo = vb::CStr(p_varCodigo);
+        if (vista && gcolListas && vista->listas == gcolListas && vista->revisionListas == gcolListas->revision()
+            && vista->revisionLista == vista->coleccion->revision() && vista->revisionFila == vista->fila->revision()
+            && vista->codigo == codigo && vista->lista == p_strLista && vista->clave == clave)
+            return vista->descripcion;
         // Each level found once (find), not asked for and then fetched.
         const kv::Variant* deLista = gcolListas ? gcolListas->find(p_strLista) : nullptr;
         if (!deLista)
             return {};
         const kv::CollectionPtr lista = deLista->toObjectAs<kv::Collection>();
-        const kv::Variant* deEntrada = lista ? lista->find(kv::key(vb::CStr(p_varCodigo))) : nullptr;
+        const kv::Variant* deEntrada = lista ? lista->find(kv::key(codigo)) : nullptr;
         if (!deEntrada)
             return {};
         const kv::CollectionPtr entrada = deEntrada->toObjectAs<kv::Collection>();
         const kv::Variant* descripcion = entrada ? entrada->find(clave) : nullptr;
-        return descripcion ? vb::CStr(*descripcion) : QString();
+        if (!descripcion)
+            return {};
+        QString texto = vb::CStr(*descripcion);
+        vista = Vista { p_strLista, codigo, clave, gcolListas, gcolListas->revision(), lista, lista->revision(), entrada,
+            entrada->revision(), texto };
+        return texto;
     } catch (...) {
         return {};
     }

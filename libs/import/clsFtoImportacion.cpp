@@ -118,11 +118,10 @@ const gfic::ClsFormato::CamposMAC* clsDatoImp::camposSinPartir() const
 void clsDatoImp::Poner(const QString& p_strClave, const kv::Variant& p_varValor)
 {
     if (!colMac && m_booLeido && m_intCampos < 0 && m_motor && claveAjena(p_strClave) && camposSinPartir()) {
-        for (auto& [clave, valor] : m_anadidos)
-            if (clave.compare(p_strClave, Qt::CaseInsensitive) == 0) {
-                valor = p_varValor;
-                return;
-            }
+        if (const kv::Variant* v = anadido(p_strClave)) {
+            *const_cast<kv::Variant*>(v) = p_varValor;
+            return;
+        }
         m_anadidos.emplace_back(p_strClave, p_varValor);
         return;
     }
@@ -217,6 +216,10 @@ kv::CollectionPtr clsDatoImp::mac() const
 
 const kv::Variant* clsDatoImp::anadido(const QString& p_strClave) const
 {
+    // Keys are unique without case: the same text first, then without case.
+    for (const auto& [clave, valor] : m_anadidos)
+        if (clave == p_strClave)
+            return &valor;
     for (const auto& [clave, valor] : m_anadidos)
         if (clave.compare(p_strClave, Qt::CaseInsensitive) == 0)
             return &valor;
@@ -268,9 +271,14 @@ const QString& clsRegistroImp::strEntidad(int p_intIndice) const
 
 const clsRegistroImp::Registro* clsRegistroImp::buscar(const QString& p_strEntidad) const
 {
-    for (const Registro& r : m_registros)
-        if (r.entidad.compare(p_strEntidad, Qt::CaseInsensitive) == 0)
+    // Plain ASCII names of other lengths never match; the same text always does.
+    const bool ascii = QtPrivate::isAscii(QStringView(p_strEntidad));
+    for (const Registro& r : m_registros) {
+        if (r.entidad.size() != p_strEntidad.size() && ascii && QtPrivate::isAscii(QStringView(r.entidad)))
+            continue;
+        if (r.entidad == p_strEntidad || r.entidad.compare(p_strEntidad, Qt::CaseInsensitive) == 0)
             return &r;
+    }
     return nullptr;
 }
 

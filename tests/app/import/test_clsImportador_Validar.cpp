@@ -290,6 +290,46 @@ TEST_F(ImportadorValidar, ExistingFilerIsReported)
     EXPECT_FALSE(lineas[1].existe);
 }
 
+// A party finds its filer by the tax id its filer's map holds now: a map changed, or another
+// map, between two parties is read again.
+TEST_F(ImportadorValidar, APartyFindsTheFilerItsFilersMapHoldsNow)
+{
+    const auto lineas = procesar({ declarante(d(kDec2Validar)), declarante(d(kDec)),
+        declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN")) });
+    ASSERT_EQ(declarados(d(kDec))->count(), 1);
+    const kv::CollectionPtr mapaDeclarante = lineas[1].mac;
+    const auto validar = [&](const kv::CollectionPtr& filer, const QString& linea, const QString& clave) {
+        auto datos = kv::Collection::create();
+        auto mac = kv::Collection::create();
+        QString f;
+        EXPECT_TRUE(tercio::gobjGestorFicheros->booFTO_MAC(linea, *mac, f));
+        datos->add(mac, u("DECLARADO"));
+        datos->add(filer, u("DECLARANTE"));
+        QString k = clave;
+        QString padre = u("K_2");
+        bool rechazar = false;
+        bool existe = false;
+        kv::CollectionPtr mods = kv::Collection::create();
+        (void)importador.booValidar(gimp::clsRegistroImp::desdeColeccion(*datos), u("DECLARADO"), gestor, k, padre,
+            rechazar, existe, mods);
+        EXPECT_FALSE(rechazar);
+    };
+    // The same map, its filer's tax id changed: the party goes to that filer.
+    ASSERT_EQ(vb::Trim(mapaDeclarante->text(u("K_103"))), d(kDec));
+    mapaDeclarante->set(u("K_103"), d(kDec2Validar));
+    validar(mapaDeclarante, declarado(d(kDec2Validar), u("11111111H"), u("GIL LOPEZ ANA")), u("K_4"));
+    ASSERT_NE(declarados(d(kDec2Validar)), nullptr);
+    EXPECT_EQ(declarados(d(kDec2Validar))->count(), 1);
+    EXPECT_EQ(declarados(d(kDec))->count(), 1);
+    // Another map of the first filer.
+    auto otro = kv::Collection::create();
+    QString f;
+    ASSERT_TRUE(tercio::gobjGestorFicheros->booFTO_MAC(declarante(d(kDec)), *otro, f));
+    validar(otro, declarado(d(kDec), u("22222222J"), u("SOLO ANA")), u("K_5"));
+    EXPECT_EQ(declarados(d(kDec))->count(), 2);
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
 TEST_F(ImportadorValidar, UnknownEntity)
 {
     auto datos = kv::Collection::create();

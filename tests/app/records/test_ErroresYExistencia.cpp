@@ -209,6 +209,49 @@ TEST_F(Listas, DescriptionsOfMalformedListsAreEmpty)
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
+TEST_F(Listas, DescriptionsFollowTheListsAsTheyAreNow)
+{
+    // The same question asked again after each change of the lists, a list or a row answers as the
+    // lists are now.
+    const auto fila = [](const char* cas, const char* eus) {
+        auto f = kv::Collection::create();
+        f->add(QString::fromUtf8(cas), QStringLiteral("DES_CAS"));
+        f->add(QString::fromUtf8(eus), QStringLiteral("DES_EUS"));
+        return f;
+    };
+    ASSERT_TRUE(gcolListas);
+    auto lista = kv::Collection::create();
+    lista->add(fila("UNO", "BAT"), kv::key(QStringLiteral("1")));
+    lista->add(fila("DOS", "BI"), kv::key(QStringLiteral("2")));
+    gcolListas->add(lista, QStringLiteral("PRUEBA_VISTA"));
+    const auto pedir = [](const kv::Variant& codigo, const char* idioma = "C") {
+        return strDescripcionLista(codigo, QStringLiteral("PRUEBA_VISTA"), QString::fromLatin1(idioma));
+    };
+    EXPECT_EQ(pedir(QStringLiteral("1")), QStringLiteral("UNO"));
+    EXPECT_EQ(pedir(QStringLiteral("1")), QStringLiteral("UNO"));
+    EXPECT_EQ(pedir(std::int32_t(1)), QStringLiteral("UNO"));
+    EXPECT_EQ(pedir(QStringLiteral("1"), "E"), QStringLiteral("BAT"));
+    EXPECT_EQ(pedir(QStringLiteral("2")), QStringLiteral("DOS"));
+    EXPECT_EQ(strDescripcionLista(QStringLiteral("2"), QStringLiteral("prueba_vista"), QStringLiteral("C")),
+        QStringLiteral("DOS"));
+    // The row's description changed, the row replaced, the row removed.
+    lista->collection(kv::key(QStringLiteral("2")))->set(QStringLiteral("DES_CAS"), QStringLiteral("DOS BIS"));
+    EXPECT_EQ(pedir(QStringLiteral("2")), QStringLiteral("DOS BIS"));
+    lista->set(kv::key(QStringLiteral("2")), fila("DOS TER", "BI TER"));
+    EXPECT_EQ(pedir(QStringLiteral("2")), QStringLiteral("DOS TER"));
+    lista->remove(kv::key(QStringLiteral("2")));
+    EXPECT_EQ(pedir(QStringLiteral("2")), QString());
+    // The list replaced under its name, then removed.
+    EXPECT_EQ(pedir(QStringLiteral("1")), QStringLiteral("UNO"));
+    auto otra = kv::Collection::create();
+    otra->add(fila("UNO OTRA", "BAT OTRA"), kv::key(QStringLiteral("1")));
+    gcolListas->set(QStringLiteral("PRUEBA_VISTA"), otra);
+    EXPECT_EQ(pedir(QStringLiteral("1")), QStringLiteral("UNO OTRA"));
+    gcolListas->remove(QStringLiteral("PRUEBA_VISTA"));
+    EXPECT_EQ(pedir(QStringLiteral("1")), QString());
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
 TEST_F(Listas, ProvinceOrCountryOfDeclaredPartyRows)
 {
     ejecutar(QStringLiteral(
