@@ -12,6 +12,31 @@ namespace gesval {
 
 using detail::fila;
 
+namespace detail {
+
+bool claveNumerada(const QString& clave, int numero)
+{
+    // The number's decimal digits, written backwards from the end (a minus sign first).
+    char cifras[16];
+    int n = 0;
+    long long resto = numero < 0 ? -static_cast<long long>(numero) : numero;
+    do {
+        cifras[sizeof cifras - 1 - n++] = static_cast<char>('0' + resto % 10);
+        resto /= 10;
+    } while (resto > 0);
+    if (numero < 0)
+        cifras[sizeof cifras - 1 - n++] = '-';
+    const char* const inicio = cifras + sizeof cifras - n;
+    if (clave.size() != 2 + n || clave[0] != QLatin1Char('K') || clave[1] != QLatin1Char('_'))
+        return false;
+    for (int j = 0; j < n; ++j)
+        if (clave[2 + j] != QLatin1Char(inicio[j]))
+            return false;
+    return true;
+}
+
+} // namespace detail
+
 namespace {
 
 const QString kCodigo = QStringLiteral("CODIGO");
@@ -68,28 +93,6 @@ bool mismoCodigo(const kv::Variant& a, const kv::Variant& b)
 
 enum class Recorrido { PorClaveNumerada, PorPosicion };
 
-// Whether a key is exactly "K_" followed by the number's digits.
-bool claveNumerada(const QString& clave, int numero)
-{
-    // The number's decimal digits, written backwards from the end (a minus sign first).
-    char cifras[16];
-    int n = 0;
-    long long resto = numero < 0 ? -static_cast<long long>(numero) : numero;
-    do {
-        cifras[sizeof cifras - 1 - n++] = static_cast<char>('0' + resto % 10);
-        resto /= 10;
-    } while (resto > 0);
-    if (numero < 0)
-        cifras[sizeof cifras - 1 - n++] = '-';
-    const char* const inicio = cifras + sizeof cifras - n;
-    if (clave.size() != 2 + n || clave[0] != QLatin1Char('K') || clave[1] != QLatin1Char('_'))
-        return false;
-    for (int j = 0; j < n; ++j)
-        if (clave[2 + j] != QLatin1Char(inicio[j]))
-            return false;
-    return true;
-}
-
 // Name-to-code or code-to-name search shared by provinces, situations and countries.
 bool buscarCodigoODescripcion(const kv::CollectionPtr& lista, Recorrido recorrido, QString& nombre,
                               bool& encontrado, const QString& idioma, std::int32_t& codigo, bool porCodigo)
@@ -115,7 +118,7 @@ bool buscarCodigoODescripcion(const kv::CollectionPtr& lista, Recorrido recorrid
         for (int i = 1; i <= n; ++i) {
             // Row "K_" + i: the item at position i when that is its very key (keys are unique),
             // looked up by the key otherwise.
-            kv::Collection& f = recorrido == Recorrido::PorPosicion || claveNumerada(lista->keyAt(i), i)
+            kv::Collection& f = recorrido == Recorrido::PorPosicion || detail::claveNumerada(lista->keyAt(i), i)
                 ? fila(lista, i)
                 : fila(lista, kv::key(i));
             const bool coincide = porCodigo ? detail::lngDeTexto(texto(f, claveColumna)) == codigo

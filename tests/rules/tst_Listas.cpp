@@ -483,6 +483,28 @@ TEST(IgualesEnMayusculas, ComoLasMayusculasDelRuntime)
     EXPECT_FALSE(gesval::detail::igualesEnMayusculas(QStringLiteral("ORVALIA"), QStringLiteral("ORVALIB")));
 }
 
+TEST(Utilidades, ClaveNumeradaEsLaClaveDelNumero)
+{
+    // A key is a numbered row's exactly when it is kv::key of the number: every key against every
+    // number, signs, leading zeros, case, blanks and the ends of the range among them.
+    const QStringList claves = {QString(), QStringLiteral("K_"), QStringLiteral("K"), QStringLiteral("1"),
+                                QStringLiteral("K_1"), QStringLiteral("k_1"), QStringLiteral("K-1"),
+                                QStringLiteral("K_01"), QStringLiteral("K_1 "), QStringLiteral(" K_1"),
+                                QStringLiteral("K_10"), QStringLiteral("K_01"), QStringLiteral("K_12"),
+                                QStringLiteral("K_21"), QStringLiteral("K_0"), QStringLiteral("K_-0"),
+                                QStringLiteral("K_-1"), QStringLiteral("K_--1"), QStringLiteral("K_1-"),
+                                QStringLiteral("K_+1"), QStringLiteral("K_K_1"), QStringLiteral("KK_1"),
+                                QStringLiteral("K_2147483647"), QStringLiteral("K_-2147483648"),
+                                QStringLiteral("K_12147483647"), QStringLiteral("K_１"), QStringLiteral("K_a")};
+    const int numeros[] = {0, 1, -1, 10, 12, 21, 100, 2147483647, -2147483647 - 1};
+    for (const QString& clave : claves)
+        for (const int n : numeros) {
+            SCOPED_TRACE(qPrintable(clave + QStringLiteral(" / ") + QString::number(n)));
+            EXPECT_EQ(gesval::detail::claveNumerada(clave, n), clave == kv::key(n));
+        }
+    EXPECT_TRUE(gesval::detail::claveNumerada(QStringLiteral("K_52"), 52));
+}
+
 TEST(Utilidades, CaracteresDeControlEnCualquierPosicion)
 {
     // A control character is found at any place of texts shorter and longer than a block of
