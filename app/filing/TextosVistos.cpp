@@ -21,6 +21,7 @@ void TextosVistos::reservar(std::size_t textos)
         casillas *= 2;
     if (casillas > m_casillas.size())
         crecer(casillas);
+    m_textos.reserve(textos);
 }
 
 void TextosVistos::crecer(std::size_t casillas)
@@ -29,13 +30,13 @@ void TextosVistos::crecer(std::size_t casillas)
     antes.swap(m_casillas);
     m_casillas.resize(casillas);
     const std::size_t mascara = casillas - 1;
-    for (Casilla& c : antes) {
-        if (!c.ocupada)
+    for (const Casilla& c : antes) {
+        if (c.texto == 0)
             continue;
         std::size_t i = c.hash & mascara;
-        while (m_casillas[i].ocupada)
+        while (m_casillas[i].texto != 0)
             i = (i + 1) & mascara;
-        m_casillas[i] = std::move(c);
+        m_casillas[i] = c;
     }
 }
 
@@ -47,14 +48,14 @@ bool TextosVistos::insertar(const QString& texto)
     const std::size_t mascara = m_casillas.size() - 1;
     for (std::size_t i = hash & mascara;; i = (i + 1) & mascara) {
         Casilla& c = m_casillas[i];
-        if (!c.ocupada) {
-            c.ocupada = true;
+        if (c.texto == 0) {
+            m_textos.push_back(texto);
             c.hash = hash;
-            c.texto = texto;
+            c.texto = static_cast<std::uint32_t>(m_textos.size());
             ++m_cantidad;
             return true;
         }
-        if (c.hash == hash && c.texto == texto)
+        if (c.hash == hash && m_textos[c.texto - 1] == texto)
             return false;
     }
 }

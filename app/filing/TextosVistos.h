@@ -8,8 +8,9 @@
 
 namespace tercio {
 
-// A set of texts compared exactly, as QSet<QString> compares them, laid out in one table of
-// hashes and texts: no node per text, and each probe compares a stored hash before any text.
+// A set of texts compared exactly, as QSet<QString> compares them: a table of hashes and places
+// (eight bytes a slot, so that a large filer's table stays small) over the texts in the order
+// they came; no node per text, and each probe compares a stored hash before any text.
 class TextosVistos {
 public:
     // Room for this many texts without growing.
@@ -21,12 +22,12 @@ public:
 private:
     struct Casilla {
         std::uint32_t hash = 0;
-        bool ocupada = false;
-        QString texto;
+        std::uint32_t texto = 0; // 1 + the text's place in m_textos; 0 when free
     };
     void crecer(std::size_t casillas);
 
     std::vector<Casilla> m_casillas; // linear probing, power-of-two size, at most half full
+    std::vector<QString> m_textos;
     std::size_t m_cantidad = 0;
 };
 

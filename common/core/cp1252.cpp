@@ -5,6 +5,10 @@
 
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace cp1252 {
 
 namespace {
@@ -35,11 +39,40 @@ int byteOf(QChar c)
 
 char* encodeTo(const QString& text, char* dest)
 {
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        const int b = u < 0x80 ? int(u) : byteOf(c);
-        *dest++ = b < 0 ? '?' : static_cast<char>(b);
+    const char16_t* u = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const fin = u + text.size();
+    // One character at a time, from u up to hasta.
+    const auto unoAUno = [&](const char16_t* hasta) {
+        for (; u < hasta; ++u) {
+            const int b = *u < 0x80 ? int(*u) : byteOf(QChar(*u));
+            *dest++ = b < 0 ? '?' : static_cast<char>(b);
+        }
+    };
+#if defined(__SSE2__)
+    // Characters that are their own byte (below 0x100, outside 0x80..0x9F) go sixteen at a time
+    // (whole data files of plain text come through here); a block holding any other character
+    // goes one at a time.
+    const __m128i alto = _mm_set1_epi16(static_cast<short>(0xFF00));
+    const __m128i c1 = _mm_set1_epi16(static_cast<short>(0xFFE0));
+    const __m128i c1Valor = _mm_set1_epi16(0x80);
+    const __m128i cero = _mm_setzero_si128();
+    const auto propios = [&](__m128i v) {
+        return _mm_andnot_si128(_mm_cmpeq_epi16(_mm_and_si128(v, c1), c1Valor),
+            _mm_cmpeq_epi16(_mm_and_si128(v, alto), cero));
+    };
+    while (fin - u >= 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + 8));
+        if (_mm_movemask_epi8(_mm_and_si128(propios(a), propios(b))) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dest), _mm_packus_epi16(a, b));
+            u += 16;
+            dest += 16;
+        } else {
+            unoAUno(u + 16);
+        }
     }
+#endif
+    unoAUno(fin);
     return dest;
 }
 

@@ -27,19 +27,29 @@ QString ceros(long n)
 // A whole number with its sign in w places: the sign ("+" when none is given, "+0" for the empty
 // text), then zeros, then the digits without leading zeros. False when the text is no signed
 // number or does not fit.
-bool enteroConSigno(QString t, int w, QString& r)
+bool soloDigitos(QStringView t);
+
+bool enteroConSigno(const QString& t, int w, QString& r)
 {
-    if (t.isEmpty())
-        t = QStringLiteral("+0");
-    if (t.at(0) != QLatin1Char('+') && t.at(0) != QLatin1Char('-'))
-        t = QStringLiteral("+") + t;
-    if (!ClsCampo::booEsNumeroConSigno(t))
+    // Read in place: the sign given (or "+"), then the digits, which must be there.
+    QStringView digitos(t);
+    QChar signo = QLatin1Char('+');
+    if (t.isEmpty()) {
+        digitos = u"0";
+    } else if (t.at(0) == QLatin1Char('+') || t.at(0) == QLatin1Char('-')) {
+        signo = t.at(0);
+        digitos = digitos.mid(1);
+    }
+    if (digitos.isEmpty() || !soloDigitos(digitos))
         return false;
-    const QString signo = t.left(1);
-    t = ClsCampo::strQuitarCerosIzquierda(t.mid(1));
-    if (1 + t.size() > w)
+    while (digitos.size() > 1 && digitos.front() == QLatin1Char('0'))
+        digitos = digitos.mid(1);
+    if (1 + digitos.size() > w)
         return false;
-    r = signo + ceros(w - 1 - t.size()) + t;
+    r.reserve(w);
+    r.fill(QLatin1Char('0'), w - digitos.size());
+    r[0] = signo;
+    r.append(digitos);
     return true;
 }
 

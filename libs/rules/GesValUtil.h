@@ -44,5 +44,7 @@ kv::Collection& fila(const kv::CollectionPtr& lista, int posicion);
 QString columnaDevuelta(const QString& idioma);
 // Description column compared for a language: "DES_CAS" for "C", "DES_EUS" for "E", "" else.
 QString columnaComparada(const QString& idioma);
+// Whether a list's key is exactly "K_" followed by the number's text (kv::key(numero)).
+bool claveNumerada(const QString& clave, int numero);
 
 } // namespace gesval::detail

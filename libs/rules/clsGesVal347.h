@@ -188,6 +188,27 @@ private:
     };
     std::optional<DescripcionVista> m_descripcionVista;
     CodigoVisto m_claveOperacionVista;
+public:
+    // A lookup of booValidarProvincia, booValidarSituacion or booValidarPais that ended without a
+    // run-time error: what was asked, the list and every row looked at (each held and checked by
+    // revision), and the answer. Rentals mostly share a few provinces and situations.
+    struct BusquedaVista {
+        kv::CollectionPtr lista;
+        std::uint64_t revision = 0;
+        std::vector<std::pair<kv::CollectionPtr, std::uint64_t>> filas;
+        bool porCodigo = false;
+        QString idioma;
+        QString nombre; // asked by description
+        std::int32_t codigo = 0; // asked by code
+        bool encontrado = false;
+        QString nombreHallado;
+        std::int32_t codigoHallado = 0;
+    };
+
+private:
+    std::optional<BusquedaVista> m_provinciaVista;
+    std::optional<BusquedaVista> m_situacionVista;
+    std::optional<BusquedaVista> m_paisVista;
 };
 
 } // namespace gesval

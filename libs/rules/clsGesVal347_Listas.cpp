@@ -12,6 +12,31 @@ namespace gesval {
 
 using detail::fila;
 
+namespace detail {
+
+bool claveNumerada(const QString& clave, int numero)
+{
+    // The number's decimal digits, written backwards from the end (a minus sign first).
+    char cifras[16];
+    int n = 0;
+    long long resto = numero < 0 ? -static_cast<long long>(numero) : numero;
+    do {
+        cifras[sizeof cifras - 1 - n++] = static_cast<char>('0' + resto % 10);
+        resto /= 10;
+    } while (resto > 0);
+    if (numero < 0)
+        cifras[sizeof cifras - 1 - n++] = '-';
+    const char* const inicio = cifras + sizeof cifras - n;
+    if (clave.size() != 2 + n || clave[0] != QLatin1Char('K') || clave[1] != QLatin1Char('_'))
+        return false;
+    for (int j = 0; j < n; ++j)
+        if (clave[2 + j] != QLatin1Char(inicio[j]))
+            return false;
+    return true;
+}
+
+} // namespace detail
+
 namespace {
 
 const QString kCodigo = QStringLiteral("CODIGO");
@@ -68,32 +93,41 @@ bool mismoCodigo(const kv::Variant& a, const kv::Variant& b)
 
 enum class Recorrido { PorClaveNumerada, PorPosicion };
 
-// Whether a key is exactly "K_" followed by the number's digits.
-bool claveNumerada(const QString& clave, int numero)
-{
-    // The number's decimal digits, written backwards from the end (a minus sign first).
-    char cifras[16];
-    int n = 0;
-    long long resto = numero < 0 ? -static_cast<long long>(numero) : numero;
-    do {
-        cifras[sizeof cifras - 1 - n++] = static_cast<char>('0' + resto % 10);
-        resto /= 10;
-    } while (resto > 0);
-    if (numero < 0)
-        cifras[sizeof cifras - 1 - n++] = '-';
-    const char* const inicio = cifras + sizeof cifras - n;
-    if (clave.size() != 2 + n || clave[0] != QLatin1Char('K') || clave[1] != QLatin1Char('_'))
-        return false;
-    for (int j = 0; j < n; ++j)
-        if (clave[2 + j] != QLatin1Char(inicio[j]))
-            return false;
-    return true;
-}
-
-// Name-to-code or code-to-name search shared by provinces, situations and countries.
+// Name-to-code or code-to-name search shared by provinces, situations and countries. With a
+// place to keep it, a search that ends without a run-time error is kept with the rows it looked
+// at, and its answer taken again for the same question while the list and those rows are
+// unchanged.
 bool buscarCodigoODescripcion(const kv::CollectionPtr& lista, Recorrido recorrido, QString& nombre,
-                              bool& encontrado, const QString& idioma, std::int32_t& codigo, bool porCodigo)
+                              bool& encontrado, const QString& idioma, std::int32_t& codigo, bool porCodigo,
+                              std::optional<clsGesVal347::BusquedaVista>* vista = nullptr)
 {
+    if (vista && *vista) {
+        const clsGesVal347::BusquedaVista& v = **vista;
+        if (lista && v.lista == lista && v.revision == lista->revision() && v.porCodigo == porCodigo
+            && v.idioma == idioma && (porCodigo ? v.codigo == codigo : v.nombre == nombre)
+            && std::all_of(v.filas.begin(), v.filas.end(),
+                           [](const auto& f) { return f.first->revision() == f.second; })) {
+            if (v.encontrado) {
+                encontrado = true;
+                if (porCodigo)
+                    nombre = v.nombreHallado;
+                else
+                    codigo = v.codigoHallado;
+            }
+            return v.encontrado;
+        }
+    }
+    std::optional<clsGesVal347::BusquedaVista> nueva;
+    if (vista) {
+        vista->reset();
+        nueva.emplace();
+        nueva->porCodigo = porCodigo;
+        nueva->idioma = idioma;
+        if (porCodigo)
+            nueva->codigo = codigo;
+        else
+            nueva->nombre = nombre;
+    }
     vb::Trap trap(QString{});
     trap.quiet([&] {
         if (!lista)
@@ -112,12 +146,18 @@ bool buscarCodigoODescripcion(const kv::CollectionPtr& lista, Recorrido recorrid
             return v->toString();
         };
         const int n = lista->count();
+        if (nueva)
+            nueva->filas.reserve(static_cast<std::size_t>(n));
         for (int i = 1; i <= n; ++i) {
             // Row "K_" + i: the item at position i when that is its very key (keys are unique),
             // looked up by the key otherwise.
-            kv::Collection& f = recorrido == Recorrido::PorPosicion || claveNumerada(lista->keyAt(i), i)
-                ? fila(lista, i)
-                : fila(lista, kv::key(i));
+            const kv::CollectionPtr filaVista
+                = recorrido == Recorrido::PorPosicion || detail::claveNumerada(lista->keyAt(i), i)
+                ? detail::filaCompartida(lista, i)
+                : detail::filaCompartida(lista, kv::key(i));
+            const kv::Collection& f = *filaVista;
+            if (nueva)
+                nueva->filas.emplace_back(filaVista, filaVista->revision());
             const bool coincide = porCodigo ? detail::lngDeTexto(texto(f, claveColumna)) == codigo
                                             : texto(f, claveColumna) == buscado;
             if (!coincide)
@@ -130,6 +170,14 @@ bool buscarCodigoODescripcion(const kv::CollectionPtr& lista, Recorrido recorrid
             return;
         }
     });
+    if (nueva && trap.ok()) {
+        nueva->lista = lista;
+        nueva->revision = lista->revision();
+        nueva->encontrado = encontrado;
+        nueva->nombreHallado = nombre;
+        nueva->codigoHallado = codigo;
+        *vista = std::move(nueva);
+    }
     return encontrado && trap.ok();
 }
 
@@ -192,7 +240,8 @@ bool clsGesVal347::booValidarProvincia(const kv::CollectionPtr& p_colProvincias,
     else
         p_lngCodProvincia = 0;
     return buscarCodigoODescripcion(p_colProvincias, Recorrido::PorClaveNumerada, p_strProvincia,
-                                    p_booCorrecta, p_strIdioma, p_lngCodProvincia, p_booCodProvincia);
+                                    p_booCorrecta, p_strIdioma, p_lngCodProvincia, p_booCodProvincia,
+                                    &m_provinciaVista);
 }
 
 bool clsGesVal347::booValidarSituacion(const kv::CollectionPtr& p_colSituacion, QString& p_strSituacion,
@@ -201,7 +250,8 @@ bool clsGesVal347::booValidarSituacion(const kv::CollectionPtr& p_colSituacion, 
 {
     p_booCorrecta = false;
     return buscarCodigoODescripcion(p_colSituacion, Recorrido::PorClaveNumerada, p_strSituacion,
-                                    p_booCorrecta, p_strIdioma, p_lngCodSituacion, p_booCodSituacion);
+                                    p_booCorrecta, p_strIdioma, p_lngCodSituacion, p_booCodSituacion,
+                                    &m_situacionVista);
 }
 
 bool clsGesVal347::booValidarPais(const kv::CollectionPtr& p_colPaises, QString& p_strPais, bool& p_booCorrecta,
@@ -209,7 +259,7 @@ bool clsGesVal347::booValidarPais(const kv::CollectionPtr& p_colPaises, QString&
 {
     p_booCorrecta = false;
     return buscarCodigoODescripcion(p_colPaises, Recorrido::PorPosicion, p_strPais, p_booCorrecta,
-                                    p_strIdioma, p_lngCodPais, p_booCodPais);
+                                    p_strIdioma, p_lngCodPais, p_booCodPais, &m_paisVista);
 }
 
 bool clsGesVal347::booValidarProvinciaPais(const kv::CollectionPtr& p_colProvinciaPais, kv::Variant& p_varCodigo,

@@ -6,6 +6,7 @@
 #include "core/vb.h"
 
 #include <functional>
+#include <tuple>
 
 using namespace reglas;
 
@@ -379,6 +380,98 @@ TEST_F(ReglasTest, ProvinciaPaisYReglaSiguenLosCambiosDeLasListas)
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 
+TEST_F(ReglasTest, ProvinciaSituacionYPaisSiguenLosCambiosDeLasListas)
+{
+    // The same questions asked again (kept answers) and after the lists, their rows, the
+    // language or the question change: each answered, with what it leaves, as a manager that
+    // never looked before answers it. Initial values of the outputs differ per step, so that an
+    // answer that leaves them alone is told from one that sets them.
+    const auto provincias = lista(listas, "PROVINCIAS");
+    const auto situaciones = lista(listas, "SITUACION");
+    auto paises = listaPorCodigo({{"10", "FRANCIA", "FRANTZIA"}, {"20", "PORTUGAL", "PORTUGAL"}});
+    const auto otra = listaNumerada({{"01", "ALAVA", "ARABA"}, {"02", "VIZCAYA", "BIZKAIA"}});
+    enum class Que { Provincia, Situacion, Pais };
+    struct Paso {
+        const char* nombre;
+        std::function<void()> cambiar;
+        Que que;
+        kv::CollectionPtr lista;
+        const char* texto;
+        std::int32_t codigo;
+        bool porCodigo;
+        const char* idioma;
+    };
+    const auto fila48 = [] { return fila(QStringLiteral("48"), QStringLiteral("VIZCAYA"), QStringLiteral("BIZKAIA")); };
+    const std::vector<Paso> pasos = {
+        {"by name", [] {}, Que::Provincia, provincias, "vizcaya ", 5, false, "C"},
+        {"again", [] {}, Que::Provincia, provincias, "vizcaya ", 6, false, "C"},
+        {"other blanks", [] {}, Que::Provincia, provincias, " VIZCAYA", 6, false, "C"},
+        {"row's name changed", [&] { provincias->collection(QStringLiteral("K_48"))->set(QStringLiteral("DES_CAS"), QStringLiteral("BISCAY")); },
+         Que::Provincia, provincias, "vizcaya ", 7, false, "C"},
+        {"new name", [] {}, Que::Provincia, provincias, "BISCAY", 7, false, "C"},
+        {"row's code changed", [&] { provincias->collection(QStringLiteral("K_48"))->set(QStringLiteral("CODIGO"), QStringLiteral("49")); },
+         Que::Provincia, provincias, "BISCAY", 8, false, "C"},
+        {"row's code not a number", [&] { provincias->collection(QStringLiteral("K_48"))->set(QStringLiteral("CODIGO"), QStringLiteral("X")); },
+         Que::Provincia, provincias, "BISCAY", 8, false, "C"},
+        {"row replaced", [&] {
+             provincias->remove(QStringLiteral("K_48"));
+             provincias->add(fila48(), QStringLiteral("K_48"));
+         }, Que::Provincia, provincias, "BISCAY", 9, false, "C"},
+        {"its old name", [] {}, Que::Provincia, provincias, "VIZCAYA", 9, false, "C"},
+        {"row removed", [&] { provincias->remove(QStringLiteral("K_48")); }, Que::Provincia, provincias, "VIZCAYA", 9, false, "C"},
+        {"row back", [&] { provincias->add(fila48(), QStringLiteral("K_48")); }, Que::Provincia, provincias, "VIZCAYA", 9, false, "C"},
+        {"other language", [] {}, Que::Provincia, provincias, "VIZCAYA", 9, false, "E"},
+        {"its name there", [] {}, Que::Provincia, provincias, "BIZKAIA", 9, false, "E"},
+        {"unknown language", [] {}, Que::Provincia, provincias, "BIZKAIA", 9, false, "F"},
+        {"by code", [] {}, Que::Provincia, provincias, "previo", 48, true, "C"},
+        {"by code again", [] {}, Que::Provincia, provincias, "otro", 48, true, "C"},
+        {"by code in the other language", [] {}, Que::Provincia, provincias, "otro", 48, true, "E"},
+        {"other code", [] {}, Que::Provincia, provincias, "otro", 1, true, "C"},
+        {"missing code", [] {}, Que::Provincia, provincias, "otro", 60, true, "C"},
+        {"missing code again", [] {}, Que::Provincia, provincias, "otro", 60, true, "C"},
+        {"other list", [] {}, Que::Provincia, otra, "VIZCAYA", 9, false, "C"},
+        {"first list again", [] {}, Que::Provincia, provincias, "VIZCAYA", 9, false, "C"},
+        {"list replaced by one of the same rows", [] {}, Que::Provincia, listaNumerada({{"01", "ALAVA", "ARABA"}}), "ALAVA", 9, false, "C"},
+        {"no list", [] {}, Que::Provincia, nullptr, "ALAVA", 9, false, "C"},
+        {"situation by name", [] {}, Que::Situacion, situaciones, "extranjero", 0, false, "C"},
+        {"situation again", [] {}, Que::Situacion, situaciones, "extranjero", 11, false, "C"},
+        {"situation missing", [] {}, Que::Situacion, situaciones, "LUNA", 12, false, "C"},
+        {"situation missing again", [] {}, Que::Situacion, situaciones, "LUNA", 13, false, "C"},
+        {"situation by code", [] {}, Que::Situacion, situaciones, "anterior", 3, true, "C"},
+        {"situation by code again", [] {}, Que::Situacion, situaciones, "otro", 3, true, "C"},
+        {"country", [] {}, Que::Pais, paises, " portugal", 99, false, "C"},
+        {"country again", [] {}, Que::Pais, paises, " portugal", 98, false, "C"},
+        {"country's row changed", [&] { paises->collection(2)->set(QStringLiteral("DES_CAS"), QStringLiteral("LUSITANIA")); },
+         Que::Pais, paises, " portugal", 97, false, "C"},
+        {"country added before", [&] { paises->addBefore(fila(QStringLiteral("30"), QStringLiteral("PORTUGAL"), QStringLiteral("P")), 1, QStringLiteral("K_30")); },
+         Que::Pais, paises, " portugal", 96, false, "C"},
+        {"country by code", [] {}, Que::Pais, paises, "previo", 10, true, "E"},
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.nombre);
+        p.cambiar();
+        const auto preguntar = [&](GesValPrueba& g) {
+            QString texto = QString::fromLatin1(p.texto);
+            QString idioma = QString::fromLatin1(p.idioma);
+            std::int32_t codigo = p.codigo;
+            bool encontrada = !p.porCodigo;
+            bool ok = false;
+            switch (p.que) {
+            case Que::Provincia: ok = g.booValidarProvincia(p.lista, texto, encontrada, idioma, codigo, p.porCodigo); break;
+            case Que::Situacion: ok = g.booValidarSituacion(p.lista, texto, encontrada, idioma, codigo, p.porCodigo); break;
+            case Que::Pais: ok = g.booValidarPais(p.lista, texto, encontrada, idioma, codigo, p.porCodigo); break;
+            }
+            return std::tuple{ok, encontrada, texto, codigo};
+        };
+        GesValPrueba nuevo;
+        ASSERT_TRUE(nuevo.booInicializar(objetos, listas, QStringLiteral("PRESENTADOR"), QStringLiteral("DECLARANTE"),
+                                         QStringLiteral("DECLARADO"), QStringLiteral("ARRENDAMIENTO"),
+                                         QStringLiteral("OTROS"), QStringLiteral("Titulo")));
+        EXPECT_EQ(preguntar(gv), preguntar(nuevo));
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
 TEST_F(ReglasTest, ClaveOperacionSigueLosCambiosDeLaLista)
 {
     // The operation key looked for again after the list or its rows change: each answer as a
@@ -481,6 +574,28 @@ TEST(IgualesEnMayusculas, ComoLasMayusculasDelRuntime)
         }
     EXPECT_TRUE(gesval::detail::igualesEnMayusculas(QStringLiteral("Orvalia"), QStringLiteral("ORVALIA")));
     EXPECT_FALSE(gesval::detail::igualesEnMayusculas(QStringLiteral("ORVALIA"), QStringLiteral("ORVALIB")));
+}
+
+TEST(Utilidades, ClaveNumeradaEsLaClaveDelNumero)
+{
+    // A key is a numbered row's exactly when it is kv::key of the number: every key against every
+    // number, signs, leading zeros, case, blanks and the ends of the range among them.
+    const QStringList claves = {QString(), QStringLiteral("K_"), QStringLiteral("K"), QStringLiteral("1"),
+                                QStringLiteral("K_1"), QStringLiteral("k_1"), QStringLiteral("K-1"),
+                                QStringLiteral("K_01"), QStringLiteral("K_1 "), QStringLiteral(" K_1"),
+                                QStringLiteral("K_10"), QStringLiteral("K_01"), QStringLiteral("K_12"),
+                                QStringLiteral("K_21"), QStringLiteral("K_0"), QStringLiteral("K_-0"),
+                                QStringLiteral("K_-1"), QStringLiteral("K_--1"), QStringLiteral("K_1-"),
+                                QStringLiteral("K_+1"), QStringLiteral("K_K_1"), QStringLiteral("KK_1"),
+                                QStringLiteral("K_2147483647"), QStringLiteral("K_-2147483648"),
+                                QStringLiteral("K_12147483647"), QStringLiteral("K_１"), QStringLiteral("K_a")};
+    const int numeros[] = {0, 1, -1, 10, 12, 21, 100, 2147483647, -2147483647 - 1};
+    for (const QString& clave : claves)
+        for (const int n : numeros) {
+            SCOPED_TRACE(qPrintable(clave + QStringLiteral(" / ") + QString::number(n)));
+            EXPECT_EQ(gesval::detail::claveNumerada(clave, n), clave == kv::key(n));
+        }
+    EXPECT_TRUE(gesval::detail::claveNumerada(QStringLiteral("K_52"), 52));
 }
 
 TEST(Utilidades, CaracteresDeControlEnCualquierPosicion)

@@ -853,6 +853,43 @@ TEST(Cp1252, EveryByteAtEveryPlaceOfAWordDecodesAndComesBack)
     EXPECT_TRUE(cp1252::decode(QByteArray()).isEmpty());
 }
 
+TEST(Cp1252, EncodingGivesEachCharactersOwnByteWhereverItStands)
+{
+    // Characters near the edges of those that are their own byte (C1 controls, beyond 0xFF, a low
+    // byte that alone would look plain), at every place of plain lines across the sixteen-character
+    // steps, one or two at a time: each gives byteOf's byte, or "?" when it has none.
+    const char16_t raros[] = { 0x007F, 0x0080, 0x0081, 0x009F, 0x00A0, 0x00D1, 0x00FF, 0x0100, 0x0141, 0x0178,
+        0x20AC, 0x4E2D, 0xD800, 0xFF20, 0xFF41, 0xFFFF };
+    const auto esperado = [](const QString& texto) {
+        QByteArray b;
+        for (const QChar c : texto)
+            b.append(cp1252::byteOf(c) < 0 ? '?' : static_cast<char>(cp1252::byteOf(c)));
+        return b;
+    };
+    for (const char16_t raro : raros) {
+        SCOPED_TRACE(int(raro));
+        for (int largo : { 1, 15, 16, 17, 31, 32, 33, 50 }) {
+            for (int sitio = 0; sitio < largo; ++sitio) {
+                QString texto(largo, QLatin1Char('a'));
+                texto[sitio] = QChar(raro);
+                texto[largo - 1 - sitio] = QChar(raro);
+                const QByteArray bytes = cp1252::encode(texto);
+                ASSERT_EQ(bytes, esperado(texto)) << largo << " " << sitio;
+                QByteArray enSitio(largo + 2, 'x');
+                ASSERT_EQ(cp1252::encodeTo(texto, enSitio.data() + 1), enSitio.data() + 1 + largo);
+                ASSERT_EQ(enSitio, 'x' + bytes + 'x');
+            }
+        }
+    }
+    // Every character of the code page in one line, and a long plain line.
+    QString todos;
+    for (int b = 1; b < 256; ++b)
+        todos += cp1252::decode(QByteArray(1, static_cast<char>(b)));
+    EXPECT_EQ(cp1252::encode(todos + todos), esperado(todos + todos));
+    const QString llano = QStringLiteral("0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ ÑÁÉÍÓÚ ñáéíóú").repeated(40);
+    EXPECT_EQ(cp1252::encode(llano), esperado(llano));
+}
+
 TEST(Trap, ShowsTheDescriptionTitledByTheProcedureAndGoesOn)
 {
     vb::Trap trap(QStringLiteral("Funciones generales de ficheros:booCopiar"));
