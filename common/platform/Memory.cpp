@@ -1,7 +1,9 @@
 #include "platform/Memory.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 #include <malloc.h>
@@ -17,16 +19,19 @@ namespace {
 
 constexpr std::uintptr_t kLargePage = std::uintptr_t(2) << 20;
 
-// The heap below the first large page, kept taken for good: the allocator would hand it out first,
-// in small pages. Only its first page is ever written.
-void* gBelowLargePages = nullptr;
+// The stretches of heap below the first large page of each reserve, kept taken for good: the
+// allocator would hand them out first, in small pages. Only their first page is ever written.
+void* gBelowLargePages[8] {};
+std::atomic<int> gReserves { 0 };
+thread_local bool tReserved = false;
 
 } // namespace
 
 bool reserveHeapInLargePages(std::size_t bytes)
 {
-    if (bytes < 2 * kLargePage || bytes >= (std::size_t(32) << 20) || gBelowLargePages)
+    if (bytes < 2 * kLargePage || bytes >= (std::size_t(32) << 20) || tReserved)
         return false;
+    tReserved = true;
     // Blocks below the mapping threshold come from the heap, so the reserved part serves them.
     if (mallopt(M_MMAP_THRESHOLD, 32 << 20) == 0 || mallopt(M_TRIM_THRESHOLD, 64 << 20) == 0)
         return false;
@@ -48,8 +53,9 @@ bool reserveHeapInLargePages(std::size_t bytes)
     // next allocations start on large pages.
     if (first > start) {
         void* below = std::malloc(first - start);
-        if (below == block)
-            gBelowLargePages = below;
+        const int slot = gReserves.fetch_add(1);
+        if (below == block && slot < int(std::size(gBelowLargePages)))
+            gBelowLargePages[slot] = below;
         else
             std::free(below);
     }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -43,15 +44,11 @@ bool largePagesOnRequest()
     return f.open(QIODevice::ReadOnly) && !f.readAll().contains("[never]");
 }
 
-} // namespace
-
-TEST(HeapLargePages, WhatIsAllocatedAfterwardsLiesInAdvisedMemoryAndBehavesAsBefore)
+// What one thread checks: its reserve is advised, and its blocks behave as before.
+void checkReserveOfThisThread()
 {
-    if (!largePagesOnRequest())
-        GTEST_SKIP() << "no large pages on this system";
-    if (!platform::reserveHeapInLargePages())
-        GTEST_SKIP() << "no large-page advice with this C library or allocator";
-    // Once is enough: a second call changes nothing.
+    ASSERT_TRUE(platform::reserveHeapInLargePages());
+    // Once per thread is enough: a second call changes nothing.
     EXPECT_FALSE(platform::reserveHeapInLargePages());
 
     // The next block starts on the advised part, not in the stretch of the heap below it.
@@ -87,4 +84,19 @@ TEST(HeapLargePages, WhatIsAllocatedAfterwardsLiesInAdvisedMemoryAndBehavesAsBef
         EXPECT_EQ(blocks[i][sizes[i] - 1], 0x30 + i) << sizes[i];
         std::free(blocks[i]);
     }
+}
+
+} // namespace
+
+// The main thread's heap and a second thread's own heap alike.
+TEST(HeapLargePages, WhatEachThreadAllocatesAfterwardsLiesInAdvisedMemoryAndBehavesAsBefore)
+{
+    if (!largePagesOnRequest())
+        GTEST_SKIP() << "no large pages on this system";
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "no large-page advice with this C library or allocator";
+#endif
+    checkReserveOfThisThread();
+    std::thread other(checkReserveOfThisThread);
+    other.join();
 }
