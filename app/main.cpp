@@ -21,6 +21,7 @@
 #include "AyudaPrograma.h"
 #include "platform/DesktopServices.h"
 #include "platform/DesktopServicesQt.h"
+#include "platform/Memory.h"
 #include "platform/MsgBox.h"
 #include "platform/UiHooks.h"
 
@@ -30,6 +31,9 @@
 
 int main(int argc, char** argv)
 {
+    // Fresh memory is paid page by page; the start allocates a few MiB, the main window's first
+    // frame alone 3 MiB: large pages make that a handful of faults.
+    platform::reserveHeapInLargePages();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TERCIO_2010"));
     QApplication::setApplicationVersion(QString::number(TERCIO_VERSION_MAJOR) + QLatin1Char('.') + QString::number(TERCIO_VERSION_MINOR));

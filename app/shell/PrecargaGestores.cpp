@@ -1,5 +1,6 @@
 #include "PrecargaGestores.h"
 
+#include "platform/Memory.h"
 #include "platform/MsgBox.h"
 
 #include <QFile>
@@ -39,6 +40,8 @@ PrecargaGestores::~PrecargaGestores()
 
 void PrecargaGestores::cargar()
 {
+    // This thread's heap holds the managers for the whole run: taken in large pages at once.
+    platform::reserveHeapInLargePages(std::size_t(8) << 20);
     // A box would be the sign of a failure: the step shows it again when it loads in the open.
     platform::CajasSilenciadas silencio;
     try {
