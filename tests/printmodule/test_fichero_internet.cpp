@@ -270,6 +270,7 @@ TEST(InspectorFicheros, TheCheckedLinesCountAsTheFileRead)
 {
     Constructor c;
     kvtest::TempDir dir;
+    static constexpr char conNulos[] = "1\0\r\n\0" "2\r\n2\r\n2\r\n";
     const QByteArray casos[] = {
         "1A\r\n2B\r\n2C\r\n2D\r\n",
         "1A\r\r\n2B\r\r\r\n2C\n2D",
@@ -283,7 +284,7 @@ TEST(InspectorFicheros, TheCheckedLinesCountAsTheFileRead)
         "a1\r\nb2\r\nC3\r\nA4\r\nc5\r\n1\r\n",
         "",
         "\r",
-        QByteArray("1\0\r\n\0" "2\r\n2\r\n2\r\n", 16),
+        QByteArray(conNulos, sizeof conNulos - 1),
         "\x9a" "1\r\n1\r\n\xe9" "2\r\n2\r\n2\r\n",
         "8X\r\n1A\r\n2B\r\n6Y\r\n2C\r\n2D",
     };
