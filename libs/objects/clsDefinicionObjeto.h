@@ -28,10 +28,13 @@ struct PropiedadEtiquetada {
 
 // Where a property was last found in an instance: its position (from 1; 0 not yet) and the key
 // there, held so that the same text seen again needs no comparison. Instances built alike hold
-// their properties at the same places.
+// their properties at the same places; the place before the last is kept too, for callers that
+// go between two instances of one object whose writes left them in different orders.
 struct PosicionVista {
     int posicion = 0;
     QString clave;
+    int anterior = 0;
+    QString claveAnterior;
 };
 // The value under a property's key (nullptr when none), as Collection::find answers it, looked
 // for first at the place where it was last seen; vista follows the instance. No error.

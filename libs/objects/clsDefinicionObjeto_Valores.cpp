@@ -338,25 +338,42 @@ bool mismoValor(const kv::Variant& guardado, const kv::Variant& valor, kv::VarTy
 
 } // namespace
 
+namespace {
+
+// The item at a kept place when the key there is the property's: known by the very text seen
+// there before, or equal to the name asked.
+const kv::Variant* enSuSitio(const kv::Collection& p_Instancia, const QString& prop, int posicion, QString& clave)
+{
+    if (posicion <= 0 || posicion > p_Instancia.count())
+        return nullptr;
+    const QString& aqui = p_Instancia.keyAt(posicion);
+    if (!clave.isEmpty() && aqui.constData() == clave.constData() && aqui.size() == clave.size())
+        return &p_Instancia.item(posicion);
+    if (aqui == prop) {
+        clave = aqui;
+        return &p_Instancia.item(posicion);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 const kv::Variant* valorVisto(const kv::Collection& p_Instancia, const QString& prop, PosicionVista& vista)
 {
-    // The key at the place of the last instance names the item a lookup finds, keys being
-    // unique; the same characters as the key seen there are that key.
-    if (vista.posicion > 0 && vista.posicion <= p_Instancia.count() && !prop.isEmpty()) {
-        const QString& clave = p_Instancia.keyAt(vista.posicion);
-        if (!vista.clave.isEmpty() && clave.constData() == vista.clave.constData() && clave.size() == vista.clave.size())
-            return &p_Instancia.item(vista.posicion);
-        if (clave == prop) {
-            vista.clave = clave;
-            return &p_Instancia.item(vista.posicion);
-        }
-    }
     // An empty name is never a key (an item without one has an empty key).
     if (prop.isEmpty())
         return nullptr;
+    // The key at a place where the property was seen names the item a lookup finds, keys being
+    // unique; the same characters as the key seen there are that key.
+    if (const kv::Variant* v = enSuSitio(p_Instancia, prop, vista.posicion, vista.clave))
+        return v;
+    if (const kv::Variant* v = enSuSitio(p_Instancia, prop, vista.anterior, vista.claveAnterior))
+        return v;
     const int posicion = p_Instancia.indexOf(prop);
     if (posicion == 0)
         return nullptr;
+    vista.anterior = vista.posicion;
+    vista.claveAnterior = std::move(vista.clave);
     vista.posicion = posicion;
     vista.clave = p_Instancia.keyAt(posicion);
     return &p_Instancia.item(posicion);

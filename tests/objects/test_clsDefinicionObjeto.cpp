@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <functional>
+#include <map>
 
 using gobj::clsDefinicionObjeto;
 
@@ -250,4 +251,66 @@ TEST(DefinicionObjeto, TaggedPropertiesFollowTheRowsAndRefuseFaultyColumns)
     def->Propiedades()->collection(QStringLiteral("SIN_TAG"))->set(QStringLiteral("CONTADOR"), QStringLiteral("2"));
     EXPECT_EQ(texto(def->propiedadesEtiquetadas()),
               QStringLiteral("Nif:C1,C7:3 SIN_TAG:X:2 CERO:IMP:5 IMPORTE:IMP:12"));
+}
+
+// The place-guided lookup answers as Collection::find over instances of one object held in other
+// orders, asked in turn (the rules go between a party's instances so), with keys taken away, put
+// back, renamed in case, and names asked in other case, absent or empty.
+TEST(DefinicionObjeto, ValueSeenAtItsPlaceIsTheValueFindGives)
+{
+    const auto instancia = [](std::initializer_list<const char*> claves) {
+        auto c = std::make_shared<kv::Collection>();
+        int n = 0;
+        for (const char* k : claves)
+            c->add(kv::Variant(QString::number(++n) + QLatin1Char(':') + QString::fromUtf8(k)), QString::fromUtf8(k));
+        return c;
+    };
+    std::vector<kv::CollectionPtr> instancias{
+        instancia({"NIF", "NOM", "COD", "IMP", "EJE"}),
+        instancia({"COD", "IMP", "EJE", "NIF", "NOM"}),
+        instancia({"EJE", "nif", "NOM", "COD", "IMP"}),
+        instancia({"NOM", "NIF"}),
+        instancia({}),
+        instancia({"IMP", "NIF", "NOM", "COD", "EJE", "EXT"}),
+    };
+    const std::vector<QString> nombres{
+        QStringLiteral("NIF"),  QStringLiteral("nif"),     QStringLiteral("COD"), QStringLiteral("EJE"),
+        QStringLiteral("Eje"),   QStringLiteral("EXT"),   QStringLiteral("FAL"),    QString(),
+        QStringLiteral("NOM"),
+    };
+    std::map<QString, gobj::PosicionVista> vistas;
+    // Each name keeps its own place, as the rules' binding keeps one per property.
+    const auto comprobar = [&](const kv::Collection& c, const QString& nombre, const char* paso) {
+        const kv::Variant* esperado = c.find(nombre);
+        const kv::Variant* visto = gobj::valorVisto(c, nombre, vistas[nombre.toUpper()]);
+        EXPECT_EQ(visto, esperado) << paso << " name " << nombre.toStdString();
+    };
+    // Between two instances, among three, each in turn, and one at a time.
+    const std::vector<std::vector<std::size_t>> ordenes{
+        {0, 1, 0, 1, 0, 1}, {0, 1, 2, 0, 1, 2, 2, 1, 0}, {3, 4, 3, 5, 0, 5, 4, 2}, {1, 1, 1, 0, 0, 5, 5}};
+    for (const auto& orden : ordenes)
+        for (const std::size_t i : orden)
+            for (const QString& nombre : nombres)
+                comprobar(*instancias[i], nombre, "as built");
+    // Changes between asks: a key taken away and put back at the end, a key renamed in case at
+    // the same place, every key replaced, a value changed in place.
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+        instancias[0]->moveToEnd(QStringLiteral("NIF"), kv::Variant(QStringLiteral("moved")));
+        instancias[1]->remove(QStringLiteral("EJE"));
+        for (const std::size_t i : {0, 1, 2, 1, 0})
+            for (const QString& nombre : nombres)
+                comprobar(*instancias[i], nombre, "after a move");
+        instancias[1]->add(kv::Variant(QStringLiteral("back")), QStringLiteral("EJE"));
+        const int dondeNif = instancias[2]->indexOf(QStringLiteral("NIF"));
+        instancias[2]->remove(dondeNif);
+        instancias[2]->addBefore(kv::Variant(QStringLiteral("renamed")), dondeNif, vuelta % 2 ? QStringLiteral("nif") : QStringLiteral("NIF"));
+        instancias[0]->set(QStringLiteral("EJE"), kv::Variant(QStringLiteral("set")));
+        for (const std::size_t i : {2, 0, 2, 1, 5})
+            for (const QString& nombre : nombres)
+                comprobar(*instancias[i], nombre, "after a rename");
+        instancias[5]->copyFrom(*instancias[vuelta % 2]);
+        for (const std::size_t i : {5, 0, 5, 1})
+            for (const QString& nombre : nombres)
+                comprobar(*instancias[i], nombre, "after a copy");
+    }
 }

@@ -112,20 +112,20 @@ bool GestorObjetosGOBJ::construir(const QString& objeto, Lista& l) const
 
 GestorObjetosGOBJ::Lista* GestorObjetosGOBJ::lista(const QString& objeto)
 {
-    // The rules ask for one object many times in a row, now and then for another.
+    // The rules ask for one object many times in a row, going round a few of them (a party's
+    // instances and its filer's).
     if (!m_ultimas[0].conoce(objeto)) {
-        if (m_ultimas[1].conoce(objeto))
-            std::swap(m_ultimas[0], m_ultimas[1]);
-        else if (!(m_ultimas[0].lista && mismoTexto(objeto, m_ultimas[0].objeto))) {
-            if (m_ultimas[1].lista && mismoTexto(objeto, m_ultimas[1].objeto))
-                std::swap(m_ultimas[0], m_ultimas[1]);
-            else {
-                // Names kept are copies of their own: a text over someone else's memory may change.
-                auto it = m_listas.find(objeto);
-                if (it == m_listas.end())
-                    it = m_listas.try_emplace(QString(objeto.constData(), objeto.size())).first;
-                m_ultimas = { Ultima { &it->second, it->first, {} }, m_ultimas[0] };
-            }
+        const std::size_t k = ultima(objeto);
+        if (k < m_ultimas.size()) {
+            std::rotate(m_ultimas.begin(), m_ultimas.begin() + static_cast<std::ptrdiff_t>(k),
+                m_ultimas.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+        } else {
+            // Names kept are copies of their own: a text over someone else's memory may change.
+            auto it = m_listas.find(objeto);
+            if (it == m_listas.end())
+                it = m_listas.try_emplace(QString(objeto.constData(), objeto.size())).first;
+            std::move_backward(m_ultimas.begin(), m_ultimas.end() - 1, m_ultimas.end());
+            m_ultimas[0] = Ultima { &it->second, it->first, {} };
         }
         // The text asked, when it owns its buffer, is known by it next time; the buffer known
         // before is kept too, as callers holding the name in two texts take turns.
@@ -151,21 +151,37 @@ inline std::size_t GestorObjetosGOBJ::grupoDe(const QString& nombre)
     return ((direccion * 0x9E3779B97F4A7C15ull) >> 56) * Lista::kPlazas;
 }
 
+std::size_t GestorObjetosGOBJ::ultima(const QString& objeto) const
+{
+    // Known by a buffer kept for it, or else by its very text (the lists are keyed by it).
+    for (std::size_t k = 0; k < m_ultimas.size(); ++k)
+        if (m_ultimas[k].conoce(objeto))
+            return k;
+    for (std::size_t k = 0; k < m_ultimas.size(); ++k)
+        if (m_ultimas[k].lista && mismoTexto(objeto, m_ultimas[k].objeto))
+            return k;
+    return m_ultimas.size();
+}
+
 const GestorObjetosGOBJ::Propiedad* GestorObjetosGOBJ::propiedad(const QString& objeto, const QString& nombre)
 {
-    // The usual ask answered without the full lookup: the object asked last and a name kept in
-    // its group, both known by their buffers, the lists and the row unchanged. The places of a
-    // group never hold equal names, so a name known by its buffer at one of them is the one the
-    // full lookup finds there, and that lookup changes nothing when it finds it so.
-    const Ultima& u = m_ultimas[0];
-    if (u.conoce(objeto) && vigente(*u.lista)) {
-        const Lista& l = *u.lista;
+    // The usual ask answered without the full lookup: one of the objects asked last and a name
+    // kept in its group, the lists and the row unchanged. A name owning its buffer is known by
+    // it, any other (a literal, or a text over someone else's memory) by its very text, as the
+    // full lookup compares it. The places of a group never hold equal names, so the name met at
+    // one of them is the one the full lookup finds there, and that lookup changes nothing the
+    // answer depends on when it finds it so (only the order of the objects asked last and which
+    // buffers it knows next time).
+    const std::size_t k = ultima(objeto);
+    if (k < m_ultimas.size() && vigente(*m_ultimas[k].lista)) {
+        const Lista& l = *m_ultimas[k].lista;
+        const bool nombrePropio = nombre.data_ptr().isMutable();
         const std::size_t grupo = grupoDe(nombre);
         for (std::size_t i = grupo; i < grupo + Lista::kPlazas; ++i) {
             const Lista::Reciente& r = l.recientes[i];
             if (r.nombre.isEmpty())
                 break;
-            if (!mismoBuffer(r.nombre, nombre))
+            if (!(nombrePropio ? mismoBuffer(r.nombre, nombre) : mismoTexto(r.nombre, nombre)))
                 continue;
             if (r.posicion < 0)
                 return nullptr;

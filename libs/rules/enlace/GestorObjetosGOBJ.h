@@ -89,6 +89,8 @@ private:
     // The object's list, rebuilt when the definitions changed; nullptr when the manager could
     // not answer it without a message.
     Lista* lista(const QString& objeto);
+    // The place among the last objects asked of the one named so; m_ultimas.size() when none.
+    std::size_t ultima(const QString& objeto) const;
     // The property's entry in the list when its row is unchanged; nullptr otherwise.
     const Propiedad* propiedad(const QString& objeto, const QString& nombre);
     // propiedad's full lookup, for what its first look does not answer.
@@ -107,8 +109,9 @@ private:
     std::shared_ptr<gobj::clsgestorObjetos> m_gestor;
     // Keyed by object name as asked; entries stay in place when others are added.
     std::unordered_map<QString, Lista> m_listas;
-    // The last objects asked (the rules go from a party to its filer and back), each with the
-    // last two texts of its name asked that own their buffers (or the kept copy).
+    // The last objects asked, the last first (the rules go round a party's instances and its
+    // filer's), each with the last two texts of its name asked that own their buffers (or the
+    // kept copy).
     struct Ultima {
         Lista* lista = nullptr;
         QString objeto;
@@ -116,7 +119,7 @@ private:
         // Whether the name asked is one of these texts, known by its buffer.
         bool conoce(const QString& nombre) const;
     };
-    std::array<Ultima, 2> m_ultimas;
+    std::array<Ultima, 4> m_ultimas;
 };
 
 } // namespace gesval

@@ -583,6 +583,61 @@ TEST_F(ListaPropiedadesTest, UnObjetoEnDosTextosPropiosYMasNombresQueSitios)
     todas();
 }
 
+TEST_F(ListaPropiedadesTest, DosObjetosAlternadosConNombresLiteralesYEnMemoriaAjena)
+{
+    // The rules go from a party to its filer and back with names that are literals or texts over
+    // memory they do not own: two objects taken in turns, each named by a literal, by a text of
+    // its own and by memory rewritten between asks, with property names of the same kinds (one
+    // memory rewritten to another name of the same length, and to a name in other case): every
+    // read and mandatory test as the manager answers it, before and after the definitions change.
+    auto declarado = instancia("DECLARADO",
+        { { "NIF", "12345678Z" }, { "NOMBRE", "PEREZ LOPEZ ANA" }, { "EJ_DEVENGO", std::int32_t(2009) },
+            { "TIPO_OPER", "N" } });
+    auto declarante = instancia("DECLARANTE", { { "NIF", "87654321X" }, { "NOMBRE", "EMPRESA SA" } });
+    auto vacio = instancia("DECLARADO", {});
+    char16_t memoriaObjeto[16] = {};
+    char16_t memoriaNombre[16] = {};
+    const auto enMemoria = [](char16_t* memoria, const char* texto) {
+        const QString propio = QString::fromLatin1(texto);
+        std::copy(propio.utf16(), propio.utf16() + propio.size(), memoria);
+        return QString::fromRawData(reinterpret_cast<const QChar*>(memoria), propio.size());
+    };
+    const auto todas = [&] {
+        for (int vuelta = 0; vuelta < 3; ++vuelta) {
+            // More objects than the binding keeps as asked last, some of them unknown.
+            for (const char* o : { "DECLARADO", "DECLARANTE", "DECLARADO", "DECLARAXX", "DECLARANTE", "DECLARAXY",
+                     "DECLARAXZ", "DECLARAXW", "DECLARADO", "DECLARANTE" }) {
+                const QString nombresObjeto[] = { QString::fromLatin1(o), enMemoria(memoriaObjeto, o),
+                    o[8] == 'D' ? QStringLiteral("DECLARADO") : QStringLiteral("DECLARANTE") };
+                const kv::CollectionPtr& i = o[8] == 'N' ? declarante : declarado;
+                for (const QString& objeto : nombresObjeto) {
+                    for (const QString& nombre : { QStringLiteral("NIF"), QStringLiteral("NOMBRE"), QStringLiteral("TIPO_OPER"),
+                             QStringLiteral("nif"), QStringLiteral("EJ_DEVENGO"), QStringLiteral("NINGUNO"), QString() }) {
+                        leerIgual(objeto, nombre, QString(), i);
+                        obligatorioIgual(objeto, nombre, vacio);
+                    }
+                    for (const char* n : { "NIF", "NIX", "nif", "NIF", "NOMBRE", "NOMBRX", "TIPO_OPER", "NOMBRE" }) {
+                        leerIgual(objeto, enMemoria(memoriaNombre, n), QString(), i);
+                        obligatorioIgual(objeto, enMemoria(memoriaNombre, n), vacio);
+                    }
+                    if (::testing::Test::HasFailure())
+                        return;
+                }
+            }
+        }
+    };
+    todas();
+    fila("DECLARADO", "NOMBRE")->set(QStringLiteral("OBLIGATORIO"), QStringLiteral("N"));
+    fila("DECLARADO", "NIF")->set(QStringLiteral("TIPO"), QStringLiteral("LNG"));
+    fila("DECLARANTE", "NOMBRE")->set(QStringLiteral("OBLIGATORIO"), QStringLiteral("S"));
+    todas();
+    // Another set of definitions, where DECLARANTE is missing.
+    auto otras = kv::Collection::create();
+    otras->add(objetos->Objetos()->item("DECLARADO"), QStringLiteral("DECLARADO"));
+    objetos->setObjetos(otras);
+    todas();
+}
+
 TEST_F(ListaPropiedadesTest, VacioDeCadaValorGuardadoComoElGestor)
 {
     // Mandatory properties of every memory type, each holding values of its own type and of
