@@ -64,7 +64,9 @@ bool clsConexionTabla::booCargarTabla(const QString& conexion, const QString& ta
                 if (c->booCompartirObjeto(*anterior))
                     break;
             m_campos.push_back(c);
-            m_claves.emplace_back(c->strPropiedad());
+            // The instances' keys are kept texts (their object's prototype gives them): a column
+            // key sharing their characters finds its item without comparing them.
+            m_claves.emplace_back(kv::permanentText(c->strPropiedad()));
             m_clases.push_back(c->strTipo() == QLatin1String("NUM")       ? ClaseColumna::Numero
                     : c->strTipo() == QLatin1String("TXT") ? ClaseColumna::Texto
                                                            : ClaseColumna::Otra);
