@@ -114,8 +114,8 @@ protected:
     kv::CollectionPtr m_colDeclarantesValidados = kv::Collection::create();
     // Tax id + representative code of the foreign parties met under the current filer.
     kv::CollectionPtr m_colClavesExtranjeros = kv::Collection::create();
-    // Storing's state: the parties written for the current filer, its tax id, whether its old
-    // parties were deleted, and the running numbers of ungrouped parties.
+    // Storing's state: the grouping keys of the parties written for the current filer, its tax
+    // id, whether its old parties were deleted, and the running numbers of ungrouped parties.
     kv::CollectionPtr m_colDeclaradosImportados = kv::Collection::create();
     QString m_strNifDeclaranteActual;
     bool m_booDeclaradosBorrados = false;

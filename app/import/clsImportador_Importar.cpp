@@ -219,13 +219,9 @@ bool clsImportador::booImportarDeclarado(
         const QString nif = vb::Trim(leer.strLeer(kDeclaradoImportar, QStringLiteral("NIF"), declarado));
         const QString codRep = vb::Trim(leer.strLeer(kDeclaradoImportar, QStringLiteral("COD_REP"), declarado));
         const std::int32_t codOper = leer.lngLeer(kDeclaradoImportar, QStringLiteral("COD_OPER"), declarado);
-        if (!nif.isEmpty() && !codRep.isEmpty() && codOper > 0 && !m_colDeclaradosImportados->contains(clave)) {
-            auto escrito = kv::Collection::create();
-            escrito->add(nif, QStringLiteral("NIF"));
-            escrito->add(codRep, QStringLiteral("COD_REP"));
-            escrito->add(codOper, QStringLiteral("COD_OPER"));
-            m_colDeclaradosImportados->add(escrito, clave);
-        }
+        // Only the key is looked at (a later line of the party is not stored again).
+        if (!nif.isEmpty() && !codRep.isEmpty() && codOper > 0 && !m_colDeclaradosImportados->contains(clave))
+            m_colDeclaradosImportados->add(true, clave);
     });
 
     // A grouped party's rentals, gathered by validation, in file order.

@@ -5,6 +5,8 @@
 #include "core/Error.h"
 #include "core/vb.h"
 
+#include <algorithm>
+
 namespace fcc {
 
 namespace {
@@ -163,10 +165,59 @@ kv::Currency curCurrencyBAS_MEM(const QString& text, std::int32_t decimals)
 
 namespace {
 
+// An amount's text: "-" when negative, its whole units (in threes from the right, the thousands
+// separator between them, when one is given) and, with decimals (0..4 kept), the decimal separator
+// and that many decimals, read from the rounded amount's scaled value (what its fixed text split
+// into parts gives).
+QString amountText(kv::Currency value, int kept, QStringView thousands, QStringView separator)
+{
+    const std::int64_t raw = curRedondear(value, static_cast<std::int16_t>(kept)).raw();
+    const std::uint64_t magnitude
+        = raw < 0 ? static_cast<std::uint64_t>(0) - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+    const std::uint64_t scale = static_cast<std::uint64_t>(kv::Currency::Scale);
+    char16_t whole[20];
+    qsizetype n = 0;
+    for (std::uint64_t units = magnitude / scale; n == 0 || units > 0; units /= 10)
+        whole[19 - n++] = static_cast<char16_t>(u'0' + units % 10);
+    const QStringView digits(whole + 20 - n, n);
+    QString result;
+    result.reserve(1 + n + (n - 1) / 3 * thousands.size() + separator.size() + kept);
+    if (raw < 0)
+        result += QLatin1Char('-');
+    if (thousands.isEmpty()) {
+        result += digits;
+    } else {
+        for (qsizetype i = 0; i < n; ++i) {
+            if (i > 0 && (n - i) % 3 == 0)
+                result += thousands;
+            result += QChar(digits[i]);
+        }
+    }
+    if (kept > 0) {
+        result += separator;
+        std::uint64_t fraction = magnitude % scale;
+        char16_t text[4];
+        for (int i = 3; i >= 0; --i) {
+            text[i] = static_cast<char16_t>(u'0' + fraction % 10);
+            fraction /= 10;
+        }
+        result += QStringView(text, kept);
+    }
+    return result;
+}
+
+// The screen text without thousands separators, its decimal separator turned into ".". A
+// separator holding no digit and no "-" stands only where it was put, so the text is then written
+// with "." at once.
 QString storedAmount(kv::Currency value, std::int32_t decimals)
 {
-    QString t = strCurrencyMEM_PAN(value, false, detail::toInt16(decimals), false);
+    const std::int16_t wanted = detail::toInt16(decimals);
     const QString separator = strSeparadorDecimal();
+    const bool soloSuyo = std::none_of(
+        separator.cbegin(), separator.cend(), [](QChar c) { return c.isDigit() || c == QLatin1Char('-'); });
+    if (soloSuyo)
+        return value.isZero() ? QString() : amountText(value, detail::clampDecimals(wanted), {}, u".");
+    QString t = strCurrencyMEM_PAN(value, false, wanted, false);
     if (separator != QLatin1String("."))
         t.replace(separator, QStringLiteral("."));
     return t;
@@ -264,39 +315,8 @@ QString strCurrencyMEM_PAN(kv::Currency value, bool thousandsSeparators, std::in
         const int kept = detail::clampDecimals(decimals);
         if (value.isZero() && !showZero)
             return;
-        // The rounded amount's sign, whole units and four decimal digits, read from its scaled
-        // value (what its fixed text split into parts gives).
-        const std::int64_t raw = curRedondear(value, static_cast<std::int16_t>(kept)).raw();
-        const std::uint64_t magnitude
-            = raw < 0 ? static_cast<std::uint64_t>(0) - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
-        const std::uint64_t scale = static_cast<std::uint64_t>(kv::Currency::Scale);
-        const QString digits = QString::number(magnitude / scale);
-        const QString separator = kept > 0 ? strSeparadorDecimal() : QString();
-        result.reserve(1 + digits.size() * 2 + separator.size() + kept);
-        if (raw < 0)
-            result += QLatin1Char('-');
-        if (thousandsSeparators) {
-            // The whole units in threes from the right, as strPonerSeparadoresMiles groups them.
-            const QString thousands = strSeparadorMiles();
-            const auto n = digits.size();
-            for (qsizetype i = 0; i < n; ++i) {
-                if (i > 0 && (n - i) % 3 == 0)
-                    result += thousands;
-                result += digits[i];
-            }
-        } else {
-            result += digits;
-        }
-        if (kept > 0) {
-            result += separator;
-            std::uint64_t fraction = magnitude % scale;
-            char text[4];
-            for (int i = 3; i >= 0; --i) {
-                text[i] = static_cast<char>('0' + fraction % 10);
-                fraction /= 10;
-            }
-            result += QLatin1String(text, kept);
-        }
+        result = amountText(value, kept, thousandsSeparators ? strSeparadorMiles() : QString(),
+            kept > 0 ? strSeparadorDecimal() : QString());
     });
     return result;
 }

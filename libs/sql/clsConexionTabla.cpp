@@ -1,6 +1,7 @@
 // A connection's table: column loading, statements, the list query and rows back into instances.
 #include "clsConexionTabla.h"
 
+#include <algorithm>
 #include <array>
 
 #include "SqlNombres.h"
@@ -42,6 +43,8 @@ bool clsConexionTabla::booCargarTabla(const QString& conexion, const QString& ta
         m_plan.clear();
         m_planEstados.clear();
         m_claves.clear();
+        m_objetos.clear();
+        m_clavesObjetos.clear();
         m_clases.clear();
         m_numerosEnlace.clear();
         m_textosEnlazados.clear();
@@ -64,11 +67,22 @@ bool clsConexionTabla::booCargarTabla(const QString& conexion, const QString& ta
                 if (c->booCompartirObjeto(*anterior))
                     break;
             m_campos.push_back(c);
-            m_claves.emplace_back(c->strPropiedad());
+            // The instances' keys are kept texts (their object's prototype gives them): a column
+            // key sharing their characters finds its item without comparing them.
+            m_claves.emplace_back(kv::permanentText(c->strPropiedad()));
             m_clases.push_back(c->strTipo() == QLatin1String("NUM")       ? ClaseColumna::Numero
                     : c->strTipo() == QLatin1String("TXT") ? ClaseColumna::Texto
                                                            : ClaseColumna::Otra);
             AgregarALista(m_strColumnas, 0, c->strNombreSQL(), u", ");
+        }
+        std::vector<QString> objetos;
+        for (const CampoPtr& c : m_campos) {
+            const auto o = std::find(objetos.begin(), objetos.end(), c->strObjeto());
+            m_objetos.push_back(static_cast<std::uint8_t>(std::min<std::ptrdiff_t>(o - objetos.begin(), 255)));
+            if (o == objetos.end()) {
+                objetos.push_back(c->strObjeto());
+                m_clavesObjetos.emplace_back(c->strObjeto());
+            }
         }
         auto nombres = std::make_shared<std::vector<QString>>();
         for (const CampoPtr& c : m_campos)
@@ -190,7 +204,11 @@ bool clsConexionTabla::booValoresEnlazados(const kv::Collection& valores, gobj::
         return false;
     planAlDia(gestor);
     salida.resize(m_campos.size());
-    InstanciasValores instancias(valores);
+    // Each object's instance, looked up when its first column needs it (the values do not change
+    // here, and hold it): nullptr, as for the statement's text, when the values have no collection
+    // under the object's name.
+    std::array<const kv::Collection*, 64> halladas;
+    std::uint64_t buscadas = 0;
     for (std::size_t i = 0; i < m_campos.size(); ++i) {
         const clsConexionCampo& c = *m_campos[i];
         std::optional<std::int32_t>& numero = m_numerosEnlace[i];
@@ -201,7 +219,13 @@ bool clsConexionTabla::booValoresEnlazados(const kv::Collection& valores, gobj::
                 return false;
             numero = *sabido;
         }
-        const kv::Collection* instancia = instancias.de(c.strObjeto());
+        const std::size_t objeto = m_objetos[i];
+        if (!((buscadas >> objeto) & 1)) {
+            const kv::Variant* v = valores.find(m_clavesObjetos[objeto]);
+            halladas[objeto] = v && v->isObject() ? dynamic_cast<const kv::Collection*>(v->toObject().get()) : nullptr;
+            buscadas |= std::uint64_t(1) << objeto;
+        }
+        const kv::Collection* instancia = halladas[objeto];
         const kv::Variant* valor = instancia ? instancia->find(m_claves[i]) : nullptr;
         if (!valor)
             return false;

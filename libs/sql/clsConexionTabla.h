@@ -129,6 +129,11 @@ private:
     // For bound statements: each column's property key, and its property's number as known
     // without a box while the plan is current.
     std::vector<kv::Collection::Key> m_claves;
+    // For each column, the place of its object among the table's objects (in their first column's
+    // order), and the key of each of those objects: a bound statement looks each object's instance
+    // up once.
+    std::vector<std::uint8_t> m_objetos;
+    std::vector<kv::Collection::Key> m_clavesObjetos;
     // The kind of each column as its type names it, read once when the columns are loaded.
     enum class ClaseColumna : unsigned char { Numero, Texto, Otra };
     std::vector<ClaseColumna> m_clases;

@@ -149,3 +149,41 @@ TEST(Enlazadas, NumbersTheTextWouldRefuseOrCannotBindAreLeftToIt)
     EXPECT_FALSE(enlazado.sql.booEnlazarSQL(QStringLiteral("NO_EXISTE"), datos, enlazado.objetos, s, gsql::sqlINSERT));
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
+
+// The values' instance of a column's object is found as the text finds it (the name in any case);
+// values without a collection under that name are left to the text, without a box.
+TEST(Enlazadas, TheObjectsInstanceIsFoundAsTheTextFindsIt)
+{
+    Loaded texto;
+    Loaded enlazado;
+    ASSERT_TRUE(texto.ok && enlazado.ok);
+    kv::Collection datos, sentencias;
+    datos.add(rellenar(enlazado, kCasos[0], 1), kReg);
+    ASSERT_TRUE(enlazado.sql.booGenerarINSERT(kConexion, datos, enlazado.objetos, sentencias));
+
+    // Another item first, and the object's name in lower case.
+    porAmbos(texto, enlazado, kConexion, QStringLiteral("reg"), rellenar(texto, kCasos[1], 7), gsql::sqlINSERT);
+    EXPECT_EQ(filas(enlazado, QStringLiteral("REGISTRO"), kColumnasRegistro),
+        filas(texto, QStringLiteral("REGISTRO"), kColumnasRegistro));
+
+    const std::vector<std::pair<const char*, kv::Variant>> otros = {
+        { "sin el objeto", kv::Variant(QStringLiteral("REG")) },
+        { "un texto con su nombre", kv::Variant(QStringLiteral("REG")) },
+        { "un objeto que no es colección", kv::Variant(std::make_shared<kv::Object>()) },
+    };
+    for (std::size_t k = 0; k < otros.size(); ++k) {
+        SCOPED_TRACE(otros[k].first);
+        kv::Collection valores;
+        valores.add(rellenar(enlazado, kCasos[2], 20), QStringLiteral("OTRO"));
+        if (k > 0)
+            valores.add(otros[k].second, kReg);
+        gsql::SentenciaEnlazada s;
+        EXPECT_FALSE(enlazado.sql.booEnlazarSQL(kConexion, valores, enlazado.objetos, s, gsql::sqlINSERT));
+        EXPECT_EQ(kvtest::boxes().count(), 0);
+    }
+    // After the refusals the same table binds again.
+    kv::Collection valores;
+    valores.add(rellenar(enlazado, kCasos[3], 21), kReg);
+    gsql::SentenciaEnlazada s;
+    EXPECT_TRUE(enlazado.sql.booEnlazarSQL(kConexion, valores, enlazado.objetos, s, gsql::sqlINSERT));
+}

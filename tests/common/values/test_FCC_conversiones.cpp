@@ -317,6 +317,53 @@ TEST(FccTyped, AmountScreenTextMatchesItsSplitFixedText)
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 
+// The stored and file texts of an amount are its screen text without grouping, the decimal
+// separator turned into "." (written with "." at once): compared with that text over the sweep
+// above, at every number of decimals; a number of decimals beyond 16 bits is refused alike.
+TEST(FccTyped, AmountStoredTextIsTheScreenTextWithAPoint)
+{
+    std::vector<std::int64_t> raws = { 0, 1, -1, 49, 50, -50, 4999, 5000, -5000, 9999, 10000, -10000, 123456789,
+        -987654321012, 8999999999999999999, -8999999999999999999, std::numeric_limits<std::int64_t>::max(),
+        std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max() - 4999,
+        std::numeric_limits<std::int64_t>::min() + 5000 };
+    std::uint64_t x = 0x2545f4914f6cdd1dull;
+    for (int i = 0; i < 3000; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        raws.push_back(static_cast<std::int64_t>(x) >> (i % 64));
+    }
+    ASSERT_EQ(fcc::strSeparadorDecimal(), q(","));
+    // The boxes one conversion shows (rounding at the ends of the range may show its own).
+    const auto textos = [] {
+        QStringList t;
+        for (const auto& b : kvtest::boxes().boxes())
+            t << b.title + q(": ") + b.text;
+        kvtest::boxes().clear();
+        return t;
+    };
+    for (std::int64_t raw : raws)
+        for (std::int32_t decimals : { -32768, -1, 0, 1, 2, 3, 4, 5, 32767 }) {
+            const kv::Currency value = kv::Currency::fromRaw(raw);
+            QString screen = fcc::strCurrencyMEM_PAN(value, false, static_cast<std::int16_t>(decimals), false);
+            screen.replace(q(","), q("."));
+            const QStringList boxes = textos();
+            ASSERT_EQ(fcc::strCurrencyMEM_BAS(value, decimals), screen) << raw << " / " << decimals;
+            ASSERT_EQ(textos(), boxes) << raw << " / " << decimals;
+            ASSERT_EQ(fcc::strCurrencyMEM_FIC(value, decimals), screen) << raw << " / " << decimals;
+            ASSERT_EQ(textos(), boxes) << raw << " / " << decimals;
+            ASSERT_EQ(fcc::strMEM_BAS(kv::Variant(value), decimals), screen) << raw << " / " << decimals;
+            ASSERT_EQ(textos(), boxes) << raw << " / " << decimals;
+        }
+    for (std::int32_t decimals : { -32769, 32768 }) {
+        kvtest::boxes().clear();
+        EXPECT_EQ(fcc::strCurrencyMEM_BAS(kv::Currency::fromRaw(12345), decimals), QString());
+        ASSERT_EQ(kvtest::boxes().count(), 1);
+        EXPECT_EQ(kvtest::boxes().last().text, vb::errorDescription(6));
+        EXPECT_EQ(kvtest::boxes().last().title, q("MEM->BAS (currency)"));
+    }
+}
+
 TEST(FccTyped, AmountFromScreenText)
 {
     const struct {
