@@ -208,45 +208,44 @@ template <typename Campo> kv::Variant valorDeTexto(const Campo& c, const QString
 
 } // namespace
 
-bool clsImportador::booObtenerObjetoDesdeMAC(
-    const kv::Collection& colMAC, const kv::CollectionPtr& colObjeto, const QString& strObjeto)
+template <class Mapa, class TextoEn>
+bool clsImportador::booAsignarPlan(
+    const QString& strObjeto, const Mapa& p_Mapa, TextoEn p_textoEn, const kv::CollectionPtr& colObjeto)
 {
     vb::Trap t(QStringLiteral("Obtener Objeto desde MAC"));
     std::shared_ptr<PlanObjeto> p;
     t.step([&] { p = plan(strObjeto, t); });
     if (!p)
         return false;
-    const int* posiciones = p->posicionesPara(colMAC);
+    const int* posiciones = p->posicionesPara(p_Mapa);
     for (std::size_t k = 0; k < p->campos.size(); ++k)
         t.step([&] {
             const CampoMAC& c = p->campos[k];
             const int posicion = posiciones[k];
             if (posicion == 0)
                 return;
-            c.escritura->Asignar(valorDeTexto(c, vb::CStr(colMAC.item(posicion))), colObjeto);
+            c.escritura->Asignar(valorDeTexto(c, p_textoEn(posicion)), colObjeto);
         });
     return t.ok();
+}
+
+bool clsImportador::booObtenerObjetoDesdeMAC(
+    const kv::Collection& colMAC, const kv::CollectionPtr& colObjeto, const QString& strObjeto)
+{
+    return booAsignarPlan(
+        strObjeto, colMAC, [&](int posicion) { return vb::CStr(colMAC.item(posicion)); }, colObjeto);
 }
 
 bool clsImportador::booObtenerObjetoDeLinea(
     const LineaLeida& p_Linea, const kv::CollectionPtr& colObjeto, const QString& strObjeto)
 {
-    vb::Trap t(QStringLiteral("Obtener Objeto desde MAC"));
-    std::shared_ptr<PlanObjeto> p;
-    t.step([&] { p = plan(strObjeto, t); });
-    if (!p)
-        return false;
-    const int* posiciones = p->posicionesPara(*p_Linea.campos);
-    for (std::size_t k = 0; k < p->campos.size(); ++k)
-        t.step([&] {
-            const CampoMAC& c = p->campos[k];
-            const int posicion = posiciones[k];
-            if (posicion == 0)
-                return;
+    return booAsignarPlan(
+        strObjeto, *p_Linea.campos,
+        [&](int posicion) {
             const auto& campo = p_Linea.campos->campos[static_cast<std::size_t>(posicion - 1)];
-            c.escritura->Asignar(valorDeTexto(c, campo.campo->strExtraerValor(p_Linea.texto, 0)), colObjeto);
-        });
-    return t.ok();
+            return campo.campo->strExtraerValor(p_Linea.texto, 0);
+        },
+        colObjeto);
 }
 
 QString clsImportador::LineaLeida::valor(const QString& p_strClave) const

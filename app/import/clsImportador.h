@@ -204,6 +204,11 @@ private:
     struct CampoMAC;
     struct PlanObjeto;
     std::shared_ptr<PlanObjeto> plan(const QString& p_strObjeto, vb::Trap& p_t);
+    // Writes the plan's properties into the instance, each from the text p_textoEn gives for the
+    // field's place in p_Mapa (a record map or a layout's fields); shared by both readings above.
+    template <class Mapa, class TextoEn>
+    bool booAsignarPlan(
+        const QString& strObjeto, const Mapa& p_Mapa, TextoEn p_textoEn, const kv::CollectionPtr& colObjeto);
     QHash<QString, std::shared_ptr<PlanObjeto>> m_planes;
 };
 

@@ -151,28 +151,26 @@ void clsInspectorFicheros::PrepararMarcaH()
     AgregarTipoRegistroIgnorable(QStringLiteral("8"));
 }
 
-bool clsInspectorFicheros::booCalculoGeneral_MarcaH(const QString& p_strFichero, long p_lngTopeRegs)
+bool clsInspectorFicheros::booMarcaH(long p_lngTopeRegs, const std::function<bool(long)>& p_contar)
 {
     bool marca = false;
     vb::Trap trap(QStringLiteral("booCalculoGeneral_MarcaH"));
     trap.step([&] {
         PrepararMarcaH();
         const long tope = p_lngTopeRegs > 0 ? p_lngTopeRegs : 50000;
-        marca = booProcesarFichero(p_strFichero, tope + 1) && m_registros > tope;
+        marca = p_contar(tope + 1) && m_registros > tope;
     });
     return marca && trap.ok();
 }
 
+bool clsInspectorFicheros::booCalculoGeneral_MarcaH(const QString& p_strFichero, long p_lngTopeRegs)
+{
+    return booMarcaH(p_lngTopeRegs, [&](long maximo) { return booProcesarFichero(p_strFichero, maximo); });
+}
+
 bool clsInspectorFicheros::booCalculoGeneral_MarcaH(const QStringList& p_Lineas, long p_lngTopeRegs)
 {
-    bool marca = false;
-    vb::Trap trap(QStringLiteral("booCalculoGeneral_MarcaH"));
-    trap.step([&] {
-        PrepararMarcaH();
-        const long tope = p_lngTopeRegs > 0 ? p_lngTopeRegs : 50000;
-        marca = booProcesarLineas(p_Lineas, tope + 1) && m_registros > tope;
-    });
-    return marca && trap.ok();
+    return booMarcaH(p_lngTopeRegs, [&](long maximo) { return booProcesarLineas(p_Lineas, maximo); });
 }
 
 } // namespace pm

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace pm {
 
 class clsInspectorFicheros {
@@ -45,6 +47,8 @@ private:
     bool booTiposDeUnCaracter() const;
     // The H mark's settings on a clean inspector.
     void PrepararMarcaH();
+    // The H mark over what p_contar counts (given the most records to count).
+    bool booMarcaH(long p_lngTopeRegs, const std::function<bool(long)>& p_contar);
 
     QStringList m_ignorables;
     QStringList m_excluyentes;
