@@ -35,13 +35,25 @@ kv::Currency curTexto(const QString& p_strTexto)
     return *c;
 }
 
+// Blanks off both ends, as vb::Trim takes them.
+QStringView sinBlancos(QStringView t)
+{
+    qsizetype b = 0;
+    qsizetype e = t.size();
+    while (b < e && t[b] == u' ')
+        ++b;
+    while (e > b && t[e - 1] == u' ')
+        --e;
+    return t.sliced(b, e - b);
+}
+
 // An amount of the file with two implied decimals, as kun::curFic_VAL reads it in mode "E". The
 // file's own form (blanks around, a sign, at most 15 digits) is read here straight from its
 // digits, which gives the same amount without the general reader's texts; any other text goes
-// to the general reader.
-kv::Currency curImporteFichero(const QString& p_strTexto)
+// to the general reader (given the text itself, null or not, as the record map holds it).
+kv::Currency curImporteFichero(QStringView p_Texto)
 {
-    const QString t = vb::Trim(p_strTexto);
+    const QStringView t = sinBlancos(p_Texto);
     qsizetype i = 0;
     bool negativo = false;
     if (!t.isEmpty() && (t.at(0) == QLatin1Char('+') || t.at(0) == QLatin1Char('-'))) {
@@ -49,12 +61,12 @@ kv::Currency curImporteFichero(const QString& p_strTexto)
         i = 1;
     }
     if (t.size() - i > 15)
-        return kun::curFic_VAL(p_strTexto, QStringLiteral("E"));
+        return kun::curFic_VAL(p_Texto.toString(), QStringLiteral("E"));
     std::int64_t centimos = 0;
     for (; i < t.size(); ++i) {
         const QChar c = t.at(i);
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return kun::curFic_VAL(p_strTexto, QStringLiteral("E"));
+            return kun::curFic_VAL(p_Texto.toString(), QStringLiteral("E"));
         centimos = centimos * 10 + (c.unicode() - u'0');
     }
     const std::int64_t raw = centimos * (kv::Currency::Scale / 100);
@@ -206,6 +218,21 @@ template <typename Campo> kv::Variant valorDeTexto(const Campo& c, const QString
     return kun::lngBAS_VAL(texto);
 }
 
+// The same from a view of that text (null where the map's text is null), with no copy of it but
+// the trimmed text a text property keeps.
+template <typename Campo> kv::Variant valorDeTexto(const Campo& c, QStringView texto)
+{
+    if (c.tipo == gobj::TipoMemoria::CUR)
+        return c.importe ? kv::Variant(curImporteFichero(texto)) : kv::Variant(curTexto(texto.toString()));
+    if (c.tipo == gobj::TipoMemoria::STR) {
+        // vb::Trim keeps a null text null and gives an empty one for blanks only.
+        if (texto.isNull())
+            return QString();
+        return sinBlancos(texto).toString();
+    }
+    return kun::lngBAS_VAL(texto);
+}
+
 } // namespace
 
 template <class Mapa, class TextoEn>
@@ -242,8 +269,13 @@ bool clsImportador::booObtenerObjetoDeLinea(
     return booAsignarPlan(
         strObjeto, *p_Linea.campos,
         [&](int posicion) {
+            // The field's characters in the line, null where its cut would be (as the map's text).
             const auto& campo = p_Linea.campos->campos[static_cast<std::size_t>(posicion - 1)];
-            return campo.campo->strExtraerValor(p_Linea.texto, 0);
+            try {
+                return campo.campo->vistaValor(p_Linea.texto, 0);
+            } catch (...) {
+                return QStringView();
+            }
         },
         colObjeto);
 }
