@@ -86,6 +86,7 @@ void clsImportador::Vaciar()
     m_lngContadorValidacion = 0;
     m_lngContadorImportacion = 0;
     m_colDeclaranteActual.reset();
+    m_rotulos.clear();
 }
 
 void clsImportador::CargarFormato(QString& p_strFicheroFormato)

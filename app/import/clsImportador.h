@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
+#include <vector>
 #include <memory>
 #include <optional>
 
@@ -155,6 +156,15 @@ private:
     void InformarErrores(const QString& p_strObjeto, const kv::CollectionPtr& p_Instancia,
         const gimp::clsRegistroImp& p_Datos, gerr::clsListaErrores& p_Lista, const clsGestorMarcas& p_Marcas,
         gimp::clsGesImportacion& p_Gestor, const QString& p_strClave);
+    // The caption of error-tree group n in the import's language, "GRP" message + ": ". The
+    // captions found are kept for the run (the messages do not change during it).
+    QString grupo(std::int32_t p_n);
+    struct Rotulo {
+        std::int32_t numero;
+        QString idioma;
+        QString texto;
+    };
+    std::vector<Rotulo> m_rotulos;
     // The groups of a declared-party line (made once per line) and of a rental line.
     void AsegurarGruposDeclarado(gimp::clsGesImportacion& p_Gestor, const QString& p_strClave);
     void AgregarGrupoArrendamiento(gimp::clsGesImportacion& p_Gestor, const QString& p_strClave,

@@ -501,5 +501,38 @@ TEST_F(ImportadorValidar, AwkwardFieldTextsReadFromTheLineAsFromTheMap)
     EXPECT_GT(importador.colDeclarantesValidados()->collection(d(kDec))->collection(u("DECLARADOS"))->count(), 100);
 }
 
+// The error tree's group captions are the "GRP" messages of the import's language, whatever
+// language the importer's earlier runs used.
+TEST_F(ImportadorValidar, GroupCaptionsFollowTheImportsLanguage)
+{
+    const QStringList fichero { declarante(d(kDec)),
+        declarado(d(kDec), u("12345678A"), u("MAL NIF"), u("B"), u("100")),
+        arrendamiento(d(kDec), u("12345678A"), u("MAL NIF"), u("REFERENCIA MALA")),
+        declarado(d(kDec), u("11111111H"), u("GIL LOPEZ ANA"), u("B"), u("100")),
+        arrendamiento(d(kDec), u("11111111H"), u("GIL LOPEZ ANA"), u("OTRA MALA")) };
+    const auto rotulos = [&] {
+        QStringList out;
+        for (const kv::Variant& v : *gestor.objArbolErrores->colErrores) {
+            const auto g = v.toObjectAs<gpre::clsGrupoErrores>();
+            out << g->strClave + u("=") + g->strDescripcion;
+        }
+        return out;
+    };
+    QMap<QString, QStringList> primeros;
+    for (const char* idioma : { "C", "E", "C", "E" }) {
+        SCOPED_TRACE(idioma);
+        importador.strIdioma = u(idioma);
+        (void)procesar(fichero);
+        const QStringList vistos = rotulos();
+        if (!primeros.contains(u(idioma)))
+            primeros.insert(u(idioma), vistos);
+        EXPECT_EQ(vistos, primeros.value(u(idioma)));
+        for (const int n : { 2, 3, 4, 5 })
+            EXPECT_TRUE(vistos.join(u("\n")).contains(tercio::strObtenerMensaje(u("GRP"), n, u(idioma)) + u(": ")))
+                << n << "\n" << vistos.join(u("\n")).toStdString();
+    }
+    EXPECT_NE(primeros.value(u("C")), primeros.value(u("E")));
+}
+
 } // namespace
 } // namespace importtest
