@@ -135,6 +135,15 @@ private:
         QString nif;
     };
     NifDeMapa m_nifDeMapa;
+    // The filer's tax id of a filer map as a party line compares it (in capitals, trimmed), kept
+    // while the map is the same and unchanged.
+    struct ClaveDeMapa {
+        std::weak_ptr<kv::Collection> mapa;
+        std::uint64_t revision = 0;
+        QString clave;
+    };
+    ClaveDeMapa m_claveDeMapa;
+    const QString& claveDeclaranteDeMapa(const kv::CollectionPtr& p_mapaDeclarante);
     // The branches of booValidar; a branch that ends the line early gives its result.
     std::optional<bool> ValidarDeclarante(const gimp::clsRegistroImp& p_Registro, const kv::Collection& p_Datos,
         gimp::clsGesImportacion& p_Gestor,

@@ -114,6 +114,17 @@ QString clsImportador::grupo(std::int32_t p_n)
     return texto + QStringLiteral(": ");
 }
 
+const QString& clsImportador::claveDeclaranteDeMapa(const kv::CollectionPtr& p_mapaDeclarante)
+{
+    ClaveDeMapa& visto = m_claveDeMapa;
+    if (visto.revision == p_mapaDeclarante->revision() && visto.mapa.lock() == p_mapaDeclarante)
+        return visto.clave;
+    // (A map without the key raises its error each time: nothing is kept then.)
+    QString clave = textoClave(*p_mapaDeclarante, QStringLiteral("K_103"));
+    visto = { p_mapaDeclarante, p_mapaDeclarante->revision(), std::move(clave) };
+    return visto.clave;
+}
+
 // The filer a line belongs to: built from a short map (and kept among the validated filers), or
 // the one validated under the tax id of its line; error 91 when there is none.
 kv::CollectionPtr clsImportador::objDeclaranteDeLinea(const kv::CollectionPtr& p_mapaDeclarante)
@@ -281,7 +292,7 @@ std::optional<bool> clsImportador::ValidarDeclarado(const gimp::clsRegistroImp& 
     bool otro = false;
     p_t.step([&] {
         otro = mapaDeclarante->count() != 3
-            && textoClave(*mapaDeclarante, QStringLiteral("K_103"))
+            && claveDeclaranteDeMapa(mapaDeclarante)
                 != (mac ? textoClave(*mac, QStringLiteral("K_203")) : vb::UCase(vb::Trim(linea.valor(QStringLiteral("K_203")))));
     });
     if (!otro)
