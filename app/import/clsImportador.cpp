@@ -176,9 +176,19 @@ const int* clsImportador::PlanObjeto::posicionesPara(const kv::Collection& p_col
 std::shared_ptr<clsImportador::PlanObjeto> clsImportador::plan(const QString& p_strObjeto, vb::Trap& p_t)
 {
     gobj::clsgestorObjetos& g = objetos();
+    // The objects of a party line come in turn under the same names: a name met lately, given
+    // as the very text (held here), finds its plan without the table.
+    for (const PlanReciente& r : m_planesRecientes)
+        if (r.plan && r.nombre.constData() == p_strObjeto.constData() && r.nombre.size() == p_strObjeto.size()) {
+            if (r.plan->gestor == &g && r.plan->estado.vigente(g))
+                return r.plan;
+            break;
+        }
     if (const auto it = m_planes.constFind(p_strObjeto);
-        it != m_planes.constEnd() && (*it)->gestor == &g && (*it)->estado.vigente(g))
+        it != m_planes.constEnd() && (*it)->gestor == &g && (*it)->estado.vigente(g)) {
+        recordarPlan(p_strObjeto, *it);
         return *it;
+    }
     auto nuevo = std::make_shared<PlanObjeto>();
     nuevo->gestor = &g;
     nuevo->estado = g.estadoDefinicion(p_strObjeto);
@@ -202,9 +212,22 @@ std::shared_ptr<clsImportador::PlanObjeto> clsImportador::plan(const QString& p_
                 std::make_shared<registro::AsignacionPreparada>(p_strObjeto, propiedad) });
         });
     // A definition that could not be read whole is read again next time (and told again).
-    if (antes && p_t.ok())
+    if (antes && p_t.ok()) {
         m_planes.insert(p_strObjeto, nuevo);
+        recordarPlan(p_strObjeto, nuevo);
+    }
     return nuevo;
+}
+
+void clsImportador::recordarPlan(const QString& p_strObjeto, const std::shared_ptr<PlanObjeto>& p_Plan)
+{
+    for (PlanReciente& r : m_planesRecientes)
+        if (r.nombre.constData() == p_strObjeto.constData() && r.nombre.size() == p_strObjeto.size()) {
+            r.plan = p_Plan;
+            return;
+        }
+    m_planesRecientes[m_siguientePlanReciente] = { p_strObjeto, p_Plan };
+    m_siguientePlanReciente = (m_siguientePlanReciente + 1) % m_planesRecientes.size();
 }
 
 namespace {

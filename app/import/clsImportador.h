@@ -15,6 +15,7 @@
 
 #include <QHash>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <vector>
 #include <memory>
@@ -229,6 +230,14 @@ private:
     bool booAsignarPlan(
         const QString& strObjeto, const Mapa& p_Mapa, TextoEn p_textoEn, const kv::CollectionPtr& colObjeto);
     QHash<QString, std::shared_ptr<PlanObjeto>> m_planes;
+    // The plans last found, by the name's text as given (held, so that its characters stay).
+    struct PlanReciente {
+        QString nombre;
+        std::shared_ptr<PlanObjeto> plan;
+    };
+    std::array<PlanReciente, 4> m_planesRecientes;
+    std::size_t m_siguientePlanReciente = 0;
+    void recordarPlan(const QString& p_strObjeto, const std::shared_ptr<PlanObjeto>& p_Plan);
 };
 
 } // namespace tercio
