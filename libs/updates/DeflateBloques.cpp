@@ -81,7 +81,9 @@ struct Bloque {
 
 // Block i of the data: deflated after the window before it, ended on a byte boundary, or ending
 // the stream when it is the last.
-void comprimirBloque(const Datos& datos, int nivel, qint64 tamBloque, qint64 i, bool ultimo, Bloque& b,
+// `z` is the thread's stream, made at the level asked for and reset here for each block: a reset
+// stream compresses as a new one, without allocating and clearing its tables again.
+void comprimirBloque(const Datos& datos, qint64 tamBloque, qint64 i, bool ultimo, Bloque& b, z_stream& z,
                      std::vector<char>& copiaEntrada, std::vector<char>& copiaVentana)
 {
     const qint64 desde = i * tamBloque;
@@ -90,8 +92,7 @@ void comprimirBloque(const Datos& datos, int nivel, qint64 tamBloque, qint64 i, 
     const auto largo = static_cast<uInt>(b.largo);
     b.crc = crc32(crc32(0L, Z_NULL, 0), entrada, largo);
 
-    z_stream z{};
-    if (deflateInit2(&z, nivel, Z_DEFLATED, kBitsVentana, kNivelMemoria, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateReset(&z) != Z_OK)
         return;
     bool ok = true;
     const qint64 antes = std::min(kVentana, desde);
@@ -121,7 +122,6 @@ void comprimirBloque(const Datos& datos, int nivel, qint64 tamBloque, qint64 i, 
         // Output full: room for more.
         b.salida.resize(b.salida.size() + 4096);
     }
-    deflateEnd(&z);
     if (!ok)
         return;
     b.salida.resize(hecho);
@@ -155,14 +155,18 @@ Comprimido comprimir(const QList<QByteArray>& p_partes, int p_nivel, qint64 p_bl
 
     std::atomic<qint64> siguiente{0};
     const auto trabajar = [&] {
+        z_stream z{};
+        if (deflateInit2(&z, p_nivel, Z_DEFLATED, kBitsVentana, kNivelMemoria, Z_DEFAULT_STRATEGY) != Z_OK)
+            return; // its blocks stay failed, or another thread takes them
         std::vector<char> copiaEntrada, copiaVentana;
         try {
             for (qint64 i = siguiente++; i < cuantos; i = siguiente++)
-                comprimirBloque(datos, p_nivel, p_bloque, i, i == cuantos - 1, bloques[static_cast<std::size_t>(i)],
+                comprimirBloque(datos, p_bloque, i, i == cuantos - 1, bloques[static_cast<std::size_t>(i)], z,
                                 copiaEntrada, copiaVentana);
         } catch (const std::bad_alloc&) {
             // The block stays failed; the others go on and the whole fails below.
         }
+        deflateEnd(&z);
     };
     const int hilos = static_cast<int>(std::clamp<qint64>(p_hilos, 1, cuantos));
     {

@@ -14,7 +14,7 @@
 namespace gdll::deflate_bloques {
 
 // Size of a block of the stream.
-constexpr qint64 kBloque = qint64(1) << 20;
+constexpr qint64 kBloque = qint64(512) << 10;
 // Data shorter than this is compressed as before, in one stream on the calling thread: threads
 // would gain little and its bytes stay those of earlier versions.
 constexpr qint64 kUmbral = qint64(4) << 20;
