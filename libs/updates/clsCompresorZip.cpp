@@ -185,14 +185,14 @@ private:
                 return false;
         }
         // Entries from memory are read in place: the pieces stay in this object until the archive
-        // is closed. A large one with a level asked for and no password is deflated here first, in
-        // blocks on several cores; a small one is left to the zip library as before, its bytes
-        // unchanged.
+        // is closed. A large one with a level asked for is deflated here first, in blocks on several
+        // cores (the zip library encrypts it afterwards when a password is given); a small one is
+        // left to the zip library as before, its bytes unchanged.
         for (const auto& [nombre, partes] : datos) {
             qint64 tamano = 0;
             for (const QByteArray& p : partes)
                 tamano += p.size();
-            if (intNivel >= 1 && intNivel <= 9 && password.isEmpty() && tamano >= deflate_bloques::kUmbral) {
+            if (intNivel >= 1 && intNivel <= 9 && tamano >= deflate_bloques::kUmbral) {
                 auto pre = std::make_unique<Precomprimido>();
                 pre->nivel = intNivel;
                 pre->datos = deflate_bloques::comprimir(partes, intNivel, deflate_bloques::kBloque,

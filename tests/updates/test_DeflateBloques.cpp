@@ -208,9 +208,10 @@ protected:
     // The local header of the first entry: version needed, flags, method.
     static QByteArray cabecera(const QString& ruta) { return kvtest::readAll(ruta).mid(4, 6); }
 
-    // Python's zipfile on the archive: every entry tested, then the first one's name, size, CRC
-    // and MD5 of its content; "" when Python is not there.
-    static QString python(const QString& ruta)
+    // Python's zipfile on the archive (with the password, as the archive encodes it): every entry
+    // tested, then the first one's name, method, size, CRC and MD5 of its content; "" when Python
+    // is not there.
+    static QString python(const QString& ruta, const QString& password = {})
     {
         const QString py = QStandardPaths::findExecutable(QStringLiteral("python3"));
         if (py.isEmpty())
@@ -219,11 +220,12 @@ protected:
         p.start(py, {QStringLiteral("-c"),
                      QStringLiteral("import sys, zipfile, hashlib\n"
                                     "z = zipfile.ZipFile(sys.argv[1])\n"
+                                    "if sys.argv[2]: z.setpassword(sys.argv[2].encode('cp1252'))\n"
                                     "assert z.testzip() is None\n"
                                     "i = z.infolist()[0]\n"
                                     "print(i.filename, i.compress_type, i.file_size, '%08x' % i.CRC, "
                                     "hashlib.md5(z.read(i)).hexdigest())\n"),
-                     ruta});
+                     ruta, password});
         p.waitForFinished(60000);
         return QString::fromLatin1(p.readAllStandardOutput()).trimmed() + QString::fromLatin1(p.readAllStandardError());
     }
@@ -300,9 +302,9 @@ TEST_F(ZipGrande, ALargeEntryIsAStandardDeflatedEntry)
     EXPECT_TRUE(kvtest::readAll(u.strArchivo(1)) == todo);
 }
 
-// Below the threshold, without a level or with a password an entry is deflated by the zip library
-// as before: its stored bytes are the library's own (or, encrypted, open with the password).
-TEST_F(ZipGrande, OtherEntriesKeepTheZipLibrarysOwnBytes)
+// Below the threshold an entry is deflated by the zip library as before: its stored bytes are the
+// library's own.
+TEST_F(ZipGrande, SmallEntriesKeepTheZipLibrarysOwnBytes)
 {
     const QString nombre = QStringLiteral("B_347.tmp");
     for (const qint64 n : {qint64(0), qint64(1), qint64(200000), db::kUmbral - 1}) {
@@ -315,15 +317,27 @@ TEST_F(ZipGrande, OtherEntriesKeepTheZipLibrarysOwnBytes)
         EXPECT_EQ(a.crc, b.crc);
     }
 
-    // A large encrypted entry still opens with its password, and only with it.
+}
+
+// A large entry deflated in blocks is encrypted by the zip library as a small one is: the same
+// header, and it opens with its password (here and in Python), and only with it.
+TEST_F(ZipGrande, ALargeEntryIsEncryptedAsASmallOne)
+{
+    const QString password = QStringLiteral("Contraseña1"), nombre = QStringLiteral("B_347.tmp");
+    ASSERT_TRUE(comprimir(nombre, {texto(1000)}, password));
+    const QByteArray pequena = cabecera(archivo());
     const QByteArray grande = texto(db::kUmbral + 100);
-    ASSERT_TRUE(comprimir(nombre, {grande}, QStringLiteral("Contraseña1")));
+    ASSERT_TRUE(comprimir(nombre, {grande}, password));
+    EXPECT_EQ(cabecera(archivo()).toHex(), pequena.toHex());
     clsCompresorZip sin;
     EXPECT_FALSE(sin.booDescomprimir(archivo(), m_dir.file(QStringLiteral("sin"))));
     clsCompresorZip con;
-    con.strPassword = QStringLiteral("Contraseña1");
+    con.strPassword = password;
     ASSERT_TRUE(con.booDescomprimir(archivo(), m_dir.file(QStringLiteral("con"))));
     EXPECT_TRUE(kvtest::readAll(con.strArchivo(1)) == grande);
+    if (const QString py = python(archivo(), password); !py.isEmpty()) {
+        EXPECT_EQ(py, esperado(nombre, grande));
+    }
 }
 
 // An archive that cannot be written fails as before and leaves nothing behind.
