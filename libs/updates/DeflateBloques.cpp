@@ -79,52 +79,56 @@ struct Bloque {
     bool ok = false;
 };
 
+// What a thread works with: its zlib stream, made once at the level asked for and reset for each
+// block (a reset stream compresses as a new one, without allocating and clearing its tables
+// again), and its own buffers.
+struct Hilo {
+    z_stream z{};
+    std::vector<char> entrada; // a block that runs over several pieces
+    std::vector<char> ventana; // the window before a block, when it does
+    std::vector<char> salida;  // the block's compressed bytes, copied out at their size
+};
+
 // Block i of the data: deflated after the window before it, ended on a byte boundary, or ending
 // the stream when it is the last.
-// `z` is the thread's stream, made at the level asked for and reset here for each block: a reset
-// stream compresses as a new one, without allocating and clearing its tables again.
-void comprimirBloque(const Datos& datos, qint64 tamBloque, qint64 i, bool ultimo, Bloque& b, z_stream& z,
-                     std::vector<char>& copiaEntrada, std::vector<char>& copiaVentana)
+void comprimirBloque(const Datos& datos, qint64 tamBloque, qint64 i, bool ultimo, Bloque& b, Hilo& h)
 {
     const qint64 desde = i * tamBloque;
     b.largo = std::min(tamBloque, datos.total() - desde);
-    const auto* entrada = reinterpret_cast<const Bytef*>(datos.tramo(desde, b.largo, copiaEntrada));
+    const auto* entrada = reinterpret_cast<const Bytef*>(datos.tramo(desde, b.largo, h.entrada));
     const auto largo = static_cast<uInt>(b.largo);
     b.crc = crc32(crc32(0L, Z_NULL, 0), entrada, largo);
 
+    z_stream& z = h.z;
     if (deflateReset(&z) != Z_OK)
         return;
-    bool ok = true;
     const qint64 antes = std::min(kVentana, desde);
     if (antes > 0) {
-        const auto* ventana = reinterpret_cast<const Bytef*>(datos.tramo(desde - antes, antes, copiaVentana));
-        ok = deflateSetDictionary(&z, ventana, static_cast<uInt>(antes)) == Z_OK;
+        const auto* ventana = reinterpret_cast<const Bytef*>(datos.tramo(desde - antes, antes, h.ventana));
+        if (deflateSetDictionary(&z, ventana, static_cast<uInt>(antes)) != Z_OK)
+            return;
     }
     const int fin = ultimo ? Z_FINISH : Z_SYNC_FLUSH;
-    b.salida.resize(static_cast<qsizetype>(deflateBound(&z, largo)) + 64);
+    h.salida.resize(static_cast<std::size_t>(deflateBound(&z, largo)) + 64);
     z.next_in = const_cast<Bytef*>(entrada);
     z.avail_in = largo;
-    qsizetype hecho = 0;
-    while (ok) {
-        z.next_out = reinterpret_cast<Bytef*>(b.salida.data() + hecho);
-        z.avail_out = static_cast<uInt>(b.salida.size() - hecho);
+    std::size_t hecho = 0;
+    for (;;) {
+        z.next_out = reinterpret_cast<Bytef*>(h.salida.data() + hecho);
+        z.avail_out = static_cast<uInt>(h.salida.size() - hecho);
         const int r = deflate(&z, fin);
-        hecho = b.salida.size() - static_cast<qsizetype>(z.avail_out);
+        hecho = h.salida.size() - z.avail_out;
         if (r == Z_STREAM_END)
             break;
-        if (r != Z_OK) {
-            ok = false;
-            break;
-        }
+        if (r != Z_OK)
+            return;
         // A flush is complete when it left output room unused.
         if (!ultimo && z.avail_out > 0)
             break;
         // Output full: room for more.
-        b.salida.resize(b.salida.size() + 4096);
+        h.salida.resize(h.salida.size() + 4096);
     }
-    if (!ok)
-        return;
-    b.salida.resize(hecho);
+    b.salida = QByteArray(h.salida.data(), static_cast<qsizetype>(hecho));
     b.ok = true;
 }
 
@@ -155,18 +159,17 @@ Comprimido comprimir(const QList<QByteArray>& p_partes, int p_nivel, qint64 p_bl
 
     std::atomic<qint64> siguiente{0};
     const auto trabajar = [&] {
-        z_stream z{};
-        if (deflateInit2(&z, p_nivel, Z_DEFLATED, kBitsVentana, kNivelMemoria, Z_DEFAULT_STRATEGY) != Z_OK)
-            return; // its blocks stay failed, or another thread takes them
-        std::vector<char> copiaEntrada, copiaVentana;
+        Hilo h;
+        // Without a stream this thread takes no block; the others take them all.
+        if (deflateInit2(&h.z, p_nivel, Z_DEFLATED, kBitsVentana, kNivelMemoria, Z_DEFAULT_STRATEGY) != Z_OK)
+            return;
         try {
             for (qint64 i = siguiente++; i < cuantos; i = siguiente++)
-                comprimirBloque(datos, p_bloque, i, i == cuantos - 1, bloques[static_cast<std::size_t>(i)], z,
-                                copiaEntrada, copiaVentana);
+                comprimirBloque(datos, p_bloque, i, i == cuantos - 1, bloques[static_cast<std::size_t>(i)], h);
         } catch (const std::bad_alloc&) {
             // The block stays failed; the others go on and the whole fails below.
         }
-        deflateEnd(&z);
+        deflateEnd(&h.z);
     };
     const int hilos = static_cast<int>(std::clamp<qint64>(p_hilos, 1, cuantos));
     {

@@ -157,7 +157,7 @@ private:
         const QByteArray password = cp1252::encode(strPassword);
         // One entry from a source, with the level and the password asked for (a source already
         // deflated keeps its own).
-        const auto entrada = [&](zip_source_t* src, const QString& nombre, bool deflactada = false) {
+        const auto entrada = [&](zip_source_t* src, const QString& nombre, bool yaComprimida = false) {
             if (!src)
                 return false;
             const QByteArray name = nombre.toUtf8();
@@ -166,7 +166,7 @@ private:
                 zip_source_free(src);
                 return false;
             }
-            if (!deflactada && intNivel >= 1 && intNivel <= 9
+            if (!yaComprimida && intNivel >= 1 && intNivel <= 9
                 && zip_set_file_compression(za.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
                                             static_cast<zip_uint32_t>(intNivel))
                        != 0)
