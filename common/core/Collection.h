@@ -102,6 +102,21 @@ public:
     const Variant* find(const Key& key) const;
     // Key of the item at a position ("" when it has none), valid until that item changes.
     const QString& keyAt(int position) const;
+    // The key and value of the item at a position, both null when there is no such position: what
+    // keyAt and item give, without an error, for callers that look again where they found a key.
+    struct Entry {
+        const QString* key = nullptr;
+        const Variant* value = nullptr;
+    };
+    Entry entryAt(int position) const noexcept
+    {
+        // Positions below 1 wrap past every count.
+        const std::size_t i = static_cast<std::size_t>(position) - 1;
+        if (i >= m_items.size() - m_head)
+            return {};
+        const Node* node = m_items[m_head + i].node;
+        return {&node->key, &node->value};
+    }
     // Position of the item with a key, 0 when absent.
     int indexOf(const QString& key) const;
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QList>
+#include <climits>
 #include <functional>
 #include <random>
 
@@ -286,15 +287,20 @@ public:
             const Entry& e = m.items[p - 1];
             ASSERT_EQ(col.keyAt(p), e.key);
             ASSERT_EQ(col.item(p), e.value);
+            const Collection::Entry entry = col.entryAt(p);
+            ASSERT_EQ(entry.key, &col.keyAt(p));
+            ASSERT_EQ(entry.value, &col.item(p));
             if (e.key.isEmpty())
                 continue;
             ASSERT_EQ(col.indexOf(e.key), p);
             ASSERT_EQ(col.item(e.key), e.value);
             ASSERT_EQ(&col.item(e.key), &col.item(p));
         }
-        for (const int p : {0, -1, static_cast<int>(m.items.size()) + 1}) {
+        for (const int p : {0, -1, static_cast<int>(m.items.size()) + 1, INT_MIN, INT_MAX}) {
             ASSERT_EQ(errorOf([&] { col.item(p); }), 9);
             ASSERT_EQ(errorOf([&] { col.keyAt(p); }), 9);
+            ASSERT_EQ(col.entryAt(p).key, nullptr);
+            ASSERT_EQ(col.entryAt(p).value, nullptr);
         }
         // Lookups of names present and absent, in other case, by text and by ready key.
         for (int t = 0; t < 6; ++t) {
