@@ -599,6 +599,8 @@ void Collection::copyFrom(const Collection& other)
         changed(static_cast<std::uint64_t>(count()) + 1);
         return;
     }
+    if (!isEmpty() && retomarBloque(other))
+        return;
     if (!isEmpty())
         clear();
     // An empty collection holds no live node: a block of earlier nodes goes.
@@ -648,6 +650,53 @@ void Collection::copyFrom(const Collection& other)
         changed();
     }
     afterGrowth();
+}
+
+bool Collection::retomarBloque(const Collection& other)
+{
+    // A copy whose items were since only written and moved holds the other's keys in its block,
+    // in the other's order: the block's order is taken again, with the other's values and keys,
+    // the same items a new copy would make. Each of the block's nodes is live when every item's
+    // node is one of them and there are as many items as nodes.
+    const std::size_t n = m_nodosBloque;
+    if (n == 0 || static_cast<std::size_t>(count()) != n || static_cast<std::size_t>(other.count()) != n
+        || m_keyed != other.m_keyed)
+        return false;
+    for (std::size_t i = m_head; i < m_items.size(); ++i)
+        if (!enBloque(m_items[i].node))
+            return false;
+    for (std::size_t k = 0; k < n; ++k) {
+        const QString& mia = m_bloque[k].key;
+        const QString& suya = other.m_items[other.m_head + k].node->key;
+        if (mia.size() != suya.size() || (mia.constData() != suya.constData() && mia != suya))
+            return false;
+    }
+    // The index a new copy of this size would have; a failure to build it leaves the items as
+    // they are.
+    if ((n > static_cast<std::size_t>(kScanLimit)) != hasKeyIndex()) {
+        if (hasKeyIndex()) {
+            dropIndex();
+        } else {
+            try {
+                buildIndex(indexCapacityFor(n));
+            } catch (const std::bad_alloc&) {
+                // Lookups scan the items, as after a copy whose index could not be built.
+            }
+        }
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        const Item& from = other.m_items[other.m_head + k];
+        Node& node = m_bloque[k];
+        node.value = from.node->value;
+        if (node.key.constData() != from.node->key.constData())
+            node.key = from.node->key;
+        m_items[k] = Item{&node, from.hash};
+    }
+    m_items.resize(n);
+    m_head = 0;
+    // As many changes as emptying and adding each item make.
+    changed(static_cast<std::uint64_t>(n) + 1, static_cast<std::uint64_t>(n) + 1);
+    return true;
 }
 
 void Collection::removeMarked(const std::vector<char>& marked)

@@ -215,12 +215,14 @@ private:
     mutable std::atomic<bool> m_watched { false };
     static std::atomic<std::uint64_t> s_watchedChanges;
     // Moves the revision, and the shared count when the collection is watched.
-    void changed(std::uint64_t steps = 1)
+    void changed(std::uint64_t steps = 1, std::uint64_t watchedSteps = 1)
     {
         m_revision += steps;
         if (m_watched.load(std::memory_order_relaxed))
-            s_watchedChanges.fetch_add(1, std::memory_order_relaxed);
+            s_watchedChanges.fetch_add(watchedSteps, std::memory_order_relaxed);
     }
+    // copyFrom over a copy of the other whose items were moved: false when it is not one.
+    bool retomarBloque(const Collection& other);
 };
 
 // A text equal to the given one whose characters are kept for the rest of the process: its copies

@@ -68,9 +68,18 @@ public:
             static const char16_t* const shapes[] = {u"NIF_%1", u"K_%1", u"\u00D1OMBRE%1", u"\u212A%1", u"k%1", u"CLAVE_OPERACION_%1"};
             m_names.append(QString::fromUtf16(shapes[i % 6]).arg(i / 6));
         }
-        for (int c = 0; c < 4; ++c) {
+        for (int c = 0; c < 5; ++c) {
             m_cols.append(Collection::create());
             m_models.append(Model{});
+        }
+        // The last one is a prototype the others are copied from again and again, seldom changed.
+        for (int i = 0; i < names && i < 20; ++i) {
+            if (m_models.back().find(m_names[i]) >= 0)
+                continue; // folds as an earlier name
+            const Variant v = anyValue();
+            m_cols.back()->add(v, m_names[i]);
+            m_models.back().items.append({m_names[i], v});
+            m_models.back().revision += 1;
         }
         // Ready keys kept across steps and collections, as callers keep them.
         for (int i = 0; i < 3 * names; ++i)
@@ -112,7 +121,8 @@ public:
     // Applies one random operation to collection c and its model; false when the step failed a check.
     void step(int n)
     {
-        const int c = pick(static_cast<int>(m_cols.size()));
+        const int prototype = static_cast<int>(m_cols.size()) - 1;
+        const int c = pick(50) == 0 ? prototype : pick(prototype);
         Collection& col = *m_cols[c];
         Model& m = m_models[c];
         const int count = static_cast<int>(m.items.size());
@@ -203,7 +213,7 @@ public:
         }
         case 15: {
             // A copy of another collection (or of itself), as instances are made again from a prototype.
-            const int from = pick(static_cast<int>(m_cols.size()));
+            const int from = pick(2) == 0 ? prototype : pick(static_cast<int>(m_cols.size()));
             const Model source = m_models[from];
             if (from == c) {
                 col.copyFrom(*m_cols[from]);
@@ -376,6 +386,92 @@ TEST(CollectionModel, RandomRunsOfEveryMemberMatchThePlainModel)
         run.checkAll(k.steps);
         if (k.names >= 150) {
             EXPECT_GT(most, Collection::kScanLimit);
+        }
+    }
+}
+
+// An instance made again from its prototype after its properties were written (moved to the end)
+// is what a fresh copy of the prototype is: order, keys as the prototype gives them, values,
+// revision steps, the watched count and the index, whatever was done to it in between.
+TEST(CollectionModel, CopyOverAWrittenCopyIsANewCopy)
+{
+    using Edit = std::function<void(Collection&, const Collection&)>;
+    const auto movida = [](int k) { return [k](Collection& c, const Collection&) { c.moveToEnd(QStringLiteral("P%1").arg(k), -k); }; };
+    struct Case {
+        const char* name;
+        std::vector<Edit> edits;
+    } cases[] = {
+        {"nothing", {}},
+        {"one write", {movida(3)}},
+        {"every property written in order", {movida(0), movida(1), movida(2), movida(3), movida(4), movida(5), movida(6), movida(7), movida(8), movida(9)}},
+        {"written twice, last first", {movida(9), movida(0), movida(9), movida(5)}},
+        {"written with a ready key", {[](Collection& c, const Collection&) { c.tryMoveToEnd(Collection::Key(QStringLiteral("P4")), QStringLiteral("x")); }}},
+        {"written in other case", {movida(2), [](Collection& c, const Collection&) { c.moveToEnd(QStringLiteral("p7"), 70); }}},
+        {"value set in place", {[](Collection& c, const Collection&) { c.set(2, 22); }, movida(1)}},
+        {"front removed", {movida(4), [](Collection& c, const Collection&) { c.remove(1); }}},
+        {"removed and added back", {[](Collection& c, const Collection&) {
+                                        c.remove(QStringLiteral("P5"));
+                                        c.add(5, QStringLiteral("P5"));
+                                    }}},
+        {"an item added", {movida(1), [](Collection& c, const Collection&) { c.add(1, QStringLiteral("EXTRA")); }}},
+        {"an item added then removed", {[](Collection& c, const Collection&) {
+                                            c.add(1, QStringLiteral("EXTRA"));
+                                            c.moveToEnd(QStringLiteral("P0"), 0);
+                                            c.remove(QStringLiteral("EXTRA"));
+                                        }}},
+        {"emptied", {[](Collection& c, const Collection&) { c.clear(); }}},
+        {"prototype's key renamed in case", {movida(6), [](Collection&, const Collection& p) {
+                                                 const_cast<Collection&>(p).moveToEnd(QStringLiteral("p6"), 6);
+                                             }}},
+        {"prototype's value changed", {movida(6), [](Collection&, const Collection& p) { const_cast<Collection&>(p).set(1, 111); }}},
+        {"prototype reordered", {movida(6), [](Collection&, const Collection& p) {
+                                     const_cast<Collection&>(p).moveToEnd(QStringLiteral("P0"), 0);
+                                 }}},
+    };
+    // Small copies made node by node, larger ones in one block, largest with an index.
+    for (const int size : {4, 10, 70, 140}) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(::testing::Message() << size << " properties, " << k.name);
+            Collection prototype;
+            for (int i = 0; i < size; ++i)
+                prototype.add(i % 3 == 0 ? Variant(QStringLiteral("d%1").arg(i)) : Variant(i), i == 8 ? QString() : QStringLiteral("P%1").arg(i));
+            Collection instance, fresh;
+            instance.watch();
+            instance.copyFrom(prototype);
+            // Edits naming properties a small prototype lacks fail and leave the rest to go on.
+            for (const Edit& e : k.edits)
+                (void)collection_model::errorOf([&] { e(instance, prototype); });
+            // Read once by position between the edits and the copy, as readers do.
+            (void)instance.entryAt(1);
+            fresh.copyFrom(prototype);
+            const auto revision = instance.revision();
+            const auto watched = Collection::watchedChanges();
+            const bool sameOrder = [&] {
+                if (instance.count() != prototype.count())
+                    return false;
+                for (int p = 1; p <= instance.count(); ++p)
+                    if (instance.keyAt(p) != prototype.keyAt(p))
+                        return false;
+                return true;
+            }();
+            const bool wasEmpty = instance.isEmpty();
+            instance.copyFrom(prototype);
+            ASSERT_EQ(instance.count(), fresh.count());
+            for (int p = 1; p <= fresh.count(); ++p) {
+                ASSERT_EQ(instance.keyAt(p), fresh.keyAt(p)) << p;
+                ASSERT_EQ(instance.item(p), fresh.item(p)) << p;
+                if (!fresh.keyAt(p).isEmpty()) {
+                    ASSERT_EQ(instance.indexOf(fresh.keyAt(p).toLower()), p);
+                    ASSERT_EQ(&instance.item(fresh.keyAt(p)), &instance.item(p));
+                }
+            }
+            EXPECT_EQ(instance.hasKeyIndex(), fresh.hasKeyIndex());
+            EXPECT_FALSE(instance.contains(QStringLiteral("EXTRA")));
+            // Emptying (when not empty) and adding each item, or taking the values in place when the
+            // keys stand in the same order.
+            const std::uint64_t emptied = instance.count() + (wasEmpty ? 0 : 1);
+            EXPECT_EQ(instance.revision() - revision, emptied);
+            EXPECT_EQ(Collection::watchedChanges() - watched, sameOrder ? 1u : emptied);
         }
     }
 }
