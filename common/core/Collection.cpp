@@ -7,6 +7,7 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <type_traits>
 
 namespace kv {
 
@@ -249,9 +250,12 @@ std::size_t Collection::findPosition(const Probe& probe) const
         const Node* node = findNode(probe);
         return node ? positionOf(node) : npos;
     }
-    for (std::size_t i = m_head; i < m_items.size(); ++i)
-        if (m_items[i].hash == probe.hash && probe.matches(*m_items[i].node))
-            return i - m_head;
+    const Item* const first = m_items.data() + m_head;
+    const Item* const end = m_items.data() + m_items.size();
+    const std::uint32_t hash = probe.hash;
+    for (const Item* it = first; it != end; ++it)
+        if (it->hash == hash && probe.matches(*it->node))
+            return static_cast<std::size_t>(it - first);
     return npos;
 }
 
@@ -493,25 +497,26 @@ bool Collection::tryMoveToEnd(const Key& key, const Variant& value)
 {
     if (key.m_hash == 0 || m_keyed == 0)
         return false;
-    const Probe probe(key);
-    // Keys are unique: an item at the hinted position with a matching key is the one.
+    // Keys are unique: an item at the hinted position with a matching key is the one. The stored
+    // key sharing the characters of the one found equal last time is that key, case included.
     std::size_t i = key.m_hint;
     bool igual = false;
-    if (i < static_cast<std::size_t>(count()) && m_items[m_head + i].hash == key.m_hash) {
-        const QString& guardada = m_items[m_head + i].node->key;
-        igual = !key.m_igual.isNull() && guardada.constData() == key.m_igual.constData()
-            && guardada.size() == key.m_igual.size();
-        if (!igual && !probe.matches(*m_items[m_head + i].node))
-            i = npos;
-    } else {
-        i = npos;
+    bool hallado = false;
+    if (i < m_items.size() - m_head) {
+        const Item& item = m_items[m_head + i];
+        if (item.hash == key.m_hash) {
+            const QString& guardada = item.node->key;
+            igual = guardada.constData() == key.m_igual.constData() && guardada.size() == key.m_igual.size()
+                && !key.m_igual.isNull();
+            hallado = igual || Probe(key).matches(*item.node);
+        }
     }
-    if (i == npos) {
-        i = findPosition(probe);
+    if (!hallado) {
+        i = findPosition(Probe(key));
         if (i == npos)
             return false;
+        key.m_hint = i;
     }
-    key.m_hint = i;
     if (!igual) {
         const QString& guardada = m_items[m_head + i].node->key;
         igual = guardada == key.m_key;
@@ -549,9 +554,17 @@ void Collection::moveNodeToEnd(std::size_t i, const QString& key, const Variant&
             && item.node->key != key)
             item.node->key = key;
     }
-    if (i + 1 != static_cast<std::size_t>(count())) {
-        unlinkAt(i);
+    const std::size_t n = m_items.size() - m_head;
+    if (i == 0 && n > 1) {
+        // The first item: the front moves on (cheap for instances written in their order).
+        unlinkAt(0);
         m_items.push_back(item);
+    } else if (i + 1 != n) {
+        // The later items shift down one place and the item takes the last.
+        static_assert(std::is_trivially_copyable_v<Item>);
+        Item* const base = m_items.data() + m_head;
+        std::memmove(static_cast<void*>(base + i), base + i + 1, (n - i - 1) * sizeof(Item));
+        base[n - 1] = item;
     }
     changed(2);
 }
@@ -755,11 +768,15 @@ const Variant* Collection::find(const Key& key) const
     const Probe probe(key);
     // Collections built alike hold the key at the same place: the hinted item is tried first, and
     // a scan notes where it found the key (only a guess for the next lookup, checked then).
-    const std::size_t hint = key.m_hint;
-    if (hint < static_cast<std::size_t>(count())) {
-        const Item& item = m_items[m_head + hint];
-        if (item.hash == key.m_hash && probe.matches(*item.node))
-            return &item.node->value;
+    // Instances laid out two ways (written in different orders) are read in turn: the place before
+    // the last is tried too.
+    const std::size_t n = m_items.size() - m_head;
+    for (const std::size_t hint : {key.m_hint, key.m_hintAnterior}) {
+        if (hint < n) {
+            const Item& item = m_items[m_head + hint];
+            if (item.hash == key.m_hash && probe.matches(*item.node))
+                return &item.node->value;
+        }
     }
     if (m_slots) {
         const Node* node = findNode(probe);
@@ -768,6 +785,7 @@ const Variant* Collection::find(const Key& key) const
     const std::size_t i = findPosition(probe);
     if (i == npos)
         return nullptr;
+    key.m_hintAnterior = key.m_hint;
     key.m_hint = i;
     return &m_items[m_head + i].node->value;
 }

@@ -58,6 +58,7 @@ public:
         // Where the key was last found (from the first item): collections built alike hold it
         // there again. Only a guess, checked before use.
         mutable std::size_t m_hint = 0;
+        mutable std::size_t m_hintAnterior = 0; // find's place before the last
         // A stored key found equal to this one, case included: held, so that a stored key sharing
         // its characters is known equal without comparing.
         mutable QString m_igual;
