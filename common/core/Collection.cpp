@@ -547,7 +547,7 @@ void Collection::moveNodeToEnd(std::size_t i, const QString& key, const Variant&
 {
     const Item item = m_items[m_head + i];
     // The new key folds to the stored one (the lookup matched it), so the hash and the index stay.
-    item.node->value = value;
+    item.node->value.assign(value);
     // A key equal to the stored text is that text already.
     if (!sameKey) {
         if ((item.node->key.constData() != key.constData() || item.node->key.size() != key.size())
@@ -608,7 +608,7 @@ void Collection::copyFrom(const Collection& other)
     // prototype), the collection takes the other's values in place: the same result, no node made.
     if (!isEmpty() && sameKeysAs(other)) {
         for (std::size_t i = 0, n = m_items.size() - m_head; i < n; ++i)
-            m_items[m_head + i].node->value = other.m_items[other.m_head + i].node->value;
+            m_items[m_head + i].node->value.assign(other.m_items[other.m_head + i].node->value);
         changed(static_cast<std::uint64_t>(count()) + 1);
         return;
     }
@@ -700,7 +700,7 @@ bool Collection::retomarBloque(const Collection& other)
     for (std::size_t k = 0; k < n; ++k) {
         const Item& from = other.m_items[other.m_head + k];
         Node& node = m_bloque[k];
-        node.value = from.node->value;
+        node.value.assign(from.node->value);
         if (node.key.constData() != from.node->key.constData())
             node.key = from.node->key;
         m_items[k] = Item{&node, from.hash};

@@ -475,3 +475,42 @@ TEST(CollectionModel, CopyOverAWrittenCopyIsANewCopy)
         }
     }
 }
+
+// Variant::assign leaves what plain assignment leaves: kind, value and a text's nullness, for
+// texts sharing characters or not, null and empty texts, and values of other kinds.
+TEST(CollectionModel, VariantAssignIsAssignment)
+{
+    static const char16_t letras[] = u"ABC";
+    const QString abc = QStringLiteral("ABC");
+    const QString copia = QString(abc.constData(), abc.size()); // equal text, own characters
+    const QString crudo = QString::fromRawData(reinterpret_cast<const QChar*>(letras), 3);
+    const QString vacioCrudo = QString::fromRawData(reinterpret_cast<const QChar*>(letras), 0);
+    const QString ab = abc.left(2);
+    auto objeto = Collection::create();
+    const std::vector<Variant> values = {
+        Variant(),        Variant::null(),           Variant(QString()), Variant(QStringLiteral("")), Variant(vacioCrudo),
+        Variant(abc),     Variant(copia),            Variant(crudo),     Variant(ab),                Variant(std::int32_t(7)),
+        Variant(7.0),     Variant(std::int16_t(7)), Variant(true),      Variant(objeto),            Variant(Collection::create()),
+    };
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        for (std::size_t j = 0; j < values.size(); ++j) {
+            SCOPED_TRACE(::testing::Message() << i << " <- " << j);
+            Variant plain = values[i];
+            plain = values[j];
+            Variant taken = values[i];
+            taken.assign(values[j]);
+            ASSERT_EQ(taken.type(), plain.type());
+            ASSERT_EQ(taken, plain);
+            if (plain.isString()) {
+                ASSERT_EQ(taken.toString().isNull(), plain.toString().isNull());
+                ASSERT_EQ(taken.toString(), plain.toString());
+                ASSERT_EQ(taken.toString().size(), plain.toString().size());
+            }
+        }
+    }
+    // The same shared text is kept as it was: its characters stay where they were.
+    Variant held(abc);
+    const QChar* before = held.toString().constData();
+    held.assign(Variant(abc));
+    EXPECT_EQ(held.toString().constData(), before);
+}
