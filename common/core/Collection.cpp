@@ -675,9 +675,13 @@ bool Collection::retomarBloque(const Collection& other)
     if (n == 0 || static_cast<std::size_t>(count()) != n || static_cast<std::size_t>(other.count()) != n
         || m_keyed != other.m_keyed)
         return false;
-    for (std::size_t i = m_head; i < m_items.size(); ++i)
-        if (!enBloque(m_items[i].node))
+    const auto inicio = reinterpret_cast<std::uintptr_t>(m_bloque);
+    const auto fin = inicio + n * sizeof(Node);
+    for (std::size_t i = m_head; i < m_items.size(); ++i) {
+        const auto p = reinterpret_cast<std::uintptr_t>(m_items[i].node);
+        if (p < inicio || p >= fin)
             return false;
+    }
     for (std::size_t k = 0; k < n; ++k) {
         const QString& mia = m_bloque[k].key;
         const QString& suya = other.m_items[other.m_head + k].node->key;
