@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
   libsqlite3-dev
-  libzint-dev libzip-dev libcurl4-openssl-dev libstorm-dev libssl-dev
+  libzint-dev libzip-dev zlib1g-dev libcurl4-openssl-dev libstorm-dev libssl-dev
   poppler-utils
   libzxing-dev
   fonts-dejavu-core

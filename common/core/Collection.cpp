@@ -7,6 +7,7 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <type_traits>
 
 namespace kv {
 
@@ -249,9 +250,12 @@ std::size_t Collection::findPosition(const Probe& probe) const
         const Node* node = findNode(probe);
         return node ? positionOf(node) : npos;
     }
-    for (std::size_t i = m_head; i < m_items.size(); ++i)
-        if (m_items[i].hash == probe.hash && probe.matches(*m_items[i].node))
-            return i - m_head;
+    const Item* const first = m_items.data() + m_head;
+    const Item* const end = m_items.data() + m_items.size();
+    const std::uint32_t hash = probe.hash;
+    for (const Item* it = first; it != end; ++it)
+        if (it->hash == hash && probe.matches(*it->node))
+            return static_cast<std::size_t>(it - first);
     return npos;
 }
 
@@ -493,25 +497,26 @@ bool Collection::tryMoveToEnd(const Key& key, const Variant& value)
 {
     if (key.m_hash == 0 || m_keyed == 0)
         return false;
-    const Probe probe(key);
-    // Keys are unique: an item at the hinted position with a matching key is the one.
+    // Keys are unique: an item at the hinted position with a matching key is the one. The stored
+    // key sharing the characters of the one found equal last time is that key, case included.
     std::size_t i = key.m_hint;
     bool igual = false;
-    if (i < static_cast<std::size_t>(count()) && m_items[m_head + i].hash == key.m_hash) {
-        const QString& guardada = m_items[m_head + i].node->key;
-        igual = !key.m_igual.isNull() && guardada.constData() == key.m_igual.constData()
-            && guardada.size() == key.m_igual.size();
-        if (!igual && !probe.matches(*m_items[m_head + i].node))
-            i = npos;
-    } else {
-        i = npos;
+    bool hallado = false;
+    if (i < m_items.size() - m_head) {
+        const Item& item = m_items[m_head + i];
+        if (item.hash == key.m_hash) {
+            const QString& guardada = item.node->key;
+            igual = guardada.constData() == key.m_igual.constData() && guardada.size() == key.m_igual.size()
+                && !key.m_igual.isNull();
+            hallado = igual || Probe(key).matches(*item.node);
+        }
     }
-    if (i == npos) {
-        i = findPosition(probe);
+    if (!hallado) {
+        i = findPosition(Probe(key));
         if (i == npos)
             return false;
+        key.m_hint = i;
     }
-    key.m_hint = i;
     if (!igual) {
         const QString& guardada = m_items[m_head + i].node->key;
         igual = guardada == key.m_key;
@@ -542,16 +547,24 @@ void Collection::moveNodeToEnd(std::size_t i, const QString& key, const Variant&
 {
     const Item item = m_items[m_head + i];
     // The new key folds to the stored one (the lookup matched it), so the hash and the index stay.
-    item.node->value = value;
+    item.node->value.assign(value);
     // A key equal to the stored text is that text already.
     if (!sameKey) {
         if ((item.node->key.constData() != key.constData() || item.node->key.size() != key.size())
             && item.node->key != key)
             item.node->key = key;
     }
-    if (i + 1 != static_cast<std::size_t>(count())) {
-        unlinkAt(i);
+    const std::size_t n = m_items.size() - m_head;
+    if (i == 0 && n > 1) {
+        // The first item: the front moves on (cheap for instances written in their order).
+        unlinkAt(0);
         m_items.push_back(item);
+    } else if (i + 1 != n) {
+        // The later items shift down one place and the item takes the last.
+        static_assert(std::is_trivially_copyable_v<Item>);
+        Item* const base = m_items.data() + m_head;
+        std::memmove(static_cast<void*>(base + i), base + i + 1, (n - i - 1) * sizeof(Item));
+        base[n - 1] = item;
     }
     changed(2);
 }
@@ -595,10 +608,12 @@ void Collection::copyFrom(const Collection& other)
     // prototype), the collection takes the other's values in place: the same result, no node made.
     if (!isEmpty() && sameKeysAs(other)) {
         for (std::size_t i = 0, n = m_items.size() - m_head; i < n; ++i)
-            m_items[m_head + i].node->value = other.m_items[other.m_head + i].node->value;
+            m_items[m_head + i].node->value.assign(other.m_items[other.m_head + i].node->value);
         changed(static_cast<std::uint64_t>(count()) + 1);
         return;
     }
+    if (!isEmpty() && retomarBloque(other))
+        return;
     if (!isEmpty())
         clear();
     // An empty collection holds no live node: a block of earlier nodes goes.
@@ -648,6 +663,57 @@ void Collection::copyFrom(const Collection& other)
         changed();
     }
     afterGrowth();
+}
+
+bool Collection::retomarBloque(const Collection& other)
+{
+    // A copy whose items were since only written and moved holds the other's keys in its block,
+    // in the other's order: the block's order is taken again, with the other's values and keys,
+    // the same items a new copy would make. Each of the block's nodes is live when every item's
+    // node is one of them and there are as many items as nodes.
+    const std::size_t n = m_nodosBloque;
+    if (n == 0 || static_cast<std::size_t>(count()) != n || static_cast<std::size_t>(other.count()) != n
+        || m_keyed != other.m_keyed)
+        return false;
+    const auto inicio = reinterpret_cast<std::uintptr_t>(m_bloque);
+    const auto fin = inicio + n * sizeof(Node);
+    for (std::size_t i = m_head; i < m_items.size(); ++i) {
+        const auto p = reinterpret_cast<std::uintptr_t>(m_items[i].node);
+        if (p < inicio || p >= fin)
+            return false;
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        const QString& mia = m_bloque[k].key;
+        const QString& suya = other.m_items[other.m_head + k].node->key;
+        if (mia.size() != suya.size() || (mia.constData() != suya.constData() && mia != suya))
+            return false;
+    }
+    // The index a new copy of this size would have; a failure to build it leaves the items as
+    // they are.
+    if ((n > static_cast<std::size_t>(kScanLimit)) != hasKeyIndex()) {
+        if (hasKeyIndex()) {
+            dropIndex();
+        } else {
+            try {
+                buildIndex(indexCapacityFor(n));
+            } catch (const std::bad_alloc&) {
+                // Lookups scan the items, as after a copy whose index could not be built.
+            }
+        }
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        const Item& from = other.m_items[other.m_head + k];
+        Node& node = m_bloque[k];
+        node.value.assign(from.node->value);
+        if (node.key.constData() != from.node->key.constData())
+            node.key = from.node->key;
+        m_items[k] = Item{&node, from.hash};
+    }
+    m_items.resize(n);
+    m_head = 0;
+    // As many changes as emptying and adding each item make.
+    changed(static_cast<std::uint64_t>(n) + 1, static_cast<std::uint64_t>(n) + 1);
+    return true;
 }
 
 void Collection::removeMarked(const std::vector<char>& marked)
@@ -706,11 +772,15 @@ const Variant* Collection::find(const Key& key) const
     const Probe probe(key);
     // Collections built alike hold the key at the same place: the hinted item is tried first, and
     // a scan notes where it found the key (only a guess for the next lookup, checked then).
-    const std::size_t hint = key.m_hint;
-    if (hint < static_cast<std::size_t>(count())) {
-        const Item& item = m_items[m_head + hint];
-        if (item.hash == key.m_hash && probe.matches(*item.node))
-            return &item.node->value;
+    // Instances laid out two ways (written in different orders) are read in turn: the place before
+    // the last is tried too.
+    const std::size_t n = m_items.size() - m_head;
+    for (const std::size_t hint : {key.m_hint, key.m_hintAnterior}) {
+        if (hint < n) {
+            const Item& item = m_items[m_head + hint];
+            if (item.hash == key.m_hash && probe.matches(*item.node))
+                return &item.node->value;
+        }
     }
     if (m_slots) {
         const Node* node = findNode(probe);
@@ -719,6 +789,7 @@ const Variant* Collection::find(const Key& key) const
     const std::size_t i = findPosition(probe);
     if (i == npos)
         return nullptr;
+    key.m_hintAnterior = key.m_hint;
     key.m_hint = i;
     return &m_items[m_head + i].node->value;
 }

@@ -58,6 +58,7 @@ public:
         // Where the key was last found (from the first item): collections built alike hold it
         // there again. Only a guess, checked before use.
         mutable std::size_t m_hint = 0;
+        mutable std::size_t m_hintAnterior = 0; // find's place before the last
         // A stored key found equal to this one, case included: held, so that a stored key sharing
         // its characters is known equal without comparing.
         mutable QString m_igual;
@@ -102,6 +103,21 @@ public:
     const Variant* find(const Key& key) const;
     // Key of the item at a position ("" when it has none), valid until that item changes.
     const QString& keyAt(int position) const;
+    // The key and value of the item at a position, both null when there is no such position: what
+    // keyAt and item give, without an error, for callers that look again where they found a key.
+    struct Entry {
+        const QString* key = nullptr;
+        const Variant* value = nullptr;
+    };
+    Entry entryAt(int position) const noexcept
+    {
+        // Positions below 1 wrap past every count.
+        const std::size_t i = static_cast<std::size_t>(position) - 1;
+        if (i >= m_items.size() - m_head)
+            return {};
+        const Node* node = m_items[m_head + i].node;
+        return {&node->key, &node->value};
+    }
     // Position of the item with a key, 0 when absent.
     int indexOf(const QString& key) const;
 
@@ -200,12 +216,14 @@ private:
     mutable std::atomic<bool> m_watched { false };
     static std::atomic<std::uint64_t> s_watchedChanges;
     // Moves the revision, and the shared count when the collection is watched.
-    void changed(std::uint64_t steps = 1)
+    void changed(std::uint64_t steps = 1, std::uint64_t watchedSteps = 1)
     {
         m_revision += steps;
         if (m_watched.load(std::memory_order_relaxed))
-            s_watchedChanges.fetch_add(1, std::memory_order_relaxed);
+            s_watchedChanges.fetch_add(watchedSteps, std::memory_order_relaxed);
     }
+    // copyFrom over a copy of the other whose items were moved: false when it is not one.
+    bool retomarBloque(const Collection& other);
 };
 
 // A text equal to the given one whose characters are kept for the rest of the process: its copies

@@ -83,6 +83,21 @@ public:
     // Same kind and equal value (objects by identity).
     friend bool operator==(const Variant& a, const Variant& b) { return a.m_v == b.m_v; }
 
+    // Takes another's value, as assigning does; a text holding the very characters of this one
+    // (the same value, shared) is left as it is, without touching its shared count.
+    void assign(const Variant& other)
+    {
+        QString* mine = std::get_if<QString>(&m_v);
+        const QString* theirs = std::get_if<QString>(&other.m_v);
+        if (mine && theirs) {
+            if (mine->constData() != theirs->constData() || mine->size() != theirs->size()
+                || mine->isNull() != theirs->isNull())
+                *mine = *theirs;
+            return;
+        }
+        m_v = other.m_v;
+    }
+
 private:
     std::variant<std::monostate, NullValue, std::int16_t, std::int32_t, double, Currency, QDateTime,
                  QString, bool, ObjectPtr>

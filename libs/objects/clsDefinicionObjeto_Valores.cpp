@@ -342,16 +342,16 @@ namespace {
 
 // The item at a kept place when the key there is the property's: known by the very text seen
 // there before, or equal to the name asked.
-const kv::Variant* enSuSitio(const kv::Collection& p_Instancia, const QString& prop, int posicion, QString& clave)
+inline const kv::Variant* enSuSitio(const kv::Collection& p_Instancia, const QString& prop, int posicion, QString& clave)
 {
-    if (posicion <= 0 || posicion > p_Instancia.count())
+    const kv::Collection::Entry aqui = p_Instancia.entryAt(posicion);
+    if (!aqui.key)
         return nullptr;
-    const QString& aqui = p_Instancia.keyAt(posicion);
-    if (!clave.isEmpty() && aqui.constData() == clave.constData() && aqui.size() == clave.size())
-        return &p_Instancia.item(posicion);
-    if (aqui == prop) {
-        clave = aqui;
-        return &p_Instancia.item(posicion);
+    if (!clave.isEmpty() && aqui.key->constData() == clave.constData() && aqui.key->size() == clave.size())
+        return aqui.value;
+    if (*aqui.key == prop) {
+        clave = *aqui.key;
+        return aqui.value;
     }
     return nullptr;
 }
@@ -372,11 +372,12 @@ const kv::Variant* valorVisto(const kv::Collection& p_Instancia, const QString& 
     const int posicion = p_Instancia.indexOf(prop);
     if (posicion == 0)
         return nullptr;
+    const kv::Collection::Entry hallado = p_Instancia.entryAt(posicion);
     vista.anterior = vista.posicion;
     vista.claveAnterior = std::move(vista.clave);
     vista.posicion = posicion;
-    vista.clave = p_Instancia.keyAt(posicion);
-    return &p_Instancia.item(posicion);
+    vista.clave = *hallado.key;
+    return hallado.value;
 }
 
 bool clsDefinicionObjeto::booPasoFIC(PasoFIC& paso, const kv::Collection& valores, EntradaFIC& entrada)

@@ -81,6 +81,11 @@ zip_source_t*(zip_source_buffer_fragment)(zip_t* z, const zip_buffer_fragment_t*
     KV_LLAMADA_DIFERIDA(kZip, zip_source_buffer_fragment, nullptr, z, trozos, n, liberar);
 }
 
+zip_source_t*(zip_source_function)(zip_t* z, zip_source_callback llamada, void* datos)
+{
+    KV_LLAMADA_DIFERIDA(kZip, zip_source_function, nullptr, z, llamada, datos);
+}
+
 zip_source_t*(zip_source_file)(zip_t* z, const char* ruta, zip_uint64_t inicio, zip_int64_t largo)
 {
     KV_LLAMADA_DIFERIDA(kZip, zip_source_file, nullptr, z, ruta, inicio, largo);

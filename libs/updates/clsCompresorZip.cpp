@@ -1,6 +1,7 @@
 // Zip archives on libzip: flat entries under base names, traditional zip encryption.
 #include "clsCompresorZip.h"
 
+#include "DeflateBloques.h"
 #include "KUN_FIC.h"
 #include "ZelIni.h"
 #include "core/Error.h"
@@ -18,6 +19,9 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <cstring>
+#include <ctime>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -35,6 +39,75 @@ struct CerrarEntrada {
     void operator()(zip_file_t* zf) const { zip_fclose(zf); }
 };
 using Entrada = std::unique_ptr<zip_file_t, CerrarEntrada>;
+
+// An entry's data already deflated: the zip library copies the stream as it is and takes its sizes
+// and CRC from here. The header says what its own deflate at that level would say.
+struct Precomprimido {
+    deflate_bloques::Comprimido datos;
+    int nivel = 0;
+    std::time_t fecha = std::time(nullptr);
+    zip_uint64_t leido = 0;
+
+    static zip_int64_t llamada(void* ud, void* data, zip_uint64_t len, zip_source_cmd_t cmd)
+    {
+        auto* p = static_cast<Precomprimido*>(ud);
+        const auto total = static_cast<zip_uint64_t>(p->datos.datos.size());
+        switch (cmd) {
+        case ZIP_SOURCE_OPEN:
+            p->leido = 0;
+            return 0;
+        case ZIP_SOURCE_READ: {
+            const zip_uint64_t n = std::min(len, total - p->leido);
+            std::memcpy(data, p->datos.datos.constData() + p->leido, n);
+            p->leido += n;
+            return static_cast<zip_int64_t>(n);
+        }
+        case ZIP_SOURCE_CLOSE:
+            return 0;
+        case ZIP_SOURCE_STAT: {
+            if (len < sizeof(zip_stat_t))
+                return -1;
+            auto* st = static_cast<zip_stat_t*>(data);
+            st->valid |= ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD
+                         | ZIP_STAT_ENCRYPTION_METHOD | ZIP_STAT_MTIME;
+            st->size = p->datos.tamano;
+            st->comp_size = total;
+            st->crc = p->datos.crc;
+            st->comp_method = ZIP_CM_DEFLATE;
+            st->encryption_method = ZIP_EM_NONE;
+            st->mtime = p->fecha;
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_GET_FILE_ATTRIBUTES: {
+            if (len < sizeof(zip_file_attributes_t))
+                return -1;
+            auto* a = static_cast<zip_file_attributes_t*>(data);
+            a->valid |= ZIP_FILE_ATTRIBUTES_VERSION_NEEDED | ZIP_FILE_ATTRIBUTES_GENERAL_PURPOSE_BIT_FLAGS;
+            a->version_needed = 20;
+            // Bits 1 and 2 of a deflated entry tell its level: fast, normal or maximum.
+            a->general_purpose_bit_mask = 0x0006;
+            a->general_purpose_bit_flags = p->nivel < 3 ? 0x0004 : p->nivel > 7 ? 0x0002 : 0;
+            return sizeof(zip_file_attributes_t);
+        }
+        case ZIP_SOURCE_ERROR: {
+            if (len < 2 * sizeof(int))
+                return -1;
+            auto* e = static_cast<int*>(data);
+            e[0] = ZIP_ER_INTERNAL;
+            e[1] = 0;
+            return 2 * sizeof(int);
+        }
+        case ZIP_SOURCE_FREE:
+            delete p;
+            return 0;
+        case ZIP_SOURCE_SUPPORTS:
+            return ZIP_SOURCE_SUPPORTS_READABLE | ZIP_SOURCE_MAKE_COMMAND_BITMASK(ZIP_SOURCE_SUPPORTS)
+                   | ZIP_SOURCE_MAKE_COMMAND_BITMASK(ZIP_SOURCE_GET_FILE_ATTRIBUTES);
+        default:
+            return -1;
+        }
+    }
+};
 
 // Writes an archive from a list of paths (the zip host of the original, without its window).
 class Compresor {
@@ -82,8 +155,9 @@ private:
         if (!za)
             return false;
         const QByteArray password = cp1252::encode(strPassword);
-        // One entry from a source, with the level and the password asked for.
-        const auto entrada = [&](zip_source_t* src, const QString& nombre) {
+        // One entry from a source, with the level and the password asked for (a source already
+        // deflated keeps its own).
+        const auto entrada = [&](zip_source_t* src, const QString& nombre, bool yaComprimida = false) {
             if (!src)
                 return false;
             const QByteArray name = nombre.toUtf8();
@@ -92,7 +166,7 @@ private:
                 zip_source_free(src);
                 return false;
             }
-            if (intNivel >= 1 && intNivel <= 9
+            if (!yaComprimida && intNivel >= 1 && intNivel <= 9
                 && zip_set_file_compression(za.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
                                             static_cast<zip_uint32_t>(intNivel))
                        != 0)
@@ -111,11 +185,32 @@ private:
                 return false;
         }
         // Entries from memory are read in place: the pieces stay in this object until the archive
-        // is closed.
+        // is closed. A large one with a level asked for is deflated here first, in blocks on several
+        // cores (the zip library encrypts it afterwards when a password is given); a small one is
+        // left to the zip library as before, its bytes unchanged.
         for (const auto& [nombre, partes] : datos) {
+            qint64 tamano = 0;
+            for (const QByteArray& p : partes)
+                tamano += p.size();
+            if (intNivel >= 1 && intNivel <= 9 && tamano >= deflate_bloques::kUmbral) {
+                auto pre = std::make_unique<Precomprimido>();
+                pre->nivel = intNivel;
+                pre->datos = deflate_bloques::comprimir(partes, intNivel, deflate_bloques::kBloque,
+                                                        deflate_bloques::hilosPara(tamano));
+                if (!pre->datos.ok)
+                    return false;
+                zip_source_t* src = zip_source_function(za.get(), &Precomprimido::llamada, pre.get());
+                if (src)
+                    pre.release(); // the source owns it now and frees it with itself
+                if (!entrada(src, nombre, true))
+                    return false;
+                continue;
+            }
+            // Empty pieces are left out: the zip library reads past a run of them that ends the data.
             std::vector<zip_buffer_fragment_t> trozos;
             for (const QByteArray& p : partes)
-                trozos.push_back({reinterpret_cast<zip_uint8_t*>(const_cast<char*>(p.constData())),
+                if (!p.isEmpty())
+                    trozos.push_back({reinterpret_cast<zip_uint8_t*>(const_cast<char*>(p.constData())),
                                   static_cast<zip_uint64_t>(p.size())});
             if (!entrada(zip_source_buffer_fragment(za.get(), trozos.data(), trozos.size(), 0), nombre))
                 return false;

@@ -394,3 +394,39 @@ TEST_F(Impresos, FilesThatCannotBeGrouped)
 }
 
 } // namespace
+
+// A large envelope is zipped in blocks on several cores: the member is still the plain copy byte
+// for byte, deflated. An archive that cannot be written gives the same boxes and result whether
+// the envelope is small or large.
+TEST_F(Fichero, ALargeEnvelopeZipsToThePlainCopyAndFailsAsASmallOne)
+{
+    gestor->intNivelCompresion = 6;
+    gestor->lngMaxTamano = 100000000;
+    QByteArray grande;
+    for (int i = 0; grande.size() < 5 * 1024 * 1024; ++i)
+        grande += "<REG NAME='" + QByteArray::number(i % 997) + "'>B" + QByteArray::number(i * 7919) + "</REG>\r\n";
+    QList<std::pair<bool, QStringList>> fallos;
+    for (const QByteArray& cuerpo : {QByteArray("<R0>\r\n</R0>\r\n"), "<R0>\r\n" + grande + "</R0>\r\n"}) {
+        SCOPED_TRACE(cuerpo.size());
+        const QString filing = dir.write(QStringLiteral("filing.xml"), cuerpo);
+        const QString salida = dir.file(QStringLiteral("B.347"));
+        ASSERT_TRUE(gestor->booCrearFicNet(filing, salida));
+        const auto entradas = entradasZip(salida);
+        ASSERT_EQ(entradas.size(), 1);
+        EXPECT_EQ(entradas.first().first, QStringLiteral("B_347.tmp"));
+        EXPECT_TRUE(entradas.first().second == kvtest::readAll(gestor->strZELNET));
+        EXPECT_TRUE(entradas.first().second.contains(cuerpo));
+        EXPECT_LT(QFileInfo(salida).size(), cuerpo.size() / 4 + 1000);
+        EXPECT_EQ(kvtest::boxes().count(), 0);
+
+        const bool ok = gestor->booCrearFicNet(filing, dir.file(QStringLiteral("no_hay/B.347")));
+        QStringList cajas;
+        for (const auto& b : kvtest::boxes().boxes())
+            cajas << b.text + QLatin1Char('|') + QString::number(b.style);
+        fallos.append({ok, cajas});
+        kvtest::boxes().clear();
+    }
+    EXPECT_FALSE(fallos.first().first);
+    EXPECT_TRUE(fallos.first().second.join(QLatin1Char(';')).contains(QStringLiteral("Error al comprimir fichero")));
+    EXPECT_EQ(fallos.first(), fallos.last());
+}
