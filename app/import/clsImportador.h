@@ -170,6 +170,9 @@ private:
     // began the run's transaction.
     kv::CollectionPtr m_colDeclaranteActual;
     bool m_booTransaccion = false;
+    // While the run holds its transaction, operation numbers follow on from save to save (the
+    // scope of registro::NumeracionSeguida, held without naming it here).
+    std::shared_ptr<void> m_numeracion;
     // The working instances of a declared-party line (REG_DECLARADO, OTROS), made again per line.
     kv::CollectionPtr m_colRegDeclaradoTrabajo;
     kv::CollectionPtr m_colOtrosTrabajo;

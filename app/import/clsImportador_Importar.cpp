@@ -52,17 +52,20 @@ void clsImportador::AntesDeImportar()
 {
     // One transaction for the whole run: the record classes' own ones become savepoints of it.
     m_booTransaccion = false;
+    m_numeracion.reset();
     m_colDeclaranteActual.reset();
     const dao::DatabasePtr db = escrituraAbierta();
     if (!db->inTransaction()) {
         db->beginImmediate();
         m_booTransaccion = true;
+        m_numeracion = std::make_shared<registro::NumeracionSeguida>();
     }
 }
 
 void clsImportador::DespuesDeImportar(bool p_booCorrecto)
 {
     m_colDeclaranteActual.reset();
+    m_numeracion.reset();
     if (!m_booTransaccion)
         return;
     m_booTransaccion = false;

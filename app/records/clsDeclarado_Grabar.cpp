@@ -19,6 +19,9 @@ using namespace declarado;
 
 namespace {
 
+// The highest operation number stored, of which a new party takes the next.
+const QString kMaximoOperacion = QStringLiteral("SELECT MAX(COD_OPER) FROM DECLARADO");
+
 // The province or country a saved party gives its rows: the code (empty for none or zero), the
 // name, and for the person row whether it is a province and the code it stores.
 struct ProvinciaPais {
@@ -225,10 +228,10 @@ bool clsDeclarado::booMEM_BAS(
             registro::Asignar(kDeclarado, QStringLiteral("COD_REP"), codRep, declarado);
         });
 
-    if (trap.ok() && p_booAlta && !p_booImportacion && !p_booAnoAnterior)
+    const bool numerada = p_booAlta && !p_booImportacion && !p_booAnoAnterior;
+    if (trap.ok() && numerada)
         trap.step([&] {
-            if (const auto siguiente
-                = registro::lngSiguienteNumero(QStringLiteral("SELECT MAX(COD_OPER) FROM DECLARADO"))) {
+            if (const auto siguiente = registro::lngSiguienteNumero(kMaximoOperacion)) {
                 static registro::AsignacionPreparada codOper(kDeclarado, QStringLiteral("COD_OPER"));
                 codOper.Asignar(*siguiente, declarado);
             }
@@ -304,9 +307,13 @@ bool clsDeclarado::booMEM_BAS(
         if (escritura.booEjecutar(sql, 1, true, false, true)) {
             // A new person row: the operation row must follow, or the transaction drops both.
             filaPersona = escritura.lngFilaInsertada();
+            const int filasPersona = escritura.lngFilas();
             personaEscrita = plegada && filaPersona && escritura.booEnlazadaHecha();
-            if (escritura.booEjecutar(sql, 2, true, true))
+            if (escritura.booEjecutar(sql, 2, true, true)) {
                 declaradoEscrito = personaEscrita && escritura.booEnlazadaHecha();
+                if (numerada)
+                    registro::NumeroEscrito(kMaximoOperacion, escritura.lngFilaInsertada(), filasPersona);
+            }
         } else if (!escritura.booClaveDuplicada()) {
             escritura.fallar();
         } else if (!escritura.booEjecutar(sql, 2, true, false)) {
@@ -314,14 +321,19 @@ bool clsDeclarado::booMEM_BAS(
             if (escritura.booClaveDuplicada())
                 platform::MsgBox(strObtenerMensaje(QStringLiteral("PAN"), 14, p_strIdioma), platform::vbInformation,
                     strTituloAdministracion());
-        } else if (vb::Trim(codRep) == QLatin1String("0")) {
-            // A party in its own right brings its new name and address to the stored person.
-            trap.step([&] {
-                if (!sql.booGenerar(registro::Sentencia::Update, kConexionPersona, p_Datos))
-                    trap.fail();
-            });
-            if (trap.ok())
-                escritura.booEjecutar(sql, 3, true, true);
+        } else {
+            // The person row exists already; the operation row went in.
+            if (numerada)
+                registro::NumeroEscrito(kMaximoOperacion, escritura.lngFilaInsertada(), 0);
+            if (vb::Trim(codRep) == QLatin1String("0")) {
+                // A party in its own right brings its new name and address to the stored person.
+                trap.step([&] {
+                    if (!sql.booGenerar(registro::Sentencia::Update, kConexionPersona, p_Datos))
+                        trap.fail();
+                });
+                if (trap.ok())
+                    escritura.booEjecutar(sql, 3, true, true);
+            }
         }
     } else {
         // The person row first (written when a changed tax identifier has none yet), then the
@@ -339,6 +351,8 @@ bool clsDeclarado::booMEM_BAS(
         });
     if (trap.ok() && !transaccion->booConfirmar())
         trap.fail();
+    if (trap.ok() && numerada)
+        registro::NumeroConfirmado(kMaximoOperacion);
     if (trap.failed() && leido)
         Restaurar(declarado, codOperPrevio, nifPropio, codRepPrevio);
     return trap.ok();
