@@ -65,6 +65,7 @@ void clsImportador::AntesDeImportar()
 void clsImportador::DespuesDeImportar(bool p_booCorrecto)
 {
     m_colDeclaranteActual.reset();
+    m_colNifDeclarante.reset();
     m_numeracion.reset();
     if (!m_booTransaccion)
         return;
@@ -194,8 +195,11 @@ bool clsImportador::booImportarDeclarado(
             falloGrabacion(QStringLiteral("el declarado: no se encuentra su declarante ") + m_strNifDeclaranteActual);
         m_colDeclaranteActual = declarante;
     }
-    const QString nifDeclarante
-        = vb::Trim(leer.strLeer(kDeclaranteImportar, QStringLiteral("NIF"), m_colDeclaranteActual));
+    if (m_colNifDeclarante != m_colDeclaranteActual || m_strNifDeclarante.isEmpty()) {
+        m_strNifDeclarante = vb::Trim(leer.strLeer(kDeclaranteImportar, QStringLiteral("NIF"), m_colDeclaranteActual));
+        m_colNifDeclarante = m_colDeclaranteActual;
+    }
+    const QString nifDeclarante = m_strNifDeclarante;
 
     // Replacing: the filer's parties stored before go once, with their rentals (the schema
     // cascades), just before its first imported party.
