@@ -74,7 +74,6 @@ void clsImportador::Vaciar()
     m_lngContadorValidacion = 0;
     m_lngContadorImportacion = 0;
     m_colDeclaranteActual.reset();
-    m_colNifDeclarante.reset();
 }
 
 void clsImportador::CargarFormato(QString& p_strFicheroFormato)
