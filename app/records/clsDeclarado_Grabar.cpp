@@ -36,6 +36,16 @@ ProvinciaPais LeerProvinciaPais(const registro::Lecturas& lecturas, const gobj::
     ProvinciaPais p;
     p.codigo = lecturas.strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS_COD"), declarado);
     p.nombre = lecturas.strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS"), declarado);
+    // The usual form, a province's two digits: its number, 00 none, as the general reading below
+    // gives them (99, a country without its code, goes there).
+    const auto digito = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    if (p.codigo.size() == 2 && digito(p.codigo[0]) && digito(p.codigo[1]) && p.codigo != QLatin1String("99")) {
+        const int numero = (p.codigo[0].unicode() - u'0') * 10 + (p.codigo[1].unicode() - u'0');
+        if (numero == 0)
+            p.codigo.clear();
+        p.valor = QString::number(numero);
+        return p;
+    }
     const QString recortado = vb::Trim(p.codigo);
     if (recortado.isEmpty() || (kun::booTodoDigitos(recortado) && vb::Val(recortado) == 0))
         p.codigo.clear();

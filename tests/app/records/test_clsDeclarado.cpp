@@ -209,6 +209,12 @@ TEST_F(Declarado, ProvinceOrCountryIsAlignedOnTheOtherRowsOfTheParty)
         { "foreign country", "33333333P", "99FR", "FRANCIA", { { "0", "", "FR", "FRANCIA" } },
             { { "99FR", "FRANCIA" } } },
         { "province 00 is none", "55555555K", "00", "", { { "0", "", "0", "" } }, { { "", "" } } },
+        // Two digits (read without the general readers), and forms around them.
+        { "province 48", "66666666Q", "48", "BIZKAIA", { { "48", "BIZKAIA", "0", "" } }, { { "48   ", "BIZKAIA" } } },
+        { "province 98", "77777777B", "98", "X", { { "98", "X", "0", "" } }, { { "98   ", "X" } } },
+        { "one digit", "88888888Y", "7", "Y", { { "7", "Y", "0", "" } }, { { "07   ", "Y" } } },
+        { "blank first", "99999999R", " 7", "Z", { { "7", "Z", "0", "" } }, { { "07   ", "Z" } } },
+        { "99 alone", "12121212N", "99", "W", { { "0", "", "", "W" } }, { { "99", "W" } } },
     };
     // Another filer's operation of each party (numbers 501...), stored before any saving.
     std::int32_t otra = 500;
