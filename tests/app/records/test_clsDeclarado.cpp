@@ -335,6 +335,9 @@ TEST_F(Declarado, InternalIdentifierRoutines)
         { " ~~1", false },
         { "~~", true },
         { "~~0000125", true },
+        { "", false },
+        { "~~ ", true },
+        { "~ ~", false },
     };
     for (const auto& [texto, esperado] : casos)
         EXPECT_EQ(booEsNifInterno(QString::fromLatin1(texto)), esperado) << texto;
