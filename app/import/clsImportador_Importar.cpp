@@ -218,13 +218,19 @@ bool clsImportador::booImportarDeclarado(
     kv::Collection datos;
     datos.add(declarado, kDeclaradoImportar);
     datos.add(m_colDeclaranteActual, kDeclaranteImportar);
-    if (!clsDeclarado().booMEM_BAS(datos, true, strIdioma, false, false))
+    clsDeclarado grabacion;
+    if (!grabacion.booMEM_BAS(datos, true, strIdioma, false, false))
         falloGrabacion(QStringLiteral("el declarado ")
             + vb::Trim(leer.strLeer(kDeclaradoImportar, QStringLiteral("NIF"), declarado)));
 
     t.step([&] {
-        const QString nif = vb::Trim(leer.strLeer(kDeclaradoImportar, QStringLiteral("NIF"), declarado));
-        const QString codRep = vb::Trim(leer.strLeer(kDeclaradoImportar, QStringLiteral("COD_REP"), declarado));
+        // What the save read last of its tax id and code answers as a read now would.
+        const QString nif = vb::Trim(!grabacion.strNifGuardado().isEmpty()
+                ? grabacion.strNifGuardado()
+                : leer.strLeer(kDeclaradoImportar, QStringLiteral("NIF"), declarado));
+        const QString codRep = vb::Trim(!grabacion.strCodRepGuardado().isEmpty()
+                ? grabacion.strCodRepGuardado()
+                : leer.strLeer(kDeclaradoImportar, QStringLiteral("COD_REP"), declarado));
         const std::int32_t codOper = leer.lngLeer(kDeclaradoImportar, QStringLiteral("COD_OPER"), declarado);
         // Only the key is looked at (a later line of the party is not stored again).
         if (!nif.isEmpty() && !codRep.isEmpty() && codOper > 0 && !m_colDeclaradosImportados->contains(clave))

@@ -200,6 +200,8 @@ bool clsDeclarado::booObtenerCodRepMaximo(const QString& p_strNifDec, const QStr
 bool clsDeclarado::booMEM_BAS(
     kv::Collection& p_Datos, bool p_booAlta, const QString& p_strIdioma, bool p_booImportacion, bool p_booAnoAnterior)
 {
+    m_strNifGuardado.clear();
+    m_strCodRepGuardado.clear();
     vb::Trap trap(QStringLiteral("(Declarado) MEM->BAS"));
     registro::Escritura escritura(trap);
     const registro::Lecturas lecturas;
@@ -228,6 +230,8 @@ bool clsDeclarado::booMEM_BAS(
     });
     const QString nifPropio = nif;
     const QString codRepPrevio = codRep;
+    // The code is written below only for a party declared through a representative.
+    bool codRepEscrito = false;
 
     if (trap.ok() && vb::Trim(codRep) > QLatin1String("0"))
         trap.step([&] {
@@ -235,6 +239,7 @@ bool clsDeclarado::booMEM_BAS(
                 trap.fail();
                 return;
             }
+            codRepEscrito = true;
             registro::Asignar(kDeclarado, QStringLiteral("COD_REP"), codRep, declarado);
         });
 
@@ -352,10 +357,13 @@ bool clsDeclarado::booMEM_BAS(
             escritura.booActualizarRegistro(sql, 1, p_strIdioma);
     }
 
+    // The tax id as last read, after its last write here (nothing below writes the instance).
+    QString nifFinal;
     if (trap.ok())
         trap.step([&] {
             const QString nifGuardado
                 = plegada ? nifPlegado : lecturas.strLeer(kDeclarado, QStringLiteral("NIF"), declarado);
+            nifFinal = nifGuardado;
             AlinearProvinciaPais(plegada ? *plegada : LeerProvinciaPais(lecturas, declarado), nifDec, nifGuardado,
                 codRep, filaPersona, personaEscrita, declaradoEscrito);
         });
@@ -363,6 +371,11 @@ bool clsDeclarado::booMEM_BAS(
         trap.fail();
     if (trap.ok() && numerada)
         registro::NumeroConfirmado(kMaximoOperacion);
+    if (trap.ok()) {
+        m_strNifGuardado = nifFinal;
+        if (!codRepEscrito)
+            m_strCodRepGuardado = codRepPrevio;
+    }
     if (trap.failed() && leido)
         Restaurar(declarado, codOperPrevio, nifPropio, codRepPrevio);
     return trap.ok();
