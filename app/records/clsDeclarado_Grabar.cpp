@@ -254,17 +254,22 @@ bool clsDeclarado::booMEM_BAS(
 
     // The identifier to store: the internal one of the number just taken for a party without tax
     // id; when adding a party whose own tax id is empty, the one of the stored party found above.
+    // Until it is written, a read of it answers what the first read did.
+    bool nifEscrito = false;
     if (trap.ok())
         trap.step([&] {
             if (p_booAlta) {
                 if (vb::Trim(nif).isEmpty()) {
                     const std::int32_t codOper = lecturas.lngLeer(kDeclarado, QStringLiteral("COD_OPER"), declarado);
                     nif = strObtenerNifInterno(codOper);
+                    nifEscrito = true;
                     registro::Asignar(kDeclarado, QStringLiteral("NIF"), nif, declarado);
                 } else if (booEsNifInterno(nif) || vb::Trim(nifPropio).isEmpty()) {
+                    nifEscrito = true;
                     registro::Asignar(kDeclarado, QStringLiteral("NIF"), nif, declarado);
                 }
             } else {
+                nifEscrito = true;
                 if (vb::UCase(vb::Trim(nif)).isEmpty())
                     registro::Asignar(kDeclarado, QStringLiteral("NIF"),
                         lecturas.strLeer(kDeclarado, QStringLiteral("NIF_INTERNO"), declarado), declarado);
@@ -302,7 +307,8 @@ bool clsDeclarado::booMEM_BAS(
     bool declaradoEscrito = false;
     if (trap.ok() && p_booAlta && !p_booImportacion) {
         try {
-            const QString nifGuardado = lecturas.strLeer(kDeclarado, QStringLiteral("NIF"), declarado);
+            const QString nifGuardado
+                = nifEscrito ? lecturas.strLeer(kDeclarado, QStringLiteral("NIF"), declarado) : nifPropio;
             ProvinciaPais p = LeerProvinciaPais(lecturas, declarado);
             if (booPlegarProvinciaPais(sql, p, nifGuardado, codRep)) {
                 plegada = std::move(p);
