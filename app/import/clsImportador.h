@@ -190,6 +190,14 @@ private:
     // began the run's transaction.
     kv::CollectionPtr m_colDeclaranteActual;
     bool m_booTransaccion = false;
+    // The tax id read from the current filer as stored (the collection it was read from): that
+    // instance is only read while its parties are stored, so a read that answered gives the same
+    // answer again. An empty answer (a refused read among them) is read again each time.
+    kv::CollectionPtr m_colNifDeclarante;
+    QString m_strNifDeclarante;
+    // While the run holds its transaction, operation numbers follow on from save to save (the
+    // scope of registro::NumeracionSeguida, held without naming it here).
+    std::shared_ptr<void> m_numeracion;
     // The working instances of a declared-party line (REG_DECLARADO, OTROS), made again per line.
     kv::CollectionPtr m_colRegDeclaradoTrabajo;
     kv::CollectionPtr m_colOtrosTrabajo;

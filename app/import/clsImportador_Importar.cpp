@@ -52,17 +52,21 @@ void clsImportador::AntesDeImportar()
 {
     // One transaction for the whole run: the record classes' own ones become savepoints of it.
     m_booTransaccion = false;
+    m_numeracion.reset();
     m_colDeclaranteActual.reset();
     const dao::DatabasePtr db = escrituraAbierta();
     if (!db->inTransaction()) {
         db->beginImmediate();
         m_booTransaccion = true;
+        m_numeracion = std::make_shared<registro::NumeracionSeguida>();
     }
 }
 
 void clsImportador::DespuesDeImportar(bool p_booCorrecto)
 {
     m_colDeclaranteActual.reset();
+    m_colNifDeclarante.reset();
+    m_numeracion.reset();
     if (!m_booTransaccion)
         return;
     m_booTransaccion = false;
@@ -191,8 +195,11 @@ bool clsImportador::booImportarDeclarado(
             falloGrabacion(QStringLiteral("el declarado: no se encuentra su declarante ") + m_strNifDeclaranteActual);
         m_colDeclaranteActual = declarante;
     }
-    const QString nifDeclarante
-        = vb::Trim(leer.strLeer(kDeclaranteImportar, QStringLiteral("NIF"), m_colDeclaranteActual));
+    if (m_colNifDeclarante != m_colDeclaranteActual || m_strNifDeclarante.isEmpty()) {
+        m_strNifDeclarante = vb::Trim(leer.strLeer(kDeclaranteImportar, QStringLiteral("NIF"), m_colDeclaranteActual));
+        m_colNifDeclarante = m_colDeclaranteActual;
+    }
+    const QString nifDeclarante = m_strNifDeclarante;
 
     // Replacing: the filer's parties stored before go once, with their rentals (the schema
     // cascades), just before its first imported party.
@@ -211,13 +218,19 @@ bool clsImportador::booImportarDeclarado(
     kv::Collection datos;
     datos.add(declarado, kDeclaradoImportar);
     datos.add(m_colDeclaranteActual, kDeclaranteImportar);
-    if (!clsDeclarado().booMEM_BAS(datos, true, strIdioma, false, false))
+    clsDeclarado grabacion;
+    if (!grabacion.booMEM_BAS(datos, true, strIdioma, false, false))
         falloGrabacion(QStringLiteral("el declarado ")
             + vb::Trim(leer.strLeer(kDeclaradoImportar, QStringLiteral("NIF"), declarado)));
 
     t.step([&] {
-        const QString nif = vb::Trim(leer.strLeer(kDeclaradoImportar, QStringLiteral("NIF"), declarado));
-        const QString codRep = vb::Trim(leer.strLeer(kDeclaradoImportar, QStringLiteral("COD_REP"), declarado));
+        // What the save read last of its tax id and code answers as a read now would.
+        const QString nif = vb::Trim(!grabacion.strNifGuardado().isEmpty()
+                ? grabacion.strNifGuardado()
+                : leer.strLeer(kDeclaradoImportar, QStringLiteral("NIF"), declarado));
+        const QString codRep = vb::Trim(!grabacion.strCodRepGuardado().isEmpty()
+                ? grabacion.strCodRepGuardado()
+                : leer.strLeer(kDeclaradoImportar, QStringLiteral("COD_REP"), declarado));
         const std::int32_t codOper = leer.lngLeer(kDeclaradoImportar, QStringLiteral("COD_OPER"), declarado);
         // Only the key is looked at (a later line of the party is not stored again).
         if (!nif.isEmpty() && !codRep.isEmpty() && codOper > 0 && !m_colDeclaradosImportados->contains(clave))

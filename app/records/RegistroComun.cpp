@@ -633,8 +633,135 @@ bool TransaccionEscritura::booConfirmar()
     }
 }
 
+namespace {
+
+// What the numbering knows of the write connection, as of a count of its completed writes and
+// undos: the highest number the query answers.
+struct EstadoNumero {
+    quint64 deshechos = 0;
+    qint64 cambios = 0;
+    qint64 maximo = 0;
+};
+
+// The scopes open, the connection held by the outermost (so that no other takes its place), the
+// query the states below answer, and: the highest number known (kept while the connection writes
+// nothing more), the one given last, and the one a save stored (known once the save is confirmed).
+struct EstadoNumeracion {
+    int ambitos = 0;
+    int respuestas = 0;
+    dao::DatabasePtr db;
+    QString sql;
+    std::optional<EstadoNumero> sabido;
+    std::optional<EstadoNumero> dado;
+    std::optional<EstadoNumero> escrito;
+};
+
+EstadoNumeracion& numeracion()
+{
+    static EstadoNumeracion n;
+    return n;
+}
+
+// The write connection while a scope is open on it and its transaction is held; the query, one
+// the states answer.
+dao::Database* conexionNumerada(const QString& sql)
+{
+    const EstadoNumeracion& n = numeracion();
+    if (n.ambitos == 0 || !gbooEnlazar || !gobjBDEscritura || gobjBDEscritura->Dtb() != n.db || n.sql != sql)
+        return nullptr;
+    dao::Database* db = n.db.get();
+    return db && db->isOpen() && db->inTransaction() ? db : nullptr;
+}
+
+EstadoNumero estadoAhora(const dao::Database& db, qint64 maximo)
+{
+    return EstadoNumero { db.undoCount(), db.totalChanges(), maximo };
+}
+
+// True when the connection has completed `mas` writes and undone nothing since the state.
+bool booMismoEstado(const EstadoNumero& e, const dao::Database& db, qint64 mas = 0)
+{
+    return e.deshechos == db.undoCount() && e.cambios + mas == db.totalChanges();
+}
+
+} // namespace
+
+NumeracionSeguida::NumeracionSeguida()
+{
+    EstadoNumeracion& n = numeracion();
+    n.sabido.reset();
+    n.dado.reset();
+    n.escrito.reset();
+    // A trigger could write what the counts below do not tell apart: none, or nothing is kept.
+    try {
+        const dao::DatabasePtr db = gobjBDEscritura ? gobjBDEscritura->Dtb() : nullptr;
+        if (db && db->isOpen() && (n.ambitos == 0 || n.db == db)) {
+            const dao::BoundValue disparadores = db->firstValuePrepared(QStringLiteral(
+                "SELECT (SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger')"
+                " + (SELECT COUNT(*) FROM sqlite_temp_master WHERE type = 'trigger')"));
+            if (disparadores.kind == dao::BoundValue::Kind::Integer && disparadores.integer == 0) {
+                if (n.ambitos++ == 0)
+                    n.db = db;
+                return;
+            }
+        }
+    } catch (...) {
+    }
+    m_booActivo = false;
+}
+
+NumeracionSeguida::~NumeracionSeguida()
+{
+    EstadoNumeracion& n = numeracion();
+    if (m_booActivo && --n.ambitos == 0)
+        n.db.reset();
+    n.sabido.reset();
+    n.dado.reset();
+    n.escrito.reset();
+}
+
+int NumeracionSeguida::lngRespuestasGuardadas()
+{
+    return numeracion().respuestas;
+}
+
+void NumeroEscrito(const QString& p_strSQLMaximo, std::optional<qint64> p_Fila, int p_lngOtrasFilas)
+{
+    EstadoNumeracion& n = numeracion();
+    n.escrito.reset();
+    const std::optional<EstadoNumero> dado = std::exchange(n.dado, std::nullopt);
+    const dao::Database* db = dado ? conexionNumerada(p_strSQLMaximo) : nullptr;
+    // The rowid is the numbered column: once stored, the highest number is the new row's, when it
+    // is one above the highest before and the save wrote nothing else than it tells.
+    if (db && p_Fila && p_lngOtrasFilas >= 0 && *p_Fila == dado->maximo + 1
+        && booMismoEstado(*dado, *db, p_lngOtrasFilas + 1))
+        n.escrito = estadoAhora(*db, *p_Fila);
+}
+
+void NumeroConfirmado(const QString& p_strSQLMaximo)
+{
+    EstadoNumeracion& n = numeracion();
+    const std::optional<EstadoNumero> escrito = std::exchange(n.escrito, std::nullopt);
+    const dao::Database* db = escrito ? conexionNumerada(p_strSQLMaximo) : nullptr;
+    if (db && booMismoEstado(*escrito, *db))
+        n.sabido = escrito;
+}
+
 std::optional<std::int32_t> lngSiguienteNumero(const QString& p_strSQLMaximo)
 {
+    EstadoNumeracion& n = numeracion();
+    n.dado.reset();
+    n.escrito.reset();
+    const dao::Database* numerada = n.ambitos > 0 ? conexionNumerada(p_strSQLMaximo) : nullptr;
+    if (numerada && n.sabido && booMismoEstado(*n.sabido, *numerada)
+        && n.sabido->maximo >= std::numeric_limits<std::int32_t>::min()
+        && n.sabido->maximo < std::numeric_limits<std::int32_t>::max()) {
+        // Nothing written or undone since the highest number was known: the query would answer it.
+        ++n.respuestas;
+        n.dado = n.sabido;
+        return static_cast<std::int32_t>(n.sabido->maximo) + 1;
+    }
+    n.sabido.reset();
     // The maximum read by a statement kept prepared: a whole number as the query's text gives it.
     // Anything else, or a failure, goes through the query below for its answer and its box.
     dao::BoundValue preparado;
@@ -644,8 +771,13 @@ std::optional<std::int32_t> lngSiguienteNumero(const QString& p_strSQLMaximo)
         if (preparado.kind == dao::BoundValue::Kind::Integer) {
             // A whole number of 32 bits reads back through its text as itself.
             if (preparado.integer >= std::numeric_limits<std::int32_t>::min()
-                && preparado.integer < std::numeric_limits<std::int32_t>::max())
+                && preparado.integer < std::numeric_limits<std::int32_t>::max()) {
+                if (n.ambitos > 0 && n.sql != p_strSQLMaximo)
+                    n.sql = p_strSQLMaximo;
+                if (const dao::Database* db = n.ambitos > 0 ? conexionNumerada(p_strSQLMaximo) : nullptr)
+                    n.sabido = n.dado = estadoAhora(*db, preparado.integer);
                 return static_cast<std::int32_t>(preparado.integer) + 1;
+            }
             return vb::CLng(vb::Val(QString::number(preparado.integer))) + 1;
         }
     }

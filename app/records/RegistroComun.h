@@ -189,7 +189,36 @@ private:
 // The highest value of the first column of a query (MAX) plus 1; none when the table is empty
 // (Null maximum) or the query failed (the storage has shown why). The query, with no outside
 // value in it, must read alike in SQLite: it is kept prepared on the write connection.
+// While a run holds the write transaction (an import), a save that stored the number it was given
+// as its row's rowid and wrote nothing else than the rows it reports tells so (NumeroEscrito,
+// then NumeroConfirmado once its savepoint is released): the next call with the same query then
+// answers that number plus 1 without running it, while the connection has completed no other
+// write, undone nothing and stays in the transaction (see NumeracionSeguida).
 std::optional<std::int32_t> lngSiguienteNumero(const QString& p_strSQLMaximo);
+
+// The scope in which lngSiguienteNumero may keep its number from one save to the next: made by
+// a run that has just begun the write database's transaction and holds it (no other connection
+// writes until it ends), and only where the database has no triggers. Outside it, and whenever
+// what it knows cannot be proved, the query runs.
+class NumeracionSeguida {
+public:
+    NumeracionSeguida();
+    ~NumeracionSeguida();
+    NumeracionSeguida(const NumeracionSeguida&) = delete;
+    NumeracionSeguida& operator=(const NumeracionSeguida&) = delete;
+    // Queries of the highest number answered without running them (for tests).
+    static int lngRespuestasGuardadas();
+
+private:
+    bool m_booActivo = true;
+};
+
+// The save numbered by the last lngSiguienteNumero(p_strSQLMaximo) stored its row at p_Fila
+// with one INSERT that completed just now; since the number was read, the save's other statements
+// wrote p_lngOtrasFilas rows of other tables.
+void NumeroEscrito(const QString& p_strSQLMaximo, std::optional<qint64> p_Fila, int p_lngOtrasFilas);
+// That save was confirmed: the row stays unless the run is undone.
+void NumeroConfirmado(const QString& p_strSQLMaximo);
 
 // Output records: the values of each (instance, object) through booObtenerMAC_FIC, amounts of
 // the objects in p_ObjetosImportes converted, repeated positions added for every object in

@@ -11,13 +11,18 @@ namespace tercio {
 
 QString strFormatearCodigoProvinciaPais(const QString& p_strCodigo)
 {
+    // The usual form, two digits of a province: they stay, and blanks fill the code (nothing here
+    // can fail, so it needs no trap).
+    const auto digito = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    if (p_strCodigo.size() == 2 && digito(p_strCodigo[0]) && digito(p_strCodigo[1])
+        && p_strCodigo != QLatin1String("99"))
+        return p_strCodigo + QStringLiteral("   ");
     QString resultado;
     vb::Trap t(QStringLiteral("Formatear Código Provincia/País"));
     t.step([&] {
         QString codigo = vb::Trim(p_strCodigo);
         if (codigo.isEmpty())
             return;
-        // The usual form, two digits of a province: they stay, and blanks fill the code.
         if (codigo.size() == 2 && codigo[0].isDigit() && codigo[1].isDigit() && codigo[0].unicode() < 0x80
             && codigo[1].unicode() < 0x80 && codigo != QLatin1String("99")) {
             resultado = codigo + QStringLiteral("   ");

@@ -321,10 +321,8 @@ QString strObtenerNifInterno(std::int32_t p_lngCodOper)
 
 bool booEsNifInterno(const QString& p_strNif)
 {
-    bool interno = false;
-    vb::Trap trap(QStringLiteral("Es Nif Interno"));
-    trap.step([&] { interno = !vb::Trim(p_strNif).isEmpty() && vb::Left(p_strNif, 2) == QLatin1String("~~"); });
-    return interno;
+    // Two tildes first: a text that is not blank, and nothing here can fail.
+    return p_strNif.startsWith(QLatin1String("~~"));
 }
 
 void AsignarDatosRepresentante(

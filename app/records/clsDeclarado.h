@@ -37,6 +37,11 @@ public:
     // PAN 14. False when anything failed (nothing is then stored).
     bool booMEM_BAS(kv::Collection& p_Datos, bool p_booAlta, const QString& p_strIdioma, bool p_booImportacion,
         bool p_booAnoAnterior);
+    // After booMEM_BAS stored the party: its tax id and representative code as a read of the
+    // instance answers them now, where the save read them after its last write of them and read
+    // a text that is not empty; otherwise empty (read them).
+    const QString& strNifGuardado() const { return m_strNifGuardado; }
+    const QString& strCodRepGuardado() const { return m_strCodRepGuardado; }
     // Deletes the operation and its rentals; the person row stays.
     bool booELIMINAR(
         const gobj::Instancia& p_Declarado, const gobj::Instancia& p_Declarante, const QString& p_strIdioma);
@@ -63,6 +68,9 @@ public:
     bool booBorrarArrendamientos(std::int32_t p_lngCodOper);
 
 private:
+    QString m_strNifGuardado;
+    QString m_strCodRepGuardado;
+
     // The first steps of a load: a fresh instance with its key; false when the key is empty
     // (nothing to load) or a step failed (p_booOk tells which).
     bool booPrepararCarga(vb::Trap& p_trap, const gobj::Instancia& p_Declarado, const gobj::Instancia& p_Declarante,

@@ -19,6 +19,9 @@ using namespace declarado;
 
 namespace {
 
+// The highest operation number stored, of which a new party takes the next.
+const QString kMaximoOperacion = QStringLiteral("SELECT MAX(COD_OPER) FROM DECLARADO");
+
 // The province or country a saved party gives its rows: the code (empty for none or zero), the
 // name, and for the person row whether it is a province and the code it stores.
 struct ProvinciaPais {
@@ -33,6 +36,16 @@ ProvinciaPais LeerProvinciaPais(const registro::Lecturas& lecturas, const gobj::
     ProvinciaPais p;
     p.codigo = lecturas.strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS_COD"), declarado);
     p.nombre = lecturas.strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS"), declarado);
+    // The usual form, a province's two digits: its number, 00 none, as the general reading below
+    // gives them (99, a country without its code, goes there).
+    const auto digito = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    if (p.codigo.size() == 2 && digito(p.codigo[0]) && digito(p.codigo[1]) && p.codigo != QLatin1String("99")) {
+        const int numero = (p.codigo[0].unicode() - u'0') * 10 + (p.codigo[1].unicode() - u'0');
+        if (numero == 0)
+            p.codigo.clear();
+        p.valor = QString::number(numero);
+        return p;
+    }
     const QString recortado = vb::Trim(p.codigo);
     if (recortado.isEmpty() || (kun::booTodoDigitos(recortado) && vb::Val(recortado) == 0))
         p.codigo.clear();
@@ -187,6 +200,8 @@ bool clsDeclarado::booObtenerCodRepMaximo(const QString& p_strNifDec, const QStr
 bool clsDeclarado::booMEM_BAS(
     kv::Collection& p_Datos, bool p_booAlta, const QString& p_strIdioma, bool p_booImportacion, bool p_booAnoAnterior)
 {
+    m_strNifGuardado.clear();
+    m_strCodRepGuardado.clear();
     vb::Trap trap(QStringLiteral("(Declarado) MEM->BAS"));
     registro::Escritura escritura(trap);
     const registro::Lecturas lecturas;
@@ -215,6 +230,8 @@ bool clsDeclarado::booMEM_BAS(
     });
     const QString nifPropio = nif;
     const QString codRepPrevio = codRep;
+    // The code is written below only for a party declared through a representative.
+    bool codRepEscrito = false;
 
     if (trap.ok() && vb::Trim(codRep) > QLatin1String("0"))
         trap.step([&] {
@@ -222,13 +239,14 @@ bool clsDeclarado::booMEM_BAS(
                 trap.fail();
                 return;
             }
+            codRepEscrito = true;
             registro::Asignar(kDeclarado, QStringLiteral("COD_REP"), codRep, declarado);
         });
 
-    if (trap.ok() && p_booAlta && !p_booImportacion && !p_booAnoAnterior)
+    const bool numerada = p_booAlta && !p_booImportacion && !p_booAnoAnterior;
+    if (trap.ok() && numerada)
         trap.step([&] {
-            if (const auto siguiente
-                = registro::lngSiguienteNumero(QStringLiteral("SELECT MAX(COD_OPER) FROM DECLARADO"))) {
+            if (const auto siguiente = registro::lngSiguienteNumero(kMaximoOperacion)) {
                 static registro::AsignacionPreparada codOper(kDeclarado, QStringLiteral("COD_OPER"));
                 codOper.Asignar(*siguiente, declarado);
             }
@@ -236,17 +254,22 @@ bool clsDeclarado::booMEM_BAS(
 
     // The identifier to store: the internal one of the number just taken for a party without tax
     // id; when adding a party whose own tax id is empty, the one of the stored party found above.
+    // Until it is written, a read of it answers what the first read did.
+    bool nifEscrito = false;
     if (trap.ok())
         trap.step([&] {
             if (p_booAlta) {
                 if (vb::Trim(nif).isEmpty()) {
                     const std::int32_t codOper = lecturas.lngLeer(kDeclarado, QStringLiteral("COD_OPER"), declarado);
                     nif = strObtenerNifInterno(codOper);
+                    nifEscrito = true;
                     registro::Asignar(kDeclarado, QStringLiteral("NIF"), nif, declarado);
                 } else if (booEsNifInterno(nif) || vb::Trim(nifPropio).isEmpty()) {
+                    nifEscrito = true;
                     registro::Asignar(kDeclarado, QStringLiteral("NIF"), nif, declarado);
                 }
             } else {
+                nifEscrito = true;
                 if (vb::UCase(vb::Trim(nif)).isEmpty())
                     registro::Asignar(kDeclarado, QStringLiteral("NIF"),
                         lecturas.strLeer(kDeclarado, QStringLiteral("NIF_INTERNO"), declarado), declarado);
@@ -284,7 +307,8 @@ bool clsDeclarado::booMEM_BAS(
     bool declaradoEscrito = false;
     if (trap.ok() && p_booAlta && !p_booImportacion) {
         try {
-            const QString nifGuardado = lecturas.strLeer(kDeclarado, QStringLiteral("NIF"), declarado);
+            const QString nifGuardado
+                = nifEscrito ? lecturas.strLeer(kDeclarado, QStringLiteral("NIF"), declarado) : nifPropio;
             ProvinciaPais p = LeerProvinciaPais(lecturas, declarado);
             if (booPlegarProvinciaPais(sql, p, nifGuardado, codRep)) {
                 plegada = std::move(p);
@@ -304,9 +328,13 @@ bool clsDeclarado::booMEM_BAS(
         if (escritura.booEjecutar(sql, 1, true, false, true)) {
             // A new person row: the operation row must follow, or the transaction drops both.
             filaPersona = escritura.lngFilaInsertada();
+            const int filasPersona = escritura.lngFilas();
             personaEscrita = plegada && filaPersona && escritura.booEnlazadaHecha();
-            if (escritura.booEjecutar(sql, 2, true, true))
+            if (escritura.booEjecutar(sql, 2, true, true)) {
                 declaradoEscrito = personaEscrita && escritura.booEnlazadaHecha();
+                if (numerada)
+                    registro::NumeroEscrito(kMaximoOperacion, escritura.lngFilaInsertada(), filasPersona);
+            }
         } else if (!escritura.booClaveDuplicada()) {
             escritura.fallar();
         } else if (!escritura.booEjecutar(sql, 2, true, false)) {
@@ -314,14 +342,19 @@ bool clsDeclarado::booMEM_BAS(
             if (escritura.booClaveDuplicada())
                 platform::MsgBox(strObtenerMensaje(QStringLiteral("PAN"), 14, p_strIdioma), platform::vbInformation,
                     strTituloAdministracion());
-        } else if (vb::Trim(codRep) == QLatin1String("0")) {
-            // A party in its own right brings its new name and address to the stored person.
-            trap.step([&] {
-                if (!sql.booGenerar(registro::Sentencia::Update, kConexionPersona, p_Datos))
-                    trap.fail();
-            });
-            if (trap.ok())
-                escritura.booEjecutar(sql, 3, true, true);
+        } else {
+            // The person row exists already; the operation row went in.
+            if (numerada)
+                registro::NumeroEscrito(kMaximoOperacion, escritura.lngFilaInsertada(), 0);
+            if (vb::Trim(codRep) == QLatin1String("0")) {
+                // A party in its own right brings its new name and address to the stored person.
+                trap.step([&] {
+                    if (!sql.booGenerar(registro::Sentencia::Update, kConexionPersona, p_Datos))
+                        trap.fail();
+                });
+                if (trap.ok())
+                    escritura.booEjecutar(sql, 3, true, true);
+            }
         }
     } else {
         // The person row first (written when a changed tax identifier has none yet), then the
@@ -330,15 +363,25 @@ bool clsDeclarado::booMEM_BAS(
             escritura.booActualizarRegistro(sql, 1, p_strIdioma);
     }
 
+    // The tax id as last read, after its last write here (nothing below writes the instance).
+    QString nifFinal;
     if (trap.ok())
         trap.step([&] {
             const QString nifGuardado
                 = plegada ? nifPlegado : lecturas.strLeer(kDeclarado, QStringLiteral("NIF"), declarado);
+            nifFinal = nifGuardado;
             AlinearProvinciaPais(plegada ? *plegada : LeerProvinciaPais(lecturas, declarado), nifDec, nifGuardado,
                 codRep, filaPersona, personaEscrita, declaradoEscrito);
         });
     if (trap.ok() && !transaccion->booConfirmar())
         trap.fail();
+    if (trap.ok() && numerada)
+        registro::NumeroConfirmado(kMaximoOperacion);
+    if (trap.ok()) {
+        m_strNifGuardado = nifFinal;
+        if (!codRepEscrito)
+            m_strCodRepGuardado = codRepPrevio;
+    }
     if (trap.failed() && leido)
         Restaurar(declarado, codOperPrevio, nifPropio, codRepPrevio);
     return trap.ok();

@@ -682,6 +682,7 @@ RecordsetPtr Database::query(const QString& sql, const Parameters& parameters, b
 void Database::executeScript(const QString& sql)
 {
     requireOpen(m_db);
+    ++m_undoCount;
     const ReadSuspension pause(*this);
     statements().clear();
     const QByteArray utf8 = sql.toUtf8();
@@ -716,6 +717,7 @@ void Database::backupTo(const QString& destinationPath) const
 void Database::restoreFrom(const QString& sourcePath)
 {
     requireOpen(m_db);
+    ++m_undoCount;
     const ReadSuspension pause(*this);
     statements().clear();
     const DatabasePtr source = open(sourcePath, false, true);
@@ -737,6 +739,7 @@ bool removeDatabaseFile(const QString& path)
 void Database::beginImmediate()
 {
     requireOpen(m_db);
+    ++m_undoCount;
     suspendRead();
     try {
         exec(m_db, "BEGIN IMMEDIATE");
@@ -749,6 +752,7 @@ void Database::beginImmediate()
 void Database::commit()
 {
     requireOpen(m_db);
+    ++m_undoCount;
     exec(m_db, "COMMIT");
     resumeRead();
 }
@@ -756,6 +760,7 @@ void Database::commit()
 void Database::rollback()
 {
     requireOpen(m_db);
+    ++m_undoCount;
     exec(m_db, "ROLLBACK");
     resumeRead();
 }
@@ -855,6 +860,7 @@ void Database::releaseSavepoint(const char* name)
 void Database::rollbackToSavepoint(const char* name)
 {
     requireOpen(m_db);
+    ++m_undoCount;
     const SavepointTexts& texts = savepointTexts(name);
     runKept(texts.rollback, true);
     runKept(texts.release, true);

@@ -160,6 +160,14 @@ public:
     qint64 lastInsertRowid() const;
     // True when the connection enforces foreign keys (every connection this storage opens does).
     bool foreignKeysEnforced() const;
+    // Rows written (inserted, changed, deleted, triggers' included) by the statements of this
+    // connection that completed since it opened: a statement that failed, and rows undone, leave
+    // it as it was.
+    qint64 totalChanges() const;
+    // Counts the transactions begun, committed and rolled back and the savepoints rolled back
+    // through this object (and whole contents restored or scripts run): a caller that noted it
+    // knows, finding it unchanged, that no write of its own transaction was undone meanwhile.
+    quint64 undoCount() const { return m_undoCount; }
     // Runs one action statement written for SQLite as it is (no Jet forms; "?" placeholders only)
     // with the values bound in order. The statement is prepared once per connection and text and
     // kept; failures raise as execute()'s do.
@@ -252,6 +260,7 @@ private:
     std::unique_ptr<detail::StatementCache> m_statements;
     std::vector<SavepointTexts> m_savepointTexts;
     int m_recordsAffected = 0;
+    quint64 m_undoCount = 0;
     int m_readDepth = 0;
     bool m_readOpen = false;  // the read phase's transaction is open
 };

@@ -121,6 +121,12 @@ qint64 Database::lastInsertRowid() const
     return sqlite3_last_insert_rowid(m_db);
 }
 
+qint64 Database::totalChanges() const
+{
+    detail::requireOpen(m_db);
+    return sqlite3_total_changes64(m_db);
+}
+
 bool Database::foreignKeysEnforced() const
 {
     detail::requireOpen(m_db);

@@ -17,10 +17,14 @@ TEST(Formatos, ProvinceOrCountryCode)
 {
     const Par casos[] = { { "28", "28   " }, { "7", "07   " }, { " 28 ", "28   " }, { "280", "28   " },
         { "28XYZ", "28   " }, { "28XYZW", "28   " }, { "99", "99" }, { "99FR", "99FR" }, { " 99FR ", "99FR" },
-        { "AB", "" }, { "9X", "" }, { "4X", "" }, { "", "" } };
+        { "AB", "" }, { "9X", "" }, { "4X", "" }, { "", "" }, { "00", "00   " }, { "0", "00   " },
+        { " 7", "07   " }, { "48 ", "48   " }, { "09", "09   " } };
     for (const Par& c : casos)
         EXPECT_EQ(strFormatearCodigoProvinciaPais(QString::fromLatin1(c.entrada)), QString::fromLatin1(c.salida))
             << c.entrada;
+    // Digits of other scripts are no province's: the two-digit form is for ASCII digits only.
+    EXPECT_EQ(strFormatearCodigoProvinciaPais(QString::fromUtf8("\u0664\u0668")), QString());
+    EXPECT_EQ(strFormatearCodigoProvinciaPais(QString::fromUtf8("4\u0668")), QString());
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 

@@ -2,6 +2,8 @@
 // representative codes, duplicates, province/country alignment, deletion with rentals.
 #include "DeclaradosFixture.h"
 
+#include "RegistroComun.h"
+
 namespace recordstest {
 namespace {
 
@@ -209,6 +211,12 @@ TEST_F(Declarado, ProvinceOrCountryIsAlignedOnTheOtherRowsOfTheParty)
         { "foreign country", "33333333P", "99FR", "FRANCIA", { { "0", "", "FR", "FRANCIA" } },
             { { "99FR", "FRANCIA" } } },
         { "province 00 is none", "55555555K", "00", "", { { "0", "", "0", "" } }, { { "", "" } } },
+        // Two digits (read without the general readers), and forms around them.
+        { "province 48", "66666666Q", "48", "BIZKAIA", { { "48", "BIZKAIA", "0", "" } }, { { "48   ", "BIZKAIA" } } },
+        { "province 98", "77777777B", "98", "X", { { "98", "X", "0", "" } }, { { "98   ", "X" } } },
+        { "one digit", "88888888Y", "7", "Y", { { "7", "Y", "0", "" } }, { { "07   ", "Y" } } },
+        { "blank first", "99999999R", " 7", "Z", { { "7", "Z", "0", "" } }, { { "07   ", "Z" } } },
+        { "99 alone", "12121212N", "99", "W", { { "0", "", "", "W" } }, { { "99", "W" } } },
     };
     // Another filer's operation of each party (numbers 501...), stored before any saving.
     std::int32_t otra = 500;
@@ -329,6 +337,9 @@ TEST_F(Declarado, InternalIdentifierRoutines)
         { " ~~1", false },
         { "~~", true },
         { "~~0000125", true },
+        { "", false },
+        { "~~ ", true },
+        { "~ ~", false },
     };
     for (const auto& [texto, esperado] : casos)
         EXPECT_EQ(booEsNifInterno(QString::fromLatin1(texto)), esperado) << texto;
@@ -372,6 +383,69 @@ TEST_F(Declarado, CalcularCutsProvinceCodesOnly)
         cls.Calcular(ddo, declarante(), QStringLiteral("C"));
         EXPECT_EQ(texto(kDdo, QStringLiteral("PROVINCIA_PAIS_COD"), ddo), QString::fromLatin1(esperado)) << codigo;
     }
+}
+
+} // namespace
+} // namespace recordstest
+
+namespace recordstest {
+namespace {
+
+// What a save says it read last of the party's tax id and code is what a read of the instance
+// answers after it, for parties whose tax id or code the save writes and for those it leaves;
+// a failed save says nothing.
+TEST_F(Declarado, TaxIdAndCodeAfterASaveAreWhatAReadAnswers)
+{
+    using namespace tercio;
+    struct Caso {
+        const char* nombre;
+        std::map<QString, kv::Variant> valores;
+        bool alta;
+        bool guardado;
+    };
+    // A represented party comes with a code of its own; the save gives it the filer's next one.
+    const std::map<QString, kv::Variant> representado = { { QStringLiteral("COD_REP"), QStringLiteral("5") },
+        { QStringLiteral("NIF_REP"), QStringLiteral("33333333P") }, { QStringLiteral("NIF"), QString() },
+        { QStringLiteral("NOMBRE"), QStringLiteral("MENOR UNO") } };
+    const Caso casos[] = {
+        { "own tax id", { { QStringLiteral("NIF"), QStringLiteral("22222222J") } }, true, true },
+        { "the same person again", { { QStringLiteral("NIF"), QStringLiteral("22222222J") } }, true, true },
+        { "in lower case", { { QStringLiteral("NIF"), QStringLiteral("22222222j") } }, true, true },
+        { "with a trailing blank", { { QStringLiteral("NIF"), QStringLiteral("55555555K ") } }, true, true },
+        { "none: the internal one", { { QStringLiteral("NIF"), QString() } }, true, true },
+        { "an internal one given", { { QStringLiteral("NIF"), QStringLiteral("~~0000077") } }, true, true },
+        { "code blank", { { QStringLiteral("NIF"), QStringLiteral("66666666Q") }, { QStringLiteral("COD_REP"), QStringLiteral(" ") } },
+            true, true },
+        { "through a representative", representado, true, true },
+        { "the represented again", representado, true, true },
+        { "refused (no filer row)", { { QStringLiteral("NIF"), QStringLiteral("77777777B") } }, true, false },
+    };
+    const ::tercio::registro::Lecturas leer;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const gobj::Instancia ddo = parte(c.valores);
+        const gobj::Instancia dec = declarante(c.guardado ? kNif1 : QStringLiteral("87654321X"));
+        clsDeclarado grabacion;
+        ASSERT_EQ(grabacion.booMEM_BAS(*datos(ddo, dec), c.alta, QStringLiteral("C"), false, false), c.guardado)
+            << cajas();
+        if (!c.guardado) {
+            EXPECT_TRUE(grabacion.strNifGuardado().isEmpty());
+            EXPECT_TRUE(grabacion.strCodRepGuardado().isEmpty());
+            continue;
+        }
+        if (!grabacion.strNifGuardado().isEmpty()) {
+            EXPECT_EQ(grabacion.strNifGuardado(), leer.strLeer(kDdo, QStringLiteral("NIF"), ddo));
+        }
+        if (!grabacion.strCodRepGuardado().isEmpty()) {
+            EXPECT_EQ(grabacion.strCodRepGuardado(), leer.strLeer(kDdo, QStringLiteral("COD_REP"), ddo));
+        }
+        // The usual party says both.
+        if (QString::fromLatin1(c.nombre) == QLatin1String("own tax id")) {
+            EXPECT_EQ(grabacion.strNifGuardado(), QStringLiteral("22222222J"));
+            EXPECT_EQ(grabacion.strCodRepGuardado(), QStringLiteral("0"));
+        }
+    }
+    kvtest::boxes().clear();
 }
 
 } // namespace
