@@ -35,13 +35,25 @@ kv::Currency curTexto(const QString& p_strTexto)
     return *c;
 }
 
+// Blanks off both ends, as vb::Trim takes them.
+QStringView sinBlancos(QStringView t)
+{
+    qsizetype b = 0;
+    qsizetype e = t.size();
+    while (b < e && t[b] == u' ')
+        ++b;
+    while (e > b && t[e - 1] == u' ')
+        --e;
+    return t.sliced(b, e - b);
+}
+
 // An amount of the file with two implied decimals, as kun::curFic_VAL reads it in mode "E". The
 // file's own form (blanks around, a sign, at most 15 digits) is read here straight from its
 // digits, which gives the same amount without the general reader's texts; any other text goes
-// to the general reader.
-kv::Currency curImporteFichero(const QString& p_strTexto)
+// to the general reader (given the text itself, null or not, as the record map holds it).
+kv::Currency curImporteFichero(QStringView p_Texto)
 {
-    const QString t = vb::Trim(p_strTexto);
+    const QStringView t = sinBlancos(p_Texto);
     qsizetype i = 0;
     bool negativo = false;
     if (!t.isEmpty() && (t.at(0) == QLatin1Char('+') || t.at(0) == QLatin1Char('-'))) {
@@ -49,12 +61,12 @@ kv::Currency curImporteFichero(const QString& p_strTexto)
         i = 1;
     }
     if (t.size() - i > 15)
-        return kun::curFic_VAL(p_strTexto, QStringLiteral("E"));
+        return kun::curFic_VAL(p_Texto.toString(), QStringLiteral("E"));
     std::int64_t centimos = 0;
     for (; i < t.size(); ++i) {
         const QChar c = t.at(i);
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return kun::curFic_VAL(p_strTexto, QStringLiteral("E"));
+            return kun::curFic_VAL(p_Texto.toString(), QStringLiteral("E"));
         centimos = centimos * 10 + (c.unicode() - u'0');
     }
     const std::int64_t raw = centimos * (kv::Currency::Scale / 100);
@@ -74,6 +86,7 @@ void clsImportador::Vaciar()
     m_lngContadorValidacion = 0;
     m_lngContadorImportacion = 0;
     m_colDeclaranteActual.reset();
+    m_rotulos.clear();
 }
 
 void clsImportador::CargarFormato(QString& p_strFicheroFormato)
@@ -163,9 +176,19 @@ const int* clsImportador::PlanObjeto::posicionesPara(const kv::Collection& p_col
 std::shared_ptr<clsImportador::PlanObjeto> clsImportador::plan(const QString& p_strObjeto, vb::Trap& p_t)
 {
     gobj::clsgestorObjetos& g = objetos();
+    // The objects of a party line come in turn under the same names: a name met lately, given
+    // as the very text (held here), finds its plan without the table.
+    for (const PlanReciente& r : m_planesRecientes)
+        if (r.plan && r.nombre.constData() == p_strObjeto.constData() && r.nombre.size() == p_strObjeto.size()) {
+            if (r.plan->gestor == &g && r.plan->estado.vigente(g))
+                return r.plan;
+            break;
+        }
     if (const auto it = m_planes.constFind(p_strObjeto);
-        it != m_planes.constEnd() && (*it)->gestor == &g && (*it)->estado.vigente(g))
+        it != m_planes.constEnd() && (*it)->gestor == &g && (*it)->estado.vigente(g)) {
+        recordarPlan(p_strObjeto, *it);
         return *it;
+    }
     auto nuevo = std::make_shared<PlanObjeto>();
     nuevo->gestor = &g;
     nuevo->estado = g.estadoDefinicion(p_strObjeto);
@@ -189,9 +212,22 @@ std::shared_ptr<clsImportador::PlanObjeto> clsImportador::plan(const QString& p_
                 std::make_shared<registro::AsignacionPreparada>(p_strObjeto, propiedad) });
         });
     // A definition that could not be read whole is read again next time (and told again).
-    if (antes && p_t.ok())
+    if (antes && p_t.ok()) {
         m_planes.insert(p_strObjeto, nuevo);
+        recordarPlan(p_strObjeto, nuevo);
+    }
     return nuevo;
+}
+
+void clsImportador::recordarPlan(const QString& p_strObjeto, const std::shared_ptr<PlanObjeto>& p_Plan)
+{
+    for (PlanReciente& r : m_planesRecientes)
+        if (r.nombre.constData() == p_strObjeto.constData() && r.nombre.size() == p_strObjeto.size()) {
+            r.plan = p_Plan;
+            return;
+        }
+    m_planesRecientes[m_siguientePlanReciente] = { p_strObjeto, p_Plan };
+    m_siguientePlanReciente = (m_siguientePlanReciente + 1) % m_planesRecientes.size();
 }
 
 namespace {
@@ -203,6 +239,21 @@ template <typename Campo> kv::Variant valorDeTexto(const Campo& c, const QString
         return c.importe ? kv::Variant(curImporteFichero(texto)) : kv::Variant(curTexto(texto));
     if (c.tipo == gobj::TipoMemoria::STR)
         return vb::Trim(texto);
+    return kun::lngBAS_VAL(texto);
+}
+
+// The same from a view of that text (null where the map's text is null), with no copy of it but
+// the trimmed text a text property keeps.
+template <typename Campo> kv::Variant valorDeTexto(const Campo& c, QStringView texto)
+{
+    if (c.tipo == gobj::TipoMemoria::CUR)
+        return c.importe ? kv::Variant(curImporteFichero(texto)) : kv::Variant(curTexto(texto.toString()));
+    if (c.tipo == gobj::TipoMemoria::STR) {
+        // vb::Trim keeps a null text null and gives an empty one for blanks only.
+        if (texto.isNull())
+            return QString();
+        return sinBlancos(texto).toString();
+    }
     return kun::lngBAS_VAL(texto);
 }
 
@@ -242,8 +293,13 @@ bool clsImportador::booObtenerObjetoDeLinea(
     return booAsignarPlan(
         strObjeto, *p_Linea.campos,
         [&](int posicion) {
+            // The field's characters in the line, null where its cut would be (as the map's text).
             const auto& campo = p_Linea.campos->campos[static_cast<std::size_t>(posicion - 1)];
-            return campo.campo->strExtraerValor(p_Linea.texto, 0);
+            try {
+                return campo.campo->vistaValor(p_Linea.texto, 0);
+            } catch (...) {
+                return QStringView();
+            }
         },
         colObjeto);
 }

@@ -15,7 +15,9 @@
 
 #include <QHash>
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <vector>
 #include <memory>
 #include <optional>
 
@@ -134,6 +136,15 @@ private:
         QString nif;
     };
     NifDeMapa m_nifDeMapa;
+    // The filer's tax id of a filer map as a party line compares it (in capitals, trimmed), kept
+    // while the map is the same and unchanged.
+    struct ClaveDeMapa {
+        std::weak_ptr<kv::Collection> mapa;
+        std::uint64_t revision = 0;
+        QString clave;
+    };
+    ClaveDeMapa m_claveDeMapa;
+    const QString& claveDeclaranteDeMapa(const kv::CollectionPtr& p_mapaDeclarante);
     // The branches of booValidar; a branch that ends the line early gives its result.
     std::optional<bool> ValidarDeclarante(const gimp::clsRegistroImp& p_Registro, const kv::Collection& p_Datos,
         gimp::clsGesImportacion& p_Gestor,
@@ -155,6 +166,15 @@ private:
     void InformarErrores(const QString& p_strObjeto, const kv::CollectionPtr& p_Instancia,
         const gimp::clsRegistroImp& p_Datos, gerr::clsListaErrores& p_Lista, const clsGestorMarcas& p_Marcas,
         gimp::clsGesImportacion& p_Gestor, const QString& p_strClave);
+    // The caption of error-tree group n in the import's language, "GRP" message + ": ". The
+    // captions found are kept for the run (the messages do not change during it).
+    QString grupo(std::int32_t p_n);
+    struct Rotulo {
+        std::int32_t numero;
+        QString idioma;
+        QString texto;
+    };
+    std::vector<Rotulo> m_rotulos;
     // The groups of a declared-party line (made once per line) and of a rental line.
     void AsegurarGruposDeclarado(gimp::clsGesImportacion& p_Gestor, const QString& p_strClave);
     void AgregarGrupoArrendamiento(gimp::clsGesImportacion& p_Gestor, const QString& p_strClave,
@@ -218,6 +238,14 @@ private:
     bool booAsignarPlan(
         const QString& strObjeto, const Mapa& p_Mapa, TextoEn p_textoEn, const kv::CollectionPtr& colObjeto);
     QHash<QString, std::shared_ptr<PlanObjeto>> m_planes;
+    // The plans last found, by the name's text as given (held, so that its characters stay).
+    struct PlanReciente {
+        QString nombre;
+        std::shared_ptr<PlanObjeto> plan;
+    };
+    std::array<PlanReciente, 4> m_planesRecientes;
+    std::size_t m_siguientePlanReciente = 0;
+    void recordarPlan(const QString& p_strObjeto, const std::shared_ptr<PlanObjeto>& p_Plan);
 };
 
 } // namespace tercio

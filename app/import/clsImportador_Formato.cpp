@@ -45,11 +45,25 @@ class Escrituras {
 public:
     registro::AsignacionPreparada& de(const QString& p_strObjeto, const QString& p_strPropiedad)
     {
-        for (Entrada& e : m_entradas)
-            if (mismoTexto(e.propiedad, p_strPropiedad) && mismoTexto(e.objeto, p_strObjeto))
+        // Every party asks in much the same order: the entry after the last one given is looked
+        // at first (entries are unique, so the one found is the one the walk finds).
+        if (m_siguiente < m_entradas.size()) {
+            Entrada& e = m_entradas[m_siguiente];
+            if (mismoTexto(e.propiedad, p_strPropiedad) && mismoTexto(e.objeto, p_strObjeto)) {
+                ++m_siguiente;
                 return *e.escritura;
+            }
+        }
+        for (std::size_t i = 0; i < m_entradas.size(); ++i) {
+            Entrada& e = m_entradas[i];
+            if (mismoTexto(e.propiedad, p_strPropiedad) && mismoTexto(e.objeto, p_strObjeto)) {
+                m_siguiente = i + 1;
+                return *e.escritura;
+            }
+        }
         m_entradas.push_back({ p_strObjeto, p_strPropiedad,
             std::make_unique<registro::AsignacionPreparada>(p_strObjeto, p_strPropiedad) });
+        m_siguiente = m_entradas.size();
         return *m_entradas.back().escritura;
     }
 
@@ -60,6 +74,7 @@ private:
         std::unique_ptr<registro::AsignacionPreparada> escritura;
     };
     std::vector<Entrada> m_entradas;
+    std::size_t m_siguiente = 0;
 };
 
 } // namespace

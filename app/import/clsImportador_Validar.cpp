@@ -21,10 +21,6 @@ const QString kArrendamientos = QStringLiteral("ARRENDAMIENTOS");
 const QString kInformativo = QStringLiteral("INFORMATIVO");
 const QString kMarcaError = QStringLiteral("*");
 
-QString grupo(std::int32_t p_n, const QString& p_strIdioma)
-{
-    return strObtenerMensaje(QStringLiteral("GRP"), p_n, p_strIdioma) + QStringLiteral(": ");
-}
 
 kv::CollectionPtr nuevaInstancia(const QString& p_strObjeto)
 {
@@ -105,6 +101,29 @@ bool booCorrecciones(const kv::CollectionPtr& p_colModificaciones)
 }
 
 } // namespace
+
+QString clsImportador::grupo(std::int32_t p_n)
+{
+    for (const Rotulo& r : m_rotulos)
+        if (r.numero == p_n && r.idioma == strIdioma)
+            return r.texto;
+    const QString texto = strObtenerMensaje(QStringLiteral("GRP"), p_n, strIdioma);
+    // A caption not found (or a failure, told in its box) is asked for again next time.
+    if (!texto.isEmpty())
+        m_rotulos.push_back({ p_n, strIdioma, texto + QStringLiteral(": ") });
+    return texto + QStringLiteral(": ");
+}
+
+const QString& clsImportador::claveDeclaranteDeMapa(const kv::CollectionPtr& p_mapaDeclarante)
+{
+    ClaveDeMapa& visto = m_claveDeMapa;
+    if (visto.revision == p_mapaDeclarante->revision() && visto.mapa.lock() == p_mapaDeclarante)
+        return visto.clave;
+    // (A map without the key raises its error each time: nothing is kept then.)
+    QString clave = textoClave(*p_mapaDeclarante, QStringLiteral("K_103"));
+    visto = { p_mapaDeclarante, p_mapaDeclarante->revision(), std::move(clave) };
+    return visto.clave;
+}
 
 // The filer a line belongs to: built from a short map (and kept among the validated filers), or
 // the one validated under the tax id of its line; error 91 when there is none.
@@ -198,9 +217,9 @@ std::optional<bool> clsImportador::ValidarDeclarante(const gimp::clsRegistroImp&
         p_t.step([&] { (void)booAgregarObjeto(*m_colDeclarantesValidados, false, nif, declarante); });
         p_t.step([&] {
             gpre::clsArbolErrores& a = arbol(p_Gestor);
-            a.AgregarGrupo(grupo(2, strIdioma) + nombre, p_strClave, p_strClavePadre, true, kInformativo);
+            a.AgregarGrupo(grupo(2) + nombre, p_strClave, p_strClavePadre, true, kInformativo);
             a.AgregarGrupo(
-                grupo(3, strIdioma), p_strClave + QStringLiteral("_DDO"), p_strClave, true, QStringLiteral("GRUPO"));
+                grupo(3), p_strClave + QStringLiteral("_DDO"), p_strClave, true, QStringLiteral("GRUPO"));
         });
         if (booCorrecciones(p_colModificaciones)) {
             p_booError = true;
@@ -273,7 +292,7 @@ std::optional<bool> clsImportador::ValidarDeclarado(const gimp::clsRegistroImp& 
     bool otro = false;
     p_t.step([&] {
         otro = mapaDeclarante->count() != 3
-            && textoClave(*mapaDeclarante, QStringLiteral("K_103"))
+            && claveDeclaranteDeMapa(mapaDeclarante)
                 != (mac ? textoClave(*mac, QStringLiteral("K_203")) : vb::UCase(vb::Trim(linea.valor(QStringLiteral("K_203")))));
     });
     if (!otro)
@@ -526,8 +545,8 @@ void clsImportador::AsegurarGruposDeclarado(gimp::clsGesImportacion& p_Gestor, c
     const QString nombre = linea->nombre;
     const QString clavePadre = linea->clavePadre;
     gpre::clsArbolErrores& a = arbol(p_Gestor);
-    a.AgregarGrupo(grupo(4, strIdioma) + nombre, p_strClave, clavePadre + QStringLiteral("_DDO"), true, kInformativo);
-    a.AgregarGrupo(grupo(5, strIdioma), p_strClave + QStringLiteral("_ARREN"), p_strClave, true, kInformativo);
+    a.AgregarGrupo(grupo(4) + nombre, p_strClave, clavePadre + QStringLiteral("_DDO"), true, kInformativo);
+    a.AgregarGrupo(grupo(5), p_strClave + QStringLiteral("_ARREN"), p_strClave, true, kInformativo);
 }
 
 void clsImportador::AgregarGrupoArrendamiento(gimp::clsGesImportacion& p_Gestor, const QString& p_strClave,
@@ -537,7 +556,7 @@ void clsImportador::AgregarGrupoArrendamiento(gimp::clsGesImportacion& p_Gestor,
     AsegurarGruposDeclarado(p_Gestor, p_strClavePadre);
     const QString padre
         = lineaDeclarado(p_strClavePadre) ? p_strClavePadre + QStringLiteral("_ARREN") : QString();
-    arbol(p_Gestor).AgregarGrupo(grupo(6, strIdioma) + p_strReferencia, p_strClave, padre, true, kInformativo);
+    arbol(p_Gestor).AgregarGrupo(grupo(6) + p_strReferencia, p_strClave, padre, true, kInformativo);
 }
 
 void clsImportador::InformarErrores(const QString& p_strObjeto, const kv::CollectionPtr& p_Instancia,

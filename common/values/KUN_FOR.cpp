@@ -335,6 +335,11 @@ bool isPlainNumber(QStringView t)
 
 std::int32_t lngBAS_VAL(const QString& text)
 {
+    return lngBAS_VAL(QStringView(text));
+}
+
+std::int32_t lngBAS_VAL(QStringView text)
+{
     // Blank-trimmed view; no copy of the text.
     QStringView t(text);
     while (!t.isEmpty() && t.front() == QLatin1Char(' '))

@@ -50,6 +50,8 @@ QString strIncorporarSeparadoresDeMiles(const QString& text, const QString& sepa
 // Whole number of a plain number text (optional sign, one "." or ","), halves to even; 0 when
 // empty, not a number, or beyond 32 bits (with the overflow box).
 std::int32_t lngBAS_VAL(const QString& text);
+// The same for the characters a view shows.
+std::int32_t lngBAS_VAL(QStringView text);
 double lngPAN_VAL(const QString& text);
 // Screen amount: only "," separates decimals, every other non-digit is dropped.
 kv::Currency curPAN_VAL(const QString& text, const QString& mode);

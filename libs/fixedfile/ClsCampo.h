@@ -106,6 +106,9 @@ public:
     // --- internal operations, used by formats, tables and the correction report -----------------
     bool booComprobarObligatorio(const QString& valor) const;
     bool booComprobarObligatorio(QStringView valor) const { return !m_obligatorio || !valor.isEmpty(); }
+    // True when the part of the field inside its marks is not content of the field's kind (an
+    // unknown type is checked as text: nothing fails).
+    bool booContenidoErroneo(QStringView interior, bool validarNumeros) const;
     QString strPrefijo() const;
     QString strSufijo() const;
     // The formatting kind of the type; a type outside the catalogue shows a box and gives "FTO_TXT".

@@ -149,17 +149,50 @@ bool ClsCampo::booFTO_CamposValoresCOL(const QString& registro, int fila, kv::Co
     return ok && trap.ok();
 }
 
+bool ClsCampo::booContenidoErroneo(QStringView interior, bool validarNumeros) const
+{
+    using C = Derivados::Contenido;
+    const Derivados& memoria = derivados();
+    switch (memoria.contenido) {
+    case C::Digitos:
+        return !(memoria.tipoNUM && !validarNumeros) && !booEsNumerico(interior);
+    case C::ConSigno:
+        return !booEsNumeroConSigno(interior);
+    case C::N:
+        return !booEsNumeroN(interior);
+    case C::DecimalConSigno:
+        return !booEsDecimalConSigno(interior, 3);
+    case C::DecimalSinSigno:
+        return !booEsDecimalSinSigno(interior, 3);
+    case C::Ninguno:
+        break;
+    }
+    return false;
+}
+
 bool ClsCampo::booVerificarRegistro(const QString& registro, long fila, kv::Collection& errores,
                                     clsInformeErrores* informe, bool validarNumeros) const
 {
     // This runs for every field of every record: the field is read through a view of the record,
     // and nothing is copied or formatted unless the field fails; the catalogue's texts are
     // compared in place.
+    QLatin1String formateo, prefijo, sufijo;
+    const bool catalogado = booTipoCatalogo(formateo, prefijo, sufijo);
+    // The part of the field inside its marks.
+    const auto interiorDe = [&](QStringView r) {
+        return prefijo.isEmpty() && r.size() <= m_longitud ? r : r.mid(prefijo.size(), m_longitud);
+    };
+    // Most fields pass. A field of the catalogue outside a table is read without a step that can
+    // fail or show a box: it is checked at once, and the steps below run only to tell what failed.
+    if (catalogado && !m_enTabla) {
+        const QStringView r = vistaValor(registro, static_cast<int>(fila));
+        if (booComprobarObligatorio(r) && (prefijo.isEmpty() || r.startsWith(prefijo))
+            && (sufijo.isEmpty() || r.endsWith(sufijo)) && !booContenidoErroneo(interiorDe(r), validarNumeros))
+            return true;
+    }
     vb::Trap trap(QStringLiteral("Verificar Registro_Campo"));
     bool ok = true;
     QStringView r, interior;
-    QLatin1String formateo, prefijo, sufijo;
-    const bool catalogado = booTipoCatalogo(formateo, prefijo, sufijo);
     const auto inicio = [&] { return QString::number(lngPosicionInicial(fila)); };
     // (A view's text keeps a null as null: the notes get what a cut of the record gave.)
     auto fallo = [&](const QString& texto, QStringView valorNota, long numero, const QString& desCas) {
@@ -174,7 +207,7 @@ bool ClsCampo::booVerificarRegistro(const QString& registro, long fila, kv::Coll
             fallo(QStringLiteral("El campo ") + m_nombre + QStringLiteral("es obligatorio. No tiene valor."), r, 1,
                   QStringLiteral("Falta dato obligatorio"));
     });
-    trap.step([&] { interior = prefijo.isEmpty() && r.size() <= m_longitud ? r : r.mid(prefijo.size(), m_longitud); });
+    trap.step([&] { interior = interiorDe(r); });
     trap.step([&] {
         // (An empty mark always matches; a null field never starts with a mark.)
         if (!prefijo.isEmpty() && !r.startsWith(prefijo))
@@ -191,8 +224,8 @@ bool ClsCampo::booVerificarRegistro(const QString& registro, long fila, kv::Coll
         QString desconocido;
         if (!catalogado)
             desconocido = strTipoFormateo();
-        const Derivados& memoria = derivados();
-        using C = Derivados::Contenido;
+        if (!booContenidoErroneo(interior, validarNumeros))
+            return;
         // The texts are made only for a field that fails.
         const auto conSigno = [&] {
             return QStringLiteral("Contenido Erroneo en un Campo numérico con signo") + m_nombre + QStringLiteral(" ") + inicio();
@@ -201,28 +234,24 @@ bool ClsCampo::booVerificarRegistro(const QString& registro, long fila, kv::Coll
             return QStringLiteral("Contenido Erroneo en un Campo numérico con 3 decimales") + m_nombre
                    + QStringLiteral(" ") + inicio();
         };
-        switch (memoria.contenido) {
+        using C = Derivados::Contenido;
+        switch (derivados().contenido) {
         case C::Digitos:
-            if (!(memoria.tipoNUM && !validarNumeros) && !booEsNumerico(interior))
-                fallo(QStringLiteral("Contenido Alfanumerico en un Campo numérico ") + m_nombre + QStringLiteral(" ") + inicio(),
-                      interior, 2, QStringLiteral("Contenido incorrecto en campo numérico"));
+            fallo(QStringLiteral("Contenido Alfanumerico en un Campo numérico ") + m_nombre + QStringLiteral(" ") + inicio(),
+                  interior, 2, QStringLiteral("Contenido incorrecto en campo numérico"));
             break;
         case C::ConSigno:
-            if (!booEsNumeroConSigno(interior))
-                fallo(conSigno(), interior, 2, QStringLiteral("Contenido incorrecto en campo numérico con signo"));
+            fallo(conSigno(), interior, 2, QStringLiteral("Contenido incorrecto en campo numérico con signo"));
             break;
         case C::N:
-            if (!booEsNumeroN(interior))
-                fallo(conSigno(), interior, 2, QStringLiteral("Contenido incorrecto en campo numérico con signo"));
+            fallo(conSigno(), interior, 2, QStringLiteral("Contenido incorrecto en campo numérico con signo"));
             break;
         case C::DecimalConSigno:
-            if (!booEsDecimalConSigno(interior, 3))
-                fallo(conDecimales(), interior, 2, QStringLiteral("Contenido incorrecto en campo numérico con 3 decimales"));
+            fallo(conDecimales(), interior, 2, QStringLiteral("Contenido incorrecto en campo numérico con 3 decimales"));
             break;
         case C::DecimalSinSigno:
-            if (!booEsDecimalSinSigno(interior, 3))
-                fallo(conDecimales(), interior, 2,
-                      QStringLiteral("Contenido incorrecto en campo numérico con 3 decimales sin signo"));
+            fallo(conDecimales(), interior, 2,
+                  QStringLiteral("Contenido incorrecto en campo numérico con 3 decimales sin signo"));
             break;
         case C::Ninguno:
             break;

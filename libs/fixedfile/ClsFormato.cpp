@@ -531,11 +531,19 @@ bool ClsFormato::booVerificacionSinCajas() const
     const auto* lista = elementos();
     if (!lista)
         return false;
+    // The answer is kept while the items are the same and no field anywhere changed.
+    const std::uint64_t cambios = ClsCampo::cambiosDefiniciones();
+    if (m_sinCajas.revision == m_campos.revision() && m_sinCajas.cambios == cambios)
+        return m_sinCajas.respuesta;
+    bool sinCajas = true;
     QLatin1String formateo, prefijo, sufijo;
     for (const Elemento& e : *lista)
-        if (!e.campo || !e.campo->booTipoCatalogo(formateo, prefijo, sufijo))
-            return false;
-    return true;
+        if (!e.campo || !e.campo->booTipoCatalogo(formateo, prefijo, sufijo)) {
+            sinCajas = false;
+            break;
+        }
+    m_sinCajas = { m_campos.revision(), cambios, sinCajas };
+    return sinCajas;
 }
 
 void ClsFormato::EliminarErroresTipo(const QString&, kv::Collection&) const

@@ -139,6 +139,13 @@ private:
     mutable std::unique_ptr<PlantillaMAC> m_plantillaMAC;
     mutable std::uint64_t m_revisionPlantilla = UINT64_MAX;
     mutable std::uint64_t m_cambiosPlantilla = 0;
+    // booVerificacionSinCajas' last answer, for the items' revision and the fields' changes it saw.
+    struct SinCajas {
+        std::uint64_t revision = UINT64_MAX;
+        std::uint64_t cambios = 0;
+        bool respuesta = false;
+    };
+    mutable SinCajas m_sinCajas;
     short m_camposVacios = 0;
     Rechazos m_rechazos;
     // The last line built, shared with its caller: once no one else holds it, its memory takes the

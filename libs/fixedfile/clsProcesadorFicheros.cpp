@@ -30,11 +30,38 @@ bool nombreTablaValido(const QString& nombre)
 
 clsProcesadorFicheros::clsProcesadorFicheros() = default;
 
+clsProcesadorFicheros::Catalogo& clsProcesadorFicheros::catalogo() const
+{
+    Catalogo& c = m_catalogo;
+    if (c.de != m_formatos || c.revision != m_formatos->revision()) {
+        c = Catalogo();
+        c.de = m_formatos;
+        c.revision = m_formatos->revision();
+        c.lista.reserve(static_cast<std::size_t>(m_formatos->count()));
+        for (const kv::Variant& v : *m_formatos) {
+            FormatoEnLista e;
+            if (v.isObject())
+                e.formato = v.toObjectAs<ClsFormato>();
+            else
+                e.noObjeto = true;
+            c.lista.push_back(std::move(e));
+        }
+    }
+    return c;
+}
+
 ClsFormatoPtr clsProcesadorFicheros::formato(const QString& nombre) const
 {
+    // The name last found, given exactly as then, is the same item.
+    Catalogo& c = catalogo();
+    if (c.porNombre && c.nombre.size() == nombre.size()
+        && (c.nombre.constData() == nombre.constData() || c.nombre == nombre))
+        return c.porNombre;
     auto f = m_formatos->item(nombre).toObjectAs<ClsFormato>();
     if (!f)
         throw vb::Error(vb::errTypeMismatch);
+    c.nombre = nombre;
+    c.porNombre = f;
     return f;
 }
 

@@ -3,6 +3,7 @@
 // corrects fixed-width records, prints and writes format reports and dumps data files.
 #pragma once
 
+
 #include "ClsFormato.h"
 
 #include "core/Currency.h"
@@ -144,6 +145,22 @@ private:
     std::uint64_t m_revisionFormatosVistos = 0;
     QString m_errorUltimoRegistro;
     Rechazos m_rechazosUltimoRegistro;
+    // The catalogue's formats in their order (null for an item that is no format; noObjeto for
+    // one that holds no object at all) and the format last found by name, kept while the
+    // catalogue is the same collection at the same revision (the engine runs on one thread).
+    struct FormatoEnLista {
+        ClsFormatoPtr formato;
+        bool noObjeto = false;
+    };
+    struct Catalogo {
+        kv::CollectionPtr de;
+        std::uint64_t revision = 0;
+        std::vector<FormatoEnLista> lista;
+        QString nombre;
+        ClsFormatoPtr porNombre;
+    };
+    mutable Catalogo m_catalogo;
+    Catalogo& catalogo() const;
 };
 
 // The record-order check of data-file dumps: "INI" header, detail, "FIR" closing record.

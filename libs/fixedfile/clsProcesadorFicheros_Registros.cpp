@@ -36,10 +36,14 @@ ClsFormatoPtr clsProcesadorFicheros::objFormato(const QString& registro) const
     vb::Trap trap(QStringLiteral("objFormato"));
     ClsFormatoPtr encontrado;
     trap.step([&] {
-        for (int i = 1; i <= m_formatos->count() && !encontrado; ++i) {
-            const auto f = m_formatos->item(i).toObjectAs<ClsFormato>();
-            if (f && f->booIdentificarRegistro(registro))
-                encontrado = f;
+        // The formats in their order; an item holding no object fails where it stands.
+        for (const FormatoEnLista& e : catalogo().lista) {
+            if (e.noObjeto)
+                throw vb::Error(vb::errTypeMismatch);
+            if (e.formato && e.formato->booIdentificarRegistro(registro)) {
+                encontrado = e.formato;
+                break;
+            }
         }
     });
     return encontrado;

@@ -347,3 +347,43 @@ TEST(Formato, AMastersSplitFollowsItsFieldsWhenTheyChange)
     (void)f->booAgregar_LngIni_Campos();
     comparar(QStringLiteral("field removed"));
 }
+
+// Whether checking a format's records can show a box is answered as its fields are now: a type
+// taken out of the catalogue and given back, a field added and one removed, asked again and again.
+TEST(Formato, ChecksWithoutBoxesFollowTheFieldsAsTheyAreNow)
+{
+    auto f = formato1();
+    const auto desdeCero = [&] {
+        QLatin1String formateo, prefijo, sufijo;
+        for (const kv::Variant& v : f->colCampos()) {
+            const auto c = v.toObjectAs<gfic::ClsCampo>();
+            if (!c || !c->booTipoCatalogo(formateo, prefijo, sufijo))
+                return false;
+        }
+        return true;
+    };
+    const auto tipo = [&](const char* t) {
+        auto c = f->colCampos().item(QStringLiteral("NOMBRE")).toObjectAs<gfic::ClsCampo>();
+        ASSERT_TRUE(c);
+        (void)c->booAsignarPropiedades(
+            *fftest::fila({.nombre = QStringLiteral("NOMBRE"), .tipo = t, .longitud = 6, .contador = 4}),
+            QStringLiteral("1"), QStringLiteral("T"));
+    };
+    const auto comparar = [&](const char* caso, bool esperado) {
+        SCOPED_TRACE(caso);
+        for (int vez = 0; vez < 2; ++vez) {
+            EXPECT_EQ(f->booVerificacionSinCajas(), esperado);
+            EXPECT_EQ(desdeCero(), esperado);
+        }
+    };
+    comparar("as built", true);
+    tipo("ZZZ");
+    comparar("a type outside the catalogue", false);
+    tipo("TXT");
+    comparar("the type given back", true);
+    f->AgregarCampoVacio(QString());
+    (void)f->booAgregar_LngIni_Campos();
+    comparar("an empty field added", desdeCero());
+    EXPECT_TRUE(f->booBorrarCampo(QStringLiteral("NIF")));
+    comparar("a field removed", desdeCero());
+}

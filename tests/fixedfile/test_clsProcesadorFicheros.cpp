@@ -469,3 +469,66 @@ TEST(ProcesadorLectura, CorrectionAndCheckInOneCallAnswerAsTheTwoCalls)
     // The cases hold lines of both paths: with errors and nothing corrected, and corrected.
     EXPECT_GE(atajos, 2);
 }
+
+// A line's format, and a format by name, are found in the catalogue as it is now: formats renamed
+// (taken out and put back in another place), removed, loaded again, an item that is no format,
+// and names in another case; each answer is the one a walk of the catalogue gives.
+TEST(ProcesadorLectura, FormatsAreFoundInTheCatalogueAsItIsNow)
+{
+    Procesador t;
+    const QStringList lineas { declarante(t.p, "12345678Z", "PEÑA", "7"), declarado(t.p, "X", "100", "1"),
+        QStringLiteral("9 no es de nadie") };
+    const auto porRecorrido = [&](const QString& linea) {
+        for (const kv::Variant& v : t.p.colFormatos()) {
+            const auto f = v.toObjectAs<gfic::ClsFormato>();
+            if (f && f->booIdentificarRegistro(linea))
+                return f->strNombre();
+        }
+        return QString();
+    };
+    const auto comparar = [&](const char* caso) {
+        SCOPED_TRACE(caso);
+        for (int vez = 0; vez < 2; ++vez)
+            for (const QString& l : lineas) {
+                EXPECT_EQ(t.p.strFormato(l), porRecorrido(l)) << l.toStdString();
+                for (const QString& nombre : { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("9") }) {
+                    const kv::Variant* v = t.p.colFormatos().find(nombre);
+                    const auto f = v ? v->toObjectAs<gfic::ClsFormato>() : nullptr;
+                    EXPECT_EQ(t.p.camposFTO_MAC(nombre), f ? f->camposMAC() : nullptr) << nombre.toStdString();
+                    if (f) {
+                        EXPECT_EQ(t.p.lngContadorCampo(nombre.toLower(), QStringLiteral("NIF")),
+                                  f->lngContadorCampo(QStringLiteral("NIF")));
+                    }
+                }
+            }
+    };
+    comparar("as loaded");
+    ASSERT_TRUE(t.p.booModificarFormato(QStringLiteral("1"), QStringLiteral("9")));
+    comparar("1 renamed 9");
+    ASSERT_TRUE(t.p.booModificarFormato(QStringLiteral("9"), QStringLiteral("1")));
+    comparar("renamed back");
+    ASSERT_TRUE(t.p.booBorrarFormato(QStringLiteral("2")));
+    comparar("2 removed");
+    ASSERT_TRUE(t.p.booFormatos_Cargar(t.db, QStringLiteral("MI_FORMATO_PRUEBA")));
+    comparar("loaded again");
+    kvtest::boxes().clear();
+    // An item that holds no object after the formats: only a line no format identifies reaches it.
+    t.p.colFormatos().add(QStringLiteral("no es un formato"), QStringLiteral("X"));
+    for (int vez = 0; vez < 2; ++vez) {
+        EXPECT_EQ(t.p.strFormato(lineas[0]), QStringLiteral("1"));
+        EXPECT_EQ(kvtest::boxes().count(), vez);
+        EXPECT_EQ(t.p.strFormato(lineas[2]), QString());
+        EXPECT_EQ(kvtest::boxes().count(), vez + 1);
+        EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("objFormato"));
+    }
+    // Put before the formats, it is met by every line.
+    t.p.colFormatos().remove(QStringLiteral("X"));
+    t.p.colFormatos().addBefore(QStringLiteral("no es un formato"), 1, QStringLiteral("X"));
+    kvtest::boxes().clear();
+    EXPECT_EQ(t.p.strFormato(lineas[0]), QString());
+    EXPECT_EQ(kvtest::boxes().count(), 1);
+    t.p.colFormatos().remove(QStringLiteral("X"));
+    kvtest::boxes().clear();
+    comparar("the item taken out");
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}

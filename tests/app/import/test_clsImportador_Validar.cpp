@@ -437,5 +437,102 @@ TEST_F(ImportadorValidar, ALineAsReadIsValidatedAsItsMap)
     EXPECT_TRUE(procesar(ficheros[2].second, {}, true)[1].rechazada);
 }
 
+// Every field of a party line holding awkward texts (blanks only or around, signs, letters in
+// numbers, characters beyond ASCII, too long), and the line cut before, inside and after each
+// field: its values taken from the line as read give the instances, with their types and null
+// texts, that its split map gives.
+TEST_F(ImportadorValidar, AwkwardFieldTextsReadFromTheLineAsFromTheMap)
+{
+    const QString base = declarado(d(kDec), u("12345678Z"), u("PEREZ GARCIA JUAN"), u("A"), u("250050"), u("2009"));
+    const gfic::ClsFormato::CamposMAC* campos = tercio::gobjGestorFicheros->camposFTO_MAC(u("2"));
+    ASSERT_NE(campos, nullptr);
+    const QStringList textos { QString(), u(" X"), u("X "), u("  1 2  "), u("-5"), u("+"), u("12A"), u("ñ€ "),
+        u("+000000000012345"), u("99999999999999999999"), u("0"), u("-000000000000001") };
+    QStringList fichero { declarante(d(kDec)) };
+    for (const auto& c : campos->campos) {
+        const long inicio = c.campo->lngPosicionInicial(0);
+        const long largo = c.campo->lngLongRealCampo();
+        for (const QString& t : textos) {
+            QString l = base;
+            l.replace(inicio - 1, largo, t.leftJustified(largo, QLatin1Char(' '), true));
+            fichero << l;
+        }
+        for (const long corte : { inicio - 1, inicio, inicio + largo - 2 })
+            if (corte >= 0)
+                fichero << base.left(corte);
+    }
+    std::function<QString(const kv::Collection&)> volcar = [&](const kv::Collection& c) {
+        QStringList partes;
+        for (int i = 1; i <= c.count(); ++i) {
+            const kv::Variant& v = c.item(i);
+            const auto hijo = v.isObject() ? v.toObjectAs<kv::Collection>() : nullptr;
+            const QString tipo = QString::number(static_cast<int>(v.type()))
+                + (v.isString() && v.toString().isNull() ? u("n") : QString());
+            partes << c.keyAt(i) + QLatin1Char('=') + tipo + QLatin1Char(':')
+                    + (hijo ? u("{") + volcar(*hijo) + u("}") : vb::CStr(v));
+        }
+        return partes.join(QLatin1Char(';'));
+    };
+    QString instancias[2];
+    std::string arboles[2];
+    std::string cajasDe[2];
+    std::vector<Linea> lineas[2];
+    for (int modo = 0; modo < 2; ++modo) {
+        kvtest::boxes().clear();
+        lineas[modo] = procesar(fichero, {}, modo == 1);
+        instancias[modo] = volcar(*importador.colDeclarantesValidados());
+        arboles[modo] = arbolTexto();
+        cajasDe[modo] = cajas();
+    }
+    ASSERT_EQ(lineas[0].size(), lineas[1].size());
+    int validadas = 0;
+    for (std::size_t i = 0; i < lineas[0].size(); ++i) {
+        SCOPED_TRACE(fichero[static_cast<int>(i)].toStdString());
+        EXPECT_EQ(lineas[0][i].llamada, lineas[1][i].llamada);
+        EXPECT_EQ(lineas[0][i].resultado, lineas[1][i].resultado);
+        EXPECT_EQ(lineas[0][i].rechazada, lineas[1][i].rechazada);
+        validadas += lineas[1][i].llamada && !lineas[1][i].rechazada ? 1 : 0;
+    }
+    EXPECT_EQ(instancias[0], instancias[1]);
+    EXPECT_EQ(arboles[0], arboles[1]);
+    EXPECT_EQ(cajasDe[0], cajasDe[1]);
+    // The table reaches what it is for: many parties kept, amounts among them.
+    EXPECT_GT(validadas, 100);
+    EXPECT_GT(importador.colDeclarantesValidados()->collection(d(kDec))->collection(u("DECLARADOS"))->count(), 100);
+}
+
+// The error tree's group captions are the "GRP" messages of the import's language, whatever
+// language the importer's earlier runs used.
+TEST_F(ImportadorValidar, GroupCaptionsFollowTheImportsLanguage)
+{
+    const QStringList fichero { declarante(d(kDec)),
+        declarado(d(kDec), u("12345678A"), u("MAL NIF"), u("B"), u("100")),
+        arrendamiento(d(kDec), u("12345678A"), u("MAL NIF"), u("REFERENCIA MALA")),
+        declarado(d(kDec), u("11111111H"), u("GIL LOPEZ ANA"), u("B"), u("100")),
+        arrendamiento(d(kDec), u("11111111H"), u("GIL LOPEZ ANA"), u("OTRA MALA")) };
+    const auto rotulos = [&] {
+        QStringList out;
+        for (const kv::Variant& v : *gestor.objArbolErrores->colErrores) {
+            const auto g = v.toObjectAs<gpre::clsGrupoErrores>();
+            out << g->strClave + u("=") + g->strDescripcion;
+        }
+        return out;
+    };
+    QMap<QString, QStringList> primeros;
+    for (const char* idioma : { "C", "E", "C", "E" }) {
+        SCOPED_TRACE(idioma);
+        importador.strIdioma = u(idioma);
+        (void)procesar(fichero);
+        const QStringList vistos = rotulos();
+        if (!primeros.contains(u(idioma)))
+            primeros.insert(u(idioma), vistos);
+        EXPECT_EQ(vistos, primeros.value(u(idioma)));
+        for (const int n : { 2, 3, 4, 5 })
+            EXPECT_TRUE(vistos.join(u("\n")).contains(tercio::strObtenerMensaje(u("GRP"), n, u(idioma)) + u(": ")))
+                << n << "\n" << vistos.join(u("\n")).toStdString();
+    }
+    EXPECT_NE(primeros.value(u("C")), primeros.value(u("E")));
+}
+
 } // namespace
 } // namespace importtest

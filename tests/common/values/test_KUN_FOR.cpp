@@ -327,13 +327,19 @@ void expectSameAsPattern(const QString& text)
 {
     SCOPED_TRACE(text.toStdString());
     const WholeNumberOutcome expected = readWholeNumber(wholeNumberByPattern, text);
-    const WholeNumberOutcome actual = readWholeNumber(kun::lngBAS_VAL, text);
-    EXPECT_EQ(actual.value, expected.value);
-    ASSERT_EQ(actual.boxes.size(), expected.boxes.size());
-    for (int k = 0; k < actual.boxes.size(); ++k) {
-        EXPECT_EQ(actual.boxes[k].text, expected.boxes[k].text);
-        EXPECT_EQ(actual.boxes[k].title, expected.boxes[k].title);
-        EXPECT_EQ(actual.boxes[k].style, expected.boxes[k].style);
+    // The text itself, and a view of it inside a longer text.
+    const QString dentro = QStringLiteral("9") + text + QStringLiteral("9");
+    for (const WholeNumberOutcome& actual :
+        { readWholeNumber(static_cast<std::int32_t (*)(const QString&)>(kun::lngBAS_VAL), text),
+            readWholeNumber([&](const QString&) { return kun::lngBAS_VAL(QStringView(dentro).sliced(1, text.size())); },
+                text) }) {
+        EXPECT_EQ(actual.value, expected.value);
+        ASSERT_EQ(actual.boxes.size(), expected.boxes.size());
+        for (int k = 0; k < actual.boxes.size(); ++k) {
+            EXPECT_EQ(actual.boxes[k].text, expected.boxes[k].text);
+            EXPECT_EQ(actual.boxes[k].title, expected.boxes[k].title);
+            EXPECT_EQ(actual.boxes[k].style, expected.boxes[k].style);
+        }
     }
 }
 
