@@ -48,12 +48,12 @@ kv::CollectionPtr tramo(const dao::Recordset& rs, int desde, int hasta)
 }
 
 // Runs a query as the storage's row reads do (a failure has shown its box).
-dao::RecordsetPtr consulta(const QString& sql)
+template <class Filas> Filas consulta(const QString& sql)
 {
-    dao::RecordsetPtr rs;
-    if (!gbd::clsSGBD().booConsulta(gobjBDEscritura->Dtb(), sql, rs))
+    Filas filas;
+    if (!gbd::clsSGBD().booConsulta(gobjBDEscritura->Dtb(), sql, filas))
         return nullptr;
-    return rs;
+    return filas;
 }
 
 QString prefijadas(const QStringList& columnas, const QString& alias)
@@ -212,6 +212,7 @@ bool CargaDeclarante::ClavesOperacion::booOtraOperacion(const Valores& p_valores
 void CargaDeclarante::Vaciar()
 {
     m_filas.reset();
+    m_fila.clear();
     m_columnasDeclarado = 0;
     m_columnasPersona = 0;
     m_declarados.clear();
@@ -280,19 +281,18 @@ bool CargaDeclarante::booLeer(const QString& p_strNifDec)
         sqlDeclarados += QStringLiteral(" FROM ") + tablaDeclarado + QStringLiteral(" AS D LEFT JOIN ") + tablaPersona
             + QStringLiteral(" AS P ON P.NIF = D.NIF WHERE D.NIF_DEC = ") + nifDec
             + QStringLiteral(" ORDER BY P.NOMBRE, D.COD_REP, D.COD_OPER");
-        m_filas = consulta(sqlDeclarados);
+        m_filas = consulta<dao::PackedRowsPtr>(sqlDeclarados);
         if (!m_filas)
             return;
         m_columnasDeclarado = nD;
         m_columnasPersona = k - nD;
-        m_declarados.reserve(m_filas->recordCount());
-        for (int f = 0; f < m_filas->recordCount(); ++f) {
-            const std::vector<kv::Variant>& fila = m_filas->row(f);
-            const auto campo = [&](int i) { return strValorLeido(fila[static_cast<std::size_t>(i)]); };
+        m_declarados.reserve(m_filas->count());
+        for (int f = 0; f < m_filas->count(); ++f) {
+            const auto campo = [&](int i) { return strValorLeido(m_filas->value(f, i)); };
             Declarado dd;
             dd.strNif = campo(cNif);
             dd.strCodRep = campo(cCodRep);
-            dd.lngCodOper = entero(fila[static_cast<std::size_t>(cCodOper)]);
+            dd.lngCodOper = entero(m_filas->value(f, cCodOper));
             dd.strNombre = campo(cNombre);
             dd.intFila = f;
             dd.booPersona = !campo(cNifPersona).isEmpty();
@@ -306,7 +306,7 @@ bool CargaDeclarante::booLeer(const QString& p_strNifDec)
             + QStringLiteral(" AS A JOIN ") + tablaDeclarado
             + QStringLiteral(" AS D ON D.COD_OPER = A.COD_OPER WHERE D.NIF_DEC = ") + nifDec
             + QStringLiteral(" ORDER BY A.COD_OPER, A.COD_ARREN");
-        const dao::RecordsetPtr rentas = consulta(sqlArrendamientos);
+        const auto rentas = consulta<dao::RecordsetPtr>(sqlArrendamientos);
         if (!rentas)
             return;
         const int nA = static_cast<int>(colArrendamiento.size());
@@ -331,7 +331,8 @@ bool CargaDeclarante::booDeclarado(
     // one-row load, which fails on it the same way.
     if (!d.booPersona)
         return cls.booBAS_MEM(p_Declarado, p_Declarante, d.strNif, d.strCodRep, d.lngCodOper, true);
-    const gsql::FilaAlmacenada fila(m_filas->row(d.intFila));
+    m_filas->row(d.intFila, m_fila);
+    const gsql::FilaAlmacenada fila(m_fila);
     return cls.booFilas_MEM(p_Declarado, p_Declarante, d.strNif, d.strCodRep, d.lngCodOper, true,
         fila.first(static_cast<std::size_t>(m_columnasDeclarado)),
         fila.subspan(static_cast<std::size_t>(m_columnasDeclarado), static_cast<std::size_t>(m_columnasPersona)));

@@ -64,7 +64,9 @@ private:
         const QString& p_strConexion, const kv::Collection& p_datos, QStringList& p_columnas, QString& p_strTabla);
 
     // The parties' rows as stored: the operation's columns, then the person's, then the list's.
-    dao::RecordsetPtr m_filas;
+    // Kept packed; a party's row is made into values when the party is loaded, into m_fila.
+    dao::PackedRowsPtr m_filas;
+    mutable std::vector<kv::Variant> m_fila;
     int m_columnasDeclarado = 0;
     int m_columnasPersona = 0;
     QList<Declarado> m_declarados;
