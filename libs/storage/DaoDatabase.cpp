@@ -806,6 +806,35 @@ kv::Variant PackedRows::value(int position, int field) const
     return packedValue(p, static_cast<Kind>(m_values->kinds[f]), m_values->texts[f]);
 }
 
+void PackedRows::values(int position, std::span<const int> fields, std::span<kv::Variant> out) const
+{
+    if (fields.size() != out.size())
+        throw vb::Error(vb::errInvalidCall);
+    int ultimo = -1;
+    for (const int f : fields) {
+        if (f < 0 || f >= m_fields)
+            throw engineError(errItemNotFound);
+        ultimo = std::max(ultimo, f);
+    }
+    // One walk along the row, each value made once however often it is asked for.
+    const unsigned char* p = start(position);
+    for (int c = 0; c <= ultimo; ++c) {
+        std::size_t primera = fields.size();
+        for (std::size_t k = 0; k < fields.size(); ++k)
+            if (fields[k] == c) {
+                if (primera == fields.size()) {
+                    const auto i = static_cast<std::size_t>(c);
+                    out[k] = packedValue(p, static_cast<Kind>(m_values->kinds[i]), m_values->texts[i]);
+                    primera = k;
+                } else {
+                    out[k] = out[primera];
+                }
+            }
+        if (primera == fields.size())
+            saltar(p);
+    }
+}
+
 void detail::PackedSink::begin(const ColumnInfo& info, int columns)
 {
     m_rows.m_blocks.clear();

@@ -119,6 +119,8 @@ public:
     void row(int position, std::vector<kv::Variant>& out) const;
     // One value of that row (error 3265 for a bad field).
     kv::Variant value(int position, int field) const;
+    // Values of that row at several fields, in the fields' order, into `out` (as many).
+    void values(int position, std::span<const int> fields, std::span<kv::Variant> out) const;
 
 private:
     friend class Database;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using storagetest::makeDatabase;
 
 namespace {
@@ -96,6 +98,16 @@ TEST(DaoPacked, EveryValueIsTheRecordsets)
     for (int f = 0; f < n; f += 3)
         for (int c = 7; c >= 0; --c)
             expectSame(packed->value(f, c), kept->row(f)[static_cast<std::size_t>(c)], c);
+    // Several fields of a row in one walk: any order, a field twice, the last one alone.
+    const int campos[] = { 5, 0, 7, 5, 2, 1 };
+    std::array<kv::Variant, std::size(campos)> varios;
+    for (int f = 1; f < n; f += 5) {
+        packed->values(f, campos, varios);
+        for (std::size_t k = 0; k < std::size(campos); ++k)
+            expectSame(varios[k], kept->row(f)[static_cast<std::size_t>(campos[k])], campos[k]);
+        packed->values(f, std::span(campos + 2, 1), std::span(varios.data(), 1));
+        expectSame(varios[0], kept->row(f)[7], 7);
+    }
     // The long text came back whole.
     packed->row(static_cast<int>(std::size(filas)), fila);
     EXPECT_EQ(fila[0].toString().size(), 5 * 1024 * 1024 + 3);
@@ -121,8 +133,12 @@ TEST(DaoPacked, ErrorsAndEmptyResultsAreTheRecordsets)
         EXPECT_EQ(errorOf([&] { packed->row(f, fila); }), dao::errNoCurrentRecord) << f;
         EXPECT_EQ(errorOf([&] { (void)packed->value(f, 0); }), dao::errNoCurrentRecord) << f;
     }
-    for (const int c : { -1, 2 })
+    for (const int c : { -1, 2 }) {
         EXPECT_EQ(errorOf([&] { (void)packed->value(0, c); }), dao::errItemNotFound) << c;
+        const int campos[] = { 0, c };
+        kv::Variant dos[2];
+        EXPECT_EQ(errorOf([&] { packed->values(0, campos, dos); }), dao::errItemNotFound) << c;
+    }
     EXPECT_EQ(packed->value(0, 1).toString(), QStringLiteral("a"));
 
     for (const QString& malo : { QStringLiteral("SELECT N FROM NADA"), QStringLiteral("SELEC N FROM E"),
