@@ -17,9 +17,7 @@
 #include <QThread>
 #include <QUrl>
 #include <sqlite3.h>
-#include <sys/mman.h>
 #include <cstdint>
-#include <new>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -702,30 +700,6 @@ struct PackedRows::Values {
     std::vector<detail::TextValues> texts;
 };
 
-// A block is mapped on its own and, where the system gives them on request, in huge pages: the
-// rows of a large query are written once, in order, and a fresh 4 KB page costs a fault each.
-PackedRows::Block::Block(std::size_t n)
-{
-    void* p = ::mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED)
-        throw std::bad_alloc();
-    bytes = static_cast<unsigned char*>(p);
-    size = n;
-    // Only the whole huge pages inside the block are asked for; a refusal changes nothing.
-    constexpr std::uintptr_t kGrande = std::uintptr_t(2) << 20;
-    const auto inicio = reinterpret_cast<std::uintptr_t>(p);
-    const std::uintptr_t desde = (inicio + kGrande - 1) & ~(kGrande - 1);
-    const std::uintptr_t hasta = (inicio + n) & ~(kGrande - 1);
-    if (hasta > desde)
-        ::madvise(reinterpret_cast<void*>(desde), hasta - desde, MADV_HUGEPAGE);
-}
-
-PackedRows::Block::~Block()
-{
-    if (bytes)
-        ::munmap(bytes, size);
-}
-
 PackedRows::PackedRows() : m_values(std::make_unique<Values>()) {}
 PackedRows::~PackedRows() = default;
 
@@ -734,7 +708,7 @@ const unsigned char* PackedRows::start(int position) const
     if (position < 0 || position >= count())
         throw engineError(errNoCurrentRecord);
     const auto [bloque, desde] = m_rows[static_cast<std::size_t>(position)];
-    return m_blocks[bloque].bytes + desde;
+    return m_blocks[bloque].get() + desde;
 }
 
 namespace {
@@ -888,11 +862,11 @@ void detail::PackedSink::add(sqlite3_stmt* st)
     const std::size_t kBloque = m_rows.m_blocks.empty() ? std::size_t(64) << 10 : std::size_t(4) << 20;
     if (m_rows.m_blocks.empty() || m_rows.m_room - m_rows.m_used < m_fila.size()) {
         const std::size_t tam = std::max(kBloque, m_fila.size());
-        m_rows.m_blocks.emplace_back(tam);
+        m_rows.m_blocks.push_back(std::make_unique_for_overwrite<unsigned char[]>(tam));
         m_rows.m_used = 0;
         m_rows.m_room = tam;
     }
-    std::memcpy(m_rows.m_blocks.back().bytes + m_rows.m_used, m_fila.data(), m_fila.size());
+    std::memcpy(m_rows.m_blocks.back().get() + m_rows.m_used, m_fila.data(), m_fila.size());
     m_rows.m_rows.emplace_back(
         static_cast<std::uint32_t>(m_rows.m_blocks.size() - 1), static_cast<std::uint32_t>(m_rows.m_used));
     m_rows.m_used += m_fila.size();

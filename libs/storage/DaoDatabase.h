@@ -12,7 +12,6 @@
 #include <QStringList>
 #include <memory>
 #include <span>
-#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -128,16 +127,7 @@ private:
     struct Values;
     const unsigned char* start(int position) const;
     // Rows laid out one after the other in blocks; a row never spans two.
-    struct Block {
-        unsigned char* bytes = nullptr;
-        std::size_t size = 0;
-        Block() = default;
-        explicit Block(std::size_t size);
-        Block(Block&& other) noexcept : bytes(std::exchange(other.bytes, nullptr)), size(other.size) {}
-        Block& operator=(Block&&) = delete;
-        ~Block();
-    };
-    std::vector<Block> m_blocks;
+    std::vector<std::unique_ptr<unsigned char[]>> m_blocks;
     std::size_t m_used = 0;  // bytes taken of the last block
     std::size_t m_room = 0;  // its size
     // Block and offset of each row's start.
