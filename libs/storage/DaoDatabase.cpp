@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QThread>
 #include <QUrl>
+#include <QVarLengthArray>
 #include <sqlite3.h>
 #include <cstdint>
 #include <cstring>
@@ -790,23 +791,25 @@ void PackedRows::values(int position, std::span<const int> fields, std::span<kv:
             throw engineError(errItemNotFound);
         ultimo = std::max(ultimo, f);
     }
-    // One walk along the row, each value made once however often it is asked for.
+    // One walk along the row, each value made once however often it is asked for: the first
+    // place asking for each field, then the places asking again.
+    QVarLengthArray<int, 64> primera(ultimo + 1, -1);
+    for (std::size_t k = 0; k < fields.size(); ++k)
+        if (primera[fields[k]] < 0)
+            primera[fields[k]] = static_cast<int>(k);
     const unsigned char* p = start(position);
     for (int c = 0; c <= ultimo; ++c) {
-        std::size_t primera = fields.size();
-        for (std::size_t k = 0; k < fields.size(); ++k)
-            if (fields[k] == c) {
-                if (primera == fields.size()) {
-                    const auto i = static_cast<std::size_t>(c);
-                    out[k] = packedValue(p, static_cast<Kind>(m_values->kinds[i]), m_values->texts[i]);
-                    primera = k;
-                } else {
-                    out[k] = out[primera];
-                }
-            }
-        if (primera == fields.size())
+        if (primera[c] < 0) {
             saltar(p);
+            continue;
+        }
+        const auto i = static_cast<std::size_t>(c);
+        out[static_cast<std::size_t>(primera[c])]
+            = packedValue(p, static_cast<Kind>(m_values->kinds[i]), m_values->texts[i]);
     }
+    for (std::size_t k = 0; k < fields.size(); ++k)
+        if (const auto j = static_cast<std::size_t>(primera[fields[k]]); j != k)
+            out[k] = out[j];
 }
 
 void detail::PackedSink::begin(const ColumnInfo& info, int columns)
@@ -823,8 +826,9 @@ void detail::PackedSink::add(sqlite3_stmt* st)
 {
     m_fila.clear();
     const auto poner = [&](const void* datos, std::size_t n) {
-        const auto* b = static_cast<const unsigned char*>(datos);
-        m_fila.insert(m_fila.end(), b, b + n);
+        const std::size_t hasta = m_fila.size();
+        m_fila.resize(hasta + n);
+        std::memcpy(m_fila.data() + hasta, datos, n);
     };
     for (int i = 0; i < m_rows.m_fields; ++i) {
         // Read as the recordset's rows read it (RecordsetSink::add).
