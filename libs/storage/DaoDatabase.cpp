@@ -824,56 +824,62 @@ void detail::PackedSink::begin(const ColumnInfo& info, int columns)
 
 void detail::PackedSink::add(sqlite3_stmt* st)
 {
-    m_fila.clear();
-    const auto poner = [&](const void* datos, std::size_t n) {
-        const std::size_t hasta = m_fila.size();
-        m_fila.resize(hasta + n);
-        std::memcpy(m_fila.data() + hasta, datos, n);
+    // The row laid out in m_fila (grown as needed, never shrunk), then copied into its block.
+    std::size_t largo = 0;
+    const auto sitio = [&](std::size_t n) {
+        if (largo + n > m_fila.size())
+            m_fila.resize(std::max(m_fila.size() * 2, largo + n + 256));
+        unsigned char* d = m_fila.data() + largo;
+        largo += n;
+        return d;
     };
     for (int i = 0; i < m_rows.m_fields; ++i) {
         // Read as the recordset's rows read it (RecordsetSink::add).
         sqlite3_value* v = sqlite3_column_value(st, i);
         switch (sqlite3_value_type(v)) {
-        case SQLITE_NULL: m_fila.push_back(kNulo); break;
+        case SQLITE_NULL: *sitio(1) = kNulo; break;
         case SQLITE_INTEGER: {
             const sqlite3_int64 n = sqlite3_value_int64(v);
-            m_fila.push_back(kEntero);
-            poner(&n, sizeof n);
+            unsigned char* d = sitio(1 + sizeof n);
+            *d = kEntero;
+            std::memcpy(d + 1, &n, sizeof n);
             break;
         }
         case SQLITE_FLOAT: {
-            const double d = sqlite3_value_double(v);
-            m_fila.push_back(kDoble);
-            poner(&d, sizeof d);
+            const double x = sqlite3_value_double(v);
+            unsigned char* d = sitio(1 + sizeof x);
+            *d = kDoble;
+            std::memcpy(d + 1, &x, sizeof x);
             break;
         }
         default: {
             const unsigned char* t = sqlite3_value_text(v);
             const int n = sqlite3_value_bytes(v);
             if (!t) {
-                m_fila.push_back(kTextoNulo);
+                *sitio(1) = kTextoNulo;
                 break;
             }
-            const auto largo = static_cast<std::uint32_t>(n);
-            m_fila.push_back(kTexto);
-            poner(&largo, sizeof largo);
-            poner(t, largo);
+            const auto n32 = static_cast<std::uint32_t>(n);
+            unsigned char* d = sitio(1 + sizeof n32 + n32);
+            *d = kTexto;
+            std::memcpy(d + 1, &n32, sizeof n32);
+            std::memcpy(d + 1 + sizeof n32, t, n32);
         }
         }
     }
     // Blocks of 64 KB for the first rows, then of 4 MB, taken as rows need them (their pages
     // written once, as the rows go in).
     const std::size_t kBloque = m_rows.m_blocks.empty() ? std::size_t(64) << 10 : std::size_t(4) << 20;
-    if (m_rows.m_blocks.empty() || m_rows.m_room - m_rows.m_used < m_fila.size()) {
-        const std::size_t tam = std::max(kBloque, m_fila.size());
+    if (m_rows.m_blocks.empty() || m_rows.m_room - m_rows.m_used < largo) {
+        const std::size_t tam = std::max(kBloque, largo);
         m_rows.m_blocks.push_back(std::make_unique_for_overwrite<unsigned char[]>(tam));
         m_rows.m_used = 0;
         m_rows.m_room = tam;
     }
-    std::memcpy(m_rows.m_blocks.back().get() + m_rows.m_used, m_fila.data(), m_fila.size());
+    std::memcpy(m_rows.m_blocks.back().get() + m_rows.m_used, m_fila.data(), largo);
     m_rows.m_rows.emplace_back(
         static_cast<std::uint32_t>(m_rows.m_blocks.size() - 1), static_cast<std::uint32_t>(m_rows.m_used));
-    m_rows.m_used += m_fila.size();
+    m_rows.m_used += largo;
 }
 
 RecordsetPtr Database::query(const QString& sql, const Parameters& parameters, bool translate)
