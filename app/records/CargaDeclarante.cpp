@@ -38,22 +38,20 @@ std::int32_t entero(const kv::Variant& valor)
     return entero(strValorLeido(valor));
 }
 
-// Fields [desde, hasta) of the current record, by position, as a row.
-kv::CollectionPtr tramo(const dao::Recordset& rs, int desde, int hasta)
+// The first fields of a row, by position, as a row of read texts (into an empty collection).
+void tramo(const std::vector<kv::Variant>& fila, int hasta, kv::Collection& t)
 {
-    auto t = kv::Collection::create();
-    for (int i = desde; i < hasta; ++i)
-        t->add(strValorLeido(rs.value(i)));
-    return t;
+    for (int i = 0; i < hasta; ++i)
+        t.add(strValorLeido(fila[static_cast<std::size_t>(i)]));
 }
 
 // Runs a query as the storage's row reads do (a failure has shown its box).
-dao::RecordsetPtr consulta(const QString& sql)
+template <class Filas> Filas consulta(const QString& sql)
 {
-    dao::RecordsetPtr rs;
-    if (!gbd::clsSGBD().booConsulta(gobjBDEscritura->Dtb(), sql, rs))
+    Filas filas;
+    if (!gbd::clsSGBD().booConsulta(gobjBDEscritura->Dtb(), sql, filas))
         return nullptr;
-    return rs;
+    return filas;
 }
 
 QString prefijadas(const QStringList& columnas, const QString& alias)
@@ -212,6 +210,9 @@ bool CargaDeclarante::ClavesOperacion::booOtraOperacion(const Valores& p_valores
 void CargaDeclarante::Vaciar()
 {
     m_filas.reset();
+    m_rentas.reset();
+    m_fila.clear();
+    m_columnasArrendamiento = 0;
     m_columnasDeclarado = 0;
     m_columnasPersona = 0;
     m_declarados.clear();
@@ -280,23 +281,26 @@ bool CargaDeclarante::booLeer(const QString& p_strNifDec)
         sqlDeclarados += QStringLiteral(" FROM ") + tablaDeclarado + QStringLiteral(" AS D LEFT JOIN ") + tablaPersona
             + QStringLiteral(" AS P ON P.NIF = D.NIF WHERE D.NIF_DEC = ") + nifDec
             + QStringLiteral(" ORDER BY P.NOMBRE, D.COD_REP, D.COD_OPER");
-        m_filas = consulta(sqlDeclarados);
+        m_filas = consulta<dao::PackedRowsPtr>(sqlDeclarados);
         if (!m_filas)
             return;
         m_columnasDeclarado = nD;
         m_columnasPersona = k - nD;
-        m_declarados.reserve(m_filas->recordCount());
-        for (int f = 0; f < m_filas->recordCount(); ++f) {
-            const std::vector<kv::Variant>& fila = m_filas->row(f);
-            const auto campo = [&](int i) { return strValorLeido(fila[static_cast<std::size_t>(i)]); };
+        m_declarados.reserve(m_filas->count());
+        // The values of the list and of the key, in one walk along each row.
+        const std::array<int, 8> columnas { cNif, cCodRep, cCodOper, cNombre, cNifPersona, cNifRep, cClave, cTipo };
+        std::array<kv::Variant, 8> valores;
+        for (int f = 0; f < m_filas->count(); ++f) {
+            m_filas->values(f, columnas, valores);
+            const auto campo = [&](int i) { return strValorLeido(valores[static_cast<std::size_t>(i)]); };
             Declarado dd;
-            dd.strNif = campo(cNif);
-            dd.strCodRep = campo(cCodRep);
-            dd.lngCodOper = entero(fila[static_cast<std::size_t>(cCodOper)]);
-            dd.strNombre = campo(cNombre);
+            dd.strNif = campo(0);
+            dd.strCodRep = campo(1);
+            dd.lngCodOper = entero(valores[2]);
+            dd.strNombre = campo(3);
             dd.intFila = f;
-            dd.booPersona = !campo(cNifPersona).isEmpty();
-            const QString nifRep = campo(cNifRep), claveOper = campo(cClave), tipo = campo(cTipo);
+            dd.booPersona = !campo(4).isEmpty();
+            const QString nifRep = campo(5), claveOper = campo(6), tipo = campo(7);
             m_claves.agregar({ dd.strNif, nifRep, claveOper, tipo, dd.strCodRep }, dd.lngCodOper);
             m_declarados.append(std::move(dd));
         }
@@ -306,13 +310,13 @@ bool CargaDeclarante::booLeer(const QString& p_strNifDec)
             + QStringLiteral(" AS A JOIN ") + tablaDeclarado
             + QStringLiteral(" AS D ON D.COD_OPER = A.COD_OPER WHERE D.NIF_DEC = ") + nifDec
             + QStringLiteral(" ORDER BY A.COD_OPER, A.COD_ARREN");
-        const dao::RecordsetPtr rentas = consulta(sqlArrendamientos);
-        if (!rentas)
+        m_rentas = consulta<dao::PackedRowsPtr>(sqlArrendamientos);
+        if (!m_rentas)
             return;
-        const int nA = static_cast<int>(colArrendamiento.size());
-        for (; !rentas->eof(); rentas->moveNext())
-            m_arrendamientos[entero(rentas->value(nA))].append(
-                Arrendamiento { entero(rentas->value(nA + 1)), tramo(*rentas, 0, nA) });
+        m_columnasArrendamiento = static_cast<int>(colArrendamiento.size());
+        for (int f = 0; f < m_rentas->count(); ++f)
+            m_arrendamientos[entero(m_rentas->value(f, m_columnasArrendamiento))].append(
+                Arrendamiento { entero(m_rentas->value(f, m_columnasArrendamiento + 1)), f });
         ok = true;
     });
     if (!ok || trap.failed()) {
@@ -331,10 +335,19 @@ bool CargaDeclarante::booDeclarado(
     // one-row load, which fails on it the same way.
     if (!d.booPersona)
         return cls.booBAS_MEM(p_Declarado, p_Declarante, d.strNif, d.strCodRep, d.lngCodOper, true);
-    const gsql::FilaAlmacenada fila(m_filas->row(d.intFila));
+    if (!booFila(*m_filas, d.intFila))
+        return false;
+    const gsql::FilaAlmacenada fila(m_fila);
     return cls.booFilas_MEM(p_Declarado, p_Declarante, d.strNif, d.strCodRep, d.lngCodOper, true,
         fila.first(static_cast<std::size_t>(m_columnasDeclarado)),
         fila.subspan(static_cast<std::size_t>(m_columnasDeclarado), static_cast<std::size_t>(m_columnasPersona)));
+}
+
+bool CargaDeclarante::booFila(const dao::PackedRows& p_Filas, int p_intFila) const
+{
+    // The values are made as the read made them; only memory can fail here (shown as the read's).
+    vb::Trap trap(QStringLiteral("Cargar Declarante"));
+    return trap.step([&] { p_Filas.row(p_intFila, m_fila); });
 }
 
 QList<std::int32_t> CargaDeclarante::Arrendamientos(std::int32_t p_lngCodOper) const
@@ -350,8 +363,13 @@ bool CargaDeclarante::booArrendamiento(std::int32_t p_lngCodOper, std::int32_t p
     const gobj::Instancia& p_Declarado) const
 {
     for (const Arrendamiento& a : m_arrendamientos.value(p_lngCodOper))
-        if (a.lngCodArren == p_lngCodArren)
-            return clsArrendamiento().booFila_MEM(p_Arrendamiento, p_Declarante, p_Declarado, p_lngCodArren, *a.fila);
+        if (a.lngCodArren == p_lngCodArren) {
+            kv::Collection fila;
+            vb::Trap trap(QStringLiteral("Cargar Declarante"));
+            if (!booFila(*m_rentas, a.intFila) || !trap.step([&] { tramo(m_fila, m_columnasArrendamiento, fila); }))
+                return false;
+            return clsArrendamiento().booFila_MEM(p_Arrendamiento, p_Declarante, p_Declarado, p_lngCodArren, fila);
+        }
     return false;
 }
 

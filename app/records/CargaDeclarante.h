@@ -59,18 +59,26 @@ public:
 
 private:
     void Vaciar();
+    // A packed row's values into m_fila; false (with its box) when they cannot be made.
+    bool booFila(const dao::PackedRows& p_Filas, int p_intFila) const;
     // The columns and the table of a one-table record connection, in the connection's order.
     static bool booColumnas(
         const QString& p_strConexion, const kv::Collection& p_datos, QStringList& p_columnas, QString& p_strTabla);
 
     // The parties' rows as stored: the operation's columns, then the person's, then the list's.
-    dao::RecordsetPtr m_filas;
+    // Kept packed; a party's row is made into values when the party is loaded, into m_fila.
+    dao::PackedRowsPtr m_filas;
+    mutable std::vector<kv::Variant> m_fila;
     int m_columnasDeclarado = 0;
     int m_columnasPersona = 0;
     QList<Declarado> m_declarados;
+    // The rentals' rows, packed as the parties'; each rental's row is made into read texts when
+    // the rental is loaded.
+    dao::PackedRowsPtr m_rentas;
+    int m_columnasArrendamiento = 0;
     struct Arrendamiento {
         std::int32_t lngCodArren = 0;
-        kv::CollectionPtr fila;
+        int intFila = 0;
     };
     QHash<std::int32_t, QList<Arrendamiento>> m_arrendamientos;
     // Operation numbers by duplicate key: a party's tax id, representative, key, type and

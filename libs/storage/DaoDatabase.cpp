@@ -16,7 +16,9 @@
 #include <QHash>
 #include <QThread>
 #include <QUrl>
+#include <QVarLengthArray>
 #include <sqlite3.h>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -244,46 +246,95 @@ kv::Variant textValue(const unsigned char* t, int bytes, Kind kind)
     return text;
 }
 
-// The value of a column whose storage class (sqlite3_column_type) is known.
-kv::Variant columnValue(sqlite3_stmt* st, int i, Kind kind, int type)
+// The value of a stored whole number in a column of a kind.
+kv::Variant integerValue(sqlite3_int64 v, Kind kind)
 {
-    switch (type) {
-    case SQLITE_NULL: return kv::Variant::null();
-    case SQLITE_INTEGER: {
-        const sqlite3_int64 v = sqlite3_column_int64(st, i);
-        if (kind == Kind::Boolean)
-            return v != 0;
-        if (kind == Kind::Currency) {
-            try {
-                return kv::Currency::fromUnits(v);
-            } catch (const vb::Error&) {
-                return static_cast<double>(v);
-            }
+    if (kind == Kind::Boolean)
+        return v != 0;
+    if (kind == Kind::Currency) {
+        try {
+            return kv::Currency::fromUnits(v);
+        } catch (const vb::Error&) {
+            return static_cast<double>(v);
         }
-        if (v >= INT32_MIN && v <= INT32_MAX)
-            return static_cast<std::int32_t>(v);
-        return static_cast<double>(v);
     }
-    case SQLITE_FLOAT: {
-        const double v = sqlite3_column_double(st, i);
-        if (kind == Kind::Boolean)
-            return v != 0;
-        if (kind == Kind::Currency) {
-            // Amounts are stored exact to four decimals: rounding at the fourth gives them back.
-            try {
-                return kv::Currency::fromDouble(v);
-            } catch (const vb::Error&) {
-                return v;
-            }
-        }
-        return v;
-    }
-    default: {
-        const unsigned char* t = sqlite3_column_text(st, i);
-        return textValue(t, sqlite3_column_bytes(st, i), kind);
-    }
-    }
+    if (v >= INT32_MIN && v <= INT32_MAX)
+        return static_cast<std::int32_t>(v);
+    return static_cast<double>(v);
 }
+
+// The value of a stored floating-point number in a column of a kind.
+kv::Variant floatValue(double v, Kind kind)
+{
+    if (kind == Kind::Boolean)
+        return v != 0;
+    if (kind == Kind::Currency) {
+        // Amounts are stored exact to four decimals: rounding at the fourth gives them back.
+        try {
+            return kv::Currency::fromDouble(v);
+        } catch (const vb::Error&) {
+            return v;
+        }
+    }
+    return v;
+}
+
+} // namespace
+
+namespace detail {
+
+// A column's stored texts converted once per value: a text that holds the same bytes as the one
+// before, or as a text met before, gets the same value, shared (the conversion of a stored text
+// depends on its bytes and the column's kind alone). Columns of few different values (codes,
+// keys, provinces) are converted once per value; a column whose texts seldom repeat stops keeping
+// them once that shows.
+class TextValues {
+public:
+    // The value of the text at t (not null) of n bytes.
+    const kv::Variant& value(const unsigned char* t, int n, Kind kind)
+    {
+        const auto* bytes = reinterpret_cast<const char*>(t);
+        if (m_hayUltimo && m_ultimo.size() == static_cast<std::size_t>(n)
+            && std::memcmp(m_ultimo.data(), t, static_cast<std::size_t>(n)) == 0)
+            return m_valorUltimo;
+        const kv::Variant* hallado = nullptr;
+        if (m_todos) {
+            ++m_buscados;
+            const auto it = m_textos.constFind(QByteArray::fromRawData(bytes, n));
+            if (it != m_textos.cend()) {
+                ++m_hallados;
+                hallado = &*it;
+            }
+        }
+        kv::Variant valor = hallado ? *hallado : textValue(t, n, kind);
+        if (m_todos && !hallado) {
+            if (m_buscados >= kPrueba && m_hallados * 8 < m_buscados) {
+                m_todos = false;
+                m_textos.clear();
+            } else if (m_textos.size() < kTextosVistos) {
+                m_textos.insert(QByteArray(bytes, n), valor);
+            }
+        }
+        m_ultimo.assign(bytes, static_cast<std::size_t>(n));
+        m_valorUltimo = std::move(valor);
+        m_hayUltimo = true;
+        return m_valorUltimo;
+    }
+
+private:
+    static constexpr qsizetype kTextosVistos = 256; // different texts kept per column
+    static constexpr int kPrueba = 512; // texts read before a column with under 1 in 8 repeats narrows
+    QHash<QByteArray, kv::Variant> m_textos;
+    bool m_todos = true; // looks among all the texts kept, not only the last
+    int m_buscados = 0, m_hallados = 0;
+    std::string m_ultimo;
+    kv::Variant m_valorUltimo;
+    bool m_hayUltimo = false;
+};
+
+} // namespace detail
+
+namespace {
 
 // Attaches the database file of a "[T] IN '<file>'" statement as kvext for one statement.
 class AttachGuard {
@@ -565,7 +616,292 @@ RecordsetPtr Database::openRecordset(const QString& sql, const Parameters& param
     return query(sql, parameters, true);
 }
 
+} // namespace dao
+
+namespace dao::detail {
+
+// Where the rows of a SELECT go as they are stepped.
+class RowSink {
+public:
+    virtual ~RowSink() = default;
+    // The rows start (again, after the statement was prepared anew): the result's columns.
+    virtual void begin(const ColumnInfo& info, int columns) = 0;
+    // The statement's current row.
+    virtual void add(sqlite3_stmt* st) = 0;
+};
+
+// The rows as their values.
+class RecordsetSink final : public RowSink {
+public:
+    void begin(const ColumnInfo& info, int columns) override
+    {
+        names = info.names;
+        types = info.types;
+        m_kinds = info.kinds;
+        m_textos.assign(static_cast<std::size_t>(columns), TextValues());
+        rows.clear();
+    }
+    void add(sqlite3_stmt* st) override
+    {
+        const std::size_t columns = m_kinds.size();
+        std::vector<kv::Variant> row;
+        row.reserve(columns);
+        for (std::size_t i = 0; i < columns; ++i) {
+            const auto kind = static_cast<Kind>(m_kinds[i]);
+            // The column's value read once, then its class, text and length from it: the same
+            // answers as the column calls, without each one's checks. The value is unprotected (no
+            // lock held for it), which differs from a protected one only on connections that lock
+            // their calls; ours are opened without (kOneThreadAtATime).
+            sqlite3_value* v = sqlite3_column_value(st, static_cast<int>(i));
+            switch (sqlite3_value_type(v)) {
+            case SQLITE_NULL: row.push_back(kv::Variant::null()); break;
+            case SQLITE_INTEGER: row.push_back(integerValue(sqlite3_value_int64(v), kind)); break;
+            case SQLITE_FLOAT: row.push_back(floatValue(sqlite3_value_double(v), kind)); break;
+            default: {
+                const unsigned char* t = sqlite3_value_text(v);
+                const int n = sqlite3_value_bytes(v);
+                row.push_back(t ? m_textos[i].value(t, n, kind) : textValue(t, n, kind));
+            }
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+
+    QStringList names;
+    QStringList types;
+    std::vector<std::vector<kv::Variant>> rows;
+
+private:
+    std::vector<int> m_kinds;
+    std::vector<TextValues> m_textos;
+};
+
+// The rows packed: per value a tag byte, then a whole number or a double (8 bytes), or a text's
+// length (4 bytes) and its bytes.
+enum Etiqueta : unsigned char { kNulo, kEntero, kDoble, kTexto, kTextoNulo };
+
+class PackedSink final : public RowSink {
+public:
+    explicit PackedSink(PackedRows& rows) : m_rows(rows) {}
+    void begin(const ColumnInfo& info, int columns) override;
+    void add(sqlite3_stmt* st) override;
+
+private:
+    PackedRows& m_rows;
+    std::vector<unsigned char> m_fila;
+};
+
+} // namespace dao::detail
+
+namespace dao {
+
+struct PackedRows::Values {
+    std::vector<int> kinds;
+    // Shared texts per column, as a recordset's (made as rows are asked).
+    std::vector<detail::TextValues> texts;
+};
+
+PackedRows::PackedRows() : m_values(std::make_unique<Values>()) {}
+PackedRows::~PackedRows() = default;
+
+const unsigned char* PackedRows::start(int position) const
+{
+    if (position < 0 || position >= count())
+        throw engineError(errNoCurrentRecord);
+    const auto [bloque, desde] = m_rows[static_cast<std::size_t>(position)];
+    return m_blocks[bloque].get() + desde;
+}
+
+namespace {
+
+// The value packed at p (moved past it) of a column of a kind.
+kv::Variant packedValue(const unsigned char*& p, Kind kind, detail::TextValues& textos)
+{
+    switch (*p++) {
+    case detail::kNulo: return kv::Variant::null();
+    case detail::kEntero: {
+        sqlite3_int64 v;
+        std::memcpy(&v, p, sizeof v);
+        p += sizeof v;
+        return integerValue(v, kind);
+    }
+    case detail::kDoble: {
+        double v;
+        std::memcpy(&v, p, sizeof v);
+        p += sizeof v;
+        return floatValue(v, kind);
+    }
+    case detail::kTexto: {
+        std::uint32_t n;
+        std::memcpy(&n, p, sizeof n);
+        p += sizeof n;
+        const unsigned char* t = p;
+        p += n;
+        return textos.value(t, static_cast<int>(n), kind);
+    }
+    default: return textValue(nullptr, 0, kind);
+    }
+}
+
+// Moves p past the value packed there.
+void saltar(const unsigned char*& p)
+{
+    switch (*p++) {
+    case detail::kEntero:
+    case detail::kDoble: p += 8; break;
+    case detail::kTexto: {
+        std::uint32_t n;
+        std::memcpy(&n, p, sizeof n);
+        p += sizeof n + n;
+        break;
+    }
+    default: break;
+    }
+}
+
+} // namespace
+
+void PackedRows::row(int position, std::vector<kv::Variant>& out) const
+{
+    const unsigned char* p = start(position);
+    out.clear();
+    out.reserve(static_cast<std::size_t>(m_fields));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(m_fields); ++i)
+        out.push_back(packedValue(p, static_cast<Kind>(m_values->kinds[i]), m_values->texts[i]));
+}
+
+kv::Variant PackedRows::value(int position, int field) const
+{
+    if (field < 0 || field >= m_fields)
+        throw engineError(errItemNotFound);
+    const unsigned char* p = start(position);
+    for (int i = 0; i < field; ++i)
+        saltar(p);
+    const auto f = static_cast<std::size_t>(field);
+    return packedValue(p, static_cast<Kind>(m_values->kinds[f]), m_values->texts[f]);
+}
+
+void PackedRows::values(int position, std::span<const int> fields, std::span<kv::Variant> out) const
+{
+    if (fields.size() != out.size())
+        throw vb::Error(vb::errInvalidCall);
+    int ultimo = -1;
+    for (const int f : fields) {
+        if (f < 0 || f >= m_fields)
+            throw engineError(errItemNotFound);
+        ultimo = std::max(ultimo, f);
+    }
+    // One walk along the row, each value made once however often it is asked for: the first
+    // place asking for each field, then the places asking again.
+    QVarLengthArray<int, 64> primera(ultimo + 1, -1);
+    for (std::size_t k = 0; k < fields.size(); ++k)
+        if (primera[fields[k]] < 0)
+            primera[fields[k]] = static_cast<int>(k);
+    const unsigned char* p = start(position);
+    for (int c = 0; c <= ultimo; ++c) {
+        if (primera[c] < 0) {
+            saltar(p);
+            continue;
+        }
+        const auto i = static_cast<std::size_t>(c);
+        out[static_cast<std::size_t>(primera[c])]
+            = packedValue(p, static_cast<Kind>(m_values->kinds[i]), m_values->texts[i]);
+    }
+    for (std::size_t k = 0; k < fields.size(); ++k)
+        if (const auto j = static_cast<std::size_t>(primera[fields[k]]); j != k)
+            out[k] = out[j];
+}
+
+void detail::PackedSink::begin(const ColumnInfo& info, int columns)
+{
+    m_rows.m_blocks.clear();
+    m_rows.m_rows.clear();
+    m_rows.m_used = m_rows.m_room = 0;
+    m_rows.m_fields = columns;
+    m_rows.m_values->kinds = info.kinds;
+    m_rows.m_values->texts.assign(static_cast<std::size_t>(columns), detail::TextValues());
+}
+
+void detail::PackedSink::add(sqlite3_stmt* st)
+{
+    // The row laid out in m_fila (grown as needed, never shrunk), then copied into its block.
+    std::size_t largo = 0;
+    const auto sitio = [&](std::size_t n) {
+        if (largo + n > m_fila.size())
+            m_fila.resize(std::max(m_fila.size() * 2, largo + n + 256));
+        unsigned char* d = m_fila.data() + largo;
+        largo += n;
+        return d;
+    };
+    for (int i = 0; i < m_rows.m_fields; ++i) {
+        // Read as the recordset's rows read it (RecordsetSink::add).
+        sqlite3_value* v = sqlite3_column_value(st, i);
+        switch (sqlite3_value_type(v)) {
+        case SQLITE_NULL: *sitio(1) = kNulo; break;
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 n = sqlite3_value_int64(v);
+            unsigned char* d = sitio(1 + sizeof n);
+            *d = kEntero;
+            std::memcpy(d + 1, &n, sizeof n);
+            break;
+        }
+        case SQLITE_FLOAT: {
+            const double x = sqlite3_value_double(v);
+            unsigned char* d = sitio(1 + sizeof x);
+            *d = kDoble;
+            std::memcpy(d + 1, &x, sizeof x);
+            break;
+        }
+        default: {
+            const unsigned char* t = sqlite3_value_text(v);
+            const int n = sqlite3_value_bytes(v);
+            if (!t) {
+                *sitio(1) = kTextoNulo;
+                break;
+            }
+            const auto n32 = static_cast<std::uint32_t>(n);
+            unsigned char* d = sitio(1 + sizeof n32 + n32);
+            *d = kTexto;
+            std::memcpy(d + 1, &n32, sizeof n32);
+            std::memcpy(d + 1 + sizeof n32, t, n32);
+        }
+        }
+    }
+    // Blocks of 64 KB for the first rows, then of 4 MB, taken as rows need them (their pages
+    // written once, as the rows go in).
+    const std::size_t kBloque = m_rows.m_blocks.empty() ? std::size_t(64) << 10 : std::size_t(4) << 20;
+    if (m_rows.m_blocks.empty() || m_rows.m_room - m_rows.m_used < largo) {
+        const std::size_t tam = std::max(kBloque, largo);
+        m_rows.m_blocks.push_back(std::make_unique_for_overwrite<unsigned char[]>(tam));
+        m_rows.m_used = 0;
+        m_rows.m_room = tam;
+    }
+    std::memcpy(m_rows.m_blocks.back().get() + m_rows.m_used, m_fila.data(), largo);
+    m_rows.m_rows.emplace_back(
+        static_cast<std::uint32_t>(m_rows.m_blocks.size() - 1), static_cast<std::uint32_t>(m_rows.m_used));
+    m_rows.m_used += largo;
+}
+
 RecordsetPtr Database::query(const QString& sql, const Parameters& parameters, bool translate)
+{
+    detail::RecordsetSink sink;
+    readRows(sql, parameters, translate, sink);
+    auto rs = std::make_shared<Recordset>();
+    rs->m_names = std::move(sink.names);
+    rs->m_types = std::move(sink.types);
+    rs->m_rows = std::move(sink.rows);
+    return rs;
+}
+
+PackedRowsPtr Database::openPacked(const QString& sql, const Parameters& parameters)
+{
+    auto rows = std::make_shared<PackedRows>();
+    detail::PackedSink sink(*rows);
+    readRows(sql, parameters, true, sink);
+    return rows;
+}
+
+void Database::readRows(const QString& sql, const Parameters& parameters, bool translate, detail::RowSink& sink)
 {
     requireOpen(m_db);
     jet::Spans tokens;
@@ -585,7 +921,6 @@ RecordsetPtr Database::query(const QString& sql, const Parameters& parameters, b
         st.bindLiterals();
     else
         bindAll(st.p, parameters);
-    auto rs = std::make_shared<Recordset>();
     // The result columns are read once per prepared statement and kept with it.
     std::shared_ptr<const detail::ColumnInfo> info = st.columns();
     if (!info) {
@@ -600,83 +935,17 @@ RecordsetPtr Database::query(const QString& sql, const Parameters& parameters, b
         info = read;
         st.keepColumns(info);
     }
-    rs->m_names = info->names;
-    rs->m_types = info->types;
-    const std::vector<int>& kinds = info->kinds;
-    // A text column that holds the same bytes as in the row before, or as a text met before, gets
-    // the same value, shared: the conversion of a stored text depends on its bytes and the column's
-    // kind alone. Columns of few different values (codes, keys, provinces) are converted once per
-    // value; a column whose texts seldom repeat stops keeping them once that shows.
-    struct Vistos {
-        QHash<QByteArray, kv::Variant> textos;
-        bool todos = true; // looks among all the texts kept, not only the last
-        int buscados = 0, hallados = 0;
-        std::string ultimo;
-        kv::Variant valorUltimo;
-        bool hayUltimo = false;
-    };
-    constexpr qsizetype kTextosVistos = 256; // different texts kept per column
-    constexpr int kPrueba = 512; // texts read before a column with under 1 in 8 repeats narrows
-    std::vector<Vistos> vistos(static_cast<std::size_t>(columns));
+    sink.begin(*info, columns);
     int rc;
-    while ((rc = sqlite3_step(st.p)) == SQLITE_ROW) {
-        std::vector<kv::Variant> row;
-        row.reserve(static_cast<std::size_t>(columns));
-        for (int i = 0; i < columns; ++i) {
-            const auto kind = static_cast<Kind>(kinds[static_cast<std::size_t>(i)]);
-            Vistos& r = vistos[static_cast<std::size_t>(i)];
-            // The column's value read once, then its class, text and length from it: the same
-            // answers as the column calls, without each one's checks. The value is unprotected (no
-            // lock held for it), which differs from a protected one only on connections that lock
-            // their calls; ours are opened without (kOneThreadAtATime).
-            sqlite3_value* v = sqlite3_column_value(st.p, i);
-            const int tipo = sqlite3_value_type(v);
-            if (tipo != SQLITE_TEXT && tipo != SQLITE_BLOB) {
-                row.push_back(columnValue(st.p, i, kind, tipo));
-                continue;
-            }
-            const unsigned char* t = sqlite3_value_text(v);
-            const int n = sqlite3_value_bytes(v);
-            if (!t) {
-                row.push_back(textValue(t, n, kind));
-                continue;
-            }
-            const auto* bytes = reinterpret_cast<const char*>(t);
-            if (r.hayUltimo && r.ultimo.size() == static_cast<std::size_t>(n)
-                && std::memcmp(r.ultimo.data(), t, static_cast<std::size_t>(n)) == 0) {
-                row.push_back(r.valorUltimo);
-                continue;
-            }
-            const kv::Variant* hallado = nullptr;
-            if (r.todos) {
-                ++r.buscados;
-                const auto it = r.textos.constFind(QByteArray::fromRawData(bytes, n));
-                if (it != r.textos.cend()) {
-                    ++r.hallados;
-                    hallado = &*it;
-                }
-            }
-            row.push_back(hallado ? *hallado : textValue(t, n, kind));
-            if (r.todos && !hallado) {
-                if (r.buscados >= kPrueba && r.hallados * 8 < r.buscados) {
-                    r.todos = false;
-                    r.textos.clear();
-                } else if (r.textos.size() < kTextosVistos) {
-                    r.textos.insert(QByteArray(bytes, n), row.back());
-                }
-            }
-            r.ultimo.assign(bytes, static_cast<std::size_t>(n));
-            r.valorUltimo = row.back();
-            r.hayUltimo = true;
-        }
-        rs->m_rows.push_back(std::move(row));
-    }
+    while ((rc = sqlite3_step(st.p)) == SQLITE_ROW)
+        sink.add(st.p);
     if (rc != SQLITE_DONE) {
-        if (st.retryFresh(rc))
-            return query(sql, parameters, translate);
+        if (st.retryFresh(rc)) {
+            readRows(sql, parameters, translate, sink);
+            return;
+        }
         fail(m_db);
     }
-    return rs;
 }
 
 void Database::executeScript(const QString& sql)

@@ -24,6 +24,8 @@ class QueryDef;
 class FileLock;
 namespace detail {
 class StatementCache;
+class RowSink;
+class PackedSink;
 }
 using DatabasePtr = std::shared_ptr<Database>;
 using RecordsetPtr = std::shared_ptr<Recordset>;
@@ -98,6 +100,42 @@ private:
     int m_position = 0;
     bool m_closed = false;
 };
+
+// Every row of one SELECT kept as the engine answered each value (its class, and its number or
+// bytes), in a fraction of the memory of the rows' values; a row's values are made when asked, the
+// same values a Recordset of the statement holds. For a reader that goes through many rows once.
+class PackedRows {
+public:
+    PackedRows();
+    ~PackedRows();
+    PackedRows(const PackedRows&) = delete;
+    PackedRows& operator=(const PackedRows&) = delete;
+
+    int count() const { return static_cast<int>(m_rows.size()); }
+    int fieldCount() const { return m_fields; }
+    // The values of the row at a position (from 0) in field order, into `out` (its room kept for
+    // the next row); a position outside the rows is error 3021.
+    void row(int position, std::vector<kv::Variant>& out) const;
+    // One value of that row (error 3265 for a bad field).
+    kv::Variant value(int position, int field) const;
+    // Values of that row at several fields, in the fields' order, into `out` (as many).
+    void values(int position, std::span<const int> fields, std::span<kv::Variant> out) const;
+
+private:
+    friend class Database;
+    friend class detail::PackedSink;
+    struct Values;
+    const unsigned char* start(int position) const;
+    // Rows laid out one after the other in blocks; a row never spans two.
+    std::vector<std::unique_ptr<unsigned char[]>> m_blocks;
+    std::size_t m_used = 0;  // bytes taken of the last block
+    std::size_t m_room = 0;  // its size
+    // Block and offset of each row's start.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> m_rows;
+    int m_fields = 0;
+    std::unique_ptr<Values> m_values;
+};
+using PackedRowsPtr = std::shared_ptr<PackedRows>;
 
 // A saved query: a view (no parameters) or a row of the private table _KV_QUERYDEFS whose SQL
 // uses ":NAME" placeholders.
@@ -178,6 +216,8 @@ public:
     BoundValue firstValuePrepared(const QString& sql, std::span<const BoundValue> values = {});
     // Opens a snapshot recordset for one SELECT statement.
     RecordsetPtr openRecordset(const QString& sql, const Parameters& parameters = {});
+    // The same rows packed (PackedRows above); failures raise as openRecordset()'s do.
+    PackedRowsPtr openPacked(const QString& sql, const Parameters& parameters = {});
 
     // Table definitions (sqlite_* and _KV_* hidden). Names are compared without regard to case
     // and may come in one pair of brackets.
@@ -231,6 +271,9 @@ private:
     Database() = default;
     void prepareConnection();
     RecordsetPtr query(const QString& sql, const Parameters& parameters, bool translate);
+    // Runs a SELECT and hands each row of its result to the sink (begun again when the statement
+    // is prepared again).
+    void readRows(const QString& sql, const Parameters& parameters, bool translate, detail::RowSink& sink);
     // The read phase's transaction ended before a write, started again after it.
     void suspendRead();
     void resumeRead();

@@ -101,6 +101,16 @@ bool clsSGBD::booConsulta(const dao::DatabasePtr& db, const QString& sql, dao::R
     return t.ok();
 }
 
+bool clsSGBD::booConsulta(const dao::DatabasePtr& db, const QString& sql, dao::PackedRowsPtr& filas,
+                          const dao::Parameters& valores)
+{
+    vb::Trap t(QStringLiteral("Consulta SQL"));
+    t.step([&] { filas = requireDbSgbd(db)->openPacked(sql, valores); });
+    if (t.failed())
+        filas.reset();
+    return t.ok();
+}
+
 bool clsSGBD::booRecuperarDatos_Extendida(const dao::DatabasePtr& db, kv::Collection& campos, kv::Collection& tablas,
                                           const QString& where, kv::Collection& orden, kv::Collection& datos,
                                           const QString& sql, bool indexar)

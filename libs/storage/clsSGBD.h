@@ -38,6 +38,9 @@ public:
     // "Consulta SQL" and false.
     bool booConsulta(const dao::DatabasePtr& db, const QString& sql, dao::RecordsetPtr& rs,
                      const dao::Parameters& valores = {});
+    // The same rows packed (dao::PackedRows), failing as above.
+    bool booConsulta(const dao::DatabasePtr& db, const QString& sql, dao::PackedRowsPtr& filas,
+                     const dao::Parameters& valores = {});
     // Opens a file; without noMensajes a failure offers Retry/Cancel ("Base de Datos").
     bool booAbrirBaseDatos(dao::DatabasePtr& db, const QString& path, bool exclusivo, bool soloLectura,
                            bool noMensajes);

@@ -1,0 +1,153 @@
+// Packed rows: every value a row of them gives is the value the recordset of the same statement
+// holds, whatever the storage class, the column's kind and the order the rows are asked in.
+#include "DaoDatabase.h"
+#include "DaoErrors.h"
+#include "StorageFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+using storagetest::makeDatabase;
+
+namespace {
+
+// The number of the engine error a call raises (0 when none).
+template <class F> int errorOf(F&& f)
+{
+    try {
+        f();
+    } catch (const vb::Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+void expectSame(const kv::Variant& packed, const kv::Variant& kept, int column)
+{
+    EXPECT_EQ(packed.typeNumber(), kept.typeNumber()) << "column " << column;
+    EXPECT_TRUE(packed == kept) << "column " << column << ": " << packed.toString().toStdString() << " / "
+                                << kept.toString().toStdString();
+}
+
+} // namespace
+
+// Each class in each kind of column: whole numbers at and past the 32-bit ends and past what an
+// amount holds, fractions and amounts that do not fit, booleans from numbers and texts, dates and
+// times in every form read and texts that are none, the byte-order mark, empty texts and blobs,
+// NULLs, texts of other scripts, a text longer than a block of rows, and runs of repeated and
+// distinct texts long enough for a column to stop looking back; rows asked in order, backwards,
+// and value by value.
+TEST(DaoPacked, EveryValueIsTheRecordsets)
+{
+    kvtest::TempDir dir;
+    const auto db = dao::Database::open(makeDatabase(dir, QStringLiteral("p.db"),
+                                            QStringLiteral("CREATE TABLE V (N INTEGER PRIMARY KEY, T TEXT, D DATETIME, "
+                                                           "M CURRENCY, B BOOLEAN, R NUMERIC, X, I INTEGER);")),
+        false, false);
+    const char* filas[] = {
+        "'abc', '2010-05-31', '12,50', 1, 0, 'abc', 0",
+        "'abc', '2010-05-31', '12,50', 0, 1, 'abc', 2147483647",
+        "'abd', '2010-05-31 10:00:00', '12.50', 2, -3, X'616263', -2147483648",
+        "'abd', '10:00:00', 'x', 'x', 'x', X'616263', 2147483648",
+        "'', '', '', '', '', X'', -2147483649",
+        "'', '2010-05-31T10:00:00', '', '', '', '', 9223372036854775807",
+        "NULL, NULL, NULL, NULL, NULL, NULL, NULL",
+        "'', 'no es fecha', 7, 7, 7, 7, -9223372036854775808",
+        "'ñandú', '2010-05-31 10:00', 7, 1.5, 1.5, '7', 7.5",
+        "'ñandú', '2010-05-31', '7', 0.0, 0.25, 7.5, -0.0",
+        "char(65279) || 'x', '2010-05-31', 9223372036854775807, 'true', 1e300, '7.5', 1e300",
+        "char(65279) || 'x', '2010-05-31', 1e300, -1, -1e-9, X'00410042', '12'",
+        "'日本語 €', 12, -922337203685477, 1e-300, 922337203685477, X'FF', ' 12 '",
+        "'x', 12.5, 922337203685477.5807, '1', 0.1, '', '0x10'",
+    };
+    for (const char* f : filas)
+        db->execute(QStringLiteral("INSERT INTO V (T, D, M, B, R, X, I) VALUES (") + QString::fromUtf8(f)
+            + QLatin1Char(')'));
+    db->execute(QStringLiteral("INSERT INTO V (T, X) VALUES (:T, :T)"),
+        { { QStringLiteral("T"), QString(5 * 1024 * 1024 + 3, QLatin1Char('L')) } });
+    // Twelve codes in turn, amounts among five, names all different but for a run of one.
+    db->beginImmediate();
+    for (int n = 1; n <= 1500; ++n)
+        db->execute(QStringLiteral("INSERT INTO V (T, M, X, I) VALUES (:C, :M, :X, :N)"),
+            { { QStringLiteral("C"), QStringLiteral("C%1").arg(n * 7 % 12) },
+                { QStringLiteral("M"), QStringLiteral("%1,5").arg(n % 5) },
+                { QStringLiteral("X"),
+                    n > 1400 && n <= 1410 ? QStringLiteral("MISMO") : QStringLiteral("NOMBRE %1 ").arg(n).repeated(40) },
+                { QStringLiteral("N"), n } });
+    db->commit();
+
+    const QString sql = QStringLiteral("SELECT T, D, M, B, R, X, I, N FROM V ORDER BY N");
+    const auto kept = db->openRecordset(sql);
+    const auto packed = db->openPacked(sql);
+    ASSERT_EQ(packed->count(), kept->recordCount());
+    ASSERT_EQ(packed->fieldCount(), 8);
+    const int n = packed->count();
+    std::vector<kv::Variant> fila;
+    const auto comparar = [&](int f) {
+        SCOPED_TRACE(f);
+        packed->row(f, fila);
+        ASSERT_EQ(fila.size(), kept->row(f).size());
+        for (std::size_t c = 0; c < fila.size(); ++c)
+            expectSame(fila[c], kept->row(f)[c], static_cast<int>(c));
+    };
+    for (int f = 0; f < n; ++f)
+        comparar(f);
+    for (int f = n - 1; f >= 0; f -= 7)
+        comparar(f);
+    for (int f = 0; f < n; f += 3)
+        for (int c = 7; c >= 0; --c)
+            expectSame(packed->value(f, c), kept->row(f)[static_cast<std::size_t>(c)], c);
+    // Several fields of a row in one walk: any order, a field twice, the last one alone.
+    const int campos[] = { 5, 0, 7, 5, 2, 1 };
+    std::array<kv::Variant, std::size(campos)> varios;
+    for (int f = 1; f < n; f += 5) {
+        packed->values(f, campos, varios);
+        for (std::size_t k = 0; k < std::size(campos); ++k)
+            expectSame(varios[k], kept->row(f)[static_cast<std::size_t>(campos[k])], campos[k]);
+        packed->values(f, std::span(campos + 2, 1), std::span(varios.data(), 1));
+        expectSame(varios[0], kept->row(f)[7], 7);
+    }
+    // The long text came back whole.
+    packed->row(static_cast<int>(std::size(filas)), fila);
+    EXPECT_EQ(fila[0].toString().size(), 5 * 1024 * 1024 + 3);
+    // A code met eleven rows before is the same text, shared, as in the recordset.
+    packed->row(100, fila);
+    const QString a = fila[0].toString();
+    packed->row(112, fila);
+    EXPECT_EQ(fila[0].toString().constData(), a.constData());
+}
+
+// Outside the rows and the fields: the recordset's errors; a statement that fails raises what
+// openRecordset raises; no rows is none.
+TEST(DaoPacked, ErrorsAndEmptyResultsAreTheRecordsets)
+{
+    kvtest::TempDir dir;
+    const auto db = dao::Database::open(
+        makeDatabase(dir, QStringLiteral("e.db"), QStringLiteral("CREATE TABLE E (N INTEGER, T TEXT);"
+                                                                  "INSERT INTO E VALUES (1, 'a');")),
+        false, false);
+    const auto packed = db->openPacked(QStringLiteral("SELECT N, T FROM E"));
+    std::vector<kv::Variant> fila;
+    for (const int f : { -1, 1 }) {
+        EXPECT_EQ(errorOf([&] { packed->row(f, fila); }), dao::errNoCurrentRecord) << f;
+        EXPECT_EQ(errorOf([&] { (void)packed->value(f, 0); }), dao::errNoCurrentRecord) << f;
+    }
+    for (const int c : { -1, 2 }) {
+        EXPECT_EQ(errorOf([&] { (void)packed->value(0, c); }), dao::errItemNotFound) << c;
+        const int campos[] = { 0, c };
+        kv::Variant dos[2];
+        EXPECT_EQ(errorOf([&] { packed->values(0, campos, dos); }), dao::errItemNotFound) << c;
+    }
+    EXPECT_EQ(packed->value(0, 1).toString(), QStringLiteral("a"));
+
+    for (const QString& malo : { QStringLiteral("SELECT N FROM NADA"), QStringLiteral("SELEC N FROM E"),
+             QStringLiteral("SELECT NADA FROM E") }) {
+        const int esperado = errorOf([&] { (void)db->openRecordset(malo); });
+        EXPECT_NE(esperado, 0) << malo.toStdString();
+        EXPECT_EQ(errorOf([&] { (void)db->openPacked(malo); }), esperado) << malo.toStdString();
+    }
+    const auto vacio = db->openPacked(QStringLiteral("SELECT N, T FROM E WHERE N > 1"));
+    EXPECT_EQ(vacio->count(), 0);
+    EXPECT_EQ(vacio->fieldCount(), 2);
+}
