@@ -35,25 +35,13 @@ kv::Currency curTexto(const QString& p_strTexto)
     return *c;
 }
 
-// Blanks off both ends, as vb::Trim takes them.
-QStringView sinBlancos(QStringView t)
-{
-    qsizetype b = 0;
-    qsizetype e = t.size();
-    while (b < e && t[b] == u' ')
-        ++b;
-    while (e > b && t[e - 1] == u' ')
-        --e;
-    return t.sliced(b, e - b);
-}
-
 // An amount of the file with two implied decimals, as kun::curFic_VAL reads it in mode "E". The
 // file's own form (blanks around, a sign, at most 15 digits) is read here straight from its
 // digits, which gives the same amount without the general reader's texts; any other text goes
 // to the general reader (given the text itself, null or not, as the record map holds it).
 kv::Currency curImporteFichero(QStringView p_Texto)
 {
-    const QStringView t = sinBlancos(p_Texto);
+    const QStringView t = vb::TrimView(p_Texto);
     qsizetype i = 0;
     bool negativo = false;
     if (!t.isEmpty() && (t.at(0) == QLatin1Char('+') || t.at(0) == QLatin1Char('-'))) {
@@ -252,7 +240,7 @@ template <typename Campo> kv::Variant valorDeTexto(const Campo& c, QStringView t
         // vb::Trim keeps a null text null and gives an empty one for blanks only.
         if (texto.isNull())
             return QString();
-        return sinBlancos(texto).toString();
+        return vb::TrimView(texto).toString();
     }
     return kun::lngBAS_VAL(texto);
 }

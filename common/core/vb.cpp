@@ -44,6 +44,17 @@ QString Trim(const QString& s)
     return sinBlancos(s, true, true);
 }
 
+QStringView TrimView(QStringView s)
+{
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && s[b] == u' ')
+        ++b;
+    while (e > b && s[e - 1] == u' ')
+        --e;
+    return s.sliced(b, e - b);
+}
+
 bool EsBlanco(const QString& s)
 {
     const char16_t* p = QStringView(s).utf16();

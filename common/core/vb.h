@@ -13,6 +13,8 @@ namespace vb {
 QString Trim(const QString& s);
 QString LTrim(const QString& s);
 QString RTrim(const QString& s);
+// Trim's answer as a view into the text itself (nothing copied).
+QStringView TrimView(QStringView s);
 // Whether Trim(s) is "": the text holds nothing but blanks (the trimmed text is not made).
 bool EsBlanco(const QString& s);
 // Upper/lower case character by character; the length never changes ("ß" stays "ß").

@@ -446,17 +446,6 @@ inline char16_t mayuscula(char16_t u)
     return QChar(u).toUpper().unicode();
 }
 
-QStringView sinBlancos(QStringView t)
-{
-    qsizetype b = 0;
-    qsizetype e = t.size();
-    while (b < e && t[b] == u' ')
-        ++b;
-    while (e > b && t[e - 1] == u' ')
-        --e;
-    return t.sliced(b, e - b);
-}
-
 } // namespace
 
 bool ClsCampo::booIdentifica(QStringView registro) const
@@ -468,7 +457,7 @@ bool ClsCampo::booIdentifica(QStringView registro) const
         memoria.ciego = vb::Trim(vb::UCase(m_campoCiego));
         memoria.ciegoSabido = true;
     }
-    const QStringView enLinea = sinBlancos(vistaValor(registro, 0));
+    const QStringView enLinea = vb::TrimView(vistaValor(registro, 0));
     const QStringView ciego(memoria.ciego);
     if (enLinea.size() != ciego.size())
         return false;

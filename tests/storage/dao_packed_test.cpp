@@ -12,16 +12,7 @@ using storagetest::makeDatabase;
 
 namespace {
 
-// The number of the engine error a call raises (0 when none).
-template <class F> int errorOf(F&& f)
-{
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using kvtest::errorOf;
 
 void expectSame(const kv::Variant& packed, const kv::Variant& kept, int column)
 {

@@ -1,6 +1,7 @@
 // Test helpers: the message-box recorder installed for every test, temporary folders, fixtures.
 #pragma once
 
+#include "core/Error.h"
 #include "platform/MsgBox.h"
 
 #include <QByteArray>
@@ -38,6 +39,17 @@ QString buildDir();
 // The definitions table OBJETOS without the checks of the shipped read database, so fixtures can
 // hold rows the loaders must refuse. Fixtures that need it run it before their rows.
 QString tablaObjetos();
+
+// The number of the run-time error a call raises (0 when it raises none).
+template <class F> int errorOf(F&& f)
+{
+    try {
+        f();
+    } catch (const vb::Error& e) {
+        return e.number();
+    }
+    return 0;
+}
 
 // Installs the per-test recorder; called by the test mains.
 void installListener();

@@ -2,6 +2,7 @@
 // order, keys matched by their case folding, and the revision each change adds. Long random runs
 // over a few collections at once (copies between them, collections nested in items), every
 // member that changes or reads the collection, each checked after every step.
+#include "TestSupport.h"
 #include "core/Collection.h"
 #include "core/Error.h"
 
@@ -17,15 +18,7 @@ using kv::Variant;
 
 namespace collection_model {
 
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using kvtest::errorOf;
 
 struct Entry {
     QString key;

@@ -23,15 +23,7 @@ using kv::Variant;
 
 namespace {
 
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using kvtest::errorOf;
 
 } // namespace
 
@@ -753,10 +745,13 @@ TEST(VbText, TrimMidInStrVal)
 {
     EXPECT_EQ(vb::Trim(QStringLiteral("\t a \t")), QStringLiteral("\t a \t"));
     EXPECT_EQ(vb::Trim(QStringLiteral("  a b  ")), QStringLiteral("a b"));
-    // EsBlanco answers Trim(s).isEmpty(): only spaces count as blanks.
+    // EsBlanco answers Trim(s).isEmpty() and TrimView gives Trim's text: only spaces count as blanks.
     for (const QString& t : { QString(), QStringLiteral(""), QStringLiteral("   "), QStringLiteral(" a "),
-             QStringLiteral("\t"), QStringLiteral(" \u00a0 "), QStringLiteral("a") })
+             QStringLiteral("\t"), QStringLiteral(" \u00a0 "), QStringLiteral("a"), QStringLiteral("  a b\t "),
+             QStringLiteral("\r a") }) {
         EXPECT_EQ(vb::EsBlanco(t), vb::Trim(t).isEmpty()) << qPrintable(t);
+        EXPECT_EQ(vb::TrimView(t).toString(), vb::Trim(t)) << qPrintable(t);
+    }
     EXPECT_EQ(vb::UCase(QStringLiteral("añoß")), QStringLiteral("AÑOß"));
     EXPECT_EQ(vb::Mid(QStringLiteral("abcdef"), 2, 3), QStringLiteral("bcd"));
     EXPECT_EQ(vb::Mid(QStringLiteral("abc"), 5), QString());

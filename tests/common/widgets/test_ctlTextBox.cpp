@@ -20,15 +20,7 @@ using widgettest::typeText;
 
 namespace {
 
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using kvtest::errorOf;
 
 // A shown window with two boxes, so focus can move from one to the other.
 struct Window {
