@@ -16,6 +16,16 @@ const dao::DatabasePtr& requireDbSgbd(const dao::DatabasePtr& db)
     return db;
 }
 
+// A query's answer, read as a recordset or as packed rows: reset when the query fails.
+template <class Respuesta, class Abrir> bool consultar(Respuesta& respuesta, Abrir abrir)
+{
+    vb::Trap t(QStringLiteral("Consulta SQL"));
+    t.step([&] { respuesta = abrir(); });
+    if (t.failed())
+        respuesta.reset();
+    return t.ok();
+}
+
 void empty(kv::Collection& c)
 {
     while (c.count() > 0)
@@ -94,21 +104,13 @@ bool clsSGBD::booObtenerValores(dao::Recordset& rs, kv::Collection& campos, kv::
 bool clsSGBD::booConsulta(const dao::DatabasePtr& db, const QString& sql, dao::RecordsetPtr& rs,
                           const dao::Parameters& valores)
 {
-    vb::Trap t(QStringLiteral("Consulta SQL"));
-    t.step([&] { rs = requireDbSgbd(db)->openRecordset(sql, valores); });
-    if (t.failed())
-        rs.reset();
-    return t.ok();
+    return consultar(rs, [&] { return requireDbSgbd(db)->openRecordset(sql, valores); });
 }
 
 bool clsSGBD::booConsulta(const dao::DatabasePtr& db, const QString& sql, dao::PackedRowsPtr& filas,
                           const dao::Parameters& valores)
 {
-    vb::Trap t(QStringLiteral("Consulta SQL"));
-    t.step([&] { filas = requireDbSgbd(db)->openPacked(sql, valores); });
-    if (t.failed())
-        filas.reset();
-    return t.ok();
+    return consultar(filas, [&] { return requireDbSgbd(db)->openPacked(sql, valores); });
 }
 
 bool clsSGBD::booRecuperarDatos_Extendida(const dao::DatabasePtr& db, kv::Collection& campos, kv::Collection& tablas,
