@@ -12,6 +12,8 @@
 
 #include <QFileInfo>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace gxml {
@@ -62,6 +64,74 @@ QStringList lineasFichero(const QString& ruta)
         out.append(linea);
     return out;
 }
+
+// The mark of a filing file digested on a thread while the file is written: the thread reads the
+// bytes published so far, which are never written again, from a buffer that must not move while it
+// runs. What it leaves undigested, booCalcularMD5Datos does.
+class DigestionCreciente {
+public:
+    DigestionCreciente(giix::clsZelMD5& marca, const QByteArray& datos)
+        : m_datos(datos.constData()), m_listos(datos.size()), m_hilo([this, &marca] { digerir(marca); })
+    {
+    }
+    ~DigestionCreciente() { parar(); }
+    DigestionCreciente(const DigestionCreciente&) = delete;
+    DigestionCreciente& operator=(const DigestionCreciente&) = delete;
+
+    bool activa() const { return m_hilo.joinable(); }
+    // The first p_bytes bytes of the buffer are final.
+    void publicar(qsizetype p_bytes)
+    {
+        {
+            const std::lock_guard l(m_m);
+            m_listos = p_bytes;
+        }
+        m_cv.notify_one();
+    }
+    // The thread digests what was published and ends; the buffer may move afterwards.
+    void parar()
+    {
+        if (!m_hilo.joinable())
+            return;
+        {
+            const std::lock_guard l(m_m);
+            m_fin = true;
+        }
+        m_cv.notify_one();
+        m_hilo.join();
+    }
+
+private:
+    void digerir(giix::clsZelMD5& marca)
+    {
+        marca.EmpezarMD5Datos(m_datos, 0);
+        qsizetype hechos = 0; // whole blocks digested
+        for (;;) {
+            qsizetype listos = 0;
+            bool fin = false;
+            {
+                std::unique_lock l(m_m);
+                m_cv.wait(l, [&] { return m_fin || m_listos / 64 > hechos; });
+                listos = m_listos;
+                fin = m_fin;
+            }
+            const qsizetype bloques = listos / 64 - hechos;
+            if (bloques > 0) {
+                marca.SeguirMD5Datos(m_datos + 64 * hechos, bloques);
+                hechos += bloques;
+            } else if (fin) {
+                return;
+            }
+        }
+    }
+
+    const char* const m_datos;
+    std::mutex m_m;
+    std::condition_variable m_cv;
+    qsizetype m_listos;
+    bool m_fin = false;
+    std::thread m_hilo;
+};
 
 } // namespace
 
@@ -160,17 +230,22 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
     anadirLinea(fichero, salida::Forma::Cierre, u"RD");
     anadirLinea(fichero, salida::Forma::Apertura, u"DATOS");
 
-    // The mark of the file begins on what is written so far while the records are written after
-    // it: the digest reads those bytes only, and the buffer must not move meanwhile, so a line that
-    // might not fit in its room waits for the digest first (an escaped line takes at most five
-    // bytes a character and its markup).
+    // The mark of the file is digested while the records are written after what is written so
+    // far, on the bytes handed over as they are done (a quarter of a MiB or a declaration at a
+    // time); the buffer must not move meanwhile, so a line that might not fit in its room stops the
+    // digest first (an escaped line takes at most five bytes a character and its markup).
     giix::clsZelMD5 marca;
-    std::jthread digestion([&marca, datos = fichero.constData(), bloques = fichero.size() / 64] {
-        marca.EmpezarMD5Datos(datos, bloques);
-    });
+    DigestionCreciente digestion(marca, fichero);
+    qsizetype publicados = fichero.size();
     const auto cabe = [&](qsizetype caracteres) {
-        if (digestion.joinable() && fichero.capacity() - fichero.size() < 5 * caracteres + 128)
-            digestion.join();
+        if (!digestion.activa())
+            return;
+        if (fichero.capacity() - fichero.size() < 5 * caracteres + 128) {
+            digestion.parar();
+        } else if (fichero.size() - publicados >= (qsizetype(1) << 18)) {
+            publicados = fichero.size();
+            digestion.publicar(publicados);
+        }
     };
     for (qint64 d = 1; d <= declaraciones; ++d) {
         t.step([&] {
@@ -188,9 +263,10 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
         });
     }
     cabe(0);
+    if (digestion.activa())
+        digestion.publicar(fichero.size());
     anadirLinea(fichero, salida::Forma::Cierre, u"DATOS", {}, {}, !p_strFichero.isEmpty());
-    if (digestion.joinable())
-        digestion.join();
+    digestion.parar();
 
     const qint64 ficheros = m_colFicherosImpresos->count();
     if (ficheros != p_lngNumDeclaraciones) {

@@ -164,9 +164,10 @@ TEST_F(Fichero, FilingFileAndEnvelopeMatchGoldenAndTheMarkChecks)
     EXPECT_TRUE(QDir(temporal.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
-// The mark is begun on the head of the filing file while its records are written: with records
-// that fill their room as estimated and with records of markup that outgrow it (five bytes a
-// character, the buffer grows meanwhile), the HASH is the keyed mark of the whole filing file.
+// The mark is digested on the filing file while its records are written, a piece at a time (the
+// records are several pieces long): with records that fill their room as estimated and with
+// records of markup that outgrow it (five bytes a character, the buffer grows meanwhile), the HASH
+// is the keyed mark of the whole filing file.
 TEST_F(Fichero, TheMarkBegunWhileTheRecordsAreWrittenIsTheWholeFilesMark)
 {
     for (const char* relleno : {"X", "&", "<>"}) {
