@@ -62,7 +62,7 @@ public:
     // name is bracketed; a name holding "]" is refused.
     bool booCargarFormato(const dao::DatabasePtr& p_Dtb, const QString& p_strTabla);
 
-    // Adds one declaration: its RI and filer sections go to the declarations file, its fixed-width
+    // Adds one declaration: its RI and filer sections are kept as bytes for the file, its fixed-width
     // records (texts), its print-record file (may be "") and its value collection are kept.
     // p_lngComienzo numbers the first repeated record of the filer section.
     void AddDeclaracion(const kv::CollectionPtr& p_Datos, const kv::CollectionPtr& p_colDatosTablas,
@@ -89,7 +89,8 @@ public:
 
     // The format: section name -> collection of clsCampo_XML objects in ORDEN order.
     const kv::CollectionPtr& colFormato() const { return m_colFormato; }
-    // The temporary file that collects the declaration blocks.
+    // The temporary file reserved for the declaration blocks while they are added (they are kept
+    // in memory; it stays empty and goes with this object).
     const QString& strFicheroDeclaraciones() const { return m_strFicheroDeclaraciones; }
 
     // ---- Section writer (private to the filing file's writers; public for their tests) ----------
@@ -159,6 +160,7 @@ private:
     kv::CollectionPtr m_colFicherosImpresos;
     kv::CollectionPtr m_colMAC_RP;
     QString m_strFicheroDeclaraciones;
+    QByteArray m_bytDeclaraciones; // the declaration blocks, as the filing file takes them
 };
 
 // The XML line forms: opening, closing, empty and valued element, with attributes quoted by

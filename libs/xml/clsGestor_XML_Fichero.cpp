@@ -158,13 +158,15 @@ void clsGestor_XML::AddDeclaracion(const kv::CollectionPtr& p_Datos, const kv::C
                                    const QString& p_strFicheroCoordenadas, std::int32_t p_lngComienzo)
 {
     vb::Trap t(QStringLiteral("Añadir declaración"));
-    QFile fichero;
-    AbrirFichero(m_strFicheroDeclaraciones, fichero);
-    t.step([&] { EscribirLinea(fichero, lineas::apertura(QStringLiteral("DECLAR"), atributo("NAME", m_colRegistrosPDF->count() + 1)), true); });
-    EscribirSeccion(QStringLiteral("RI"), fichero, p_Datos, nullptr, true, std::nullopt, 1);
-    EscribirSeccion(strNomRegistroP, fichero, p_Datos, p_colDatosTablas, false, std::nullopt, p_lngComienzo);
-    EscribirLinea(fichero, lineas::cierre(QStringLiteral("DECLAR")), true);
-    CerrarFichero(fichero);
+    // The declaration's lines are kept as the bytes the filing file takes them in.
+    const auto linea = [&](const QString& texto) {
+        m_bytDeclaraciones.append(cp1252::encode(texto));
+        m_bytDeclaraciones.append("\r\n");
+    };
+    t.step([&] { linea(lineas::apertura(QStringLiteral("DECLAR"), atributo("NAME", m_colRegistrosPDF->count() + 1))); });
+    EscribirSeccion(QStringLiteral("RI"), m_bytDeclaraciones, p_Datos, nullptr, true, std::nullopt, 1);
+    EscribirSeccion(strNomRegistroP, m_bytDeclaraciones, p_Datos, p_colDatosTablas, false, std::nullopt, p_lngComienzo);
+    t.step([&] { linea(lineas::cierre(QStringLiteral("DECLAR"))); });
     t.step([&] { m_colRegistrosPDF->add(p_colPDF ? p_colPDF : kv::Collection::create()); });
     AgregarMAC_RP(p_Datos, p_booPresentador);
     t.step([&] { m_colFicherosImpresos->add(p_strFicheroCoordenadas); });
@@ -215,7 +217,7 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
     // its size is that of the declarations file and the records with their markup.
     QByteArray fichero;
     t.step([&] {
-        qint64 previsto = QFileInfo(m_strFicheroDeclaraciones).size() + 4096;
+        qint64 previsto = m_bytDeclaraciones.size() + 4096;
         for (qint64 d = 1; d <= declaraciones; ++d)
             for (const kv::Variant& r : *m_colRegistrosPDF->collection(static_cast<int>(d)))
                 previsto += (r.isString() ? r.toString().size() : 0) + 40;
@@ -224,7 +226,7 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
     EscribirSeccion(QStringLiteral("R0"), fichero, p_colDatos, nullptr, true, version, 1);
     anadirLinea(fichero, salida::Forma::Apertura, u"RD", {{u"NUMERO", salida::Texto(QString::number(declaraciones))}});
 
-    if (!AnadirFichero(fichero, m_strFicheroDeclaraciones))
+    if (!t.step([&] { fichero.append(m_bytDeclaraciones); }))
         return false;
 
     anadirLinea(fichero, salida::Forma::Cierre, u"RD");
