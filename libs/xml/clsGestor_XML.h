@@ -22,6 +22,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace giix {
@@ -29,6 +30,8 @@ class clsZelMD5;
 }
 
 namespace gxml {
+
+class CopiaSobre;
 
 // A data table of a tables collection read straight from where the client keeps its records, in
 // place of a collection holding one value collection per record: the section writer asks it for
@@ -148,8 +151,16 @@ private:
                                 bool booUnRegPorPag);
     // booCrearFicNet for an XML filing file held in memory; its mark goes on from a digest already
     // begun on its first bytes when one is given.
+    // The plain copy is finished from p_Copia when one is given and can be (written whole
+    // otherwise).
     bool booCrearFicNetDatos(const QByteArray& fichero, const QString& p_strFicNet, bool p_booComprimir,
-                             giix::clsZelMD5* p_MarcaEmpezada = nullptr);
+                             giix::clsZelMD5* p_MarcaEmpezada = nullptr, CopiaSobre* p_Copia = nullptr);
+    // The envelope's opening line and control section with the mark p_strMarca.
+    QByteArray cabezaSobre(const QString& p_strMarca);
+    // The plain copy of a zipped envelope at p_strFicNet to be written ahead, with room for its
+    // head; null when it cannot be (the copy is the output, or its head's length cannot be known
+    // without a box).
+    std::unique_ptr<CopiaSobre> copiaAnticipada(const QString& p_strFicNet, bool p_booComprimir, qint64 p_lngPrevisto);
     // Deletes every listed print-record file, taking each off the list; failures are ignored.
     void BorrarFicherosImpresos();
     // Stores a declaration's value collection under "COL_PRESENTADOR" or "COL_DECLARANTES".

@@ -1,6 +1,7 @@
 // clsGestor_XML: the declarations of a filing, the XML filing file and its printed-forms block.
 #include "clsGestor_XML.h"
 
+#include "CopiaSobre.h"
 #include "KUN_FIC.h"
 #include "RegistroImpresion.h"
 #include "SalidaXML.h"
@@ -12,9 +13,12 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace gxml {
 
@@ -65,20 +69,21 @@ QStringList lineasFichero(const QString& ruta)
     return out;
 }
 
-// The mark of a filing file digested on a thread while the file is written: the thread reads the
-// bytes published so far, which are never written again, from a buffer that must not move while it
-// runs. What it leaves undigested, booCalcularMD5Datos does.
-class DigestionCreciente {
+// A reader of a filing file on a thread while the file is written: it is handed the bytes
+// published so far, which are never written again, from a buffer that must not move while it runs.
+class LectorCreciente {
 public:
-    DigestionCreciente(giix::clsZelMD5& marca, const QByteArray& datos)
-        : m_datos(datos.constData()), m_listos(datos.size()), m_hilo([this, &marca] { digerir(marca); })
+    // p_leer(datos, listos) is called on the thread whenever more bytes are published: datos is the
+    // buffer's first byte, listos how many are final.
+    LectorCreciente(const QByteArray& datos, std::function<void(const char*, qsizetype)> p_leer)
+        : m_datos(datos.constData()), m_leer(std::move(p_leer)), m_listos(datos.size()), m_hilo([this] { leer(); })
     {
     }
-    ~DigestionCreciente() { parar(); }
-    DigestionCreciente(const DigestionCreciente&) = delete;
-    DigestionCreciente& operator=(const DigestionCreciente&) = delete;
+    ~LectorCreciente() { parar(); }
+    LectorCreciente(const LectorCreciente&) = delete;
+    LectorCreciente& operator=(const LectorCreciente&) = delete;
 
-    bool activa() const { return m_hilo.joinable(); }
+    bool activo() const { return m_hilo.joinable(); }
     // The first p_bytes bytes of the buffer are final.
     void publicar(qsizetype p_bytes)
     {
@@ -88,7 +93,7 @@ public:
         }
         m_cv.notify_one();
     }
-    // The thread digests what was published and ends; the buffer may move afterwards.
+    // The thread reads what was published and ends; the buffer may move afterwards.
     void parar()
     {
         if (!m_hilo.joinable())
@@ -102,23 +107,21 @@ public:
     }
 
 private:
-    void digerir(giix::clsZelMD5& marca)
+    void leer()
     {
-        marca.EmpezarMD5Datos(m_datos, 0);
-        qsizetype hechos = 0; // whole blocks digested
+        qsizetype leidos = 0;
         for (;;) {
             qsizetype listos = 0;
             bool fin = false;
             {
                 std::unique_lock l(m_m);
-                m_cv.wait(l, [&] { return m_fin || m_listos / 64 > hechos; });
+                m_cv.wait(l, [&] { return m_fin || m_listos > leidos; });
                 listos = m_listos;
                 fin = m_fin;
             }
-            const qsizetype bloques = listos / 64 - hechos;
-            if (bloques > 0) {
-                marca.SeguirMD5Datos(m_datos + 64 * hechos, bloques);
-                hechos += bloques;
+            if (listos > leidos) {
+                m_leer(m_datos, listos);
+                leidos = listos;
             } else if (fin) {
                 return;
             }
@@ -126,6 +129,7 @@ private:
     }
 
     const char* const m_datos;
+    const std::function<void(const char*, qsizetype)> m_leer;
     std::mutex m_m;
     std::condition_variable m_cv;
     qsizetype m_listos;
@@ -216,8 +220,8 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
     // The XML filing file is put together in memory, once, and handed to the envelope as it is:
     // its size is that of the declarations file and the records with their markup.
     QByteArray fichero;
+    qint64 previsto = m_bytDeclaraciones.size() + 4096;
     t.step([&] {
-        qint64 previsto = m_bytDeclaraciones.size() + 4096;
         for (qint64 d = 1; d <= declaraciones; ++d)
             for (const kv::Variant& r : *m_colRegistrosPDF->collection(static_cast<int>(d)))
                 previsto += (r.isString() ? r.toString().size() : 0) + 40;
@@ -232,21 +236,42 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
     anadirLinea(fichero, salida::Forma::Cierre, u"RD");
     anadirLinea(fichero, salida::Forma::Apertura, u"DATOS");
 
-    // The mark of the file is digested while the records are written after what is written so
-    // far, on the bytes handed over as they are done (a quarter of a MiB or a declaration at a
-    // time); the buffer must not move meanwhile, so a line that might not fit in its room stops the
-    // digest first (an escaped line takes at most five bytes a character and its markup).
+    // While the records are written after what is written so far, the mark of the file is
+    // digested and, for a zipped envelope, its plain copy written ahead, on the bytes handed over as
+    // they are done (a quarter of a MiB at a time); the buffer must not move meanwhile, so a line
+    // that might not fit in its room stops both first (an escaped line takes at most five bytes a
+    // character and its markup). What they leave, the envelope does.
     giix::clsZelMD5 marca;
-    DigestionCreciente digestion(marca, fichero);
+    marca.EmpezarMD5Datos(fichero.constData(), 0);
+    qsizetype digeridos = 0; // whole blocks
+    std::unique_ptr<CopiaSobre> copia = copiaAnticipada(p_strFichero, p_booComprimir, previsto);
+    std::vector<std::unique_ptr<LectorCreciente>> lectores;
+    lectores.push_back(std::make_unique<LectorCreciente>(fichero, [&](const char* datos, qsizetype listos) {
+        const qsizetype bloques = listos / 64 - digeridos;
+        if (bloques > 0)
+            marca.SeguirMD5Datos(datos + 64 * digeridos, bloques);
+        digeridos += std::max<qsizetype>(bloques, 0);
+    }));
+    if (copia)
+        lectores.push_back(std::make_unique<LectorCreciente>(
+            fichero, [&copia](const char* datos, qsizetype listos) { copia->escribir(datos, listos); }));
+    const auto publicar = [&] {
+        for (const auto& l : lectores)
+            l->publicar(fichero.size());
+    };
+    const auto parar = [&] {
+        for (const auto& l : lectores)
+            l->parar();
+    };
     qsizetype publicados = fichero.size();
     const auto cabe = [&](qsizetype caracteres) {
-        if (!digestion.activa())
+        if (!lectores.front()->activo())
             return;
         if (fichero.capacity() - fichero.size() < 5 * caracteres + 128) {
-            digestion.parar();
+            parar();
         } else if (fichero.size() - publicados >= (qsizetype(1) << 18)) {
             publicados = fichero.size();
-            digestion.publicar(publicados);
+            publicar();
         }
     };
     for (qint64 d = 1; d <= declaraciones; ++d) {
@@ -265,10 +290,10 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
         });
     }
     cabe(0);
-    if (digestion.activa())
-        digestion.publicar(fichero.size());
+    if (lectores.front()->activo())
+        publicar();
     anadirLinea(fichero, salida::Forma::Cierre, u"DATOS", {}, {}, !p_strFichero.isEmpty());
-    digestion.parar();
+    parar();
 
     const qint64 ficheros = m_colFicherosImpresos->count();
     if (ficheros != p_lngNumDeclaraciones) {
@@ -288,7 +313,7 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
         BorrarFicherosImpresos();
     }
 
-    if (!booCrearFicNetDatos(fichero, p_strFichero, p_booComprimir, &marca))
+    if (!booCrearFicNetDatos(fichero, p_strFichero, p_booComprimir, &marca, copia.get()))
         t.fail();
     return t.ok();
 }
