@@ -28,6 +28,9 @@
 namespace giix {
 class clsZelMD5;
 }
+namespace gdll::deflate_bloques {
+class Adelanto;
+}
 
 namespace gxml {
 
@@ -153,14 +156,18 @@ private:
     // begun on its first bytes when one is given.
     // The plain copy is finished from p_Copia when one is given and can be (written whole
     // otherwise).
+    // The zip takes the deflate blocks of p_Adelanto when it was begun at the head's real length.
     bool booCrearFicNetDatos(const QByteArray& fichero, const QString& p_strFicNet, bool p_booComprimir,
-                             giix::clsZelMD5* p_MarcaEmpezada = nullptr, CopiaSobre* p_Copia = nullptr);
+                             giix::clsZelMD5* p_MarcaEmpezada = nullptr, CopiaSobre* p_Copia = nullptr,
+                             gdll::deflate_bloques::Adelanto* p_Adelanto = nullptr);
     // The envelope's opening line and control section with the mark p_strMarca.
     QByteArray cabezaSobre(const QString& p_strMarca);
-    // The plain copy of a zipped envelope at p_strFicNet to be written ahead, with room for its
-    // head; null when it cannot be (the copy is the output, or its head's length cannot be known
-    // without a box).
-    std::unique_ptr<CopiaSobre> copiaAnticipada(const QString& p_strFicNet, bool p_booComprimir, qint64 p_lngPrevisto);
+    // The length the envelope's head will have, known before its mark: -1 when it cannot be
+    // known without a box.
+    qsizetype lngCabezaPrevista();
+    // The plain copy of a zipped envelope at p_strFicNet to be written ahead, with room for a head
+    // of p_lngCabeza bytes; null when it cannot be (the copy is the output, or it cannot be made).
+    std::unique_ptr<CopiaSobre> copiaAnticipada(const QString& p_strFicNet, qsizetype p_lngCabeza, qint64 p_lngPrevisto);
     // Deletes every listed print-record file, taking each off the list; failures are ignored.
     void BorrarFicherosImpresos();
     // Stores a declaration's value collection under "COL_PRESENTADOR" or "COL_DECLARANTES".

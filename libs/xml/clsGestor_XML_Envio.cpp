@@ -2,6 +2,7 @@
 #include "clsGestor_XML.h"
 
 #include "CopiaSobre.h"
+#include "DeflateBloques.h"
 #include "KUN_FIC.h"
 #include "SalidaXML.h"
 #include "clsCompresorZip.h"
@@ -66,34 +67,33 @@ QByteArray clsGestor_XML::cabezaSobre(const QString& p_strMarca)
     return cabeza;
 }
 
-std::unique_ptr<CopiaSobre> clsGestor_XML::copiaAnticipada(const QString& p_strFicNet, bool p_booComprimir,
+qsizetype clsGestor_XML::lngCabezaPrevista()
+{
+    // The head made with a mark of the mark's length (32 hexadecimal digits) and a clock of its own
+    // (the client's is not asked an extra time): the envelope checks its length against the real
+    // head's. A head that would show a box is made only once, in the open.
+    const auto reloj = std::exchange(ahora, [] { return QDateTime(QDate(2000, 1, 1), QTime(0, 0)); });
+    platform::CajasSilenciadas cajas;
+    const QByteArray prueba = cabezaSobre(QString(32, QLatin1Char('0')));
+    ahora = reloj;
+    return cajas.pedidas() == 0 ? prueba.size() : -1;
+}
+
+std::unique_ptr<CopiaSobre> clsGestor_XML::copiaAnticipada(const QString& p_strFicNet, qsizetype p_lngCabeza,
                                                            qint64 p_lngPrevisto)
 {
-    if (!p_booComprimir || strZELNET.isEmpty() || p_strFicNet.isEmpty()
+    if (p_lngCabeza < 0 || strZELNET.isEmpty() || p_strFicNet.isEmpty()
         || QFileInfo(strZELNET).absoluteFilePath() == QFileInfo(p_strFicNet).absoluteFilePath())
         return nullptr;
-    // The head's length, made with a mark of the mark's length (32 hexadecimal digits) and a clock
-    // of its own (the client's is not asked an extra time): the envelope checks it against the real
-    // head's. A head that would show a box is made only once, in the open.
-    qsizetype largo = -1;
-    {
-        const auto reloj = std::exchange(ahora, [] { return QDateTime(QDate(2000, 1, 1), QTime(0, 0)); });
-        platform::CajasSilenciadas cajas;
-        const QByteArray prueba = cabezaSobre(QString(32, QLatin1Char('0')));
-        ahora = reloj;
-        if (cajas.pedidas() == 0)
-            largo = prueba.size();
-    }
-    if (largo < 0)
-        return nullptr;
-    auto copia = std::make_unique<CopiaSobre>(strZELNET, largo, largo + p_lngPrevisto + 64);
+    auto copia = std::make_unique<CopiaSobre>(strZELNET, p_lngCabeza, p_lngCabeza + p_lngPrevisto + 64);
     if (!copia->valida())
         return nullptr;
     return copia;
 }
 
 bool clsGestor_XML::booCrearFicNetDatos(const QByteArray& fichero, const QString& p_strFicNet, bool p_booComprimir,
-                                        giix::clsZelMD5* p_MarcaEmpezada, CopiaSobre* p_Copia)
+                                        giix::clsZelMD5* p_MarcaEmpezada, CopiaSobre* p_Copia,
+                                        gdll::deflate_bloques::Adelanto* p_Adelanto)
 {
     // The keyed mark of the unchanged filing file, as sealing a copy of it would give it.
     QString marca;
@@ -140,7 +140,9 @@ bool clsGestor_XML::booCrearFicNetDatos(const QByteArray& fichero, const QString
             });
         gdll::clsCompresorZip zip;
         zip.intNivelCompresion = intNivelCompresion;
-        zip.AddDatos(envio, {cabeza, fichero, cola});
+        // Blocks deflated ahead hold the envelope's bytes only when the head took the room kept.
+        zip.AddDatos(envio, {cabeza, fichero, cola},
+                     p_Adelanto && p_Adelanto->inicio() == cabeza.size() ? p_Adelanto : nullptr);
         if (!zip.booComprimir(p_strFicNet)) {
             platform::MsgBox(QStringLiteral("Error al comprimir fichero"), platform::vbInformation,
                              QStringLiteral("Crear Fichero"));

@@ -2,6 +2,7 @@
 #include "clsGestor_XML.h"
 
 #include "CopiaSobre.h"
+#include "DeflateBloques.h"
 #include "KUN_FIC.h"
 #include "RegistroImpresion.h"
 #include "SalidaXML.h"
@@ -244,7 +245,15 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
     giix::clsZelMD5 marca;
     marca.EmpezarMD5Datos(fichero.constData(), 0);
     qsizetype digeridos = 0; // whole blocks
-    std::unique_ptr<CopiaSobre> copia = copiaAnticipada(p_strFichero, p_booComprimir, previsto);
+    const qsizetype cabeza = p_booComprimir ? lngCabezaPrevista() : -1;
+    std::unique_ptr<CopiaSobre> copia = copiaAnticipada(p_strFichero, cabeza, previsto);
+    // The zip's deflate in blocks, begun ahead on the blocks after the head's, when it will be
+    // used: a level asked for and an envelope expected large enough.
+    std::unique_ptr<gdll::deflate_bloques::Adelanto> adelanto;
+    if (cabeza >= 0 && intNivelCompresion >= 1 && intNivelCompresion <= 9
+        && cabeza + previsto >= gdll::deflate_bloques::kUmbral)
+        adelanto = std::make_unique<gdll::deflate_bloques::Adelanto>(
+            intNivelCompresion, gdll::deflate_bloques::kBloque, gdll::deflate_bloques::hilosPara(previsto), cabeza);
     std::vector<std::unique_ptr<LectorCreciente>> lectores;
     lectores.push_back(std::make_unique<LectorCreciente>(fichero, [&](const char* datos, qsizetype listos) {
         const qsizetype bloques = listos / 64 - digeridos;
@@ -255,6 +264,9 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
     if (copia)
         lectores.push_back(std::make_unique<LectorCreciente>(
             fichero, [&copia](const char* datos, qsizetype listos) { copia->escribir(datos, listos); }));
+    if (adelanto)
+        lectores.push_back(std::make_unique<LectorCreciente>(
+            fichero, [&adelanto](const char* datos, qsizetype listos) { adelanto->avanzar(datos, listos); }));
     const auto publicar = [&] {
         for (const auto& l : lectores)
             l->publicar(fichero.size());
@@ -313,7 +325,7 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
         BorrarFicherosImpresos();
     }
 
-    if (!booCrearFicNetDatos(fichero, p_strFichero, p_booComprimir, &marca, copia.get()))
+    if (!booCrearFicNetDatos(fichero, p_strFichero, p_booComprimir, &marca, copia.get(), adelanto.get()))
         t.fail();
     return t.ok();
 }

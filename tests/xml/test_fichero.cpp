@@ -58,6 +58,28 @@ QList<std::pair<QString, QByteArray>> entradasZip(const QString& ruta)
     return out;
 }
 
+// The stored (compressed) bytes of the first entry of a zip archive.
+QByteArray comprimidoZip(const QString& ruta)
+{
+    int err = 0;
+    zip_t* za = zip_open(QFile::encodeName(ruta).constData(), ZIP_RDONLY, &err);
+    if (!za)
+        return {};
+    QByteArray datos;
+    zip_stat_t st;
+    if (zip_stat_index(za, 0, 0, &st) == 0) {
+        datos.resize(static_cast<qsizetype>(st.comp_size));
+        zip_file_t* f = zip_fopen_index(za, 0, ZIP_FL_COMPRESSED);
+        if (f) {
+            if (zip_fread(f, datos.data(), st.comp_size) != static_cast<zip_int64_t>(st.comp_size))
+                datos.clear();
+            zip_fclose(f);
+        }
+    }
+    zip_close(za);
+    return datos;
+}
+
 class Fichero : public ::testing::Test {
 protected:
     void SetUp() override
@@ -445,11 +467,11 @@ int permisos(const QString& ruta)
 
 } // namespace
 
-// The plain copy of a zipped envelope is written ahead, while the filing file is made: whatever
-// the size, the printed-forms block, a head that turns out longer than the room kept for it (a
-// clock in year 10000) or a copy that cannot be written, the copy and the zip member are those the
-// envelope made afterwards from the same filing file gives, byte for byte, with the same
-// permissions; an earlier copy is replaced.
+// The plain copy of a zipped envelope is written, and a large one's deflate begun, ahead, while
+// the filing file is made: whatever the size, the printed-forms block, a head that turns out
+// longer than the room kept for it (a clock in year 10000) or a copy that cannot be written, the
+// copy, the zip member and its deflate stream are those the envelope made afterwards from the
+// same filing file gives, byte for byte, with the same permissions; an earlier copy is replaced.
 TEST_F(Fichero, ThePlainCopyWrittenAheadIsTheEnvelopeMadeAfterwards)
 {
     struct Caso {
@@ -526,6 +548,8 @@ TEST_F(Fichero, ThePlainCopyWrittenAheadIsTheEnvelopeMadeAfterwards)
         const auto entradas2 = entradasZip(salida2);
         ASSERT_EQ(entradas2.size(), 1);
         EXPECT_TRUE(entradas2.first().second == envio);
+        // The member's deflate stream too: blocks deflated ahead are those deflated afterwards.
+        EXPECT_TRUE(comprimidoZip(salida2) == comprimidoZip(salida));
         EXPECT_EQ(QFileInfo(despues->strZELNET).isFile(), hayCopia);
         if (hayCopia) {
             EXPECT_TRUE(kvtest::readAll(despues->strZELNET) == copia);
