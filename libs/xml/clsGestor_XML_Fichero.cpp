@@ -231,17 +231,12 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
     EscribirSeccion(QStringLiteral("R0"), fichero, p_colDatos, nullptr, true, version, 1);
     anadirLinea(fichero, salida::Forma::Apertura, u"RD", {{u"NUMERO", salida::Texto(QString::number(declaraciones))}});
 
-    if (!t.step([&] { fichero.append(m_bytDeclaraciones); }))
-        return false;
-
-    anadirLinea(fichero, salida::Forma::Cierre, u"RD");
-    anadirLinea(fichero, salida::Forma::Apertura, u"DATOS");
-
-    // While the records are written after what is written so far, the mark of the file is
-    // digested and, for a zipped envelope, its plain copy written ahead, on the bytes handed over as
-    // they are done (a quarter of a MiB at a time); the buffer must not move meanwhile, so a line
-    // that might not fit in its room stops both first (an escaped line takes at most five bytes a
-    // character and its markup). What they leave, the envelope does.
+    // While the declarations and the records are written after what is written so far, the mark
+    // of the file is digested and, for a zipped envelope, its plain copy written and its deflate
+    // begun ahead, on the bytes handed over as they are done (a quarter of a MiB at a time, a MiB of
+    // declarations); the buffer must not move meanwhile, so what might not fit in its room stops
+    // them first (an escaped line takes at most five bytes a character and its markup). What they
+    // leave, the envelope does.
     giix::clsZelMD5 marca;
     marca.EmpezarMD5Datos(fichero.constData(), 0);
     qsizetype digeridos = 0; // whole blocks
@@ -286,6 +281,24 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
             publicar();
         }
     };
+    if (!t.step([&] {
+            constexpr qsizetype kTrozo = qsizetype(1) << 20;
+            for (qsizetype en = 0; en < m_bytDeclaraciones.size(); en += kTrozo) {
+                const qsizetype n = std::min(kTrozo, m_bytDeclaraciones.size() - en);
+                if (fichero.capacity() - fichero.size() < n + 128)
+                    parar();
+                fichero.append(m_bytDeclaraciones.constData() + en, n);
+                if (lectores.front()->activo()) {
+                    publicados = fichero.size();
+                    publicar();
+                }
+            }
+        }))
+        return false;
+
+    anadirLinea(fichero, salida::Forma::Cierre, u"RD");
+    anadirLinea(fichero, salida::Forma::Apertura, u"DATOS");
+
     for (qint64 d = 1; d <= declaraciones; ++d) {
         t.step([&] {
             const kv::CollectionPtr registros = m_colRegistrosPDF->collection(static_cast<int>(d));
