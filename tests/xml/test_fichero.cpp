@@ -479,11 +479,13 @@ TEST_F(Fichero, ThePlainCopyWrittenAheadIsTheEnvelopeMadeAfterwards)
         int registros;     // records of 300 characters in one declaration; 0: two declarations
         int anno;          // the clock's year
         const char* copia; // the copy's path under the folder
+        bool escapados = false; // the second half of the records all "&": the file outgrows its room
     };
     const Caso casos[] = {
         {"small, printed forms", 0, 2011, "ZELNET.TXT"},
         {"several blocks", 3000, 2011, "ZELNET.TXT"},
         {"zipped in blocks", 16000, 2011, "ZELNET.TXT"},
+        {"zipped in blocks, outgrowing its room", 16000, 2011, "ZELNET.TXT", true},
         {"longer head, printed forms", 0, 10000, "ZELNET.TXT"},
         {"longer head, zipped in blocks", 16000, 10000, "ZELNET.TXT"},
         {"missing folder", 3000, 2011, "no_hay/ZELNET.TXT"},
@@ -507,7 +509,9 @@ TEST_F(Fichero, ThePlainCopyWrittenAheadIsTheEnvelopeMadeAfterwards)
             auto registros = kv::Collection::create();
             for (int i = 0; i < c.registros; ++i)
                 registros->add(QStringLiteral("2347%1 ").arg(i, 6, 10, QLatin1Char('0'))
-                               + QString::number(i * 7919).repeated(300 / 6).left(293));
+                               + (c.escapados && 2 * i >= c.registros
+                                      ? QString(293, QLatin1Char('&'))
+                                      : QString::number(i * 7919).repeated(300 / 6).left(293)));
             gestor->AddDeclaracion(valores({{1, "12345678Z"}, {2, "PEÑA & CIA"}, {3, "1"}}), sinOperaciones(),
                                    registros, false, QString());
         }
