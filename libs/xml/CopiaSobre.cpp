@@ -51,8 +51,12 @@ void CopiaSobre::escribir(const char* p_datos, qsizetype p_lngHasta)
 {
     if (!valida() || p_lngHasta <= m_lngEscritos)
         return;
-    if (escribirEn(p_datos + m_lngEscritos, p_lngHasta - m_lngEscritos, m_lngCabeza + m_lngEscritos))
+    const qint64 posicion = m_lngCabeza + m_lngEscritos;
+    if (escribirEn(p_datos + m_lngEscritos, p_lngHasta - m_lngEscritos, posicion)) {
+        // Their way to the disk starts now, so that the flush at the end has little left to wait for.
+        ::sync_file_range(m_fd, posicion, p_lngHasta - m_lngEscritos, SYNC_FILE_RANGE_WRITE);
         m_lngEscritos = p_lngHasta;
+    }
 }
 
 bool CopiaSobre::booTerminar(const QByteArray& p_cabeza, const QByteArray& p_fichero, const QByteArray& p_cola)
