@@ -153,10 +153,9 @@ private:
     bool booAgregarInfoImpresos(QByteArray& destino, const QString& strFicheroImpresos, std::int64_t lngIndice,
                                 bool booUnRegPorPag);
     // booCrearFicNet for an XML filing file held in memory; its mark goes on from a digest already
-    // begun on its first bytes when one is given.
-    // The plain copy is finished from p_Copia when one is given and can be (written whole
-    // otherwise).
-    // The zip takes the deflate blocks of p_Adelanto when it was begun at the head's real length.
+    // begun on its first bytes when one is given. The plain copy is finished from p_Copia when one
+    // is given and can be (written whole otherwise); the zip takes the deflate blocks of p_Adelanto
+    // when it was begun at the head's real length.
     bool booCrearFicNetDatos(const QByteArray& fichero, const QString& p_strFicNet, bool p_booComprimir,
                              giix::clsZelMD5* p_MarcaEmpezada = nullptr, CopiaSobre* p_Copia = nullptr,
                              gdll::deflate_bloques::Adelanto* p_Adelanto = nullptr);

@@ -12,6 +12,7 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <thread>
 #include <utility>
@@ -73,9 +74,9 @@ qsizetype clsGestor_XML::lngCabezaPrevista()
     // (the client's is not asked an extra time): the envelope checks its length against the real
     // head's. A head that would show a box is made only once, in the open.
     const auto reloj = std::exchange(ahora, [] { return QDateTime(QDate(2000, 1, 1), QTime(0, 0)); });
+    const auto devolver = qScopeGuard([&] { ahora = reloj; });
     platform::CajasSilenciadas cajas;
     const QByteArray prueba = cabezaSobre(QString(32, QLatin1Char('0')));
-    ahora = reloj;
     return cajas.pedidas() == 0 ? prueba.size() : -1;
 }
 

@@ -18,6 +18,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -256,12 +257,20 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
             marca.SeguirMD5Datos(datos + 64 * digeridos, bloques);
         digeridos += std::max<qsizetype>(bloques, 0);
     }));
-    if (copia)
-        lectores.push_back(std::make_unique<LectorCreciente>(
-            fichero, [&copia](const char* datos, qsizetype listos) { copia->escribir(datos, listos); }));
-    if (adelanto)
-        lectores.push_back(std::make_unique<LectorCreciente>(
-            fichero, [&adelanto](const char* datos, qsizetype listos) { adelanto->avanzar(datos, listos); }));
+    // The copy and the deflate are left to the envelope when their thread cannot be had.
+    const auto otroLector = [&](std::function<void(const char*, qsizetype)> leer) {
+        try {
+            lectores.push_back(std::make_unique<LectorCreciente>(fichero, std::move(leer)));
+            return true;
+        } catch (const std::system_error&) {
+            return false;
+        }
+    };
+    if (copia && !otroLector([&copia](const char* datos, qsizetype listos) { copia->escribir(datos, listos); }))
+        copia.reset();
+    if (adelanto
+        && !otroLector([&adelanto](const char* datos, qsizetype listos) { adelanto->avanzar(datos, listos); }))
+        adelanto.reset();
     const auto publicar = [&] {
         for (const auto& l : lectores)
             l->publicar(fichero.size());
@@ -296,6 +305,7 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
         }))
         return false;
 
+    cabe(0);
     anadirLinea(fichero, salida::Forma::Cierre, u"RD");
     anadirLinea(fichero, salida::Forma::Apertura, u"DATOS");
 
