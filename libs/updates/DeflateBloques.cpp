@@ -89,25 +89,20 @@ struct Hilo {
     std::vector<char> salida;  // the block's compressed bytes, copied out at their size
 };
 
-// Block i of the data: deflated after the window before it, ended on a byte boundary, or ending
-// the stream when it is the last.
-void comprimirBloque(const Datos& datos, qint64 tamBloque, qint64 i, bool ultimo, Bloque& b, Hilo& h)
+// A block's bytes (largo at entrada), deflated after the window before it (antes bytes at ventana),
+// ended on a byte boundary, or ending the stream when it is the last.
+void comprimirTramo(const Bytef* entrada, qint64 p_largo, const Bytef* ventana, qint64 antes, bool ultimo, Bloque& b,
+                    Hilo& h)
 {
-    const qint64 desde = i * tamBloque;
-    b.largo = std::min(tamBloque, datos.total() - desde);
-    const auto* entrada = reinterpret_cast<const Bytef*>(datos.tramo(desde, b.largo, h.entrada));
+    b.largo = p_largo;
     const auto largo = static_cast<uInt>(b.largo);
     b.crc = crc32(crc32(0L, Z_NULL, 0), entrada, largo);
 
     z_stream& z = h.z;
     if (deflateReset(&z) != Z_OK)
         return;
-    const qint64 antes = std::min(kVentana, desde);
-    if (antes > 0) {
-        const auto* ventana = reinterpret_cast<const Bytef*>(datos.tramo(desde - antes, antes, h.ventana));
-        if (deflateSetDictionary(&z, ventana, static_cast<uInt>(antes)) != Z_OK)
-            return;
-    }
+    if (antes > 0 && deflateSetDictionary(&z, ventana, static_cast<uInt>(antes)) != Z_OK)
+        return;
     const int fin = ultimo ? Z_FINISH : Z_SYNC_FLUSH;
     h.salida.resize(static_cast<std::size_t>(deflateBound(&z, largo)) + 64);
     z.next_in = const_cast<Bytef*>(entrada);
@@ -132,7 +127,90 @@ void comprimirBloque(const Datos& datos, qint64 tamBloque, qint64 i, bool ultimo
     b.ok = true;
 }
 
+// Block i of the data.
+void comprimirBloque(const Datos& datos, qint64 tamBloque, qint64 i, bool ultimo, Bloque& b, Hilo& h)
+{
+    const qint64 desde = i * tamBloque;
+    const qint64 largo = std::min(tamBloque, datos.total() - desde);
+    const auto* entrada = reinterpret_cast<const Bytef*>(datos.tramo(desde, largo, h.entrada));
+    const qint64 antes = std::min(kVentana, desde);
+    const auto* ventana = antes > 0 ? reinterpret_cast<const Bytef*>(datos.tramo(desde - antes, antes, h.ventana)) : nullptr;
+    comprimirTramo(entrada, largo, ventana, antes, ultimo, b, h);
+}
+
+// Runs trabajar(hilo) on p_hilos threads, the caller's among them, each with its own zlib stream
+// at the level asked for; a thread without a stream does nothing.
+template <class Trabajo>
+void enHilos(int p_nivel, int p_hilos, const Trabajo& trabajo)
+{
+    const auto trabajar = [&] {
+        Hilo h;
+        if (deflateInit2(&h.z, p_nivel, Z_DEFLATED, kBitsVentana, kNivelMemoria, Z_DEFAULT_STRATEGY) != Z_OK)
+            return;
+        try {
+            trabajo(h);
+        } catch (const std::bad_alloc&) {
+            // The block stays failed; the others go on and the whole fails (or is done again).
+        }
+        deflateEnd(&h.z);
+    };
+    std::vector<std::jthread> ayudantes;
+    try {
+        for (int i = 1; i < p_hilos; ++i)
+            ayudantes.emplace_back(trabajar);
+    } catch (const std::system_error&) {
+        // Fewer threads: the caller's does what is left.
+    }
+    trabajar();
+}
+
 } // namespace
+
+Adelanto::Adelanto(int p_nivel, qint64 p_bloque, int p_hilos, qint64 p_inicio)
+    : m_nivel(p_nivel), m_bloque(p_bloque), m_hilos(std::max(1, p_hilos)), m_inicio(p_inicio)
+{
+}
+
+qint64 Adelanto::hechos() const
+{
+    return std::count_if(m_salidas.begin(), m_salidas.end(), [](const QByteArray& s) { return !s.isNull(); });
+}
+
+void Adelanto::avanzar(const char* p_datos, qint64 p_hasta)
+{
+    if (m_nivel < 1 || m_nivel > 9 || m_bloque <= 0 || m_bloque > (qint64(1) << 30) || m_inicio < 0)
+        return;
+    // Block i is done when its window starts at or after the first byte given and more bytes
+    // follow its end.
+    const qint64 fin = m_inicio + p_hasta;
+    qint64 desde = m_siguiente;
+    while (desde * m_bloque - std::min(kVentana, desde * m_bloque) < m_inicio)
+        ++desde;
+    const qint64 hasta = std::max<qint64>(desde, fin > 0 ? (fin - 1) / m_bloque : 0);
+    if (hasta <= desde)
+        return;
+    m_siguiente = hasta;
+    try {
+        m_salidas.resize(static_cast<std::size_t>(hasta));
+        m_crcs.resize(static_cast<std::size_t>(hasta));
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    std::atomic<qint64> siguiente{desde};
+    enHilos(m_nivel, static_cast<int>(std::min<qint64>(m_hilos, hasta - desde)), [&](Hilo& h) {
+        for (qint64 i = siguiente++; i < hasta; i = siguiente++) {
+            const qint64 en = i * m_bloque - m_inicio;
+            const qint64 antes = std::min(kVentana, i * m_bloque);
+            const auto* base = reinterpret_cast<const Bytef*>(p_datos);
+            Bloque b;
+            comprimirTramo(base + en, m_bloque, base + en - antes, antes, false, b, h);
+            if (b.ok) {
+                m_crcs[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(b.crc);
+                m_salidas[static_cast<std::size_t>(i)] = std::move(b.salida);
+            }
+        }
+    });
+}
 
 int hilosPara(qint64 p_tamano, qint64 p_bloque)
 {
@@ -143,7 +221,7 @@ int hilosPara(qint64 p_tamano, qint64 p_bloque)
     return static_cast<int>(std::min<qint64>({nucleos, 8, bloques}));
 }
 
-Comprimido comprimir(const QList<QByteArray>& p_partes, int p_nivel, qint64 p_bloque, int p_hilos)
+Comprimido comprimir(const QList<QByteArray>& p_partes, int p_nivel, qint64 p_bloque, int p_hilos, Adelanto* p_adelanto)
 {
     Comprimido r;
     if (p_nivel < 1 || p_nivel > 9 || p_bloque <= 0 || p_bloque > (qint64(1) << 30))
@@ -157,31 +235,28 @@ Comprimido comprimir(const QList<QByteArray>& p_partes, int p_nivel, qint64 p_bl
         return r;
     }
 
-    std::atomic<qint64> siguiente{0};
-    const auto trabajar = [&] {
-        Hilo h;
-        // Without a stream this thread takes no block; the others take them all.
-        if (deflateInit2(&h.z, p_nivel, Z_DEFLATED, kBitsVentana, kNivelMemoria, Z_DEFAULT_STRATEGY) != Z_OK)
-            return;
-        try {
-            for (qint64 i = siguiente++; i < cuantos; i = siguiente++)
-                comprimirBloque(datos, p_bloque, i, i == cuantos - 1, bloques[static_cast<std::size_t>(i)], h);
-        } catch (const std::bad_alloc&) {
-            // The block stays failed; the others go on and the whole fails below.
+    // The blocks done ahead, but for the last (its end differs from when it was done ahead).
+    qint64 pendientes = cuantos;
+    if (p_adelanto && p_adelanto->m_nivel == p_nivel && p_adelanto->m_bloque == p_bloque) {
+        const qint64 hechos = std::min<qint64>(static_cast<qint64>(p_adelanto->m_salidas.size()), cuantos - 1);
+        for (qint64 i = 0; i < hechos; ++i) {
+            QByteArray& salida = p_adelanto->m_salidas[static_cast<std::size_t>(i)];
+            if (salida.isNull())
+                continue;
+            Bloque& b = bloques[static_cast<std::size_t>(i)];
+            b.salida = std::move(salida);
+            b.crc = p_adelanto->m_crcs[static_cast<std::size_t>(i)];
+            b.largo = p_bloque;
+            b.ok = true;
+            --pendientes;
         }
-        deflateEnd(&h.z);
-    };
-    const int hilos = static_cast<int>(std::clamp<qint64>(p_hilos, 1, cuantos));
-    {
-        std::vector<std::jthread> ayudantes;
-        try {
-            for (int h = 1; h < hilos; ++h)
-                ayudantes.emplace_back(trabajar);
-        } catch (const std::system_error&) {
-            // Fewer threads: the caller's does what is left.
-        }
-        trabajar();
     }
+    std::atomic<qint64> siguiente{0};
+    enHilos(p_nivel, static_cast<int>(std::clamp<qint64>(p_hilos, 1, std::max<qint64>(pendientes, 1))), [&](Hilo& h) {
+        for (qint64 i = siguiente++; i < cuantos; i = siguiente++)
+            if (!bloques[static_cast<std::size_t>(i)].ok)
+                comprimirBloque(datos, p_bloque, i, i == cuantos - 1, bloques[static_cast<std::size_t>(i)], h);
+    });
 
     qsizetype total = 0;
     for (const Bloque& b : bloques) {

@@ -10,6 +10,7 @@
 #include <QList>
 
 #include <cstdint>
+#include <vector>
 
 namespace gdll::deflate_bloques {
 
@@ -31,8 +32,40 @@ struct Comprimido {
 // block.
 int hilosPara(qint64 p_tamano, qint64 p_bloque = kBloque);
 
+// Blocks of a stream compressed ahead, while its data is still being made: each block that lies
+// wholly, with the window before it, in the bytes known so far and that more bytes follow (so it
+// is not the last). comprimir takes them in place of compressing those blocks again.
+class Adelanto {
+public:
+    // Blocks of p_bloque bytes at level p_nivel, on up to p_hilos threads; the bytes given to
+    // avanzar are those of the stream from its offset p_inicio.
+    Adelanto(int p_nivel, qint64 p_bloque, int p_hilos, qint64 p_inicio);
+
+    int nivel() const { return m_nivel; }
+    qint64 bloque() const { return m_bloque; }
+    qint64 inicio() const { return m_inicio; }
+    // The first p_hasta bytes at p_datos (the stream's from offset inicio()) are final: compresses
+    // the blocks they complete, on this thread and others; returns when they are done.
+    void avanzar(const char* p_datos, qint64 p_hasta);
+    // Blocks done (for the tests).
+    qint64 hechos() const;
+
+private:
+    friend Comprimido comprimir(const QList<QByteArray>&, int, qint64, int, Adelanto*);
+    int m_nivel;
+    qint64 m_bloque;
+    int m_hilos;
+    qint64 m_inicio;
+    qint64 m_siguiente = 0; // the next block to look at
+    std::vector<QByteArray> m_salidas;   // by block; null when not done
+    std::vector<std::uint32_t> m_crcs;
+};
+
 // The pieces one after the other as one raw deflate stream at level p_nivel (1 to 9), blocks of
-// p_bloque bytes compressed on p_hilos threads (the caller's among them).
-Comprimido comprimir(const QList<QByteArray>& p_partes, int p_nivel, qint64 p_bloque, int p_hilos);
+// p_bloque bytes compressed on p_hilos threads (the caller's among them). With p_adelanto (made at
+// the same level and block size), the blocks it did are taken as they are: the caller sees to it
+// that the pieces hold, from its offset, the very bytes it was given.
+Comprimido comprimir(const QList<QByteArray>& p_partes, int p_nivel, qint64 p_bloque, int p_hilos,
+                     Adelanto* p_adelanto = nullptr);
 
 } // namespace gdll::deflate_bloques

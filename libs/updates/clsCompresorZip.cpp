@@ -24,6 +24,7 @@
 #include <ctime>
 #include <limits>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace gdll {
@@ -116,7 +117,7 @@ public:
     int intNivel = 0;
     QString strArchivoZip;
     // Entries from memory, after the files: name and pieces.
-    QList<std::pair<QString, QList<QByteArray>>> datos;
+    QList<std::tuple<QString, QList<QByteArray>, deflate_bloques::Adelanto*>> datos;
 
     // The path trimmed (case kept: names are case-sensitive here); a blank path is dropped.
     void AddFile(const QString& path)
@@ -188,7 +189,7 @@ private:
         // is closed. A large one with a level asked for is deflated here first, in blocks on several
         // cores (the zip library encrypts it afterwards when a password is given); a small one is
         // left to the zip library as before, its bytes unchanged.
-        for (const auto& [nombre, partes] : datos) {
+        for (const auto& [nombre, partes, adelanto] : datos) {
             qint64 tamano = 0;
             for (const QByteArray& p : partes)
                 tamano += p.size();
@@ -196,7 +197,7 @@ private:
                 auto pre = std::make_unique<Precomprimido>();
                 pre->nivel = intNivel;
                 pre->datos = deflate_bloques::comprimir(partes, intNivel, deflate_bloques::kBloque,
-                                                        deflate_bloques::hilosPara(tamano));
+                                                        deflate_bloques::hilosPara(tamano), adelanto);
                 if (!pre->datos.ok)
                     return false;
                 zip_source_t* src = zip_source_function(za.get(), &Precomprimido::llamada, pre.get());
@@ -494,9 +495,10 @@ void clsCompresorZip::AddFile(const QString& p_strFile)
     m_colFiles->add(kv::Variant(p_strFile));
 }
 
-void clsCompresorZip::AddDatos(const QString& p_strNombre, const QList<QByteArray>& p_partes)
+void clsCompresorZip::AddDatos(const QString& p_strNombre, const QList<QByteArray>& p_partes,
+                               deflate_bloques::Adelanto* p_adelanto)
 {
-    m_datos.append({p_strNombre, p_partes});
+    m_datos.append({p_strNombre, p_partes, p_adelanto});
 }
 
 bool clsCompresorZip::booComprimir(const QString& p_strFile)
@@ -506,7 +508,8 @@ bool clsCompresorZip::booComprimir(const QString& p_strFile)
         host.AddFile(m_colFiles->item(1).toString());
         m_colFiles->remove(1);
     }
-    host.datos = std::move(m_datos);
+    for (Datos& d : m_datos)
+        host.datos.append({std::move(d.nombre), std::move(d.partes), d.adelanto});
     m_datos.clear();
     host.strPassword = strPassword;
     host.intNivel = intNivelCompresion;

@@ -9,6 +9,10 @@
 #include <QString>
 #include <utility>
 
+namespace gdll::deflate_bloques {
+class Adelanto;
+}
+
 namespace gdll {
 
 class clsCompresorZip {
@@ -37,7 +41,10 @@ public:
     void AddFile(const QString& p_strFile);
     // Adds an entry made from bytes in memory: its content is the pieces one after the other, its
     // name p_strNombre. Such entries follow the listed files; the next booComprimir takes them.
-    void AddDatos(const QString& p_strNombre, const QList<QByteArray>& p_partes);
+    // p_adelanto, when given, holds blocks of the entry's deflate stream done ahead from these same
+    // bytes (deflate_bloques::comprimir takes them); it must live until booComprimir returns.
+    void AddDatos(const QString& p_strNombre, const QList<QByteArray>& p_partes,
+                  deflate_bloques::Adelanto* p_adelanto = nullptr);
 
     // Writes the archive p_strFile anew (an existing file there is replaced) with one entry per
     // listed file under the file's name alone, its case kept; colFiles is emptied. False when a
@@ -66,7 +73,12 @@ public:
 
 private:
     kv::CollectionPtr m_colFiles;
-    QList<std::pair<QString, QList<QByteArray>>> m_datos;
+    struct Datos {
+        QString nombre;
+        QList<QByteArray> partes;
+        deflate_bloques::Adelanto* adelanto = nullptr;
+    };
+    QList<Datos> m_datos;
     QString m_strCarpetaDestino;
     QString m_strError;
 };

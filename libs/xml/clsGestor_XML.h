@@ -22,13 +22,19 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace giix {
 class clsZelMD5;
 }
+namespace gdll::deflate_bloques {
+class Adelanto;
+}
 
 namespace gxml {
+
+class CopiaSobre;
 
 // A data table of a tables collection read straight from where the client keeps its records, in
 // place of a collection holding one value collection per record: the section writer asks it for
@@ -62,7 +68,7 @@ public:
     // name is bracketed; a name holding "]" is refused.
     bool booCargarFormato(const dao::DatabasePtr& p_Dtb, const QString& p_strTabla);
 
-    // Adds one declaration: its RI and filer sections go to the declarations file, its fixed-width
+    // Adds one declaration: its RI and filer sections are kept as bytes for the file, its fixed-width
     // records (texts), its print-record file (may be "") and its value collection are kept.
     // p_lngComienzo numbers the first repeated record of the filer section.
     void AddDeclaracion(const kv::CollectionPtr& p_Datos, const kv::CollectionPtr& p_colDatosTablas,
@@ -89,7 +95,8 @@ public:
 
     // The format: section name -> collection of clsCampo_XML objects in ORDEN order.
     const kv::CollectionPtr& colFormato() const { return m_colFormato; }
-    // The temporary file that collects the declaration blocks.
+    // The temporary file reserved for the declaration blocks while they are added (they are kept
+    // in memory; it stays empty and goes with this object).
     const QString& strFicheroDeclaraciones() const { return m_strFicheroDeclaraciones; }
 
     // ---- Section writer (private to the filing file's writers; public for their tests) ----------
@@ -146,9 +153,20 @@ private:
     bool booAgregarInfoImpresos(QByteArray& destino, const QString& strFicheroImpresos, std::int64_t lngIndice,
                                 bool booUnRegPorPag);
     // booCrearFicNet for an XML filing file held in memory; its mark goes on from a digest already
-    // begun on its first bytes when one is given.
+    // begun on its first bytes when one is given. The plain copy is finished from p_Copia when one
+    // is given and can be (written whole otherwise); the zip takes the deflate blocks of p_Adelanto
+    // when it was begun at the head's real length.
     bool booCrearFicNetDatos(const QByteArray& fichero, const QString& p_strFicNet, bool p_booComprimir,
-                             giix::clsZelMD5* p_MarcaEmpezada = nullptr);
+                             giix::clsZelMD5* p_MarcaEmpezada = nullptr, CopiaSobre* p_Copia = nullptr,
+                             gdll::deflate_bloques::Adelanto* p_Adelanto = nullptr);
+    // The envelope's opening line and control section with the mark p_strMarca.
+    QByteArray cabezaSobre(const QString& p_strMarca);
+    // The length the envelope's head will have, known before its mark: -1 when it cannot be
+    // known without a box.
+    qsizetype lngCabezaPrevista();
+    // The plain copy of a zipped envelope at p_strFicNet to be written ahead, with room for a head
+    // of p_lngCabeza bytes; null when it cannot be (the copy is the output, or it cannot be made).
+    std::unique_ptr<CopiaSobre> copiaAnticipada(const QString& p_strFicNet, qsizetype p_lngCabeza, qint64 p_lngPrevisto);
     // Deletes every listed print-record file, taking each off the list; failures are ignored.
     void BorrarFicherosImpresos();
     // Stores a declaration's value collection under "COL_PRESENTADOR" or "COL_DECLARANTES".
@@ -159,6 +177,7 @@ private:
     kv::CollectionPtr m_colFicherosImpresos;
     kv::CollectionPtr m_colMAC_RP;
     QString m_strFicheroDeclaraciones;
+    QByteArray m_bytDeclaraciones; // the declaration blocks, as the filing file takes them
 };
 
 // The XML line forms: opening, closing, empty and valued element, with attributes quoted by

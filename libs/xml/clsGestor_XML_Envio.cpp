@@ -1,6 +1,8 @@
 // clsGestor_XML: the online-filing envelope of an XML filing file.
 #include "clsGestor_XML.h"
 
+#include "CopiaSobre.h"
+#include "DeflateBloques.h"
 #include "KUN_FIC.h"
 #include "SalidaXML.h"
 #include "clsCompresorZip.h"
@@ -10,8 +12,10 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <thread>
+#include <utility>
 
 namespace gxml {
 
@@ -52,8 +56,45 @@ bool clsGestor_XML::booCrearFicNet(const QString& p_strFic, const QString& p_str
     return booCrearFicNetDatos(fichero, p_strFicNet, p_booComprimir);
 }
 
+QByteArray clsGestor_XML::cabezaSobre(const QString& p_strMarca)
+{
+    QByteArray cabeza;
+    {
+        salida::SalidaCp1252 s(cabeza);
+        salida::linea(s, salida::Forma::Apertura, salida::Texto(u"ENVIO"));
+        s.marca(QLatin1StringView("\r\n"));
+    }
+    EscribirSeccion(QStringLiteral("RC"), cabeza, nullptr, nullptr, true, p_strMarca, 1);
+    return cabeza;
+}
+
+qsizetype clsGestor_XML::lngCabezaPrevista()
+{
+    // The head made with a mark of the mark's length (32 hexadecimal digits) and a clock of its own
+    // (the client's is not asked an extra time): the envelope checks its length against the real
+    // head's. A head that would show a box is made only once, in the open.
+    const auto reloj = std::exchange(ahora, [] { return QDateTime(QDate(2000, 1, 1), QTime(0, 0)); });
+    const auto devolver = qScopeGuard([&] { ahora = reloj; });
+    platform::CajasSilenciadas cajas;
+    const QByteArray prueba = cabezaSobre(QString(32, QLatin1Char('0')));
+    return cajas.pedidas() == 0 ? prueba.size() : -1;
+}
+
+std::unique_ptr<CopiaSobre> clsGestor_XML::copiaAnticipada(const QString& p_strFicNet, qsizetype p_lngCabeza,
+                                                           qint64 p_lngPrevisto)
+{
+    if (p_lngCabeza < 0 || strZELNET.isEmpty() || p_strFicNet.isEmpty()
+        || QFileInfo(strZELNET).absoluteFilePath() == QFileInfo(p_strFicNet).absoluteFilePath())
+        return nullptr;
+    auto copia = std::make_unique<CopiaSobre>(strZELNET, p_lngCabeza, p_lngCabeza + p_lngPrevisto + 64);
+    if (!copia->valida())
+        return nullptr;
+    return copia;
+}
+
 bool clsGestor_XML::booCrearFicNetDatos(const QByteArray& fichero, const QString& p_strFicNet, bool p_booComprimir,
-                                        giix::clsZelMD5* p_MarcaEmpezada)
+                                        giix::clsZelMD5* p_MarcaEmpezada, CopiaSobre* p_Copia,
+                                        gdll::deflate_bloques::Adelanto* p_Adelanto)
 {
     // The keyed mark of the unchanged filing file, as sealing a copy of it would give it.
     QString marca;
@@ -72,13 +113,7 @@ bool clsGestor_XML::booCrearFicNetDatos(const QByteArray& fichero, const QString
     // The envelope, made once in memory: its opening line and control section, the filing file
     // as it is, an empty line and its closing line. Its name is the output's file name without
     // extension, "_", the extension and ".tmp": the zip's member is named so.
-    QByteArray cabeza;
-    {
-        salida::SalidaCp1252 s(cabeza);
-        salida::linea(s, salida::Forma::Apertura, salida::Texto(u"ENVIO"));
-        s.marca(QLatin1StringView("\r\n"));
-    }
-    EscribirSeccion(QStringLiteral("RC"), cabeza, nullptr, nullptr, true, marca, 1);
+    const QByteArray cabeza = cabezaSobre(marca);
     QByteArray cola("\r\n");
     {
         salida::SalidaCp1252 s(cola);
@@ -89,8 +124,9 @@ bool clsGestor_XML::booCrearFicNetDatos(const QByteArray& fichero, const QString
                           + kun::strExtraerExtension(p_strFicNet) + QStringLiteral(".tmp");
 
     if (p_booComprimir) {
-        // The plain copy is written while the envelope is zipped: both only read the same bytes
-        // (one after the other should both name the same file).
+        // The plain copy is written (or finished, when it was begun ahead) while the envelope is
+        // zipped: both only read the same bytes (one after the other should both name the same
+        // file).
         std::jthread copia;
         if (QFileInfo(strZELNET).absoluteFilePath() == QFileInfo(p_strFicNet).absoluteFilePath())
             copiarSobre(strZELNET, {&cabeza, &fichero, &cola});
@@ -98,13 +134,16 @@ bool clsGestor_XML::booCrearFicNetDatos(const QByteArray& fichero, const QString
             copia = std::jthread([&] {
                 // Its failures are ignored, as the copy's own are.
                 try {
-                    copiarSobre(strZELNET, {&cabeza, &fichero, &cola});
+                    if (!p_Copia || !p_Copia->booTerminar(cabeza, fichero, cola))
+                        copiarSobre(strZELNET, {&cabeza, &fichero, &cola});
                 } catch (...) {
                 }
             });
         gdll::clsCompresorZip zip;
         zip.intNivelCompresion = intNivelCompresion;
-        zip.AddDatos(envio, {cabeza, fichero, cola});
+        // Blocks deflated ahead hold the envelope's bytes only when the head took the room kept.
+        zip.AddDatos(envio, {cabeza, fichero, cola},
+                     p_Adelanto && p_Adelanto->inicio() == cabeza.size() ? p_Adelanto : nullptr);
         if (!zip.booComprimir(p_strFicNet)) {
             platform::MsgBox(QStringLiteral("Error al comprimir fichero"), platform::vbInformation,
                              QStringLiteral("Crear Fichero"));

@@ -1,6 +1,8 @@
 // clsGestor_XML: the declarations of a filing, the XML filing file and its printed-forms block.
 #include "clsGestor_XML.h"
 
+#include "CopiaSobre.h"
+#include "DeflateBloques.h"
 #include "KUN_FIC.h"
 #include "RegistroImpresion.h"
 #include "SalidaXML.h"
@@ -12,7 +14,13 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 namespace gxml {
 
@@ -63,6 +71,74 @@ QStringList lineasFichero(const QString& ruta)
     return out;
 }
 
+// A reader of a filing file on a thread while the file is written: it is handed the bytes
+// published so far, which are never written again, from a buffer that must not move while it runs.
+class LectorCreciente {
+public:
+    // p_leer(datos, listos) is called on the thread whenever more bytes are published: datos is the
+    // buffer's first byte, listos how many are final.
+    LectorCreciente(const QByteArray& datos, std::function<void(const char*, qsizetype)> p_leer)
+        : m_datos(datos.constData()), m_leer(std::move(p_leer)), m_listos(datos.size()), m_hilo([this] { leer(); })
+    {
+    }
+    ~LectorCreciente() { parar(); }
+    LectorCreciente(const LectorCreciente&) = delete;
+    LectorCreciente& operator=(const LectorCreciente&) = delete;
+
+    bool activo() const { return m_hilo.joinable(); }
+    // The first p_bytes bytes of the buffer are final.
+    void publicar(qsizetype p_bytes)
+    {
+        {
+            const std::lock_guard l(m_m);
+            m_listos = p_bytes;
+        }
+        m_cv.notify_one();
+    }
+    // The thread reads what was published and ends; the buffer may move afterwards.
+    void parar()
+    {
+        if (!m_hilo.joinable())
+            return;
+        {
+            const std::lock_guard l(m_m);
+            m_fin = true;
+        }
+        m_cv.notify_one();
+        m_hilo.join();
+    }
+
+private:
+    void leer()
+    {
+        qsizetype leidos = 0;
+        for (;;) {
+            qsizetype listos = 0;
+            bool fin = false;
+            {
+                std::unique_lock l(m_m);
+                m_cv.wait(l, [&] { return m_fin || m_listos > leidos; });
+                listos = m_listos;
+                fin = m_fin;
+            }
+            if (listos > leidos) {
+                m_leer(m_datos, listos);
+                leidos = listos;
+            } else if (fin) {
+                return;
+            }
+        }
+    }
+
+    const char* const m_datos;
+    const std::function<void(const char*, qsizetype)> m_leer;
+    std::mutex m_m;
+    std::condition_variable m_cv;
+    qsizetype m_listos;
+    bool m_fin = false;
+    std::thread m_hilo;
+};
+
 } // namespace
 
 // ---- Declarations -------------------------------------------------------------------------------
@@ -88,13 +164,15 @@ void clsGestor_XML::AddDeclaracion(const kv::CollectionPtr& p_Datos, const kv::C
                                    const QString& p_strFicheroCoordenadas, std::int32_t p_lngComienzo)
 {
     vb::Trap t(QStringLiteral("Añadir declaración"));
-    QFile fichero;
-    AbrirFichero(m_strFicheroDeclaraciones, fichero);
-    t.step([&] { EscribirLinea(fichero, lineas::apertura(QStringLiteral("DECLAR"), atributo("NAME", m_colRegistrosPDF->count() + 1)), true); });
-    EscribirSeccion(QStringLiteral("RI"), fichero, p_Datos, nullptr, true, std::nullopt, 1);
-    EscribirSeccion(strNomRegistroP, fichero, p_Datos, p_colDatosTablas, false, std::nullopt, p_lngComienzo);
-    EscribirLinea(fichero, lineas::cierre(QStringLiteral("DECLAR")), true);
-    CerrarFichero(fichero);
+    // The declaration's lines are kept as the bytes the filing file takes them in.
+    const auto linea = [&](const QString& texto) {
+        m_bytDeclaraciones.append(cp1252::encode(texto));
+        m_bytDeclaraciones.append("\r\n");
+    };
+    t.step([&] { linea(lineas::apertura(QStringLiteral("DECLAR"), atributo("NAME", m_colRegistrosPDF->count() + 1))); });
+    EscribirSeccion(QStringLiteral("RI"), m_bytDeclaraciones, p_Datos, nullptr, true, std::nullopt, 1);
+    EscribirSeccion(strNomRegistroP, m_bytDeclaraciones, p_Datos, p_colDatosTablas, false, std::nullopt, p_lngComienzo);
+    t.step([&] { linea(lineas::cierre(QStringLiteral("DECLAR"))); });
     t.step([&] { m_colRegistrosPDF->add(p_colPDF ? p_colPDF : kv::Collection::create()); });
     AgregarMAC_RP(p_Datos, p_booPresentador);
     t.step([&] { m_colFicherosImpresos->add(p_strFicheroCoordenadas); });
@@ -144,8 +222,8 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
     // The XML filing file is put together in memory, once, and handed to the envelope as it is:
     // its size is that of the declarations file and the records with their markup.
     QByteArray fichero;
+    qint64 previsto = m_bytDeclaraciones.size() + 4096;
     t.step([&] {
-        qint64 previsto = QFileInfo(m_strFicheroDeclaraciones).size() + 4096;
         for (qint64 d = 1; d <= declaraciones; ++d)
             for (const kv::Variant& r : *m_colRegistrosPDF->collection(static_cast<int>(d)))
                 previsto += (r.isString() ? r.toString().size() : 0) + 40;
@@ -154,24 +232,83 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
     EscribirSeccion(QStringLiteral("R0"), fichero, p_colDatos, nullptr, true, version, 1);
     anadirLinea(fichero, salida::Forma::Apertura, u"RD", {{u"NUMERO", salida::Texto(QString::number(declaraciones))}});
 
-    if (!AnadirFichero(fichero, m_strFicheroDeclaraciones))
+    // While the declarations and the records are written after what is written so far, the mark
+    // of the file is digested and, for a zipped envelope, its plain copy written and its deflate
+    // begun ahead, on the bytes handed over as they are done (a quarter of a MiB at a time, a MiB of
+    // declarations); the buffer must not move meanwhile, so what might not fit in its room stops
+    // them first (an escaped line takes at most five bytes a character and its markup). What they
+    // leave, the envelope does.
+    giix::clsZelMD5 marca;
+    marca.EmpezarMD5Datos(fichero.constData(), 0);
+    qsizetype digeridos = 0; // whole blocks
+    const qsizetype cabeza = p_booComprimir ? lngCabezaPrevista() : -1;
+    std::unique_ptr<CopiaSobre> copia = copiaAnticipada(p_strFichero, cabeza, previsto);
+    // The zip's deflate in blocks, begun ahead on the blocks after the head's, when it will be
+    // used: a level asked for and an envelope expected large enough.
+    std::unique_ptr<gdll::deflate_bloques::Adelanto> adelanto;
+    if (cabeza >= 0 && intNivelCompresion >= 1 && intNivelCompresion <= 9
+        && cabeza + previsto >= gdll::deflate_bloques::kUmbral)
+        adelanto = std::make_unique<gdll::deflate_bloques::Adelanto>(
+            intNivelCompresion, gdll::deflate_bloques::kBloque, gdll::deflate_bloques::hilosPara(previsto), cabeza);
+    std::vector<std::unique_ptr<LectorCreciente>> lectores;
+    lectores.push_back(std::make_unique<LectorCreciente>(fichero, [&](const char* datos, qsizetype listos) {
+        const qsizetype bloques = listos / 64 - digeridos;
+        if (bloques > 0)
+            marca.SeguirMD5Datos(datos + 64 * digeridos, bloques);
+        digeridos += std::max<qsizetype>(bloques, 0);
+    }));
+    // The copy and the deflate are left to the envelope when their thread cannot be had.
+    const auto otroLector = [&](std::function<void(const char*, qsizetype)> leer) {
+        try {
+            lectores.push_back(std::make_unique<LectorCreciente>(fichero, std::move(leer)));
+            return true;
+        } catch (const std::system_error&) {
+            return false;
+        }
+    };
+    if (copia && !otroLector([&copia](const char* datos, qsizetype listos) { copia->escribir(datos, listos); }))
+        copia.reset();
+    if (adelanto
+        && !otroLector([&adelanto](const char* datos, qsizetype listos) { adelanto->avanzar(datos, listos); }))
+        adelanto.reset();
+    const auto publicar = [&] {
+        for (const auto& l : lectores)
+            l->publicar(fichero.size());
+    };
+    const auto parar = [&] {
+        for (const auto& l : lectores)
+            l->parar();
+    };
+    qsizetype publicados = fichero.size();
+    const auto cabe = [&](qsizetype caracteres) {
+        if (!lectores.front()->activo())
+            return;
+        if (fichero.capacity() - fichero.size() < 5 * caracteres + 128) {
+            parar();
+        } else if (fichero.size() - publicados >= (qsizetype(1) << 18)) {
+            publicados = fichero.size();
+            publicar();
+        }
+    };
+    if (!t.step([&] {
+            constexpr qsizetype kTrozo = qsizetype(1) << 20;
+            for (qsizetype en = 0; en < m_bytDeclaraciones.size(); en += kTrozo) {
+                const qsizetype n = std::min(kTrozo, m_bytDeclaraciones.size() - en);
+                if (fichero.capacity() - fichero.size() < n + 128)
+                    parar();
+                fichero.append(m_bytDeclaraciones.constData() + en, n);
+                if (lectores.front()->activo()) {
+                    publicados = fichero.size();
+                    publicar();
+                }
+            }
+        }))
         return false;
 
+    cabe(0);
     anadirLinea(fichero, salida::Forma::Cierre, u"RD");
     anadirLinea(fichero, salida::Forma::Apertura, u"DATOS");
 
-    // The mark of the file begins on what is written so far while the records are written after
-    // it: the digest reads those bytes only, and the buffer must not move meanwhile, so a line that
-    // might not fit in its room waits for the digest first (an escaped line takes at most five
-    // bytes a character and its markup).
-    giix::clsZelMD5 marca;
-    std::jthread digestion([&marca, datos = fichero.constData(), bloques = fichero.size() / 64] {
-        marca.EmpezarMD5Datos(datos, bloques);
-    });
-    const auto cabe = [&](qsizetype caracteres) {
-        if (digestion.joinable() && fichero.capacity() - fichero.size() < 5 * caracteres + 128)
-            digestion.join();
-    };
     for (qint64 d = 1; d <= declaraciones; ++d) {
         t.step([&] {
             const kv::CollectionPtr registros = m_colRegistrosPDF->collection(static_cast<int>(d));
@@ -188,9 +325,10 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
         });
     }
     cabe(0);
+    if (lectores.front()->activo())
+        publicar();
     anadirLinea(fichero, salida::Forma::Cierre, u"DATOS", {}, {}, !p_strFichero.isEmpty());
-    if (digestion.joinable())
-        digestion.join();
+    parar();
 
     const qint64 ficheros = m_colFicherosImpresos->count();
     if (ficheros != p_lngNumDeclaraciones) {
@@ -210,7 +348,7 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
         BorrarFicherosImpresos();
     }
 
-    if (!booCrearFicNetDatos(fichero, p_strFichero, p_booComprimir, &marca))
+    if (!booCrearFicNetDatos(fichero, p_strFichero, p_booComprimir, &marca, copia.get(), adelanto.get()))
         t.fail();
     return t.ok();
 }

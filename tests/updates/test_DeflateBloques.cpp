@@ -140,6 +140,56 @@ TEST(DeflateBloques, StreamsInflateToTheDataWhateverTheThreadsAndPieces)
     EXPECT_LT(db::comprimir({azar}, 6, kBloquePrueba, 4).datos.size(), azar.size() + azar.size() / 100);
 }
 
+// Blocks deflated ahead, from the data after a head while it is still being made, handed over in
+// runs: the stream then made from the head, the data and a tail is the one made without them,
+// byte for byte, whatever the runs, the head's length (block 0 and blocks whose window reaches
+// into the head are left), a stream that ends at the end of the data given, or a level that is
+// not the one asked for.
+TEST(DeflateBloques, BlocksDoneAheadGiveTheSameStream)
+{
+    const struct {
+        const char* nombre;
+        QByteArray datos;
+        qint64 cabeza;           // bytes before the data
+        QByteArray cola;         // bytes after it
+        QList<qint64> entregas;  // how much of the data is final at each run; -1: all
+        int nivelAdelanto;
+        bool algunoHecho;        // whether any block is done ahead
+    } casos[] = {
+        {"all at once", texto(11 * kBloquePrueba + 17), 121, "\r\n</ENVIO>\r\n", {-1}, 6, true},
+        {"uneven runs", texto(11 * kBloquePrueba + 17), 121, "\r\n</ENVIO>\r\n",
+         {1000, 70000, 70001, 200000, 3 * kBloquePrueba, -1}, 6, true},
+        {"no head", texto(6 * kBloquePrueba), 0, "\r\n", {kBloquePrueba + 1, -1}, 6, true},
+        {"head beyond the window", texto(6 * kBloquePrueba), 40000, "\r\n", {-1}, 6, true},
+        {"ends where given", texto(6 * kBloquePrueba - 121), 121, {}, {-1}, 6, true},
+        {"too little given", texto(6 * kBloquePrueba), 121, "\r\n", {kBloquePrueba}, 6, false},
+        {"incompressible", aleatorio(5 * kBloquePrueba + 123, 7), 121, "\r\n", {2 * kBloquePrueba, -1}, 6, true},
+        {"other level", texto(6 * kBloquePrueba), 121, "\r\n", {-1}, 1, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QByteArray cabeza = aleatorio(c.cabeza, 3);
+        const QList<QByteArray> partes{cabeza, c.datos, c.cola};
+        const db::Comprimido solo = db::comprimir(partes, 6, kBloquePrueba, 4);
+        ASSERT_TRUE(solo.ok);
+        for (const int hilos : {1, 3}) {
+            SCOPED_TRACE(hilos);
+            db::Adelanto adelanto(c.nivelAdelanto, kBloquePrueba, hilos, c.cabeza);
+            for (const qint64 hasta : c.entregas)
+                adelanto.avanzar(c.datos.constData(), hasta < 0 ? c.datos.size() : hasta);
+            EXPECT_EQ(adelanto.hechos() > 0, c.algunoHecho);
+            const db::Comprimido r = db::comprimir(partes, 6, kBloquePrueba, 2, &adelanto);
+            ASSERT_TRUE(r.ok);
+            EXPECT_TRUE(r.datos == solo.datos);
+            EXPECT_EQ(r.crc, solo.crc);
+            EXPECT_EQ(r.tamano, solo.tamano);
+            bool entero = false;
+            EXPECT_TRUE(inflar(r.datos, entero) == cabeza + c.datos + c.cola);
+            EXPECT_TRUE(entero);
+        }
+    }
+}
+
 TEST(DeflateBloques, TheCostOfTheBlocksIsWellUnderOnePerCent)
 {
     const QByteArray d = texto(6 * db::kBloque) + aleatorio(db::kBloque / 2, 3) + texto(db::kBloque);

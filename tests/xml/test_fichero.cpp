@@ -3,6 +3,7 @@
 #include "XmlFixture.h"
 #include "XmlTestSupport.h"
 
+#include "CopiaSobre.h"
 #include "clsZelMD5.h"
 
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <zip.h>
 
 using gxml::clsGestor_XML;
@@ -54,6 +56,28 @@ QList<std::pair<QString, QByteArray>> entradasZip(const QString& ruta)
     }
     zip_close(za);
     return out;
+}
+
+// The stored (compressed) bytes of the first entry of a zip archive.
+QByteArray comprimidoZip(const QString& ruta)
+{
+    int err = 0;
+    zip_t* za = zip_open(QFile::encodeName(ruta).constData(), ZIP_RDONLY, &err);
+    if (!za)
+        return {};
+    QByteArray datos;
+    zip_stat_t st;
+    if (zip_stat_index(za, 0, 0, &st) == 0) {
+        datos.resize(static_cast<qsizetype>(st.comp_size));
+        zip_file_t* f = zip_fopen_index(za, 0, ZIP_FL_COMPRESSED);
+        if (f) {
+            if (zip_fread(f, datos.data(), st.comp_size) != static_cast<zip_int64_t>(st.comp_size))
+                datos.clear();
+            zip_fclose(f);
+        }
+    }
+    zip_close(za);
+    return datos;
 }
 
 class Fichero : public ::testing::Test {
@@ -164,9 +188,10 @@ TEST_F(Fichero, FilingFileAndEnvelopeMatchGoldenAndTheMarkChecks)
     EXPECT_TRUE(QDir(temporal.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
-// The mark is begun on the head of the filing file while its records are written: with records
-// that fill their room as estimated and with records of markup that outgrow it (five bytes a
-// character, the buffer grows meanwhile), the HASH is the keyed mark of the whole filing file.
+// The mark is digested on the filing file while its records are written, a piece at a time (the
+// records are several pieces long): with records that fill their room as estimated and with
+// records of markup that outgrow it (five bytes a character, the buffer grows meanwhile), the HASH
+// is the keyed mark of the whole filing file.
 TEST_F(Fichero, TheMarkBegunWhileTheRecordsAreWrittenIsTheWholeFilesMark)
 {
     for (const char* relleno : {"X", "&", "<>"}) {
@@ -429,4 +454,154 @@ TEST_F(Fichero, ALargeEnvelopeZipsToThePlainCopyAndFailsAsASmallOne)
     EXPECT_FALSE(fallos.first().first);
     EXPECT_TRUE(fallos.first().second.join(QLatin1Char(';')).contains(QStringLiteral("Error al comprimir fichero")));
     EXPECT_EQ(fallos.first(), fallos.last());
+}
+
+namespace {
+
+// The permission bits of a file; -1 when it is missing.
+int permisos(const QString& ruta)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(ruta).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+} // namespace
+
+// The plain copy of a zipped envelope is written, and a large one's deflate begun, ahead, while
+// the filing file is made: whatever the size, the printed-forms block, a head that turns out
+// longer than the room kept for it (a clock in year 10000) or a copy that cannot be written, the
+// copy, the zip member and its deflate stream are those the envelope made afterwards from the
+// same filing file gives, byte for byte, with the same permissions; an earlier copy is replaced.
+TEST_F(Fichero, ThePlainCopyWrittenAheadIsTheEnvelopeMadeAfterwards)
+{
+    struct Caso {
+        const char* nombre;
+        int registros;     // records of 300 characters in one declaration; 0: two declarations
+        int anno;          // the clock's year
+        const char* copia; // the copy's path under the folder
+        bool escapados = false; // the second half of the records all "&": the file outgrows its room
+    };
+    const Caso casos[] = {
+        {"small, printed forms", 0, 2011, "ZELNET.TXT"},
+        {"several blocks", 3000, 2011, "ZELNET.TXT"},
+        {"zipped in blocks", 16000, 2011, "ZELNET.TXT"},
+        {"zipped in blocks, outgrowing its room", 16000, 2011, "ZELNET.TXT", true},
+        {"longer head, printed forms", 0, 10000, "ZELNET.TXT"},
+        {"longer head, zipped in blocks", 16000, 10000, "ZELNET.TXT"},
+        {"missing folder", 3000, 2011, "no_hay/ZELNET.TXT"},
+        {"copy is a folder", 3000, 2011, "carpeta"},
+    };
+    QDir(dir.path()).mkdir(QStringLiteral("carpeta"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto reloj = [anno = c.anno] { return QDateTime(QDate(anno, 1, 20), QTime(9, 5, 7)); };
+        gestor = std::make_unique<clsGestor_XML>();
+        gestor->ahora = reloj;
+        gestor->intNivelCompresion = 6;
+        gestor->lngMaxTamano = 100000000;
+        gestor->strZELNET = dir.file(QString::fromLatin1(c.copia));
+        ASSERT_TRUE(gestor->booCargarFormato(db, QStringLiteral("FORMATO")));
+        int declaraciones = 1;
+        if (c.registros == 0) {
+            dosDeclaraciones();
+            declaraciones = 2;
+        } else {
+            auto registros = kv::Collection::create();
+            for (int i = 0; i < c.registros; ++i)
+                registros->add(QStringLiteral("2347%1 ").arg(i, 6, 10, QLatin1Char('0'))
+                               + (c.escapados && 2 * i >= c.registros
+                                      ? QString(293, QLatin1Char('&'))
+                                      : QString::number(i * 7919).repeated(300 / 6).left(293)));
+            gestor->AddDeclaracion(valores({{1, "12345678Z"}, {2, "PEÑA & CIA"}, {3, "1"}}), sinOperaciones(),
+                                   registros, false, QString());
+        }
+        // An earlier copy, of other bytes and permissions.
+        if (!QFileInfo(gestor->strZELNET).isDir() && QFileInfo(gestor->strZELNET).dir().exists()) {
+            dir.write(QString::fromLatin1(c.copia), "anterior");
+            QFile::setPermissions(gestor->strZELNET, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+
+        const QString salida = dir.file(QStringLiteral("B.347"));
+        ASSERT_TRUE(gestor->booGenerarFichero(salida, valores({{1, "2010"}}), false, declaraciones,
+                                              QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")));
+        EXPECT_EQ(kvtest::boxes().count(), 0);
+        const auto entradas = entradasZip(salida);
+        ASSERT_EQ(entradas.size(), 1);
+        const QByteArray envio = entradas.first().second;
+        const bool hayCopia = QFileInfo(gestor->strZELNET).isFile();
+        const QByteArray copia = hayCopia ? kvtest::readAll(gestor->strZELNET) : QByteArray();
+        const int modo = permisos(gestor->strZELNET);
+
+        // The envelope made afterwards from the same filing file, its copy beside the first.
+        const QString filing = dir.write(QStringLiteral("filing.xml"), interior(envio));
+        auto despues = std::make_unique<clsGestor_XML>();
+        despues->ahora = reloj;
+        despues->intNivelCompresion = 6;
+        despues->lngMaxTamano = 100000000;
+        ASSERT_TRUE(despues->booCargarFormato(db, QStringLiteral("FORMATO")));
+        despues->strZELNET = gestor->strZELNET + QStringLiteral(".despues");
+        if (QFileInfo(gestor->strZELNET).isDir()) {
+            QFile::remove(despues->strZELNET);
+            QDir(dir.path()).mkdir(QString::fromLatin1(c.copia) + QStringLiteral(".despues"));
+        } else if (QFileInfo(despues->strZELNET).dir().exists()) {
+            dir.write(QString::fromLatin1(c.copia) + QStringLiteral(".despues"), "anterior");
+            QFile::setPermissions(despues->strZELNET, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+        const QString salida2 = dir.file(QStringLiteral("C.347"));
+        ASSERT_TRUE(despues->booCrearFicNet(filing, salida2));
+        const auto entradas2 = entradasZip(salida2);
+        ASSERT_EQ(entradas2.size(), 1);
+        EXPECT_TRUE(entradas2.first().second == envio);
+        // The member's deflate stream too: blocks deflated ahead are those deflated afterwards.
+        EXPECT_TRUE(comprimidoZip(salida2) == comprimidoZip(salida));
+        EXPECT_EQ(QFileInfo(despues->strZELNET).isFile(), hayCopia);
+        if (hayCopia) {
+            EXPECT_TRUE(kvtest::readAll(despues->strZELNET) == copia);
+            EXPECT_TRUE(copia == envio);
+            EXPECT_EQ(modo, permisos(despues->strZELNET));
+        }
+        EXPECT_EQ(QFileInfo(gestor->strZELNET).isDir(), QString::fromLatin1(c.copia) == QLatin1String("carpeta"));
+        EXPECT_GT(envio.size(), c.registros * 300);
+        EXPECT_EQ(envio.contains("<FCREAC>100000120</FCREAC>"), c.anno == 10000);
+        EXPECT_EQ(kvtest::boxes().count(), 0);
+        gestor.reset();
+        EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden).isEmpty());
+    }
+}
+
+// The copy written ahead, on its own: the filing file's bytes in pieces at their place, then the
+// rest, the tail and the head; a head of another length or a folder that takes no file leaves the
+// earlier copy as it was.
+TEST(CopiaSobre, WrittenAtTheirPlaceAndPutInPlaceOnlyWhenTheHeadFits)
+{
+    kvtest::TempDir dir;
+    const QByteArray cabeza("<ENVIO>\r\n<RC>\r\n"), cola("\r\n</ENVIO>\r\n");
+    QByteArray fichero;
+    for (int i = 0; fichero.size() < 300000; ++i)
+        fichero += "<SUBREG ORDEN='" + QByteArray::number(i) + "'>2347</SUBREG>\r\n";
+    const QString destino = dir.file(QStringLiteral("ZELNET.TXT"));
+    for (const qsizetype trozo : {qsizetype(1), qsizetype(4097), qsizetype(1) << 18, fichero.size()}) {
+        SCOPED_TRACE(trozo);
+        dir.write(QStringLiteral("ZELNET.TXT"), "anterior");
+        gxml::CopiaSobre copia(destino, cabeza.size(), fichero.size() / 2);
+        ASSERT_TRUE(copia.valida());
+        for (qsizetype hasta = 0; hasta < fichero.size() * 2 / 3; hasta += trozo)
+            copia.escribir(fichero.constData(), hasta);
+        EXPECT_EQ(kvtest::readAll(destino), QByteArray("anterior"));
+        ASSERT_TRUE(copia.booTerminar(cabeza, fichero, cola));
+        EXPECT_TRUE(kvtest::readAll(destino) == cabeza + fichero + cola);
+    }
+    {
+        dir.write(QStringLiteral("ZELNET.TXT"), "anterior");
+        gxml::CopiaSobre copia(destino, cabeza.size() - 1, fichero.size() * 2);
+        ASSERT_TRUE(copia.valida());
+        copia.escribir(fichero.constData(), 1000);
+        EXPECT_FALSE(copia.booTerminar(cabeza, fichero, cola));
+        EXPECT_EQ(kvtest::readAll(destino), QByteArray("anterior"));
+    }
+    gxml::CopiaSobre sinCarpeta(dir.file(QStringLiteral("no_hay/ZELNET.TXT")), cabeza.size());
+    EXPECT_FALSE(sinCarpeta.valida());
+    EXPECT_FALSE(sinCarpeta.booTerminar(cabeza, fichero, cola));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("ZELNET.TXT")});
 }

@@ -93,6 +93,12 @@ void clsZelMD5::EmpezarMD5Datos(const char* p_datos, qsizetype p_bloques)
     m_empezados = 64 * p_bloques;
 }
 
+void clsZelMD5::SeguirMD5Datos(const char* p_datos, qsizetype p_bloques)
+{
+    m_digest.DigestBytesPart(p_datos, p_bloques);
+    m_empezados += 64 * p_bloques;
+}
+
 bool clsZelMD5::booCalcularMD5Datos(const QByteArray& p_bytDatos)
 {
     m_error = 0;

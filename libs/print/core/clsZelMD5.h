@@ -47,6 +47,9 @@ public:
     // For bytes still being made: their first p_bloques whole 64-byte blocks digested now (more
     // bytes must follow them); the next booCalcularMD5Datos, given all the bytes, goes on from there.
     void EmpezarMD5Datos(const char* p_datos, qsizetype p_bloques);
+    // EmpezarMD5Datos going on: the next p_bloques whole 64-byte blocks, at p_datos (the bytes right
+    // after those digested so far; more bytes must follow them).
+    void SeguirMD5Datos(const char* p_datos, qsizetype p_bloques);
     // Checks the file's mark against its content: false with intError set on failure; no box.
     bool booDecodificarFichero(const QString& p_strFichero);
     // Deletes the sealed temporary copy (only when booUtilizarTemporal); a failure shows a box.

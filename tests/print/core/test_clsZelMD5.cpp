@@ -3,6 +3,7 @@
 #include "clsZelMD5.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -210,6 +211,22 @@ TEST(clsZelMD5, MarkOfBytesInMemory)
             EXPECT_EQ(empezada.strMD5(), memoria.strMD5());
             ASSERT_TRUE(empezada.booCalcularMD5Datos(cuerpo));
             EXPECT_EQ(empezada.strMD5(), memoria.strMD5());
+
+            // Begun on nothing and gone on in uneven runs of blocks, up to the last whole block
+            // that more bytes follow: the same mark.
+            const qsizetype bloques = (cuerpo.size() - 1) / 64;
+            for (const qsizetype paso : {qsizetype(1), qsizetype(3), bloques}) {
+                SCOPED_TRACE(paso);
+                clsZelMD5 seguida;
+                seguida.EmpezarMD5Datos(cuerpo.constData(), 0);
+                for (qsizetype hechos = 0; hechos < bloques;) {
+                    const qsizetype n = std::min(paso + hechos % 2, bloques - hechos);
+                    seguida.SeguirMD5Datos(cuerpo.constData() + 64 * hechos, n);
+                    hechos += n;
+                }
+                ASSERT_TRUE(seguida.booCalcularMD5Datos(cuerpo));
+                EXPECT_EQ(seguida.strMD5(), memoria.strMD5());
+            }
         }
     }
     EXPECT_EQ(kvtest::boxes().count(), 0);
