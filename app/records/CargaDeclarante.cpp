@@ -14,6 +14,7 @@
 #include "core/vb.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tercio {
 
@@ -217,6 +218,8 @@ void CargaDeclarante::Vaciar()
     m_columnasPersona = 0;
     m_declarados.clear();
     m_arrendamientos.clear();
+    m_conArrendamientos.clear();
+    m_primeraOperacion = 0;
     m_claves.clear();
 }
 
@@ -317,6 +320,7 @@ bool CargaDeclarante::booLeer(const QString& p_strNifDec)
         for (int f = 0; f < m_rentas->count(); ++f)
             m_arrendamientos[entero(m_rentas->value(f, m_columnasArrendamiento))].append(
                 Arrendamiento { entero(m_rentas->value(f, m_columnasArrendamiento + 1)), f });
+        MarcarArrendamientos();
         ok = true;
     });
     if (!ok || trap.failed()) {
@@ -350,9 +354,47 @@ bool CargaDeclarante::booFila(const dao::PackedRows& p_Filas, int p_intFila) con
     return trap.step([&] { p_Filas.row(p_intFila, m_fila); });
 }
 
+void CargaDeclarante::MarcarArrendamientos()
+{
+    m_conArrendamientos.clear();
+    if (m_arrendamientos.isEmpty())
+        return;
+    std::int64_t menor = std::numeric_limits<std::int64_t>::max();
+    std::int64_t mayor = std::numeric_limits<std::int64_t>::min();
+    for (auto it = m_arrendamientos.cbegin(); it != m_arrendamientos.cend(); ++it) {
+        menor = std::min<std::int64_t>(menor, it.key());
+        mayor = std::max<std::int64_t>(mayor, it.key());
+    }
+    // At most a bit per party read and a few thousand more: numbers spread wider keep the hash alone.
+    const std::int64_t bits = mayor - menor + 1;
+    if (bits > std::max<std::int64_t>(std::int64_t(m_declarados.size()) * 8, 1 << 16))
+        return;
+    m_primeraOperacion = static_cast<std::int32_t>(menor);
+    m_conArrendamientos.assign(static_cast<std::size_t>((bits + 63) / 64), 0);
+    for (auto it = m_arrendamientos.cbegin(); it != m_arrendamientos.cend(); ++it) {
+        const auto bit = static_cast<std::uint64_t>(std::int64_t(it.key()) - menor);
+        m_conArrendamientos[bit / 64] |= std::uint64_t(1) << (bit % 64);
+    }
+}
+
+bool CargaDeclarante::booSinArrendamientos(std::int32_t p_lngCodOper) const
+{
+    if (m_arrendamientos.isEmpty())
+        return true;
+    if (m_conArrendamientos.empty())
+        return false;
+    const std::int64_t bit = std::int64_t(p_lngCodOper) - m_primeraOperacion;
+    if (bit < 0 || bit >= std::int64_t(m_conArrendamientos.size()) * 64)
+        return true;
+    const auto b = static_cast<std::uint64_t>(bit);
+    return (m_conArrendamientos[b / 64] & (std::uint64_t(1) << (b % 64))) == 0;
+}
+
 QList<std::int32_t> CargaDeclarante::Arrendamientos(std::int32_t p_lngCodOper) const
 {
     QList<std::int32_t> numeros;
+    if (booSinArrendamientos(p_lngCodOper))
+        return numeros;
     for (const Arrendamiento& a : m_arrendamientos.value(p_lngCodOper))
         numeros.append(a.lngCodArren);
     return numeros;

@@ -81,6 +81,13 @@ private:
         int intFila = 0;
     };
     QHash<std::int32_t, QList<Arrendamiento>> m_arrendamientos;
+    // One bit per operation number from m_primeraOperacion: set for the numbers m_arrendamientos
+    // holds, so that a party without rentals (most of them) is answered without the hash. Empty
+    // when the numbers spread too far for it; the hash answers everything then.
+    std::vector<std::uint64_t> m_conArrendamientos;
+    std::int32_t m_primeraOperacion = 0;
+    void MarcarArrendamientos();
+    bool booSinArrendamientos(std::int32_t p_lngCodOper) const;
     // Operation numbers by duplicate key: a party's tax id, representative, key, type and
     // representative code joined by a separator, ASCII letters upper-cased.
     class ClavesOperacion {
