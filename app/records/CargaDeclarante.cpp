@@ -14,6 +14,7 @@
 #include "core/vb.h"
 
 #include <algorithm>
+#include <sqlite3.h>
 #include <limits>
 
 namespace tercio {
@@ -277,23 +278,36 @@ bool CargaDeclarante::booLeer(const QString& p_strNifDec)
         const int cClave = posicion(colDeclarado, 0, d, QStringLiteral("CLAVE_OPER"));
         const int cTipo = posicion(colDeclarado, 0, d, QStringLiteral("TIPO_OPER"));
         const int cNifPersona = posicion(colPersona, nD, p, QStringLiteral("NIF"));
+        // Last, whether the name or the representative code is a binary value, which the engine
+        // orders apart from texts.
+        adicionales.append(QStringLiteral("(typeof(P.NOMBRE) = 'blob' OR typeof(D.COD_REP) = 'blob')"));
+        const int cBinario = k + static_cast<int>(adicionales.size()) - 1;
         QString sqlDeclarados = QStringLiteral("SELECT ") + prefijadas(colDeclarado, d) + QStringLiteral(", ")
-            + prefijadas(colPersona, p);
-        if (!adicionales.isEmpty())
-            sqlDeclarados += QStringLiteral(", ") + adicionales.join(QStringLiteral(", "));
+            + prefijadas(colPersona, p) + QStringLiteral(", ") + adicionales.join(QStringLiteral(", "));
         sqlDeclarados += QStringLiteral(" FROM ") + tablaDeclarado + QStringLiteral(" AS D LEFT JOIN ") + tablaPersona
-            + QStringLiteral(" AS P ON P.NIF = D.NIF WHERE D.NIF_DEC = ") + nifDec
-            + QStringLiteral(" ORDER BY P.NOMBRE, D.COD_REP, D.COD_OPER");
+            + QStringLiteral(" AS P ON P.NIF = D.NIF WHERE D.NIF_DEC = ") + nifDec;
+        // The rows come in the engine's order of the index; the list's order is made here when it
+        // is sure to be the engine's ORDER BY, which sorts them otherwise.
         m_filas = consulta<dao::PackedRowsPtr>(sqlDeclarados);
         if (!m_filas)
             return;
+        std::vector<int> orden;
+        if (!booOrdenar(*m_filas, tablaPersona, tablaDeclarado, cNombre, cCodRep, cCodOper, cBinario, orden)) {
+            m_filas = consulta<dao::PackedRowsPtr>(
+                sqlDeclarados + QStringLiteral(" ORDER BY P.NOMBRE, D.COD_REP, D.COD_OPER"));
+            if (!m_filas)
+                return;
+            orden.resize(static_cast<std::size_t>(m_filas->count()));
+            for (int f = 0; f < m_filas->count(); ++f)
+                orden[static_cast<std::size_t>(f)] = f;
+        }
         m_columnasDeclarado = nD;
         m_columnasPersona = k - nD;
         m_declarados.reserve(m_filas->count());
         // The values of the list and of the key, in one walk along each row.
         const std::array<int, 8> columnas { cNif, cCodRep, cCodOper, cNombre, cNifPersona, cNifRep, cClave, cTipo };
         std::array<kv::Variant, 8> valores;
-        for (int f = 0; f < m_filas->count(); ++f) {
+        for (const int f : orden) {
             m_filas->values(f, columnas, valores);
             const auto campo = [&](int i) { return strValorLeido(valores[static_cast<std::size_t>(i)]); };
             Declarado dd;
@@ -327,6 +341,95 @@ bool CargaDeclarante::booLeer(const QString& p_strNifDec)
         Vaciar();
         return false;
     }
+    return true;
+}
+
+namespace {
+
+// The engine's NOCASE comparison of two texts' bytes: ASCII letters folded, over the shorter
+// length, a Nul on the left ending it; then the longer text after.
+int compararNocase(std::string_view a, std::string_view b)
+{
+    const auto menor = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<int>(c) + 32 : static_cast<int>(c); };
+    const auto* x = reinterpret_cast<const unsigned char*>(a.data());
+    const auto* y = reinterpret_cast<const unsigned char*>(b.data());
+    std::ptrdiff_t n = static_cast<std::ptrdiff_t>(std::min(a.size(), b.size()));
+    while (n-- > 0 && *x != 0 && menor(*x) == menor(*y)) {
+        ++x;
+        ++y;
+    }
+    const int r = n < 0 ? 0 : menor(*x) - menor(*y);
+    if (r != 0)
+        return r;
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+// Whether a column of a table compares with the NOCASE collation, as the schema declares it.
+bool booColumnaNocase(const QString& p_strTabla, const char* p_strColumna)
+{
+    const dao::DatabasePtr db = gobjBDEscritura ? gobjBDEscritura->Dtb() : nullptr;
+    if (!db || !db->handle())
+        return false;
+    QString tabla = p_strTabla;
+    if (tabla.startsWith(QLatin1Char('[')) && tabla.endsWith(QLatin1Char(']')))
+        tabla = tabla.mid(1, tabla.size() - 2);
+    const char* coleccion = nullptr;
+    if (sqlite3_table_column_metadata(db->handle(), "main", tabla.toUtf8().constData(), p_strColumna, nullptr,
+            &coleccion, nullptr, nullptr, nullptr)
+        != SQLITE_OK)
+        return false;
+    return coleccion && qstricmp(coleccion, "NOCASE") == 0;
+}
+
+} // namespace
+
+bool CargaDeclarante::booOrdenar(const dao::PackedRows& p_Filas, const QString& p_strTablaPersona,
+    const QString& p_strTablaDeclarado, int p_intNombre, int p_intCodRep, int p_intCodOper, int p_intBinario,
+    std::vector<int>& p_orden)
+{
+    // The ORDER BY P.NOMBRE, D.COD_REP, D.COD_OPER of the columns' NOCASE collation, over Null and
+    // texts only (Null first); operation numbers are whole numbers, each of one row.
+    if (!booColumnaNocase(p_strTablaPersona, "NOMBRE") || !booColumnaNocase(p_strTablaDeclarado, "COD_REP"))
+        return false;
+    using Clase = dao::PackedRows::Stored::Class;
+    struct Clave {
+        std::string_view nombre, codRep;
+        bool nombreNulo = false, codRepNulo = false;
+        std::int64_t codOper = 0;
+        int fila = 0;
+    };
+    std::vector<Clave> claves;
+    claves.reserve(static_cast<std::size_t>(p_Filas.count()));
+    for (int f = 0; f < p_Filas.count(); ++f) {
+        const auto binario = p_Filas.stored(f, p_intBinario);
+        const auto nombre = p_Filas.stored(f, p_intNombre);
+        const auto codRep = p_Filas.stored(f, p_intCodRep);
+        const auto codOper = p_Filas.stored(f, p_intCodOper);
+        if (binario.kind != Clase::Integer || binario.integer != 0 || codOper.kind != Clase::Integer
+            || (nombre.kind != Clase::Null && nombre.kind != Clase::Text)
+            || (codRep.kind != Clase::Null && codRep.kind != Clase::Text))
+            return false;
+        claves.push_back({ nombre.bytes, codRep.bytes, nombre.kind == Clase::Null, codRep.kind == Clase::Null,
+            codOper.integer, f });
+    }
+    const auto comparar = [](std::string_view a, bool aNulo, std::string_view b, bool bNulo) {
+        if (aNulo || bNulo)
+            return aNulo == bNulo ? 0 : (aNulo ? -1 : 1);
+        return compararNocase(a, b);
+    };
+    std::sort(claves.begin(), claves.end(), [&](const Clave& a, const Clave& b) {
+        if (const int r = comparar(a.nombre, a.nombreNulo, b.nombre, b.nombreNulo); r != 0)
+            return r < 0;
+        if (const int r = comparar(a.codRep, a.codRepNulo, b.codRep, b.codRepNulo); r != 0)
+            return r < 0;
+        return a.codOper < b.codOper;
+    });
+    for (std::size_t i = 1; i < claves.size(); ++i)
+        if (claves[i - 1].codOper == claves[i].codOper)
+            return false;
+    p_orden.resize(claves.size());
+    for (std::size_t i = 0; i < claves.size(); ++i)
+        p_orden[i] = claves[i].fila;
     return true;
 }
 

@@ -812,6 +812,36 @@ void PackedRows::values(int position, std::span<const int> fields, std::span<kv:
             out[k] = out[j];
 }
 
+PackedRows::Stored PackedRows::stored(int position, int field) const
+{
+    if (field < 0 || field >= m_fields)
+        throw engineError(errItemNotFound);
+    const unsigned char* p = start(position);
+    for (int i = 0; i < field; ++i)
+        saltar(p);
+    Stored s;
+    switch (*p++) {
+    case detail::kEntero:
+        s.kind = Stored::Class::Integer;
+        std::memcpy(&s.integer, p, sizeof s.integer);
+        break;
+    case detail::kDoble:
+        s.kind = Stored::Class::Float;
+        std::memcpy(&s.real, p, sizeof s.real);
+        break;
+    case detail::kTexto: {
+        std::uint32_t n;
+        std::memcpy(&n, p, sizeof n);
+        s.kind = Stored::Class::Text;
+        s.bytes = std::string_view(reinterpret_cast<const char*>(p + sizeof n), n);
+        break;
+    }
+    case detail::kNulo: break;
+    default: s.kind = Stored::Class::Other; break;
+    }
+    return s;
+}
+
 void detail::PackedSink::begin(const ColumnInfo& info, int columns)
 {
     m_rows.m_blocks.clear();

@@ -443,12 +443,18 @@ TEST_F(Carga, ThePartyListIsInTheEnginesOrder)
     struct Caso {
         const char* nombre;
         const char* extra; // more persons and operations, with their names as SQL values
+        bool aqui; // the loader orders them itself, without the engine
     };
     const Caso casos[] = {
-        { "texts", "" },
-        { "bytes that are not UTF-8", "('~~0000090', CAST(X'C3' AS TEXT)), ('~~0000091', CAST(X'FF41' AS TEXT))" },
-        { "a binary value", "('~~0000092', X'4142')" },
-        { "a Nul", "('~~0000093', 'A' || CHAR(0) || 'Z'), ('~~0000094', 'A' || CHAR(0) || 'B')" },
+        { "texts", "", true },
+        { "bytes that are not UTF-8", "('~~0000090', CAST(X'C3' AS TEXT)), ('~~0000091', CAST(X'FF41' AS TEXT))",
+            true },
+        { "a binary value", "('~~0000092', X'4142')", false },
+        { "a Nul", "('~~0000093', 'A' || CHAR(0) || 'Z'), ('~~0000094', 'A' || CHAR(0) || 'B')", true },
+        { "a Nul first", "('~~0000092', CHAR(0)), ('~~0000093', CHAR(0) || 'B'), ('~~0000094', CHAR(0) || 'Z')", true },
+        { "numbers (stored as their texts)", "('~~0000090', 12), ('~~0000091', 1.5)", true },
+        { "long texts", "('~~0000093', printf('%.3000c', 'a') || 'B'), ('~~0000094', printf('%.3000c', 'A') || 'a')",
+            true },
     };
     // Names that differ in case, accents, blanks, symbols, planes, at each of their first places and
 // beyond, or only in case; several parties per name with
@@ -512,6 +518,38 @@ TEST_F(Carga, ThePartyListIsInTheEnginesOrder)
         for (const CargaDeclarante::Declarado& d : carga.Declarados())
             orden << d.lngCodOper;
         EXPECT_EQ(orden, esperado);
+
+        // The loader's own ordering, where it is sure of it, over the rows in the index's order.
+        const dao::PackedRowsPtr filas = gobjBDEscritura->Dtb()->openPacked(
+            QStringLiteral("SELECT P.NOMBRE, D.COD_REP, D.COD_OPER,"
+                           " (typeof(P.NOMBRE) = 'blob' OR typeof(D.COD_REP) = 'blob')"
+                           " FROM DECLARADO AS D LEFT JOIN PERSONAS AS P ON P.NIF = D.NIF"
+                           " WHERE D.NIF_DEC = '11111111H'"));
+        std::vector<int> posiciones;
+        ASSERT_EQ(CargaDeclarante::booOrdenar(
+                      *filas, QStringLiteral("PERSONAS"), QStringLiteral("DECLARADO"), 0, 1, 2, 3, posiciones),
+            c.aqui);
+        if (c.aqui) {
+            QList<std::int32_t> propio;
+            for (const int f : posiciones)
+                propio << static_cast<std::int32_t>(filas->value(f, 2).toLong());
+            EXPECT_EQ(propio, esperado);
+            EXPECT_FALSE(CargaDeclarante::booOrdenar(
+                *filas, QStringLiteral("PERSONAS"), QStringLiteral("T_DESTINOS"), 0, 1, 2, 3, posiciones))
+                << "a column without NOCASE (or absent) leaves the order to the engine";
+            // Values the engine orders apart from texts, and repeated operation numbers, too.
+            for (const char* columnas : { "P.NOMBRE, 0, D.COD_OPER, 0", "1.5, D.COD_REP, D.COD_OPER, 0",
+                     "P.NOMBRE, D.COD_REP, 7, 0", "P.NOMBRE, D.COD_REP, D.COD_OPER, 1",
+                     "P.NOMBRE, D.COD_REP, 'x', 0" }) {
+                SCOPED_TRACE(columnas);
+                const dao::PackedRowsPtr otras = gobjBDEscritura->Dtb()->openPacked(QStringLiteral("SELECT ")
+                    + QString::fromLatin1(columnas)
+                    + QStringLiteral(" FROM DECLARADO AS D LEFT JOIN PERSONAS AS P ON P.NIF = D.NIF"
+                                     " WHERE D.NIF_DEC = '11111111H'"));
+                EXPECT_FALSE(CargaDeclarante::booOrdenar(
+                    *otras, QStringLiteral("PERSONAS"), QStringLiteral("DECLARADO"), 0, 1, 2, 3, posiciones));
+            }
+        }
     }
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
