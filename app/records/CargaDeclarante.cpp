@@ -14,6 +14,7 @@
 #include "core/vb.h"
 
 #include <algorithm>
+#include <cstring>
 #include <sqlite3.h>
 #include <limits>
 
@@ -351,9 +352,19 @@ namespace {
 int compararNocase(std::string_view a, std::string_view b)
 {
     const auto menor = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<int>(c) + 32 : static_cast<int>(c); };
-    const auto* x = reinterpret_cast<const unsigned char*>(a.data());
-    const auto* y = reinterpret_cast<const unsigned char*>(b.data());
-    std::ptrdiff_t n = static_cast<std::ptrdiff_t>(std::min(a.size(), b.size()));
+    const std::size_t largo = std::min(a.size(), b.size());
+    // Runs of eight equal bytes without a Nul are equal folded too.
+    std::size_t i = 0;
+    for (; i + 8 <= largo; i += 8) {
+        std::uint64_t u, v;
+        std::memcpy(&u, a.data() + i, 8);
+        std::memcpy(&v, b.data() + i, 8);
+        if (u != v || ((u - 0x0101010101010101ull) & ~u & 0x8080808080808080ull) != 0)
+            break;
+    }
+    const auto* x = reinterpret_cast<const unsigned char*>(a.data()) + i;
+    const auto* y = reinterpret_cast<const unsigned char*>(b.data()) + i;
+    std::ptrdiff_t n = static_cast<std::ptrdiff_t>(largo - i);
     while (n-- > 0 && *x != 0 && menor(*x) == menor(*y)) {
         ++x;
         ++y;
@@ -400,11 +411,11 @@ bool CargaDeclarante::booOrdenar(const dao::PackedRows& p_Filas, const QString& 
     };
     std::vector<Clave> claves;
     claves.reserve(static_cast<std::size_t>(p_Filas.count()));
+    const std::array<int, 4> campos { p_intBinario, p_intNombre, p_intCodRep, p_intCodOper };
+    std::array<dao::PackedRows::Stored, 4> valores;
     for (int f = 0; f < p_Filas.count(); ++f) {
-        const auto binario = p_Filas.stored(f, p_intBinario);
-        const auto nombre = p_Filas.stored(f, p_intNombre);
-        const auto codRep = p_Filas.stored(f, p_intCodRep);
-        const auto codOper = p_Filas.stored(f, p_intCodOper);
+        p_Filas.stored(f, campos, valores);
+        const auto& [binario, nombre, codRep, codOper] = valores;
         if (binario.kind != Clase::Integer || binario.integer != 0 || codOper.kind != Clase::Integer
             || (nombre.kind != Clase::Null && nombre.kind != Clase::Text)
             || (codRep.kind != Clase::Null && codRep.kind != Clase::Text))

@@ -812,13 +812,12 @@ void PackedRows::values(int position, std::span<const int> fields, std::span<kv:
             out[k] = out[j];
 }
 
-PackedRows::Stored PackedRows::stored(int position, int field) const
+namespace {
+
+// The value packed at p as it was stored (p left at it).
+PackedRows::Stored almacenado(const unsigned char* p)
 {
-    if (field < 0 || field >= m_fields)
-        throw engineError(errItemNotFound);
-    const unsigned char* p = start(position);
-    for (int i = 0; i < field; ++i)
-        saltar(p);
+    using Stored = PackedRows::Stored;
     Stored s;
     switch (*p++) {
     case detail::kEntero:
@@ -840,6 +839,34 @@ PackedRows::Stored PackedRows::stored(int position, int field) const
     default: s.kind = Stored::Class::Other; break;
     }
     return s;
+}
+
+} // namespace
+
+PackedRows::Stored PackedRows::stored(int position, int field) const
+{
+    Stored s;
+    stored(position, std::span<const int>(&field, 1), std::span<Stored>(&s, 1));
+    return s;
+}
+
+void PackedRows::stored(int position, std::span<const int> fields, std::span<Stored> out) const
+{
+    if (fields.size() != out.size())
+        throw vb::Error(vb::errInvalidCall);
+    int ultimo = -1;
+    for (const int f : fields) {
+        if (f < 0 || f >= m_fields)
+            throw engineError(errItemNotFound);
+        ultimo = std::max(ultimo, f);
+    }
+    const unsigned char* p = start(position);
+    for (int c = 0; c <= ultimo; ++c) {
+        for (std::size_t k = 0; k < fields.size(); ++k)
+            if (fields[k] == c)
+                out[k] = almacenado(p);
+        saltar(p);
+    }
 }
 
 void detail::PackedSink::begin(const ColumnInfo& info, int columns)

@@ -132,6 +132,8 @@ public:
         std::string_view bytes;
     };
     Stored stored(int position, int field) const;
+    // Several fields of that row so, in the fields' order, into `out` (as many), in one walk.
+    void stored(int position, std::span<const int> fields, std::span<Stored> out) const;
 
 private:
     friend class Database;

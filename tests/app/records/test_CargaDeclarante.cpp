@@ -452,6 +452,10 @@ TEST_F(Carga, ThePartyListIsInTheEnginesOrder)
         { "a binary value", "('~~0000092', X'4142')", false },
         { "a Nul", "('~~0000093', 'A' || CHAR(0) || 'Z'), ('~~0000094', 'A' || CHAR(0) || 'B')", true },
         { "a Nul first", "('~~0000092', CHAR(0)), ('~~0000093', CHAR(0) || 'B'), ('~~0000094', CHAR(0) || 'Z')", true },
+        { "a Nul among eight equal bytes and after them",
+            "('~~0000090', 'ABCDEFGH' || CHAR(0) || 'B'), ('~~0000091', 'abcdefgh' || CHAR(0) || 'A'),"
+            " ('~~0000093', 'ABCDEFG' || CHAR(0) || 'B'), ('~~0000094', 'ABCDEFG' || CHAR(0) || 'Z')",
+            true },
         { "numbers (stored as their texts)", "('~~0000090', 12), ('~~0000091', 1.5)", true },
         { "long texts", "('~~0000093', printf('%.3000c', 'a') || 'B'), ('~~0000094', printf('%.3000c', 'A') || 'a')",
             true },
