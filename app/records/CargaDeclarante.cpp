@@ -14,6 +14,7 @@
 #include "core/vb.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <sqlite3.h>
 #include <limits>
@@ -353,14 +354,20 @@ int compararNocase(std::string_view a, std::string_view b)
 {
     const auto menor = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<int>(c) + 32 : static_cast<int>(c); };
     const std::size_t largo = std::min(a.size(), b.size());
-    // Runs of eight equal bytes without a Nul are equal folded too.
+    // Runs of eight equal bytes without a Nul are equal folded too; the bytes compared one by one
+    // start at the first that differs or is a Nul (in memory order: the lowest byte of a
+    // little-endian word, where the lowest mark of the Nul test is exact).
     std::size_t i = 0;
     for (; i + 8 <= largo; i += 8) {
         std::uint64_t u, v;
         std::memcpy(&u, a.data() + i, 8);
         std::memcpy(&v, b.data() + i, 8);
-        if (u != v || ((u - 0x0101010101010101ull) & ~u & 0x8080808080808080ull) != 0)
+        const std::uint64_t marcas = (u ^ v) | ((u - 0x0101010101010101ull) & ~u & 0x8080808080808080ull);
+        if (marcas != 0) {
+            if constexpr (std::endian::native == std::endian::little)
+                i += static_cast<std::size_t>(std::countr_zero(marcas)) / 8;
             break;
+        }
     }
     const auto* x = reinterpret_cast<const unsigned char*>(a.data()) + i;
     const auto* y = reinterpret_cast<const unsigned char*>(b.data()) + i;
