@@ -294,7 +294,12 @@ bool CargaDeclarante::booLeer(const QString& p_strNifDec)
         if (!m_filas)
             return;
         std::vector<int> orden;
-        if (!booOrdenar(*m_filas, tablaPersona, tablaDeclarado, cNombre, cCodRep, cCodOper, cBinario, orden)) {
+        if (booOrdenar(*m_filas, tablaPersona, tablaDeclarado, cNombre, cCodRep, cCodOper, cBinario, orden)) {
+            // Laid out in the list's order, the parties' rows are read in memory order.
+            if (m_filas->reorder(orden))
+                for (std::size_t f = 0; f < orden.size(); ++f)
+                    orden[f] = static_cast<int>(f);
+        } else {
             m_filas = consulta<dao::PackedRowsPtr>(
                 sqlDeclarados + QStringLiteral(" ORDER BY P.NOMBRE, D.COD_REP, D.COD_OPER"));
             if (!m_filas)

@@ -132,6 +132,10 @@ public:
         std::string_view bytes;
     };
     Stored stored(int position, int field) const;
+    // Lays the rows out again in this order of their positions (each position once), so that
+    // reading them in that order reads memory in order; false, nothing changed, when the order
+    // is not a permutation of the rows.
+    bool reorder(std::span<const int> order);
     // Several fields of that row so, in the fields' order, into `out` (as many), in one walk.
     void stored(int position, std::span<const int> fields, std::span<Stored> out) const;
 
