@@ -14,6 +14,10 @@
 #include "core/vb.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <sqlite3.h>
+#include <limits>
 
 namespace tercio {
 
@@ -217,6 +221,8 @@ void CargaDeclarante::Vaciar()
     m_columnasPersona = 0;
     m_declarados.clear();
     m_arrendamientos.clear();
+    m_conArrendamientos.clear();
+    m_primeraOperacion = 0;
     m_claves.clear();
 }
 
@@ -274,23 +280,41 @@ bool CargaDeclarante::booLeer(const QString& p_strNifDec)
         const int cClave = posicion(colDeclarado, 0, d, QStringLiteral("CLAVE_OPER"));
         const int cTipo = posicion(colDeclarado, 0, d, QStringLiteral("TIPO_OPER"));
         const int cNifPersona = posicion(colPersona, nD, p, QStringLiteral("NIF"));
+        // Last, whether the name or the representative code is a binary value, which the engine
+        // orders apart from texts.
+        adicionales.append(QStringLiteral("(typeof(P.NOMBRE) = 'blob' OR typeof(D.COD_REP) = 'blob')"));
+        const int cBinario = k + static_cast<int>(adicionales.size()) - 1;
         QString sqlDeclarados = QStringLiteral("SELECT ") + prefijadas(colDeclarado, d) + QStringLiteral(", ")
-            + prefijadas(colPersona, p);
-        if (!adicionales.isEmpty())
-            sqlDeclarados += QStringLiteral(", ") + adicionales.join(QStringLiteral(", "));
+            + prefijadas(colPersona, p) + QStringLiteral(", ") + adicionales.join(QStringLiteral(", "));
         sqlDeclarados += QStringLiteral(" FROM ") + tablaDeclarado + QStringLiteral(" AS D LEFT JOIN ") + tablaPersona
-            + QStringLiteral(" AS P ON P.NIF = D.NIF WHERE D.NIF_DEC = ") + nifDec
-            + QStringLiteral(" ORDER BY P.NOMBRE, D.COD_REP, D.COD_OPER");
+            + QStringLiteral(" AS P ON P.NIF = D.NIF WHERE D.NIF_DEC = ") + nifDec;
+        // The rows come in the engine's order of the index; the list's order is made here when it
+        // is sure to be the engine's ORDER BY, which sorts them otherwise.
         m_filas = consulta<dao::PackedRowsPtr>(sqlDeclarados);
         if (!m_filas)
             return;
+        std::vector<int> orden;
+        if (booOrdenar(*m_filas, tablaPersona, tablaDeclarado, cNombre, cCodRep, cCodOper, cBinario, orden)) {
+            // Laid out in the list's order, the parties' rows are read in memory order.
+            if (m_filas->reorder(orden))
+                for (std::size_t f = 0; f < orden.size(); ++f)
+                    orden[f] = static_cast<int>(f);
+        } else {
+            m_filas = consulta<dao::PackedRowsPtr>(
+                sqlDeclarados + QStringLiteral(" ORDER BY P.NOMBRE, D.COD_REP, D.COD_OPER"));
+            if (!m_filas)
+                return;
+            orden.resize(static_cast<std::size_t>(m_filas->count()));
+            for (int f = 0; f < m_filas->count(); ++f)
+                orden[static_cast<std::size_t>(f)] = f;
+        }
         m_columnasDeclarado = nD;
         m_columnasPersona = k - nD;
         m_declarados.reserve(m_filas->count());
         // The values of the list and of the key, in one walk along each row.
         const std::array<int, 8> columnas { cNif, cCodRep, cCodOper, cNombre, cNifPersona, cNifRep, cClave, cTipo };
         std::array<kv::Variant, 8> valores;
-        for (int f = 0; f < m_filas->count(); ++f) {
+        for (const int f : orden) {
             m_filas->values(f, columnas, valores);
             const auto campo = [&](int i) { return strValorLeido(valores[static_cast<std::size_t>(i)]); };
             Declarado dd;
@@ -317,12 +341,118 @@ bool CargaDeclarante::booLeer(const QString& p_strNifDec)
         for (int f = 0; f < m_rentas->count(); ++f)
             m_arrendamientos[entero(m_rentas->value(f, m_columnasArrendamiento))].append(
                 Arrendamiento { entero(m_rentas->value(f, m_columnasArrendamiento + 1)), f });
+        MarcarArrendamientos();
         ok = true;
     });
     if (!ok || trap.failed()) {
         Vaciar();
         return false;
     }
+    return true;
+}
+
+namespace {
+
+// The engine's NOCASE comparison of two texts' bytes: ASCII letters folded, over the shorter
+// length, a Nul on the left ending it; then the longer text after.
+int compararNocase(std::string_view a, std::string_view b)
+{
+    const auto menor = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<int>(c) + 32 : static_cast<int>(c); };
+    const std::size_t largo = std::min(a.size(), b.size());
+    // Runs of eight equal bytes without a Nul are equal folded too; the bytes compared one by one
+    // start at the first that differs or is a Nul (in memory order: the lowest byte of a
+    // little-endian word, where the lowest mark of the Nul test is exact).
+    std::size_t i = 0;
+    for (; i + 8 <= largo; i += 8) {
+        std::uint64_t u, v;
+        std::memcpy(&u, a.data() + i, 8);
+        std::memcpy(&v, b.data() + i, 8);
+        const std::uint64_t marcas = (u ^ v) | ((u - 0x0101010101010101ull) & ~u & 0x8080808080808080ull);
+        if (marcas != 0) {
+            if constexpr (std::endian::native == std::endian::little)
+                i += static_cast<std::size_t>(std::countr_zero(marcas)) / 8;
+            break;
+        }
+    }
+    const auto* x = reinterpret_cast<const unsigned char*>(a.data()) + i;
+    const auto* y = reinterpret_cast<const unsigned char*>(b.data()) + i;
+    std::ptrdiff_t n = static_cast<std::ptrdiff_t>(largo - i);
+    while (n-- > 0 && *x != 0 && menor(*x) == menor(*y)) {
+        ++x;
+        ++y;
+    }
+    const int r = n < 0 ? 0 : menor(*x) - menor(*y);
+    if (r != 0)
+        return r;
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+// Whether a column of a table compares with the NOCASE collation, as the schema declares it.
+bool booColumnaNocase(const QString& p_strTabla, const char* p_strColumna)
+{
+    const dao::DatabasePtr db = gobjBDEscritura ? gobjBDEscritura->Dtb() : nullptr;
+    if (!db || !db->handle())
+        return false;
+    QString tabla = p_strTabla;
+    if (tabla.startsWith(QLatin1Char('[')) && tabla.endsWith(QLatin1Char(']')))
+        tabla = tabla.mid(1, tabla.size() - 2);
+    const char* coleccion = nullptr;
+    if (sqlite3_table_column_metadata(db->handle(), "main", tabla.toUtf8().constData(), p_strColumna, nullptr,
+            &coleccion, nullptr, nullptr, nullptr)
+        != SQLITE_OK)
+        return false;
+    return coleccion && qstricmp(coleccion, "NOCASE") == 0;
+}
+
+} // namespace
+
+bool CargaDeclarante::booOrdenar(const dao::PackedRows& p_Filas, const QString& p_strTablaPersona,
+    const QString& p_strTablaDeclarado, int p_intNombre, int p_intCodRep, int p_intCodOper, int p_intBinario,
+    std::vector<int>& p_orden)
+{
+    // The ORDER BY P.NOMBRE, D.COD_REP, D.COD_OPER of the columns' NOCASE collation, over Null and
+    // texts only (Null first); operation numbers are whole numbers, each of one row.
+    if (!booColumnaNocase(p_strTablaPersona, "NOMBRE") || !booColumnaNocase(p_strTablaDeclarado, "COD_REP"))
+        return false;
+    using Clase = dao::PackedRows::Stored::Class;
+    struct Clave {
+        std::string_view nombre, codRep;
+        bool nombreNulo = false, codRepNulo = false;
+        std::int64_t codOper = 0;
+        int fila = 0;
+    };
+    std::vector<Clave> claves;
+    claves.reserve(static_cast<std::size_t>(p_Filas.count()));
+    const std::array<int, 4> campos { p_intBinario, p_intNombre, p_intCodRep, p_intCodOper };
+    std::array<dao::PackedRows::Stored, 4> valores;
+    for (int f = 0; f < p_Filas.count(); ++f) {
+        p_Filas.stored(f, campos, valores);
+        const auto& [binario, nombre, codRep, codOper] = valores;
+        if (binario.kind != Clase::Integer || binario.integer != 0 || codOper.kind != Clase::Integer
+            || (nombre.kind != Clase::Null && nombre.kind != Clase::Text)
+            || (codRep.kind != Clase::Null && codRep.kind != Clase::Text))
+            return false;
+        claves.push_back({ nombre.bytes, codRep.bytes, nombre.kind == Clase::Null, codRep.kind == Clase::Null,
+            codOper.integer, f });
+    }
+    const auto comparar = [](std::string_view a, bool aNulo, std::string_view b, bool bNulo) {
+        if (aNulo || bNulo)
+            return aNulo == bNulo ? 0 : (aNulo ? -1 : 1);
+        return compararNocase(a, b);
+    };
+    std::sort(claves.begin(), claves.end(), [&](const Clave& a, const Clave& b) {
+        if (const int r = comparar(a.nombre, a.nombreNulo, b.nombre, b.nombreNulo); r != 0)
+            return r < 0;
+        if (const int r = comparar(a.codRep, a.codRepNulo, b.codRep, b.codRepNulo); r != 0)
+            return r < 0;
+        return a.codOper < b.codOper;
+    });
+    for (std::size_t i = 1; i < claves.size(); ++i)
+        if (claves[i - 1].codOper == claves[i].codOper)
+            return false;
+    p_orden.resize(claves.size());
+    for (std::size_t i = 0; i < claves.size(); ++i)
+        p_orden[i] = claves[i].fila;
     return true;
 }
 
@@ -350,9 +480,47 @@ bool CargaDeclarante::booFila(const dao::PackedRows& p_Filas, int p_intFila) con
     return trap.step([&] { p_Filas.row(p_intFila, m_fila); });
 }
 
+void CargaDeclarante::MarcarArrendamientos()
+{
+    m_conArrendamientos.clear();
+    if (m_arrendamientos.isEmpty())
+        return;
+    std::int64_t menor = std::numeric_limits<std::int64_t>::max();
+    std::int64_t mayor = std::numeric_limits<std::int64_t>::min();
+    for (auto it = m_arrendamientos.cbegin(); it != m_arrendamientos.cend(); ++it) {
+        menor = std::min<std::int64_t>(menor, it.key());
+        mayor = std::max<std::int64_t>(mayor, it.key());
+    }
+    // At most a bit per party read and a few thousand more: numbers spread wider keep the hash alone.
+    const std::int64_t bits = mayor - menor + 1;
+    if (bits > std::max<std::int64_t>(std::int64_t(m_declarados.size()) * 8, 1 << 16))
+        return;
+    m_primeraOperacion = static_cast<std::int32_t>(menor);
+    m_conArrendamientos.assign(static_cast<std::size_t>((bits + 63) / 64), 0);
+    for (auto it = m_arrendamientos.cbegin(); it != m_arrendamientos.cend(); ++it) {
+        const auto bit = static_cast<std::uint64_t>(std::int64_t(it.key()) - menor);
+        m_conArrendamientos[bit / 64] |= std::uint64_t(1) << (bit % 64);
+    }
+}
+
+bool CargaDeclarante::booSinArrendamientos(std::int32_t p_lngCodOper) const
+{
+    if (m_arrendamientos.isEmpty())
+        return true;
+    if (m_conArrendamientos.empty())
+        return false;
+    const std::int64_t bit = std::int64_t(p_lngCodOper) - m_primeraOperacion;
+    if (bit < 0 || bit >= std::int64_t(m_conArrendamientos.size()) * 64)
+        return true;
+    const auto b = static_cast<std::uint64_t>(bit);
+    return (m_conArrendamientos[b / 64] & (std::uint64_t(1) << (b % 64))) == 0;
+}
+
 QList<std::int32_t> CargaDeclarante::Arrendamientos(std::int32_t p_lngCodOper) const
 {
     QList<std::int32_t> numeros;
+    if (booSinArrendamientos(p_lngCodOper))
+        return numeros;
     for (const Arrendamiento& a : m_arrendamientos.value(p_lngCodOper))
         numeros.append(a.lngCodArren);
     return numeros;

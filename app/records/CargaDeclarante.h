@@ -57,6 +57,14 @@ public:
     // alike).
     bool booExisteClaveOperacion(const gobj::Instancia& p_Declarado) const;
 
+    // The rows' places in the party list's order (ORDER BY P.NOMBRE, D.COD_REP, D.COD_OPER of the
+    // rows' fields at those places), made here; false when it cannot be sure to be the engine's
+    // (other collations, values other than texts and Null, a binary value as the field at
+    // p_intBinario tells, repeated operation numbers), for the engine to sort them.
+    static bool booOrdenar(const dao::PackedRows& p_Filas, const QString& p_strTablaPersona,
+        const QString& p_strTablaDeclarado, int p_intNombre, int p_intCodRep, int p_intCodOper, int p_intBinario,
+        std::vector<int>& p_orden);
+
 private:
     void Vaciar();
     // A packed row's values into m_fila; false (with its box) when they cannot be made.
@@ -81,6 +89,14 @@ private:
         int intFila = 0;
     };
     QHash<std::int32_t, QList<Arrendamiento>> m_arrendamientos;
+    // One bit per operation number from m_primeraOperacion: set for the numbers m_arrendamientos
+    // holds, so that a party without rentals (most of them) is answered without the hash. Empty
+    // when the numbers spread too far for it; the hash answers everything then.
+    std::vector<std::uint64_t> m_conArrendamientos;
+    std::int32_t m_primeraOperacion = 0;
+    void MarcarArrendamientos();
+
+    bool booSinArrendamientos(std::int32_t p_lngCodOper) const;
     // Operation numbers by duplicate key: a party's tax id, representative, key, type and
     // representative code joined by a separator, ASCII letters upper-cased.
     class ClavesOperacion {

@@ -151,10 +151,22 @@ TagSabido* tagSabido(const QString& tag, std::int32_t contador)
 {
     static thread_local std::array<TagSabido, 32> sabidos;
     static thread_local std::size_t siguiente = 0;
-    for (TagSabido& s : sabidos)
-        if (s.contador == contador && s.tag.constData() == tag.constData() && s.tag.size() == tag.size()
-            && !s.tag.isNull())
-            return &s;
+    // Records ask for their tags in the same order each time: the one after the last found is
+    // tried first (each tag and counter is held once, so trying it first changes nothing found).
+    static thread_local std::size_t trasUltimo = 0;
+    const auto es = [&](const TagSabido& s) {
+        return s.contador == contador && s.tag.constData() == tag.constData() && s.tag.size() == tag.size()
+            && !s.tag.isNull();
+    };
+    if (TagSabido& s = sabidos[trasUltimo]; es(s)) {
+        trasUltimo = (trasUltimo + 1) % sabidos.size();
+        return &s;
+    }
+    for (std::size_t i = 0; i < sabidos.size(); ++i)
+        if (es(sabidos[i])) {
+            trasUltimo = (i + 1) % sabidos.size();
+            return &sabidos[i];
+        }
     const PosicionesTag* posiciones = PosicionesLeidas(tag);
     if (!posiciones)
         return nullptr;

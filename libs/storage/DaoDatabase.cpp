@@ -20,6 +20,7 @@
 #include <sqlite3.h>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <string>
@@ -810,6 +811,111 @@ void PackedRows::values(int position, std::span<const int> fields, std::span<kv:
     for (std::size_t k = 0; k < fields.size(); ++k)
         if (const auto j = static_cast<std::size_t>(primera[fields[k]]); j != k)
             out[k] = out[j];
+}
+
+namespace {
+
+// The value packed at p as it was stored (p left at it).
+PackedRows::Stored almacenado(const unsigned char* p)
+{
+    using Stored = PackedRows::Stored;
+    Stored s;
+    switch (*p++) {
+    case detail::kEntero:
+        s.kind = Stored::Class::Integer;
+        std::memcpy(&s.integer, p, sizeof s.integer);
+        break;
+    case detail::kDoble:
+        s.kind = Stored::Class::Float;
+        std::memcpy(&s.real, p, sizeof s.real);
+        break;
+    case detail::kTexto: {
+        std::uint32_t n;
+        std::memcpy(&n, p, sizeof n);
+        s.kind = Stored::Class::Text;
+        s.bytes = std::string_view(reinterpret_cast<const char*>(p + sizeof n), n);
+        break;
+    }
+    case detail::kNulo: break;
+    default: s.kind = Stored::Class::Other; break;
+    }
+    return s;
+}
+
+} // namespace
+
+bool PackedRows::reorder(std::span<const int> order)
+{
+    if (order.size() != m_rows.size())
+        return false;
+    std::vector<bool> visto(m_rows.size(), false);
+    for (const int p : order) {
+        if (p < 0 || static_cast<std::size_t>(p) >= m_rows.size() || visto[static_cast<std::size_t>(p)])
+            return false;
+        visto[static_cast<std::size_t>(p)] = true;
+    }
+    // Each row's length: up to the next row of its block, or to the block's last byte taken.
+    const auto largo = [&](std::size_t i) -> std::size_t {
+        const auto [bloque, desde] = m_rows[i];
+        if (i + 1 < m_rows.size() && m_rows[i + 1].first == bloque)
+            return m_rows[i + 1].second - desde;
+        if (bloque + 1 == m_blocks.size())
+            return m_used - desde;
+        // The last row of an earlier block: its length found by walking it.
+        const unsigned char* p = m_blocks[bloque].get() + desde;
+        const unsigned char* q = p;
+        for (int c = 0; c < m_fields; ++c)
+            saltar(q);
+        return static_cast<std::size_t>(q - p);
+    };
+    std::size_t total = 0;
+    std::vector<std::size_t> largos(m_rows.size());
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        total += largos[i] = largo(i);
+    if (total > std::numeric_limits<std::uint32_t>::max())
+        return false;
+    // One block for all of them, written in order.
+    auto bloque = std::make_unique_for_overwrite<unsigned char[]>(std::max<std::size_t>(total, 1));
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> filas(m_rows.size());
+    std::size_t usado = 0;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const auto i = static_cast<std::size_t>(order[k]);
+        std::memcpy(bloque.get() + usado, m_blocks[m_rows[i].first].get() + m_rows[i].second, largos[i]);
+        filas[k] = { 0, static_cast<std::uint32_t>(usado) };
+        usado += largos[i];
+    }
+    m_blocks.clear();
+    m_blocks.push_back(std::move(bloque));
+    m_rows = std::move(filas);
+    m_used = usado;
+    m_room = std::max<std::size_t>(total, 1);
+    return true;
+}
+
+PackedRows::Stored PackedRows::stored(int position, int field) const
+{
+    Stored s;
+    stored(position, std::span<const int>(&field, 1), std::span<Stored>(&s, 1));
+    return s;
+}
+
+void PackedRows::stored(int position, std::span<const int> fields, std::span<Stored> out) const
+{
+    if (fields.size() != out.size())
+        throw vb::Error(vb::errInvalidCall);
+    int ultimo = -1;
+    for (const int f : fields) {
+        if (f < 0 || f >= m_fields)
+            throw engineError(errItemNotFound);
+        ultimo = std::max(ultimo, f);
+    }
+    const unsigned char* p = start(position);
+    for (int c = 0; c <= ultimo; ++c) {
+        for (std::size_t k = 0; k < fields.size(); ++k)
+            if (fields[k] == c)
+                out[k] = almacenado(p);
+        saltar(p);
+    }
 }
 
 void detail::PackedSink::begin(const ColumnInfo& info, int columns)

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
@@ -120,6 +121,23 @@ public:
     kv::Variant value(int position, int field) const;
     // Values of that row at several fields, in the fields' order, into `out` (as many).
     void values(int position, std::span<const int> fields, std::span<kv::Variant> out) const;
+    // A field of that row as the engine gave it, for comparing rows as the engine does: its class
+    // and its number, or its bytes for a text (a binary value is packed as its text, and so comes
+    // as Text too; Other is a text the engine could not give).
+    struct Stored {
+        enum class Class { Null, Integer, Float, Text, Other };
+        Class kind = Class::Null;
+        std::int64_t integer = 0;
+        double real = 0;
+        std::string_view bytes;
+    };
+    Stored stored(int position, int field) const;
+    // Lays the rows out again in this order of their positions (each position once), so that
+    // reading them in that order reads memory in order; false, nothing changed, when the order
+    // is not a permutation of the rows.
+    bool reorder(std::span<const int> order);
+    // Several fields of that row so, in the fields' order, into `out` (as many), in one walk.
+    void stored(int position, std::span<const int> fields, std::span<Stored> out) const;
 
 private:
     friend class Database;

@@ -142,3 +142,67 @@ TEST(DaoPacked, ErrorsAndEmptyResultsAreTheRecordsets)
     EXPECT_EQ(vacio->count(), 0);
     EXPECT_EQ(vacio->fieldCount(), 2);
 }
+
+// Rows laid out again in another order give, at their new positions, the values and stored forms
+// they gave before: rows of every class, in several blocks (the last row of a block among them),
+// a text longer than a block; an order that is not one of the rows changes nothing.
+TEST(DaoPacked, ReorderedRowsGiveTheirValuesAtTheirNewPlaces)
+{
+    kvtest::TempDir dir;
+    const auto db = dao::Database::open(makeDatabase(dir, QStringLiteral("r.db"),
+                                            QStringLiteral("CREATE TABLE V (N INTEGER PRIMARY KEY, T TEXT, X, R REAL);")),
+        false, false);
+    db->execute(QStringLiteral("WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 3000)"
+                               " INSERT INTO V (T, X, R) SELECT printf('%.*c', i % 90, 'a') || char(0) || i,"
+                               " CASE i % 4 WHEN 0 THEN NULL WHEN 1 THEN i WHEN 2 THEN X'00FF' ELSE 'x' END,"
+                               " i / 7.0 FROM c"));
+    db->execute(QStringLiteral("INSERT INTO V (T, X) VALUES (:T, NULL)"),
+        { { QStringLiteral("T"), QString(70 * 1024, QLatin1Char('L')) } });
+    const QString sql = QStringLiteral("SELECT N, T, X, R FROM V ORDER BY N");
+    const auto antes = db->openPacked(sql);
+    const auto packed = db->openPacked(sql);
+    const int n = packed->count();
+    ASSERT_EQ(n, 3001);
+    // Backwards in twos, odd positions first.
+    std::vector<int> orden;
+    for (int i = n - 1; i >= 0; i -= 2)
+        orden.push_back(i);
+    for (int i = n - 2; i >= 0; i -= 2)
+        orden.push_back(i);
+    std::vector<int> repetido(orden);
+    repetido.back() = repetido.front();
+    EXPECT_FALSE(packed->reorder(repetido));
+    EXPECT_FALSE(packed->reorder(std::vector<int>(orden.begin(), orden.end() - 1)));
+    EXPECT_FALSE(packed->reorder(std::vector<int>(static_cast<std::size_t>(n), n)));
+    for (int f = 0; f < n; ++f)
+        ASSERT_TRUE(packed->value(f, 0) == antes->value(f, 0)) << "unchanged after a refused order, row " << f;
+
+    ASSERT_TRUE(packed->reorder(orden));
+    ASSERT_EQ(packed->count(), n);
+    std::vector<kv::Variant> fila, esperada;
+    const std::array<int, 4> campos { 3, 1, 0, 2 };
+    for (int k = 0; k < n; ++k) {
+        SCOPED_TRACE(k);
+        antes->row(orden[static_cast<std::size_t>(k)], esperada);
+        packed->row(k, fila);
+        ASSERT_EQ(fila.size(), esperada.size());
+        for (std::size_t c = 0; c < fila.size(); ++c)
+            expectSame(fila[c], esperada[c], static_cast<int>(c));
+        std::array<dao::PackedRows::Stored, 4> uno, otro;
+        packed->stored(k, campos, uno);
+        antes->stored(orden[static_cast<std::size_t>(k)], campos, otro);
+        for (std::size_t c = 0; c < campos.size(); ++c) {
+            EXPECT_EQ(uno[c].kind, otro[c].kind);
+            EXPECT_EQ(uno[c].integer, otro[c].integer);
+            EXPECT_EQ(uno[c].real, otro[c].real);
+            EXPECT_EQ(uno[c].bytes, otro[c].bytes);
+            EXPECT_EQ(uno[c].kind, packed->stored(k, campos[c]).kind);
+        }
+    }
+    EXPECT_EQ(antes->stored(0, 0).kind, dao::PackedRows::Stored::Class::Integer);
+    EXPECT_EQ(antes->stored(0, 3).kind, dao::PackedRows::Stored::Class::Float);
+    EXPECT_EQ(packed->stored(0, 3).kind, dao::PackedRows::Stored::Class::Null) << "the long text's row first";
+    EXPECT_EQ(packed->stored(0, 1).bytes.size(), std::size_t(70 * 1024));
+    EXPECT_EQ(errorOf([&] { (void)packed->stored(0, 4); }), dao::errItemNotFound);
+    EXPECT_EQ(errorOf([&] { (void)packed->stored(n, 0); }), dao::errNoCurrentRecord);
+}

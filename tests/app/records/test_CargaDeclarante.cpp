@@ -10,6 +10,7 @@
 #include "core/vb.h"
 
 #include <cstring>
+#include <limits>
 
 namespace recordstest {
 namespace {
@@ -442,12 +443,22 @@ TEST_F(Carga, ThePartyListIsInTheEnginesOrder)
     struct Caso {
         const char* nombre;
         const char* extra; // more persons and operations, with their names as SQL values
+        bool aqui; // the loader orders them itself, without the engine
     };
     const Caso casos[] = {
-        { "texts", "" },
-        { "bytes that are not UTF-8", "('~~0000090', CAST(X'C3' AS TEXT)), ('~~0000091', CAST(X'FF41' AS TEXT))" },
-        { "a binary value", "('~~0000092', X'4142')" },
-        { "a Nul", "('~~0000093', 'A' || CHAR(0) || 'Z'), ('~~0000094', 'A' || CHAR(0) || 'B')" },
+        { "texts", "", true },
+        { "bytes that are not UTF-8", "('~~0000090', CAST(X'C3' AS TEXT)), ('~~0000091', CAST(X'FF41' AS TEXT))",
+            true },
+        { "a binary value", "('~~0000092', X'4142')", false },
+        { "a Nul", "('~~0000093', 'A' || CHAR(0) || 'Z'), ('~~0000094', 'A' || CHAR(0) || 'B')", true },
+        { "a Nul first", "('~~0000092', CHAR(0)), ('~~0000093', CHAR(0) || 'B'), ('~~0000094', CHAR(0) || 'Z')", true },
+        { "a Nul among eight equal bytes and after them",
+            "('~~0000090', 'ABCDEFGH' || CHAR(0) || 'B'), ('~~0000091', 'abcdefgh' || CHAR(0) || 'A'),"
+            " ('~~0000093', 'ABCDEFG' || CHAR(0) || 'B'), ('~~0000094', 'ABCDEFG' || CHAR(0) || 'Z')",
+            true },
+        { "numbers (stored as their texts)", "('~~0000090', 12), ('~~0000091', 1.5)", true },
+        { "long texts", "('~~0000093', printf('%.3000c', 'a') || 'B'), ('~~0000094', printf('%.3000c', 'A') || 'a')",
+            true },
     };
     // Names that differ in case, accents, blanks, symbols, planes, at each of their first places and
 // beyond, or only in case; several parties per name with
@@ -511,6 +522,106 @@ TEST_F(Carga, ThePartyListIsInTheEnginesOrder)
         for (const CargaDeclarante::Declarado& d : carga.Declarados())
             orden << d.lngCodOper;
         EXPECT_EQ(orden, esperado);
+
+        // The loader's own ordering, where it is sure of it, over the rows in the index's order.
+        const dao::PackedRowsPtr filas = gobjBDEscritura->Dtb()->openPacked(
+            QStringLiteral("SELECT P.NOMBRE, D.COD_REP, D.COD_OPER,"
+                           " (typeof(P.NOMBRE) = 'blob' OR typeof(D.COD_REP) = 'blob')"
+                           " FROM DECLARADO AS D LEFT JOIN PERSONAS AS P ON P.NIF = D.NIF"
+                           " WHERE D.NIF_DEC = '11111111H'"));
+        std::vector<int> posiciones;
+        ASSERT_EQ(CargaDeclarante::booOrdenar(
+                      *filas, QStringLiteral("PERSONAS"), QStringLiteral("DECLARADO"), 0, 1, 2, 3, posiciones),
+            c.aqui);
+        if (c.aqui) {
+            QList<std::int32_t> propio;
+            for (const int f : posiciones)
+                propio << static_cast<std::int32_t>(filas->value(f, 2).toLong());
+            EXPECT_EQ(propio, esperado);
+            EXPECT_FALSE(CargaDeclarante::booOrdenar(
+                *filas, QStringLiteral("PERSONAS"), QStringLiteral("T_DESTINOS"), 0, 1, 2, 3, posiciones))
+                << "a column without NOCASE (or absent) leaves the order to the engine";
+            // Values the engine orders apart from texts, and repeated operation numbers, too.
+            for (const char* columnas : { "P.NOMBRE, 0, D.COD_OPER, 0", "1.5, D.COD_REP, D.COD_OPER, 0",
+                     "P.NOMBRE, D.COD_REP, 7, 0", "P.NOMBRE, D.COD_REP, D.COD_OPER, 1",
+                     "P.NOMBRE, D.COD_REP, 'x', 0" }) {
+                SCOPED_TRACE(columnas);
+                const dao::PackedRowsPtr otras = gobjBDEscritura->Dtb()->openPacked(QStringLiteral("SELECT ")
+                    + QString::fromLatin1(columnas)
+                    + QStringLiteral(" FROM DECLARADO AS D LEFT JOIN PERSONAS AS P ON P.NIF = D.NIF"
+                                     " WHERE D.NIF_DEC = '11111111H'"));
+                EXPECT_FALSE(CargaDeclarante::booOrdenar(
+                    *otras, QStringLiteral("PERSONAS"), QStringLiteral("DECLARADO"), 0, 1, 2, 3, posiciones));
+            }
+        }
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+// A filer's rentals answer for every operation number as the one-row read of the operation's
+// rentals does: operation numbers close together (next to the edges of 64) and spread far apart,
+// negative ones, numbers of no party, of a party without rentals and of the other filer's party.
+TEST_F(Carga, RentalsOfAnyOperationNumberAnswerAsTheOneRowRead)
+{
+    struct Caso {
+        const char* nombre;
+        QList<std::int32_t> operaciones; // the filer's parties' operation numbers
+        QList<std::int32_t> conRentas; // those among them with two rentals
+    };
+    const QList<Caso> casos {
+        { "close together", { 62, 63, 64, 65, 100, 127, 128, 129, 190 }, { 63, 64, 127, 128, 190 } },
+        { "one with rentals", { 5, 6, 7 }, { 6 } },
+        { "negative", { -70, -1, 1, 3 }, { -70, 1 } },
+        { "spread far", { 2, 1500000, 2000000000 }, { 2, 2000000000 } },
+        { "none with rentals", { 10, 11 }, {} },
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        ejecutar(QStringLiteral("DELETE FROM ARRENDAMIENTO; DELETE FROM DECLARADO;"
+                                "INSERT OR IGNORE INTO PERSONAS (NIF, NOMBRE) VALUES ('22222222J', 'ARANA'),"
+                                " ('66666666Q', 'DE OTRO DECLARANTE');"));
+        QString sql;
+        int arren = 1;
+        for (const std::int32_t op : caso.operaciones) {
+            sql += QStringLiteral("INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, COD_REP, CLAVE_OPER, TIPO_OPER,"
+                                  " IMPORTE_OPER) VALUES (%1, '11111111H', '22222222J', '0', 'B', 'A', 100);")
+                       .arg(op);
+            if (caso.conRentas.contains(op))
+                for (int k = 0; k < 2; ++k)
+                    sql += QStringLiteral("INSERT INTO ARRENDAMIENTO (COD_ARREN, COD_OPER, IMPORTE_OPER) VALUES (%1, %2, 50);")
+                               .arg(arren++)
+                               .arg(op);
+        }
+        // The other filer's operation, next to the filer's, with a rental of its own.
+        const std::int32_t otra = caso.operaciones.last() == 2000000000 ? 1999999999 : caso.operaciones.last() + 1;
+        sql += QStringLiteral("INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, COD_REP, CLAVE_OPER, TIPO_OPER,"
+                              " IMPORTE_OPER) VALUES (%1, '44444444A', '66666666Q', '0', 'B', 'A', 100);"
+                              "INSERT INTO ARRENDAMIENTO (COD_ARREN, COD_OPER, IMPORTE_OPER) VALUES (%2, %1, 50);")
+                   .arg(otra)
+                   .arg(arren++);
+        ejecutar(sql);
+
+        CargaDeclarante carga;
+        ASSERT_TRUE(carga.booLeer(kNif1)) << cajas();
+        QList<std::int32_t> preguntas { std::numeric_limits<std::int32_t>::min(), 0,
+            std::numeric_limits<std::int32_t>::max(), otra };
+        for (const std::int32_t op : caso.operaciones)
+            for (std::int32_t d = -66; d <= 66; ++d)
+                if (const std::int64_t n = std::int64_t(op) + d;
+                    n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max())
+                    preguntas << static_cast<std::int32_t>(n);
+        for (const std::int32_t op : preguntas) {
+            SCOPED_TRACE(op);
+            QList<std::int32_t> esperados;
+            if (caso.operaciones.contains(op)) {
+                kv::Collection numeros;
+                ASSERT_TRUE(clsDeclarado().booObtenerArrendamientos(op, numeros));
+                for (const kv::Variant& v : numeros)
+                    esperados << v.toObjectAs<kv::Collection>()->text(1).toInt();
+                EXPECT_EQ(esperados.size(), caso.conRentas.contains(op) ? 2 : 0);
+            }
+            EXPECT_EQ(carga.Arrendamientos(op), esperados);
+        }
     }
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
