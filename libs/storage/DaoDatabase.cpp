@@ -782,9 +782,9 @@ kv::Variant PackedRows::value(int position, int field) const
     return packedValue(p, static_cast<Kind>(m_values->kinds[f]), m_values->texts[f]);
 }
 
-void PackedRows::values(int position, std::span<const int> fields, std::span<kv::Variant> out) const
+int PackedRows::lastField(std::span<const int> fields, std::size_t answers) const
 {
-    if (fields.size() != out.size())
+    if (fields.size() != answers)
         throw vb::Error(vb::errInvalidCall);
     int ultimo = -1;
     for (const int f : fields) {
@@ -792,6 +792,12 @@ void PackedRows::values(int position, std::span<const int> fields, std::span<kv:
             throw engineError(errItemNotFound);
         ultimo = std::max(ultimo, f);
     }
+    return ultimo;
+}
+
+void PackedRows::values(int position, std::span<const int> fields, std::span<kv::Variant> out) const
+{
+    const int ultimo = lastField(fields, out.size());
     // One walk along the row, each value made once however often it is asked for: the first
     // place asking for each field, then the places asking again.
     QVarLengthArray<int, 64> primera(ultimo + 1, -1);
@@ -901,14 +907,7 @@ PackedRows::Stored PackedRows::stored(int position, int field) const
 
 void PackedRows::stored(int position, std::span<const int> fields, std::span<Stored> out) const
 {
-    if (fields.size() != out.size())
-        throw vb::Error(vb::errInvalidCall);
-    int ultimo = -1;
-    for (const int f : fields) {
-        if (f < 0 || f >= m_fields)
-            throw engineError(errItemNotFound);
-        ultimo = std::max(ultimo, f);
-    }
+    const int ultimo = lastField(fields, out.size());
     const unsigned char* p = start(position);
     for (int c = 0; c <= ultimo; ++c) {
         for (std::size_t k = 0; k < fields.size(); ++k)

@@ -144,6 +144,8 @@ private:
     friend class detail::PackedSink;
     struct Values;
     const unsigned char* start(int position) const;
+    // The last of the fields asked for, each checked; the answers' room must match the fields.
+    int lastField(std::span<const int> fields, std::size_t answers) const;
     // Rows laid out one after the other in blocks; a row never spans two.
     std::vector<std::unique_ptr<unsigned char[]>> m_blocks;
     std::size_t m_used = 0;  // bytes taken of the last block
