@@ -96,7 +96,16 @@ TEST(HeapLargePages, WhatEachThreadAllocatesAfterwardsLiesInAdvisedMemoryAndBeha
 #if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "no large-page advice with this C library or allocator";
 #endif
-    checkReserveOfThisThread();
-    std::thread other(checkReserveOfThisThread);
-    other.join();
+    // In a process of its own, started afresh, as the program calls it first thing in main: in this
+    // one the heap already holds blocks the other tests freed, which the next allocation may take
+    // before the reserved part.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            checkReserveOfThisThread();
+            std::thread other(checkReserveOfThisThread);
+            other.join();
+            std::exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
