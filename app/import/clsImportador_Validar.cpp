@@ -327,11 +327,13 @@ std::optional<bool> clsImportador::ValidarDeclarado(const gimp::clsRegistroImp& 
     kv::CollectionPtr declarante;
     p_t.step([&] {
         declarante = objDeclaranteDeLinea(mapaDeclarante);
-        (void)booAgregarObjeto(*declarante, true, kDeclarados);
+        // Its parties' collection is added by its first party line (the key is never blank).
+        if (!declarante->find(m_claveDeclarados))
+            (void)booAgregarObjeto(*declarante, true, kDeclarados);
     });
     if (!declarante)
         return false;
-    const kv::CollectionPtr declarados = objObtenerObjeto(*declarante, kDeclarados);
+    const kv::CollectionPtr declarados = objObtenerObjeto(*declarante, m_claveDeclarados);
 
     // Grouping: one instance per party with key "B", type "A" and this year (or none), amounts
     // added; any other operation stands alone under the next running number.
