@@ -317,14 +317,29 @@ bool clsImportador::booAgregarObjeto(
     return t.ok() && !sinObjeto;
 }
 
-kv::CollectionPtr clsImportador::objObtenerObjeto(const kv::Collection& colOrigen, const QString& strClave)
+namespace {
+
+template <typename Clave>
+kv::CollectionPtr objetoBajo(const kv::Collection& colOrigen, const Clave& clave)
 {
     try {
-        const kv::Variant* v = colOrigen.find(strClave);
+        const kv::Variant* v = colOrigen.find(clave);
         return v ? v->toObjectAs<kv::Collection>() : nullptr;
     } catch (...) {
         return nullptr;
     }
+}
+
+} // namespace
+
+kv::CollectionPtr clsImportador::objObtenerObjeto(const kv::Collection& colOrigen, const QString& strClave)
+{
+    return objetoBajo(colOrigen, strClave);
+}
+
+kv::CollectionPtr clsImportador::objObtenerObjeto(const kv::Collection& colOrigen, const kv::Collection::Key& clave)
+{
+    return objetoBajo(colOrigen, clave);
 }
 
 kv::Variant clsImportador::varObtenerValor(

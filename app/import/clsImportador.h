@@ -79,6 +79,7 @@ public:
         const kv::CollectionPtr& objObjeto = nullptr);
     // The collection under the key; null when missing or not a collection. No box.
     static kv::CollectionPtr objObtenerObjeto(const kv::Collection& colOrigen, const QString& strClave);
+    static kv::CollectionPtr objObtenerObjeto(const kv::Collection& colOrigen, const kv::Collection::Key& clave);
     // One property's value straight from a record map: by its counter, or (booContador false) by
     // the first "C" + n entry of its tag whose key the map holds. Texts come trimmed; a missing
     // value is empty. No box.
@@ -201,6 +202,8 @@ private:
     // The working instances of a declared-party line (REG_DECLARADO, OTROS), made again per line.
     kv::CollectionPtr m_colRegDeclaradoTrabajo;
     kv::CollectionPtr m_colOtrosTrabajo;
+    // A filer's parties' key, made ready once: every party line looks it up.
+    const kv::Collection::Key m_claveDeclarados { QStringLiteral("DECLARADOS") };
 
     // The latest declared-party line validated: its key, the party's name, its filer line's key
     // and whether the line's error-tree groups were made. A rental line hangs under the latest line

@@ -327,11 +327,13 @@ std::optional<bool> clsImportador::ValidarDeclarado(const gimp::clsRegistroImp& 
     kv::CollectionPtr declarante;
     p_t.step([&] {
         declarante = objDeclaranteDeLinea(mapaDeclarante);
-        (void)booAgregarObjeto(*declarante, true, kDeclarados);
+        // Its parties' collection is added by its first party line (the key is never blank).
+        if (!declarante->find(m_claveDeclarados))
+            (void)booAgregarObjeto(*declarante, true, kDeclarados);
     });
     if (!declarante)
         return false;
-    const kv::CollectionPtr declarados = objObtenerObjeto(*declarante, kDeclarados);
+    const kv::CollectionPtr declarados = objObtenerObjeto(*declarante, m_claveDeclarados);
 
     // Grouping: one instance per party with key "B", type "A" and this year (or none), amounts
     // added; any other operation stands alone under the next running number.
@@ -375,8 +377,10 @@ std::optional<bool> clsImportador::ValidarDeclarado(const gimp::clsRegistroImp& 
         });
     }
 
-    // A foreign party's tax-id error is marked "*" the first time it is met under this filer.
-    clsGestorMarcas marcas;
+    // A foreign party's tax-id error is marked "*" the first time it is met under this filer. The
+    // code marked is noted here and its one mark registered only when errors are reported (one
+    // mark in an empty set is always taken).
+    std::optional<std::int32_t> codigoMarcado;
     p_t.step([&] {
         const QString codigo = leer.strLeer(propiedades::kObjDeclarado, propiedades::kProvinciaPaisCod, declarado);
         if (vb::Trim(codigo) != QLatin1String("99ES") && vb::Left(codigo, 2) == QLatin1String("99")) {
@@ -384,12 +388,12 @@ std::optional<bool> clsImportador::ValidarDeclarado(const gimp::clsRegistroImp& 
                 + vb::Trim(leer.strLeer(propiedades::kObjDeclarado, propiedades::kCodRep, declarado));
             if (!m_colClavesExtranjeros->contains(extranjero)) {
                 m_colClavesExtranjeros->add(extranjero, extranjero);
-                marcas.AgregarMarca(3, kMarcaError);
+                codigoMarcado = 3;
             } else {
-                marcas.AgregarMarca(0, kMarcaError);
+                codigoMarcado = 0;
             }
         } else {
-            marcas.AgregarMarca(0, kMarcaError);
+            codigoMarcado = 0;
         }
     });
 
@@ -399,6 +403,9 @@ std::optional<bool> clsImportador::ValidarDeclarado(const gimp::clsRegistroImp& 
         if (!gobjGestorValidaciones->booValidarDeclarado(
                 declarado, declarante, false, strIdioma, intAppRevision, errores, true)) {
             p_booError = true;
+            clsGestorMarcas marcas;
+            if (codigoMarcado)
+                marcas.AgregarMarca(*codigoMarcado, kMarcaError);
             InformarErrores(propiedades::kObjDeclarado, declarado, p_Registro, *lista, marcas, p_Gestor, p_strClave);
         }
     });

@@ -19,6 +19,11 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace gimp {
 
@@ -122,6 +127,10 @@ public:
             }
             m_tabla[static_cast<std::size_t>(b)] = s.at(0);
         }
+        for (const auto& [desde, hasta] : kPropios)
+            for (int b = desde; b <= hasta; ++b)
+                if (m_tabla[static_cast<std::size_t>(b)].unicode() != b)
+                    m_propios = false;
     }
     bool valida() const { return m_valida; }
     QString linea(const char* bytes, qsizetype largo) const
@@ -129,14 +138,45 @@ public:
         QString l(largo, Qt::Uninitialized);
         QChar* d = l.data();
         const auto* b = reinterpret_cast<const unsigned char*>(bytes);
-        for (qsizetype i = 0; i < largo; ++i)
+        qsizetype i = 0;
+#if defined(__SSE2__)
+        // A block of sixteen bytes all of the usual ones (blank, digits, capitals, some signs),
+        // each its own character, is widened at once; any other block goes through the table.
+        if (m_propios) {
+            const __m128i cero = _mm_setzero_si128();
+            const auto en = [](__m128i v, int desde, int hasta) {
+                return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(static_cast<char>(desde - 1))),
+                    _mm_cmplt_epi8(v, _mm_set1_epi8(static_cast<char>(hasta + 1))));
+            };
+            static_assert(kPropios.size() == 3);
+            auto* salida = reinterpret_cast<char16_t*>(d);
+            while (largo - i >= 16) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+                const __m128i propio = _mm_or_si128(en(v, kPropios[0].first, kPropios[0].second),
+                    _mm_or_si128(en(v, kPropios[1].first, kPropios[1].second), en(v, kPropios[2].first, kPropios[2].second)));
+                if (_mm_movemask_epi8(propio) == 0xFFFF) {
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(salida + i), _mm_unpacklo_epi8(v, cero));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(salida + i + 8), _mm_unpackhi_epi8(v, cero));
+                } else {
+                    for (qsizetype j = i; j < i + 16; ++j)
+                        d[j] = m_tabla[b[j]];
+                }
+                i += 16;
+            }
+        }
+#endif
+        for (; i < largo; ++i)
             d[i] = m_tabla[b[i]];
         return l;
     }
 
 private:
+    // The bytes of most lines (blank, ", - . /", digits, ": ;", "@" and capitals); they
+    // go the quick way only while the table keeps each of them as it is.
+    static constexpr std::array<std::pair<int, int>, 3> kPropios { { { 0x20, 0x20 }, { 0x2C, 0x3B }, { 0x40, 0x5A } } };
     std::array<QChar, 256> m_tabla {};
     bool m_valida = true;
+    bool m_propios = true;
 };
 
 } // namespace

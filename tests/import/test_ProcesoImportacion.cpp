@@ -358,7 +358,18 @@ TEST_F(Proceso, EveryByteReadsAsItsCharacterConverted)
             todos += static_cast<char>(b);
     QByteArray al_reves = todos;
     std::reverse(al_reves.begin(), al_reves.end());
-    const QList<QByteArray> lineas_ = { todos, al_reves, todos.mid(100) + todos.left(100), "x", todos.mid(128) };
+    QList<QByteArray> lineas_ = { todos, al_reves, todos.mid(100) + todos.left(100), "x", todos.mid(128) };
+    // Lines of the usual bytes (widened sixteen at a time) with one other byte at the edges of
+    // those blocks, and lines around a block's length.
+    const QByteArray usual = "12345 ABCXYZ,-./:;@0789  GARCIA LOPEZ 000001.50";
+    for (const char otro : { 'a', '*', '<', '#', '\xD1', '\x80', '\x1F', '\x7F', '[', '+', '?' })
+        for (const int en : { 0, 15, 16, 17, 31, 32, 46 }) {
+            QByteArray l = usual;
+            l[en] = otro;
+            lineas_ << l;
+        }
+    for (const int largo : { 15, 16, 17, 32, 33, 47 })
+        lineas_ << usual.left(largo);
     QByteArray bytes;
     for (const QByteArray& l : lineas_)
         bytes += l + "\r\n";
