@@ -74,6 +74,7 @@ void clsImportador::Vaciar()
     m_lngContadorValidacion = 0;
     m_lngContadorImportacion = 0;
     m_colDeclaranteActual.reset();
+    m_declaradosHallados = DeclaradosHallados();
     m_rotulos.clear();
 }
 

@@ -196,6 +196,23 @@ private:
     // answer again. An empty answer (a refused read among them) is read again each time.
     kv::CollectionPtr m_colNifDeclarante;
     QString m_strNifDeclarante;
+    // The current filer's validated parties as last found: the lookup's answer while the validated
+    // filers (the same collection), the filer's tax id and the filer's instance are unchanged.
+    struct DeclaradosHallados {
+        kv::CollectionPtr validados;
+        std::uint64_t revisionValidados = 0;
+        QString nif;
+        kv::CollectionPtr declarante;
+        std::uint64_t revisionDeclarante = 0;
+        kv::CollectionPtr declarados;
+    };
+    DeclaradosHallados m_declaradosHallados;
+    kv::CollectionPtr declaradosValidados();
+    // A party's save data (the party and the filer under their names), kept for the run: its two
+    // values set for each party while nothing else changed it since (its revision then).
+    kv::Collection m_datosDeclarado;
+    std::uint64_t m_revisionDatosDeclarado = 0;
+    kv::Collection& datosDeclarado(const kv::CollectionPtr& declarado);
     // While the run holds its transaction, operation numbers follow on from save to save (the
     // scope of registro::NumeracionSeguida, held without naming it here).
     std::shared_ptr<void> m_numeracion;

@@ -62,9 +62,45 @@ void clsImportador::AntesDeImportar()
     }
 }
 
+kv::CollectionPtr clsImportador::declaradosValidados()
+{
+    DeclaradosHallados& h = m_declaradosHallados;
+    if (h.declarados && h.validados == m_colDeclarantesValidados
+        && h.revisionValidados == m_colDeclarantesValidados->revision() && h.nif == m_strNifDeclaranteActual
+        && h.revisionDeclarante == h.declarante->revision())
+        return h.declarados;
+    h = DeclaradosHallados();
+    const kv::CollectionPtr declarante = objObtenerObjeto(*m_colDeclarantesValidados, m_strNifDeclaranteActual);
+    if (!declarante)
+        return nullptr;
+    kv::CollectionPtr declarados = objObtenerObjeto(*declarante, kDeclaradosImportar);
+    if (declarados)
+        h = DeclaradosHallados { m_colDeclarantesValidados, m_colDeclarantesValidados->revision(),
+            m_strNifDeclaranteActual, declarante, declarante->revision(), declarados };
+    return declarados;
+}
+
+kv::Collection& clsImportador::datosDeclarado(const kv::CollectionPtr& declarado)
+{
+    kv::Collection& datos = m_datosDeclarado;
+    if (datos.revision() == m_revisionDatosDeclarado && datos.count() == 2) {
+        datos.set(1, declarado);
+        datos.set(2, m_colDeclaranteActual);
+    } else {
+        datos.clear();
+        datos.add(declarado, kDeclaradoImportar);
+        datos.add(m_colDeclaranteActual, kDeclaranteImportar);
+    }
+    m_revisionDatosDeclarado = datos.revision();
+    return datos;
+}
+
 void clsImportador::DespuesDeImportar(bool p_booCorrecto)
 {
     m_colDeclaranteActual.reset();
+    m_declaradosHallados = DeclaradosHallados();
+    m_datosDeclarado.clear();
+    m_revisionDatosDeclarado = m_datosDeclarado.revision();
     m_colNifDeclarante.reset();
     m_numeracion.reset();
     if (!m_booTransaccion)
@@ -165,9 +201,8 @@ bool clsImportador::booImportarDeclarado(
             throw vb::Error(vb::errInvalidCall);
         }
         clave = vb::Trim(vb::CStr(valor));
-        if (const kv::CollectionPtr declarante = objObtenerObjeto(*m_colDeclarantesValidados, m_strNifDeclaranteActual))
-            if (const kv::CollectionPtr declarados = objObtenerObjeto(*declarante, kDeclaradosImportar))
-                declarado = objObtenerObjeto(*declarados, clave);
+        if (const kv::CollectionPtr declarados = declaradosValidados())
+            declarado = objObtenerObjeto(*declarados, clave);
     });
     if (!declarado) {
         // Nothing validated under the key: reported, never stored from an empty record.
@@ -215,9 +250,7 @@ bool clsImportador::booImportarDeclarado(
         m_booDeclaradosBorrados = true;
     }
 
-    kv::Collection datos;
-    datos.add(declarado, kDeclaradoImportar);
-    datos.add(m_colDeclaranteActual, kDeclaranteImportar);
+    kv::Collection& datos = datosDeclarado(declarado);
     clsDeclarado grabacion;
     if (!grabacion.booMEM_BAS(datos, true, strIdioma, false, false))
         falloGrabacion(QStringLiteral("el declarado ")

@@ -129,9 +129,14 @@ bool clsGestorConexSQL::booEnlazarSQL(const QString& p_strConexion, const kv::Co
 {
     if (!m_colConexiones)
         return false;
+    if (const ConexionPtr* c = m_conexionesEnlazadas.hallada(p_strConexion, m_colConexiones))
+        return (*c)->booEnlazarSQL(p_Datos, p_GestorObjetos, p_Sentencia, p_intTipoSQL);
     const kv::Variant* v = m_colConexiones->find(p_strConexion);
     const ConexionPtr c = v && v->isObject() ? v->toObjectAs<clsConexion>() : nullptr;
-    return c && c->booEnlazarSQL(p_Datos, p_GestorObjetos, p_Sentencia, p_intTipoSQL);
+    if (!c)
+        return false;
+    m_conexionesEnlazadas.recordar(p_strConexion, m_colConexiones, c);
+    return c->booEnlazarSQL(p_Datos, p_GestorObjetos, p_Sentencia, p_intTipoSQL);
 }
 
 void clsGestorConexSQL::DisenoBaseDatos(kv::Collection& p_Lista)
@@ -149,19 +154,13 @@ bool clsGestorConexSQL::cargarFila(const QString& conexion, const Fila& fila, co
     bool ok = false;
     vb::Trap t(QStringLiteral("BAS->MEM"));
     t.step([&] {
-        for (const ConexionVista& v : m_conexionesVistas)
-            if (v.conexion && v.de == m_colConexiones && m_colConexiones && v.revision == m_colConexiones->revision()
-                && v.nombre.size() == conexion.size()
-                && (v.nombre.constData() == conexion.constData() || v.nombre == conexion)) {
-                ok = v.conexion->booBAS_MEM(fila, destino, gestor);
-                return;
-            }
-        const ConexionPtr c = m_colConexiones->item(detail::strNormalizado(conexion)).toObjectAs<clsConexion>();
-        if (c) {
-            m_conexionesVistas[m_siguienteVista]
-                = ConexionVista { conexion, m_colConexiones, m_colConexiones->revision(), c };
-            m_siguienteVista = (m_siguienteVista + 1) % m_conexionesVistas.size();
+        if (const ConexionPtr* vista = m_conexionesVistas.hallada(conexion, m_colConexiones)) {
+            ok = (*vista)->booBAS_MEM(fila, destino, gestor);
+            return;
         }
+        const ConexionPtr c = m_colConexiones->item(detail::strNormalizado(conexion)).toObjectAs<clsConexion>();
+        if (c)
+            m_conexionesVistas.recordar(conexion, m_colConexiones, c);
         ok = c->booBAS_MEM(fila, destino, gestor);
     });
     return ok;

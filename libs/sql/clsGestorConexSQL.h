@@ -86,17 +86,38 @@ private:
     kv::CollectionPtr m_opciones;
     kv::CollectionPtr m_colConexiones;
 
-    // The connections row loads found last under a name (loads alternate between a few), while
-    // the connections are unchanged (the list and each connection held, so no address can name
-    // another).
+    // Connections found last under a name (loads, and bound statements, alternate between a few),
+    // while the connections are unchanged (the list and each connection held, so no address can
+    // name another).
     struct ConexionVista {
         QString nombre;
         kv::CollectionPtr de;
         std::uint64_t revision = 0;
         ConexionPtr conexion;
     };
-    std::array<ConexionVista, 4> m_conexionesVistas;
-    std::size_t m_siguienteVista = 0;
+    struct ConexionesVistas {
+        std::array<ConexionVista, 4> vistas;
+        std::size_t siguiente = 0;
+        // The connection found under this very name in these connections, unchanged since; null
+        // when none is kept.
+        const ConexionPtr* hallada(const QString& p_strNombre, const kv::CollectionPtr& p_Conexiones) const
+        {
+            for (const ConexionVista& v : vistas)
+                if (v.conexion && p_Conexiones && v.de == p_Conexiones && v.revision == p_Conexiones->revision()
+                    && v.nombre.size() == p_strNombre.size()
+                    && (v.nombre.constData() == p_strNombre.constData() || v.nombre == p_strNombre))
+                    return &v.conexion;
+            return nullptr;
+        }
+        void recordar(const QString& p_strNombre, const kv::CollectionPtr& p_Conexiones, const ConexionPtr& p_Conexion)
+        {
+            vistas[siguiente] = ConexionVista { p_strNombre, p_Conexiones, p_Conexiones->revision(), p_Conexion };
+            siguiente = (siguiente + 1) % vistas.size();
+        }
+    };
+    // Row loads find theirs by the normalised name; bound statements by the name as given.
+    ConexionesVistas m_conexionesVistas;
+    ConexionesVistas m_conexionesEnlazadas;
 };
 
 } // namespace gsql

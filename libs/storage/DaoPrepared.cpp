@@ -14,36 +14,10 @@ namespace {
 
 using Utf8Buffer = QVarLengthArray<char, 1024>;
 
-// Binds the values in order. Texts are converted first into `utf8`, so that the buffer no longer
-// moves when they are bound; it must outlive the run.
-void bindValues(sqlite3_stmt* st, std::span<const BoundValue> values, Utf8Buffer& utf8)
+// Binds the values in order, each text's bytes in `utf8` from at[i] to at[i + 1].
+void bindAt(sqlite3_stmt* st, std::span<const BoundValue> values, const Utf8Buffer& utf8,
+    const QVarLengthArray<qsizetype, 32>& at)
 {
-    if (sqlite3_bind_parameter_count(st) != static_cast<int>(values.size()))
-        throw vb::Error(vb::errInvalidCall, QStringLiteral("Valores enlazados: ") + QString::number(values.size()));
-    QVarLengthArray<qsizetype, 32> at;
-    for (const BoundValue& v : values) {
-        at.append(utf8.size());
-        if (v.kind != BoundValue::Kind::Text)
-            continue;
-        // Copied as bytes in one pass, which is the text's UTF-8 when every character is ASCII
-        // (no bit above the seventh in any of them); otherwise replaced by its UTF-8.
-        const qsizetype from = utf8.size();
-        const qsizetype n = v.text.size();
-        utf8.resize(from + n);
-        const char16_t* in = reinterpret_cast<const char16_t*>(v.text.constData());
-        char* out = utf8.data() + from;
-        char16_t bits = 0;
-        for (qsizetype i = 0; i < n; ++i) {
-            bits |= in[i];
-            out[i] = static_cast<char>(in[i]);
-        }
-        if (bits >= 0x80) {
-            const QByteArray bytes = v.text.toUtf8();
-            utf8.resize(from);
-            utf8.append(bytes.constData(), bytes.size());
-        }
-    }
-    at.append(utf8.size());
     for (int i = 0; i < static_cast<int>(values.size()); ++i) {
         const BoundValue& v = values[static_cast<std::size_t>(i)];
         switch (v.kind) {
@@ -56,6 +30,60 @@ void bindValues(sqlite3_stmt* st, std::span<const BoundValue> values, Utf8Buffer
             break;
         }
     }
+}
+
+// The texts' characters copied as bytes, the buffer sized once for all of them: their UTF-8 when
+// every character is ASCII (no bit above the seventh in any); false, with the buffer and places
+// to be made again, otherwise.
+bool copiedAsAscii(std::span<const BoundValue> values, Utf8Buffer& utf8, QVarLengthArray<qsizetype, 32>& at)
+{
+    qsizetype total = 0;
+    for (const BoundValue& v : values)
+        if (v.kind == BoundValue::Kind::Text)
+            total += v.text.size();
+    utf8.resize(total);
+    char* out = utf8.data();
+    qsizetype pos = 0;
+    char16_t bits = 0;
+    for (const BoundValue& v : values) {
+        at.append(pos);
+        if (v.kind != BoundValue::Kind::Text)
+            continue;
+        const qsizetype n = v.text.size();
+        const char16_t* in = reinterpret_cast<const char16_t*>(v.text.constData());
+        for (qsizetype i = 0; i < n; ++i) {
+            bits |= in[i];
+            out[pos + i] = static_cast<char>(in[i]);
+        }
+        pos += n;
+    }
+    at.append(pos);
+    return bits < 0x80;
+}
+
+// Binds the values in order. Texts are converted first into `utf8`, so that the buffer no longer
+// moves when they are bound; it must outlive the run.
+void bindValues(sqlite3_stmt* st, std::span<const BoundValue> values, Utf8Buffer& utf8)
+{
+    if (sqlite3_bind_parameter_count(st) != static_cast<int>(values.size()))
+        throw vb::Error(vb::errInvalidCall, QStringLiteral("Valores enlazados: ") + QString::number(values.size()));
+    QVarLengthArray<qsizetype, 32> at;
+    if (copiedAsAscii(values, utf8, at)) {
+        bindAt(st, values, utf8, at);
+        return;
+    }
+    // A character above ASCII among them: each text replaced by its UTF-8.
+    utf8.clear();
+    at.clear();
+    for (const BoundValue& v : values) {
+        at.append(utf8.size());
+        if (v.kind == BoundValue::Kind::Text) {
+            const QByteArray bytes = v.text.toUtf8();
+            utf8.append(bytes.constData(), bytes.size());
+        }
+    }
+    at.append(utf8.size());
+    bindAt(st, values, utf8, at);
 }
 
 } // namespace

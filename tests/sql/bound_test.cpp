@@ -150,6 +150,37 @@ TEST(Enlazadas, NumbersTheTextWouldRefuseOrCannotBindAreLeftToIt)
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 
+// The connection a statement was bound for is found again by its name, in any case, while the
+// connections are unchanged, and looked up afresh once they were loaded again: a connection gone
+// from the definitions binds nothing.
+TEST(Enlazadas, TheConnectionIsLookedUpAfreshAfterTheConnectionsAreLoadedAgain)
+{
+    Loaded f;
+    ASSERT_TRUE(f.ok);
+    // The statement's text made once asks the properties' lengths, which binding takes as known.
+    kv::Collection datos, sentencias;
+    datos.add(rellenar(f, kCasos[0]), kReg);
+    ASSERT_TRUE(f.sql.booGenerarINSERT(kConexion, datos, f.objetos, sentencias));
+    gsql::SentenciaEnlazada primera;
+    ASSERT_TRUE(f.sql.booEnlazarSQL(kConexion, datos, f.objetos, primera, gsql::sqlINSERT));
+    for (const QString& nombre : { kConexion, kConexion.toLower(), kConexion }) {
+        gsql::SentenciaEnlazada s;
+        ASSERT_TRUE(f.sql.booEnlazarSQL(nombre, datos, f.objetos, s, gsql::sqlINSERT)) << nombre.toStdString();
+        EXPECT_EQ(s.sql, primera.sql);
+    }
+    ASSERT_TRUE(f.sql.booCargarConexiones(f.lectura));
+    gsql::SentenciaEnlazada recargada;
+    ASSERT_TRUE(f.sql.booEnlazarSQL(kConexion, datos, f.objetos, recargada, gsql::sqlINSERT));
+    EXPECT_EQ(recargada.sql, primera.sql);
+
+    dao::Database::open(f.dir.file(QStringLiteral("lectura.MDB")), false, false)
+        ->execute(QStringLiteral("DELETE FROM INTERFACES_BAS WHERE CONEXION = :C"), { { QStringLiteral("C"), kConexion } });
+    ASSERT_TRUE(f.sql.booCargarConexiones(f.lectura));
+    gsql::SentenciaEnlazada sinConexion;
+    EXPECT_FALSE(f.sql.booEnlazarSQL(kConexion, datos, f.objetos, sinConexion, gsql::sqlINSERT));
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
 // The values' instance of a column's object is found as the text finds it (the name in any case);
 // values without a collection under that name are left to the text, without a box.
 TEST(Enlazadas, TheObjectsInstanceIsFoundAsTheTextFindsIt)

@@ -105,7 +105,7 @@ TEST(DaoPrepared, BoundValuesStoreWhatTheirLiteralsStore)
 
 // Texts bound side by side come back as they were, whatever characters they hold and wherever:
 // ASCII only, a character above it first, last or alone, the first one above it (U+0080), one
-// outside the basic plane, and a long one.
+// outside the basic plane, long ones (past the buffer's first size) and an empty one.
 TEST(DaoPrepared, TextsBindAsTheyAreWhateverTheirCharacters)
 {
     kvtest::TempDir dir;
@@ -114,7 +114,9 @@ TEST(DaoPrepared, TextsBindAsTheyAreWhateverTheirCharacters)
     const dao::DatabasePtr db = dao::Database::open(path, false, false);
     const QStringList textos { QStringLiteral("ZUBIZARRETA"), QString::fromUtf8("\xC3\x91" "ANDU"), QStringLiteral("\x7F"),
         QString::fromUtf8("IBON \xC3\x91"), QString(QChar(0x80)), QString::fromUtf8("a\xF0\x9F\x99\x82" "b"),
-        QString(300, QLatin1Char('x')), QString::fromUtf8("\xE2\x82\xAC"), QStringLiteral("FIN") };
+        QString(300, QLatin1Char('x')), QString::fromUtf8("\xE2\x82\xAC"), QString(2000, QLatin1Char('y')), QString(),
+        QString(1500, QLatin1Char('z')), QString::fromUtf8("\xC3\xA9") + QString(1200, QLatin1Char('w')),
+        QStringLiteral("FIN") };
     for (int i = 0; i + 1 < textos.size(); ++i)
         db->executePrepared(QStringLiteral("INSERT INTO T (K, A, B) VALUES (?, ?, ?)"),
             std::vector { entero(i), texto(textos.at(i)), texto(textos.at(i + 1)) });

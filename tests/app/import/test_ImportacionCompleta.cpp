@@ -224,5 +224,62 @@ TEST_F(ImportacionCompleta, APartyWithoutValidatedInstanceIsReportedNotStored)
     EXPECT_FALSE(tercio::gobjBDEscritura->Dtb()->inTransaction());
 }
 
+// Storing finds a party in the current filer's validated parties, kept from one party to the
+// next: a change of the validated filers, of the filer's parties collection or of the current
+// filer is seen as a fresh lookup sees it; a party missing there is reported, never stored.
+TEST_F(ImportacionCompleta, ValidatedPartiesAreFoundAfreshWhenTheValidatedFilersChange)
+{
+    const auto lineas = procesar({ declarante(kDec1), declarado(kDec1, u("12345678Z"), u("PEREZ GARCIA JUAN"), u("A")),
+        declarado(kDec1, u("11111111H"), u("GIL LOPEZ ANA"), u("A")),
+        declarado(kDec1, u("22222222J"), u("ZUBIA ROMO LEIRE"), u("A")), declarante(kDec2),
+        declarado(kDec2, u("33333333P"), u("SOLA URIBE IKER"), u("A")) });
+    ASSERT_EQ(lineas.size(), 6u);
+    const kv::CollectionPtr validados = importador.colDeclarantesValidados();
+    const kv::CollectionPtr filer1 = validados->collection(kDec1);
+    ASSERT_TRUE(filer1 && filer1->contains(u("DECLARADOS")));
+    const kv::CollectionPtr partes1 = filer1->collection(u("DECLARADOS"));
+    ASSERT_EQ(partes1->count(), 3);
+    importador.AntesDeImportar();
+    const gimp::clsRegistroImp siguiente;
+    QString entidad;
+    bool tratado = false;
+    bool reemplazar = false;
+    bool importable = true;
+    auto errores = kv::Collection::create();
+    const auto importar = [&](const Linea& l, const Linea& filer) {
+        auto datos = kv::Collection::create();
+        datos->add(l.mac, l.entidad);
+        if (&l != &filer)
+            datos->add(filer.mac, u("DECLARANTE"));
+        return importador.booImportar(gimp::clsRegistroImp::desdeColeccion(*datos), l.entidad, siguiente, entidad,
+            tratado, reemplazar, importable, errores);
+    };
+    EXPECT_TRUE(importar(lineas[0], lineas[0]));
+    EXPECT_TRUE(importar(lineas[1], lineas[0]));
+    // The filer's parties replaced by a collection without the second party: reported.
+    auto sinSegunda = kv::Collection::create();
+    sinSegunda->add(partes1->item(1), partes1->keyAt(1));
+    sinSegunda->add(partes1->item(3), partes1->keyAt(3));
+    filer1->set(u("DECLARADOS"), sinSegunda);
+    EXPECT_FALSE(importar(lineas[2], lineas[0]));
+    // Another instance of the filer put in the validated filers, without the third party either.
+    auto soloPrimera = kv::Collection::create();
+    soloPrimera->add(partes1->item(1), partes1->keyAt(1));
+    const kv::CollectionPtr otro = kv::Collection::create();
+    otro->add(soloPrimera, u("DECLARADOS"));
+    validados->remove(kDec1);
+    validados->add(otro, kDec1);
+    EXPECT_FALSE(importar(lineas[3], lineas[0]));
+    // The next filer's party is found among its own parties.
+    EXPECT_TRUE(importar(lineas[4], lineas[4]));
+    EXPECT_TRUE(importar(lineas[5], lineas[4]));
+    importador.DespuesDeImportar(true);
+    ASSERT_EQ(errores->count(), 2);
+    EXPECT_EQ(errores->text(1), tercio::strObtenerMensaje(u("IMP"), 2, u("C")) + u(" (11111111H)"));
+    EXPECT_EQ(errores->text(2), tercio::strObtenerMensaje(u("IMP"), 2, u("C")) + u(" (22222222J)"));
+    EXPECT_EQ(filas(u("SELECT NIF_DEC, NIF FROM DECLARADO ORDER BY COD_OPER")),
+        (Rows { { kDec1, u("12345678Z") }, { kDec2, u("33333333P") } }));
+}
+
 } // namespace
 } // namespace importtest
