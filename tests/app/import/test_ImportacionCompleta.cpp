@@ -38,6 +38,24 @@ protected:
             declarado(
                 kDec2, u("22222222J"), u("ZUBIA ROMO LEIRE"), u("B"), u("400000"), u("2009"), u("48"), QString()) };
     }
+    // One record handed to the importer's storing as a run hands it: the line's map under its
+    // entity and, for a party, its filer's map; the storing state carried from call to call and
+    // the errors gathered in `m_errores`.
+    bool guardar(const kv::CollectionPtr& linea, const QString& entidadLinea, const kv::CollectionPtr& filer = nullptr)
+    {
+        auto datos = kv::Collection::create();
+        datos->add(linea, entidadLinea);
+        if (filer)
+            datos->add(filer, u("DECLARANTE"));
+        return importador.booImportar(gimp::clsRegistroImp::desdeColeccion(*datos), entidadLinea, m_siguiente,
+            m_entidad, m_tratado, m_reemplazar, m_importable, m_errores);
+    }
+    kv::CollectionPtr m_errores = kv::Collection::create();
+    const gimp::clsRegistroImp m_siguiente;
+    QString m_entidad;
+    bool m_tratado = false;
+    bool m_reemplazar = false;
+    bool m_importable = true;
     QString fichero(const QStringList& lineas)
     {
         QByteArray bytes;
@@ -199,26 +217,13 @@ TEST_F(ImportacionCompleta, APartyWithoutValidatedInstanceIsReportedNotStored)
     const auto lineas = procesar({ declarante(kDec1), declarado(kDec1, u("12345678Z"), u("PEREZ GARCIA JUAN")) });
     ASSERT_EQ(lineas.size(), 2u);
     importador.AntesDeImportar();
-    auto filer = kv::Collection::create();
-    filer->add(lineas[0].mac, u("DECLARANTE"));
-    const gimp::clsRegistroImp siguiente;
-    QString entidad;
-    bool tratado = false;
-    bool reemplazar = false;
-    bool importable = true;
-    auto errores = kv::Collection::create();
-    EXPECT_TRUE(
-        importador.booImportar(gimp::clsRegistroImp::desdeColeccion(*filer), u("DECLARANTE"), siguiente, entidad, tratado, reemplazar, importable, errores));
+    EXPECT_TRUE(guardar(lineas[0].mac, u("DECLARANTE")));
     // The party's line lost the key validation gave it.
     lineas[1].mac->set(tercio::kClaveDeclaradoValidado, u("NO-EXISTE"));
-    auto party = kv::Collection::create();
-    party->add(lineas[1].mac, u("DECLARADO"));
-    party->add(lineas[0].mac, u("DECLARANTE"));
-    EXPECT_FALSE(
-        importador.booImportar(gimp::clsRegistroImp::desdeColeccion(*party), u("DECLARADO"), siguiente, entidad, tratado, reemplazar, importable, errores));
+    EXPECT_FALSE(guardar(lineas[1].mac, u("DECLARADO"), lineas[0].mac));
     importador.DespuesDeImportar(true);
-    ASSERT_EQ(errores->count(), 1);
-    EXPECT_EQ(errores->text(1), tercio::strObtenerMensaje(u("IMP"), 2, u("C")) + u(" (12345678Z)"));
+    ASSERT_EQ(m_errores->count(), 1);
+    EXPECT_EQ(m_errores->text(1), tercio::strObtenerMensaje(u("IMP"), 2, u("C")) + u(" (12345678Z)"));
     EXPECT_EQ(cuenta(u("SELECT COUNT(*) FROM DECLARADO")), 0);
     EXPECT_EQ(cuenta(u("SELECT COUNT(*) FROM DECLARANTE")), 1);
     EXPECT_FALSE(tercio::gobjBDEscritura->Dtb()->inTransaction());
@@ -240,19 +245,8 @@ TEST_F(ImportacionCompleta, ValidatedPartiesAreFoundAfreshWhenTheValidatedFilers
     const kv::CollectionPtr partes1 = filer1->collection(u("DECLARADOS"));
     ASSERT_EQ(partes1->count(), 3);
     importador.AntesDeImportar();
-    const gimp::clsRegistroImp siguiente;
-    QString entidad;
-    bool tratado = false;
-    bool reemplazar = false;
-    bool importable = true;
-    auto errores = kv::Collection::create();
     const auto importar = [&](const Linea& l, const Linea& filer) {
-        auto datos = kv::Collection::create();
-        datos->add(l.mac, l.entidad);
-        if (&l != &filer)
-            datos->add(filer.mac, u("DECLARANTE"));
-        return importador.booImportar(gimp::clsRegistroImp::desdeColeccion(*datos), l.entidad, siguiente, entidad,
-            tratado, reemplazar, importable, errores);
+        return guardar(l.mac, l.entidad, &l != &filer ? filer.mac : nullptr);
     };
     EXPECT_TRUE(importar(lineas[0], lineas[0]));
     EXPECT_TRUE(importar(lineas[1], lineas[0]));
@@ -274,9 +268,9 @@ TEST_F(ImportacionCompleta, ValidatedPartiesAreFoundAfreshWhenTheValidatedFilers
     EXPECT_TRUE(importar(lineas[4], lineas[4]));
     EXPECT_TRUE(importar(lineas[5], lineas[4]));
     importador.DespuesDeImportar(true);
-    ASSERT_EQ(errores->count(), 2);
-    EXPECT_EQ(errores->text(1), tercio::strObtenerMensaje(u("IMP"), 2, u("C")) + u(" (11111111H)"));
-    EXPECT_EQ(errores->text(2), tercio::strObtenerMensaje(u("IMP"), 2, u("C")) + u(" (22222222J)"));
+    ASSERT_EQ(m_errores->count(), 2);
+    EXPECT_EQ(m_errores->text(1), tercio::strObtenerMensaje(u("IMP"), 2, u("C")) + u(" (11111111H)"));
+    EXPECT_EQ(m_errores->text(2), tercio::strObtenerMensaje(u("IMP"), 2, u("C")) + u(" (22222222J)"));
     EXPECT_EQ(filas(u("SELECT NIF_DEC, NIF FROM DECLARADO ORDER BY COD_OPER")),
         (Rows { { kDec1, u("12345678Z") }, { kDec2, u("33333333P") } }));
 }
