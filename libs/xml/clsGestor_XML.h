@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace giix {
 class clsZelMD5;
@@ -177,7 +178,13 @@ private:
     kv::CollectionPtr m_colFicherosImpresos;
     kv::CollectionPtr m_colMAC_RP;
     QString m_strFicheroDeclaraciones;
-    QByteArray m_bytDeclaraciones; // the declaration blocks, as the filing file takes them
+    // The declaration blocks, as the filing file takes them.
+    QByteArray& bytDeclaraciones();
+    QByteArray m_bytDeclaraciones;
+    // The last filing file made: it holds the declaration blocks at this offset and length, from
+    // where they are taken back when more are added or another file is made.
+    QByteArray m_bytFichero;
+    std::pair<qsizetype, qsizetype> m_declaracionesEnFichero;
 };
 
 // The XML line forms: opening, closing, empty and valued element, with attributes quoted by

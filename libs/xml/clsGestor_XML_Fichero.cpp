@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -165,13 +166,14 @@ void clsGestor_XML::AddDeclaracion(const kv::CollectionPtr& p_Datos, const kv::C
 {
     vb::Trap t(QStringLiteral("Añadir declaración"));
     // The declaration's lines are kept as the bytes the filing file takes them in.
+    QByteArray& bytes = bytDeclaraciones();
     const auto linea = [&](const QString& texto) {
-        m_bytDeclaraciones.append(cp1252::encode(texto));
-        m_bytDeclaraciones.append("\r\n");
+        bytes.append(cp1252::encode(texto));
+        bytes.append("\r\n");
     };
     t.step([&] { linea(lineas::apertura(QStringLiteral("DECLAR"), atributo("NAME", m_colRegistrosPDF->count() + 1))); });
-    EscribirSeccion(QStringLiteral("RI"), m_bytDeclaraciones, p_Datos, nullptr, true, std::nullopt, 1);
-    EscribirSeccion(strNomRegistroP, m_bytDeclaraciones, p_Datos, p_colDatosTablas, false, std::nullopt, p_lngComienzo);
+    EscribirSeccion(QStringLiteral("RI"), bytes, p_Datos, nullptr, true, std::nullopt, 1);
+    EscribirSeccion(strNomRegistroP, bytes, p_Datos, p_colDatosTablas, false, std::nullopt, p_lngComienzo);
     t.step([&] { linea(lineas::cierre(QStringLiteral("DECLAR"))); });
     t.step([&] { m_colRegistrosPDF->add(p_colPDF ? p_colPDF : kv::Collection::create()); });
     AgregarMAC_RP(p_Datos, p_booPresentador);
@@ -220,24 +222,44 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
     const QString version = p_strMajor + QLatin1Char('.') + p_strMinor + QLatin1Char('.') + p_strRevision;
 
     // The XML filing file is put together in memory, once, and handed to the envelope as it is:
-    // its size is that of the declarations file and the records with their markup.
-    QByteArray fichero;
-    qint64 previsto = m_bytDeclaraciones.size() + 4096;
+    // its size is that of the declarations and the records with their markup. The declarations
+    // already are the bytes it takes: their buffer becomes the file's, grown in place to the whole
+    // size, and the head goes in front of them there, so that the declarations of a large filing
+    // are neither copied nor written again into fresh memory.
+    QByteArray& declaracionesHechas = bytDeclaraciones();
+    const qsizetype tamanoDeclaraciones = declaracionesHechas.size();
+    qint64 previsto = tamanoDeclaraciones + 4096;
     t.step([&] {
         for (qint64 d = 1; d <= declaraciones; ++d)
             for (const kv::Variant& r : *m_colRegistrosPDF->collection(static_cast<int>(d)))
                 previsto += (r.isString() ? r.toString().size() : 0) + 40;
-        fichero.reserve(previsto);
     });
-    EscribirSeccion(QStringLiteral("R0"), fichero, p_colDatos, nullptr, true, version, 1);
-    anadirLinea(fichero, salida::Forma::Apertura, u"RD", {{u"NUMERO", salida::Texto(QString::number(declaraciones))}});
+    QByteArray cabezaXml;
+    EscribirSeccion(QStringLiteral("R0"), cabezaXml, p_colDatos, nullptr, true, version, 1);
+    anadirLinea(cabezaXml, salida::Forma::Apertura, u"RD", {{u"NUMERO", salida::Texto(QString::number(declaraciones))}});
+    QByteArray fichero;
+    if (!t.step([&] {
+            fichero = std::move(declaracionesHechas);
+            declaracionesHechas = QByteArray();
+            fichero.reserve(previsto + cabezaXml.size());
+            fichero.resize(tamanoDeclaraciones + cabezaXml.size());
+            char* const datos = fichero.data();
+            std::memmove(datos + cabezaXml.size(), datos, static_cast<size_t>(tamanoDeclaraciones));
+            std::memcpy(datos, cabezaXml.constData(), static_cast<size_t>(cabezaXml.size()));
+        })) {
+        // Only an allocation can fail, before anything is moved within the buffer.
+        if (declaracionesHechas.isEmpty())
+            declaracionesHechas = std::move(fichero);
+        return false;
+    }
+    // Until another declaration is added, they are read back from here.
+    m_declaracionesEnFichero = {cabezaXml.size(), tamanoDeclaraciones};
 
-    // While the declarations and the records are written after what is written so far, the mark
-    // of the file is digested and, for a zipped envelope, its plain copy written and its deflate
-    // begun ahead, on the bytes handed over as they are done (a quarter of a MiB at a time, a MiB of
-    // declarations); the buffer must not move meanwhile, so what might not fit in its room stops
-    // them first (an escaped line takes at most five bytes a character and its markup). What they
-    // leave, the envelope does.
+    // While the records are written after what is written so far, the mark of the file is
+    // digested and, for a zipped envelope, its plain copy written and its deflate begun ahead, on
+    // the bytes handed over as they are done (a quarter of a MiB at a time); the buffer must not
+    // move meanwhile, so what might not fit in its room stops them first (an escaped line takes at
+    // most five bytes a character and its markup). What they leave, the envelope does.
     giix::clsZelMD5 marca;
     marca.EmpezarMD5Datos(fichero.constData(), 0);
     qsizetype digeridos = 0; // whole blocks
@@ -290,20 +312,7 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
             publicar();
         }
     };
-    if (!t.step([&] {
-            constexpr qsizetype kTrozo = qsizetype(1) << 20;
-            for (qsizetype en = 0; en < m_bytDeclaraciones.size(); en += kTrozo) {
-                const qsizetype n = std::min(kTrozo, m_bytDeclaraciones.size() - en);
-                if (fichero.capacity() - fichero.size() < n + 128)
-                    parar();
-                fichero.append(m_bytDeclaraciones.constData() + en, n);
-                if (lectores.front()->activo()) {
-                    publicados = fichero.size();
-                    publicar();
-                }
-            }
-        }))
-        return false;
+    publicar();
 
     cabe(0);
     anadirLinea(fichero, salida::Forma::Cierre, u"RD");
@@ -350,7 +359,17 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
 
     if (!booCrearFicNetDatos(fichero, p_strFichero, p_booComprimir, &marca, copia.get(), adelanto.get()))
         t.fail();
+    m_bytFichero = std::move(fichero);
     return t.ok();
+}
+
+QByteArray& clsGestor_XML::bytDeclaraciones()
+{
+    if (m_declaracionesEnFichero.second > 0 && m_bytDeclaraciones.isEmpty())
+        m_bytDeclaraciones = m_bytFichero.mid(m_declaracionesEnFichero.first, m_declaracionesEnFichero.second);
+    m_declaracionesEnFichero = {};
+    m_bytFichero = QByteArray();
+    return m_bytDeclaraciones;
 }
 
 // ---- Printed-forms block ------------------------------------------------------------------------

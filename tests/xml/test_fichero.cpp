@@ -188,6 +188,43 @@ TEST_F(Fichero, FilingFileAndEnvelopeMatchGoldenAndTheMarkChecks)
     EXPECT_TRUE(QDir(temporal.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
+// The declarations become part of the filing file's buffer when a file is made; declarations
+// added after it, or another file made, still take every declaration added before: a gestor that
+// made a file, then took one more declaration, makes the same file as one given both at once.
+TEST_F(Fichero, DeclarationsAddedAfterAFileJoinThoseBefore)
+{
+    const auto primera = [&](clsGestor_XML& g) {
+        g.AddDeclaracion(valores({{1, "A48001234"}, {2, "EMPRESA & CIA"}, {3, "0"}}), sinOperaciones(),
+                         textos({"1347A48001234", "2347A48001234X"}), true, QString());
+    };
+    const auto segunda = [&](clsGestor_XML& g) {
+        g.AddDeclaracion(valores({{1, "12345678Z"}, {2, "PEÑA"}, {3, "1800,25"}}), sinOperaciones(),
+                         textos({"1347 12345678Z", "", "2347 B"}), false, QString());
+    };
+    const auto generar = [&](clsGestor_XML& g, const char* nombre, std::int32_t n) {
+        const QString salida = dir.file(QString::fromLatin1(nombre));
+        EXPECT_TRUE(g.booGenerarFichero(salida, valores({{1, "2010"}}), false, n, QStringLiteral("1"),
+                                        QStringLiteral("2"), QStringLiteral("0"), false));
+        return kvtest::readAll(salida);
+    };
+    primera(*gestor);
+    const QByteArray sola = generar(*gestor, "A1.347", 1);
+    ASSERT_TRUE(sola.contains("A48001234"));
+    segunda(*gestor);
+    const QByteArray despues = generar(*gestor, "A2.347", 1);
+
+    clsGestor_XML ambas;
+    ambas.ahora = gestor->ahora;
+    ambas.strZELNET = dir.file(QStringLiteral("ZELNET2.TXT"));
+    ASSERT_TRUE(ambas.booCargarFormato(db, QStringLiteral("FORMATO")));
+    primera(ambas);
+    segunda(ambas);
+    const QByteArray juntas = generar(ambas, "B.347", 2);
+    EXPECT_EQ(despues, juntas);
+    EXPECT_TRUE(juntas.contains("A48001234") && juntas.contains("12345678Z"));
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
 // The mark is digested on the filing file while its records are written, a piece at a time (the
 // records are several pieces long): with records that fill their room as estimated and with
 // records of markup that outgrow it (five bytes a character, the buffer grows meanwhile), the HASH
