@@ -216,6 +216,9 @@ private:
     // While the run holds its transaction, operation numbers follow on from save to save (the
     // scope of registro::NumeracionSeguida, held without naming it here).
     std::shared_ptr<void> m_numeracion;
+    // While the run holds the transaction it began, the saves open no savepoints of their own: a
+    // save that fails ends the run, which is undone as a whole (registro::TransaccionDeCorrida).
+    std::shared_ptr<void> m_corrida;
     // The working instances of a declared-party line (REG_DECLARADO, OTROS), made again per line.
     kv::CollectionPtr m_colRegDeclaradoTrabajo;
     kv::CollectionPtr m_colOtrosTrabajo;
