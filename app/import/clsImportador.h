@@ -60,6 +60,7 @@ public:
 
     // The run's one transaction on the write database: begun before the first record, committed
     // after the last one or rolled back after a failure.
+    bool booLeeDatosSiguiente() const override { return false; }
     bool booTieneAntesDeImportar() const override { return true; }
     void AntesDeImportar() override;
     void DespuesDeImportar(bool p_booCorrecto) override;
