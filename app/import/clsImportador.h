@@ -60,6 +60,7 @@ public:
 
     // The run's one transaction on the write database: begun before the first record, committed
     // after the last one or rolled back after a failure.
+    bool booLeeDatosSiguiente() const override { return false; }
     bool booTieneAntesDeImportar() const override { return true; }
     void AntesDeImportar() override;
     void DespuesDeImportar(bool p_booCorrecto) override;
@@ -216,6 +217,9 @@ private:
     // While the run holds its transaction, operation numbers follow on from save to save (the
     // scope of registro::NumeracionSeguida, held without naming it here).
     std::shared_ptr<void> m_numeracion;
+    // While the run holds the transaction it began, the saves open no savepoints of their own: a
+    // save that fails ends the run, which is undone as a whole (registro::TransaccionDeCorrida).
+    std::shared_ptr<void> m_corrida;
     // The working instances of a declared-party line (REG_DECLARADO, OTROS), made again per line.
     kv::CollectionPtr m_colRegDeclaradoTrabajo;
     kv::CollectionPtr m_colOtrosTrabajo;

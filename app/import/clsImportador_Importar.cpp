@@ -52,6 +52,7 @@ void clsImportador::AntesDeImportar()
 {
     // One transaction for the whole run: the record classes' own ones become savepoints of it.
     m_booTransaccion = false;
+    m_corrida.reset();
     m_numeracion.reset();
     m_colDeclaranteActual.reset();
     const dao::DatabasePtr db = escrituraAbierta();
@@ -59,6 +60,7 @@ void clsImportador::AntesDeImportar()
         db->beginImmediate();
         m_booTransaccion = true;
         m_numeracion = std::make_shared<registro::NumeracionSeguida>();
+        m_corrida = std::make_shared<registro::TransaccionDeCorrida>();
     }
 }
 
@@ -102,6 +104,7 @@ void clsImportador::DespuesDeImportar(bool p_booCorrecto)
     m_datosDeclarado.clear();
     m_revisionDatosDeclarado = m_datosDeclarado.revision();
     m_colNifDeclarante.reset();
+    m_corrida.reset();
     m_numeracion.reset();
     if (!m_booTransaccion)
         return;

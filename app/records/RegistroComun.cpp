@@ -597,6 +597,48 @@ namespace {
 const char* const kPuntoRegistro = "KV_REGISTRO";
 } // namespace
 
+namespace {
+
+// The run's scope open and the transaction it found: its connection and that connection's undo
+// count then (a transaction begun, ended or undone since changes it).
+struct EstadoCorrida {
+    int ambitos = 0;
+    dao::DatabasePtr db;
+    quint64 deshechos = 0;
+};
+
+EstadoCorrida& corrida()
+{
+    static EstadoCorrida c;
+    return c;
+}
+
+} // namespace
+
+TransaccionDeCorrida::TransaccionDeCorrida()
+{
+    EstadoCorrida& c = corrida();
+    const dao::DatabasePtr db = gobjBDEscritura ? gobjBDEscritura->Dtb() : nullptr;
+    // Only one run at a time, on an open transaction.
+    if (c.ambitos > 0 || !db || !db->isOpen() || !db->inTransaction())
+        return;
+    c = EstadoCorrida { 1, db, db->undoCount() };
+    m_booActivo = true;
+}
+
+TransaccionDeCorrida::~TransaccionDeCorrida()
+{
+    if (m_booActivo)
+        corrida() = EstadoCorrida();
+}
+
+bool TransaccionDeCorrida::booSinPuntos(const dao::Database& p_db)
+{
+    const EstadoCorrida& c = corrida();
+    return c.ambitos > 0 && c.db.get() == &p_db && p_db.isOpen() && p_db.inTransaction()
+        && p_db.undoCount() == c.deshechos;
+}
+
 TransaccionEscritura::TransaccionEscritura()
 {
     dao::Database& db = escritura();
@@ -604,6 +646,8 @@ TransaccionEscritura::TransaccionEscritura()
     if (!db.inTransaction()) {
         db.beginImmediate();
         m_booPropia = true;
+    } else if (TransaccionDeCorrida::booSinPuntos(db)) {
+        // The run undoes itself as a whole when this save fails: nothing of its own to undo.
     } else {
         // Inside an outer transaction (an import run) the record's writes are a savepoint.
         db.savepoint(kPuntoRegistro);

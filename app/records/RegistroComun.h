@@ -170,7 +170,7 @@ void AvisarRegistroNoGuardado(const QString& p_strIdioma);
 
 // An immediate transaction on the write database, rolled back unless committed. When one is open
 // already (an import run) it is a savepoint of it instead: undone alone unless confirmed, and the
-// outer transaction decides the rest.
+// outer transaction decides the rest; inside a TransaccionDeCorrida (below) it is neither.
 class TransaccionEscritura {
 public:
     TransaccionEscritura();
@@ -184,6 +184,24 @@ private:
     dao::DatabasePtr m_db;
     bool m_booPropia = false;
     bool m_booPunto = false;
+};
+
+// The scope of a run that has just begun the write database's transaction, holds it, and undoes
+// it as a whole at the first save that fails (an import run): a save's own savepoint would only
+// undo, before the run undoes everything, what that failed save wrote. While it lasts, and while
+// the transaction is the one it found (same connection, still open, nothing begun, ended or undone
+// since), the saves' TransaccionEscritura opens no savepoint; anywhere else it opens one as before.
+class TransaccionDeCorrida {
+public:
+    TransaccionDeCorrida();
+    ~TransaccionDeCorrida();
+    TransaccionDeCorrida(const TransaccionDeCorrida&) = delete;
+    TransaccionDeCorrida& operator=(const TransaccionDeCorrida&) = delete;
+    // Whether the saves on this connection now go without their savepoints.
+    static bool booSinPuntos(const dao::Database& p_db);
+
+private:
+    bool m_booActivo = false;
 };
 
 // The highest value of the first column of a query (MAX) plus 1; none when the table is empty

@@ -609,6 +609,12 @@ bool ProcesoImportacion::RealizarImportacion(
         mostrado = true;
     });
     const QString deTotal = QStringLiteral("/") + QString::number(total);
+    // The next record's ancestors are gathered only for an application that reads them.
+    bool leeSiguiente = true;
+    try {
+        leeSiguiente = !app || app->booLeeDatosSiguiente();
+    } catch (...) {
+    }
     for (int i = 1; i <= total && t.ok(); ++i) {
         t.step([&] {
             p_avance.Incrementar(1, QString::number(i) + deTotal);
@@ -625,7 +631,8 @@ bool ProcesoImportacion::RealizarImportacion(
             ObtenerDatosImportacion(datos, dato);
             if (i < total) {
                 const auto proximo = colDatosImportacion->item(i + 1).toObjectAs<clsDatoImp>();
-                ObtenerDatosImportacion(siguientes, proximo);
+                if (leeSiguiente)
+                    ObtenerDatosImportacion(siguientes, proximo);
                 entidadSiguiente = proximo->strEntidad;
             }
         });

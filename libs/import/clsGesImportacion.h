@@ -45,6 +45,10 @@ public:
         bool& p_booReemplazar, bool& p_booImportable, kv::CollectionPtr& p_colErrores)
         = 0;
 
+    // False for an application whose booImportar never reads p_colDatosSiguiente: the run then
+    // hands it an empty record there (the next record's entity is still named).
+    virtual bool booLeeDatosSiguiente() const { return true; }
+
     virtual bool booTieneAntesDeImportar() const { return false; }
     // Called once before the first record is imported: an application that stores the records
     // in one transaction begins it here.

@@ -103,6 +103,8 @@ public:
             throw vb::Error(vb::errPathFileAccess, QStringLiteral("Fallo al grabar"));
         return true;
     }
+    bool booLeeSiguiente = true;
+    bool booLeeDatosSiguiente() const override { return booLeeSiguiente; }
     bool booTieneAntesDeImportar() const override { return booTieneAntes; }
     void AntesDeImportar() override { llamadas << QStringLiteral("Antes"); }
     void DespuesDeImportar(bool p_booCorrecto) override

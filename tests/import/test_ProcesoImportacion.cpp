@@ -519,6 +519,53 @@ protected:
     }
 };
 
+// An application that does not read the next record's data is handed an empty one there, and
+// everything else as to one that reads it: records, next entities, skipped records, calls, errors.
+TEST_F(Ejecucion, WithoutTheNextRecordsDataEverythingElseIsTheSame)
+{
+    struct Vista {
+        QStringList importados, entidades, llamadas, errores;
+        int avance = 0;
+    };
+    const QStringList lineas { filer(nifA), party(nifA, "UNO"), rental(nifA), party(nifA, "DOS"), filer(nifB),
+        party(nifB, "TRES") };
+    Vista vistas[2];
+    for (const bool lee : { true, false }) {
+        SCOPED_TRACE(lee ? "reads the next data" : "does not read it");
+        ProcesoImportacion& p = preparar(lineas);
+        app->importados.clear();
+        app->siguientes.clear();
+        app->llamadas.clear();
+        app->intImportar = 0;
+        app->booLeeSiguiente = lee;
+        app->intSiguienteTratadoEn = 2;
+        app->fnErrores = [](int n) { return n == 3 ? QStringList { QStringLiteral("error 3") } : QStringList(); };
+        EXPECT_TRUE(p.RealizarImportacion(false, destino, avance));
+        Vista& v = vistas[lee];
+        v.importados = app->importados;
+        for (const QString& s : app->siguientes) {
+            const qsizetype barra = s.lastIndexOf(QLatin1Char('/'));
+            v.entidades << s.left(barra);
+            // The next record's data: its record and its ancestors', or nothing at all.
+            if (!lee || s.startsWith(QLatin1Char('/')))
+                EXPECT_EQ(s.mid(barra), QStringLiteral("/0")) << s.toStdString();
+            else
+                EXPECT_NE(s.mid(barra), QStringLiteral("/0")) << s.toStdString();
+        }
+        v.llamadas = app->llamadas;
+        v.errores = destino.errores;
+        v.avance = avance.pasos;
+    }
+    EXPECT_EQ(vistas[0].importados, vistas[1].importados);
+    EXPECT_EQ(vistas[0].entidades, vistas[1].entidades);
+    EXPECT_EQ(vistas[0].llamadas, vistas[1].llamadas);
+    EXPECT_EQ(vistas[0].errores, vistas[1].errores);
+    EXPECT_EQ(vistas[0].avance, vistas[1].avance);
+    // The record after the second call was skipped; the third call's error was listed.
+    EXPECT_EQ(vistas[0].importados.size(), 5);
+    EXPECT_EQ(vistas[0].errores, (QStringList { QStringLiteral("error 3") }));
+}
+
 TEST_F(Ejecucion, NextRecordTreatedAndTheLastCall)
 {
     ProcesoImportacion& p = preparar({ filer(nifA), party(nifA, "UNO"), rental(nifA) });
