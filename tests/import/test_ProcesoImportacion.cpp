@@ -527,12 +527,12 @@ TEST_F(Ejecucion, WithoutTheNextRecordsDataEverythingElseIsTheSame)
         QStringList importados, entidades, llamadas, errores;
         int avance = 0;
     };
-    const QStringList lineas { filer(nifA), party(nifA, "UNO"), rental(nifA), party(nifA, "DOS"), filer(nifB),
+    const QStringList texto { filer(nifA), party(nifA, "UNO"), rental(nifA), party(nifA, "DOS"), filer(nifB),
         party(nifB, "TRES") };
     Vista vistas[2];
     for (const bool lee : { true, false }) {
         SCOPED_TRACE(lee ? "reads the next data" : "does not read it");
-        ProcesoImportacion& p = preparar(lineas);
+        ProcesoImportacion& p = preparar(texto);
         app->importados.clear();
         app->siguientes.clear();
         app->llamadas.clear();
