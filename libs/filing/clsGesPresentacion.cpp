@@ -256,15 +256,6 @@ bool clsGesPresentacion::booLlamarModuloImpresion(const QString& programa, const
     proceso.setProgram(programa);
     proceso.setArguments(argumentos);
     proceso.setProcessChannelMode(QProcess::ForwardedChannels);
-    // The module's allocator in huge pages (see the module's start): given here, the module need
-    // not start itself again to take it.
-    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    if (const QString ajustes = entorno.value(QStringLiteral("GLIBC_TUNABLES"));
-        !ajustes.contains(QLatin1String("glibc.malloc.hugetlb")))
-        entorno.insert(QStringLiteral("GLIBC_TUNABLES"),
-                       (ajustes.isEmpty() ? QString() : ajustes + QLatin1Char(':'))
-                           + QStringLiteral("glibc.malloc.hugetlb=1"));
-    proceso.setProcessEnvironment(entorno);
     // The windows stay painted but take no input while the program runs.
     QList<QPointer<QWidget>> deshabilitadas;
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -365,33 +365,6 @@ TEST_F(Gestor, PrintModuleProgramIsWaitedForAndItsEndChecked)
     EXPECT_FALSE(g->booLlamarModuloImpresion(dir.file(q("no-existe")), {}));
 }
 
-// The module gets its allocator's huge-page setting beside any the user has, and keeps the user's
-// own choice of it.
-TEST_F(Gestor, PrintModuleGetsTheHugePageSettingBesideTheUsersOwn)
-{
-    const QString salida = dir.file(q("ajustes.txt"));
-    const QByteArray antes = qgetenv("GLIBC_TUNABLES");
-    const struct {
-        const char* propio;
-        const char* visto;
-    } casos[] = {
-        {"", "glibc.malloc.hugetlb=1"},
-        {"glibc.malloc.check=0", "glibc.malloc.check=0:glibc.malloc.hugetlb=1"},
-        {"glibc.malloc.hugetlb=0", "glibc.malloc.hugetlb=0"},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.propio);
-        qputenv("GLIBC_TUNABLES", c.propio);
-        EXPECT_TRUE(g->booLlamarModuloImpresion(q("/bin/sh"), {q("-c"), q("printf '%s' \"$GLIBC_TUNABLES\" > \"$1\""),
-                                                               q("sh"), salida}));
-        EXPECT_EQ(kvtest::readAll(salida), QByteArray(c.visto));
-    }
-    if (antes.isNull())
-        qunsetenv("GLIBC_TUNABLES");
-    else
-        qputenv("GLIBC_TUNABLES", antes);
-}
-
 TEST_F(Gestor, PaymentNoticesAndTheWindowsTitles)
 {
     ASSERT_TRUE(configurar());
