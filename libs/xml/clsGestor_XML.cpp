@@ -16,6 +16,12 @@
 #include <QFileInfo>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace gxml {
 
@@ -192,6 +198,12 @@ QString clsGestor_XML::FormarLineaXML(const QString& strElemento, const QString&
 struct clsGestor_XML::DestinoSeccion {
     virtual ~DestinoSeccion() = default;
     virtual void elemento(const clsCampo_XML& campo, QStringView numero, QStringView valor) = 0;
+    // A destination of its own for records written on another thread (it shows nothing: a failure
+    // is kept for fallido), or none when this one takes them itself; juntar adds what one of them
+    // took after what this one has.
+    virtual std::unique_ptr<DestinoSeccion> aparte() { return nullptr; }
+    virtual void juntar(DestinoSeccion&) { }
+    virtual bool fallido() const { return false; }
 };
 
 void clsGestor_XML::RecorrerSeccion(const QString& strSeccion, const kv::CollectionPtr& colDatos,
@@ -267,6 +279,81 @@ void clsGestor_XML::RecorrerSeccion(const QString& strSeccion, const kv::Collect
             total = tabla ? tabla->count() : registros->count();
         }
         const bool repetida = !parte.tabla.isEmpty();
+        // A large table read through a view that allows it: its records in contiguous runs, one
+        // per thread, each into a destination of its own, then put together in order. Any value
+        // not found (a message to show) or any failure, and the table is written below as always.
+        const auto enParalelo = [&] {
+            const unsigned nucleos = std::thread::hardware_concurrency();
+            const qsizetype hilos = std::min<qsizetype>({qsizetype(8), qsizetype(nucleos > 1 ? nucleos - 1 : 1),
+                                                         total / 1024});
+            if (!repetida || !tabla || total < lngRegistrosEnParalelo || hilos < 2 || !tabla->booLecturaConcurrente())
+                return false;
+            std::vector<std::unique_ptr<DestinoSeccion>> trozos(static_cast<std::size_t>(hilos));
+            for (auto& d : trozos)
+                if (!(d = destino.aparte()))
+                    return false;
+            std::atomic<bool> bien{true};
+            const auto registrosDe = [&](qsizetype desde, qsizetype hasta, DestinoSeccion& d) {
+                try {
+                    QString retenido, numeroFto, numeroTexto;
+                    for (qsizetype i = desde; i <= hasta && bien.load(std::memory_order_relaxed); ++i) {
+                        bool numeroHecho = false;
+                        for (const Elemento& e : parte.elementos) {
+                            const clsCampo_XML& campo = *e.campo;
+                            if (!numeroHecho || numeroFto != campo.strFormatoNombre) {
+                                const qint64 numero = i + lngComienzo - 1;
+                                numeroTexto = campo.strFormatoNombre.isEmpty()
+                                                  ? QString::number(numero)
+                                                  : vb::FormatNumber(double(numero), campo.strFormatoNombre);
+                                numeroFto = campo.strFormatoNombre;
+                                numeroHecho = true;
+                            }
+                            QStringView valor;
+                            switch (e.regla) {
+                            case Regla::Vacio: break;
+                            case Regla::Fijo: valor = campo.strVDefecto; break;
+                            case Regla::Fecha: valor = fecha; break;
+                            case Regla::Hora: valor = hora; break;
+                            case Regla::Parametro: valor = parametro; break;
+                            case Regla::Dato:
+                                if (!tabla->booValorConcurrente(static_cast<int>(i), campo.lngContador, valor, retenido)) {
+                                    bien = false;
+                                    return;
+                                }
+                                break;
+                            }
+                            d.elemento(campo, numeroTexto, valor);
+                            if (d.fallido()) {
+                                bien = false;
+                                return;
+                            }
+                        }
+                    }
+                } catch (...) {
+                    bien = false;
+                }
+            };
+            const qsizetype porHilo = (total + hilos - 1) / hilos;
+            std::vector<std::thread> trabajos;
+            try {
+                for (qsizetype h = 1; h < hilos; ++h)
+                    trabajos.emplace_back(registrosDe, 1 + h * porHilo, std::min(total, (h + 1) * porHilo),
+                                          std::ref(*trozos[static_cast<std::size_t>(h)]));
+            } catch (const std::system_error&) {
+                bien = false;
+            }
+            if (bien)
+                registrosDe(1, std::min(total, porHilo), *trozos.front());
+            for (std::thread& t : trabajos)
+                t.join();
+            if (!bien)
+                return false;
+            for (auto& d : trozos)
+                destino.juntar(*d);
+            return true;
+        };
+        if (enParalelo())
+            continue;
         for (qsizetype i = 1; i <= total; ++i) {
             kv::CollectionPtr registro = colDatos;
             if (registros)
@@ -365,6 +452,38 @@ void clsGestor_XML::EscribirSeccion(const QString& strSeccion, QByteArray& desti
             if (vaciado && s.usados() >= kBloque)
                 s.vaciar(vaciado);
         }
+        // Records made apart are held whole: only for a buffer that is not handed on as it fills.
+        std::unique_ptr<DestinoSeccion> aparte() override
+        {
+            return vaciado ? nullptr : std::make_unique<Aparte>(simple);
+        }
+        void juntar(DestinoSeccion& d) override
+        {
+            auto& a = static_cast<Aparte&>(d);
+            a.s.reset();
+            s.marca(QLatin1StringView(a.bytes.constData(), a.bytes.size()));
+            a.bytes = QByteArray();
+        }
+        // The same lines into a buffer of its own, without a box.
+        struct Aparte : DestinoSeccion {
+            QByteArray bytes;
+            std::optional<salida::SalidaCp1252> s;
+            bool simple;
+            bool fallo = false;
+            explicit Aparte(bool formatoSimple) : simple(formatoSimple) { s.emplace(bytes); }
+            void elemento(const clsCampo_XML& campo, QStringView numero, QStringView valor) override
+            {
+                try {
+                    salida::lineaElemento(*s, salida::Texto(campo.strNombre, numero), valor,
+                                          simple ? std::nullopt : std::optional<bool>(campo.booImprimible),
+                                          simple ? std::nullopt : std::optional<bool>(campo.booTratable));
+                    s->marca(QLatin1StringView("\r\n"));
+                } catch (...) {
+                    fallo = true;
+                }
+            }
+            bool fallido() const override { return fallo; }
+        };
     } lineas(destino, booFormatoSimple, vaciado);
     const QString elemento = strSeccion.startsWith(QLatin1String("RP")) ? QStringLiteral("RP") : strSeccion;
     const auto marco = [&](salida::Forma forma) {

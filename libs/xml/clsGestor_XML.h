@@ -45,6 +45,15 @@ public:
     virtual int count() const = 0;
     // The value of the counter in record i (from 1); false when that record has no such value.
     virtual bool booValor(int i, std::int32_t lngContador, QStringView& valor) const = 0;
+    // Whether booValorConcurrente may be called from several threads at once.
+    virtual bool booLecturaConcurrente() const { return false; }
+    // booValor with a text of the caller's own where a value must be made (the view may point
+    // into it until the next call with it).
+    virtual bool booValorConcurrente(int i, std::int32_t lngContador, QStringView& valor, QString& retenido) const
+    {
+        (void)retenido;
+        return booValor(i, lngContador, valor);
+    }
 };
 
 class clsGestor_XML {
@@ -58,6 +67,10 @@ public:
     std::int32_t lngMaxDeclaraciones = 100;
     std::int32_t lngMaxTamano = 10000;   // bytes of the online-filing output
     QString strNomRegistroP = QStringLiteral("RP");
+    // A data table read through a view of at least this many records that allows concurrent reads
+    // is written on several threads, the same bytes as on one (a value not found, or a failure,
+    // and it is written on one again).
+    std::int32_t lngRegistrosEnParalelo = 20000;
     QString strCodigoError;              // "E1", "E2" or "E3" after a limit failure; never cleared
     QString strZELNET;                   // plain copy of every envelope
     int intNivelCompresion = 0;          // deflate level of the zipped envelope (0: the zip layer's)

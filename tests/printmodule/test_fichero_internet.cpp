@@ -126,6 +126,16 @@ TEST(FicheroInternet, CountedFieldsReadAsTheEngineExtractsThem)
     EXPECT_FALSE(tabla.booValor(1, 99999, valor));
     EXPECT_FALSE(tabla.booValor(2, 212, valor));
     EXPECT_FALSE(tabla.booValor(0, 212, valor));
+    // Read with a held text of the caller's own, as threads read it: the same answers; and only
+    // a table whose fields all lie at fixed places is read so.
+    QString propio;
+    QStringView concurrente;
+    ASSERT_TRUE(tabla.booValorConcurrente(1, 212, concurrente, propio));
+    ASSERT_TRUE(tabla.booValor(1, 212, valor));
+    EXPECT_EQ(concurrente.toString(), valor.toString());
+    EXPECT_FALSE(tabla.booValorConcurrente(2, 212, concurrente, propio));
+    EXPECT_TRUE(campos2.todosFijos());
+    EXPECT_TRUE(tabla.booLecturaConcurrente());
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 

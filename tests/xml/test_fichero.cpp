@@ -7,6 +7,8 @@
 #include "clsZelMD5.h"
 
 #include <cstring>
+#include <limits>
+#include <optional>
 #include "core/cp1252.h"
 #include "platform/Folders.h"
 
@@ -186,6 +188,79 @@ TEST_F(Fichero, FilingFileAndEnvelopeMatchGoldenAndTheMarkChecks)
     EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("decl2.doc"))));
     gestor.reset();
     EXPECT_TRUE(QDir(temporal.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+namespace {
+
+// A data table whose values are read in place, from several threads at once.
+class TablaConcurrente : public gxml::ITablaRegistros {
+public:
+    // Each record's value of counter 5 and, unless null, of counter 6.
+    std::vector<std::pair<QString, std::optional<QString>>> registros;
+    int count() const override { return static_cast<int>(registros.size()); }
+    bool booValor(int i, std::int32_t c, QStringView& valor) const override
+    {
+        QString sinUso;
+        return booValorConcurrente(i, c, valor, sinUso);
+    }
+    bool booLecturaConcurrente() const override { return true; }
+    bool booValorConcurrente(int i, std::int32_t c, QStringView& valor, QString&) const override
+    {
+        const auto& r = registros.at(static_cast<std::size_t>(i - 1));
+        if (c == 5)
+            valor = r.first;
+        else if (c == 6 && r.second)
+            valor = *r.second;
+        else
+            return false;
+        return true;
+    }
+};
+
+} // namespace
+
+// A large table written on several threads gives the bytes (and the boxes) it gives on one: values
+// to escape, empty and outside the code page, record numbers in the element names of both
+// patterns, a table after it; a value not found among them, and it is written on one thread again.
+TEST_F(Fichero, ALargeTableWrittenOnSeveralThreadsIsTheSameAsOnOne)
+{
+    const auto tabla = std::make_shared<TablaConcurrente>();
+    for (int i = 0; i < 5000; ++i)
+        tabla->registros.push_back({i % 7 == 0 ? QString() : QStringLiteral("C%1 & <%2> Ñ €").arg(i).arg(i % 13),
+            QString::number(i * 3) + QStringLiteral(",25")});
+    const auto generar = [&](std::int32_t desde, const char* nombre) {
+        clsGestor_XML g;
+        g.ahora = gestor->ahora;
+        g.strZELNET = dir.file(QStringLiteral("ZELNET_%1.TXT").arg(QString::fromLatin1(nombre)));
+        g.lngRegistrosEnParalelo = desde;
+        g.lngMaxTamano = 100000000;
+        EXPECT_TRUE(g.booCargarFormato(db, QStringLiteral("FORMATO")));
+        auto tablas = kv::Collection::create();
+        tablas->add(tabla, QStringLiteral("OPS"));
+        g.AddDeclaracion(valores({{1, "12345678Z"}, {2, "PEÑA"}, {3, "1800,25"}}), tablas, textos({"1347 12345678Z"}),
+                         false, QString(), 3);
+        const QString salida = dir.file(QString::fromLatin1(nombre));
+        EXPECT_TRUE(g.booGenerarFichero(salida, valores({{1, "2010"}}), false, 1, QStringLiteral("1"),
+                                        QStringLiteral("2"), QStringLiteral("0"), false));
+        QStringList cajas;
+        for (const auto& b : kvtest::boxes().boxes())
+            cajas << b.title + QLatin1Char('|') + b.text;
+        kvtest::boxes().clear();
+        return std::pair{kvtest::readAll(salida), cajas};
+    };
+    const auto [uno, cajasUno] = generar(std::numeric_limits<std::int32_t>::max(), "uno.347");
+    const auto [varios, cajasVarios] = generar(100, "varios.347");
+    ASSERT_GT(uno.size(), 500000);
+    EXPECT_EQ(varios, uno);
+    EXPECT_TRUE(cajasUno.isEmpty());
+    EXPECT_TRUE(uno.contains("C8 &amp; &lt;8&gt;"));
+
+    tabla->registros[3210].second.reset();
+    const auto [falta, cajasFalta] = generar(std::numeric_limits<std::int32_t>::max(), "falta.347");
+    const auto [faltaVarios, cajasFaltaVarios] = generar(100, "faltavarios.347");
+    EXPECT_EQ(faltaVarios, falta);
+    EXPECT_EQ(cajasFaltaVarios, cajasFalta);
+    EXPECT_EQ(cajasFalta.size(), 1);
 }
 
 // The declarations become part of the filing file's buffer when a file is made; declarations

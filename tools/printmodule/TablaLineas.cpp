@@ -23,6 +23,7 @@ CamposContados::CamposContados(const gfic::ClsFormato* formato)
         campo.inicio = c->lngPosicionInicial(1);
         campo.fijo = campo.inicio == c->lngPosicionInicial(2);
         campo.largo = c->lngLongRealCampo();
+        m_todosFijos = m_todosFijos && campo.fijo;
         m_campos.push_back(std::move(campo));
     }
     if (m_campos.empty())
@@ -64,13 +65,18 @@ QStringView CamposContados::valor(const Campo& c, const QString& linea, QString&
 
 bool TablaLineas::booValor(int i, std::int32_t lngContador, QStringView& valor) const
 {
+    return booValorConcurrente(i, lngContador, valor, m_retenido);
+}
+
+bool TablaLineas::booValorConcurrente(int i, std::int32_t lngContador, QStringView& valor, QString& retenido) const
+{
     if (i < 1 || i > count())
         return false;
     const Registro& r = m_registros[static_cast<std::size_t>(i - 1)];
     const CamposContados::Campo* c = r.campos->buscar(lngContador);
     if (!c)
         return false;
-    valor = CamposContados::valor(*c, *r.linea, m_retenido);
+    valor = CamposContados::valor(*c, *r.linea, retenido);
     return true;
 }
 

@@ -33,6 +33,8 @@ public:
     explicit CamposContados(const gfic::ClsFormato* formato);
 
     const std::vector<Campo>& campos() const { return m_campos; }
+    // Whether every field lies at a fixed place: its value is then read from the line alone.
+    bool todosFijos() const { return m_todosFijos; }
     const Campo* buscar(std::int32_t contador) const;
     // The field's text in the line, trimmed (the engine's strExtraerValor of row 0, trimmed). The
     // view is into the line, or into retenido when the engine had to make the text.
@@ -40,6 +42,7 @@ public:
 
 private:
     std::vector<Campo> m_campos;
+    bool m_todosFijos = true;
     // Position in m_campos + 1 of each counter from m_primero on (0: none); a format's counters
     // lie close together.
     std::int32_t m_primero = 0;
@@ -50,10 +53,17 @@ private:
 // lines and the field lists must outlive it.
 class TablaLineas : public gxml::ITablaRegistros {
 public:
-    void anadir(const QString& linea, const CamposContados& campos) { m_registros.push_back({&linea, &campos}); }
+    void anadir(const QString& linea, const CamposContados& campos)
+    {
+        m_registros.push_back({&linea, &campos});
+        m_concurrente = m_concurrente && campos.todosFijos();
+    }
     int count() const override { return static_cast<int>(m_registros.size()); }
     // The view lasts until the next call.
     bool booValor(int i, std::int32_t lngContador, QStringView& valor) const override;
+    // A field whose place the engine works out is read through it: only fixed places at once.
+    bool booLecturaConcurrente() const override { return m_concurrente; }
+    bool booValorConcurrente(int i, std::int32_t lngContador, QStringView& valor, QString& retenido) const override;
 
 private:
     struct Registro {
@@ -61,6 +71,7 @@ private:
         const CamposContados* campos;
     };
     std::vector<Registro> m_registros;
+    bool m_concurrente = true;
     mutable QString m_retenido;
 };
 
