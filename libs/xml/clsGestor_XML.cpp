@@ -257,6 +257,33 @@ void clsGestor_XML::RecorrerSeccion(const QString& strSeccion, const kv::Collect
     const QString fecha = momento.toString(QStringLiteral("yyyyMMdd"));
     const QString hora = momento.toString(QStringLiteral("HHmmss"));
     const QString parametro = vntValor.value_or(QString());
+    // The record number as each name pattern writes it, made once per record and pattern.
+    struct Numero {
+        QString fto, texto;
+        bool hecho = false;
+    };
+    const auto numerar = [&](Numero& n, const clsCampo_XML& campo, qsizetype i) -> QStringView {
+        if (!n.hecho || n.fto != campo.strFormatoNombre) {
+            const qint64 numero = i + lngComienzo - 1;
+            n.texto = campo.strFormatoNombre.isEmpty() ? QString::number(numero)
+                                                       : vb::FormatNumber(double(numero), campo.strFormatoNombre);
+            n.fto = campo.strFormatoNombre;
+            n.hecho = true;
+        }
+        return n.texto;
+    };
+    // The value of an element of any rule but Dato.
+    const auto valorFijo = [&](const Elemento& e) -> QStringView {
+        switch (e.regla) {
+        case Regla::Fijo: return e.campo->strVDefecto;
+        case Regla::Fecha: return fecha;
+        case Regla::Hora: return hora;
+        case Regla::Parametro: return parametro;
+        case Regla::Vacio:
+        case Regla::Dato: break;
+        }
+        return {};
+    };
     for (const Parte& parte : partes) {
         kv::CollectionPtr registros;
         std::shared_ptr<ITablaRegistros> tabla;
@@ -295,34 +322,19 @@ void clsGestor_XML::RecorrerSeccion(const QString& strSeccion, const kv::Collect
             std::atomic<bool> bien{true};
             const auto registrosDe = [&](qsizetype desde, qsizetype hasta, DestinoSeccion& d) {
                 try {
-                    QString retenido, numeroFto, numeroTexto;
+                    QString retenido;
                     for (qsizetype i = desde; i <= hasta && bien.load(std::memory_order_relaxed); ++i) {
-                        bool numeroHecho = false;
+                        Numero n;
                         for (const Elemento& e : parte.elementos) {
                             const clsCampo_XML& campo = *e.campo;
-                            if (!numeroHecho || numeroFto != campo.strFormatoNombre) {
-                                const qint64 numero = i + lngComienzo - 1;
-                                numeroTexto = campo.strFormatoNombre.isEmpty()
-                                                  ? QString::number(numero)
-                                                  : vb::FormatNumber(double(numero), campo.strFormatoNombre);
-                                numeroFto = campo.strFormatoNombre;
-                                numeroHecho = true;
+                            const QStringView numero = numerar(n, campo, i);
+                            QStringView valor = valorFijo(e);
+                            if (e.regla == Regla::Dato
+                                && !tabla->booValorConcurrente(static_cast<int>(i), campo.lngContador, valor, retenido)) {
+                                bien = false;
+                                return;
                             }
-                            QStringView valor;
-                            switch (e.regla) {
-                            case Regla::Vacio: break;
-                            case Regla::Fijo: valor = campo.strVDefecto; break;
-                            case Regla::Fecha: valor = fecha; break;
-                            case Regla::Hora: valor = hora; break;
-                            case Regla::Parametro: valor = parametro; break;
-                            case Regla::Dato:
-                                if (!tabla->booValorConcurrente(static_cast<int>(i), campo.lngContador, valor, retenido)) {
-                                    bien = false;
-                                    return;
-                                }
-                                break;
-                            }
-                            d.elemento(campo, numeroTexto, valor);
+                            d.elemento(campo, numero, valor);
                             if (d.fallido()) {
                                 bien = false;
                                 return;
@@ -358,31 +370,15 @@ void clsGestor_XML::RecorrerSeccion(const QString& strSeccion, const kv::Collect
             kv::CollectionPtr registro = colDatos;
             if (registros)
                 trap.step([&] { registro = registros->collection(static_cast<int>(i)); });
-            // The record number as each name pattern writes it, made once per record and pattern.
-            QString numeroFto, numeroTexto;
-            bool numeroHecho = false;
+            Numero n;
             for (const Elemento& e : parte.elementos) {
                 const clsCampo_XML& campo = *e.campo;
                 trap.step([&] {
-                    if (repetida && (!numeroHecho || numeroFto != campo.strFormatoNombre)) {
-                        const qint64 numero = i + lngComienzo - 1;
-                        numeroTexto = campo.strFormatoNombre.isEmpty()
-                                          ? QString::number(numero)
-                                          : vb::FormatNumber(double(numero), campo.strFormatoNombre);
-                        numeroFto = campo.strFormatoNombre;
-                        numeroHecho = true;
-                    }
-                    const QStringView numero = repetida ? QStringView(numeroTexto) : QStringView();
-                    QStringView valor;
+                    const QStringView numero = repetida ? numerar(n, campo, i) : QStringView();
+                    QStringView valor = valorFijo(e);
                     QString texto;
                     bool hallado = true;
-                    switch (e.regla) {
-                    case Regla::Vacio: break;
-                    case Regla::Fijo: valor = campo.strVDefecto; break;
-                    case Regla::Fecha: valor = fecha; break;
-                    case Regla::Hora: valor = hora; break;
-                    case Regla::Parametro: valor = parametro; break;
-                    case Regla::Dato:
+                    if (e.regla == Regla::Dato) {
                         if (tabla) {
                             hallado = tabla->booValor(static_cast<int>(i), campo.lngContador, valor);
                         } else if (const kv::Variant* v = registro ? registro->find(e.clave) : nullptr) {
@@ -391,7 +387,6 @@ void clsGestor_XML::RecorrerSeccion(const QString& strSeccion, const kv::Collect
                         } else {
                             hallado = false;
                         }
-                        break;
                     }
                     if (!hallado) {
                         valor = QStringView();
