@@ -1,12 +1,18 @@
-// The managers loaded ahead at start-up against the same managers loaded in the open: the screen
-// manager taken from the early load holds what step 16 would have loaded, and is taken only in
-// place of a fresh one that reads the same tables.
+// What the start-up loads ahead against the same loaded in the open: the screen manager taken from
+// the early load holds what step 16 would have loaded, and is taken only in place of a fresh one
+// that reads the same tables; the fonts and image readers loaded on their thread are the ones the
+// windows find.
 #include "DaoDatabase.h"
 #include "PrecargaGestores.h"
+#include "PrecargaGrafica.h"
 #include "ProgramaFixture.h"
 #include "clsFormato.h"
 #include "clsInterfazAlmacDAO36.h"
 #include "core/vb.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QImageReader>
 
 namespace shelltest {
 namespace {
@@ -152,6 +158,35 @@ TEST_F(PrecargaGestores, SoloSustituyeAUnGestorNuevoQueLeeLoMismo)
         c.cambiar(actual);
         EXPECT_EQ(tercio::PrecargaGestores::booPantallasEquivalentes(actual, roza::clsGestorPantallas()), c.equivalente);
     }
+}
+
+// The windows ask for fonts and image readers while the thread loads them: they get what they get
+// once it is done, and an object gone at once still waits for its thread.
+TEST(PrecargaGrafica, LoQueCargaEsLoQueLasVentanasEncuentran)
+{
+    { const tercio::PrecargaGrafica nada; }
+    QStringList familias;
+    QList<QByteArray> formatos;
+    QStringList resueltas;
+    const auto resolver = [] {
+        QStringList r;
+        for (const char* familia : { "MS Sans Serif", "Arial", "DejaVu Sans", "Sin Tal Familia" }) {
+            const QFontInfo info { QFont(QString::fromLatin1(familia)) };
+            r.append(info.family() + QLatin1Char('/') + QString::number(info.pointSizeF()));
+        }
+        return r;
+    };
+    {
+        const tercio::PrecargaGrafica precarga;
+        familias = QFontDatabase::families();
+        formatos = QImageReader::supportedImageFormats();
+        resueltas = resolver();
+    }
+    EXPECT_FALSE(familias.isEmpty());
+    EXPECT_TRUE(formatos.contains("png"));
+    EXPECT_EQ(familias, QFontDatabase::families());
+    EXPECT_EQ(formatos, QImageReader::supportedImageFormats());
+    EXPECT_EQ(resueltas, resolver());
 }
 
 } // namespace
