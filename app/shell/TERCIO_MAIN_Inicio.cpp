@@ -425,10 +425,11 @@ bool BooVELTA()
     t.step([&] {
         ini = strFicheroINI();
         programa = kun::strComponerRuta(strCarpetaPrograma(), kProgramaVELTA);
-        (void)kun::EscribirINIFichero(ini, QStringLiteral("VELTA"), QStringLiteral("ArchivoVELTA"),
-            kun::strComponerRuta(gstrCarpetaTrabajo, kFicheroVELTA));
-        (void)kun::EscribirINIFichero(ini, QStringLiteral("VELTA_AGREGAR"), QStringLiteral("Archivo"),
-            kun::strComponerRuta(gstrCarpetaTrabajo, kBDEscritura));
+        // Both in one write: a new work folder's INI is flushed to disk once.
+        (void)kun::EscribirINIFichero(ini,
+            { { QStringLiteral("VELTA"), QStringLiteral("ArchivoVELTA"), kun::strComponerRuta(gstrCarpetaTrabajo, kFicheroVELTA) },
+                { QStringLiteral("VELTA_AGREGAR"), QStringLiteral("Archivo"),
+                    kun::strComponerRuta(gstrCarpetaTrabajo, kBDEscritura) } });
     });
     if (t.failed())
         return false;
