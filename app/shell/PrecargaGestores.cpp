@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+#include <system_error>
+
 namespace tercio {
 
 namespace {
@@ -43,8 +45,12 @@ PrecargaGestores::PrecargaGestores(QString p_strBDLectura)
 {
     if (m_identidad.isEmpty())
         return;
-    m_hiloLectura = std::thread([this] { cargarLectura(); });
-    m_hiloResto = std::thread([this] { cargarResto(); });
+    try {
+        m_hiloLectura = std::thread([this] { cargarLectura(); });
+        m_hiloResto = std::thread([this] { cargarResto(); });
+    } catch (const std::system_error&) {
+        // Without both threads nothing is taken: the steps load in the open.
+    }
 }
 
 PrecargaGestores::~PrecargaGestores()

@@ -3,14 +3,20 @@
 #include <QFontDatabase>
 #include <QImageReader>
 
+#include <system_error>
+
 namespace tercio {
 
 PrecargaGrafica::PrecargaGrafica()
-    : m_hilo([] {
-        (void)QFontDatabase::families();
-        (void)QImageReader::supportedImageFormats();
-    })
 {
+    try {
+        m_hilo = std::thread([] {
+            (void)QFontDatabase::families();
+            (void)QImageReader::supportedImageFormats();
+        });
+    } catch (const std::system_error&) {
+        // Without the thread the windows load them as they always did.
+    }
 }
 
 PrecargaGrafica::~PrecargaGrafica()
