@@ -12,6 +12,7 @@
 #include "ImpresoraPrinterObject.h"
 #include "InstalarConsultas.h"
 #include "InstalarListas.h"
+#include "PrecargaGrafica.h"
 #include "PresentacionPrograma.h"
 #include "QtMessageBoxHandler.h"
 #include "SuperficieImpresora.h"
@@ -35,6 +36,8 @@ int main(int argc, char** argv)
     // frame alone 3 MiB: large pages make that a handful of faults.
     platform::reserveHeapInLargePages();
     QApplication app(argc, argv);
+    // The fonts and image readers the first windows need load meanwhile.
+    const tercio::PrecargaGrafica precargaGrafica;
     QApplication::setApplicationName(QStringLiteral("TERCIO_2010"));
     QApplication::setApplicationVersion(QString::number(TERCIO_VERSION_MAJOR) + QLatin1Char('.') + QString::number(TERCIO_VERSION_MINOR));
     // Every window of the program shows the program's icon.

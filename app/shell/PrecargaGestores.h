@@ -1,12 +1,14 @@
-// The managers loaded from the read database, loaded ahead on a second thread while the start-up
+// The managers loaded from the read database, loaded ahead on two more threads while the start-up
 // steps that follow the automatic backup run (files to copy, help pages, start window, pending
-// tasks, update check, user slot). The start-up takes them at the read database's step only when the whole loading went
-// through without one box and the database file is still the one that was read; otherwise they
-// are dropped, and every step loads in the open as it always did, so that what the user sees of a
-// failure (its boxes, their order) is unchanged.
+// tasks, update check, user slot). The start-up takes them at the read database's step only when the
+// whole loading went through without one box and the database file is still the one that was read;
+// otherwise they are dropped, and every step loads in the open as it always did, so that what the
+// user sees of a failure (its boxes, their order) is unchanged. One thread loads over the read
+// database's connection that the start-up keeps; the other over connections of its own.
 #pragma once
 
 #include "TERCIO_MAIN.h"
+#include "clsGestorPantallas.h"
 
 #include <QString>
 
@@ -17,7 +19,8 @@ namespace tercio {
 
 class PrecargaGestores {
 public:
-    // What the start-up's steps 12, 15, 17, 18, 19, 21 and 23 would load, in their order.
+    // What the start-up's steps 12, 15, 16, 17, 18, 19, 21 and 23 would load (the screen manager
+    // loaded as a fresh one of step 7 would be).
     struct Gestores {
         std::shared_ptr<gbd::clsInterfazAlmacDAO36> bdLectura;
         std::shared_ptr<gmen::clsGestorMensajes> mensajes;
@@ -26,7 +29,13 @@ public:
         gerr::GestorErroresPtr errores;
         std::shared_ptr<gsql::clsGestorConexSQL> sql;
         std::shared_ptr<gfic::clsProcesadorFicheros> ficheros;
+        std::shared_ptr<roza::clsGestorPantallas> pantallas;
     };
+
+    // Whether the screen manager loaded ahead stands for loading p_actual in the open: p_actual
+    // holds nothing loaded yet and both read the same fields of the same tables in the same order.
+    static bool booPantallasEquivalentes(const roza::clsGestorPantallas& p_actual,
+                                         const roza::clsGestorPantallas& p_cargado);
 
     // Starts loading from the read database at that path.
     explicit PrecargaGestores(QString p_strBDLectura);
@@ -40,13 +49,18 @@ public:
     std::optional<Gestores> tomar();
 
 private:
-    void cargar();
+    // Over the connection kept: the read database, objects, lookup lists, SQL connections.
+    void cargarLectura();
+    // Over connections of its own: messages, errors, record formats, screens.
+    void cargarResto();
 
     QString m_strBDLectura;
     Gestores m_gestores;
-    bool m_booCargados = false;
+    bool m_booCargadosLectura = false;
+    bool m_booCargadosResto = false;
     QByteArray m_identidad;
-    std::thread m_hilo;
+    std::thread m_hiloLectura;
+    std::thread m_hiloResto;
 };
 
 } // namespace tercio

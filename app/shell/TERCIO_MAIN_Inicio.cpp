@@ -97,7 +97,7 @@ Mdi* Main()
     std::unique_ptr<roza::F_INICIO> inicio;
     bool fallo = false;
 
-    // From the automatic backup on, the read database's managers load on a second thread; steps 12
+    // From the automatic backup on, the read database's managers load on two more threads; steps 12
     // to 23 take them when all went well.
     std::optional<PrecargaGestores> precarga;
     std::optional<PrecargaGestores::Gestores> precargados;
@@ -273,6 +273,11 @@ Mdi* Main()
     // 16. Screen definitions.
     paso([&] {
         estado(QStringLiteral("Cargando el gestor de pantallas"));
+        if (precargados && precargados->pantallas
+            && PrecargaGestores::booPantallasEquivalentes(*gobjGestorPantallas, *precargados->pantallas)) {
+            gobjGestorPantallas = std::move(precargados->pantallas);
+            return;
+        }
         if (!gobjGestorPantallas->booCargarGestorPantallas(*gobjBDLectura))
             fallo = true;
     });
@@ -420,10 +425,11 @@ bool BooVELTA()
     t.step([&] {
         ini = strFicheroINI();
         programa = kun::strComponerRuta(strCarpetaPrograma(), kProgramaVELTA);
-        (void)kun::EscribirINIFichero(ini, QStringLiteral("VELTA"), QStringLiteral("ArchivoVELTA"),
-            kun::strComponerRuta(gstrCarpetaTrabajo, kFicheroVELTA));
-        (void)kun::EscribirINIFichero(ini, QStringLiteral("VELTA_AGREGAR"), QStringLiteral("Archivo"),
-            kun::strComponerRuta(gstrCarpetaTrabajo, kBDEscritura));
+        // Both in one write: a new work folder's INI is flushed to disk once.
+        (void)kun::EscribirINIFichero(ini,
+            { { QStringLiteral("VELTA"), QStringLiteral("ArchivoVELTA"), kun::strComponerRuta(gstrCarpetaTrabajo, kFicheroVELTA) },
+                { QStringLiteral("VELTA_AGREGAR"), QStringLiteral("Archivo"),
+                    kun::strComponerRuta(gstrCarpetaTrabajo, kBDEscritura) } });
     });
     if (t.failed())
         return false;

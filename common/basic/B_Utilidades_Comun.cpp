@@ -88,6 +88,14 @@ bool EscribirINIFichero(const QString& path, const QString& section, const QStri
     return written;
 }
 
+bool EscribirINIFichero(const QString& path, const QList<IniFile::Valor>& valores)
+{
+    bool written = false;
+    vb::Trap trap(kTituloINI);
+    trap.step([&] { written = IniFile(path).setValues(valores); });
+    return written;
+}
+
 void AvisarEscrituraINI(const QString& path)
 {
     static QSet<QString> avisados;

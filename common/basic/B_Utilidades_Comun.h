@@ -2,6 +2,7 @@
 // and waiting for it, Enter as a move to the next control, the version suffix of a caption.
 #pragma once
 
+#include "IniFile.h"
 #include "core/Variant.h"
 
 #include <QString>
@@ -27,6 +28,8 @@ QString strLeerINIRuta(const QString& folder, const QString& fileName, const QSt
 bool EscribirINIRuta(const QString& folder, const QString& fileName, const QString& section,
                      const QString& key, const QString& value);
 bool EscribirINIFichero(const QString& path, const QString& section, const QString& key, const QString& value);
+// Writes the values in their order as that many calls would, reading and writing the file once.
+bool EscribirINIFichero(const QString& path, const QList<IniFile::Valor>& valores);
 // Tells the user, once per file for the life of the program, that a setting could not be saved
 // in the INI file `path` (a box naming it); for callers whose settings would otherwise be lost
 // silently. Later failures on the same file say nothing more.

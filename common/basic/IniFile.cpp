@@ -192,46 +192,79 @@ QStringList IniFile::keys(const QString& section) const
     return IniSnapshot(m_path).keys(section);
 }
 
-bool IniFile::setValue(const QString& section, const QString& key, const QString& value)
+namespace {
+
+// Whether an entry may be written: a section and a key, no line break anywhere (it would start a
+// line that a later read takes for a section or a key of its own).
+bool escribible(const IniFile::Valor& v)
 {
-    if (recortar(section).isEmpty() || recortar(key).isEmpty())
+    if (recortar(v.seccion).isEmpty() || recortar(v.clave).isEmpty())
         return false;
-    // A line break would start a line that a later read takes for a section or a key of its own.
     const auto partido = [](const QString& t) {
         return t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n'));
     };
-    if (partido(section) || partido(key) || partido(value))
-        return false;
+    return !partido(v.seccion) && !partido(v.clave) && !partido(v.valor);
+}
+
+// Writes the entry into the lines; false when they already held it byte for byte.
+bool aplicar(QList<Linea>& lines, const QByteArray& eol, const IniFile::Valor& v)
+{
+    const Lugar l = buscar(lines, v.seccion, v.clave);
+    if (l.clave >= 0) {
+        // The key keeps its spelling and its line end; only the value changes.
+        const QString old = cp1252::decode(lines.at(l.clave).texto);
+        const QString name = recortar(old.left(old.indexOf(QLatin1Char('='))));
+        const QByteArray linea = cp1252::encode(name + QLatin1Char('=') + v.valor);
+        if (linea == lines.at(l.clave).texto)
+            return false;
+        lines[l.clave].texto = linea;
+        return true;
+    }
+    const QByteArray entry = cp1252::encode(recortar(v.clave) + QLatin1Char('=') + v.valor);
+    if (l.seccion >= 0) {
+        if (lines[l.ultima].fin.isEmpty())
+            lines[l.ultima].fin = eol;
+        lines.insert(l.ultima + 1, {entry, eol});
+    } else {
+        if (!lines.isEmpty() && lines.last().fin.isEmpty())
+            lines.last().fin = eol;
+        lines.append({cp1252::encode(QLatin1Char('[') + recortar(v.seccion) + QLatin1Char(']')), eol});
+        lines.append({entry, eol});
+    }
+    return true;
+}
+
+} // namespace
+
+bool IniFile::setValue(const QString& section, const QString& key, const QString& value)
+{
+    return setValues({{section, key, value}});
+}
+
+bool IniFile::setValues(const QList<Valor>& valores)
+{
+    for (const Valor& v : valores) {
+        if (!escribible(v)) {
+            // Written one by one, as that many setValue calls would: those before it are written.
+            bool todos = true;
+            for (const Valor& w : valores)
+                todos = (escribible(w) && setValues({w})) && todos;
+            return todos;
+        }
+    }
     QByteArray data;
     if (!leerIni(m_path, data))
         return false;
     QList<Linea> lines = partirLineas(data);
     const QByteArray eol = finDeLinea(lines);
-    const Lugar l = buscar(lines, section, key);
-    if (l.clave >= 0) {
-        // The key keeps its spelling and its line end; only the value changes.
-        const QString old = cp1252::decode(lines.at(l.clave).texto);
-        const QString name = recortar(old.left(old.indexOf(QLatin1Char('='))));
-        const QByteArray linea = cp1252::encode(name + QLatin1Char('=') + value);
-        if (linea == lines.at(l.clave).texto) {
-            // The file already holds every byte it would be given: it is not rewritten (nor
-            // flushed to disk again), but a file or folder that could not be written still says so.
-            const QFileInfo info(m_path);
-            return info.isFile() && !detail::soloLectura(info) && QFileInfo(info.absolutePath()).isWritable();
-        }
-        lines[l.clave].texto = linea;
-    } else {
-        const QByteArray entry = cp1252::encode(recortar(key) + QLatin1Char('=') + value);
-        if (l.seccion >= 0) {
-            if (lines[l.ultima].fin.isEmpty())
-                lines[l.ultima].fin = eol;
-            lines.insert(l.ultima + 1, {entry, eol});
-        } else {
-            if (!lines.isEmpty() && lines.last().fin.isEmpty())
-                lines.last().fin = eol;
-            lines.append({cp1252::encode(QLatin1Char('[') + recortar(section) + QLatin1Char(']')), eol});
-            lines.append({entry, eol});
-        }
+    bool cambiado = false;
+    for (const Valor& v : valores)
+        cambiado = aplicar(lines, eol, v) || cambiado;
+    if (!cambiado) {
+        // The file already holds every byte it would be given: it is not rewritten (nor flushed to
+        // disk again), but a file or folder that could not be written still says so.
+        const QFileInfo info(m_path);
+        return info.isFile() && !detail::soloLectura(info) && QFileInfo(info.absolutePath()).isWritable();
     }
     return guardar(m_path, lines);
 }

@@ -33,6 +33,14 @@ public:
     // False when the file cannot be read or written (a missing folder, a read-only file), and
     // when the section, the key or the value holds a line break (CR or LF): nothing is written.
     [[nodiscard]] bool setValue(const QString& section, const QString& key, const QString& value);
+    struct Valor {
+        QString seccion;
+        QString clave;
+        QString valor;
+    };
+    // The entries written in their order, as that many setValue calls would leave the file, read
+    // and written once. False when any of them is not written.
+    [[nodiscard]] bool setValues(const QList<Valor>& valores);
     // Removes the key's line; true also when there was nothing to remove.
     [[nodiscard]] bool removeKey(const QString& section, const QString& key);
 

@@ -209,6 +209,8 @@ bool clsSGBD::booValidarDisenoBaseDatos(const dao::DatabasePtr& db, kv::Collecti
     vb::Trap t(QStringLiteral("Validación del diseño de la base de datos"));
     t.step([&] {
         requireDbSgbd(db);
+        // The tables and views are looked up in one read of the file, not one per lookup.
+        const dao::ReadPhase lectura(db);
         while (ok && diseno.count() > 0) {
             const kv::CollectionPtr entrada = diseno.collection(1);
             diseno.remove(1);

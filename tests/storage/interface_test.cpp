@@ -286,15 +286,22 @@ TEST(Interfaz, DesignCheckNamesTheFirstMissingObject)
 {
     kvtest::TempDir dir;
     gbd::clsInterfazAlmacDAO36 bd;
-    ASSERT_TRUE(bd.booConectar(makeSampleDatabase(dir), false, true));
+    const QString ruta = makeSampleDatabase(dir);
+    ASSERT_TRUE(bd.booConectar(ruta, false, true));
     const QString title = QStringLiteral("Comprobación del diseño de la Base de Datos");
+    // The check reads in one transaction and lets go of it whatever it found: another copy may
+    // write as soon as it ends.
+    const auto sinBloqueo = [&] {
+        EXPECT_FALSE(bd.Dtb()->inReadPhase());
+        EXPECT_NO_THROW(dao::Database::open(ruta, false, false)->execute(QStringLiteral("UPDATE PERSONAS SET NIF = NIF")));
+    };
     {
         kv::Collection diseno;
         diseno.add(designEntry(QStringLiteral("[PERSONAS]"), {QStringLiteral("[NIF]"), QStringLiteral("[nombre]")}));
         diseno.add(designEntry(QStringLiteral("[LST02]"), {QStringLiteral("[NIF_DEC]")}));
         EXPECT_TRUE(bd.booValidarDisenoBaseDatos(diseno));
         EXPECT_EQ(diseno.count(), 0);
-        EXPECT_EQ(kvtest::boxes().count(), 0);
+        EXPECT_EQ(kvtest::boxes().count(), 0);    sinBloqueo();
     }
     struct Case {
         const char* name;
@@ -322,6 +329,7 @@ TEST(Interfaz, DesignCheckNamesTheFirstMissingObject)
         EXPECT_EQ(kvtest::boxes().last().style, 64);
         ASSERT_EQ(diseno.count(), 1);  // the third entry stays untested
         EXPECT_EQ(diseno.collection(1)->text(QStringLiteral("TABLA")), QStringLiteral("[NO_COMPROBADA]"));
+        sinBloqueo();
     }
 }
 

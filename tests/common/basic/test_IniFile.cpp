@@ -263,3 +263,56 @@ TEST(IniSnapshot, AnswersAsTheFileDidWhenItWasRead)
     EXPECT_EQ(kun::IniFile(path).value(QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("9"));
     EXPECT_TRUE(kun::IniSnapshot(dir.file(QStringLiteral("falta.ini"))).sections().isEmpty());
 }
+
+// Several values written at once leave the file as the same values written one by one: every byte,
+// the result, and no rewrite of a file that already holds them.
+TEST(IniFile, VariosValoresDeUnaVezComoUnoTrasOtro)
+{
+    using V = kun::IniFile::Valor;
+    struct Caso {
+        const char* nombre;
+        QByteArray contenido; // empty: no file
+        QList<V> valores;
+    };
+    const Caso casos[] = {
+        { "sin fichero", {}, { { S("VELTA"), S("ArchivoVELTA"), S("/d/T.VELTA") }, { S("VELTA_AGREGAR"), S("Archivo"), S("/d/W.MDB") } } },
+        { "sin fin de línea al final", "[A]\r\nx=1", { { S("A"), S("y"), S("2") }, { S("B"), S("z"), S("3") } } },
+        { "líneas LF y sección en otra grafía", "[velta]\nArchivoVelta = viejo \n\n[Otra]\nk=v\n",
+            { { S("VELTA"), S("ArchivoVELTA"), S("nuevo") }, { S("otra"), S("K"), S("w") } } },
+        { "la segunda entrada en la sección que crea la primera", "[A]\r\n",
+            { { S("N"), S("a"), S("1") }, { S("N"), S("b"), S("2") }, { S("n"), S("A"), S("3") } } },
+        { "sección repetida", "[A]\r\nk=1\r\n[B]\r\n[A]\r\nk=2\r\n", { { S("A"), S("k"), S("3") }, { S("A"), S("j"), S("4") } } },
+        { "valores ya escritos", "[A]\r\nk=1\r\n[B]\r\nj=2\r\n", { { S("A"), S("k"), S("1") }, { S("B"), S("j"), S("2") } } },
+        { "uno ya escrito y otro no", "[A]\r\nk=1\r\n", { { S("A"), S("k"), S("1") }, { S("A"), S("k2"), S("é€") } } },
+        { "un salto de línea en un valor", "[A]\r\nk=1\r\n",
+            { { S("A"), S("k"), S("2") }, { S("A"), S("j"), S("a\nb") }, { S("B"), S("i"), S("3") } } },
+        { "una clave vacía", "[A]\r\n", { { S("A"), S(" "), S("2") }, { S("A"), S("j"), S("3") } } },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        kvtest::TempDir dir;
+        const QString uno = dir.file(QStringLiteral("uno.ini"));
+        const QString todos = dir.file(QStringLiteral("todos.ini"));
+        if (!c.contenido.isEmpty()) {
+            (void)dir.write(QStringLiteral("uno.ini"), c.contenido);
+            (void)dir.write(QStringLiteral("todos.ini"), c.contenido);
+        }
+        bool esperado = true;
+        for (const V& v : c.valores)
+            esperado = kun::IniFile(uno).setValue(v.seccion, v.clave, v.valor) && esperado;
+        const QDateTime antes = QFileInfo(todos).lastModified();
+        const bool obtenido = kun::IniFile(todos).setValues(c.valores);
+        EXPECT_EQ(obtenido, esperado);
+        EXPECT_EQ(kvtest::readAll(todos), kvtest::readAll(uno));
+        if (c.contenido == kvtest::readAll(uno)) {
+            EXPECT_EQ(QFileInfo(todos).lastModified(), antes);
+        }
+    }
+    // A file that cannot be written: nothing written either way, and both say so.
+    kvtest::TempDir dir;
+    const QString ini = dir.write(QStringLiteral("ro.ini"), "[A]\r\nk=1\r\n");
+    QFile::setPermissions(ini, QFile::ReadOwner);
+    EXPECT_FALSE(kun::IniFile(ini).setValues({ { S("A"), S("k"), S("1") } }));
+    EXPECT_FALSE(kun::IniFile(ini).setValues({ { S("A"), S("k"), S("2") }, { S("A"), S("j"), S("3") } }));
+    EXPECT_EQ(kvtest::readAll(ini), QByteArray("[A]\r\nk=1\r\n"));
+}
