@@ -107,6 +107,8 @@ struct clsImportador::CampoMAC {
 struct clsImportador::PlanObjeto {
     const gobj::clsgestorObjetos* gestor = nullptr;
     gobj::EstadoDefinicion estado;
+    // The object's definition when the plan was made: the one its name finds while estado holds.
+    gobj::DefinicionPtr definicion;
     std::vector<CampoMAC> campos;
     // The keys of the last record map read, held (so their texts stay where they are), and where
     // each property's key stood in it (0: absent). The maps of one record layout hold the layout's
@@ -162,9 +164,8 @@ const int* clsImportador::PlanObjeto::posicionesPara(const kv::Collection& p_col
     return posiciones.data();
 }
 
-std::shared_ptr<clsImportador::PlanObjeto> clsImportador::plan(const QString& p_strObjeto, vb::Trap& p_t)
+std::shared_ptr<clsImportador::PlanObjeto> clsImportador::planSabido(const QString& p_strObjeto, const gobj::clsgestorObjetos& g)
 {
-    gobj::clsgestorObjetos& g = objetos();
     // The objects of a party line come in turn under the same names: a name met lately, given
     // as the very text (held here), finds its plan without the table.
     for (const PlanReciente& r : m_planesRecientes)
@@ -178,9 +179,18 @@ std::shared_ptr<clsImportador::PlanObjeto> clsImportador::plan(const QString& p_
         recordarPlan(p_strObjeto, *it);
         return *it;
     }
+    return nullptr;
+}
+
+std::shared_ptr<clsImportador::PlanObjeto> clsImportador::plan(const QString& p_strObjeto, vb::Trap& p_t)
+{
+    gobj::clsgestorObjetos& g = objetos();
+    if (std::shared_ptr<PlanObjeto> sabido = planSabido(p_strObjeto, g))
+        return sabido;
     auto nuevo = std::make_shared<PlanObjeto>();
     nuevo->gestor = &g;
     nuevo->estado = g.estadoDefinicion(p_strObjeto);
+    nuevo->definicion = g.definicionSinError(p_strObjeto);
     auto propiedades = kv::Collection::create();
     p_t.step([&] { g.ObtenerListaPropiedades(p_strObjeto, propiedades); });
     const bool antes = p_t.ok();
@@ -276,21 +286,54 @@ bool clsImportador::booObtenerObjetoDesdeMAC(
         strObjeto, colMAC, [&](int posicion) { return vb::CStr(colMAC.item(posicion)); }, colObjeto);
 }
 
+QStringView clsImportador::LineaLeida::vista(int p_intPosicion) const
+{
+    // The field's characters in the line, null where its cut would be (as the map's text).
+    const auto& campo = campos->campos[static_cast<std::size_t>(p_intPosicion - 1)];
+    try {
+        return campo.campo->vistaValor(texto, 0);
+    } catch (...) {
+        return QStringView();
+    }
+}
+
 bool clsImportador::booObtenerObjetoDeLinea(
     const LineaLeida& p_Linea, const kv::CollectionPtr& colObjeto, const QString& strObjeto)
 {
     return booAsignarPlan(
-        strObjeto, *p_Linea.campos,
-        [&](int posicion) {
-            // The field's characters in the line, null where its cut would be (as the map's text).
-            const auto& campo = p_Linea.campos->campos[static_cast<std::size_t>(posicion - 1)];
-            try {
-                return campo.campo->vistaValor(p_Linea.texto, 0);
-            } catch (...) {
-                return QStringView();
+        strObjeto, *p_Linea.campos, [&](int posicion) { return p_Linea.vista(posicion); }, colObjeto);
+}
+
+bool clsImportador::booTextosDeLinea(const LineaLeida& p_Linea, const QString& p_strObjeto,
+    std::span<const QString* const> p_Propiedades, std::span<QString> p_Textos)
+{
+    const gobj::clsgestorObjetos* g = gobjGestorObjetos.get();
+    if (!g || !p_Linea.campos || p_Propiedades.size() != p_Textos.size() || p_Propiedades.size() >= 32)
+        return false;
+    // A plan made before and current: making one could show a box.
+    const std::shared_ptr<PlanObjeto> p = planSabido(p_strObjeto, *g);
+    if (!p)
+        return false;
+    // The instance would be made from the template without a box, holding every property.
+    if (!p->definicion || !p->definicion->booCreacionSinCajas())
+        return false;
+    const int* posiciones = p->posicionesPara(*p_Linea.campos);
+    std::uint32_t hallados = 0;
+    for (std::size_t k = 0; k < p->campos.size(); ++k) {
+        if (posiciones[k] == 0)
+            continue;
+        const CampoMAC& c = p->campos[k];
+        // Only a text's value is made without any step that can fail or show a box.
+        if (c.tipo != gobj::TipoMemoria::STR)
+            return false;
+        for (std::size_t j = 0; j < p_Propiedades.size(); ++j)
+            if (c.propiedad == *p_Propiedades[j]) {
+                p_Textos[j] = valorDeTexto(c, p_Linea.vista(posiciones[k])).toString();
+                hallados |= 1u << j;
             }
-        },
-        colObjeto);
+    }
+    // Each property asked is written by the line (a default would be the template's).
+    return hallados == (1u << p_Propiedades.size()) - 1;
 }
 
 QString clsImportador::LineaLeida::valor(const QString& p_strClave) const

@@ -20,6 +20,7 @@
 #include <vector>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace tercio {
 
@@ -98,9 +99,11 @@ public:
     // Full form: tax ids, representative code and name field, place and operation type;
     // booRepresentante tells whether the name belongs to a represented party. Short form (a
     // 5-value map): tax id, representative code, operation number and name.
+    // The full form reads OTROS' OPERACION_SEG and ARREN_LOCAL from colOtros, or takes them as
+    // read already from p_MarcasOtros when given.
     bool booDarFormatoDeclarado(const kv::Collection& colMAC, const kv::CollectionPtr& colDeclarado,
         bool& booRepresentante, bool booFormaCorta, const kv::CollectionPtr& colRegDeclarado,
-        const kv::CollectionPtr& colOtros);
+        const kv::CollectionPtr& colOtros, const std::array<QString, 2>* p_MarcasOtros = nullptr);
     // Province name and situation description of a rental.
     bool booDarFormatoArrendamiento(const kv::Collection& colMAC, const kv::CollectionPtr& colArrendamiento);
     // The description of a code in a lookup list in a language; false when none is found.
@@ -246,6 +249,9 @@ private:
         const gfic::ClsFormato::CamposMAC* campos = nullptr;
         QString texto;
         QString valor(const QString& p_strClave) const;
+        // The characters of the field at a place (from 1) of the layout; null where the map's
+        // text would be null.
+        QStringView vista(int p_intPosicion) const;
     };
     // booObtenerObjetoDesdeMAC over the map the line would split into (the same values, writes and
     // boxes, title "Obtener Objeto desde MAC").
@@ -253,9 +259,19 @@ private:
 
     // What booObtenerObjetoDesdeMAC reads of an object's definitions, kept while they are
     // unchanged: each property of a known memory type, its record-map key and its prepared write.
+    // The texts a read of these properties gives from an instance of the object made from its
+    // template and then from the line (booObtenerObjetoDeLinea), when they are known without
+    // making it: the object's plan was made before and is current, the template makes instances
+    // without a box, the line writes only text properties (a text's value cannot fail) and among
+    // them every one asked. False otherwise, with p_Textos unspecified: the instance is made.
+    bool booTextosDeLinea(const LineaLeida& p_Linea, const QString& p_strObjeto,
+        std::span<const QString* const> p_Propiedades, std::span<QString> p_Textos);
+
     struct CampoMAC;
     struct PlanObjeto;
     std::shared_ptr<PlanObjeto> plan(const QString& p_strObjeto, vb::Trap& p_t);
+    // The plan kept for the object while its definitions are unchanged; nullptr when none is.
+    std::shared_ptr<PlanObjeto> planSabido(const QString& p_strObjeto, const gobj::clsgestorObjetos& g);
     // Writes the plan's properties into the instance, each from the text p_textoEn gives for the
     // field's place in p_Mapa (a record map or a layout's fields); shared by both readings above.
     template <class Mapa, class TextoEn>

@@ -143,7 +143,7 @@ bool clsImportador::booDarFormatoDeclarante(const kv::Collection& colMAC, const 
 
 bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const kv::CollectionPtr& colDeclarado,
     bool& booRepresentante, bool booFormaCorta, const kv::CollectionPtr& colRegDeclarado,
-    const kv::CollectionPtr& colOtros)
+    const kv::CollectionPtr& colOtros, const std::array<QString, 2>* p_MarcasOtros)
 {
     vb::Trap t(QStringLiteral("Dar Formato Declarado"));
     booRepresentante = false;
@@ -236,10 +236,14 @@ bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const k
     });
 
     t.step([&] {
+        const auto marca = [&](std::size_t i, const QString& p_propiedad) {
+            return p_MarcasOtros ? vb::UCase(vb::Trim((*p_MarcasOtros)[i]))
+                                 : marcaX(leer, propiedades::kObjOtros, p_propiedad, colOtros);
+        };
         QString tipo = QStringLiteral("N");
-        if (marcaX(leer, propiedades::kObjOtros, propiedades::kOperacionSeg, colOtros) == QLatin1String("X"))
+        if (marca(0, propiedades::kOperacionSeg) == QLatin1String("X"))
             tipo = QStringLiteral("S");
-        else if (marcaX(leer, propiedades::kObjOtros, propiedades::kArrenLocal, colOtros) == QLatin1String("X"))
+        else if (marca(1, propiedades::kArrenLocal) == QLatin1String("X"))
             tipo = QStringLiteral("A");
         asignar(QStringLiteral("TIPO_OPER"), tipo);
     });

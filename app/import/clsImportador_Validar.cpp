@@ -263,6 +263,10 @@ std::optional<bool> clsImportador::ValidarDeclarado(const gimp::clsRegistroImp& 
     kv::CollectionPtr reg;
     kv::CollectionPtr declarado;
     kv::CollectionPtr otros;
+    // Of the other data, formatting reads two marks only: taken from the line when its values
+    // are known without making the instance.
+    std::array<QString, 2> marcasOtros;
+    bool conMarcasOtros = false;
     p_t.step([&] {
         const gimp::clsDatoImp* dato = p_Registro.objDato(propiedades::kObjDeclarado);
         linea.campos = dato ? dato->camposSinPartir() : nullptr;
@@ -274,11 +278,15 @@ std::optional<bool> clsImportador::ValidarDeclarado(const gimp::clsRegistroImp& 
         // The representative's and the other data are read during this line only.
         reg = instanciaDeTrabajo(m_colRegDeclaradoTrabajo, propiedades::kObjRegDeclarado);
         declarado = nuevaInstancia(propiedades::kObjDeclarado);
-        otros = instanciaDeTrabajo(m_colOtrosTrabajo, propiedades::kObjOtros);
+        static const std::array<const QString*, 2> kMarcasOtros { &propiedades::kOperacionSeg, &propiedades::kArrenLocal };
+        conMarcasOtros = linea.campos && booTextosDeLinea(linea, propiedades::kObjOtros, kMarcasOtros, marcasOtros);
+        if (!conMarcasOtros)
+            otros = instanciaDeTrabajo(m_colOtrosTrabajo, propiedades::kObjOtros);
         if (linea.campos) {
             (void)booObtenerObjetoDeLinea(linea, reg, propiedades::kObjRegDeclarado);
             (void)booObtenerObjetoDeLinea(linea, declarado, propiedades::kObjDeclarado);
-            (void)booObtenerObjetoDeLinea(linea, otros, propiedades::kObjOtros);
+            if (!conMarcasOtros)
+                (void)booObtenerObjetoDeLinea(linea, otros, propiedades::kObjOtros);
         } else {
             (void)booObtenerObjetoDesdeMAC(*mac, reg, propiedades::kObjRegDeclarado);
             (void)booObtenerObjetoDesdeMAC(*mac, declarado, propiedades::kObjDeclarado);
@@ -306,7 +314,10 @@ std::optional<bool> clsImportador::ValidarDeclarado(const gimp::clsRegistroImp& 
 
     bool representante = false;
     // The full form reads the instances only.
-    p_t.step([&] { (void)booDarFormatoDeclarado(mac ? *mac : kSinMapa, declarado, representante, false, reg, otros); });
+    p_t.step([&] {
+        (void)booDarFormatoDeclarado(
+            mac ? *mac : kSinMapa, declarado, representante, false, reg, otros, conMarcasOtros ? &marcasOtros : nullptr);
+    });
     QString nif;
     QString nombre;
     p_t.step([&] {
