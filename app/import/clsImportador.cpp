@@ -123,6 +123,17 @@ struct clsImportador::PlanObjeto {
     std::uint64_t serieLinea = 0;
     std::vector<int> posicionesLinea;
     const int* posicionesPara(const gfic::ClsFormato::CamposMAC& p_campos);
+    // What booTextosDeLinea found for a list of properties (their texts held, so that their
+    // characters stay) and the layout's serie: for each property asked, the place in `campos`
+    // of the field that writes it; none when the line writes a property that is not a text or
+    // does not write one asked.
+    struct TextosVistos {
+        std::vector<QString> propiedades;
+        std::uint64_t serie = 0;
+        std::optional<std::vector<std::size_t>> campos;
+    };
+    std::array<TextosVistos, 2> textosVistos;
+    std::size_t siguienteTextos = 0;
 };
 
 const int* clsImportador::PlanObjeto::posicionesPara(const gfic::ClsFormato::CamposMAC& p_campos)
@@ -241,18 +252,23 @@ template <typename Campo> kv::Variant valorDeTexto(const Campo& c, const QString
     return kun::lngBAS_VAL(texto);
 }
 
+// A text property's value from a view of its field's text.
+QString textoDeCampo(QStringView texto)
+{
+    // vb::Trim keeps a null text null and gives an empty one for blanks only.
+    if (texto.isNull())
+        return QString();
+    return vb::TrimView(texto).toString();
+}
+
 // The same from a view of that text (null where the map's text is null), with no copy of it but
 // the trimmed text a text property keeps.
 template <typename Campo> kv::Variant valorDeTexto(const Campo& c, QStringView texto)
 {
     if (c.tipo == gobj::TipoMemoria::CUR)
         return c.importe ? kv::Variant(curImporteFichero(texto)) : kv::Variant(curTexto(texto.toString()));
-    if (c.tipo == gobj::TipoMemoria::STR) {
-        // vb::Trim keeps a null text null and gives an empty one for blanks only.
-        if (texto.isNull())
-            return QString();
-        return vb::TrimView(texto).toString();
-    }
+    if (c.tipo == gobj::TipoMemoria::STR)
+        return textoDeCampo(texto);
     return kun::lngBAS_VAL(texto);
 }
 
@@ -318,22 +334,55 @@ bool clsImportador::booTextosDeLinea(const LineaLeida& p_Linea, const QString& p
     if (!p->definicion || !p->definicion->booCreacionSinCajas())
         return false;
     const int* posiciones = p->posicionesPara(*p_Linea.campos);
-    std::uint32_t hallados = 0;
-    for (std::size_t k = 0; k < p->campos.size(); ++k) {
-        if (posiciones[k] == 0)
-            continue;
-        const CampoMAC& c = p->campos[k];
-        // Only a text's value is made without any step that can fail or show a box.
-        if (c.tipo != gobj::TipoMemoria::STR)
+    // The same properties asked again (the very texts) for lines of the same layout find the
+    // same fields.
+    const auto mismas = [&](const PlanObjeto::TextosVistos& v) {
+        if (v.serie != p->serieLinea || v.propiedades.size() != p_Propiedades.size())
             return false;
         for (std::size_t j = 0; j < p_Propiedades.size(); ++j)
-            if (c.propiedad == *p_Propiedades[j]) {
-                p_Textos[j] = valorDeTexto(c, p_Linea.vista(posiciones[k])).toString();
-                hallados |= 1u << j;
-            }
+            if (v.propiedades[j].constData() != p_Propiedades[j]->constData()
+                || v.propiedades[j].size() != p_Propiedades[j]->size())
+                return false;
+        return true;
+    };
+    PlanObjeto::TextosVistos* visto = nullptr;
+    for (PlanObjeto::TextosVistos& v : p->textosVistos)
+        if (mismas(v))
+            visto = &v;
+    if (!visto) {
+        visto = &p->textosVistos[p->siguienteTextos];
+        p->siguienteTextos = (p->siguienteTextos + 1) % p->textosVistos.size();
+        visto->propiedades.clear();
+        for (const QString* propiedad : p_Propiedades)
+            visto->propiedades.push_back(*propiedad);
+        visto->serie = p->serieLinea;
+        visto->campos.reset();
+        std::vector<std::size_t> campos(p_Propiedades.size(), p->campos.size());
+        bool valido = true;
+        for (std::size_t k = 0; valido && k < p->campos.size(); ++k) {
+            if (posiciones[k] == 0)
+                continue;
+            const CampoMAC& c = p->campos[k];
+            // Only a text's value is made without any step that can fail or show a box.
+            if (c.tipo != gobj::TipoMemoria::STR)
+                valido = false;
+            for (std::size_t j = 0; j < p_Propiedades.size(); ++j)
+                if (c.propiedad == *p_Propiedades[j])
+                    campos[j] = k;
+        }
+        // Each property asked is written by the line (a default would be the template's).
+        for (const std::size_t k : campos)
+            valido = valido && k < p->campos.size();
+        if (valido)
+            visto->campos = std::move(campos);
     }
-    // Each property asked is written by the line (a default would be the template's).
-    return hallados == (1u << p_Propiedades.size()) - 1;
+    if (!visto->campos)
+        return false;
+    for (std::size_t j = 0; j < p_Propiedades.size(); ++j) {
+        const std::size_t k = (*visto->campos)[j];
+        p_Textos[j] = textoDeCampo(p_Linea.vista(posiciones[k]));
+    }
+    return true;
 }
 
 QString clsImportador::LineaLeida::valor(const QString& p_strClave) const

@@ -99,11 +99,16 @@ public:
     // Full form: tax ids, representative code and name field, place and operation type;
     // booRepresentante tells whether the name belongs to a represented party. Short form (a
     // 5-value map): tax id, representative code, operation number and name.
-    // The full form reads OTROS' OPERACION_SEG and ARREN_LOCAL from colOtros, or takes them as
-    // read already from p_MarcasOtros when given.
+    // What the full form reads of the representative's and the other data's instances, when it
+    // was read from a party's line instead (booTextosDeLinea): REG_DECLARADO's NIF_DDO, NIF_REP
+    // and NOMBRE, OTROS' OPERACION_SEG and ARREN_LOCAL. An instance not made is not written.
+    struct TextosDeLinea {
+        std::optional<std::array<QString, 3>> reg;
+        std::optional<std::array<QString, 2>> otros;
+    };
     bool booDarFormatoDeclarado(const kv::Collection& colMAC, const kv::CollectionPtr& colDeclarado,
         bool& booRepresentante, bool booFormaCorta, const kv::CollectionPtr& colRegDeclarado,
-        const kv::CollectionPtr& colOtros, const std::array<QString, 2>* p_MarcasOtros = nullptr);
+        const kv::CollectionPtr& colOtros, const TextosDeLinea* p_Textos = nullptr);
     // Province name and situation description of a rental.
     bool booDarFormatoArrendamiento(const kv::Collection& colMAC, const kv::CollectionPtr& colArrendamiento);
     // The description of a code in a lookup list in a language; false when none is found.

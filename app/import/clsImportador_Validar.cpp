@@ -263,10 +263,9 @@ std::optional<bool> clsImportador::ValidarDeclarado(const gimp::clsRegistroImp& 
     kv::CollectionPtr reg;
     kv::CollectionPtr declarado;
     kv::CollectionPtr otros;
-    // Of the other data, formatting reads two marks only: taken from the line when its values
-    // are known without making the instance.
-    std::array<QString, 2> marcasOtros;
-    bool conMarcasOtros = false;
+    // Of the representative's and the other data, this line and formatting read a few texts
+    // only: taken from the line when they are known without making the instances.
+    TextosDeLinea textos;
     p_t.step([&] {
         const gimp::clsDatoImp* dato = p_Registro.objDato(propiedades::kObjDeclarado);
         linea.campos = dato ? dato->camposSinPartir() : nullptr;
@@ -276,16 +275,28 @@ std::optional<bool> clsImportador::ValidarDeclarado(const gimp::clsRegistroImp& 
             mac = mapa(p_Registro, propiedades::kObjDeclarado);
         mapaDeclarante = mapa(p_Registro, propiedades::kObjDeclarante);
         // The representative's and the other data are read during this line only.
-        reg = instanciaDeTrabajo(m_colRegDeclaradoTrabajo, propiedades::kObjRegDeclarado);
+        static const std::array<const QString*, 3> kTextosReg { &propiedades::kNifDdo, &propiedades::kNifRep,
+            &propiedades::kNombre };
+        static const std::array<const QString*, 2> kTextosOtros { &propiedades::kOperacionSeg,
+            &propiedades::kArrenLocal };
+        if (linea.campos) {
+            if (std::array<QString, 3> t; booTextosDeLinea(linea, propiedades::kObjRegDeclarado, kTextosReg, t))
+                textos.reg = std::move(t);
+        }
+        if (!textos.reg)
+            reg = instanciaDeTrabajo(m_colRegDeclaradoTrabajo, propiedades::kObjRegDeclarado);
         declarado = nuevaInstancia(propiedades::kObjDeclarado);
-        static const std::array<const QString*, 2> kMarcasOtros { &propiedades::kOperacionSeg, &propiedades::kArrenLocal };
-        conMarcasOtros = linea.campos && booTextosDeLinea(linea, propiedades::kObjOtros, kMarcasOtros, marcasOtros);
-        if (!conMarcasOtros)
+        if (linea.campos) {
+            if (std::array<QString, 2> t; booTextosDeLinea(linea, propiedades::kObjOtros, kTextosOtros, t))
+                textos.otros = std::move(t);
+        }
+        if (!textos.otros)
             otros = instanciaDeTrabajo(m_colOtrosTrabajo, propiedades::kObjOtros);
         if (linea.campos) {
-            (void)booObtenerObjetoDeLinea(linea, reg, propiedades::kObjRegDeclarado);
+            if (!textos.reg)
+                (void)booObtenerObjetoDeLinea(linea, reg, propiedades::kObjRegDeclarado);
             (void)booObtenerObjetoDeLinea(linea, declarado, propiedades::kObjDeclarado);
-            if (!conMarcasOtros)
+            if (!textos.otros)
                 (void)booObtenerObjetoDeLinea(linea, otros, propiedades::kObjOtros);
         } else {
             (void)booObtenerObjetoDesdeMAC(*mac, reg, propiedades::kObjRegDeclarado);
@@ -305,7 +316,9 @@ std::optional<bool> clsImportador::ValidarDeclarado(const gimp::clsRegistroImp& 
     });
     if (!otro)
         p_t.step([&] {
-            otro = vb::UCase(vb::Trim(leer.strLeer(propiedades::kObjRegDeclarado, propiedades::kNifRep, reg))) == propiedades::kNifProvisional;
+            const QString nifRep
+                = textos.reg ? (*textos.reg)[1] : leer.strLeer(propiedades::kObjRegDeclarado, propiedades::kNifRep, reg);
+            otro = vb::UCase(vb::Trim(nifRep)) == propiedades::kNifProvisional;
         });
     if (otro) {
         p_booRechazar = true;
@@ -315,8 +328,7 @@ std::optional<bool> clsImportador::ValidarDeclarado(const gimp::clsRegistroImp& 
     bool representante = false;
     // The full form reads the instances only.
     p_t.step([&] {
-        (void)booDarFormatoDeclarado(
-            mac ? *mac : kSinMapa, declarado, representante, false, reg, otros, conMarcasOtros ? &marcasOtros : nullptr);
+        (void)booDarFormatoDeclarado(mac ? *mac : kSinMapa, declarado, representante, false, reg, otros, &textos);
     });
     QString nif;
     QString nombre;
