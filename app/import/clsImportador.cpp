@@ -385,12 +385,19 @@ bool clsImportador::booTextosDeLinea(const LineaLeida& p_Linea, const QString& p
     return true;
 }
 
-QString clsImportador::LineaLeida::valor(const QString& p_strClave) const
+QString clsImportador::LineaLeida::valor(const QString& p_strClave, std::size_t* p_indice) const
 {
-    // The layout's keys are unique without case: the same text first, then without case.
-    for (const auto& c : campos->campos)
-        if (c.clave == p_strClave)
-            return c.campo->strExtraerValor(texto, 0);
+    // The layout's keys are unique without case: the same text first, then without case. The
+    // same text at the place given is the one the walk finds.
+    const auto& lista = campos->campos;
+    if (p_indice && *p_indice < lista.size() && lista[*p_indice].clave == p_strClave)
+        return lista[*p_indice].campo->strExtraerValor(texto, 0);
+    for (std::size_t i = 0; i < lista.size(); ++i)
+        if (lista[i].clave == p_strClave) {
+            if (p_indice)
+                *p_indice = i;
+            return lista[i].campo->strExtraerValor(texto, 0);
+        }
     for (const auto& c : campos->campos)
         if (c.clave.compare(p_strClave, Qt::CaseInsensitive) == 0)
             return c.campo->strExtraerValor(texto, 0);

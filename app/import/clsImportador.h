@@ -146,6 +146,15 @@ private:
         QString nif;
     };
     NifDeMapa m_nifDeMapa;
+    // The validated filer last found under a tax id, kept while the validated filers' collection
+    // is the same and unchanged (it holds the same filer under that id then).
+    struct DeclaranteHallado {
+        std::weak_ptr<kv::Collection> validados;
+        std::uint64_t revision = 0;
+        QString nif;
+        std::weak_ptr<kv::Collection> declarante;
+    };
+    DeclaranteHallado m_declaranteHallado;
     // The filer's tax id of a filer map as a party line compares it (in capitals, trimmed), kept
     // while the map is the same and unchanged.
     struct ClaveDeMapa {
@@ -244,6 +253,8 @@ private:
         bool grupos = false;
     };
     LineaDeclarado m_lineaDeclarado;
+    // Where the filer's tax id stood among the fields of the last party line read as it is.
+    std::size_t m_indiceNifDeclarante = 0;
     // The latest party line when it has that key; null otherwise.
     LineaDeclarado* lineaDeclarado(const QString& p_strClave);
 
@@ -253,7 +264,9 @@ private:
     struct LineaLeida {
         const gfic::ClsFormato::CamposMAC* campos = nullptr;
         QString texto;
-        QString valor(const QString& p_strClave) const;
+        // p_indice, when given, is where the key was found last (looked at first) and is set to
+        // where it is found now.
+        QString valor(const QString& p_strClave, std::size_t* p_indice = nullptr) const;
         // The characters of the field at a place (from 1) of the layout; null where the map's
         // text would be null.
         QStringView vista(int p_intPosicion) const;

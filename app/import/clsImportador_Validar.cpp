@@ -149,9 +149,16 @@ kv::CollectionPtr clsImportador::objDeclaranteDeLinea(const kv::CollectionPtr& p
                     g->estadoDefinicion(propiedades::kObjDeclarante), nifDeclarante };
         }
     }
+    // The filers' collection unchanged holds the same filer under the same tax id.
+    DeclaranteHallado& hallado = m_declaranteHallado;
+    if (hallado.revision == m_colDeclarantesValidados->revision() && hallado.nif == nifDeclarante
+        && hallado.validados.lock() == m_colDeclarantesValidados)
+        if (kv::CollectionPtr declarante = hallado.declarante.lock())
+            return declarante;
     kv::CollectionPtr declarante = objObtenerObjeto(*m_colDeclarantesValidados, nifDeclarante);
     if (!declarante)
         throw vb::Error(vb::errObjectNotSet);
+    hallado = { m_colDeclarantesValidados, m_colDeclarantesValidados->revision(), nifDeclarante, declarante };
     return declarante;
 }
 
@@ -312,7 +319,7 @@ std::optional<bool> clsImportador::ValidarDeclarado(const gimp::clsRegistroImp& 
     p_t.step([&] {
         otro = mapaDeclarante->count() != 3
             && claveDeclaranteDeMapa(mapaDeclarante)
-                != (mac ? textoClave(*mac, QStringLiteral("K_203")) : vb::UCase(vb::Trim(linea.valor(QStringLiteral("K_203")))));
+                != (mac ? textoClave(*mac, QStringLiteral("K_203")) : vb::UCase(vb::Trim(linea.valor(QStringLiteral("K_203"), &m_indiceNifDeclarante))));
     });
     if (!otro)
         p_t.step([&] {
