@@ -172,7 +172,7 @@ private:
     std::optional<bool> ValidarDeclarado(const gimp::clsRegistroImp& p_Registro, gimp::clsGesImportacion& p_Gestor,
         const QString& p_strClave, const QString& p_strClavePadre, bool& p_booRechazar,
         const kv::CollectionPtr& p_colModificaciones, vb::Trap& p_t, bool& p_booError);
-    std::optional<bool> ValidarArrendamiento(const gimp::clsRegistroImp& p_Registro, const kv::Collection& p_Datos,
+    std::optional<bool> ValidarArrendamiento(const gimp::clsRegistroImp& p_Registro,
         gimp::clsGesImportacion& p_Gestor,
         const QString& p_strClave, const QString& p_strClavePadre, bool& p_booRechazar,
         const kv::CollectionPtr& p_colModificaciones, vb::Trap& p_t, bool& p_booError);

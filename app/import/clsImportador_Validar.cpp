@@ -179,13 +179,18 @@ bool clsImportador::booValidar(const gimp::clsRegistroImp& p_Registro, const QSt
             return *fin;
         return !booError && t.ok();
     }
+    // A rental line reads its records' maps one by one (its party's only when it must).
+    if (objeto == propiedades::kObjArrendamiento) {
+        fin = ValidarArrendamiento(p_Registro, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
+            p_colModificaciones, t, booError);
+        if (fin)
+            return *fin;
+        return !booError && t.ok();
+    }
     const kv::CollectionPtr p_Datos = p_Registro.coleccion();
     if (objeto == propiedades::kObjDeclarante) {
         fin = ValidarDeclarante(p_Registro, *p_Datos, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
             p_booExiste, p_colModificaciones, t, booError);
-    } else if (objeto == propiedades::kObjArrendamiento) {
-        fin = ValidarArrendamiento(p_Registro, *p_Datos, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
-            p_colModificaciones, t, booError);
     } else {
         platform::MsgBox(QStringLiteral("Objeto no reconocido"), platform::vbOKOnly);
         return true;
@@ -450,7 +455,7 @@ std::optional<bool> clsImportador::ValidarDeclarado(const gimp::clsRegistroImp& 
 
 // ---- Rental line --------------------------------------------------------------------------------
 
-std::optional<bool> clsImportador::ValidarArrendamiento(const gimp::clsRegistroImp& p_Registro, const kv::Collection& p_Datos,
+std::optional<bool> clsImportador::ValidarArrendamiento(const gimp::clsRegistroImp& p_Registro,
     gimp::clsGesImportacion& p_Gestor, const QString& p_strClave, const QString& p_strClavePadre, bool& p_booRechazar,
     const kv::CollectionPtr& p_colModificaciones, vb::Trap& p_t, bool& p_booError)
 {
@@ -460,8 +465,8 @@ std::optional<bool> clsImportador::ValidarArrendamiento(const gimp::clsRegistroI
     kv::CollectionPtr mapaDeclarante;
     kv::CollectionPtr arrendamiento;
     p_t.step([&] {
-        mac = mapa(p_Datos, propiedades::kObjArrendamiento);
-        mapaDeclarante = mapa(p_Datos, propiedades::kObjDeclarante);
+        mac = mapa(p_Registro, propiedades::kObjArrendamiento);
+        mapaDeclarante = mapa(p_Registro, propiedades::kObjDeclarante);
         arrendamiento = nuevaInstancia(propiedades::kObjArrendamiento);
         (void)booObtenerObjetoDesdeMAC(*mac, arrendamiento, propiedades::kObjArrendamiento);
     });
@@ -485,8 +490,9 @@ std::optional<bool> clsImportador::ValidarArrendamiento(const gimp::clsRegistroI
     // The declared party the rental belongs to, among the filer's grouped parties.
     kv::CollectionPtr declarado;
     p_t.step([&] {
-        const kv::CollectionPtr mapaDeclarado = mapa(p_Datos, propiedades::kObjDeclarado);
-        if (mapaDeclarado->count() == 5) {
+        // Only a short map (5 values) is read; a party line just read tells its count unsplit.
+        if (p_Registro.intElementosMac(propiedades::kObjDeclarado) == 5) {
+            const kv::CollectionPtr mapaDeclarado = mapa(p_Registro, propiedades::kObjDeclarado);
             const kv::CollectionPtr corto = nuevaInstancia(propiedades::kObjDeclarado);
             bool representante = false;
             (void)booDarFormatoDeclarado(*mapaDeclarado, corto, representante, true, nullptr, nullptr);
