@@ -107,6 +107,8 @@ struct clsImportador::CampoMAC {
 struct clsImportador::PlanObjeto {
     const gobj::clsgestorObjetos* gestor = nullptr;
     gobj::EstadoDefinicion estado;
+    // The object's definition when the plan was made: the one its name finds while estado holds.
+    gobj::DefinicionPtr definicion;
     std::vector<CampoMAC> campos;
     // The keys of the last record map read, held (so their texts stay where they are), and where
     // each property's key stood in it (0: absent). The maps of one record layout hold the layout's
@@ -121,6 +123,17 @@ struct clsImportador::PlanObjeto {
     std::uint64_t serieLinea = 0;
     std::vector<int> posicionesLinea;
     const int* posicionesPara(const gfic::ClsFormato::CamposMAC& p_campos);
+    // What booTextosDeLinea found for a list of properties (their texts held, so that their
+    // characters stay) and the layout's serie: for each property asked, the place in `campos`
+    // of the field that writes it; none when the line writes a property that is not a text or
+    // does not write one asked.
+    struct TextosVistos {
+        std::vector<QString> propiedades;
+        std::uint64_t serie = 0;
+        std::optional<std::vector<std::size_t>> campos;
+    };
+    std::array<TextosVistos, 2> textosVistos;
+    std::size_t siguienteTextos = 0;
 };
 
 const int* clsImportador::PlanObjeto::posicionesPara(const gfic::ClsFormato::CamposMAC& p_campos)
@@ -162,9 +175,8 @@ const int* clsImportador::PlanObjeto::posicionesPara(const kv::Collection& p_col
     return posiciones.data();
 }
 
-std::shared_ptr<clsImportador::PlanObjeto> clsImportador::plan(const QString& p_strObjeto, vb::Trap& p_t)
+std::shared_ptr<clsImportador::PlanObjeto> clsImportador::planSabido(const QString& p_strObjeto, const gobj::clsgestorObjetos& g)
 {
-    gobj::clsgestorObjetos& g = objetos();
     // The objects of a party line come in turn under the same names: a name met lately, given
     // as the very text (held here), finds its plan without the table.
     for (const PlanReciente& r : m_planesRecientes)
@@ -178,9 +190,18 @@ std::shared_ptr<clsImportador::PlanObjeto> clsImportador::plan(const QString& p_
         recordarPlan(p_strObjeto, *it);
         return *it;
     }
+    return nullptr;
+}
+
+std::shared_ptr<clsImportador::PlanObjeto> clsImportador::plan(const QString& p_strObjeto, vb::Trap& p_t)
+{
+    gobj::clsgestorObjetos& g = objetos();
+    if (std::shared_ptr<PlanObjeto> sabido = planSabido(p_strObjeto, g))
+        return sabido;
     auto nuevo = std::make_shared<PlanObjeto>();
     nuevo->gestor = &g;
     nuevo->estado = g.estadoDefinicion(p_strObjeto);
+    nuevo->definicion = g.definicionSinError(p_strObjeto);
     auto propiedades = kv::Collection::create();
     p_t.step([&] { g.ObtenerListaPropiedades(p_strObjeto, propiedades); });
     const bool antes = p_t.ok();
@@ -231,18 +252,23 @@ template <typename Campo> kv::Variant valorDeTexto(const Campo& c, const QString
     return kun::lngBAS_VAL(texto);
 }
 
+// A text property's value from a view of its field's text.
+QString textoDeCampo(QStringView texto)
+{
+    // vb::Trim keeps a null text null and gives an empty one for blanks only.
+    if (texto.isNull())
+        return QString();
+    return vb::TrimView(texto).toString();
+}
+
 // The same from a view of that text (null where the map's text is null), with no copy of it but
 // the trimmed text a text property keeps.
 template <typename Campo> kv::Variant valorDeTexto(const Campo& c, QStringView texto)
 {
     if (c.tipo == gobj::TipoMemoria::CUR)
         return c.importe ? kv::Variant(curImporteFichero(texto)) : kv::Variant(curTexto(texto.toString()));
-    if (c.tipo == gobj::TipoMemoria::STR) {
-        // vb::Trim keeps a null text null and gives an empty one for blanks only.
-        if (texto.isNull())
-            return QString();
-        return vb::TrimView(texto).toString();
-    }
+    if (c.tipo == gobj::TipoMemoria::STR)
+        return textoDeCampo(texto);
     return kun::lngBAS_VAL(texto);
 }
 
@@ -276,29 +302,102 @@ bool clsImportador::booObtenerObjetoDesdeMAC(
         strObjeto, colMAC, [&](int posicion) { return vb::CStr(colMAC.item(posicion)); }, colObjeto);
 }
 
+QStringView clsImportador::LineaLeida::vista(int p_intPosicion) const
+{
+    // The field's characters in the line, null where its cut would be (as the map's text).
+    const auto& campo = campos->campos[static_cast<std::size_t>(p_intPosicion - 1)];
+    try {
+        return campo.campo->vistaValor(texto, 0);
+    } catch (...) {
+        return QStringView();
+    }
+}
+
 bool clsImportador::booObtenerObjetoDeLinea(
     const LineaLeida& p_Linea, const kv::CollectionPtr& colObjeto, const QString& strObjeto)
 {
     return booAsignarPlan(
-        strObjeto, *p_Linea.campos,
-        [&](int posicion) {
-            // The field's characters in the line, null where its cut would be (as the map's text).
-            const auto& campo = p_Linea.campos->campos[static_cast<std::size_t>(posicion - 1)];
-            try {
-                return campo.campo->vistaValor(p_Linea.texto, 0);
-            } catch (...) {
-                return QStringView();
-            }
-        },
-        colObjeto);
+        strObjeto, *p_Linea.campos, [&](int posicion) { return p_Linea.vista(posicion); }, colObjeto);
 }
 
-QString clsImportador::LineaLeida::valor(const QString& p_strClave) const
+bool clsImportador::booTextosDeLinea(const LineaLeida& p_Linea, const QString& p_strObjeto,
+    std::span<const QString* const> p_Propiedades, std::span<QString> p_Textos)
 {
-    // The layout's keys are unique without case: the same text first, then without case.
-    for (const auto& c : campos->campos)
-        if (c.clave == p_strClave)
-            return c.campo->strExtraerValor(texto, 0);
+    const gobj::clsgestorObjetos* g = gobjGestorObjetos.get();
+    if (!g || !p_Linea.campos || p_Propiedades.size() != p_Textos.size() || p_Propiedades.size() >= 32)
+        return false;
+    // A plan made before and current: making one could show a box.
+    const std::shared_ptr<PlanObjeto> p = planSabido(p_strObjeto, *g);
+    if (!p)
+        return false;
+    // The instance would be made from the template without a box, holding every property.
+    if (!p->definicion || !p->definicion->booCreacionSinCajas())
+        return false;
+    const int* posiciones = p->posicionesPara(*p_Linea.campos);
+    // The same properties asked again (the very texts) for lines of the same layout find the
+    // same fields.
+    const auto mismas = [&](const PlanObjeto::TextosVistos& v) {
+        if (v.serie != p->serieLinea || v.propiedades.size() != p_Propiedades.size())
+            return false;
+        for (std::size_t j = 0; j < p_Propiedades.size(); ++j)
+            if (v.propiedades[j].constData() != p_Propiedades[j]->constData()
+                || v.propiedades[j].size() != p_Propiedades[j]->size())
+                return false;
+        return true;
+    };
+    PlanObjeto::TextosVistos* visto = nullptr;
+    for (PlanObjeto::TextosVistos& v : p->textosVistos)
+        if (mismas(v))
+            visto = &v;
+    if (!visto) {
+        visto = &p->textosVistos[p->siguienteTextos];
+        p->siguienteTextos = (p->siguienteTextos + 1) % p->textosVistos.size();
+        visto->propiedades.clear();
+        for (const QString* propiedad : p_Propiedades)
+            visto->propiedades.push_back(*propiedad);
+        visto->serie = p->serieLinea;
+        visto->campos.reset();
+        std::vector<std::size_t> campos(p_Propiedades.size(), p->campos.size());
+        bool valido = true;
+        for (std::size_t k = 0; valido && k < p->campos.size(); ++k) {
+            if (posiciones[k] == 0)
+                continue;
+            const CampoMAC& c = p->campos[k];
+            // Only a text's value is made without any step that can fail or show a box.
+            if (c.tipo != gobj::TipoMemoria::STR)
+                valido = false;
+            for (std::size_t j = 0; j < p_Propiedades.size(); ++j)
+                if (c.propiedad == *p_Propiedades[j])
+                    campos[j] = k;
+        }
+        // Each property asked is written by the line (a default would be the template's).
+        for (const std::size_t k : campos)
+            valido = valido && k < p->campos.size();
+        if (valido)
+            visto->campos = std::move(campos);
+    }
+    if (!visto->campos)
+        return false;
+    for (std::size_t j = 0; j < p_Propiedades.size(); ++j) {
+        const std::size_t k = (*visto->campos)[j];
+        p_Textos[j] = textoDeCampo(p_Linea.vista(posiciones[k]));
+    }
+    return true;
+}
+
+QString clsImportador::LineaLeida::valor(const QString& p_strClave, std::size_t* p_indice) const
+{
+    // The layout's keys are unique without case: the same text first, then without case. The
+    // same text at the place given is the one the walk finds.
+    const auto& lista = campos->campos;
+    if (p_indice && *p_indice < lista.size() && lista[*p_indice].clave == p_strClave)
+        return lista[*p_indice].campo->strExtraerValor(texto, 0);
+    for (std::size_t i = 0; i < lista.size(); ++i)
+        if (lista[i].clave == p_strClave) {
+            if (p_indice)
+                *p_indice = i;
+            return lista[i].campo->strExtraerValor(texto, 0);
+        }
     for (const auto& c : campos->campos)
         if (c.clave.compare(p_strClave, Qt::CaseInsensitive) == 0)
             return c.campo->strExtraerValor(texto, 0);

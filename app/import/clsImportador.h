@@ -20,6 +20,7 @@
 #include <vector>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace tercio {
 
@@ -98,9 +99,16 @@ public:
     // Full form: tax ids, representative code and name field, place and operation type;
     // booRepresentante tells whether the name belongs to a represented party. Short form (a
     // 5-value map): tax id, representative code, operation number and name.
+    // What the full form reads of the representative's and the other data's instances, when it
+    // was read from a party's line instead (booTextosDeLinea): REG_DECLARADO's NIF_DDO, NIF_REP
+    // and NOMBRE, OTROS' OPERACION_SEG and ARREN_LOCAL. An instance not made is not written.
+    struct TextosDeLinea {
+        std::optional<std::array<QString, 3>> reg;
+        std::optional<std::array<QString, 2>> otros;
+    };
     bool booDarFormatoDeclarado(const kv::Collection& colMAC, const kv::CollectionPtr& colDeclarado,
         bool& booRepresentante, bool booFormaCorta, const kv::CollectionPtr& colRegDeclarado,
-        const kv::CollectionPtr& colOtros);
+        const kv::CollectionPtr& colOtros, const TextosDeLinea* p_Textos = nullptr);
     // Province name and situation description of a rental.
     bool booDarFormatoArrendamiento(const kv::Collection& colMAC, const kv::CollectionPtr& colArrendamiento);
     // The description of a code in a lookup list in a language; false when none is found.
@@ -138,6 +146,15 @@ private:
         QString nif;
     };
     NifDeMapa m_nifDeMapa;
+    // The validated filer last found under a tax id, kept while the validated filers' collection
+    // is the same and unchanged (it holds the same filer under that id then).
+    struct DeclaranteHallado {
+        std::weak_ptr<kv::Collection> validados;
+        std::uint64_t revision = 0;
+        QString nif;
+        std::weak_ptr<kv::Collection> declarante;
+    };
+    DeclaranteHallado m_declaranteHallado;
     // The filer's tax id of a filer map as a party line compares it (in capitals, trimmed), kept
     // while the map is the same and unchanged.
     struct ClaveDeMapa {
@@ -155,7 +172,7 @@ private:
     std::optional<bool> ValidarDeclarado(const gimp::clsRegistroImp& p_Registro, gimp::clsGesImportacion& p_Gestor,
         const QString& p_strClave, const QString& p_strClavePadre, bool& p_booRechazar,
         const kv::CollectionPtr& p_colModificaciones, vb::Trap& p_t, bool& p_booError);
-    std::optional<bool> ValidarArrendamiento(const gimp::clsRegistroImp& p_Registro, const kv::Collection& p_Datos,
+    std::optional<bool> ValidarArrendamiento(const gimp::clsRegistroImp& p_Registro,
         gimp::clsGesImportacion& p_Gestor,
         const QString& p_strClave, const QString& p_strClavePadre, bool& p_booRechazar,
         const kv::CollectionPtr& p_colModificaciones, vb::Trap& p_t, bool& p_booError);
@@ -236,6 +253,8 @@ private:
         bool grupos = false;
     };
     LineaDeclarado m_lineaDeclarado;
+    // Where the filer's tax id stood among the fields of the last party line read as it is.
+    std::size_t m_indiceNifDeclarante = 0;
     // The latest party line when it has that key; null otherwise.
     LineaDeclarado* lineaDeclarado(const QString& p_strClave);
 
@@ -245,7 +264,12 @@ private:
     struct LineaLeida {
         const gfic::ClsFormato::CamposMAC* campos = nullptr;
         QString texto;
-        QString valor(const QString& p_strClave) const;
+        // p_indice, when given, is where the key was found last (looked at first) and is set to
+        // where it is found now.
+        QString valor(const QString& p_strClave, std::size_t* p_indice = nullptr) const;
+        // The characters of the field at a place (from 1) of the layout; null where the map's
+        // text would be null.
+        QStringView vista(int p_intPosicion) const;
     };
     // booObtenerObjetoDesdeMAC over the map the line would split into (the same values, writes and
     // boxes, title "Obtener Objeto desde MAC").
@@ -253,9 +277,19 @@ private:
 
     // What booObtenerObjetoDesdeMAC reads of an object's definitions, kept while they are
     // unchanged: each property of a known memory type, its record-map key and its prepared write.
+    // The texts a read of these properties gives from an instance of the object made from its
+    // template and then from the line (booObtenerObjetoDeLinea), when they are known without
+    // making it: the object's plan was made before and is current, the template makes instances
+    // without a box, the line writes only text properties (a text's value cannot fail) and among
+    // them every one asked. False otherwise, with p_Textos unspecified: the instance is made.
+    bool booTextosDeLinea(const LineaLeida& p_Linea, const QString& p_strObjeto,
+        std::span<const QString* const> p_Propiedades, std::span<QString> p_Textos);
+
     struct CampoMAC;
     struct PlanObjeto;
     std::shared_ptr<PlanObjeto> plan(const QString& p_strObjeto, vb::Trap& p_t);
+    // The plan kept for the object while its definitions are unchanged; nullptr when none is.
+    std::shared_ptr<PlanObjeto> planSabido(const QString& p_strObjeto, const gobj::clsgestorObjetos& g);
     // Writes the plan's properties into the instance, each from the text p_textoEn gives for the
     // field's place in p_Mapa (a record map or a layout's fields); shared by both readings above.
     template <class Mapa, class TextoEn>

@@ -143,7 +143,7 @@ bool clsImportador::booDarFormatoDeclarante(const kv::Collection& colMAC, const 
 
 bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const kv::CollectionPtr& colDeclarado,
     bool& booRepresentante, bool booFormaCorta, const kv::CollectionPtr& colRegDeclarado,
-    const kv::CollectionPtr& colOtros)
+    const kv::CollectionPtr& colOtros, const TextosDeLinea* p_Textos)
 {
     vb::Trap t(QStringLiteral("Dar Formato Declarado"));
     booRepresentante = false;
@@ -154,6 +154,8 @@ bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const k
     const auto asignar = [&](const QString& p_propiedad, const kv::Variant& p_valor) {
         escrituras.de(propiedades::kObjDeclarado, p_propiedad).Asignar(p_valor, colDeclarado);
     };
+    const std::array<QString, 3>* const textosReg = p_Textos && p_Textos->reg ? &*p_Textos->reg : nullptr;
+    const std::array<QString, 2>* const textosOtros = p_Textos && p_Textos->otros ? &*p_Textos->otros : nullptr;
     if (booFormaCorta) {
         QString nif;
         t.step([&] {
@@ -172,6 +174,11 @@ bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const k
     QString nifDdo;
     QString nifRep;
     t.step([&] {
+        if (textosReg) {
+            nifDdo = (*textosReg)[0];
+            nifRep = (*textosReg)[1];
+            return;
+        }
         nifDdo = leer.strLeer(propiedades::kObjRegDeclarado, propiedades::kNifDdo, colRegDeclarado);
         nifRep = leer.strLeer(propiedades::kObjRegDeclarado, propiedades::kNifRep, colRegDeclarado);
     });
@@ -188,8 +195,10 @@ bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const k
                     campoNombre = QStringLiteral("NOMBRE_REP");
                     codigo = QStringLiteral("1");
                     booRepresentante = true;
-                    escrituras.de(propiedades::kObjRegDeclarado, QStringLiteral("NIF_REP")).Asignar(nifDdo, colRegDeclarado);
-                    escrituras.de(propiedades::kObjRegDeclarado, QStringLiteral("NIF_DDO")).Asignar(QString(), colRegDeclarado);
+                    if (!textosReg) {
+                        escrituras.de(propiedades::kObjRegDeclarado, QStringLiteral("NIF_REP")).Asignar(nifDdo, colRegDeclarado);
+                        escrituras.de(propiedades::kObjRegDeclarado, QStringLiteral("NIF_DDO")).Asignar(QString(), colRegDeclarado);
+                    }
                 } else if (vb::UCase(vb::Trim(nifDdo)) == propiedades::kNifProvisional) {
                     codigo = QStringLiteral("1");
                     booRepresentante = true;
@@ -205,7 +214,9 @@ bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const k
         t.step([&] {
             asignar(campoNombre,
                 strFormatearNombre(
-                    leer.strLeer(propiedades::kObjRegDeclarado, propiedades::kNombre, colRegDeclarado), nifNombre));
+                    textosReg ? (*textosReg)[2]
+                              : leer.strLeer(propiedades::kObjRegDeclarado, propiedades::kNombre, colRegDeclarado),
+                    nifNombre));
         });
     }
 
@@ -236,10 +247,14 @@ bool clsImportador::booDarFormatoDeclarado(const kv::Collection& colMAC, const k
     });
 
     t.step([&] {
+        const auto marca = [&](std::size_t i, const QString& p_propiedad) {
+            return textosOtros ? vb::UCase(vb::Trim((*textosOtros)[i]))
+                               : marcaX(leer, propiedades::kObjOtros, p_propiedad, colOtros);
+        };
         QString tipo = QStringLiteral("N");
-        if (marcaX(leer, propiedades::kObjOtros, propiedades::kOperacionSeg, colOtros) == QLatin1String("X"))
+        if (marca(0, propiedades::kOperacionSeg) == QLatin1String("X"))
             tipo = QStringLiteral("S");
-        else if (marcaX(leer, propiedades::kObjOtros, propiedades::kArrenLocal, colOtros) == QLatin1String("X"))
+        else if (marca(1, propiedades::kArrenLocal) == QLatin1String("X"))
             tipo = QStringLiteral("A");
         asignar(QStringLiteral("TIPO_OPER"), tipo);
     });

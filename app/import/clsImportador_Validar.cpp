@@ -149,9 +149,16 @@ kv::CollectionPtr clsImportador::objDeclaranteDeLinea(const kv::CollectionPtr& p
                     g->estadoDefinicion(propiedades::kObjDeclarante), nifDeclarante };
         }
     }
+    // The filers' collection unchanged holds the same filer under the same tax id.
+    DeclaranteHallado& hallado = m_declaranteHallado;
+    if (hallado.revision == m_colDeclarantesValidados->revision() && hallado.nif == nifDeclarante
+        && hallado.validados.lock() == m_colDeclarantesValidados)
+        if (kv::CollectionPtr declarante = hallado.declarante.lock())
+            return declarante;
     kv::CollectionPtr declarante = objObtenerObjeto(*m_colDeclarantesValidados, nifDeclarante);
     if (!declarante)
         throw vb::Error(vb::errObjectNotSet);
+    hallado = { m_colDeclarantesValidados, m_colDeclarantesValidados->revision(), nifDeclarante, declarante };
     return declarante;
 }
 
@@ -172,13 +179,18 @@ bool clsImportador::booValidar(const gimp::clsRegistroImp& p_Registro, const QSt
             return *fin;
         return !booError && t.ok();
     }
+    // A rental line reads its records' maps one by one (its party's only when it must).
+    if (objeto == propiedades::kObjArrendamiento) {
+        fin = ValidarArrendamiento(p_Registro, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
+            p_colModificaciones, t, booError);
+        if (fin)
+            return *fin;
+        return !booError && t.ok();
+    }
     const kv::CollectionPtr p_Datos = p_Registro.coleccion();
     if (objeto == propiedades::kObjDeclarante) {
         fin = ValidarDeclarante(p_Registro, *p_Datos, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
             p_booExiste, p_colModificaciones, t, booError);
-    } else if (objeto == propiedades::kObjArrendamiento) {
-        fin = ValidarArrendamiento(p_Registro, *p_Datos, p_objGestorImportacion, p_strClave, p_strClavePadre, p_booRechazar,
-            p_colModificaciones, t, booError);
     } else {
         platform::MsgBox(QStringLiteral("Objeto no reconocido"), platform::vbOKOnly);
         return true;
@@ -263,6 +275,9 @@ std::optional<bool> clsImportador::ValidarDeclarado(const gimp::clsRegistroImp& 
     kv::CollectionPtr reg;
     kv::CollectionPtr declarado;
     kv::CollectionPtr otros;
+    // Of the representative's and the other data, this line and formatting read a few texts
+    // only: taken from the line when they are known without making the instances.
+    TextosDeLinea textos;
     p_t.step([&] {
         const gimp::clsDatoImp* dato = p_Registro.objDato(propiedades::kObjDeclarado);
         linea.campos = dato ? dato->camposSinPartir() : nullptr;
@@ -272,13 +287,29 @@ std::optional<bool> clsImportador::ValidarDeclarado(const gimp::clsRegistroImp& 
             mac = mapa(p_Registro, propiedades::kObjDeclarado);
         mapaDeclarante = mapa(p_Registro, propiedades::kObjDeclarante);
         // The representative's and the other data are read during this line only.
-        reg = instanciaDeTrabajo(m_colRegDeclaradoTrabajo, propiedades::kObjRegDeclarado);
-        declarado = nuevaInstancia(propiedades::kObjDeclarado);
-        otros = instanciaDeTrabajo(m_colOtrosTrabajo, propiedades::kObjOtros);
+        static const std::array<const QString*, 3> kTextosReg { &propiedades::kNifDdo, &propiedades::kNifRep,
+            &propiedades::kNombre };
+        static const std::array<const QString*, 2> kTextosOtros { &propiedades::kOperacionSeg,
+            &propiedades::kArrenLocal };
         if (linea.campos) {
-            (void)booObtenerObjetoDeLinea(linea, reg, propiedades::kObjRegDeclarado);
+            if (std::array<QString, 3> t; booTextosDeLinea(linea, propiedades::kObjRegDeclarado, kTextosReg, t))
+                textos.reg = std::move(t);
+        }
+        if (!textos.reg)
+            reg = instanciaDeTrabajo(m_colRegDeclaradoTrabajo, propiedades::kObjRegDeclarado);
+        declarado = nuevaInstancia(propiedades::kObjDeclarado);
+        if (linea.campos) {
+            if (std::array<QString, 2> t; booTextosDeLinea(linea, propiedades::kObjOtros, kTextosOtros, t))
+                textos.otros = std::move(t);
+        }
+        if (!textos.otros)
+            otros = instanciaDeTrabajo(m_colOtrosTrabajo, propiedades::kObjOtros);
+        if (linea.campos) {
+            if (!textos.reg)
+                (void)booObtenerObjetoDeLinea(linea, reg, propiedades::kObjRegDeclarado);
             (void)booObtenerObjetoDeLinea(linea, declarado, propiedades::kObjDeclarado);
-            (void)booObtenerObjetoDeLinea(linea, otros, propiedades::kObjOtros);
+            if (!textos.otros)
+                (void)booObtenerObjetoDeLinea(linea, otros, propiedades::kObjOtros);
         } else {
             (void)booObtenerObjetoDesdeMAC(*mac, reg, propiedades::kObjRegDeclarado);
             (void)booObtenerObjetoDesdeMAC(*mac, declarado, propiedades::kObjDeclarado);
@@ -293,11 +324,13 @@ std::optional<bool> clsImportador::ValidarDeclarado(const gimp::clsRegistroImp& 
     p_t.step([&] {
         otro = mapaDeclarante->count() != 3
             && claveDeclaranteDeMapa(mapaDeclarante)
-                != (mac ? textoClave(*mac, QStringLiteral("K_203")) : vb::UCase(vb::Trim(linea.valor(QStringLiteral("K_203")))));
+                != (mac ? textoClave(*mac, QStringLiteral("K_203")) : vb::UCase(vb::Trim(linea.valor(QStringLiteral("K_203"), &m_indiceNifDeclarante))));
     });
     if (!otro)
         p_t.step([&] {
-            otro = vb::UCase(vb::Trim(leer.strLeer(propiedades::kObjRegDeclarado, propiedades::kNifRep, reg))) == propiedades::kNifProvisional;
+            const QString nifRep
+                = textos.reg ? (*textos.reg)[1] : leer.strLeer(propiedades::kObjRegDeclarado, propiedades::kNifRep, reg);
+            otro = vb::UCase(vb::Trim(nifRep)) == propiedades::kNifProvisional;
         });
     if (otro) {
         p_booRechazar = true;
@@ -306,7 +339,9 @@ std::optional<bool> clsImportador::ValidarDeclarado(const gimp::clsRegistroImp& 
 
     bool representante = false;
     // The full form reads the instances only.
-    p_t.step([&] { (void)booDarFormatoDeclarado(mac ? *mac : kSinMapa, declarado, representante, false, reg, otros); });
+    p_t.step([&] {
+        (void)booDarFormatoDeclarado(mac ? *mac : kSinMapa, declarado, representante, false, reg, otros, &textos);
+    });
     QString nif;
     QString nombre;
     p_t.step([&] {
@@ -420,7 +455,7 @@ std::optional<bool> clsImportador::ValidarDeclarado(const gimp::clsRegistroImp& 
 
 // ---- Rental line --------------------------------------------------------------------------------
 
-std::optional<bool> clsImportador::ValidarArrendamiento(const gimp::clsRegistroImp& p_Registro, const kv::Collection& p_Datos,
+std::optional<bool> clsImportador::ValidarArrendamiento(const gimp::clsRegistroImp& p_Registro,
     gimp::clsGesImportacion& p_Gestor, const QString& p_strClave, const QString& p_strClavePadre, bool& p_booRechazar,
     const kv::CollectionPtr& p_colModificaciones, vb::Trap& p_t, bool& p_booError)
 {
@@ -430,8 +465,8 @@ std::optional<bool> clsImportador::ValidarArrendamiento(const gimp::clsRegistroI
     kv::CollectionPtr mapaDeclarante;
     kv::CollectionPtr arrendamiento;
     p_t.step([&] {
-        mac = mapa(p_Datos, propiedades::kObjArrendamiento);
-        mapaDeclarante = mapa(p_Datos, propiedades::kObjDeclarante);
+        mac = mapa(p_Registro, propiedades::kObjArrendamiento);
+        mapaDeclarante = mapa(p_Registro, propiedades::kObjDeclarante);
         arrendamiento = nuevaInstancia(propiedades::kObjArrendamiento);
         (void)booObtenerObjetoDesdeMAC(*mac, arrendamiento, propiedades::kObjArrendamiento);
     });
@@ -455,8 +490,9 @@ std::optional<bool> clsImportador::ValidarArrendamiento(const gimp::clsRegistroI
     // The declared party the rental belongs to, among the filer's grouped parties.
     kv::CollectionPtr declarado;
     p_t.step([&] {
-        const kv::CollectionPtr mapaDeclarado = mapa(p_Datos, propiedades::kObjDeclarado);
-        if (mapaDeclarado->count() == 5) {
+        // Only a short map (5 values) is read; a party line just read tells its count unsplit.
+        if (p_Registro.intElementosMac(propiedades::kObjDeclarado) == 5) {
+            const kv::CollectionPtr mapaDeclarado = mapa(p_Registro, propiedades::kObjDeclarado);
             const kv::CollectionPtr corto = nuevaInstancia(propiedades::kObjDeclarado);
             bool representante = false;
             (void)booDarFormatoDeclarado(*mapaDeclarado, corto, representante, true, nullptr, nullptr);

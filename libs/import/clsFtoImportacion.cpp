@@ -115,6 +115,13 @@ const gfic::ClsFormato::CamposMAC* clsDatoImp::camposSinPartir() const
     return m_motor->camposFTO_MAC(m_strFormato);
 }
 
+int clsDatoImp::intElementosSinPartir() const
+{
+    // What is set aside has keys of its own, none a key of the split (see Poner).
+    const gfic::ClsFormato::CamposMAC* campos = camposSinPartir();
+    return campos ? static_cast<int>(campos->campos.size() + m_anadidos.size()) : -1;
+}
+
 void clsDatoImp::Poner(const QString& p_strClave, const kv::Variant& p_varValor)
 {
     if (!colMac && m_booLeido && m_intCampos < 0 && m_motor && claveAjena(p_strClave) && camposSinPartir()) {
@@ -302,6 +309,19 @@ kv::CollectionPtr clsRegistroImp::mac(const QString& p_strEntidad) const
 {
     const Registro* r = buscar(p_strEntidad);
     return r ? macDe(*r) : nullptr;
+}
+
+int clsRegistroImp::intElementosMac(const QString& p_strEntidad) const
+{
+    const Registro* r = buscar(p_strEntidad);
+    if (!r)
+        throw vb::Error(vb::errInvalidCall);
+    if (const int n = r->dato->intElementosSinPartir(); n >= 0)
+        return n;
+    const kv::CollectionPtr m = macDe(*r);
+    if (!m)
+        throw vb::Error(vb::errObjectNotSet);
+    return m->count();
 }
 
 bool clsRegistroImp::booAnadido(const QString& p_strEntidad, const QString& p_strClave, kv::Variant& p_varValor) const

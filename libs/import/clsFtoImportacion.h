@@ -96,6 +96,9 @@ public:
     // says so without splitting (ClsFormato::camposMAC); null otherwise. The map's value under a
     // field's key is then that field's text of strLinea().
     const gfic::ClsFormato::CamposMAC* camposSinPartir() const;
+    // The number of items its map would hold when made now, for a record camposSinPartir answers
+    // (its split's fields, then what was set aside); -1 for any other.
+    int intElementosSinPartir() const;
     // Sets the map's item under a key, or appends it, as the map's own set or add would. A key the
     // split never gives (not "K_" + a counter) of a record just read whose map was not made yet is
     // set aside: the map, when made, gets it after the split's items; a record kept as its line
@@ -154,6 +157,10 @@ public:
     const clsDatoImp* objDato(const QString& p_strEntidad) const;
     // The record map of an entity; null when the data has none.
     kv::CollectionPtr mac(const QString& p_strEntidad) const;
+    // The number of items of an entity's record map, as mac(entity)->count() gives it: a record
+    // just read whose layout tells its fields answers without making its map. Error 5 when the
+    // data has no such entity, 91 when its record has no map.
+    int intElementosMac(const QString& p_strEntidad) const;
     // Every record map under its entity's name, in order: the collection the data stands for
     // (made on the first call, the same one afterwards).
     kv::CollectionPtr coleccion() const;

@@ -8,9 +8,11 @@
 
 #include "FuncionesBasicas.h"
 #include "FuncionesBasicas_HOST.h"
+#include "core/Error.h"
 #include "core/cp1252.h"
 
 #include <QFile>
+#include <functional>
 #include <algorithm>
 
 namespace importtest {
@@ -505,6 +507,71 @@ TEST_F(Proceso, AnAppendedItemReadsAsTheMapHoldsIt)
                     EXPECT_EQ(vb::CStr(valor), vb::CStr(*esperado));
                 }
             }
+}
+
+// A record map's count, told without splitting a line just read whose layout tells its fields,
+// is the count of the map the record gives when asked for it: every layout, cut lines, items set
+// aside (one of them set twice), a map made already, a record kept as its line; an entity the
+// data does not have raises error 5 and a record without a map error 91, as mac() then count().
+TEST_F(Proceso, ARecordMapsCountAsItsMapCounts)
+{
+    const std::shared_ptr<gfic::clsProcesadorFicheros> motor(&lineas.motor(), [](gfic::clsProcesadorFicheros*) { });
+    const QString base = party(nifA, "UNO");
+    const struct {
+        const char* caso;
+        QString linea;
+        const char* formato;
+    } lineasDe[] = {
+        { "a party line", base, "2" },
+        { "a filer line", filer(nifA), "1" },
+        { "a rental line", rental(nifA), "3" },
+        { "a party line cut inside its name", base.left(60), "2" },
+        { "a party line cut after its tax ids", base.left(35), "2" },
+        { "an empty line", QString(), "2" },
+    };
+    // 0 just read, 1 just read with items set aside, 2 its map made, 3 kept as its line.
+    const char* const estados[] = { "just read", "items set aside", "map made", "kept as its line" };
+    for (const auto& l : lineasDe)
+        for (int estado = 0; estado < 4; ++estado) {
+            SCOPED_TRACE(std::string(l.caso) + " / " + estados[estado]);
+            const auto hacer = [&] {
+                auto dato = std::make_shared<gimp::clsDatoImp>();
+                dato->Leer(motor, l.linea, QString::fromLatin1(l.formato));
+                if (estado >= 1) {
+                    dato->Poner(QStringLiteral("CLAVE_DECLARADO"), QStringLiteral("7"));
+                    dato->Poner(QStringLiteral("MARCA"), QStringLiteral("*"));
+                    dato->Poner(QStringLiteral("CLAVE_DECLARADO"), QStringLiteral("8"));
+                }
+                if (estado >= 2)
+                    (void)dato->macRetenido();
+                if (estado == 3)
+                    dato->Compactar();
+                return dato;
+            };
+            gimp::clsRegistroImp contado;
+            contado.Agregar(hacer(), QStringLiteral("DECLARADO"));
+            gimp::clsRegistroImp partido;
+            partido.Agregar(hacer(), QStringLiteral("DECLARADO"));
+            const int n = contado.intElementosMac(QStringLiteral("declarado"));
+            const kv::CollectionPtr m = partido.mac(QStringLiteral("DECLARADO"));
+            ASSERT_NE(m, nullptr);
+            EXPECT_EQ(n, m->count());
+            // Counting made no map: asked afterwards, it is the same map.
+            EXPECT_EQ(contado.mac(QStringLiteral("DECLARADO"))->count(), m->count());
+        }
+    gimp::clsRegistroImp vacio;
+    const auto error = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const vb::Error& e) {
+            return e.number();
+        }
+        return 0;
+    };
+    EXPECT_EQ(error([&] { (void)vacio.intElementosMac(QStringLiteral("DECLARADO")); }), 5);
+    gimp::clsRegistroImp sinMapa;
+    sinMapa.Agregar(std::make_shared<gimp::clsDatoImp>(), QStringLiteral("DECLARADO"));
+    EXPECT_EQ(error([&] { (void)sinMapa.intElementosMac(QStringLiteral("DECLARADO")); }), 91);
 }
 
 class Ejecucion : public Proceso {

@@ -501,6 +501,51 @@ TEST_F(ImportadorValidar, AwkwardFieldTextsReadFromTheLineAsFromTheMap)
     EXPECT_GT(importador.colDeclarantesValidados()->collection(d(kDec))->collection(u("DECLARADOS"))->count(), 100);
 }
 
+// The operation type comes from the insurance and business-premises marks of the party's line,
+// read the same whether the line is split into its map or read as it is (from the second party
+// line on, the marks are then taken from the line without the other data's instance).
+TEST_F(ImportadorValidar, OperationTypeFromTheLinesMarks)
+{
+    struct Caso {
+        const char* seguro;
+        const char* local;
+        const char* tipo;
+    };
+    const Caso casos[] = { { "X", "", "S" }, { "x", "X", "S" }, { "", "X", "A" }, { "", "x", "A" }, { "", "", "N" },
+        { "Y", "X", "A" }, { "Y", "Y", "N" }, { "X", "X", "S" } };
+    const auto lineaCon = [&](int i, const Caso& c) {
+        QString l = declarado(d(kDec), u("1234567%1").arg(QChar(u'0' + i)), u("PARTE %1").arg(i), u("A"), u("100"));
+        QString mensaje;
+        EXPECT_TRUE(tercio::gobjGestorFicheros->booFTO_AsignarValor(
+            l, d(c.seguro), u("OPERACION_SEG"), QString(), 0, u("2"), false, mensaje));
+        EXPECT_TRUE(tercio::gobjGestorFicheros->booFTO_AsignarValor(
+            l, d(c.local), u("ARREN_LOCAL"), QString(), 0, u("2"), false, mensaje));
+        return l;
+    };
+    QStringList fichero { declarante(d(kDec)) };
+    // The first party line makes the plans; each case comes twice so that every case is also
+    // met with the plans made.
+    for (int vuelta = 0; vuelta < 2; ++vuelta)
+        for (int i = 0; i < static_cast<int>(std::size(casos)); ++i)
+            fichero << lineaCon(i, casos[i]);
+    for (const bool comoLinea : { false, true }) {
+        SCOPED_TRACE(comoLinea ? "as read" : "as its map");
+        kvtest::boxes().clear();
+        const auto lineas = procesar(fichero, {}, comoLinea);
+        ASSERT_EQ(lineas.size(), static_cast<std::size_t>(fichero.size()));
+        const auto ddos = declarados(d(kDec));
+        ASSERT_NE(ddos, nullptr);
+        // Ungrouped parties (key A) stand alone under running numbers, in line order.
+        ASSERT_EQ(ddos->count(), 2 * static_cast<int>(std::size(casos)));
+        for (int k = 0; k < ddos->count(); ++k) {
+            const Caso& c = casos[static_cast<std::size_t>(k) % std::size(casos)];
+            SCOPED_TRACE(std::string(c.seguro) + "/" + c.local);
+            EXPECT_EQ(vb::CStr(ddos->collection(k + 1)->item(u("TIPO_OPER"))), d(c.tipo));
+        }
+        EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+    }
+}
+
 // The error tree's group captions are the "GRP" messages of the import's language, whatever
 // language the importer's earlier runs used.
 TEST_F(ImportadorValidar, GroupCaptionsFollowTheImportsLanguage)
