@@ -326,11 +326,14 @@ TEST(ModuloImpresion, KilledPaperRunsLeaveNoPartialPdfAndTheirFoldersGoNextStart
     // before the check below is a killed one.
     for (int i = 0; i < 6; ++i) {
         const QStringList antes = temporales();
-        // The run's own folder: one the earlier (killed) runs did not leave; a run removes theirs
-        // as it starts.
+        // The run's own folder: one the earlier (killed) runs did not leave (a run removes theirs
+        // as it starts), once it holds the run's alive mark: a folder without one may be a run
+        // just starting, which the next run leaves alone for a minute.
         const auto tieneLaSuya = [&] {
             const QStringList ahora = temporales();
-            return std::any_of(ahora.begin(), ahora.end(), [&](const QString& nombre) { return !antes.contains(nombre); });
+            return std::any_of(ahora.begin(), ahora.end(), [&](const QString& nombre) {
+                return !antes.contains(nombre) && QFileInfo::exists(dir.file("tmp/" + nombre + "/.vivo"));
+            });
         };
         QProcess p;
         p.setProcessEnvironment(env);
