@@ -69,14 +69,21 @@ QString prefijadas(const QStringList& columnas, const QString& alias)
 
 } // namespace
 
-bool CargaDeclarante::booColumnas(
-    const QString& p_strConexion, const kv::Collection& p_datos, QStringList& p_columnas, QString& p_strTabla)
+bool CargaDeclarante::booSelect(const QString& p_strConexion, const kv::Collection& p_datos, QString& p_strSelect)
 {
     kv::Collection sql;
     if (!gobjGestorSQL->booGenerarSELECT(p_strConexion, p_datos, *gobjGestorObjetos, sql) || sql.count() != 1)
         return false;
-    // "SELECT a, b FROM T WHERE ...": the connection's columns and its table.
-    const QString s = sql.text(1);
+    p_strSelect = sql.text(1);
+    return true;
+}
+
+namespace {
+
+// "SELECT a, b FROM T WHERE ...": the connection's columns and its table; false when the text is
+// not of that form.
+bool booColumnas(const QString& s, QStringList& p_columnas, QString& p_strTabla)
+{
     const int from = s.indexOf(QStringLiteral(" FROM "));
     if (!s.startsWith(QStringLiteral("SELECT ")) || from < 0)
         return false;
@@ -87,6 +94,64 @@ bool CargaDeclarante::booColumnas(
     const int where = resto.indexOf(QLatin1Char(' '));
     p_strTabla = where < 0 ? resto.trimmed() : resto.left(where);
     return !p_columnas.isEmpty() && !p_strTabla.isEmpty();
+}
+
+} // namespace
+
+bool CargaDeclarante::Disposicion::booPreparar(const std::array<QString, 3>& p_selects)
+{
+    // The texts of the last filer read give the same statements: they are all made of them.
+    if (booLista && p_selects == selects)
+        return true;
+    booLista = false;
+    QStringList colDeclarado, colPersona, colArrendamiento;
+    QString tablaArrendamiento;
+    if (!booColumnas(p_selects[0], colDeclarado, tablaDeclarado) || !booColumnas(p_selects[1], colPersona, tablaPersona)
+        || !booColumnas(p_selects[2], colArrendamiento, tablaArrendamiento))
+        return false;
+
+    // The parties in the order of the filer's party list. Fields are read by position (the two
+    // tables share column names); the values of the list and of the duplicate key come from the
+    // connections' own columns, or from columns read after them when a connection lacks one.
+    const int nD = static_cast<int>(colDeclarado.size());
+    const int k = nD + static_cast<int>(colPersona.size());
+    QStringList adicionales;
+    const auto posicion = [&](const QStringList& columnas, int base, const QString& alias, const QString& nombre) {
+        const QString conCorchetes = QLatin1Char('[') + nombre + QLatin1Char(']');
+        for (int i = 0; i < columnas.size(); ++i)
+            if (columnas.at(i).compare(conCorchetes, Qt::CaseInsensitive) == 0
+                || columnas.at(i).compare(nombre, Qt::CaseInsensitive) == 0)
+                return base + i;
+        adicionales.append(alias + QLatin1Char('.') + nombre);
+        return k + static_cast<int>(adicionales.size()) - 1;
+    };
+    const QString d = QStringLiteral("D");
+    const QString p = QStringLiteral("P");
+    cNif = posicion(colDeclarado, 0, d, QStringLiteral("NIF"));
+    cCodRep = posicion(colDeclarado, 0, d, QStringLiteral("COD_REP"));
+    cCodOper = posicion(colDeclarado, 0, d, QStringLiteral("COD_OPER"));
+    cNombre = posicion(colPersona, nD, p, QStringLiteral("NOMBRE"));
+    cNifRep = posicion(colDeclarado, 0, d, QStringLiteral("NIF_REP"));
+    cClave = posicion(colDeclarado, 0, d, QStringLiteral("CLAVE_OPER"));
+    cTipo = posicion(colDeclarado, 0, d, QStringLiteral("TIPO_OPER"));
+    cNifPersona = posicion(colPersona, nD, p, QStringLiteral("NIF"));
+    // Last, whether the name or the representative code is a binary value, which the engine
+    // orders apart from texts.
+    adicionales.append(QStringLiteral("(typeof(P.NOMBRE) = 'blob' OR typeof(D.COD_REP) = 'blob')"));
+    cBinario = k + static_cast<int>(adicionales.size()) - 1;
+    sqlDeclarados = QStringLiteral("SELECT ") + prefijadas(colDeclarado, d) + QStringLiteral(", ")
+        + prefijadas(colPersona, p) + QStringLiteral(", ") + adicionales.join(QStringLiteral(", "));
+    sqlDeclarados += QStringLiteral(" FROM ") + tablaDeclarado + QStringLiteral(" AS D LEFT JOIN ") + tablaPersona
+        + QStringLiteral(" AS P ON P.NIF = D.NIF WHERE D.NIF_DEC = ");
+    sqlArrendamientos = QStringLiteral("SELECT ") + prefijadas(colArrendamiento, QStringLiteral("A"))
+        + QStringLiteral(", A.COD_OPER, A.COD_ARREN FROM ") + tablaArrendamiento + QStringLiteral(" AS A JOIN ")
+        + tablaDeclarado + QStringLiteral(" AS D ON D.COD_OPER = A.COD_OPER WHERE D.NIF_DEC = ");
+    columnasDeclarado = nD;
+    columnasPersona = k - nD;
+    columnasArrendamiento = static_cast<int>(colArrendamiento.size());
+    selects = p_selects;
+    booLista = true;
+    return true;
 }
 
 namespace {
@@ -247,54 +312,35 @@ bool CargaDeclarante::booLeer(const QString& p_strNifDec)
         datos.add(declarante, declarado::kDeclarante);
         datos.add(arrendamiento, kArrendamiento);
 
-        QStringList colDeclarado, colPersona, colArrendamiento;
-        QString tablaDeclarado, tablaPersona, tablaArrendamiento;
-        if (!booColumnas(declarado::kConexionDeclarado, datos, colDeclarado, tablaDeclarado)
-            || !booColumnas(declarado::kConexionPersona, datos, colPersona, tablaPersona)
-            || !booColumnas(kConexionArrendamiento, datos, colArrendamiento, tablaArrendamiento))
+        // The statements are made of the connections' SELECT texts, laid out again only when
+        // those differ from the last filer's.
+        // Each text is made and looked at before the next one is made, as a text that is no SELECT
+        // of columns from a table ends the read before the next connection is asked.
+        thread_local Disposicion guardada;
+        const std::array<const QString*, 3> conexiones { &declarado::kConexionDeclarado, &declarado::kConexionPersona,
+            &kConexionArrendamiento };
+        std::array<QString, 3> selects;
+        for (std::size_t i = 0; i < selects.size(); ++i) {
+            if (!booSelect(*conexiones[i], datos, selects[i]))
+                return;
+            QStringList columnas;
+            QString tabla;
+            if (!(guardada.booLista && selects[i] == guardada.selects[i]) && !booColumnas(selects[i], columnas, tabla))
+                return;
+        }
+        if (!guardada.booPreparar(selects))
             return;
+        const Disposicion& dsp = guardada;
         const QString nifDec = dao::quoteText(p_strNifDec);
-
-        // The parties in the order of the filer's party list. Fields are read by position (the two
-        // tables share column names); the values of the list and of the duplicate key come from the
-        // connections' own columns, or from columns read after them when a connection lacks one.
-        const int nD = static_cast<int>(colDeclarado.size());
-        const int k = nD + static_cast<int>(colPersona.size());
-        QStringList adicionales;
-        const auto posicion = [&](const QStringList& columnas, int base, const QString& alias, const QString& nombre) {
-            const QString conCorchetes = QLatin1Char('[') + nombre + QLatin1Char(']');
-            for (int i = 0; i < columnas.size(); ++i)
-                if (columnas.at(i).compare(conCorchetes, Qt::CaseInsensitive) == 0
-                    || columnas.at(i).compare(nombre, Qt::CaseInsensitive) == 0)
-                    return base + i;
-            adicionales.append(alias + QLatin1Char('.') + nombre);
-            return k + static_cast<int>(adicionales.size()) - 1;
-        };
-        const QString d = QStringLiteral("D");
-        const QString p = QStringLiteral("P");
-        const int cNif = posicion(colDeclarado, 0, d, QStringLiteral("NIF"));
-        const int cCodRep = posicion(colDeclarado, 0, d, QStringLiteral("COD_REP"));
-        const int cCodOper = posicion(colDeclarado, 0, d, QStringLiteral("COD_OPER"));
-        const int cNombre = posicion(colPersona, nD, p, QStringLiteral("NOMBRE"));
-        const int cNifRep = posicion(colDeclarado, 0, d, QStringLiteral("NIF_REP"));
-        const int cClave = posicion(colDeclarado, 0, d, QStringLiteral("CLAVE_OPER"));
-        const int cTipo = posicion(colDeclarado, 0, d, QStringLiteral("TIPO_OPER"));
-        const int cNifPersona = posicion(colPersona, nD, p, QStringLiteral("NIF"));
-        // Last, whether the name or the representative code is a binary value, which the engine
-        // orders apart from texts.
-        adicionales.append(QStringLiteral("(typeof(P.NOMBRE) = 'blob' OR typeof(D.COD_REP) = 'blob')"));
-        const int cBinario = k + static_cast<int>(adicionales.size()) - 1;
-        QString sqlDeclarados = QStringLiteral("SELECT ") + prefijadas(colDeclarado, d) + QStringLiteral(", ")
-            + prefijadas(colPersona, p) + QStringLiteral(", ") + adicionales.join(QStringLiteral(", "));
-        sqlDeclarados += QStringLiteral(" FROM ") + tablaDeclarado + QStringLiteral(" AS D LEFT JOIN ") + tablaPersona
-            + QStringLiteral(" AS P ON P.NIF = D.NIF WHERE D.NIF_DEC = ") + nifDec;
+        const QString sqlDeclarados = dsp.sqlDeclarados + nifDec;
         // The rows come in the engine's order of the index; the list's order is made here when it
         // is sure to be the engine's ORDER BY, which sorts them otherwise.
         m_filas = consulta<dao::PackedRowsPtr>(sqlDeclarados);
         if (!m_filas)
             return;
         std::vector<int> orden;
-        if (booOrdenar(*m_filas, tablaPersona, tablaDeclarado, cNombre, cCodRep, cCodOper, cBinario, orden)) {
+        if (booOrdenar(*m_filas, dsp.tablaPersona, dsp.tablaDeclarado, dsp.cNombre, dsp.cCodRep, dsp.cCodOper,
+                dsp.cBinario, orden)) {
             // Laid out in the list's order, the parties' rows are read in memory order.
             if (m_filas->reorder(orden))
                 for (std::size_t f = 0; f < orden.size(); ++f)
@@ -308,11 +354,12 @@ bool CargaDeclarante::booLeer(const QString& p_strNifDec)
             for (int f = 0; f < m_filas->count(); ++f)
                 orden[static_cast<std::size_t>(f)] = f;
         }
-        m_columnasDeclarado = nD;
-        m_columnasPersona = k - nD;
+        m_columnasDeclarado = dsp.columnasDeclarado;
+        m_columnasPersona = dsp.columnasPersona;
         m_declarados.reserve(m_filas->count());
         // The values of the list and of the key, in one walk along each row.
-        const std::array<int, 8> columnas { cNif, cCodRep, cCodOper, cNombre, cNifPersona, cNifRep, cClave, cTipo };
+        const std::array<int, 8> columnas { dsp.cNif, dsp.cCodRep, dsp.cCodOper, dsp.cNombre, dsp.cNifPersona,
+            dsp.cNifRep, dsp.cClave, dsp.cTipo };
         std::array<kv::Variant, 8> valores;
         for (const int f : orden) {
             m_filas->values(f, columnas, valores);
@@ -329,15 +376,12 @@ bool CargaDeclarante::booLeer(const QString& p_strNifDec)
             m_declarados.append(std::move(dd));
         }
 
-        const QString sqlArrendamientos = QStringLiteral("SELECT ") + prefijadas(colArrendamiento, QStringLiteral("A"))
-            + QStringLiteral(", A.COD_OPER, A.COD_ARREN FROM ") + tablaArrendamiento
-            + QStringLiteral(" AS A JOIN ") + tablaDeclarado
-            + QStringLiteral(" AS D ON D.COD_OPER = A.COD_OPER WHERE D.NIF_DEC = ") + nifDec
-            + QStringLiteral(" ORDER BY A.COD_OPER, A.COD_ARREN");
+        const QString sqlArrendamientos
+            = dsp.sqlArrendamientos + nifDec + QStringLiteral(" ORDER BY A.COD_OPER, A.COD_ARREN");
         m_rentas = consulta<dao::PackedRowsPtr>(sqlArrendamientos);
         if (!m_rentas)
             return;
-        m_columnasArrendamiento = static_cast<int>(colArrendamiento.size());
+        m_columnasArrendamiento = dsp.columnasArrendamiento;
         for (int f = 0; f < m_rentas->count(); ++f)
             m_arrendamientos[entero(m_rentas->value(f, m_columnasArrendamiento))].append(
                 Arrendamiento { entero(m_rentas->value(f, m_columnasArrendamiento + 1)), f });

@@ -69,9 +69,23 @@ private:
     void Vaciar();
     // A packed row's values into m_fila; false (with its box) when they cannot be made.
     bool booFila(const dao::PackedRows& p_Filas, int p_intFila) const;
-    // The columns and the table of a one-table record connection, in the connection's order.
-    static bool booColumnas(
-        const QString& p_strConexion, const kv::Collection& p_datos, QStringList& p_columnas, QString& p_strTabla);
+    // The SELECT text of a one-table record connection for the instances of p_datos; false when
+    // it cannot be made.
+    static bool booSelect(const QString& p_strConexion, const kv::Collection& p_datos, QString& p_strSelect);
+    // The two reads' statements (but for the filer's tax id and what follows it) and the places of
+    // the fields they give, made of the three connections' SELECT texts (parties, persons,
+    // rentals) alone: kept from filer to filer while those texts stay the same.
+    struct Disposicion {
+        // False when a text is not a SELECT of columns from a table; nothing is kept then.
+        bool booPreparar(const std::array<QString, 3>& p_selects);
+        bool booLista = false;
+        std::array<QString, 3> selects;
+        QString sqlDeclarados, sqlArrendamientos;
+        QString tablaDeclarado, tablaPersona;
+        int columnasDeclarado = 0, columnasPersona = 0, columnasArrendamiento = 0;
+        int cNif = 0, cCodRep = 0, cCodOper = 0, cNombre = 0, cNifRep = 0, cClave = 0, cTipo = 0, cNifPersona = 0;
+        int cBinario = 0;
+    };
 
     // The parties' rows as stored: the operation's columns, then the person's, then the list's.
     // Kept packed; a party's row is made into values when the party is loaded, into m_fila.

@@ -523,6 +523,15 @@ bool Collection::tryMoveToEnd(const Key& key, const Variant& value)
         if (igual)
             key.m_igual = guardada;
     }
+    // The last item written again under its very key text with the text it holds (null and empty
+    // told apart) is where it would go, as it would be: nothing changes, the revision included, so
+    // that what readers derived from the collection still holds.
+    if (igual && i + 1 == m_items.size() - m_head && value.isString()) {
+        const Variant& actual = m_items[m_head + i].node->value;
+        if (actual.isString() && actual.toString().isNull() == value.toString().isNull()
+            && actual.toString() == value.toString())
+            return true;
+    }
     moveNodeToEnd(i, key.m_key, value, igual);
     return true;
 }

@@ -83,7 +83,8 @@ public:
     // The same as remove(key) then add(value, key), without rebuilding the item: the item under
     // the key takes the value and the key as given and moves to the end (missing key: error 5).
     void moveToEnd(const QString& key, const Variant& value);
-    // moveToEnd with a prepared key; false, with nothing changed, when the key is absent.
+    // moveToEnd with a prepared key; false, with nothing changed, when the key is absent. The last
+    // item given the text it holds under its own key text is left as it is (no revision step).
     bool tryMoveToEnd(const Key& key, const Variant& value);
     void clear();
     // Replaces every item with a copy of another collection's items: the same values (shared as

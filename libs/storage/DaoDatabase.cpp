@@ -13,16 +13,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QThread>
 #include <QUrl>
 #include <QVarLengthArray>
 #include <sqlite3.h>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <optional>
 #include <utility>
+#include <vector>
 #include <string>
 
 namespace dao {
@@ -288,44 +289,123 @@ namespace detail {
 // before, or as a text met before, gets the same value, shared (the conversion of a stored text
 // depends on its bytes and the column's kind alone). Columns of few different values (codes,
 // keys, provinces) are converted once per value; a column whose texts seldom repeat stops keeping
-// them once that shows.
+// them once that shows. The texts met are kept in one buffer with an open-addressed table of their
+// places, so that keeping one costs no allocation of its own (most columns of a small read are
+// all different texts, each kept and never met again).
 class TextValues {
 public:
     // The value of the text at t (not null) of n bytes.
     const kv::Variant& value(const unsigned char* t, int n, Kind kind)
     {
         const auto* bytes = reinterpret_cast<const char*>(t);
-        if (m_hayUltimo && m_ultimo.size() == static_cast<std::size_t>(n)
-            && std::memcmp(m_ultimo.data(), t, static_cast<std::size_t>(n)) == 0)
+        const auto largo = static_cast<std::size_t>(n);
+        if (m_hayUltimo && m_ultimo.size() == largo && std::memcmp(m_ultimo.data(), t, largo) == 0)
             return m_valorUltimo;
         const kv::Variant* hallado = nullptr;
+        std::uint32_t h = 0;
+        std::size_t casilla = 0;
         if (m_todos) {
             ++m_buscados;
-            const auto it = m_textos.constFind(QByteArray::fromRawData(bytes, n));
-            if (it != m_textos.cend()) {
+            h = hash(bytes, largo);
+            casilla = buscar(h, bytes, largo);
+            if (!m_casillas.empty() && m_casillas[casilla] != 0) {
                 ++m_hallados;
-                hallado = &*it;
+                hallado = &m_textos[m_casillas[casilla] - 1].valor;
             }
         }
         kv::Variant valor = hallado ? *hallado : textValue(t, n, kind);
         if (m_todos && !hallado) {
             if (m_buscados >= kPrueba && m_hallados * 8 < m_buscados) {
                 m_todos = false;
-                m_textos.clear();
+                m_casillas = {};
+                m_textos = {};
+                m_bytes = {};
             } else if (m_textos.size() < kTextosVistos) {
-                m_textos.insert(QByteArray(bytes, n), valor);
+                guardar(h, casilla, bytes, largo, valor);
             }
         }
-        m_ultimo.assign(bytes, static_cast<std::size_t>(n));
+        m_ultimo.assign(bytes, largo);
         m_valorUltimo = std::move(valor);
         m_hayUltimo = true;
         return m_valorUltimo;
     }
 
 private:
-    static constexpr qsizetype kTextosVistos = 256; // different texts kept per column
+    static constexpr std::size_t kTextosVistos = 256; // different texts kept per column
     static constexpr int kPrueba = 512; // texts read before a column with under 1 in 8 repeats narrows
-    QHash<QByteArray, kv::Variant> m_textos;
+
+    struct Texto {
+        std::uint32_t hash = 0;
+        std::uint32_t desde = 0;
+        std::uint32_t largo = 0;
+        kv::Variant valor;
+    };
+
+    // FNV-1a over the text's eight-byte words and its last bytes, folded to 32 bits.
+    static std::uint32_t hash(const char* t, std::size_t n)
+    {
+        std::uint64_t h = 14695981039346656037ull ^ n;
+        std::size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, t + i, 8);
+            h = (h ^ w) * 1099511628211ull;
+            h ^= h >> 29;
+        }
+        for (; i < n; ++i)
+            h = (h ^ static_cast<unsigned char>(t[i])) * 1099511628211ull;
+        h ^= h >> 32;
+        return static_cast<std::uint32_t>(h);
+    }
+
+    // The slot holding the text (1 + its place in m_textos), or the free slot where it would go;
+    // 0 when there is no table yet.
+    std::size_t buscar(std::uint32_t h, const char* t, std::size_t n) const
+    {
+        if (m_casillas.empty())
+            return 0;
+        const std::size_t mascara = m_casillas.size() - 1;
+        for (std::size_t i = h & mascara;; i = (i + 1) & mascara) {
+            const std::uint32_t c = m_casillas[i];
+            if (c == 0)
+                return i;
+            const Texto& x = m_textos[c - 1];
+            if (x.hash == h && x.largo == n && std::memcmp(m_bytes.data() + x.desde, t, n) == 0)
+                return i;
+        }
+    }
+
+    // Keeps a text not met before in its free slot (found by buscar for this hash).
+    void guardar(std::uint32_t h, std::size_t casilla, const char* t, std::size_t n, const kv::Variant& valor)
+    {
+        if (m_bytes.size() + n > std::numeric_limits<std::uint32_t>::max())
+            return;
+        // At most half the slots taken, so that a probe ends soon.
+        if ((m_textos.size() + 1) * 2 > m_casillas.size()) {
+            crecer();
+            casilla = buscar(h, t, n);
+        }
+        m_textos.push_back({ h, static_cast<std::uint32_t>(m_bytes.size()), static_cast<std::uint32_t>(n), valor });
+        m_bytes.append(t, n);
+        m_casillas[casilla] = static_cast<std::uint32_t>(m_textos.size());
+    }
+
+    void crecer()
+    {
+        std::vector<std::uint32_t> casillas(std::max<std::size_t>(32, m_casillas.size() * 2), 0);
+        const std::size_t mascara = casillas.size() - 1;
+        for (std::size_t k = 0; k < m_textos.size(); ++k) {
+            std::size_t i = m_textos[k].hash & mascara;
+            while (casillas[i] != 0)
+                i = (i + 1) & mascara;
+            casillas[i] = static_cast<std::uint32_t>(k + 1);
+        }
+        m_casillas = std::move(casillas);
+    }
+
+    std::vector<std::uint32_t> m_casillas;
+    std::vector<Texto> m_textos;
+    std::string m_bytes; // the kept texts' bytes, one after the other
     bool m_todos = true; // looks among all the texts kept, not only the last
     int m_buscados = 0, m_hallados = 0;
     std::string m_ultimo;

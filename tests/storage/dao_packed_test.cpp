@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
+
 #include <array>
 
 using storagetest::makeDatabase;
@@ -205,4 +207,67 @@ TEST(DaoPacked, ReorderedRowsGiveTheirValuesAtTheirNewPlaces)
     EXPECT_EQ(packed->stored(0, 1).bytes.size(), std::size_t(70 * 1024));
     EXPECT_EQ(errorOf([&] { (void)packed->stored(0, 4); }), dao::errItemNotFound);
     EXPECT_EQ(errorOf([&] { (void)packed->stored(n, 0); }), dao::errNoCurrentRecord);
+}
+
+// A column's texts kept to be shared give each row its own text, whatever texts were met before:
+// texts alike but for their last byte past a word of eight, prefixes of one another, the empty
+// text, Nul bytes inside, the same texts met again in turn (never the one just before), again
+// after the column has kept as many as it keeps, and once it has stopped keeping them; the same
+// bytes in a date column read as a date. Texts met again while kept are one text, shared.
+TEST(DaoPacked, KeptTextsGiveEachRowItsOwnText)
+{
+    kvtest::TempDir dir;
+    const auto db = dao::Database::open(makeDatabase(dir, QStringLiteral("k.db"),
+                                            QStringLiteral("CREATE TABLE V (N INTEGER PRIMARY KEY, T TEXT, D DATETIME);")),
+        false, false);
+    QStringList textos;
+    for (int i = 0; i < 20; ++i) {
+        textos.append(QStringLiteral("ABCDEFGH%1").arg(i % 10));
+        textos.append(QString(i, QLatin1Char('A')));
+        textos.append(QStringLiteral("ABCDEFGHIJKLMNOP").left(i));
+    }
+    textos.append({ QStringLiteral("a") + QChar(0) + QStringLiteral("b"), QStringLiteral("a") + QChar(0),
+        QString(QChar(0)), QStringLiteral("2010-05-31"), QStringLiteral("ñ"), QStringLiteral("Ñ") });
+    // More different texts than a column keeps, then the first ones and the last ones again.
+    for (int i = 0; i < 300; ++i)
+        textos.append(QStringLiteral("NOMBRE %1").arg(i));
+    for (int i = 0; i < 300; i += 3)
+        textos.append(textos.at(i % 80));
+    for (int i = 299; i >= 200; --i)
+        textos.append(QStringLiteral("NOMBRE %1").arg(i));
+    // Then a long run of different texts: the column stops keeping them.
+    for (int i = 0; i < 800; ++i)
+        textos.append(QStringLiteral("OTRO %1").arg(i % 700));
+    db->beginImmediate();
+    for (const QString& t : textos)
+        db->execute(QStringLiteral("INSERT INTO V (T, D) VALUES (:T, :T)"), { { QStringLiteral("T"), t } });
+    db->commit();
+
+    const QString sql = QStringLiteral("SELECT T, D FROM V ORDER BY N");
+    const auto packed = db->openPacked(sql);
+    const auto kept = db->openRecordset(sql);
+    ASSERT_EQ(packed->count(), textos.size());
+    std::vector<kv::Variant> fila;
+    QHash<QString, QString> primeros;
+    for (int f = 0; f < packed->count(); ++f) {
+        SCOPED_TRACE(f);
+        packed->row(f, fila);
+        ASSERT_TRUE(fila[0].isString());
+        EXPECT_EQ(fila[0].toString(), textos.at(f));
+        EXPECT_EQ(kept->row(f)[0].toString(), textos.at(f));
+        expectSame(fila[1], kept->row(f)[1], 1);
+        if (textos.at(f) == QLatin1String("2010-05-31")) {
+            EXPECT_EQ(fila[1].type(), kv::VarType::Date);
+        }
+        // Up to the long run of different texts every text met again is the first one's.
+        const QString& t = fila[0].toString();
+        if (f < textos.size() - 800 && !t.isEmpty()) {
+            const auto it = primeros.constFind(t);
+            if (it == primeros.constEnd()) {
+                primeros.insert(t, t);
+            } else if (!t.startsWith(QLatin1String("NOMBRE 2"))) {
+                EXPECT_EQ(it->constData(), t.constData()) << "shared: " << t.toStdString();
+            }
+        }
+    }
 }

@@ -6,6 +6,8 @@
 #include "RegistroComun.h"
 #include "SumasDeclaracion.h"
 #include "clsDeclarante.h"
+#include "clsGestorConexSQL.h"
+#include "clsInterfazAlmacDAO36.h"
 
 #include "core/vb.h"
 
@@ -623,6 +625,69 @@ TEST_F(Carga, RentalsOfAnyOperationNumberAnswerAsTheOneRowRead)
             EXPECT_EQ(carga.Arrendamientos(op), esperados);
         }
     }
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+// Reads of one filer after another under connections that change between them (a person's column
+// and two rentals' columns left out, then back): each read loads every party and rental as the
+// one-row loads do under the connections of its time, never as the read before it laid them out.
+TEST_F(Carga, ReadsFollowTheConnectionsOfTheirTime)
+{
+    ejecutar(QStringLiteral(
+        "INSERT INTO PERSONAS (NIF, NOMBRE, PRO_COD, PRO_DES, PAIS_COD, PAIS_DES) VALUES"
+        " ('22222222J', 'BARRENA ETXEBERRIA JON', 48, 'ORVALIA', NULL, NULL),"
+        " ('55555555K', 'ZABALA SL', 20, 'GIPUZKOA', 'FR', 'FRANCIA');"
+        "INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, COD_REP, PROVINCIA_PAIS_COD, CLAVE_OPER, TIPO_OPER,"
+        " IMPORTE_OPER, EJ_DEVENGO) VALUES"
+        " (3, '11111111H', '22222222J', '0', '48', 'B', 'N', 12500.5, 2010),"
+        " (4, '11111111H', '55555555K', '0', '99FR', 'B', 'A', 20000, 2010);"
+        "INSERT INTO ARRENDAMIENTO (COD_ARREN, COD_OPER, IMPORTE_OPER, SITUACION, REFERENCIA_CAT, VIA, BLOQUE,"
+        " MUNICIPIO, CP) VALUES"
+        " (11, 4, 8000, 1, '7654321CD4321A0002ZW', 'MAYOR', 'B2', 'GETXO', '48990'),"
+        " (12, 4, 12000, 1, '1234567AB1234C0001XY', 'OTRA', NULL, 'BILBAO', '48001');"));
+    const auto dec = kv::Collection::create();
+    ASSERT_TRUE(clsDeclarante().booBAS_MEM(dec, kNif1)) << cajas();
+
+    // The same definitions but for the columns left out, in a copy of the read database.
+    const QString copia = m_dir.file(QStringLiteral("LECTURA.MDB"));
+    ASSERT_TRUE(QFile::copy(kvtest::buildDir() + QStringLiteral("/bin/TERCIOR10.MDB"), copia));
+    QFile::setPermissions(copia, QFile::ReadOwner | QFile::WriteOwner);
+    gbd::clsInterfazAlmacDAO36 definiciones;
+    ASSERT_TRUE(definiciones.booConectar(copia, false, false)) << cajas();
+    ASSERT_TRUE(definiciones.booEjecutarSQL(
+        QStringLiteral("DELETE FROM INTERFACES_BAS WHERE (CONEXION = 'DATOS_PERSONA_DECLARADO' AND CAMPO = 'PAIS_DES')"
+                       " OR (CONEXION = 'DATOS_ARRENDAMIENTO' AND CAMPO IN ('BLOQUE', 'CP'))")));
+    const auto propias = gobjGestorSQL;
+    const auto otras = std::make_shared<gsql::clsGestorConexSQL>();
+    ASSERT_TRUE(otras->booCargarConexiones(definiciones)) << cajas();
+
+    for (const auto& [nombre, conexiones] : { std::pair { "own", propias }, std::pair { "fewer columns", otras },
+             std::pair { "own again", propias } }) {
+        SCOPED_TRACE(nombre);
+        gobjGestorSQL = conexiones;
+        CargaDeclarante carga;
+        ASSERT_TRUE(carga.booLeer(kNif1)) << cajas();
+        ASSERT_EQ(carga.Declarados().size(), 2);
+        for (int i = 0; i < carga.Declarados().size(); ++i) {
+            const CargaDeclarante::Declarado& d = carga.Declarados().at(i);
+            SCOPED_TRACE(d.lngCodOper);
+            auto esperado = kv::Collection::create();
+            auto obtenido = kv::Collection::create();
+            ASSERT_TRUE(clsDeclarado().booBAS_MEM(esperado, dec, d.strNif, d.strCodRep, d.lngCodOper, true));
+            ASSERT_TRUE(carga.booDeclarado(i, obtenido, dec));
+            mismasPropiedades(esperado, obtenido);
+            for (const std::int32_t codArren : carga.Arrendamientos(d.lngCodOper)) {
+                SCOPED_TRACE(codArren);
+                auto arrEsperado = kv::Collection::create();
+                auto arrObtenido = kv::Collection::create();
+                ASSERT_TRUE(clsArrendamiento().booBAS_MEM(arrEsperado, dec, esperado, codArren));
+                ASSERT_TRUE(carga.booArrendamiento(d.lngCodOper, codArren, arrObtenido, dec, obtenido));
+                mismasPropiedades(arrEsperado, arrObtenido);
+            }
+        }
+        EXPECT_EQ(carga.Arrendamientos(4), (QList<std::int32_t> { 11, 12 }));
+    }
+    gobjGestorSQL = propias;
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 

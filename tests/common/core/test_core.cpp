@@ -191,6 +191,57 @@ TEST(Collection, ReadyKeyGuessesAreChecked)
     }
 }
 
+TEST(Collection, ReadyKeyWriteOfTheLastItemsOwnTextChangesNothing)
+{
+    // Each write through a ready key against moveToEnd of the same key and value: the same items,
+    // keys, values (null and empty told apart) and order; the revision stays only where the item
+    // was the last, under that very key text, and got the text it held.
+    struct Caso {
+        const char* nombre;
+        Variant ultimo; // the value of "C", the last item ("A" holds "a", "B" the number 1)
+        QString clave;
+        Variant valor;
+        bool quieta;
+    };
+    const Caso casos[] = {
+        {"the last item's own text", Variant(QStringLiteral("c")), QStringLiteral("C"), Variant(QStringLiteral("c")), true},
+        {"the last item's own empty text", Variant(QStringLiteral("")), QStringLiteral("C"), Variant(QStringLiteral("")), true},
+        {"the last item's own null text", Variant(QString()), QStringLiteral("C"), Variant(QString()), true},
+        {"another text", Variant(QStringLiteral("c")), QStringLiteral("C"), Variant(QStringLiteral("x")), false},
+        {"the text in other case", Variant(QStringLiteral("c")), QStringLiteral("C"), Variant(QStringLiteral("C")), false},
+        {"the key in other case", Variant(QStringLiteral("c")), QStringLiteral("c"), Variant(QStringLiteral("c")), false},
+        {"a text for a number", Variant(std::int32_t(1)), QStringLiteral("C"), Variant(QStringLiteral("1")), false},
+        {"a number for a text", Variant(QStringLiteral("1")), QStringLiteral("C"), Variant(std::int32_t(1)), false},
+        {"the same number", Variant(std::int32_t(1)), QStringLiteral("C"), Variant(std::int32_t(1)), false},
+        {"an item before the last", Variant(QStringLiteral("c")), QStringLiteral("A"), Variant(QStringLiteral("a")), false},
+        {"empty for null", Variant(QString()), QStringLiteral("C"), Variant(QStringLiteral("")), false},
+        {"null for empty", Variant(QStringLiteral("")), QStringLiteral("C"), Variant(QString()), false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Collection a, b;
+        for (Collection* c : {&a, &b}) {
+            c->add(QStringLiteral("a"), QStringLiteral("A"));
+            c->add(std::int32_t(1), QStringLiteral("B"));
+            c->add(caso.ultimo, QStringLiteral("C"));
+        }
+        const Collection::Key key(caso.clave);
+        const auto antes = b.revision();
+        ASSERT_TRUE(b.tryMoveToEnd(key, caso.valor));
+        a.moveToEnd(caso.clave, caso.valor);
+        EXPECT_EQ(b.revision() == antes, caso.quieta);
+        ASSERT_EQ(b.count(), a.count());
+        for (int i = 1; i <= a.count(); ++i) {
+            EXPECT_EQ(b.keyAt(i), a.keyAt(i));
+            EXPECT_EQ(b.item(i).type(), a.item(i).type());
+            EXPECT_TRUE(b.item(i) == a.item(i));
+            if (a.item(i).isString()) {
+                EXPECT_EQ(b.item(i).toString().isNull(), a.item(i).toString().isNull());
+            }
+        }
+    }
+}
+
 TEST(Collection, ReservedRoomChangesNothingSeen)
 {
     constexpr int limit = Collection::kScanLimit;
