@@ -427,21 +427,26 @@ void clsGestor_XML::EscribirSeccion(const QString& strSeccion, QByteArray& desti
                                     const std::function<void(const char*, qsizetype)>& vaciado)
 {
     // The element lines go straight into the buffer, each formed as FormarLineaXML forms it.
+    // One element's line as FormarLineaXML forms it, without its end.
+    const auto lineaDe = [](salida::SalidaCp1252& s, bool simple, const clsCampo_XML& campo, QStringView numero,
+                            QStringView valor) {
+        salida::lineaElemento(s, salida::Texto(campo.strNombre, numero), valor,
+                              simple ? std::nullopt : std::optional<bool>(campo.booImprimible),
+                              simple ? std::nullopt : std::optional<bool>(campo.booTratable));
+    };
+    using LineaDe = decltype(lineaDe);
     struct Bytes : DestinoSeccion {
+        const LineaDe& lineaDe;
         salida::SalidaCp1252 s;
         bool simple;
         const std::function<void(const char*, qsizetype)>& vaciado;
-        Bytes(QByteArray& b, bool formatoSimple, const std::function<void(const char*, qsizetype)>& v)
-            : s(b), simple(formatoSimple), vaciado(v)
+        Bytes(const LineaDe& l, QByteArray& b, bool formatoSimple, const std::function<void(const char*, qsizetype)>& v)
+            : lineaDe(l), s(b), simple(formatoSimple), vaciado(v)
         {
         }
         void elemento(const clsCampo_XML& campo, QStringView numero, QStringView valor) override
         {
-            paso(QStringLiteral("Formar linea XML"), [&] {
-                salida::lineaElemento(s, salida::Texto(campo.strNombre, numero), valor,
-                                      simple ? std::nullopt : std::optional<bool>(campo.booImprimible),
-                                      simple ? std::nullopt : std::optional<bool>(campo.booTratable));
-            });
+            paso(QStringLiteral("Formar linea XML"), [&] { lineaDe(s, simple, campo, numero, valor); });
             s.marca(QLatin1StringView("\r\n"));
             constexpr qsizetype kBloque = 1 << 20;
             if (vaciado && s.usados() >= kBloque)
@@ -450,7 +455,7 @@ void clsGestor_XML::EscribirSeccion(const QString& strSeccion, QByteArray& desti
         // Records made apart are held whole: only for a buffer that is not handed on as it fills.
         std::unique_ptr<DestinoSeccion> aparte() override
         {
-            return vaciado ? nullptr : std::make_unique<Aparte>(simple);
+            return vaciado ? nullptr : std::make_unique<Aparte>(lineaDe, simple);
         }
         void juntar(DestinoSeccion& d) override
         {
@@ -461,17 +466,16 @@ void clsGestor_XML::EscribirSeccion(const QString& strSeccion, QByteArray& desti
         }
         // The same lines into a buffer of its own, without a box.
         struct Aparte : DestinoSeccion {
+            const LineaDe& lineaDe;
             QByteArray bytes;
             std::optional<salida::SalidaCp1252> s;
             bool simple;
             bool fallo = false;
-            explicit Aparte(bool formatoSimple) : simple(formatoSimple) { s.emplace(bytes); }
+            Aparte(const LineaDe& l, bool formatoSimple) : lineaDe(l), simple(formatoSimple) { s.emplace(bytes); }
             void elemento(const clsCampo_XML& campo, QStringView numero, QStringView valor) override
             {
                 try {
-                    salida::lineaElemento(*s, salida::Texto(campo.strNombre, numero), valor,
-                                          simple ? std::nullopt : std::optional<bool>(campo.booImprimible),
-                                          simple ? std::nullopt : std::optional<bool>(campo.booTratable));
+                    lineaDe(*s, simple, campo, numero, valor);
                     s->marca(QLatin1StringView("\r\n"));
                 } catch (...) {
                     fallo = true;
@@ -479,7 +483,7 @@ void clsGestor_XML::EscribirSeccion(const QString& strSeccion, QByteArray& desti
             }
             bool fallido() const override { return fallo; }
         };
-    } lineas(destino, booFormatoSimple, vaciado);
+    } lineas(lineaDe, destino, booFormatoSimple, vaciado);
     const QString elemento = strSeccion.startsWith(QLatin1String("RP")) ? QStringLiteral("RP") : strSeccion;
     const auto marco = [&](salida::Forma forma) {
         paso(QStringLiteral("Escribir sección"), [&] {

@@ -312,7 +312,6 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
             publicar();
         }
     };
-    publicar();
 
     cabe(0);
     anadirLinea(fichero, salida::Forma::Cierre, u"RD");
