@@ -7,8 +7,9 @@
 // one query per party (the record classes' one-row loads) and the two queries of CargaDeclarante,
 // the validation of the loaded parties with their cash totals, and the building of their data-file
 // records. The program checks its own output (the run succeeds, N + 2 lines of 502 bytes, the
-// progress bar advanced once per party, every party valid, no box) and prints the MD5 of the data
-// file, which must not change between versions of the program.
+// progress bar advanced once per party, every party valid, no box but the summary of the run
+// through the print module) and prints the MD5 of the data file, which must not change between
+// versions of the program.
 //
 // Usage: bench_filing [N ...]   (default 1000 10000 100000)
 #include "CarreteraBench.h"
@@ -265,7 +266,8 @@ Figures medir(int n, const QString& bin)
     gestor.objPresentacion = driver;
     // One paper run of the filer with a print module; its time, its CPU time in cpuUltima.
     double cpuUltima = 0;
-    const auto presentar = [&](const QString& modulo) {
+    // A run through the real module ends with the paper run's summary, its one box: what it printed.
+    const auto presentar = [&](const QString& modulo, bool resumen) {
         driver->strModuloImpresion = modulo;
         // The user accepts the options of a paper run.
         QTimer respuesta;
@@ -300,10 +302,14 @@ Figures medir(int n, const QString& bin)
         for (const auto& b : cajas->boxes())
             boxes += b.title + QStringLiteral(": ") + b.text + QStringLiteral(" | ");
         check(ok && refrescar, QStringLiteral("the run filed: ") + boxes.left(400));
-        check(cajas->count() == 0, QStringLiteral("no box: ") + boxes.left(400));
+        if (resumen)
+            check(cajas->count() == 1 && cajas->boxes().first().text.contains(QStringLiteral("Impresas")),
+                QStringLiteral("the summary its only box: ") + boxes.left(400));
+        else
+            check(cajas->count() == 0, QStringLiteral("no box: ") + boxes.left(400));
         return segundos;
     };
-    f.run = presentar(QStringLiteral("/bin/true"));
+    f.run = presentar(QStringLiteral("/bin/true"), false);
     f.runCpu = cpuUltima;
     f.pasos = gestor.frmProgreso->lngPasosHechos();
     QFile fichero(dir.filePath(QStringLiteral("ZELDAT.TXT")));
@@ -320,7 +326,7 @@ Figures medir(int n, const QString& bin)
                  std::pair { "TERCIO_CLIENT_DIR", platform::folder(platform::Folder::Client) } })
             qputenv(variable, valor.toLocal8Bit());
         qputenv("KVM_BATCH", "1");
-        f.conModulo = presentar(bin + QStringLiteral("/MODIMP/kvm34710"));
+        f.conModulo = presentar(bin + QStringLiteral("/MODIMP/kvm34710"), true);
         check(QDir(dir.filePath(QStringLiteral("PDF"))).entryList({ QStringLiteral("*.pdf") }, QDir::Files).size() == 1,
             QStringLiteral("the module printed one PDF"));
         QFile errores(dir.filePath(QStringLiteral("ZELERR.TXT")));
