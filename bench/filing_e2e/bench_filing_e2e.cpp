@@ -16,6 +16,8 @@
 // there) and prints the MD5 of the data file, which must not change between versions.
 //
 // Usage: bench_filing_e2e [FILERSxPARTIES ...]   (default 1x100000 1000x100)
+// With BENCH_KEEP set, each size's folder (database, data file, module log) is left in TMPDIR for
+// replaying its runs.
 #include "CarreteraBench.h"
 #include "ClsPresentacion.h"
 #include "F_IMPRESORA.h"
@@ -476,6 +478,7 @@ int main(int argc, char** argv)
                 QStringLiteral("size as FILERSxPARTIES: ") + tamano);
             QTemporaryDir dir;
             check(dir.isValid(), QStringLiteral("temporary folder"));
+            dir.setAutoRemove(!qEnvironmentVariableIsSet("BENCH_KEEP"));
             QTemporaryDir cliente;
             platform::setFolder(platform::Folder::Client, cliente.path());
             platform::setFolder(platform::Folder::Temp, dir.path());
