@@ -1,6 +1,6 @@
-// The managers loaded from the read database, loaded ahead on two more threads while the start-up
-// steps that follow the automatic backup run (files to copy, help pages, start window, pending
-// tasks, update check, user slot). The start-up takes them at the read database's step only when the
+// The managers loaded from the read database, loaded ahead on two more threads from the moment the
+// automatic-backup program runs: while the start-up waits for it, then while the steps that follow
+// run (files to copy, help pages, start window, pending tasks, update check, user slot). The start-up takes them at the read database's step only when the
 // whole loading went through without one box and the database file is still the one that was read;
 // otherwise they are dropped, and every step loads in the open as it always did, so that what the
 // user sees of a failure (its boxes, their order) is unchanged. One thread loads over the read

@@ -97,8 +97,8 @@ Mdi* Main()
     std::unique_ptr<roza::F_INICIO> inicio;
     bool fallo = false;
 
-    // From the automatic backup on, the read database's managers load on two more threads; steps 12
-    // to 23 take them when all went well.
+    // From the automatic backup's start on, the read database's managers load on two more threads;
+    // steps 12 to 23 take them when all went well.
     std::optional<PrecargaGestores> precarga;
     std::optional<PrecargaGestores::Gestores> precargados;
 
@@ -153,13 +153,14 @@ Mdi* Main()
         gstrCarpetaTrabajo = conf.strCarpetaTrabajo();
     });
 
-    // 4. Automatic backup.
+    // 4. Automatic backup. Once the backup program runs, the step cannot fail any more: the early
+    // load starts then, while this thread waits for the program to end.
     paso([&] {
-        if (!BooVELTA())
+        if (!BooVELTA([&] { precarga.emplace(bdLectura); }))
             fallo = true;
     });
-    if (!fallo)
-        precarga.emplace(bdLectura);
+    if (fallo)
+        precarga.reset();
 
     // 5. Files the program INI lists for copying.
     paso([&] {
@@ -418,7 +419,7 @@ void LiberarGestoresPrograma()
     ignorar([] { gobjConversionBD.reset(); });
 }
 
-bool BooVELTA()
+bool BooVELTA(const std::function<void()>& mientras)
 {
     QString ini, programa;
     vb::Trap t(QStringLiteral("BooVELTA"));
@@ -434,7 +435,7 @@ bool BooVELTA()
     if (t.failed())
         return false;
     // One argument, the INI's path, whatever blanks it holds; waited for without limit.
-    return kun::booLanzarProceso(programa, QStringList { ini }, true);
+    return kun::booLanzarProceso(programa, QStringList { ini }, true, mientras);
 }
 
 } // namespace tercio

@@ -22,11 +22,11 @@ namespace {
 constexpr int kBufferINIRuta = 1024;
 const QString kTituloINI = QStringLiteral("Leer INI");
 
-bool lanzar(const QString& program, const QStringList& arguments, bool wait)
+bool lanzar(const QString& program, const QStringList& arguments, bool wait, const std::function<void()>& mientras = {})
 {
     vb::Trap trap(QStringLiteral("booLanzarProceso"));
     trap.step([&] {
-        const platform::ProcessOutcome o = platform::startProgram(program, arguments, wait);
+        const platform::ProcessOutcome o = platform::startProgram(program, arguments, wait, {}, mientras);
         if (!o.started)
             throw vb::Error(o.errorNumber);
     });
@@ -118,11 +118,12 @@ bool booLanzarProceso(const QString& commandLine, bool wait, qint32& windowStyle
     return lanzar(program, parts, wait);
 }
 
-bool booLanzarProceso(const QString& program, const QStringList& arguments, bool wait)
+bool booLanzarProceso(const QString& program, const QStringList& arguments, bool wait,
+                      const std::function<void()>& mientras)
 {
     if (vb::Trim(program).isEmpty())
         return true;
-    return lanzar(program, arguments, wait);
+    return lanzar(program, arguments, wait, mientras);
 }
 
 void EnviarTecla_Tab(qint16& keyCode)
