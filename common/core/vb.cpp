@@ -2,6 +2,7 @@
 
 #include "Error.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -427,6 +428,11 @@ QString FormatNumber(double v, const QString& pattern, bool regional)
 {
     if (!std::isfinite(v))
         throw Error(errOverflow);
+    // A whole number, not negative and exact in a Double, in a pattern of zeros only (a counter of
+    // fixed width): its digits padded with zeros to the pattern's length, as the pattern gives them.
+    if (v >= 0 && v < 9007199254740992.0 && v == std::floor(v) && !pattern.isEmpty()
+        && std::all_of(pattern.cbegin(), pattern.cend(), [](QChar c) { return c == QLatin1Char('0'); }))
+        return QString::number(static_cast<qint64>(v)).rightJustified(pattern.size(), QLatin1Char('0'));
     const bool neg = v < 0;
     QString s = QString::number(std::fabs(v), 'f', 15);
     const int dot = s.indexOf(QLatin1Char('.'));

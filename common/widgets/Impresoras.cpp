@@ -31,6 +31,16 @@ QString& ultimoFichero()
     return fichero;
 }
 
+// The PDF folder, made when missing: the printouts hold tax data, so a folder made here is the
+// owner's only.
+QString carpetaPdfHecha()
+{
+    const QString carpeta = strCarpetaPdf();
+    if (!QFileInfo::exists(carpeta) && QDir().mkpath(carpeta))
+        QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return carpeta;
+}
+
 } // namespace
 
 QString strImpresoraPdf()
@@ -88,12 +98,14 @@ bool booPublicarPdf(const QString& parcial, const QString& destino, bool complet
     return false;
 }
 
+QString strPdfParcialAnticipado()
+{
+    return strPdfParcial(carpetaPdfHecha() + QStringLiteral("/anticipado.pdf"));
+}
+
 QString strNuevoFicheroPdf()
 {
-    const QString carpeta = strCarpetaPdf();
-    // The printouts hold tax data: a folder made here is the owner's only.
-    if (!QFileInfo::exists(carpeta) && QDir().mkpath(carpeta))
-        QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString carpeta = carpetaPdfHecha();
     // A new file per job: the time it was asked for and, when taken, a running number.
     const QString base = carpeta + QStringLiteral("/impresion-")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));

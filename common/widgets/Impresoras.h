@@ -38,5 +38,8 @@ QString strPdfParcial(const QString& destino);
 // data), replacing an earlier file in one step; an incomplete one is removed. False when the PDF
 // could not take its name.
 bool booPublicarPdf(const QString& parcial, const QString& destino, bool completo);
+// The hidden name, in the PDF folder (made as for a new file), of a PDF begun before its final name
+// is chosen; it takes that name as any other when complete.
+QString strPdfParcialAnticipado();
 
 } // namespace kvw

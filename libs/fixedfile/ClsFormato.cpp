@@ -198,17 +198,28 @@ QString ClsFormato::strExtraerCampo(const QString& registro, const QString& camp
     const ClsCampoPtr c = booIdentificarCampo(campo, tabla);
     if (!c)
         return {};
+    if (vb::Trim(tabla).isEmpty())
+        return strExtraerCampo(registro, *c);
+    vb::Trap trap(QStringLiteral("Extraer Campo"));
+    QString texto;
+    trap.step([&] { texto = c->strExtraerValor(registro, fila); });
+    return trap.ok() ? texto : QString();
+}
+
+QString ClsFormato::strExtraerCampo(const QString& registro, const ClsCampo& campo) const
+{
     vb::Trap trap(QStringLiteral("Extraer Campo"));
     QString texto;
     trap.step([&] {
-        if (vb::Trim(tabla).isEmpty()) {
-            if (registro.size() >= c->lngPosicionFinal(0) - 1)
-                texto = c->strExtraerValor(registro, 0);
-        } else {
-            texto = c->strExtraerValor(registro, fila);
-        }
+        if (registro.size() >= campo.lngPosicionFinal(0) - 1)
+            texto = campo.strExtraerValor(registro, 0);
     });
     return trap.ok() ? texto : QString();
+}
+
+const ClsCampo* ClsFormato::campoConcurrente(const QString& nombre) const
+{
+    return booIdentificarCampo(nombre, QString()).get();
 }
 
 bool ClsFormato::BooAsignarValor(QString& registro, const QString& valor, const QString& campo, const QString& tabla,

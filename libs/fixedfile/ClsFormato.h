@@ -79,6 +79,11 @@ public:
     const CamposMAC* camposMAC() const;
     bool booObtenerValorCampoTabla(const QString& registro, kv::Collection& valores) const;
     bool booFTO_CamposValoresCOL(const QString& registro, kv::Collection& valores) const;
+    // The top-level field named, for strExtraerCampo on several threads; null, and a box, when
+    // there is none.
+    const ClsCampo* campoConcurrente(const QString& nombre) const;
+    // strExtraerCampo of a top-level field of this format found beforehand.
+    QString strExtraerCampo(const QString& registro, const ClsCampo& campo) const;
     // True when every identifying field holds its identifying value.
     bool booIdentificarRegistro(const QString& registro) const;
     bool booVerificarRegistro(const QString& registro, kv::Collection& errores, clsInformeErrores* informe,

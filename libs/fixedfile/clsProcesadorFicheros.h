@@ -69,6 +69,16 @@ public:
     bool booFTO_MAP(const QString& registro, kv::Collection& datos) const;
     bool booVerificarRegistro(const QString& registro, kv::Collection& errores, bool validarNumeros = true) const;
     bool booVerificarRegistro_Extendida(const QString& registro, kv::Collection& errores, QString& formato) const;
+    // Reading records on several threads at once. booPrepararLecturaConcurrente makes ready what the
+    // engine keeps of its formats (the catalogue, each format's items, each field's type and
+    // identifying value) and answers whether checking a record of any format can show no box (every
+    // item a field of a catalogued type). Then, until a format changes, formatoConcurrente, and
+    // ClsFormato::booVerificarRegistro and strExtraerCampo of a field found beforehand, may run on
+    // several threads at once: they touch no shared count.
+    bool booPrepararLecturaConcurrente() const;
+    // The format booVerificarRegistro_Extendida identifies the record as (the first in order whose
+    // identifying fields match); null when none.
+    const ClsFormato* formatoConcurrente(const QString& registro) const;
     QString strFTO_ExtraerCampo(const QString& registro, const QString& nombre, const QString& tabla, int fila,
                                 const QString& formato = {}) const;
     bool booFTO_AsignarValor(QString& registro, const QString& valor, const QString& nombreCampo, const QString& tabla,
@@ -127,6 +137,9 @@ public:
 
 private:
     ClsFormatoPtr objFormato(const QString& registro) const;
+    struct FormatoEnLista;
+    // objFormato's entry (error 13 at an item holding no object before the match).
+    const FormatoEnLista* entradaFormato(const QString& registro) const;
     // The format under a name exactly as given (error 5 when absent).
     ClsFormatoPtr formato(const QString& nombre) const;
     // datos in the modes of a collection; fuente, when given, in "MAC" mode instead.

@@ -31,22 +31,48 @@ kv::Currency centesimas(kv::Currency c)
 
 } // namespace
 
+const clsProcesadorFicheros::FormatoEnLista* clsProcesadorFicheros::entradaFormato(const QString& registro) const
+{
+    // The formats in their order; an item holding no object fails where it stands.
+    for (const FormatoEnLista& e : catalogo().lista) {
+        if (e.noObjeto)
+            throw vb::Error(vb::errTypeMismatch);
+        if (e.formato && e.formato->booIdentificarRegistro(registro))
+            return &e;
+    }
+    return nullptr;
+}
+
 ClsFormatoPtr clsProcesadorFicheros::objFormato(const QString& registro) const
 {
     vb::Trap trap(QStringLiteral("objFormato"));
     ClsFormatoPtr encontrado;
     trap.step([&] {
-        // The formats in their order; an item holding no object fails where it stands.
-        for (const FormatoEnLista& e : catalogo().lista) {
-            if (e.noObjeto)
-                throw vb::Error(vb::errTypeMismatch);
-            if (e.formato && e.formato->booIdentificarRegistro(registro)) {
-                encontrado = e.formato;
-                break;
-            }
-        }
+        if (const FormatoEnLista* e = entradaFormato(registro))
+            encontrado = e->formato;
     });
     return encontrado;
+}
+
+bool clsProcesadorFicheros::booPrepararLecturaConcurrente() const
+{
+    try {
+        for (const FormatoEnLista& e : catalogo().lista) {
+            if (e.noObjeto || !e.formato || !e.formato->booVerificacionSinCajas())
+                return false;
+            // Each identifying field's value, kept at its first use.
+            (void)e.formato->booIdentificarRegistro(QString());
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+const ClsFormato* clsProcesadorFicheros::formatoConcurrente(const QString& registro) const
+{
+    const FormatoEnLista* e = entradaFormato(registro);
+    return e ? e->formato.get() : nullptr;
 }
 
 QString clsProcesadorFicheros::strFormato(const QString& registro) const

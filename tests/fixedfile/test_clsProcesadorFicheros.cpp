@@ -532,3 +532,49 @@ TEST(ProcesadorLectura, FormatsAreFoundInTheCatalogueAsItIsNow)
     comparar("the item taken out");
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
+
+// The reading of records for several threads answers as the usual calls: the format identified,
+// the verification with its errors and a field's text, for whole, short and unknown records; it is
+// refused while a format holds a table (its check can show a box).
+TEST(ProcesadorLectura, ConcurrentReadingAnswersAsTheUsualCalls)
+{
+    Procesador t;
+    const QString uno = declarante(t.p, "12345678Z", "IBÁÑEZ", "2");
+    const QString tres = t.p.strMAC_FTO(QStringLiteral("3"), *textos({{"K_903", "9872023VH5797S0001WX"}}));
+    EXPECT_FALSE(t.p.booPrepararLecturaConcurrente()) << "format 2 holds a table";
+    ASSERT_TRUE(t.p.booBorrarFormato(QStringLiteral("2")));
+    ASSERT_TRUE(t.p.booPrepararLecturaConcurrente());
+
+    QString roto = uno;
+    roto.replace(10, 5, QStringLiteral("12A45"));
+    const QStringList lineas = {uno, tres, roto, uno.left(12), uno + QStringLiteral("MAS"), QStringLiteral("9XYZ"),
+                                QString()};
+    for (const QString& l : lineas) {
+        SCOPED_TRACE(l.toStdString());
+        kv::Collection esperados;
+        QString nombre;
+        const bool valido = t.p.booVerificarRegistro_Extendida(l, esperados, nombre);
+        const gfic::ClsFormato* f = t.p.formatoConcurrente(l);
+        EXPECT_EQ(f ? f->strNombre() : QString(), nombre);
+        if (!f)
+            continue;
+        kv::Collection errores;
+        EXPECT_EQ(f->booVerificarRegistro(l, errores, nullptr, true), valido);
+        ASSERT_EQ(errores.count(), esperados.count());
+        for (int i = 1; i <= errores.count(); ++i)
+            EXPECT_EQ(errores.text(i), esperados.text(i));
+        if (nombre != QLatin1String("1"))
+            continue;
+        for (const char* campo : {"NIF", "NOMBRE", "NUM_DECLARADOS"}) {
+            const gfic::ClsCampo* c = f->campoConcurrente(QLatin1String(campo));
+            ASSERT_TRUE(c) << campo;
+            EXPECT_EQ(f->strExtraerCampo(l, *c), t.p.strFTO_ExtraerCampo(l, QLatin1String(campo), QString(), 0, nombre))
+                << campo;
+        }
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+    const auto f = t.p.colFormatos().item(QStringLiteral("1")).toObjectAs<gfic::ClsFormato>();
+    EXPECT_EQ(f->campoConcurrente(QStringLiteral("NO_EXISTE")), nullptr);
+    EXPECT_EQ(kvtest::boxes().count(), 1);
+    kvtest::boxes().clear();
+}

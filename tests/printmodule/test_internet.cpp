@@ -146,6 +146,7 @@ TEST(ModuloInternet, IndividualAndCollectiveRunsWriteOneZippedEnvelope)
         // The information sheet names the file, its mark and every declaration.
         const QStringList pdfs = QDir(dir.file("pdf")).entryList({QStringLiteral("*.pdf")}, QDir::Files);
         ASSERT_EQ(pdfs.size(), 1) << caso.nombre;
+        EXPECT_EQ(QDir(dir.file("pdf")).entryList(QDir::Files | QDir::Hidden), pdfs) << caso.nombre;
         const QStringList hojas = textosPdf(dir.file("pdf/" + pdfs.first()));
         ASSERT_EQ(hojas.size(), 1) << caso.nombre;
         const QString hoja = hojas.first();
@@ -238,6 +239,8 @@ TEST(ModuloInternet, FailingRunLeavesAnEarlierFileWhole)
         EXPECT_EQ(kvtest::readAll(destino), anterior) << caso.nombre;
         EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.347*")}, QDir::Files | QDir::Hidden).size(), 1)
             << caso.nombre;
+        // No sheet: nothing of it is left (its document may have been begun ahead).
+        EXPECT_FALSE(QFileInfo::exists(dir.file("pdf"))) << caso.nombre;
     }
     kvtest::boxes().clear();
 }

@@ -7,10 +7,16 @@
 
 #include "core/cp1252.h"
 #include "core/vb.h"
+#include "platform/MsgBox.h"
 
 #include <QFile>
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <system_error>
+#include <thread>
 
 namespace kvm {
 
@@ -26,7 +32,186 @@ long entero(const QString& t)
     return ok ? n : 0;
 }
 
+// The fields read of a filer's record and of the submitter's, in this order; of a party's or a
+// rental's, its amount.
+const QString kCamposDeclarante[] = {QStringLiteral("NIF"),           QStringLiteral("NOMBRE"),
+                                     QStringLiteral("NUM_DECLARADOS"), QStringLiteral("NUM_INMUEBLES"),
+                                     QStringLiteral("IMP_OPER_DEC"),   QStringLiteral("IMP_OPER_ARREN")};
+const QString kCamposPresentador[] = {QStringLiteral("NIF"), QStringLiteral("TOT_DECLARANTES"),
+                                      QStringLiteral("TOT_DECLARADOS")};
+const QString kCampoImporte = QStringLiteral("IMPORTE_OPER");
+
+bool blanca(const QString& l)
+{
+    return std::all_of(l.cbegin(), l.cend(), [](QChar ch) { return ch == QLatin1Char(' '); });
+}
+
+// The engine's errors of a record as one text.
+QString detalleDe(const kv::Collection& errores)
+{
+    QString detalle;
+    for (const kv::Variant& e : errores)
+        detalle += (detalle.isEmpty() ? QString() : QStringLiteral("; ")) + vb::CStr(e);
+    return detalle;
+}
+
+// Below this many lines a thread is not worth starting.
+constexpr qsizetype kLineasPorHilo = 2048;
+constexpr int kMaxHilos = 4;
+
 } // namespace
+
+struct ComprobadorDatos::Lecturas {
+    struct Linea {
+        qint64 importe = 0; // "2", "3": IMPORTE_OPER as read
+        qint32 valores = -1; // "0", "1": its first field in `valores`
+        qint16 formato = -1; // its format in `nombres`, -1 for none
+        bool valido = false;
+    };
+    QStringList nombres; // the formats' names, in the engine's order
+    std::vector<Linea> lineas; // one per line, blank ones as they are
+    QStringList valores;
+    QHash<qsizetype, QString> detalles; // the errors of each line that failed
+};
+
+std::unique_ptr<ComprobadorDatos::Lecturas> ComprobadorDatos::leerAparte(const QStringList& lineas, int hilos) const
+{
+    if (hilos == 0)
+        hilos = static_cast<int>(std::min<qsizetype>(
+            {kMaxHilos, static_cast<qsizetype>(std::thread::hardware_concurrency()), lineas.size() / kLineasPorHilo}));
+    hilos = static_cast<int>(std::min<qsizetype>(hilos, lineas.size()));
+    if (hilos < 2)
+        return nullptr;
+
+    // The engine is read on several threads only when nothing it does for a line can show a box and
+    // what it keeps of its formats is made; the formats and fields the checks read are found here.
+    // Any box or error meanwhile and the lines are read as before, in the open.
+    auto l = std::make_unique<Lecturas>();
+    std::vector<const gfic::ClsFormato*> formatos; // as l->nombres
+    struct Campos {
+        const gfic::ClsFormato* formato = nullptr;
+        std::vector<const gfic::ClsCampo*> campos;
+    };
+    Campos de0, de1, de2, de3;
+    {
+        platform::CajasSilenciadas silencio;
+        try {
+            if (!m_motor.booPrepararLecturaConcurrente())
+                return nullptr;
+            for (const kv::Variant& v : m_motor.colFormatos()) {
+                const auto f = v.toObjectAs<gfic::ClsFormato>();
+                formatos.push_back(f.get());
+                l->nombres.append(f->strNombre());
+            }
+            if (l->nombres.size() > INT16_MAX)
+                return nullptr;
+            const auto campos = [&](const QString& tipo, std::span<const QString> nombres) {
+                Campos c;
+                if (!m_motor.colFormatos().contains(tipo))
+                    return c;
+                c.formato = m_motor.colFormatos().item(tipo).toObjectAs<gfic::ClsFormato>().get();
+                for (const QString& n : nombres)
+                    c.campos.push_back(c.formato ? c.formato->campoConcurrente(n) : nullptr);
+                return c;
+            };
+            de0 = campos(k0, kCamposPresentador);
+            de1 = campos(k1, kCamposDeclarante);
+            de2 = campos(k2, {&kCampoImporte, 1});
+            de3 = campos(k3, {&kCampoImporte, 1});
+        } catch (...) {
+            return nullptr;
+        }
+        if (silencio.pedidas() > 0)
+            return nullptr;
+    }
+    l->lineas.resize(static_cast<std::size_t>(lineas.size()));
+
+    // Each thread reads a run of lines; what it finds beside each line's own entry is its own.
+    struct Tramo {
+        qsizetype desde = 0, hasta = 0;
+        QStringList valores;
+        std::vector<std::pair<qsizetype, QString>> detalles;
+        bool fallo = false;
+    };
+    std::vector<Tramo> tramos(static_cast<std::size_t>(hilos));
+    for (int k = 0; k < hilos; ++k) {
+        tramos[k].desde = lineas.size() * k / hilos;
+        tramos[k].hasta = lineas.size() * (k + 1) / hilos;
+    }
+    const auto leer = [&](Tramo& t) {
+        platform::CajasSilenciadas silencio;
+        try {
+            for (qsizetype i = t.desde; i < t.hasta; ++i) {
+                const QString& texto = lineas[i];
+                if (blanca(texto))
+                    continue;
+                Lecturas::Linea& e = l->lineas[static_cast<std::size_t>(i)];
+                const gfic::ClsFormato* f = m_motor.formatoConcurrente(texto);
+                // A line of no format is left to the engine, in the open.
+                if (!f)
+                    continue;
+                const auto donde = std::find(formatos.begin(), formatos.end(), f);
+                if (donde == formatos.end())
+                    throw std::logic_error("formato");
+                kv::Collection errores;
+                e.valido = f->booVerificarRegistro(texto, errores, nullptr, true);
+                e.formato = static_cast<qint16>(donde - formatos.begin());
+                if (!e.valido)
+                    t.detalles.emplace_back(i, detalleDe(errores));
+                // The fields as the engine's extraction by the format's name gives them.
+                const QString& tipo = l->nombres.at(e.formato);
+                const Campos* c = tipo == k1 ? &de1 : tipo == k0 ? &de0 : tipo == k2 ? &de2 : tipo == k3 ? &de3 : nullptr;
+                if (!c)
+                    continue;
+                if (!c->formato)
+                    throw std::logic_error("formato");
+                const auto campo = [&](std::size_t k) {
+                    if (!c->campos[k])
+                        throw std::logic_error("campo");
+                    return c->formato->strExtraerCampo(texto, *c->campos[k]);
+                };
+                if (c == &de2 || c == &de3) {
+                    booLeerImporte(campo(0), e.importe);
+                    continue;
+                }
+                e.valores = static_cast<qint32>(t.valores.size());
+                for (std::size_t k = 0; k < c->campos.size(); ++k)
+                    t.valores.append(campo(k));
+            }
+        } catch (...) {
+            t.fallo = true;
+        }
+        if (silencio.pedidas() > 0)
+            t.fallo = true;
+    };
+    bool fallo = false;
+    {
+        std::vector<std::jthread> trabajadores;
+        for (int k = 1; k < hilos && !fallo; ++k) {
+            try {
+                trabajadores.emplace_back([&leer, &t = tramos[k]] { leer(t); });
+            } catch (const std::system_error&) {
+                fallo = true;
+            }
+        }
+        if (!fallo)
+            leer(tramos[0]);
+    }
+    for (const Tramo& t : tramos)
+        fallo = fallo || t.fallo;
+    if (fallo)
+        return nullptr;
+    for (const Tramo& t : tramos) {
+        const auto base = static_cast<qint32>(l->valores.size());
+        for (qsizetype i = t.desde; i < t.hasta; ++i)
+            if (l->lineas[static_cast<std::size_t>(i)].valores >= 0)
+                l->lineas[static_cast<std::size_t>(i)].valores += base;
+        l->valores.append(t.valores);
+        for (const auto& [i, detalle] : t.detalles)
+            l->detalles.insert(i, detalle);
+    }
+    return l;
+}
 
 ComprobadorDatos::ComprobadorDatos(gfic::clsProcesadorFicheros& motor) : m_motor(motor) {}
 
@@ -89,11 +274,14 @@ bool ComprobadorDatos::booComprobarLineas(const QStringList& lineas)
 {
     if (&lineas != &m_lineas)
         m_lineas = lineas;
+    // The engine's reading of the lines is done ahead on several threads when it can be.
+    const std::unique_ptr<Lecturas> leidas = leerAparte(lineas, m_hilos);
+    m_leidoAparte = leidas != nullptr;
     long numero = 0;
-    for (const QString& l : lineas) {
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
         ++numero;
-        if (std::any_of(l.cbegin(), l.cend(), [](QChar ch) { return ch != QLatin1Char(' '); }))
-            linea(l, numero);
+        if (!blanca(lineas[i]))
+            linea(lineas[i], numero, leidas.get(), i);
     }
     // The file must end after a complete filer.
     if (m_declaraciones.empty())
@@ -144,12 +332,26 @@ void ComprobadorDatos::problema(long correlativo, const QString& codigo, const Q
     m_problemas.push_back({correlativo, codigo, argumentos, vb::Trim(referencia)});
 }
 
-void ComprobadorDatos::linea(const QString& texto, long numero)
+void ComprobadorDatos::linea(const QString& texto, long numero, const Lecturas* leidas, qsizetype indice)
 {
-    // The engine identifies the record and verifies it in one pass.
+    // The engine identifies the record and verifies it in one pass (or did, ahead).
+    // (A line of no format was left to the engine.)
+    const Lecturas::Linea* leida = leidas && leidas->lineas[static_cast<std::size_t>(indice)].formato >= 0
+                                       ? &leidas->lineas[static_cast<std::size_t>(indice)]
+                                       : nullptr;
     kv::Collection errores;
     QString tipo;
-    const bool valido = m_motor.booVerificarRegistro_Extendida(texto, errores, tipo);
+    bool valido = false;
+    if (leida) {
+        valido = leida->valido;
+        tipo = leidas->nombres.at(leida->formato);
+    } else {
+        valido = m_motor.booVerificarRegistro_Extendida(texto, errores, tipo);
+    }
+    // The i-th field of a filer's or the submitter's record.
+    const auto valor = [&](int i, const QString& nombre) {
+        return leida ? leidas->valores.at(leida->valores + i) : campo(texto, nombre, tipo);
+    };
     if (tipo != k0 && tipo != k6 && tipo != k1 && tipo != k8 && tipo != k2 && tipo != k3) {
         problema(posicionActual(), QStringLiteral("312"),
                  {QString::number(numero), QStringLiteral("tipo de registro desconocido")}, nifActual());
@@ -160,19 +362,19 @@ void ComprobadorDatos::linea(const QString& texto, long numero)
         cerrarDeclarante();
         Declaracion d;
         d.posicion = static_cast<long>(m_declaraciones.size()) + 1;
-        d.nif = vb::Trim(campo(texto, QStringLiteral("NIF"), tipo));
-        d.nombre = vb::Trim(campo(texto, QStringLiteral("NOMBRE"), tipo));
+        d.nif = vb::Trim(valor(0, kCamposDeclarante[0]));
+        d.nombre = vb::Trim(valor(1, kCamposDeclarante[1]));
         m_declaraciones.push_back(d);
         m_totales = {};
         m_totales.leidos = true;
-        m_totales.numDeclarados = entero(campo(texto, QStringLiteral("NUM_DECLARADOS"), tipo));
-        m_totales.numInmuebles = entero(campo(texto, QStringLiteral("NUM_INMUEBLES"), tipo));
-        booLeerImporte(campo(texto, QStringLiteral("IMP_OPER_DEC"), tipo), m_totales.impDeclarados);
-        booLeerImporte(campo(texto, QStringLiteral("IMP_OPER_ARREN"), tipo), m_totales.impInmuebles);
+        m_totales.numDeclarados = entero(valor(2, kCamposDeclarante[2]));
+        m_totales.numInmuebles = entero(valor(3, kCamposDeclarante[3]));
+        booLeerImporte(valor(4, kCamposDeclarante[4]), m_totales.impDeclarados);
+        booLeerImporte(valor(5, kCamposDeclarante[5]), m_totales.impInmuebles);
     } else if (tipo == k0) {
-        m_nifPresentador = vb::Trim(campo(texto, QStringLiteral("NIF"), tipo));
-        m_totDeclarantes = entero(campo(texto, QStringLiteral("TOT_DECLARANTES"), tipo));
-        m_totDeclarados = entero(campo(texto, QStringLiteral("TOT_DECLARADOS"), tipo));
+        m_nifPresentador = vb::Trim(valor(0, kCamposPresentador[0]));
+        m_totDeclarantes = entero(valor(1, kCamposPresentador[1]));
+        m_totDeclarados = entero(valor(2, kCamposPresentador[2]));
     }
 
     // A fixed-width record is exactly as long as its layout.
@@ -184,12 +386,9 @@ void ComprobadorDatos::linea(const QString& texto, long numero)
         problema(posicionActual(), QStringLiteral("312"),
                  {QString::number(numero), QStringLiteral("longitud %1, se esperan %2").arg(texto.size()).arg(longitud)},
                  nifActual());
-    if (!valido) {
-        QString detalle;
-        for (const kv::Variant& e : errores)
-            detalle += (detalle.isEmpty() ? QString() : QStringLiteral("; ")) + vb::CStr(e);
-        problema(posicionActual(), QStringLiteral("312"), {QString::number(numero), detalle}, nifActual());
-    }
+    if (!valido)
+        problema(posicionActual(), QStringLiteral("312"),
+                 {QString::number(numero), leida ? leidas->detalles.value(indice) : detalleDe(errores)}, nifActual());
 
     orden(tipo, numero);
 
@@ -202,7 +401,10 @@ void ComprobadorDatos::linea(const QString& texto, long numero)
         m_declaraciones.back().formatos.append(tipo);
         if (tipo == k2 || tipo == k3) {
             qint64 importe = 0;
-            booLeerImporte(campo(texto, QStringLiteral("IMPORTE_OPER"), tipo), importe);
+            if (leida)
+                importe = leida->importe;
+            else
+                booLeerImporte(campo(texto, kCampoImporte, tipo), importe);
             const bool declarado = tipo == k2;
             (declarado ? m_totales.cuentaDeclarados : m_totales.cuentaInmuebles) += 1;
             qint64& suma = declarado ? m_totales.sumaDeclarados : m_totales.sumaInmuebles;

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 namespace gfic {
@@ -46,6 +47,11 @@ public:
 
     // Reads and checks a whole file; false when anything was reported (problemas()).
     bool booComprobar(const QString& fichero);
+    // The threads the engine's reading of the lines may use: 0 as many as a file of that size is
+    // worth, 1 the calling thread only, more that many whatever the size. The result is the same.
+    void setHilos(int hilos) { m_hilos = hilos; }
+    // Whether the last check read the lines on several threads.
+    bool booLeidoAparte() const { return m_leidoAparte; }
     // Checks lines already read (without line ends).
     bool booComprobarLineas(const QStringList& lineas);
 
@@ -64,7 +70,12 @@ public:
 private:
     enum class Estado { Inicio, Tras0, Tras6, Tras1, Tras8, EnDeclarados, EnInmuebles };
 
-    void linea(const QString& texto, long numero);
+    // What the engine told of the lines, read on several threads ahead of the checks.
+    struct Lecturas;
+    // The lines read ahead, or none when that cannot be done without a box or an error.
+    std::unique_ptr<Lecturas> leerAparte(const QStringList& lineas, int hilos) const;
+
+    void linea(const QString& texto, long numero, const Lecturas* leidas, qsizetype indice);
     void orden(const QString& tipo, long numero);
     void cerrarDeclarante();
     void problema(long correlativo, const QString& codigo, const QStringList& argumentos, const QString& referencia);
@@ -73,6 +84,8 @@ private:
     QString nifActual() const;
 
     gfic::clsProcesadorFicheros& m_motor;
+    int m_hilos = 0;
+    bool m_leidoAparte = false;
     QStringList m_lineas;
     // Record length of each format, looked up once.
     QHash<QString, long> m_longitudes;

@@ -10,6 +10,7 @@
 
 #include "core/vb.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -53,20 +54,45 @@ HojaInformativa::HojaInformativa(ImpresionHoja p_Impresion)
     }
     if (ruta.isEmpty() || !QFileInfo(ruta).isFile())
         return;
-    m_imagen = std::jthread([ruta] {
+    // On the PDF printer the sheet's document is begun with its page image drawn (the image's
+    // encoding is the longest step of the sheet); the page, when printed, takes it over if it is
+    // drawn as foreseen.
+    const auto cargar = [ruta]() -> std::shared_ptr<giix::ImagenImpresion> {
         try {
-            if (const auto imagen = giix::ImagenImpresion::cargar(ruta))
+            auto imagen = giix::ImagenImpresion::cargar(ruta);
+            if (imagen)
                 imagen->preparar();
+            return imagen;
         } catch (...) {
+            return {};
         }
-    });
+    };
+    auto* pdf = dynamic_cast<giix::SuperficiePDF*>(giix::superficieImpresora());
+    if (pdf && vb::UCase(vb::Trim(m_impresion.impresora)) == vb::UCase(kvw::strImpresoraPdf())) {
+        m_carpetaPdfHecha = !QFileInfo::exists(kvw::strCarpetaPdf());
+        pdf->adelantarDocumento(cargar, kvw::strPdfParcialAnticipado());
+        m_adelanto = pdf;
+        return;
+    }
+    m_imagen = std::jthread([cargar] { (void)cargar(); });
 }
 
-HojaInformativa::~HojaInformativa() = default;
+HojaInformativa::~HojaInformativa()
+{
+    // A document begun ahead that the sheet did not take (it was not printed) is dropped, and the
+    // PDF folder made for it only goes with it.
+    if (!m_adelanto)
+        return;
+    if (giix::superficieImpresora() == m_adelanto)
+        m_adelanto->descartarAdelanto();
+    if (m_carpetaPdfHecha && !m_impreso)
+        QDir().rmdir(kvw::strCarpetaPdf());
+}
 
 bool HojaInformativa::booImprimir(const DatosHoja& p_Datos, QString& p_strMotivo, QString& p_strPdf)
 {
     p_strPdf.clear();
+    m_impreso = true;
     if (m_imagen.joinable())
         m_imagen.join();
     if (!m_iniciado) {

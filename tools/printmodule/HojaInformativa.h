@@ -14,6 +14,7 @@
 
 namespace giix {
 class ClsProcesadorImpresion;
+class SuperficiePDF;
 }
 
 namespace kvm {
@@ -43,8 +44,9 @@ struct ImpresionHoja {
 };
 
 // The sheet made ready before the filing file is there: its definitions read and its page image
-// rendered on a thread of its own while the caller makes the file; then printed with the file's
-// data. The image is waited for before printing and on destruction.
+// rendered on a thread of its own while the caller makes the file (on the PDF printer, its document
+// begun there with that image drawn); then printed with the file's data. The image is waited for
+// before printing and on destruction; a document begun ahead and not printed is dropped.
 class HojaInformativa {
 public:
     explicit HojaInformativa(ImpresionHoja p_Impresion);
@@ -61,6 +63,10 @@ private:
     std::unique_ptr<giix::ClsProcesadorImpresion> m_pi;
     bool m_iniciado = false;
     std::jthread m_imagen;
+    // The surface the sheet's document was begun ahead on.
+    giix::SuperficiePDF* m_adelanto = nullptr;
+    bool m_carpetaPdfHecha = false; // the PDF folder was made for it
+    bool m_impreso = false;
 };
 
 // The sheet made ready and printed at once.

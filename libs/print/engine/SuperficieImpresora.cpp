@@ -18,6 +18,7 @@
 #include <list>
 #include <optional>
 #include <mutex>
+#include <thread>
 #include <tuple>
 
 #include "Impresoras.h"
@@ -203,9 +204,25 @@ QFont fuenteDe(const QString& nombre, double puntos)
 }
 } // namespace
 
+// A page laid out as the forms are: 190 by 277 mm from their top-left corner, with 10 mm margins
+// on A4 the page stands centred on the sheet, inside what a printer can print.
+void disponerPagina(QPrinter& impresora, const QString& titulo, QPageLayout::Orientation orientacion)
+{
+    impresora.setDocName(titulo);
+    impresora.setFullPage(false);
+    impresora.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientacion,
+                                        QMarginsF(kMargenMm, kMargenMm, kMargenMm, kMargenMm),
+                                        QPageLayout::Millimeter));
+}
+
+QPageLayout::Orientation orientacionDe(qint32 orientacion)
+{
+    return orientacion == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
 struct SuperficiePDF::Estado {
     std::unique_ptr<QPrinter> impresora;
-    QPainter pintor;
+    std::unique_ptr<QPainter> pintor;
     double escala = 1; // device pixels per twip
     // Stands for the printer in measures asked before a document begins; made once.
     std::unique_ptr<QPrinter> referencia;
@@ -221,6 +238,7 @@ struct SuperficiePDF::Estado {
     int dpiMetricas = 0;
     std::optional<QFontMetricsF> metricas;
 
+    bool activo() const { return pintor && pintor->isActive(); }
     const QFont& fuenteActual(const QString& n, double p)
     {
         if (p != puntos || n != nombre) {
@@ -268,6 +286,7 @@ void SuperficiePDF::asegurarImpresoras() const
 {
     if (!m_buscarImpresoras)
         return;
+    esperarAdelanto();
     const auto buscar = std::move(m_buscarImpresoras);
     m_buscarImpresoras = nullptr;
     std::tie(m_impresoras, m_nombre) = buscar();
@@ -292,15 +311,122 @@ void SuperficiePDF::seleccionarImpresora(const QString& nombre)
         m_nombre = nombre;
 }
 
+// A document begun ahead: its printer, painter and file, and what it was begun with. The thread
+// alone touches it until it is joined.
+struct SuperficiePDF::Adelanto {
+    std::function<std::shared_ptr<ImagenImpresion>()> cargar;
+    std::shared_ptr<ImagenImpresion> imagen;
+    std::unique_ptr<QPrinter> impresora;
+    std::unique_ptr<QPainter> pintor;
+    double escala = 1;
+    QString parcial;
+    qint32 orientacion = 1;
+    QString titulo;
+    bool dibujado = false;
+    std::thread hilo;
+
+    void empezar()
+    {
+        try {
+            imagen = cargar();
+            if (!imagen || imagen->esNula())
+                return;
+            imagen->preparar();
+            impresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            impresora->setOutputFormat(QPrinter::PdfFormat);
+            impresora->setOutputFileName(parcial);
+            disponerPagina(*impresora, titulo, orientacionDe(orientacion));
+            pintor = std::make_unique<QPainter>();
+            if (!pintor->begin(impresora.get()))
+                return;
+            escala = impresora->resolution() / kTwipsPorPulgada;
+            imagen->dibujar(*pintor, QRectF(0, 0, imagen->anchoTwips() * escala, imagen->altoTwips() * escala), false);
+            dibujado = true;
+        } catch (...) {
+        }
+    }
+    void esperar()
+    {
+        if (hilo.joinable())
+            hilo.join();
+    }
+    // Ends its document and removes its file.
+    void descartar()
+    {
+        esperar();
+        if (pintor && pintor->isActive())
+            pintor->end();
+        pintor.reset();
+        impresora.reset();
+        QFile::remove(parcial);
+    }
+};
+
 SuperficiePDF::~SuperficiePDF()
 {
+    descartarAdelanto();
     finDocumento();
+}
+
+void SuperficiePDF::adelantarDocumento(std::function<std::shared_ptr<ImagenImpresion>()> imagen, const QString& parcial)
+{
+    if (m_adelanto || m_e->activo() || !imagen || parcial.isEmpty())
+        return;
+    auto a = std::make_unique<Adelanto>();
+    a->cargar = std::move(imagen);
+    a->parcial = parcial;
+    a->orientacion = m_orientacion;
+    a->titulo = m_titulo;
+    try {
+        a->hilo = std::thread([p = a.get()] { p->empezar(); });
+    } catch (const std::system_error&) {
+        return;
+    }
+    m_adelanto = std::move(a);
+}
+
+void SuperficiePDF::descartarAdelanto()
+{
+    if (m_adelanto)
+        std::exchange(m_adelanto, nullptr)->descartar();
+}
+
+void SuperficiePDF::esperarAdelanto() const
+{
+    if (m_adelanto)
+        m_adelanto->esperar();
+}
+
+bool SuperficiePDF::booTomarAdelanto(const ImagenImpresion& imagen, double x, double y, double ancho, double alto,
+                                     bool blancoTransparente)
+{
+    if (!m_adelanto || m_e->activo())
+        return false;
+    m_adelanto->esperar();
+    asegurarImpresoras();
+    if (!m_adelanto->dibujado || m_adelanto->imagen.get() != &imagen || x != 0 || y != 0 || ancho != 0 || alto != 0
+        || blancoTransparente || m_nombre != m_nombrePdf || m_orientacion != m_adelanto->orientacion
+        || m_titulo != m_adelanto->titulo) {
+        descartarAdelanto();
+        return false;
+    }
+    const std::unique_ptr<Adelanto> a = std::move(m_adelanto);
+    const QString fichero = m_nombrar();
+    m_documentos << fichero;
+    m_e->pdfDestino = fichero;
+    m_e->pdfParcial = a->parcial;
+    m_e->impresora = std::move(a->impresora);
+    m_e->pintor = std::move(a->pintor);
+    m_e->escala = a->escala;
+    m_saltoPendiente = false;
+    return true;
 }
 
 QPainter& SuperficiePDF::pintor()
 {
-    const auto orientacion = m_orientacion == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
-    if (!m_e->pintor.isActive()) {
+    const auto orientacion = orientacionDe(m_orientacion);
+    if (!m_e->activo()) {
+        descartarAdelanto();
         m_e->impresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
         asegurarImpresoras();
         if (m_nombre == m_nombrePdf) {
@@ -314,14 +440,9 @@ QPainter& SuperficiePDF::pintor()
         } else {
             m_e->impresora->setPrinterName(m_nombre);
         }
-        m_e->impresora->setDocName(m_titulo);
-        // The forms are laid out on 190 by 277 mm from their top-left corner: with 10 mm margins
-        // on A4 the page stands centred on the sheet, inside what a printer can print.
-        m_e->impresora->setFullPage(false);
-        m_e->impresora->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientacion,
-                                                  QMarginsF(kMargenMm, kMargenMm, kMargenMm, kMargenMm),
-                                                  QPageLayout::Millimeter));
-        m_e->pintor.begin(m_e->impresora.get());
+        disponerPagina(*m_e->impresora, m_titulo, orientacion);
+        m_e->pintor = std::make_unique<QPainter>();
+        m_e->pintor->begin(m_e->impresora.get());
         m_e->escala = m_e->impresora->resolution() / kTwipsPorPulgada;
         m_saltoPendiente = false;
     } else if (m_saltoPendiente) {
@@ -329,7 +450,7 @@ QPainter& SuperficiePDF::pintor()
         m_e->impresora->newPage();
         m_saltoPendiente = false;
     }
-    return m_e->pintor;
+    return *m_e->pintor;
 }
 
 void SuperficiePDF::establecerFuente(const QString& nombre, double puntos)
@@ -352,6 +473,7 @@ double SuperficiePDF::altoTexto(const QString& texto) const
     QPrinter* dispositivo = m_e->impresora.get();
     if (!dispositivo) {
         if (!m_e->referencia) {
+            esperarAdelanto();
             m_e->referencia = std::make_unique<QPrinter>(QPrinter::HighResolution);
             m_e->referencia->setOutputFormat(QPrinter::PdfFormat);
         }
@@ -375,6 +497,8 @@ void SuperficiePDF::dibujarTexto(double x, double y, const QString& texto)
 void SuperficiePDF::dibujarImagen(const ImagenImpresion& imagen, double x, double y, double ancho, double alto,
                                   bool blancoTransparente)
 {
+    if (booTomarAdelanto(imagen, x, y, ancho, alto, blancoTransparente))
+        return;
     QPainter& p = pintor();
     const double w = ancho > 0 ? ancho : imagen.anchoTwips();
     const double h = alto > 0 ? alto : imagen.altoTwips();
@@ -383,7 +507,7 @@ void SuperficiePDF::dibujarImagen(const ImagenImpresion& imagen, double x, doubl
 
 void SuperficiePDF::finDocumento()
 {
-    const bool terminado = m_e->pintor.isActive() && m_e->pintor.end();
+    const bool terminado = m_e->activo() && m_e->pintor->end();
     m_e->impresora.reset();
     if (!m_e->pdfParcial.isEmpty()) {
         (void)kvw::booPublicarPdf(m_e->pdfParcial, m_e->pdfDestino, terminado);

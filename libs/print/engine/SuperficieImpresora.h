@@ -98,6 +98,17 @@ public:
     // The files of the documents begun so far.
     const QStringList& documentos() const { return m_documentos; }
 
+    // Begins the next document now, on a thread of its own, in the hidden file `parcial` (beside the
+    // PDF printer's files), with the picture `imagen` gives (loaded on that thread) drawn at (0, 0)
+    // in its own size, as a page's pre-printed image is: the encoding of a large page image then
+    // overlaps other work. The next document's first drawing takes it over when it is that same
+    // picture drawn so, on the PDF printer, with the orientation and title the document was begun
+    // with; its file is then named as any other's. Any other first drawing drops it (its file
+    // removed) and begins the document as usual. Nothing when a document is open or begun ahead.
+    void adelantarDocumento(std::function<std::shared_ptr<ImagenImpresion>()> imagen, const QString& parcial);
+    // Drops a document begun ahead that no drawing took over.
+    void descartarAdelanto();
+
     QStringList impresoras() const override;
     QString impresoraActual() const override;
     void seleccionarImpresora(const QString& nombre) override;
@@ -117,9 +128,16 @@ public:
 private:
     QPainter& pintor();
     void asegurarImpresoras() const;
+    // Waits for the thread of a document begun ahead (it uses the print system too).
+    void esperarAdelanto() const;
+    // The document begun ahead becomes the current one when this first drawing is its picture.
+    bool booTomarAdelanto(const ImagenImpresion& imagen, double x, double y, double ancho, double alto,
+                          bool blancoTransparente);
 
     struct Estado;
     std::unique_ptr<Estado> m_e;
+    struct Adelanto;
+    std::unique_ptr<Adelanto> m_adelanto;
     mutable std::function<std::pair<QStringList, QString>()> m_buscarImpresoras;
     mutable QStringList m_impresoras;
     mutable QString m_nombre;

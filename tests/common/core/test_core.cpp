@@ -862,6 +862,29 @@ TEST(VbNumbers, ConversionsRoundHalfToEvenAndFormat)
               QStringLiteral("07/03/2010 09:05:01"));
 }
 
+// Whole numbers in patterns of zeros (counters of fixed width, written for every record of a filing
+// file) are formatted by a shortcut: the same texts as the general rules give, which the Currency
+// form always follows; other values and patterns as before.
+TEST(VbNumbers, WholeNumbersInPatternsOfZerosAsTheGeneralRules)
+{
+    for (const char* patron : {"0", "00000", "0000000000"}) {
+        for (qint64 n : {Q_INT64_C(0), Q_INT64_C(1), Q_INT64_C(9), Q_INT64_C(10), Q_INT64_C(99999), Q_INT64_C(100000),
+                         Q_INT64_C(123456789), Q_INT64_C(900719925474099)}) {
+            SCOPED_TRACE(std::string(patron) + " " + std::to_string(n));
+            const QString p = QLatin1String(patron);
+            EXPECT_EQ(vb::FormatNumber(double(n), p), vb::FormatNumber(Currency::fromUnits(n), p));
+            EXPECT_EQ(vb::FormatNumber(double(n), p, false), vb::FormatNumber(Currency::fromUnits(n), p, false));
+        }
+    }
+    EXPECT_EQ(vb::FormatNumber(12.5, QStringLiteral("000")), QStringLiteral("013"));
+    EXPECT_EQ(vb::FormatNumber(-5, QStringLiteral("000")), QStringLiteral("-005"));
+    EXPECT_EQ(vb::FormatNumber(-0.0, QStringLiteral("00")), QStringLiteral("00"));
+    EXPECT_EQ(vb::FormatNumber(1e16, QStringLiteral("0")), QStringLiteral("10000000000000000"));
+    EXPECT_EQ(vb::FormatNumber(1234, QStringLiteral("00.0")), QStringLiteral("1234,0"));
+    EXPECT_EQ(vb::FormatNumber(1234, QStringLiteral("0,000")), QStringLiteral("1.234"));
+    EXPECT_EQ(vb::FormatNumber(7, QStringLiteral("#0")), QStringLiteral("7"));
+}
+
 TEST(Cp1252, RoundTripOfSpanishAndBasqueCharacters)
 {
     const QString text = QStringLiteral("ñÑáéíóúüç€ºª");

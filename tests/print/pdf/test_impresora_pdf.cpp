@@ -444,3 +444,95 @@ TEST(ImpresoraGrabada, SelectionFontFallbackAndMarks)
 }
 
 } // namespace
+
+namespace {
+
+// A PDF's bytes without its creation time.
+QByteArray sinFecha(const QString& pdf)
+{
+    QByteArray b = kvtest::readAll(pdf);
+    static const QRegularExpression re(QStringLiteral("/CreationDate \\(D:[^)]*\\)"));
+    return QString::fromLatin1(b).replace(re, QStringLiteral("/CreationDate ()")).toLatin1();
+}
+
+// A page image in colour with a box, written as PNG.
+QString fondoPng(const kvtest::TempDir& dir, const QString& nombre, QColor color)
+{
+    QImage png(600, 750, QImage::Format_RGB32);
+    png.fill(Qt::white);
+    QPainter(&png).fillRect(QRect(75, 75, 150, 38), color);
+    png.setDotsPerMeterX(2953);
+    png.setDotsPerMeterY(2953);
+    const QString ruta = dir.file(nombre);
+    EXPECT_TRUE(png.save(ruta, "PNG"));
+    return ruta;
+}
+
+} // namespace
+
+// A document begun ahead with its page image: taken over by the first drawing when that is the
+// image as foreseen (its hidden file is then the one being written), dropped otherwise; either way
+// the file is the one printed without it, under the name given at the first drawing, and no hidden
+// file is left.
+TEST_F(ImpresoraPDF, DocumentBegunAheadPrintsAsWithoutIt)
+{
+    const QString fondo = fondoPng(dir, QStringLiteral("FONDO.PNG"), Qt::red);
+    const QString otro = fondoPng(dir, QStringLiteral("OTRO.PNG"), Qt::blue);
+    const QString oculto = dir.file(QStringLiteral(".adelantado.part"));
+    struct Caso {
+        const char* nombre;
+        QString imagen; // what the document is begun ahead with
+        std::function<void()> antes; // then, before the first drawing
+        bool tomado;
+    };
+    const QList<Caso> casos = {
+        {"the page image as foreseen", fondo, [] {}, true},
+        {"an orientation set back as it was", fondo, [] { EstablecerOrientacion(2); EstablecerOrientacion(1); }, true},
+        {"another picture", otro, [] {}, false},
+        {"a picture that cannot load", dir.file(QStringLiteral("NO.PNG")), [] {}, false},
+        {"a text drawn first", fondo, [&] { Impresora_ImprimirValor(pi, 0, 0, QString(), QStringLiteral("CERO")); },
+         false},
+        {"another orientation", fondo, [] { EstablecerOrientacion(2); }, false},
+        {"a title set", fondo, [&] { superficie->tituloDocumento(QStringLiteral("TITULO")); }, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // The printing as the sheet does it: the page image first, values, a second page.
+        bool ocultoEscrito = false;
+        const auto imprimir = [&](bool adelantado) {
+            EstablecerOrientacion(1);
+            superficie->tituloDocumento(QString());
+            if (adelantado)
+                superficie->adelantarDocumento([r = c.imagen] { return ImagenImpresion::cargar(r); }, oculto);
+            bool fallo = false;
+            ASSERT_TRUE(booInicializarImpresora(QStringLiteral("PDF"), 0));
+            c.antes();
+            Impresora_ImprimirPreimpreso(fondo, fallo);
+            ocultoEscrito = QFileInfo::exists(oculto);
+            Impresora_ImprimirValor(pi, 1440, 1440, QString(), QStringLiteral("UNO"));
+            Impresora_NuevaPagina(fallo);
+            Impresora_ImprimirPreimpreso(fondo, fallo);
+            Impresora_ImprimirValor(pi, 1440, 2880, QString(), QStringLiteral("DOS"));
+            Impresora_FinDocumento();
+            EXPECT_FALSE(fallo);
+        };
+        const qsizetype n0 = superficie->documentos().size();
+        imprimir(false);
+        imprimir(true);
+        ASSERT_EQ(superficie->documentos().size(), n0 + 2);
+        const QByteArray esperado = sinFecha(pdf(static_cast<int>(n0)));
+        ASSERT_FALSE(esperado.isEmpty());
+        EXPECT_EQ(sinFecha(pdf(static_cast<int>(n0 + 1))), esperado);
+        EXPECT_EQ(ocultoEscrito, c.tomado);
+        EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden),
+                  QStringList());
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+
+    // Dropped without any drawing: no document and no file.
+    const qsizetype antes = superficie->documentos().size();
+    superficie->adelantarDocumento([&fondo] { return ImagenImpresion::cargar(fondo); }, oculto);
+    superficie->descartarAdelanto();
+    EXPECT_EQ(superficie->documentos().size(), antes);
+    EXPECT_FALSE(QFileInfo::exists(oculto));
+}
