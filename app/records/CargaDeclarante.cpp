@@ -2,6 +2,7 @@
 #include "CargaDeclarante.h"
 
 #include "GestorObjetosGOBJ.h"
+#include "LecturaAnticipada.h"
 
 #include "RegistroComun.h"
 #include "clsArrendamiento.h"
@@ -291,7 +292,8 @@ void CargaDeclarante::Vaciar()
     m_claves.clear();
 }
 
-bool CargaDeclarante::booLeer(const QString& p_strNifDec)
+bool CargaDeclarante::booLeer(
+    const QString& p_strNifDec, LecturaAnticipada* p_anticipada, const QString& p_strNifSiguiente)
 {
     Vaciar();
     vb::Trap trap(QStringLiteral("Cargar Declarante"));
@@ -331,11 +333,20 @@ bool CargaDeclarante::booLeer(const QString& p_strNifDec)
         if (!guardada.booPreparar(selects))
             return;
         const Disposicion& dsp = guardada;
-        const QString nifDec = dao::quoteText(p_strNifDec);
-        const QString sqlDeclarados = dsp.sqlDeclarados + nifDec;
+        const auto sentencias = [&](const QString& nif) {
+            const QString literal = dao::quoteText(nif);
+            return LecturaAnticipada::Sentencias { dsp.sqlDeclarados + literal,
+                dsp.sqlArrendamientos + literal + QStringLiteral(" ORDER BY A.COD_OPER, A.COD_ARREN") };
+        };
+        const LecturaAnticipada::Sentencias propias = sentencias(p_strNifDec);
+        const QString& sqlDeclarados = propias[0];
+        LecturaAnticipada::Filas anticipadas;
+        const bool tomadas = p_anticipada && p_anticipada->booTomar(propias, anticipadas);
+        if (p_anticipada && !p_strNifSiguiente.isEmpty())
+            p_anticipada->Lanzar(sentencias(p_strNifSiguiente));
         // The rows come in the engine's order of the index; the list's order is made here when it
         // is sure to be the engine's ORDER BY, which sorts them otherwise.
-        m_filas = consulta<dao::PackedRowsPtr>(sqlDeclarados);
+        m_filas = tomadas ? anticipadas[0] : consulta<dao::PackedRowsPtr>(sqlDeclarados);
         if (!m_filas)
             return;
         std::vector<int> orden;
@@ -376,9 +387,7 @@ bool CargaDeclarante::booLeer(const QString& p_strNifDec)
             m_declarados.append(std::move(dd));
         }
 
-        const QString sqlArrendamientos
-            = dsp.sqlArrendamientos + nifDec + QStringLiteral(" ORDER BY A.COD_OPER, A.COD_ARREN");
-        m_rentas = consulta<dao::PackedRowsPtr>(sqlArrendamientos);
+        m_rentas = tomadas ? anticipadas[1] : consulta<dao::PackedRowsPtr>(propias[1]);
         if (!m_rentas)
             return;
         m_columnasArrendamiento = dsp.columnasArrendamiento;
