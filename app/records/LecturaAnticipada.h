@@ -45,7 +45,7 @@ private:
     dao::DatabasePtr m_principal;
     // The worker's connection: opened on first use, used by the worker only after.
     dao::DatabasePtr m_lectura;
-    bool m_sinLectura = false;  // it could not be opened: nothing is read ahead
+    bool m_sinLectura = false; // it could not be opened: nothing is read ahead
     std::thread m_hilo;
     std::mutex m_mutex;
     std::condition_variable m_cambio;
