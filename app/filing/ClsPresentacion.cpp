@@ -7,7 +7,6 @@
 #include "EventosPendientes.h"
 #include "F_IMPRESORA.h"
 #include "KUN_FIC.h"
-#include "LecturaAnticipada.h"
 #include "KUN_FINI.h"
 #include "RegistroComun.h"
 #include "TextosVistos.h"
@@ -94,8 +93,6 @@ struct ClsPresentacion::Run {
     // Declared parties plus rentals of every filer.
     std::int64_t totalTipo2 = 0;
     gpre::frmProgreso* progreso = nullptr;
-    // Reads the next filer's parties and rentals while one is worked on.
-    LecturaAnticipada* anticipada = nullptr;
 
     // Lets pending window messages run (at most every few tens of milliseconds) and sees a
     // Cancel click.
@@ -461,24 +458,11 @@ void ClsPresentacion::Presentar(Run& r, gpre::clsGesPresentacion& g)
     }
 
     // 9. Every selected filer, also after a grave error, so that the tree shows every problem.
-    LecturaAnticipada anticipada(gobjBDEscritura ? gobjBDEscritura->Dtb() : nullptr);
-    r.anticipada = &anticipada;
-    const int filas = r.datos->count();
-    // The next filer's tax id; none when it has none (its own turn then fails as before).
-    const auto nifSiguiente = [&](int i) {
-        try {
-            const kv::CollectionPtr fila = i < filas ? r.datos->collection(i + 1) : nullptr;
-            return fila ? fila->text(QStringLiteral("NIF")) : QString();
-        } catch (...) {
-            return QString();
-        }
-    };
-    for (int i = 1; i <= filas; ++i) {
-        PresentarDeclarante(r, g, *r.datos->collection(i), nifSiguiente(i));
+    for (const kv::Variant& v : *r.datos) {
+        PresentarDeclarante(r, g, *v.toObjectAs<kv::Collection>());
         if (r.cancelado)
             break;
     }
-    r.anticipada = nullptr;
 
     // 10.
     if (r.progreso)
@@ -503,8 +487,7 @@ void ClsPresentacion::Presentar(Run& r, gpre::clsGesPresentacion& g)
     }
 }
 
-void ClsPresentacion::PresentarDeclarante(
-    Run& r, gpre::clsGesPresentacion& g, const kv::Collection& p_Fila, const QString& p_strNifSiguiente)
+void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, const kv::Collection& p_Fila)
 {
     vb::Trap t(QStringLiteral("Realizar Presentacion"));
     const auto paso = [&](auto&& cuerpo) {
@@ -572,7 +555,7 @@ void ClsPresentacion::PresentarDeclarante(
 
     // 9.4 The filer's parties and rentals, one query each.
     CargaDeclarante carga;
-    if (r.sano() && !carga.booLeer(nif, r.anticipada, p_strNifSiguiente))
+    if (r.sano() && !carga.booLeer(nif))
         r.fallo = true;
     const QList<CargaDeclarante::Declarado>& declarados = carga.Declarados();
 

@@ -155,9 +155,7 @@ private:
         bool p_booDeclarado);
     bool booEscribirParametros(const Run& r);
     void Presentar(Run& r, gpre::clsGesPresentacion& g);
-    // p_strNifSiguiente: the next filer's tax id (empty for the last), whose rows are read ahead.
-    void PresentarDeclarante(
-        Run& r, gpre::clsGesPresentacion& g, const kv::Collection& p_Fila, const QString& p_strNifSiguiente);
+    void PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, const kv::Collection& p_Fila);
 };
 
 } // namespace tercio

@@ -2,7 +2,6 @@
 #include "CargaDeclarante.h"
 
 #include "GestorObjetosGOBJ.h"
-#include "LecturaAnticipada.h"
 
 #include "RegistroComun.h"
 #include "clsArrendamiento.h"
@@ -292,8 +291,7 @@ void CargaDeclarante::Vaciar()
     m_claves.clear();
 }
 
-bool CargaDeclarante::booLeer(
-    const QString& p_strNifDec, LecturaAnticipada* p_anticipada, const QString& p_strNifSiguiente)
+bool CargaDeclarante::booLeer(const QString& p_strNifDec)
 {
     Vaciar();
     vb::Trap trap(QStringLiteral("Cargar Declarante"));
@@ -333,20 +331,11 @@ bool CargaDeclarante::booLeer(
         if (!guardada.booPreparar(selects))
             return;
         const Disposicion& dsp = guardada;
-        const auto sentencias = [&](const QString& nif) {
-            const QString literal = dao::quoteText(nif);
-            return LecturaAnticipada::Sentencias { dsp.sqlDeclarados + literal,
-                dsp.sqlArrendamientos + literal + QStringLiteral(" ORDER BY A.COD_OPER, A.COD_ARREN") };
-        };
-        const LecturaAnticipada::Sentencias propias = sentencias(p_strNifDec);
-        const QString& sqlDeclarados = propias[0];
-        LecturaAnticipada::Filas anticipadas;
-        const bool tomadas = p_anticipada && p_anticipada->booTomar(propias, anticipadas);
-        if (p_anticipada && !p_strNifSiguiente.isEmpty())
-            p_anticipada->Lanzar(sentencias(p_strNifSiguiente));
+        const QString nifDec = dao::quoteText(p_strNifDec);
+        const QString sqlDeclarados = dsp.sqlDeclarados + nifDec;
         // The rows come in the engine's order of the index; the list's order is made here when it
         // is sure to be the engine's ORDER BY, which sorts them otherwise.
-        m_filas = tomadas ? anticipadas[0] : consulta<dao::PackedRowsPtr>(sqlDeclarados);
+        m_filas = consulta<dao::PackedRowsPtr>(sqlDeclarados);
         if (!m_filas)
             return;
         std::vector<int> orden;
@@ -387,7 +376,9 @@ bool CargaDeclarante::booLeer(
             m_declarados.append(std::move(dd));
         }
 
-        m_rentas = tomadas ? anticipadas[1] : consulta<dao::PackedRowsPtr>(propias[1]);
+        const QString sqlArrendamientos
+            = dsp.sqlArrendamientos + nifDec + QStringLiteral(" ORDER BY A.COD_OPER, A.COD_ARREN");
+        m_rentas = consulta<dao::PackedRowsPtr>(sqlArrendamientos);
         if (!m_rentas)
             return;
         m_columnasArrendamiento = dsp.columnasArrendamiento;

@@ -22,8 +22,6 @@ class GestorObjetosGOBJ;
 
 namespace tercio {
 
-class LecturaAnticipada;
-
 class CargaDeclarante {
 public:
     // One declared party as the filer's party list gives it (tax id, representative code,
@@ -40,11 +38,8 @@ public:
 
     // Reads the filer's parties, ordered by name, representative code and operation number, and
     // their rentals, ordered by operation and rental number. False when a query failed (the
-    // storage has shown why); nothing is then held. With a read-ahead, the rows it has read for
-    // this filer are taken (the queries run here when it has none), and it starts on the next
-    // filer's, when there is one.
-    bool booLeer(const QString& p_strNifDec, LecturaAnticipada* p_anticipada = nullptr,
-        const QString& p_strNifSiguiente = QString());
+    // storage has shown why); nothing is then held.
+    bool booLeer(const QString& p_strNifDec);
 
     const QList<Declarado>& Declarados() const { return m_declarados; }
     // Loads a party of the list into a fresh instance, as clsDeclarado::booBAS_MEM with the

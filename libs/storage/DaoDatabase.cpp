@@ -1256,15 +1256,9 @@ void Database::suspendRead()
     if (!m_readOpen)
         return;
     m_readOpen = false;
-    ++m_readEnds;
     // Nothing was written in it: ending it only releases the shared lock.
     if (m_db && !sqlite3_get_autocommit(m_db) && sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-}
-
-bool Database::readLockHeld() const
-{
-    return m_db && m_readOpen && !sqlite3_get_autocommit(m_db) && sqlite3_txn_state(m_db, "main") == SQLITE_TXN_READ;
 }
 
 void Database::resumeRead()

@@ -281,12 +281,6 @@ public:
     void beginReadPhase();
     void endReadPhase();
     bool inReadPhase() const { return m_readDepth > 0; }
-    // Whether the read phase's transaction is open and has read, so that it holds the file's
-    // shared lock: nobody can write the file until it ends.
-    bool readLockHeld() const;
-    // Counts the read phase's transactions ended. Found unchanged with readLockHeld() at two
-    // moments, the lock was held throughout: every connection read the same file meanwhile.
-    quint64 readLockEnds() const { return m_readEnds; }
     // A savepoint inside the open transaction (the name is the program's own, never outside
     // text): released into the transaction, or its changes undone and the savepoint released.
     void savepoint(const char* name);
@@ -332,7 +326,6 @@ private:
     quint64 m_undoCount = 0;
     int m_readDepth = 0;
     bool m_readOpen = false;  // the read phase's transaction is open
-    quint64 m_readEnds = 0;
 };
 
 // A read phase of a database while the scope lasts (nothing for a null or closed database).
