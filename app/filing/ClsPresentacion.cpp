@@ -735,12 +735,13 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
         r.errores = true;
     }
 
-    // 9.9 The filer's records, its parties' and its rentals'.
+    // 9.9 The filer's records, its parties' and its rentals', through one opening of the file.
     if (r.sano() && !r.errores) {
+        LineasRegistro lineasDeclarante, lineasArrendamientos;
+        PiezaRegistros piezas[] = { { lineasDeclarante, registrosDeclarante }, { lineasDeclarados, registrosDeclarados },
+            { lineasArrendamientos, registrosArrendamientos } };
         if (!clsDeclarante().booObtenerRegistros(declarante, r.otros, registrosDeclarante)
-            || !booGuardarRegistros(registrosDeclarante, r.ficDatos, false)
-            || !booGuardarRegistros(lineasDeclarados, registrosDeclarados, r.ficDatos, false)
-            || !booGuardarRegistros(registrosArrendamientos, r.ficDatos, false))
+            || !booGuardarRegistros(piezas, r.ficDatos, false))
             r.fallo = true;
     }
 

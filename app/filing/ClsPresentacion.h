@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 
 namespace gpre {
 class clsGesPresentacion;
@@ -120,6 +121,14 @@ public:
     // if all were in the list; both are emptied.
     bool booGuardarRegistros(LineasRegistro& p_Lineas, kv::Collection& p_colRegistros, const QString& p_strFichero,
         bool p_booSobrescribir);
+    // Lines laid out beforehand and the records of a list after them.
+    struct PiezaRegistros {
+        LineasRegistro& lineas;
+        kv::Collection& registros;
+    };
+    // booGuardarRegistros of several pieces in order through one opening of the file, as if all
+    // their records were in one list; every piece is emptied.
+    bool booGuardarRegistros(std::span<PiezaRegistros> p_Piezas, const QString& p_strFichero, bool p_booSobrescribir);
     // Replaces the destination by a copy of the origin (owner-only) and deletes the origin;
     // failures are silent.
     static void CopiarFicheroResultado(const QString& p_strOrigen, const QString& p_strDestino);

@@ -70,17 +70,24 @@ bool ClsPresentacion::booGuardarRegistros(kv::Collection& p_colRegistros, const 
 bool ClsPresentacion::booGuardarRegistros(
     LineasRegistro& p_Lineas, kv::Collection& p_colRegistros, const QString& p_strFichero, bool p_booSobrescribir)
 {
+    PiezaRegistros pieza { p_Lineas, p_colRegistros };
+    return booGuardarRegistros(std::span<PiezaRegistros>(&pieza, 1), p_strFichero, p_booSobrescribir);
+}
+
+bool ClsPresentacion::booGuardarRegistros(
+    std::span<PiezaRegistros> p_Piezas, const QString& p_strFichero, bool p_booSobrescribir)
+{
     vb::Trap t(QStringLiteral("Guardar Registros"));
-    QByteArray& bytes = p_Lineas.bytes;
-    const QList<qsizetype>& longitudes = p_Lineas.longitudes;
     t.step([&] {
-        // The whole text is laid out once.
-        qsizetype total = bytes.size();
-        for (const kv::Variant& v : p_colRegistros)
-            total += v.toString().size() + 2;
-        p_Lineas.reservar(total - bytes.size(), p_colRegistros.count());
-        for (const kv::Variant& v : p_colRegistros)
-            p_Lineas.agregar(v.toString());
+        // Each piece's whole text is laid out once.
+        for (PiezaRegistros& pieza : p_Piezas) {
+            qsizetype total = 0;
+            for (const kv::Variant& v : pieza.registros)
+                total += v.toString().size() + 2;
+            pieza.lineas.reservar(total, pieza.registros.count());
+            for (const kv::Variant& v : pieza.registros)
+                pieza.lineas.agregar(v.toString());
+        }
     });
     QFile fichero(p_strFichero);
     const bool existia = fichero.exists();
@@ -96,23 +103,29 @@ bool ClsPresentacion::booGuardarRegistros(
             if (p_booSobrescribir) {
                 // The new lines replace the first lines byte for byte: each must keep its length,
                 // or every later line would be damaged.
-                for (const qsizetype longitud : longitudes) {
-                    const QByteArray previa = fichero.readLine();
-                    if (previa.size() != longitud || !previa.endsWith("\r\n"))
-                        throw vb::Error(vb::errIo,
-                            QStringLiteral("Los registros nuevos no ocupan lo mismo que los que sustituyen en ")
-                                + p_strFichero);
-                }
+                for (const PiezaRegistros& pieza : p_Piezas)
+                    for (const qsizetype longitud : pieza.lineas.longitudes) {
+                        const QByteArray previa = fichero.readLine();
+                        if (previa.size() != longitud || !previa.endsWith("\r\n"))
+                            throw vb::Error(vb::errIo,
+                                QStringLiteral("Los registros nuevos no ocupan lo mismo que los que sustituyen en ")
+                                    + p_strFichero);
+                    }
                 if (!fichero.seek(0))
                     throw vb::Error(vb::errIo, fichero.errorString());
             }
-            if (fichero.write(bytes) != bytes.size() || !fichero.flush())
+            for (const PiezaRegistros& pieza : p_Piezas)
+                if (fichero.write(pieza.lineas.bytes) != pieza.lineas.bytes.size())
+                    throw vb::Error(vb::errIo, fichero.errorString());
+            if (!fichero.flush())
                 throw vb::Error(vb::errIo, fichero.errorString());
         });
         fichero.close();
     }
-    p_colRegistros.clear();
-    p_Lineas = LineasRegistro();
+    for (PiezaRegistros& pieza : p_Piezas) {
+        pieza.registros.clear();
+        pieza.lineas = LineasRegistro();
+    }
     return t.ok();
 }
 

@@ -594,8 +594,12 @@ bool CargaDeclarante::booExisteClaveOperacion(const gobj::Instancia& p_Declarado
         // The reads of registro::strLeer and lngLeer, through a binding to the same manager.
         if (!gobjGestorObjetos)
             throw vb::Error(vb::errObjectNotSet);
-        if (!m_lecturas || m_lecturas->gestor() != gobjGestorObjetos)
-            m_lecturas = std::make_shared<gesval::GestorObjetosGOBJ>(gobjGestorObjetos);
+        // The rules' binding, whose kept lists serve every filer, when there is one.
+        if (!m_lecturas || m_lecturas->gestor() != gobjGestorObjetos) {
+            m_lecturas = registro::EnlaceReglas();
+            if (!m_lecturas)
+                m_lecturas = std::make_shared<gesval::GestorObjetosGOBJ>(gobjGestorObjetos);
+        }
         // The key's texts where the instance holds them; a copy only where the manager answers.
         std::array<QString, 5> leidos;
         const auto texto = [&](std::size_t i, const QString& propiedad) -> const QString& {

@@ -176,7 +176,8 @@ private:
     };
     ClavesOperacion m_claves;
     // The duplicate-key test's reads: the object manager's typed reads, answered from its kept
-    // property list where the manager would show no message.
+    // property lists where the manager would show no message (the rules' binding's lists, kept
+    // from filer to filer, when there is one).
     mutable std::shared_ptr<gesval::GestorObjetosGOBJ> m_lecturas;
 };
 

@@ -340,12 +340,18 @@ void Asignar(const QString& p_strObjeto, const QString& p_strPropiedad, const kv
     gobjGestorObjetos->AsignarValor(p_strObjeto, p_strPropiedad, p_valor, p_Instancia);
 }
 
-Lecturas::Lecturas()
+std::shared_ptr<gesval::GestorObjetosGOBJ> EnlaceReglas()
 {
     if (gobjGestorValidaciones)
         if (auto enlace = std::dynamic_pointer_cast<gesval::GestorObjetosGOBJ>(gobjGestorValidaciones->goGestorObjetos());
             enlace && gobjGestorObjetos && enlace->gestor() == gobjGestorObjetos)
-            m_enlace = std::move(enlace);
+            return enlace;
+    return nullptr;
+}
+
+Lecturas::Lecturas()
+    : m_enlace(EnlaceReglas())
+{
 }
 
 QString Lecturas::strLeer(const QString& p_strObjeto, const QString& p_strPropiedad, const gobj::Instancia& p_Instancia) const

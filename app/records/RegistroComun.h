@@ -27,6 +27,10 @@ kv::Currency curLeer(const QString& p_strObjeto, const QString& p_strPropiedad, 
 void Asignar(const QString& p_strObjeto, const QString& p_strPropiedad, const kv::Variant& p_valor,
     const gobj::Instancia& p_Instancia);
 
+// The rules' binding to the program's object manager: the validation manager's, when it is bound
+// to the manager in use; nullptr otherwise. Its kept lists last from one filer to the next.
+std::shared_ptr<gesval::GestorObjetosGOBJ> EnlaceReglas();
+
 // registro's typed reads through the rules' binding to the program's object manager, when the
 // validation manager has one (the same answers and boxes, found where the object's instances hold
 // them), through strLeer, lngLeer and curLeer otherwise. The binding is taken when made.

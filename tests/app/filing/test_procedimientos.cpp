@@ -511,6 +511,74 @@ TEST_F(Procedimientos, LinesLaidOutBeforehandWriteAsTheListDoes)
     EXPECT_EQ(kvtest::boxes().last().title, u("Guardar Registros"));
 }
 
+TEST_F(Procedimientos, SeveralPiecesWriteAsThePiecesOneAfterAnother)
+{
+    // A filer's pieces (its record, its parties' lines laid out beforehand with a rest in the
+    // list, its rentals; one piece empty) through one opening, against each written alone.
+    using Lineas = tercio::ClsPresentacion::LineasRegistro;
+    using Pieza = tercio::ClsPresentacion::PiezaRegistros;
+    struct Datos {
+        QStringList antes, lista;
+    };
+    const QList<Datos> datos { { {}, { u("1DECLARANTE") } }, { { u("2ÑU€"), u("2Ω") }, { u("2RESTO") } },
+        { {}, {} }, { {}, { u("3AÇ"), u("3B") } } };
+    const auto escribir = [&](const QString& fichero, bool juntas, bool sobrescribir) {
+        std::vector<Lineas> lineas(static_cast<std::size_t>(datos.size()));
+        std::vector<kv::Collection> listas(static_cast<std::size_t>(datos.size()));
+        std::vector<Pieza> piezas;
+        for (std::size_t i = 0; i < lineas.size(); ++i) {
+            for (const QString& r : datos.at(static_cast<qsizetype>(i)).antes)
+                lineas[i].agregar(r);
+            for (const QString& r : datos.at(static_cast<qsizetype>(i)).lista)
+                listas[i].add(r);
+            piezas.push_back({ lineas[i], listas[i] });
+        }
+        bool ok = true;
+        if (juntas)
+            ok = m_driver->booGuardarRegistros(piezas, fichero, sobrescribir);
+        else
+            for (Pieza& p : piezas)
+                ok = ok && m_driver->booGuardarRegistros(p.lineas, p.registros, fichero, sobrescribir);
+        for (std::size_t i = 0; i < lineas.size(); ++i) {
+            EXPECT_TRUE(listas[i].isEmpty());
+            EXPECT_TRUE(lineas[i].bytes.isEmpty() && lineas[i].longitudes.isEmpty());
+        }
+        return ok;
+    };
+    const QString juntas = m_dir.file(QStringLiteral("juntas.txt"));
+    const QString sueltas = m_dir.file(QStringLiteral("sueltas.txt"));
+    for (const bool j : { true, false }) {
+        const QString& fichero = j ? juntas : sueltas;
+        ASSERT_TRUE(escribir(fichero, j, false));
+        ASSERT_TRUE(escribir(fichero, j, false));
+    }
+    const QByteArray esperado = cp1252::encode(
+        u("1DECLARANTE\r\n2ÑU€\r\n2Ω\r\n2RESTO\r\n3AÇ\r\n3B\r\n").repeated(2));
+    EXPECT_EQ(kvtest::readAll(sueltas), esperado);
+    EXPECT_EQ(kvtest::readAll(juntas), esperado);
+    EXPECT_EQ(QFileInfo(juntas).permissions() & 0x0077, QFileDevice::Permissions());
+    // Over the first lines, the lengths checked across the pieces.
+    ASSERT_TRUE(escribir(juntas, true, true));
+    EXPECT_EQ(kvtest::readAll(juntas), esperado);
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+
+    // A piece whose lines do not fit the ones they would replace: refused, nothing written.
+    const QString corto = m_dir.file(QStringLiteral("corto.txt"));
+    kv::Collection una;
+    una.add(u("0"));
+    una.add(u("1"));
+    ASSERT_TRUE(m_driver->booGuardarRegistros(una, corto, false));
+    Lineas primera, segunda;
+    kv::Collection a, b;
+    a.add(u("5"));
+    b.add(u("6LARGO"));
+    std::vector<Pieza> piezas { { primera, a }, { segunda, b } };
+    EXPECT_FALSE(m_driver->booGuardarRegistros(piezas, corto, true));
+    EXPECT_EQ(kvtest::readAll(corto), QByteArray("0\r\n1\r\n"));
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().title, u("Guardar Registros"));
+}
+
 TEST_F(Procedimientos, ProposedOnlineFileName)
 {
     const QString carpetaNet = carpeta("datos") + QStringLiteral("/OrvaNet/");

@@ -187,23 +187,31 @@ TEST_F(Carga, DuplicateKeysAnswerAsTheQueryDoes)
         " (14, '11111111H', '55555555K', NULL, '0', 'a', 'N');"));
     const auto dec = kv::Collection::create();
     ASSERT_TRUE(clsDeclarante().booBAS_MEM(dec, kNif1)) << cajas();
-    CargaDeclarante carga;
-    ASSERT_TRUE(carga.booLeer(kNif1)) << cajas();
-    ASSERT_EQ(carga.Declarados().size(), 13);
-    int duplicados = 0;
-    for (int i = 0; i < carga.Declarados().size(); ++i) {
-        const std::int32_t codOper = carga.Declarados().at(i).lngCodOper;
-        SCOPED_TRACE(codOper);
-        auto ddo = kv::Collection::create();
-        ASSERT_TRUE(carga.booDeclarado(i, ddo, dec));
-        std::int32_t numero = 0;
-        const bool consulta = booExisteClaveOperacion(ddo, dec, codOper, false, numero, false);
-        EXPECT_EQ(carga.booExisteClaveOperacion(ddo), consulta);
-        duplicados += consulta ? 1 : 0;
+    // The test reads through the rules' binding, and through a binding of its own without one.
+    const auto validaciones = gobjGestorValidaciones;
+    for (const bool conReglas : { true, false }) {
+        SCOPED_TRACE(conReglas ? "rules' binding" : "own binding");
+        if (!conReglas)
+            gobjGestorValidaciones.reset();
+        CargaDeclarante carga;
+        ASSERT_TRUE(carga.booLeer(kNif1)) << cajas();
+        ASSERT_EQ(carga.Declarados().size(), 13);
+        int duplicados = 0;
+        for (int i = 0; i < carga.Declarados().size(); ++i) {
+            const std::int32_t codOper = carga.Declarados().at(i).lngCodOper;
+            SCOPED_TRACE(codOper);
+            auto ddo = kv::Collection::create();
+            ASSERT_TRUE(carga.booDeclarado(i, ddo, dec));
+            std::int32_t numero = 0;
+            const bool consulta = booExisteClaveOperacion(ddo, dec, codOper, false, numero, false);
+            EXPECT_EQ(carga.booExisteClaveOperacion(ddo), consulta);
+            duplicados += consulta ? 1 : 0;
+        }
+        // Both sides found some duplicates and some unique keys: the table is not trivially equal.
+        EXPECT_GT(duplicados, 0);
+        EXPECT_LT(duplicados, 13);
     }
-    // Both sides found some duplicates and some unique keys: the table is not trivially equal.
-    EXPECT_GT(duplicados, 0);
-    EXPECT_LT(duplicados, 13);
+    gobjGestorValidaciones = validaciones;
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
