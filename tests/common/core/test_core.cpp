@@ -1052,6 +1052,33 @@ TEST(VbText, UCaseOfEveryAsciiUnitAsQChar)
     }
 }
 
+// UCase looks at runs of four units at once: a unit to raise, or one beyond ASCII, at any place of
+// a run, at the text's end or in a tail shorter than a run, is raised as QChar::toUpper raises it,
+// and the units around it are kept.
+TEST(VbText, UCaseOfUnitsAtEveryPlaceOfARun)
+{
+    // Neighbours of the small letters' range and of ASCII's end, and units beyond it.
+    const char16_t probes[] = {u'a', u'z', u'`', u'{', u'A', u'Z', u'@', u'[', 0x7F, 0x80, 0xE1, 0xFF, 0x130, 0xD801};
+    for (int largo = 1; largo <= 13; ++largo) {
+        for (int donde = 0; donde < largo; ++donde) {
+            for (const char16_t probe : probes) {
+                SCOPED_TRACE(testing::Message() << largo << " " << donde << " " << int(probe));
+                QString s(largo, QLatin1Char('K'));
+                s[donde] = QChar(probe);
+                // A second small letter further on, so that raising does not stop at the first.
+                if (donde + 2 < largo)
+                    s[donde + 2] = QLatin1Char('m');
+                QString expected = s;
+                for (QChar& c : expected)
+                    c = c.toUpper();
+                const QString got = vb::UCase(s);
+                EXPECT_EQ(got, expected);
+                EXPECT_EQ(got.isSharedWith(s), expected == s);
+            }
+        }
+    }
+}
+
 // Collection keys in both of its representations: small collections scan the items' stored
 // hashes, larger ones keep an index. Every lookup must agree with comparing the case-folded keys.
 namespace {
