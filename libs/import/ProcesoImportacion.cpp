@@ -615,15 +615,26 @@ bool ProcesoImportacion::RealizarImportacion(
         leeSiguiente = !app || app->booLeeDatosSiguiente();
     } catch (...) {
     }
+    // The record's number is written out now and then, and for the last one (nobody reads a text
+    // that changes faster); between, the step leaves the message as it is.
+    QElapsedTimer reloj;
+    const clsRegistroImp::FuenteMac fuente = [this](const clsDatoImp& d) { return macDe(d); };
+    // One error list for the run while nobody else holds it: listing empties it after each call.
+    kv::CollectionPtr errores;
     for (int i = 1; i <= total && t.ok(); ++i) {
         t.step([&] {
-            p_avance.Incrementar(1, QString::number(i) + deTotal);
+            if (i == total || !reloj.isValid() || reloj.elapsed() >= kIntervaloMensaje) {
+                p_avance.Incrementar(1, QString::number(i) + deTotal);
+                reloj.start();
+            } else {
+                p_avance.Incrementar(1, gpre::F_AVANCE::strSinMensaje());
+            }
             p_avance.DejarCorrerMensajes();
         });
-        const clsRegistroImp::FuenteMac fuente = [this](const clsDatoImp& d) { return macDe(d); };
         clsRegistroImp datos(fuente);
         clsRegistroImp siguientes(fuente);
-        auto errores = kv::Collection::create();
+        if (!errores || errores.use_count() != 1 || errores->count() > 0)
+            errores = kv::Collection::create();
         QString entidadSiguiente;
         std::shared_ptr<clsDatoImp> dato;
         t.step([&] {
