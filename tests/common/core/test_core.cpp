@@ -538,6 +538,42 @@ TEST(Collection, ReadyKeyFindsWhatItsTextFindsWhereverItWasLast)
     }
 }
 
+// Ready keys over collections whose stored keys share the keys' very characters (instances copied
+// from one prototype): a lookup answers what the text answers when the hinted place holds that key,
+// another key, or nothing, after moves and removals, for plain and non-ASCII keys.
+TEST(Collection, ReadyKeySharingTheStoredTextFindsWhatItsTextFinds)
+{
+    QStringList nombres;
+    for (int i = 1; i <= 12; ++i)
+        nombres << QStringLiteral("CAMPO_%1").arg(i);
+    nombres << QStringLiteral("AÑO") << QStringLiteral("Z");
+    std::vector<std::unique_ptr<Collection::Key>> claves;
+    Collection prototipo;
+    for (const QString& n : nombres) {
+        prototipo.add(static_cast<int>(n.size()), n);
+        claves.push_back(std::make_unique<Collection::Key>(n));
+    }
+    for (const int cambio : {0, 1, 2, 3}) {
+        SCOPED_TRACE(cambio);
+        Collection c;
+        c.copyFrom(prototipo);
+        for (int vuelta = 0; vuelta < 3; ++vuelta) {
+            for (const auto& k : claves) {
+                const Variant* esperado = c.find(k->text());
+                EXPECT_EQ(c.find(*k), esperado) << k->text().toStdString();
+                EXPECT_EQ(c.find(*k), esperado) << k->text().toStdString();
+            }
+            // Items change places, or go, between the rounds.
+            if (cambio == 1)
+                c.moveToEnd(nombres[vuelta], vuelta);
+            else if (cambio == 2)
+                c.remove(1);
+            else if (cambio == 3)
+                c.remove(nombres[static_cast<int>(nombres.size()) - 1 - vuelta]);
+        }
+    }
+}
+
 TEST(Collection, PermanentTextsKeepTheirTextNullnessAndSharing)
 {
     // Each case: the text given, built on the heap so that dropping it would free its characters.
