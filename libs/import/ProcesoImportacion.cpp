@@ -483,11 +483,13 @@ bool ProcesoImportacion::booAsociarDatos(
             }
         }
         while (!clave.isEmpty()) {
-            if (!colDatosImportacion->contains(clave)) {
+            // One lookup for the presence and the record.
+            const kv::Variant* guardado = colDatosImportacion->find(clave);
+            if (!guardado) {
                 ok = false;
                 return;
             }
-            const auto dato = colDatosImportacion->item(clave).toObjectAs<clsDatoImp>();
+            const auto dato = guardado->toObjectAs<clsDatoImp>();
             p_datos.Agregar(dato, dato->strEntidad);
             clave.clear();
             const auto padre = m_filaPorNombre.constFind(dato->strEntidad);
@@ -540,9 +542,10 @@ void ProcesoImportacion::ObtenerDatosImportacion(
         p_datos.Agregar(p_objDato, p_objDato->strEntidad);
         QString clave = p_objDato->strClavePadre;
         while (!clave.isEmpty()) {
-            if (!colDatosImportacion->contains(clave))
+            const kv::Variant* guardado = colDatosImportacion->find(clave);
+            if (!guardado)
                 return;
-            const auto padre = colDatosImportacion->item(clave).toObjectAs<clsDatoImp>();
+            const auto padre = guardado->toObjectAs<clsDatoImp>();
             p_datos.Agregar(padre, padre->strEntidad);
             clave = padre->strClavePadre;
         }
