@@ -221,7 +221,9 @@ bool clsImportador::booImportarDeclarado(
         });
         return false;
     }
-    const bool agrupado = booAgrupado(leer, declarado);
+    // As validation noted it, while nothing changed the party since; read again otherwise.
+    const std::optional<bool> anotada = agrupacionAnotada(declarado);
+    const bool agrupado = anotada ? *anotada : booAgrupado(leer, declarado);
     if (agrupado && m_colDeclaradosImportados->contains(clave))
         return false; // a later line of a party already stored
     if (!agrupado)
