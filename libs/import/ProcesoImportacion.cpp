@@ -397,7 +397,7 @@ void ProcesoImportacion::TratarEntidad(int p_intFila, QString& p_strLinea, const
     const clsEntidad& entidad = *fila.entidad;
     Contar(p_destino, p_intFila, IDestinoImportacion::Procesados);
     ++m_lngRegistro;
-    QString clave = QStringLiteral("K_") + QString::number(m_lngRegistro);
+    QString clave = kv::key(m_lngRegistro);
     QString clavePadre;
     if (entidad.strPadre != entidad.strNombre) {
         // A parent that is no loaded entity is a run-time error: it ends the run after this line.

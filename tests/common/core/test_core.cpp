@@ -9,6 +9,7 @@
 #include "platform/UiHooks.h"
 
 #include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 #include <QList>
@@ -535,6 +536,16 @@ TEST(Collection, ReadyKeyFindsWhatItsTextFindsWhereverItWasLast)
                 c.remove(1);
             }
         }
+    }
+}
+
+// A counter's key is "K_" and the number as QString::number writes it, at every length and sign.
+TEST(Collection, CounterKeysAreKAndTheNumber)
+{
+    for (const long long n : {0LL, 1LL, 9LL, 10LL, 99LL, 100LL, 123456789LL, -1LL, -10LL, -987654321LL,
+                              std::numeric_limits<long long>::max(), std::numeric_limits<long long>::min()}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(kv::key(n), QStringLiteral("K_") + QString::number(n));
     }
 }
 
