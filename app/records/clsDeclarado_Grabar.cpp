@@ -211,8 +211,10 @@ bool clsDeclarado::booMEM_BAS(
     gobj::Instancia declarado;
     gobj::Instancia declarante;
     trap.step([&] {
-        declarado = registro::Instancia(p_Datos, kDeclarado);
-        declarante = registro::Instancia(p_Datos, kDeclarante);
+        static const kv::Collection::Key claveDeclarado(kDeclarado);
+        static const kv::Collection::Key claveDeclarante(kDeclarante);
+        declarado = registro::Instancia(p_Datos, claveDeclarado);
+        declarante = registro::Instancia(p_Datos, claveDeclarante);
         transaccion.emplace();
     });
     if (trap.failed())
