@@ -2,8 +2,6 @@
 // the record maps of the file's lines.
 #include "clsImportador.h"
 
-#include "PropiedadesLeidas.h"
-
 #include "FuncionesBasicas.h"
 #include "KUN_FOR.h"
 #include "RegistroComun.h"
@@ -78,34 +76,6 @@ void clsImportador::Vaciar()
     m_colDeclaranteActual.reset();
     m_declaradosHallados = DeclaradosHallados();
     m_rotulos.clear();
-    m_agrupaciones.clear();
-    m_gestorAgrupaciones = nullptr;
-    m_estadoAgrupaciones = gobj::EstadoDefinicion();
-}
-
-void clsImportador::AnotarAgrupacion(const kv::CollectionPtr& p_Declarado, bool p_booAgrupado)
-{
-    const gobj::clsgestorObjetos* g = gobjGestorObjetos.get();
-    if (!p_Declarado || !g)
-        return;
-    if (m_gestorAgrupaciones != g || m_generacionAgrupaciones == 0 || !m_estadoAgrupaciones.vigente(*g)) {
-        m_gestorAgrupaciones = g;
-        m_estadoAgrupaciones = g->estadoDefinicion(propiedades::kObjDeclarado);
-        ++m_generacionAgrupaciones;
-    }
-    m_agrupaciones[p_Declarado.get()] = { p_Declarado, p_Declarado->revision(), m_generacionAgrupaciones, p_booAgrupado };
-}
-
-std::optional<bool> clsImportador::agrupacionAnotada(const kv::CollectionPtr& p_Declarado) const
-{
-    const gobj::clsgestorObjetos* g = gobjGestorObjetos.get();
-    if (!p_Declarado || !g || m_gestorAgrupaciones != g || !m_estadoAgrupaciones.vigente(*g))
-        return std::nullopt;
-    const auto a = m_agrupaciones.find(p_Declarado.get());
-    if (a == m_agrupaciones.end() || a->second.generacion != m_generacionAgrupaciones
-        || a->second.revision != p_Declarado->revision() || a->second.instancia.lock() != p_Declarado)
-        return std::nullopt;
-    return a->second.agrupado;
 }
 
 void clsImportador::CargarFormato(QString& p_strFicheroFormato)

@@ -21,7 +21,6 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <unordered_map>
 
 namespace tercio {
 
@@ -147,24 +146,6 @@ private:
         QString nif;
     };
     NifDeMapa m_nifDeMapa;
-    // Whether a validated party groups its operations, as validation read it from the party's
-    // instance through the rules' binding without a box: kept while the instance and the object's
-    // definition are unchanged since (the instance's revision then), so that storing, which would
-    // read the same values, takes it; any other party is read again there.
-    struct Agrupacion {
-        std::weak_ptr<kv::Collection> instancia;
-        std::uint64_t revision = 0;
-        std::uint64_t generacion = 0; // of the definition's state it was noted under
-        bool agrupado = false;
-    };
-    std::unordered_map<const kv::Collection*, Agrupacion> m_agrupaciones;
-    // The definition's state the notes are taken under, and its number (a new one each time the
-    // manager or the definition is not the one noted).
-    const gobj::clsgestorObjetos* m_gestorAgrupaciones = nullptr;
-    gobj::EstadoDefinicion m_estadoAgrupaciones;
-    std::uint64_t m_generacionAgrupaciones = 0;
-    void AnotarAgrupacion(const kv::CollectionPtr& p_Declarado, bool p_booAgrupado);
-    std::optional<bool> agrupacionAnotada(const kv::CollectionPtr& p_Declarado) const;
     // The validated filer last found under a tax id, kept while the validated filers' collection
     // is the same and unchanged (it holds the same filer under that id then).
     struct DeclaranteHallado {

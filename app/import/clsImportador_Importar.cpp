@@ -221,9 +221,7 @@ bool clsImportador::booImportarDeclarado(
         });
         return false;
     }
-    // As validation noted it, while nothing changed the party since; read again otherwise.
-    const std::optional<bool> anotada = agrupacionAnotada(declarado);
-    const bool agrupado = anotada ? *anotada : booAgrupado(leer, declarado);
+    const bool agrupado = booAgrupado(leer, declarado);
     if (agrupado && m_colDeclaradosImportados->contains(clave))
         return false; // a later line of a party already stored
     if (!agrupado)

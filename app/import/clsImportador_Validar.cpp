@@ -374,51 +374,25 @@ std::optional<bool> clsImportador::ValidarDeclarado(const gimp::clsRegistroImp& 
     // added; any other operation stands alone under the next running number.
     QString clave;
     p_t.step([&] {
-        // The three values where the binding holds them: when it answers each (no box then), the
-        // party's grouping is noted for storing, which reads them again otherwise.
-        static const kv::Variant kLargo { std::int32_t(0) };
-        static const kv::Variant kTexto { QString() };
-        const kv::Variant* enDevengo = leer.leido(propiedades::kObjDeclarado, propiedades::kEjDevengo, kLargo, declarado);
-        const kv::Variant* enClave
-            = enDevengo ? leer.leido(propiedades::kObjDeclarado, propiedades::kClaveOper, kTexto, declarado) : nullptr;
-        const kv::Variant* enTipo
-            = enClave ? leer.leido(propiedades::kObjDeclarado, propiedades::kTipoOper, kTexto, declarado) : nullptr;
-        const auto texto = [](const kv::Variant* v) { return v->isString() ? v->toString() : QString(); };
-        bool agrupado = false;
-        if (enTipo) {
-            const std::int32_t devengo = enDevengo->toLong();
-            agrupado = vb::UCase(texto(enClave)) == QLatin1String("B") && vb::UCase(texto(enTipo)) == QLatin1String("A")
-                && (devengo == 2010 || devengo == 0);
-        } else {
-            const std::int32_t devengo = leer.lngLeer(propiedades::kObjDeclarado, propiedades::kEjDevengo, declarado);
-            agrupado = vb::UCase(leer.strLeer(propiedades::kObjDeclarado, propiedades::kClaveOper, declarado))
-                    == QLatin1String("B")
-                && vb::UCase(leer.strLeer(propiedades::kObjDeclarado, propiedades::kTipoOper, declarado))
-                    == QLatin1String("A")
-                && (devengo == 2010 || devengo == 0);
-        }
+        const std::int32_t devengo = leer.lngLeer(propiedades::kObjDeclarado, propiedades::kEjDevengo, declarado);
+        const bool agrupado
+            = vb::UCase(leer.strLeer(propiedades::kObjDeclarado, propiedades::kClaveOper, declarado)) == QLatin1String("B")
+            && vb::UCase(leer.strLeer(propiedades::kObjDeclarado, propiedades::kTipoOper, declarado)) == QLatin1String("A")
+            && (devengo == 2010 || devengo == 0);
         if (agrupado) {
             clave = representante ? nif + QLatin1Char('_') + nombre : nif;
             if (const kv::CollectionPtr guardado = objObtenerObjeto(*declarados, clave)) {
-                // Its note holds across the sum written here, the only change made to it.
-                const std::optional<bool> anotada = agrupacionAnotada(guardado);
                 const kv::Currency suma = leer.curLeer(propiedades::kObjDeclarado, propiedades::kImporteOper, guardado)
                     + leer.curLeer(propiedades::kObjDeclarado, propiedades::kImporteOper, declarado);
                 registro::Asignar(propiedades::kObjDeclarado, QStringLiteral("IMPORTE_OPER"), suma, guardado);
-                if (anotada)
-                    AnotarAgrupacion(guardado, *anotada);
                 declarado = guardado;
             } else {
                 (void)booAgregarObjeto(*declarados, false, clave, declarado);
-                if (enTipo)
-                    AnotarAgrupacion(declarado, true);
             }
         } else {
             ++m_lngContadorValidacion;
             clave = QString::number(m_lngContadorValidacion);
             (void)booAgregarObjeto(*declarados, false, clave, declarado);
-            if (enTipo)
-                AnotarAgrupacion(declarado, false);
         }
         // Storing finds the instance by this key.
         p_Registro.Poner(propiedades::kObjDeclarado, kClaveDeclaradoValidado, clave);

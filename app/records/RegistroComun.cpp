@@ -374,12 +374,6 @@ const kv::Variant& Lecturas::item(const QString& p_strObjeto, const QString& p_s
     return p_Instancia->item(p_strPropiedad);
 }
 
-const kv::Variant* Lecturas::leido(const QString& p_strObjeto, const QString& p_strPropiedad,
-    const kv::Variant& p_Variable, const gobj::Instancia& p_Instancia) const
-{
-    return m_enlace ? m_enlace->valorLeido(p_strObjeto, p_strPropiedad, p_Variable, p_Instancia) : nullptr;
-}
-
 AsignacionPreparada::AsignacionPreparada(const QString& p_strObjeto, const QString& p_strPropiedad)
     : m_objeto(p_strObjeto)
     , m_propiedad(p_strPropiedad)

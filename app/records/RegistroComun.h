@@ -39,11 +39,6 @@ public:
     // The instance's item under the property, found where the binding finds it; a missing one
     // raises the collection's error.
     const kv::Variant& item(const QString& p_strObjeto, const QString& p_strPropiedad, const gobj::Instancia& p_Instancia) const;
-    // The stored value a read into a variable like p_Variable takes when the binding answers it
-    // (so without a box): strLeer gives its text (empty for another kind), lngLeer its toLong();
-    // nullptr when the read would go to the manager, or without the binding.
-    const kv::Variant* leido(const QString& p_strObjeto, const QString& p_strPropiedad, const kv::Variant& p_Variable,
-        const gobj::Instancia& p_Instancia) const;
 
 private:
     std::shared_ptr<gesval::GestorObjetosGOBJ> m_enlace;

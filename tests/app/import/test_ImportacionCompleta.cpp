@@ -4,7 +4,6 @@
 #include "ImportacionFixture.h"
 
 #include "F_IMPORTAR.h"
-#include "RegistroComun.h"
 #include "Screens.h"
 #include "core/cp1252.h"
 
@@ -233,35 +232,6 @@ TEST_F(ImportacionCompleta, APartyWithoutValidatedInstanceIsReportedNotStored)
 // Storing finds a party in the current filer's validated parties, kept from one party to the
 // next: a change of the validated filers, of the filer's parties collection or of the current
 // filer is seen as a fresh lookup sees it; a party missing there is reported, never stored.
-// Storing takes a party's grouping as validation read it only while the party's instance is
-// unchanged since: a grouped party turned into one of key A after validation is read again and
-// stored once per line without its rental, as a party standing alone; an unchanged grouped party
-// is stored once with its lines' sum and its rental (its second line, after the first one's save
-// changed the instance, is read again and passed over).
-TEST_F(ImportacionCompleta, GroupingTakenFromValidationOnlyWhileThePartyIsUnchanged)
-{
-    const auto lineas = procesar({ declarante(kDec1),
-        declarado(kDec1, u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("100000")),
-        arrendamiento(kDec1, u("12345678Z"), u("PEREZ GARCIA JUAN")),
-        declarado(kDec1, u("11111111H"), u("GIL LOPEZ ANA"), u("B"), u("300000")),
-        arrendamiento(kDec1, u("11111111H"), u("GIL LOPEZ ANA"), u("9876543CD5678E0001ZZ")),
-        declarado(kDec1, u("12345678Z"), u("PEREZ GARCIA JUAN"), u("B"), u("100000")),
-        declarado(kDec1, u("11111111H"), u("GIL LOPEZ ANA"), u("B"), u("300000")) });
-    ASSERT_EQ(lineas.size(), 7u);
-    const kv::CollectionPtr partes = importador.colDeclarantesValidados()->collection(kDec1)->collection(u("DECLARADOS"));
-    ASSERT_EQ(partes->count(), 2);
-    tercio::registro::Asignar(u("DECLARADO"), u("CLAVE_OPER"), u("A"), partes->collection(u("11111111H")));
-    importador.AntesDeImportar();
-    for (const Linea& l : lineas)
-        (void)guardar(l.mac, l.entidad, &l != &lineas[0] ? lineas[0].mac : nullptr);
-    importador.DespuesDeImportar(true);
-    EXPECT_EQ(m_errores->count(), 0);
-    EXPECT_EQ(filas(u("SELECT D.NIF, D.CLAVE_OPER, D.IMPORTE_OPER, (SELECT COUNT(*) FROM ARRENDAMIENTO A WHERE "
-                      "A.COD_OPER = D.COD_OPER) FROM DECLARADO D ORDER BY D.COD_OPER")),
-        (Rows { { u("12345678Z"), u("B"), u("2000"), u("1") }, { u("11111111H"), u("A"), u("6000"), u("0") },
-            { u("11111111H"), u("A"), u("6000"), u("0") } }));
-}
-
 TEST_F(ImportacionCompleta, ValidatedPartiesAreFoundAfreshWhenTheValidatedFilersChange)
 {
     const auto lineas = procesar({ declarante(kDec1), declarado(kDec1, u("12345678Z"), u("PEREZ GARCIA JUAN"), u("A")),
