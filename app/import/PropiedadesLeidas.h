@@ -20,6 +20,7 @@ inline const QString kNifProvisional = QStringLiteral("X0000000T");
 
 inline const QString kArrenLocal = propio(u"ARREN_LOCAL");
 inline const QString kClaveOper = propio(u"CLAVE_OPER");
+inline const QString kCodOper = propio(u"COD_OPER");
 inline const QString kCodRep = propio(u"COD_REP");
 inline const QString kEjDevengo = propio(u"EJ_DEVENGO");
 inline const QString kImporteOper = propio(u"IMPORTE_OPER");

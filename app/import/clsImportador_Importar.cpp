@@ -3,6 +3,7 @@
 #include "clsImportador.h"
 
 #include "DaoDatabase.h"
+#include "PropiedadesLeidas.h"
 #include "RegistroComun.h"
 #include "SumasDeclaracion.h"
 #include "TERCIO_MAIN.h"
@@ -18,8 +19,9 @@ namespace tercio {
 
 namespace {
 
-const QString kDeclaranteImportar = QStringLiteral("DECLARANTE");
-const QString kDeclaradoImportar = QStringLiteral("DECLARADO");
+// Owned texts, which the rules' binding knows again by their buffers (see PropiedadesLeidas.h).
+const QString& kDeclaranteImportar = propiedades::kObjDeclarante;
+const QString& kDeclaradoImportar = propiedades::kObjDeclarado;
 const QString kArrendamientoImportar = QStringLiteral("ARRENDAMIENTO");
 const QString kDeclaradosImportar = QStringLiteral("DECLARADOS");
 const QString kArrendamientosImportar = QStringLiteral("ARRENDAMIENTOS");
@@ -40,9 +42,9 @@ dao::DatabasePtr escrituraAbierta()
 // The grouping rule of validation: key "B", operation type "A", this year or none.
 bool booAgrupado(const registro::Lecturas& leer, const kv::CollectionPtr& p_Declarado)
 {
-    const std::int32_t devengo = leer.lngLeer(kDeclaradoImportar, QStringLiteral("EJ_DEVENGO"), p_Declarado);
-    return vb::UCase(leer.strLeer(kDeclaradoImportar, QStringLiteral("CLAVE_OPER"), p_Declarado)) == QLatin1String("B")
-        && vb::UCase(leer.strLeer(kDeclaradoImportar, QStringLiteral("TIPO_OPER"), p_Declarado)) == QLatin1String("A")
+    const std::int32_t devengo = leer.lngLeer(kDeclaradoImportar, propiedades::kEjDevengo, p_Declarado);
+    return vb::UCase(leer.strLeer(kDeclaradoImportar, propiedades::kClaveOper, p_Declarado)) == QLatin1String("B")
+        && vb::UCase(leer.strLeer(kDeclaradoImportar, propiedades::kTipoOper, p_Declarado)) == QLatin1String("A")
         && (devengo == 2010 || devengo == 0);
 }
 
@@ -234,7 +236,7 @@ bool clsImportador::booImportarDeclarado(
         m_colDeclaranteActual = declarante;
     }
     if (m_colNifDeclarante != m_colDeclaranteActual || m_strNifDeclarante.isEmpty()) {
-        m_strNifDeclarante = vb::Trim(leer.strLeer(kDeclaranteImportar, QStringLiteral("NIF"), m_colDeclaranteActual));
+        m_strNifDeclarante = vb::Trim(leer.strLeer(kDeclaranteImportar, propiedades::kNif, m_colDeclaranteActual));
         m_colNifDeclarante = m_colDeclaranteActual;
     }
     const QString nifDeclarante = m_strNifDeclarante;
@@ -257,17 +259,17 @@ bool clsImportador::booImportarDeclarado(
     clsDeclarado grabacion;
     if (!grabacion.booMEM_BAS(datos, true, strIdioma, false, false))
         falloGrabacion(QStringLiteral("el declarado ")
-            + vb::Trim(leer.strLeer(kDeclaradoImportar, QStringLiteral("NIF"), declarado)));
+            + vb::Trim(leer.strLeer(kDeclaradoImportar, propiedades::kNif, declarado)));
 
     t.step([&] {
         // What the save read last of its tax id and code answers as a read now would.
         const QString nif = vb::Trim(!grabacion.strNifGuardado().isEmpty()
                 ? grabacion.strNifGuardado()
-                : leer.strLeer(kDeclaradoImportar, QStringLiteral("NIF"), declarado));
+                : leer.strLeer(kDeclaradoImportar, propiedades::kNif, declarado));
         const QString codRep = vb::Trim(!grabacion.strCodRepGuardado().isEmpty()
                 ? grabacion.strCodRepGuardado()
-                : leer.strLeer(kDeclaradoImportar, QStringLiteral("COD_REP"), declarado));
-        const std::int32_t codOper = leer.lngLeer(kDeclaradoImportar, QStringLiteral("COD_OPER"), declarado);
+                : leer.strLeer(kDeclaradoImportar, propiedades::kCodRep, declarado));
+        const std::int32_t codOper = leer.lngLeer(kDeclaradoImportar, propiedades::kCodOper, declarado);
         // Only the key is looked at (a later line of the party is not stored again).
         if (!nif.isEmpty() && !codRep.isEmpty() && codOper > 0 && !m_colDeclaradosImportados->contains(clave))
             m_colDeclaradosImportados->add(true, clave);
@@ -283,7 +285,7 @@ bool clsImportador::booImportarDeclarado(
             fila.add(declarado, kDeclaradoImportar);
             if (!clsArrendamiento().booMEM_BAS(fila, true, strIdioma, false))
                 falloGrabacion(QStringLiteral("un arrendamiento del declarado ")
-                    + vb::Trim(leer.strLeer(kDeclaradoImportar, QStringLiteral("NIF"), declarado)));
+                    + vb::Trim(leer.strLeer(kDeclaradoImportar, propiedades::kNif, declarado)));
         }
     }
     return t.ok();

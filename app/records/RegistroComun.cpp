@@ -433,6 +433,13 @@ gobj::Instancia Instancia(const kv::Collection& p_Datos, const QString& p_strObj
     return p_Datos.collection(p_strObjeto);
 }
 
+gobj::Instancia Instancia(const kv::Collection& p_Datos, const kv::Collection::Key& p_Objeto)
+{
+    if (const kv::Variant* v = p_Datos.find(p_Objeto))
+        return v->toObjectAs<kv::Collection>();
+    return p_Datos.collection(p_Objeto.text());
+}
+
 bool booGenerar(Sentencia p_Tipo, const QString& p_strConexion, const kv::Collection& p_Datos, kv::Collection& p_SQL)
 {
     gsql::clsGestorConexSQL& sql = *gobjGestorSQL;

@@ -77,6 +77,8 @@ private:
 void Nuevo(const QString& p_strObjeto, const gobj::Instancia& p_Instancia);
 // The instance under an object name of a record collection (error 5 when absent).
 gobj::Instancia Instancia(const kv::Collection& p_Datos, const QString& p_strObjeto);
+// The same with the name as a ready key.
+gobj::Instancia Instancia(const kv::Collection& p_Datos, const kv::Collection::Key& p_Objeto);
 
 enum class Sentencia { Insert, Update, Delete, Select };
 // Appends the statement of a connection to p_SQL; false when it cannot be built.

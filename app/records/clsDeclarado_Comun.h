@@ -8,7 +8,7 @@ namespace tercio::declarado {
 
 // A text owning its buffer, which the rules' binding knows again by that buffer (see propios).
 inline const QString kDeclarado = QString::fromLatin1("DECLARADO");
-inline const QString kDeclarante = QStringLiteral("DECLARANTE");
+inline const QString kDeclarante = QString::fromLatin1("DECLARANTE");
 inline const QString kOtros = QStringLiteral("OTROS");
 inline const QString kRegDeclarado = QStringLiteral("REG_DECLARADO");
 inline const QString kConexionDeclarado = QStringLiteral("DATOS_DECLARADO");
@@ -28,6 +28,8 @@ inline const QString kCodOper = QString::fromLatin1("COD_OPER");
 inline const QString kEjDevengo = QString::fromLatin1("EJ_DEVENGO");
 inline const QString kImporteOper = QString::fromLatin1("IMPORTE_OPER");
 inline const QString kImporteMetalico = QString::fromLatin1("IMPORTE_METALICO");
+inline const QString kProvinciaPaisCod = QString::fromLatin1("PROVINCIA_PAIS_COD");
+inline const QString kProvinciaPais = QString::fromLatin1("PROVINCIA_PAIS");
 } // namespace propios
 
 // The statement that deletes the rentals of an operation.

@@ -34,8 +34,8 @@ struct ProvinciaPais {
 ProvinciaPais LeerProvinciaPais(const registro::Lecturas& lecturas, const gobj::Instancia& declarado)
 {
     ProvinciaPais p;
-    p.codigo = lecturas.strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS_COD"), declarado);
-    p.nombre = lecturas.strLeer(kDeclarado, QStringLiteral("PROVINCIA_PAIS"), declarado);
+    p.codigo = lecturas.strLeer(kDeclarado, propios::kProvinciaPaisCod, declarado);
+    p.nombre = lecturas.strLeer(kDeclarado, propios::kProvinciaPais, declarado);
     // The usual form, a province's two digits: its number, 00 none, as the general reading below
     // gives them (99, a country without its code, goes there).
     const auto digito = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
@@ -211,8 +211,10 @@ bool clsDeclarado::booMEM_BAS(
     gobj::Instancia declarado;
     gobj::Instancia declarante;
     trap.step([&] {
-        declarado = registro::Instancia(p_Datos, kDeclarado);
-        declarante = registro::Instancia(p_Datos, kDeclarante);
+        static const kv::Collection::Key claveDeclarado(kDeclarado);
+        static const kv::Collection::Key claveDeclarante(kDeclarante);
+        declarado = registro::Instancia(p_Datos, claveDeclarado);
+        declarante = registro::Instancia(p_Datos, claveDeclarante);
         transaccion.emplace();
     });
     if (trap.failed())
@@ -223,10 +225,10 @@ bool clsDeclarado::booMEM_BAS(
     QString nifDec;
     std::int32_t codOperPrevio = 0;
     const bool leido = trap.step([&] {
-        codRep = lecturas.strLeer(kDeclarado, QStringLiteral("COD_REP"), declarado);
-        nif = lecturas.strLeer(kDeclarado, QStringLiteral("NIF"), declarado);
-        nifDec = lecturas.strLeer(kDeclarante, QStringLiteral("NIF"), declarante);
-        codOperPrevio = lecturas.lngLeer(kDeclarado, QStringLiteral("COD_OPER"), declarado);
+        codRep = lecturas.strLeer(kDeclarado, propios::kCodRep, declarado);
+        nif = lecturas.strLeer(kDeclarado, propios::kNif, declarado);
+        nifDec = lecturas.strLeer(kDeclarante, propios::kNif, declarante);
+        codOperPrevio = lecturas.lngLeer(kDeclarado, propios::kCodOper, declarado);
     });
     const QString nifPropio = nif;
     const QString codRepPrevio = codRep;
@@ -260,7 +262,7 @@ bool clsDeclarado::booMEM_BAS(
         trap.step([&] {
             if (p_booAlta) {
                 if (vb::Trim(nif).isEmpty()) {
-                    const std::int32_t codOper = lecturas.lngLeer(kDeclarado, QStringLiteral("COD_OPER"), declarado);
+                    const std::int32_t codOper = lecturas.lngLeer(kDeclarado, propios::kCodOper, declarado);
                     nif = strObtenerNifInterno(codOper);
                     nifEscrito = true;
                     registro::Asignar(kDeclarado, QStringLiteral("NIF"), nif, declarado);
@@ -308,7 +310,7 @@ bool clsDeclarado::booMEM_BAS(
     if (trap.ok() && p_booAlta && !p_booImportacion) {
         try {
             const QString nifGuardado
-                = nifEscrito ? lecturas.strLeer(kDeclarado, QStringLiteral("NIF"), declarado) : nifPropio;
+                = nifEscrito ? lecturas.strLeer(kDeclarado, propios::kNif, declarado) : nifPropio;
             ProvinciaPais p = LeerProvinciaPais(lecturas, declarado);
             if (booPlegarProvinciaPais(sql, p, nifGuardado, codRep)) {
                 plegada = std::move(p);
@@ -368,7 +370,7 @@ bool clsDeclarado::booMEM_BAS(
     if (trap.ok())
         trap.step([&] {
             const QString nifGuardado
-                = plegada ? nifPlegado : lecturas.strLeer(kDeclarado, QStringLiteral("NIF"), declarado);
+                = plegada ? nifPlegado : lecturas.strLeer(kDeclarado, propios::kNif, declarado);
             nifFinal = nifGuardado;
             AlinearProvinciaPais(plegada ? *plegada : LeerProvinciaPais(lecturas, declarado), nifDec, nifGuardado,
                 codRep, filaPersona, personaEscrita, declaradoEscrito);

@@ -778,12 +778,20 @@ const Variant* Collection::find(const Key& key) const
 {
     if (key.m_hash == 0 || m_keyed == 0)
         return nullptr;
+    const std::size_t n = m_items.size() - m_head;
+    // The hinted item stored under the key's very text (a key without a folded form is its own):
+    // the one the probe below would match there, known without making it.
+    if (key.m_hint < n && key.m_folded.isEmpty()) {
+        const Item& item = m_items[m_head + key.m_hint];
+        if (item.hash == key.m_hash && item.node->key.constData() == key.m_key.constData()
+            && item.node->key.size() == key.m_key.size())
+            return &item.node->value;
+    }
     const Probe probe(key);
     // Collections built alike hold the key at the same place: the hinted item is tried first, and
     // a scan notes where it found the key (only a guess for the next lookup, checked then).
     // Instances laid out two ways (written in different orders) are read in turn: the place before
     // the last is tried too.
-    const std::size_t n = m_items.size() - m_head;
     for (const std::size_t hint : {key.m_hint, key.m_hintAnterior}) {
         if (hint < n) {
             const Item& item = m_items[m_head + hint];

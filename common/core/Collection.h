@@ -234,6 +234,22 @@ QString permanentText(const QString& text);
 
 // "K_" + value: the key form used for items keyed by a value or a counter.
 inline QString key(const QString& value) { return QStringLiteral("K_") + value; }
-inline QString key(long long n) { return QStringLiteral("K_") + QString::number(n); }
+// "K_" and the number's digits (as QString::number writes them), made as one text.
+inline QString key(long long n)
+{
+    char16_t texto[24];
+    char16_t* const fin = texto + 24;
+    char16_t* p = fin;
+    unsigned long long m = n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    do {
+        *--p = static_cast<char16_t>(u'0' + m % 10);
+        m /= 10;
+    } while (m != 0);
+    if (n < 0)
+        *--p = u'-';
+    *--p = u'_';
+    *--p = u'K';
+    return QString(reinterpret_cast<const QChar*>(p), fin - p);
+}
 
 } // namespace kv

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace vb {
@@ -76,21 +78,54 @@ inline QChar mayuscula(QChar c)
     return c.toUpper();
 }
 
+// Four UTF-16 units in one word, and the lanes that hold a small letter (bit 0x80 of each lane):
+// 0 when none does. Only for a word whose units are all ASCII, so that no sum carries out of
+// its lane.
+constexpr std::uint64_t kNoAscii = 0xFF80FF80FF80FF80ull;
+constexpr std::uint64_t kBitLane = 0x0080008000800080ull;
+
+inline std::uint64_t minusculas4(std::uint64_t w)
+{
+    const std::uint64_t desdeA = w + 0x001F001F001F001Full; // lane bit set: unit >= 'a'
+    const std::uint64_t trasZ = w + 0x0005000500050005ull; // lane bit set: unit > 'z'
+    return desdeA & ~trasZ & kBitLane;
+}
+
 } // namespace
 
 QString UCase(const QString& s)
 {
-    // Text already in capitals (the usual case for keys) is shared, not copied.
-    const QChar* in = s.constData();
+    // Text already in capitals (the usual case for keys) is shared, not copied. Runs of four
+    // ASCII units are looked at in one word; any other unit one by one.
+    const char16_t* in = QStringView(s).utf16();
+    const qsizetype n = s.size();
     qsizetype i = 0;
-    while (i < s.size() && mayuscula(in[i]) == in[i])
+    for (; n - i >= 4; i += 4) {
+        std::uint64_t w;
+        std::memcpy(&w, in + i, sizeof w);
+        if ((w & kNoAscii) != 0 || minusculas4(w) != 0)
+            break;
+    }
+    while (i < n && mayuscula(QChar(in[i])) == QChar(in[i]))
         ++i;
-    if (i == s.size())
+    if (i == n)
         return s;
     QString out = s;
-    QChar* c = out.data();
-    for (; i < out.size(); ++i)
-        c[i] = mayuscula(c[i]);
+    char16_t* c = reinterpret_cast<char16_t*>(out.data());
+    for (; i < n; ++i) {
+        if (n - i >= 4) {
+            std::uint64_t w;
+            std::memcpy(&w, c + i, sizeof w);
+            if ((w & kNoAscii) == 0) {
+                // Each small letter's lane loses 0x20 ('a' - 'A'): the lane bit shifted down twice.
+                w -= minusculas4(w) >> 2;
+                std::memcpy(c + i, &w, sizeof w);
+                i += 3;
+                continue;
+            }
+        }
+        c[i] = mayuscula(QChar(c[i])).unicode();
+    }
     return out;
 }
 

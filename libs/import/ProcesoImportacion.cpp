@@ -397,7 +397,7 @@ void ProcesoImportacion::TratarEntidad(int p_intFila, QString& p_strLinea, const
     const clsEntidad& entidad = *fila.entidad;
     Contar(p_destino, p_intFila, IDestinoImportacion::Procesados);
     ++m_lngRegistro;
-    QString clave = QStringLiteral("K_") + QString::number(m_lngRegistro);
+    QString clave = kv::key(m_lngRegistro);
     QString clavePadre;
     if (entidad.strPadre != entidad.strNombre) {
         // A parent that is no loaded entity is a run-time error: it ends the run after this line.
@@ -483,11 +483,13 @@ bool ProcesoImportacion::booAsociarDatos(
             }
         }
         while (!clave.isEmpty()) {
-            if (!colDatosImportacion->contains(clave)) {
+            // One lookup for the presence and the record.
+            const kv::Variant* guardado = colDatosImportacion->find(clave);
+            if (!guardado) {
                 ok = false;
                 return;
             }
-            const auto dato = colDatosImportacion->item(clave).toObjectAs<clsDatoImp>();
+            const auto dato = guardado->toObjectAs<clsDatoImp>();
             p_datos.Agregar(dato, dato->strEntidad);
             clave.clear();
             const auto padre = m_filaPorNombre.constFind(dato->strEntidad);
@@ -540,9 +542,10 @@ void ProcesoImportacion::ObtenerDatosImportacion(
         p_datos.Agregar(p_objDato, p_objDato->strEntidad);
         QString clave = p_objDato->strClavePadre;
         while (!clave.isEmpty()) {
-            if (!colDatosImportacion->contains(clave))
+            const kv::Variant* guardado = colDatosImportacion->find(clave);
+            if (!guardado)
                 return;
-            const auto padre = colDatosImportacion->item(clave).toObjectAs<clsDatoImp>();
+            const auto padre = guardado->toObjectAs<clsDatoImp>();
             p_datos.Agregar(padre, padre->strEntidad);
             clave = padre->strClavePadre;
         }
@@ -615,15 +618,26 @@ bool ProcesoImportacion::RealizarImportacion(
         leeSiguiente = !app || app->booLeeDatosSiguiente();
     } catch (...) {
     }
+    // The record's number is written out now and then, and for the last one (nobody reads a text
+    // that changes faster); between, the step leaves the message as it is.
+    QElapsedTimer reloj;
+    const clsRegistroImp::FuenteMac fuente = [this](const clsDatoImp& d) { return macDe(d); };
+    // One error list for the run while nobody else holds it: listing empties it after each call.
+    kv::CollectionPtr errores;
     for (int i = 1; i <= total && t.ok(); ++i) {
         t.step([&] {
-            p_avance.Incrementar(1, QString::number(i) + deTotal);
+            if (i == total || !reloj.isValid() || reloj.elapsed() >= kIntervaloMensaje) {
+                p_avance.Incrementar(1, QString::number(i) + deTotal);
+                reloj.start();
+            } else {
+                p_avance.Incrementar(1, gpre::F_AVANCE::strSinMensaje());
+            }
             p_avance.DejarCorrerMensajes();
         });
-        const clsRegistroImp::FuenteMac fuente = [this](const clsDatoImp& d) { return macDe(d); };
         clsRegistroImp datos(fuente);
         clsRegistroImp siguientes(fuente);
-        auto errores = kv::Collection::create();
+        if (!errores || errores.use_count() != 1 || errores->count() > 0)
+            errores = kv::Collection::create();
         QString entidadSiguiente;
         std::shared_ptr<clsDatoImp> dato;
         t.step([&] {

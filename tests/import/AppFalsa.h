@@ -28,6 +28,8 @@ public:
     std::function<bool(const QString&, const kv::CollectionPtr&)> fnRechazarTodo;
     // Per import call (1-based): errors to add, whether the next record was imported too, throws.
     std::function<QStringList(int)> fnErrores;
+    // Per import call (1-based), after fnErrores: the error list handed in, to keep or replace.
+    std::function<void(int, kv::CollectionPtr&)> fnListaErrores;
     int intSiguienteTratadoEn = 0;
     int intFallarEn = 0;
     bool booTieneAntes = false;
@@ -97,6 +99,8 @@ public:
         if (fnErrores)
             for (const QString& e : fnErrores(intImportar))
                 p_colErrores->add(e);
+        if (fnListaErrores)
+            fnListaErrores(intImportar, p_colErrores);
         if (intImportar == intSiguienteTratadoEn)
             p_boolSiguienteTratado = true;
         if (intImportar == intFallarEn)

@@ -2,6 +2,7 @@
 // over small files made from the real record layouts; the rejected-lines file compared byte for
 // byte.
 #include "AppFalsa.h"
+#include "F_AVANCE.h"
 #include "ImportFixture.h"
 #include "LineasImportacion.h"
 #include "ProcesoImportacion.h"
@@ -31,6 +32,7 @@ public:
     bool habilitarCancelar = false;
     bool visibleCancelar = false;
     QString ultimoMensaje;
+    QStringList mensajes; // every step's message, in order
 
     void Mostrar(const QString& p_strTitulo, std::int64_t p_lngMaximo, bool p_booHabilitarCancelar,
         bool p_booVisibleCancelar) override
@@ -45,6 +47,7 @@ public:
         ++pasos;
         avance += p_lngPaso;
         ultimoMensaje = p_strMensaje;
+        mensajes << p_strMensaje;
     }
     bool booCancelarPulsado() override { return cancelarTras >= 0 && pasos >= cancelarTras; }
     void Descargar(bool p_booAvanceRapido) override
@@ -869,6 +872,72 @@ TEST_F(Ejecucion, FiveHundredErrorTexts)
     ASSERT_EQ(destino.errores.size(), 500);
     EXPECT_EQ(destino.errores.first(), QStringLiteral("error 1.1"));
     EXPECT_EQ(destino.errores.last(), QStringLiteral("error 2.150"));
+}
+
+// The error list an import call is handed is listed and emptied after it: a list the application
+// kept or put in its place is not handed in again while the application holds it, so that what it
+// adds there later is not listed; what it adds to the list handed in, or to its own list put in
+// its place, is. Every call is handed an empty list.
+TEST_F(Ejecucion, ErrorListsKeptOrReplacedByTheApplication)
+{
+    ProcesoImportacion& p = preparar({ filer(nifA), party(nifA, "UNO"), party(nifA, "DOS"), party(nifA, "TRES"),
+        party(nifA, "CUATRO"), party(nifA, "CINCO") });
+    kv::CollectionPtr guardada;
+    kv::CollectionPtr propia;
+    QStringList vacias;
+    app->fnListaErrores = [&](int llamada, kv::CollectionPtr& lista) {
+        if (lista->count() == 0)
+            vacias << QString::number(llamada);
+        switch (llamada) {
+        case 1:
+            lista->add(QStringLiteral("a1"));
+            guardada = lista;
+            break;
+        case 2:
+            EXPECT_NE(lista, guardada);
+            guardada->add(QStringLiteral("b2"));
+            lista->add(QStringLiteral("c2"));
+            break;
+        case 3:
+            propia = kv::Collection::create();
+            propia->add(QStringLiteral("d3"));
+            lista = propia;
+            break;
+        case 4:
+            EXPECT_NE(lista, propia);
+            lista->add(QStringLiteral("e4"));
+            propia->add(QStringLiteral("f4"));
+            break;
+        default:
+            guardada.reset();
+            propia.reset();
+            lista->add(QStringLiteral("g") + QString::number(llamada));
+            break;
+        }
+    };
+    EXPECT_TRUE(p.RealizarImportacion(false, destino, avance));
+    EXPECT_EQ(destino.errores, (QStringList { "a1", "c2", "d3", "e4", "g5", "g6" }));
+    EXPECT_EQ(vacias, (QStringList { "1", "2", "3", "4", "5", "6" }));
+}
+
+// The record counter is written for the first and the last record and now and then between; the
+// other steps leave the message as it is. Every record is one step of one.
+TEST_F(Ejecucion, RecordCounterTextsAndSteps)
+{
+    QStringList texto { filer(nifA) };
+    for (int i = 0; i < 199; ++i)
+        texto << party(nifA, QStringLiteral("P%1").arg(i));
+    ProcesoImportacion& p = preparar(texto);
+    EXPECT_TRUE(p.RealizarImportacion(false, destino, avance));
+    ASSERT_EQ(avance.mensajes.size(), 200);
+    EXPECT_EQ(avance.avance, 200);
+    EXPECT_EQ(avance.mensajes.first(), QStringLiteral("1/200"));
+    EXPECT_EQ(avance.mensajes.last(), QStringLiteral("200/200"));
+    for (int i = 0; i < avance.mensajes.size(); ++i) {
+        const QString& m = avance.mensajes[i];
+        if (m != gpre::F_AVANCE::strSinMensaje())
+            EXPECT_EQ(m, QString::number(i + 1) + QStringLiteral("/200"));
+    }
 }
 
 TEST_F(Ejecucion, AFailureUndoesTheRunAndKeepsItsErrors)

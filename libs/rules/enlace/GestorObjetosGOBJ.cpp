@@ -313,16 +313,23 @@ QString GestorObjetosGOBJ::strLeer(const QString& objeto, const QString& propied
 std::int32_t GestorObjetosGOBJ::lngLeer(const QString& objeto, const QString& propiedad,
                                         const kv::CollectionPtr& instancia)
 {
+    // The value RecuperarValor would copy into the variable, read where it is.
+    static const kv::Variant variable{std::int32_t(0)};
+    if (const kv::Variant* v = leido(objeto, propiedad, variable, instancia))
+        return v->toLong();
     kv::Variant v{std::int32_t(0)};
-    RecuperarValor(objeto, propiedad, v, instancia);
+    m_gestor->RecuperarValor(objeto, propiedad, v, instancia);
     return v.toLong();
 }
 
 kv::Currency GestorObjetosGOBJ::curLeer(const QString& objeto, const QString& propiedad,
                                         const kv::CollectionPtr& instancia)
 {
+    static const kv::Variant variable{kv::Currency()};
+    if (const kv::Variant* v = leido(objeto, propiedad, variable, instancia))
+        return v->toCurrency();
     kv::Variant v{kv::Currency()};
-    RecuperarValor(objeto, propiedad, v, instancia);
+    m_gestor->RecuperarValor(objeto, propiedad, v, instancia);
     return v.toCurrency();
 }
 

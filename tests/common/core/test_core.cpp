@@ -9,6 +9,7 @@
 #include "platform/UiHooks.h"
 
 #include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 #include <QList>
@@ -534,6 +535,52 @@ TEST(Collection, ReadyKeyFindsWhatItsTextFindsWhereverItWasLast)
                 // Everything moves one place.
                 c.remove(1);
             }
+        }
+    }
+}
+
+// A counter's key is "K_" and the number as QString::number writes it, at every length and sign.
+TEST(Collection, CounterKeysAreKAndTheNumber)
+{
+    for (const long long n : {0LL, 1LL, 9LL, 10LL, 99LL, 100LL, 123456789LL, -1LL, -10LL, -987654321LL,
+                              std::numeric_limits<long long>::max(), std::numeric_limits<long long>::min()}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(kv::key(n), QStringLiteral("K_") + QString::number(n));
+    }
+}
+
+// Ready keys over collections whose stored keys share the keys' very characters (instances copied
+// from one prototype): a lookup answers what the text answers when the hinted place holds that key,
+// another key, or nothing, after moves and removals, for plain and non-ASCII keys.
+TEST(Collection, ReadyKeySharingTheStoredTextFindsWhatItsTextFinds)
+{
+    QStringList nombres;
+    for (int i = 1; i <= 12; ++i)
+        nombres << QStringLiteral("CAMPO_%1").arg(i);
+    nombres << QStringLiteral("AÑO") << QStringLiteral("Z");
+    std::vector<std::unique_ptr<Collection::Key>> claves;
+    Collection prototipo;
+    for (const QString& n : nombres) {
+        prototipo.add(static_cast<int>(n.size()), n);
+        claves.push_back(std::make_unique<Collection::Key>(n));
+    }
+    for (const int cambio : {0, 1, 2, 3}) {
+        SCOPED_TRACE(cambio);
+        Collection c;
+        c.copyFrom(prototipo);
+        for (int vuelta = 0; vuelta < 3; ++vuelta) {
+            for (const auto& k : claves) {
+                const Variant* esperado = c.find(k->text());
+                EXPECT_EQ(c.find(*k), esperado) << k->text().toStdString();
+                EXPECT_EQ(c.find(*k), esperado) << k->text().toStdString();
+            }
+            // Items change places, or go, between the rounds.
+            if (cambio == 1)
+                c.moveToEnd(nombres[vuelta], vuelta);
+            else if (cambio == 2)
+                c.remove(1);
+            else if (cambio == 3)
+                c.remove(nombres[static_cast<int>(nombres.size()) - 1 - vuelta]);
         }
     }
 }
@@ -1072,6 +1119,33 @@ TEST(VbText, UCaseOfEveryAsciiUnitAsQChar)
     for (char16_t u = 0; u < 0x100; ++u) {
         SCOPED_TRACE(int(u));
         EXPECT_EQ(vb::UCase(QString(QChar(u))), QString(QChar(u).toUpper()));
+    }
+}
+
+// UCase looks at runs of four units at once: a unit to raise, or one beyond ASCII, at any place of
+// a run, at the text's end or in a tail shorter than a run, is raised as QChar::toUpper raises it,
+// and the units around it are kept.
+TEST(VbText, UCaseOfUnitsAtEveryPlaceOfARun)
+{
+    // Neighbours of the small letters' range and of ASCII's end, and units beyond it.
+    const char16_t probes[] = {u'a', u'z', u'`', u'{', u'A', u'Z', u'@', u'[', 0x7F, 0x80, 0xE1, 0xFF, 0x130, 0xD801};
+    for (int largo = 1; largo <= 13; ++largo) {
+        for (int donde = 0; donde < largo; ++donde) {
+            for (const char16_t probe : probes) {
+                SCOPED_TRACE(testing::Message() << largo << " " << donde << " " << int(probe));
+                QString s(largo, QLatin1Char('K'));
+                s[donde] = QChar(probe);
+                // A second small letter further on, so that raising does not stop at the first.
+                if (donde + 2 < largo)
+                    s[donde + 2] = QLatin1Char('m');
+                QString expected = s;
+                for (QChar& c : expected)
+                    c = c.toUpper();
+                const QString got = vb::UCase(s);
+                EXPECT_EQ(got, expected);
+                EXPECT_EQ(got.isSharedWith(s), expected == s);
+            }
+        }
     }
 }
 

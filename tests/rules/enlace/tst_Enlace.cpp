@@ -234,6 +234,43 @@ TEST_F(ListaPropiedadesTest, LecturasYObligatoriosComoElGestor)
         leerIgual(c.objeto, c.propiedad, c.variable, c.instancia);
         obligatorioIgual(c.objeto, c.propiedad, c.instancia);
     }
+    // The typed reads answer what the manager's read into a variable of the type gives (its
+    // boxes and its conversion errors included), with and without the kept list.
+    auto textos = instancia("DECLARADO", {{"EJ_DEVENGO", QStringLiteral("2008")}, {"IMPORTE_OPER", QStringLiteral("X")}});
+    const auto lectura = [](auto leer, auto convertir) {
+        kvtest::boxes().clear();
+        QString r;
+        try {
+            r = vb::CStr(convertir(leer()));
+        } catch (const vb::Error& e) {
+            r = QStringLiteral("error ") + QString::number(e.number());
+        }
+        for (const auto& b : kvtest::boxes().boxes())
+            r += QStringLiteral(" | ") + b.title + QStringLiteral(": ") + b.text;
+        kvtest::boxes().clear();
+        return r;
+    };
+    for (const auto& c : casos) {
+        for (const auto& i : {c.instancia, textos}) {
+            SCOPED_TRACE(std::string(c.objeto) + "." + c.propiedad);
+            const auto gestor = [&](kv::Variant v) {
+                objetos->RecuperarValor(QString::fromLatin1(c.objeto), QString::fromLatin1(c.propiedad), v, i);
+                return v;
+            };
+            const QString o = QString::fromLatin1(c.objeto);
+            const QString p = QString::fromLatin1(c.propiedad);
+            const QString largo = lectura([&] { return gestor(kv::Variant(std::int32_t(0))); },
+                                          [](const kv::Variant& v) { return kv::Variant(v.toLong()); });
+            const QString importe = lectura([&] { return gestor(kv::Variant(kv::Currency())); },
+                                            [](const kv::Variant& v) { return kv::Variant(v.toCurrency()); });
+            for (int vez = 0; vez < 2; ++vez) {
+                EXPECT_EQ(lectura([&] { return enlace.lngLeer(o, p, i); }, [](std::int32_t n) { return kv::Variant(n); }),
+                          largo);
+                EXPECT_EQ(lectura([&] { return enlace.curLeer(o, p, i); }, [](kv::Currency n) { return kv::Variant(n); }),
+                          importe);
+            }
+        }
+    }
     // Every property of the definitions, empty and filled.
     auto vacio = instancia("DECLARADO", {});
     for (const char* p : {"NIF", "NIF_REP", "NOMBRE", "PROVINCIA_PAIS_COD", "CLAVE_OPER", "IMPORTE_OPER", "EJ_DEVENGO"})
