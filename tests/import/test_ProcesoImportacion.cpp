@@ -935,8 +935,9 @@ TEST_F(Ejecucion, RecordCounterTextsAndSteps)
     EXPECT_EQ(avance.mensajes.last(), QStringLiteral("200/200"));
     for (int i = 0; i < avance.mensajes.size(); ++i) {
         const QString& m = avance.mensajes[i];
-        if (m != gpre::F_AVANCE::strSinMensaje())
+        if (m != gpre::F_AVANCE::strSinMensaje()) {
             EXPECT_EQ(m, QString::number(i + 1) + QStringLiteral("/200"));
+        }
     }
 }
 
