@@ -20,6 +20,7 @@
 #include "VentanasCentradas.h"
 #include "VisorPrograma.h"
 #include "AyudaPrograma.h"
+#include "Componentes.h"
 #include "platform/DesktopServices.h"
 #include "platform/DesktopServicesQt.h"
 #include "platform/Memory.h"
@@ -27,6 +28,7 @@
 #include "platform/UiHooks.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
 #include <QWidget>
 
@@ -78,6 +80,16 @@ int main(int argc, char** argv)
         else
             QApplication::restoreOverrideCursor();
     });
+    // TERCIO_INFORME_COMPONENTES names a file for the commands' libraries this program left
+    // uninstalled, one per line (none when every command is wired); the program then ends.
+    if (const QString informe = qEnvironmentVariable("TERCIO_INFORME_COMPONENTES"); !informe.isEmpty()) {
+        QFile f(informe);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 1;
+        for (const QString& nombre : tercio::ComponentesSinInstalar())
+            f.write(nombre.toLatin1() + '\n');
+        return 0;
+    }
     kvw::InstalarFocoSiguiente();
     // Every window opens centred over its owner.
     kvw::InstalarVentanasCentradas(app);

@@ -21,6 +21,31 @@ Componentes& componentes()
     return c;
 }
 
+QStringList ComponentesSinInstalar()
+{
+    const Componentes& c = componentes();
+    QStringList faltan;
+    const auto anotar = [&faltan](bool instalado, const char* nombre) {
+        if (!instalado)
+            faltan << QString::fromLatin1(nombre);
+    };
+    anotar(bool(c.crearGesActualiz), "crearGesActualiz");
+    anotar(bool(c.gestionarParametros), "gestionarParametros");
+    anotar(bool(c.gestionarArchivoCIN), "gestionarArchivoCIN");
+    anotar(bool(c.crearGestorCopiaSeguridad), "crearGestorCopiaSeguridad");
+    anotar(bool(c.crearGesImportacion), "crearGesImportacion");
+    anotar(bool(c.crearGesPresentacion), "crearGesPresentacion");
+    anotar(bool(c.crearVisor), "crearVisor");
+    anotar(bool(c.crearConsulta), "crearConsulta");
+    anotar(bool(c.mostrarAyuda), "mostrarAyuda");
+    anotar(bool(c.mostrarDocumentoAnexo), "mostrarDocumentoAnexo");
+    anotar(bool(c.crearVentanaLista), "crearVentanaLista");
+    anotar(bool(c.escogerDeclarado), "escogerDeclarado");
+    anotar(bool(c.crearModNifPrivada), "crearModNifPrivada");
+    anotar(bool(c.crearDocumentoAdjunto), "crearDocumentoAdjunto");
+    return faltan;
+}
+
 void AvisarNoDisponible(const QString& p_strTitulo, const QString& p_strIdioma)
 {
     QString texto = strObtenerMensaje(QStringLiteral("PAN"), 9500, p_strIdioma);

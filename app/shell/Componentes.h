@@ -194,6 +194,10 @@ struct Componentes {
 // The libraries installed in this run (all empty until a library installs itself).
 Componentes& componentes();
 
+// The names of the members of componentes() that no library has installed, in declaration order:
+// each is a command that would only say it is not available.
+QStringList ComponentesSinInstalar();
+
 // Tells the user that the command's library is not part of this installation yet.
 void AvisarNoDisponible(const QString& p_strTitulo, const QString& p_strIdioma);
 
