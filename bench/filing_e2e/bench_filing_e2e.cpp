@@ -30,6 +30,7 @@
 #include "clsPresentador.h"
 
 #include "platform/Folders.h"
+#include "platform/Memory.h"
 #include "platform/MsgBox.h"
 
 #include <QApplication>
@@ -452,6 +453,8 @@ int ejecutar(const QString& dir, int declarantes, int partes)
 
 int main(int argc, char** argv)
 {
+    // The program's own heap settings: the driver runs in its process.
+    platform::reserveHeapInLargePages();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
