@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <string>
 #include <sqlite3.h>
 #include <limits>
 
@@ -431,6 +432,75 @@ int compararNocase(std::string_view a, std::string_view b)
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
+// A row's sort key: its name and representative code as stored (Null apart) and its operation.
+struct ClaveOrden {
+    std::string_view nombre, codRep;
+    bool nombreNulo = false, codRepNulo = false;
+    std::int64_t codOper = 0;
+    int fila = 0;
+};
+
+// The rows' places in key order, sorted on each key folded once: compararNocase orders texts as
+// their bytes with ASCII capitals made small, but for a Nul (which ends its comparison there), so
+// this answers false, nothing made, when a name or code holds one. The two fields are laid out one after the other as a tag (0 for Null, 1 for a
+// text), the folded text and a Nul, which sorts a text before the texts it begins; the first eight
+// bytes, as a number, decide most comparisons without reaching the bytes.
+bool booOrdenarPlegadas(const std::vector<ClaveOrden>& p_claves, std::vector<int>& p_orden)
+{
+    std::size_t total = 0;
+    for (const ClaveOrden& c : p_claves) {
+        if (c.nombre.find('\0') != std::string_view::npos || c.codRep.find('\0') != std::string_view::npos)
+            return false;
+        total += c.nombre.size() + c.codRep.size() + 4;
+    }
+    if (total > std::numeric_limits<std::uint32_t>::max())
+        return false;
+    std::string bytes;
+    bytes.resize(total);
+    struct Plegada {
+        std::uint64_t inicio = 0; // the first eight bytes, big-endian, Nul-padded
+        std::uint32_t desde = 0, largo = 0;
+        std::int64_t codOper = 0;
+        int fila = 0;
+    };
+    std::vector<Plegada> plegadas;
+    plegadas.reserve(p_claves.size());
+    char* o = bytes.data();
+    const auto plegar = [&o](std::string_view t, bool nulo) {
+        *o++ = nulo ? '\0' : '\1';
+        if (!nulo)
+            for (const char c : t)
+                *o++ = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+        *o++ = '\0';
+    };
+    for (const ClaveOrden& c : p_claves) {
+        char* const desde = o;
+        plegar(c.nombre, c.nombreNulo);
+        plegar(c.codRep, c.codRepNulo);
+        Plegada p;
+        p.desde = static_cast<std::uint32_t>(desde - bytes.data());
+        p.largo = static_cast<std::uint32_t>(o - desde);
+        for (std::uint32_t i = 0; i < 8; ++i)
+            p.inicio = (p.inicio << 8) | (i < p.largo ? static_cast<unsigned char>(desde[i]) : 0u);
+        p.codOper = c.codOper;
+        p.fila = c.fila;
+        plegadas.push_back(p);
+    }
+    const char* const base = bytes.data();
+    std::sort(plegadas.begin(), plegadas.end(), [base](const Plegada& a, const Plegada& b) {
+        if (a.inicio != b.inicio)
+            return a.inicio < b.inicio;
+        const std::string_view x(base + a.desde, a.largo), y(base + b.desde, b.largo);
+        if (const int r = x.compare(y); r != 0)
+            return r < 0;
+        return a.codOper < b.codOper;
+    });
+    p_orden.resize(plegadas.size());
+    for (std::size_t i = 0; i < plegadas.size(); ++i)
+        p_orden[i] = plegadas[i].fila;
+    return true;
+}
+
 // Whether a column of a table compares with the NOCASE collation, as the schema declares it.
 bool booColumnaNocase(const QString& p_strTabla, const char* p_strColumna)
 {
@@ -459,14 +529,10 @@ bool CargaDeclarante::booOrdenar(const dao::PackedRows& p_Filas, const QString& 
     if (!booColumnaNocase(p_strTablaPersona, "NOMBRE") || !booColumnaNocase(p_strTablaDeclarado, "COD_REP"))
         return false;
     using Clase = dao::PackedRows::Stored::Class;
-    struct Clave {
-        std::string_view nombre, codRep;
-        bool nombreNulo = false, codRepNulo = false;
-        std::int64_t codOper = 0;
-        int fila = 0;
-    };
-    std::vector<Clave> claves;
+    std::vector<ClaveOrden> claves;
     claves.reserve(static_cast<std::size_t>(p_Filas.count()));
+    std::vector<std::int64_t> operaciones;
+    operaciones.reserve(claves.capacity());
     const std::array<int, 4> campos { p_intBinario, p_intNombre, p_intCodRep, p_intCodOper };
     std::array<dao::PackedRows::Stored, 4> valores;
     for (int f = 0; f < p_Filas.count(); ++f) {
@@ -478,25 +544,29 @@ bool CargaDeclarante::booOrdenar(const dao::PackedRows& p_Filas, const QString& 
             return false;
         claves.push_back({ nombre.bytes, codRep.bytes, nombre.kind == Clase::Null, codRep.kind == Clase::Null,
             codOper.integer, f });
+        operaciones.push_back(codOper.integer);
     }
-    const auto comparar = [](std::string_view a, bool aNulo, std::string_view b, bool bNulo) {
-        if (aNulo || bNulo)
-            return aNulo == bNulo ? 0 : (aNulo ? -1 : 1);
-        return compararNocase(a, b);
-    };
-    std::sort(claves.begin(), claves.end(), [&](const Clave& a, const Clave& b) {
-        if (const int r = comparar(a.nombre, a.nombreNulo, b.nombre, b.nombreNulo); r != 0)
-            return r < 0;
-        if (const int r = comparar(a.codRep, a.codRepNulo, b.codRep, b.codRepNulo); r != 0)
-            return r < 0;
-        return a.codOper < b.codOper;
-    });
-    for (std::size_t i = 1; i < claves.size(); ++i)
-        if (claves[i - 1].codOper == claves[i].codOper)
+    if (!booOrdenarPlegadas(claves, p_orden)) {
+        const auto comparar = [](std::string_view a, bool aNulo, std::string_view b, bool bNulo) {
+            if (aNulo || bNulo)
+                return aNulo == bNulo ? 0 : (aNulo ? -1 : 1);
+            return compararNocase(a, b);
+        };
+        std::sort(claves.begin(), claves.end(), [&](const ClaveOrden& a, const ClaveOrden& b) {
+            if (const int r = comparar(a.nombre, a.nombreNulo, b.nombre, b.nombreNulo); r != 0)
+                return r < 0;
+            if (const int r = comparar(a.codRep, a.codRepNulo, b.codRep, b.codRepNulo); r != 0)
+                return r < 0;
+            return a.codOper < b.codOper;
+        });
+        p_orden.resize(claves.size());
+        for (std::size_t i = 0; i < claves.size(); ++i)
+            p_orden[i] = claves[i].fila;
+    }
+    // Operation numbers are each of one row: equal ones leave the ties to the engine.
+    for (std::size_t i = 1; i < p_orden.size(); ++i)
+        if (operaciones[static_cast<std::size_t>(p_orden[i - 1])] == operaciones[static_cast<std::size_t>(p_orden[i])])
             return false;
-    p_orden.resize(claves.size());
-    for (std::size_t i = 0; i < claves.size(); ++i)
-        p_orden[i] = claves[i].fila;
     return true;
 }
 

@@ -568,6 +568,65 @@ TEST_F(Carga, ThePartyListIsInTheEnginesOrder)
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
+// The loader's ordering of names and representative codes it folds once agrees with the engine's
+// NOCASE ORDER BY over many keys drawn from awkward pieces: letters in both cases and the symbols
+// between the ASCII capitals and small letters, accents and Ñ/ñ (not folded), blanks, signs beyond
+// U+FFFF, long common beginnings that differ only after their first eight bytes or only in case,
+// Null and empty values, names equal but for case (which the codes and operation numbers decide).
+TEST_F(Carga, ManyAwkwardKeysSortAsTheEngineDoes)
+{
+    const QStringList trozos = { QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("B"),
+        QStringLiteral("_"), QStringLiteral("["), QStringLiteral("`"), QStringLiteral("{"), QStringLiteral(" "),
+        QStringLiteral("ñ"), QStringLiteral("Ñ"), QStringLiteral("n"), QStringLiteral("é"), QStringLiteral("É"),
+        QStringLiteral("z"), QStringLiteral("Z"), QStringLiteral("0"), QStringLiteral("~"), QStringLiteral("€"),
+        QStringLiteral("\U0001F600"), QStringLiteral("@") };
+    const QStringList comienzos = { QString(), QStringLiteral("abcdefg"), QStringLiteral("ABCDEFGH"),
+        QStringLiteral("abcdefghi"), QStringLiteral("AbCdEfGhIjKlMnOp") };
+    const QStringList codigos = { QStringLiteral("NULL"), QStringLiteral("''"), QStringLiteral("'a'"),
+        QStringLiteral("'A'"), QStringLiteral("'b'"), QStringLiteral("'0'"), QStringLiteral("'a_'") };
+    std::uint32_t semilla = 12345;
+    const auto azar = [&semilla](std::uint32_t n) {
+        semilla = semilla * 1103515245u + 12345u;
+        return (semilla >> 8) % n;
+    };
+    QStringList filas;
+    QList<int> operaciones;
+    for (int i = 0; i < 3000; ++i)
+        operaciones << i + 1;
+    for (int i = operaciones.size() - 1; i > 0; --i)
+        operaciones.swapItemsAt(i, static_cast<int>(azar(static_cast<std::uint32_t>(i + 1))));
+    for (const int codOper : operaciones) {
+        QString nombre = QStringLiteral("NULL");
+        if (azar(20) != 0) {
+            QString texto = comienzos.at(static_cast<int>(azar(static_cast<std::uint32_t>(comienzos.size()))));
+            for (std::uint32_t k = azar(5); k > 0; --k)
+                texto += trozos.at(static_cast<int>(azar(static_cast<std::uint32_t>(trozos.size()))));
+            nombre = QLatin1Char('\'') + texto + QLatin1Char('\'');
+        }
+        filas << QStringLiteral("(%1, %2, %3)")
+                     .arg(nombre, codigos.at(static_cast<int>(azar(static_cast<std::uint32_t>(codigos.size())))))
+                     .arg(codOper);
+    }
+    const QString valores = QStringLiteral(" FROM (VALUES ") + filas.join(QStringLiteral(", ")) + QStringLiteral(")");
+    QList<std::int32_t> esperado;
+    const dao::RecordsetPtr rs = gobjBDEscritura->Dtb()->openRecordset(QStringLiteral("SELECT column3") + valores
+        + QStringLiteral(" ORDER BY column1 COLLATE NOCASE, column2 COLLATE NOCASE, column3"));
+    for (; !rs->eof(); rs->moveNext())
+        esperado << rs->value(0).toLong();
+    ASSERT_EQ(esperado.size(), operaciones.size());
+
+    const dao::PackedRowsPtr packed
+        = gobjBDEscritura->Dtb()->openPacked(QStringLiteral("SELECT column1, column2, column3, 0") + valores);
+    std::vector<int> posiciones;
+    ASSERT_TRUE(CargaDeclarante::booOrdenar(
+        *packed, QStringLiteral("PERSONAS"), QStringLiteral("DECLARADO"), 0, 1, 2, 3, posiciones));
+    QList<std::int32_t> propio;
+    for (const int f : posiciones)
+        propio << static_cast<std::int32_t>(packed->value(f, 2).toLong());
+    EXPECT_EQ(propio, esperado);
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
 // A filer's rentals answer for every operation number as the one-row read of the operation's
 // rentals does: operation numbers close together (next to the edges of 64) and spread far apart,
 // negative ones, numbers of no party, of a party without rentals and of the other filer's party.
