@@ -583,10 +583,14 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
                 g.objArbolErrores->AgregarGrupo(strObtenerMensaje(QStringLiteral("GRP"), 3, strIdioma),
                     clave(grupoDeclarados), clave(grupoDeclarados - 1), true, kGrupo);
             });
+        // The last party's instance, when nothing else holds it, is loaded again in place: the
+        // load fills it with the object's defaults first, as it fills a fresh one.
+        gobj::Instancia declarado;
         for (int i = 0; i < declarados.size(); ++i) {
             if (r.sano()) {
                 const CargaDeclarante::Declarado& fila = declarados.at(i);
-                auto declarado = kv::Collection::create();
+                if (!declarado || declarado.use_count() != 1)
+                    declarado = kv::Collection::create();
                 // The party's reads go through the rules' binding when there is one.
                 const registro::Lecturas lecturas;
                 if (!carga.booDeclarado(i, declarado, declarante))

@@ -579,8 +579,11 @@ bool CargaDeclarante::booDeclarado(
     // one-row load, which fails on it the same way.
     if (!d.booPersona)
         return cls.booBAS_MEM(p_Declarado, p_Declarante, d.strNif, d.strCodRep, d.lngCodOper, true);
-    if (!booFila(*m_filas, d.intFila))
+    if (!booFila(*m_filas, d.intFila)) {
+        // Left empty, as a fresh instance is, also one that held an earlier party.
+        p_Declarado->clear();
         return false;
+    }
     const gsql::FilaAlmacenada fila(m_fila);
     return cls.booFilas_MEM(p_Declarado, p_Declarante, d.strNif, d.strCodRep, d.lngCodOper, true,
         fila.first(static_cast<std::size_t>(m_columnasDeclarado)),

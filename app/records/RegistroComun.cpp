@@ -423,8 +423,12 @@ void Nuevo(const QString& p_strObjeto, const gobj::Instancia& p_Instancia)
 {
     if (!p_Instancia)
         throw vb::Error(vb::errObjectNotSet);
-    while (p_Instancia->count() > 0)
-        p_Instancia->remove(1);
+    // With the object's definition at hand the manager reaches the definition's booCrearObjeto,
+    // which replaces what the instance holds (in place, for an instance made from the template
+    // before): the instance is emptied here only otherwise, where that call may not be reached.
+    if (!p_Instancia->isEmpty() && !gobjGestorObjetos->definicionVista(p_strObjeto))
+        while (p_Instancia->count() > 0)
+            p_Instancia->remove(1);
     gobjGestorObjetos->booCrearObjeto(p_strObjeto, p_Instancia);
 }
 

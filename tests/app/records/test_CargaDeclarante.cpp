@@ -127,6 +127,30 @@ TEST_F(Carga, EveryPartyAndRentalLoadsAsItsOneRowLoad)
             mismasPropiedades(arrEsperado, arrObtenido);
         }
     }
+    // Every party loaded again into one instance, party after party in list order and back, as
+    // the filing run loads them, is the fresh instance's load (the party without its person row
+    // among them).
+    const QList<gobj::Instancia> frescas = [&] {
+        QList<gobj::Instancia> l;
+        for (int i = 0; i < carga.Declarados().size(); ++i) {
+            auto f = kv::Collection::create();
+            (void)carga.booDeclarado(i, f, dec);
+            l << f;
+        }
+        return l;
+    }();
+    auto reusada = kv::Collection::create();
+    QList<int> vuelta;
+    for (int i = 0; i < carga.Declarados().size(); ++i)
+        vuelta << i;
+    for (int i = carga.Declarados().size() - 1; i >= 0; --i)
+        vuelta << i;
+    for (const int i : vuelta) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(carga.booDeclarado(i, reusada, dec), carga.Declarados().at(i).lngCodOper != 9);
+        mismasPropiedades(frescas.at(i), reusada);
+        registro::Asignar(kDdo, QStringLiteral("NOMBRE"), QStringLiteral("ESCRITO DESPUES"), reusada);
+    }
     EXPECT_EQ(carga.Arrendamientos(4), (QList<std::int32_t> { 11, 12 }));
     EXPECT_TRUE(carga.Arrendamientos(8).isEmpty()) << "the other filer's rentals are not read";
     EXPECT_EQ(texto(kDdo, QStringLiteral("NIF"), [&] {

@@ -382,6 +382,86 @@ TEST_F(RegistroComun, PreparedWriteKeepsTheInstancesFileForm)
     }
 }
 
+// A new instance made over one that holds items (written, moved, removed, foreign, of another
+// object, in another case, or shared with a copy) is the fresh instance's items, keys and value
+// kinds in order, and leaves the copy as it was; over an object without a definition it is emptied
+// with the same box as before.
+TEST_F(RegistroComun, ANewInstanceOverOneHoldingItemsIsAFreshOne)
+{
+    const QString ddo = QStringLiteral("DECLARADO");
+    const QString arr = QStringLiteral("ARRENDAMIENTO");
+    const auto items = [](const kv::Collection& c) {
+        QStringList r;
+        for (int i = 1; i <= c.count(); ++i)
+            r << c.keyAt(i) + QLatin1Char('=') + QString::number(c.item(i).typeNumber()) + QLatin1Char(':')
+                    + vb::CStr(c.item(i));
+        return r;
+    };
+    struct Caso {
+        const char* nombre;
+        QString objeto;
+        std::function<void(const gobj::Instancia&)> antes;
+    };
+    const QList<Caso> casos {
+        { "made before", ddo, [&](const gobj::Instancia& i) { registro::Nuevo(ddo, i); } },
+        { "written and moved", ddo,
+            [&](const gobj::Instancia& i) {
+                registro::Nuevo(ddo, i);
+                registro::Asignar(ddo, QStringLiteral("NOMBRE"), QStringLiteral("GARCIA"), i);
+                registro::Asignar(ddo, QStringLiteral("COD_OPER"), std::int32_t(7), i);
+                i->moveToEnd(QStringLiteral("NIF"), QStringLiteral("12345678Z"));
+                i->set(QStringLiteral("CLAVE_OPER"), std::int32_t(3));
+            } },
+        { "items removed and foreign ones", ddo,
+            [&](const gobj::Instancia& i) {
+                registro::Nuevo(ddo, i);
+                i->remove(QStringLiteral("TIPO_OPER"));
+                i->remove(1);
+                i->add(QStringLiteral("x"), QStringLiteral("AJENO"));
+                i->add(std::int32_t(1), QString());
+            } },
+        { "a key in another case", ddo,
+            [&](const gobj::Instancia& i) {
+                registro::Nuevo(ddo, i);
+                i->moveToEnd(QStringLiteral("nombre"), QStringLiteral("otro"));
+            } },
+        { "another object's", ddo, [&](const gobj::Instancia& i) { registro::Nuevo(arr, i); } },
+        { "items only", arr,
+            [&](const gobj::Instancia& i) {
+                i->add(QStringLiteral("a"), QStringLiteral("UNO"));
+                i->add(QStringLiteral("b"), QStringLiteral("DOS"));
+            } },
+        { "an object without a definition", QStringLiteral("NO_EXISTE"),
+            [&](const gobj::Instancia& i) { registro::Nuevo(ddo, i); } },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        kvtest::boxes().clear();
+        auto fresca = kv::Collection::create();
+        registro::Nuevo(c.objeto, fresca);
+        const int cajasFresca = static_cast<int>(kvtest::boxes().count());
+        auto usada = kv::Collection::create();
+        c.antes(usada);
+        kv::Collection copia;
+        copia.copyFrom(*usada);
+        const QStringList antes = items(copia);
+        kvtest::boxes().clear();
+        registro::Nuevo(c.objeto, usada);
+        EXPECT_EQ(static_cast<int>(kvtest::boxes().count()), cajasFresca);
+        EXPECT_EQ(items(*usada), items(*fresca));
+        EXPECT_EQ(items(copia), antes);
+        // Found by key as in the fresh one, the case of its key aside.
+        for (int i = 1; i <= fresca->count(); ++i)
+            EXPECT_TRUE(usada->contains(fresca->keyAt(i).toLower())) << fresca->keyAt(i).toStdString();
+    }
+    EXPECT_EQ(items(*[&] {
+        auto i = kv::Collection::create();
+        registro::Nuevo(QStringLiteral("NO_EXISTE"), i);
+        return i;
+    }()), QStringList()) << "nothing is made for an object without a definition";
+    kvtest::boxes().clear();
+}
+
 // The reads through the rules' binding answer as registro's reads, boxes included, and so do
 // they without a binding.
 TEST_F(RegistroComun, ReadsThroughTheBindingAnswerAsRegistroDoes)
