@@ -583,9 +583,9 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
                 g.objArbolErrores->AgregarGrupo(strObtenerMensaje(QStringLiteral("GRP"), 3, strIdioma),
                     clave(grupoDeclarados), clave(grupoDeclarados - 1), true, kGrupo);
             });
-        // The last party's instance, when nothing else holds it, is loaded again in place: the
-        // load fills it with the object's defaults first, as it fills a fresh one.
-        gobj::Instancia declarado;
+        // The last party's and rental's instances, when nothing else holds them, are loaded again
+        // in place: the load fills each with the object's defaults first, as it fills a fresh one.
+        gobj::Instancia declarado, arrendamiento;
         for (int i = 0; i < declarados.size(); ++i) {
             if (r.sano()) {
                 const CargaDeclarante::Declarado& fila = declarados.at(i);
@@ -674,7 +674,8 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
                     for (const std::int32_t codArren : arrendamientos) {
                         if (!r.sano())
                             continue;
-                        auto arrendamiento = kv::Collection::create();
+                        if (!arrendamiento || arrendamiento.use_count() != 1)
+                            arrendamiento = kv::Collection::create();
                         if (!carga.booArrendamiento(fila.lngCodOper, codArren, arrendamiento, declarante, declarado))
                             r.fallo = true;
                         ++r.contador;

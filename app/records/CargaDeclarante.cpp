@@ -581,7 +581,8 @@ bool CargaDeclarante::booDeclarado(
         return cls.booBAS_MEM(p_Declarado, p_Declarante, d.strNif, d.strCodRep, d.lngCodOper, true);
     if (!booFila(*m_filas, d.intFila)) {
         // Left empty, as a fresh instance is, also one that held an earlier party.
-        p_Declarado->clear();
+        if (p_Declarado)
+            p_Declarado->clear();
         return false;
     }
     const gsql::FilaAlmacenada fila(m_fila);
@@ -647,14 +648,21 @@ bool CargaDeclarante::booArrendamiento(std::int32_t p_lngCodOper, std::int32_t p
     const gobj::Instancia& p_Arrendamiento, const gobj::Instancia& p_Declarante,
     const gobj::Instancia& p_Declarado) const
 {
+    // Where nothing is loaded the instance is left empty, as a fresh one is, also one that held an
+    // earlier rental.
     for (const Arrendamiento& a : m_arrendamientos.value(p_lngCodOper))
         if (a.lngCodArren == p_lngCodArren) {
             kv::Collection fila;
             vb::Trap trap(QStringLiteral("Cargar Declarante"));
-            if (!booFila(*m_rentas, a.intFila) || !trap.step([&] { tramo(m_fila, m_columnasArrendamiento, fila); }))
+            if (!booFila(*m_rentas, a.intFila) || !trap.step([&] { tramo(m_fila, m_columnasArrendamiento, fila); })) {
+                if (p_Arrendamiento)
+                    p_Arrendamiento->clear();
                 return false;
+            }
             return clsArrendamiento().booFila_MEM(p_Arrendamiento, p_Declarante, p_Declarado, p_lngCodArren, fila);
         }
+    if (p_Arrendamiento)
+        p_Arrendamiento->clear();
     return false;
 }
 

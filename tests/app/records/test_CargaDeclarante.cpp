@@ -151,6 +151,19 @@ TEST_F(Carga, EveryPartyAndRentalLoadsAsItsOneRowLoad)
         mismasPropiedades(frescas.at(i), reusada);
         registro::Asignar(kDdo, QStringLiteral("NOMBRE"), QStringLiteral("ESCRITO DESPUES"), reusada);
     }
+    // So are the rentals, one after the other into one instance, then an operation's rental that
+    // is not there, which leaves the instance empty as a fresh one.
+    auto rentaReusada = kv::Collection::create();
+    for (const auto& [operacion, renta] : { std::pair { 4, 11 }, std::pair { 4, 12 }, std::pair { 4, 11 } }) {
+        SCOPED_TRACE(renta);
+        auto fresca = kv::Collection::create();
+        EXPECT_TRUE(carga.booArrendamiento(operacion, renta, fresca, dec, frescas.at(1)));
+        EXPECT_TRUE(carga.booArrendamiento(operacion, renta, rentaReusada, dec, frescas.at(1)));
+        mismasPropiedades(fresca, rentaReusada);
+        registro::Asignar(kArr, QStringLiteral("REFERENCIA_CAT"), QStringLiteral("ESCRITA DESPUES"), rentaReusada);
+    }
+    EXPECT_FALSE(carga.booArrendamiento(4, 99, rentaReusada, dec, frescas.at(1)));
+    EXPECT_EQ(rentaReusada->count(), 0);
     EXPECT_EQ(carga.Arrendamientos(4), (QList<std::int32_t> { 11, 12 }));
     EXPECT_TRUE(carga.Arrendamientos(8).isEmpty()) << "the other filer's rentals are not read";
     EXPECT_EQ(texto(kDdo, QStringLiteral("NIF"), [&] {
