@@ -442,9 +442,10 @@ struct ClaveOrden {
 
 // The rows' places in key order, sorted on each key folded once: compararNocase orders texts as
 // their bytes with ASCII capitals made small, but for a Nul (which ends its comparison there), so
-// this answers false, nothing made, when a name or code holds one. The two fields are laid out one after the other as a tag (0 for Null, 1 for a
-// text), the folded text and a Nul, which sorts a text before the texts it begins; the first eight
-// bytes, as a number, decide most comparisons without reaching the bytes.
+// this answers false, nothing made, when a name or code holds one. The two fields are laid out one
+// after the other as a tag (0 for Null, 1 for a text), the folded text and a Nul, which sorts a
+// text before the texts it begins; the first 24 bytes, as three numbers kept with the row, decide
+// most comparisons (names often share their first words) without reaching the bytes.
 bool booOrdenarPlegadas(const std::vector<ClaveOrden>& p_claves, std::vector<int>& p_orden)
 {
     std::size_t total = 0;
@@ -455,14 +456,18 @@ bool booOrdenarPlegadas(const std::vector<ClaveOrden>& p_claves, std::vector<int
     }
     if (total > std::numeric_limits<std::uint32_t>::max())
         return false;
-    std::string bytes;
-    bytes.resize(total);
+    constexpr std::uint32_t kPalabras = 3;
+    constexpr std::uint32_t kInicio = kPalabras * 8;
     struct Plegada {
-        std::uint64_t inicio = 0; // the first eight bytes, big-endian, Nul-padded
+        // The first bytes, eight to a number, big-endian, Nul-padded.
+        std::array<std::uint64_t, kPalabras> inicio {};
         std::uint32_t desde = 0, largo = 0;
         std::int64_t codOper = 0;
         int fila = 0;
     };
+    // Nuls, with room past the last key for its first numbers.
+    std::string bytes;
+    bytes.resize(total + kInicio);
     std::vector<Plegada> plegadas;
     plegadas.reserve(p_claves.size());
     char* o = bytes.data();
@@ -480,8 +485,15 @@ bool booOrdenarPlegadas(const std::vector<ClaveOrden>& p_claves, std::vector<int
         Plegada p;
         p.desde = static_cast<std::uint32_t>(desde - bytes.data());
         p.largo = static_cast<std::uint32_t>(o - desde);
-        for (std::uint32_t i = 0; i < 8; ++i)
-            p.inicio = (p.inicio << 8) | (i < p.largo ? static_cast<unsigned char>(desde[i]) : 0u);
+        // The bytes past the key are still the Nuls the room was made of: the next key is laid
+        // out after these are read.
+        for (std::uint32_t j = 0; j < kPalabras; ++j) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, desde + j * 8, 8);
+            if constexpr (std::endian::native == std::endian::little)
+                w = __builtin_bswap64(w);
+            p.inicio[j] = w;
+        }
         p.codOper = c.codOper;
         p.fila = c.fila;
         plegadas.push_back(p);
@@ -490,7 +502,10 @@ bool booOrdenarPlegadas(const std::vector<ClaveOrden>& p_claves, std::vector<int
     std::sort(plegadas.begin(), plegadas.end(), [base](const Plegada& a, const Plegada& b) {
         if (a.inicio != b.inicio)
             return a.inicio < b.inicio;
-        const std::string_view x(base + a.desde, a.largo), y(base + b.desde, b.largo);
+        // The padded first bytes are equal: so are the bytes before the shorter key's end, or the
+        // first kInicio.
+        const std::uint32_t k = std::min({ kInicio, a.largo, b.largo });
+        const std::string_view x(base + a.desde + k, a.largo - k), y(base + b.desde + k, b.largo - k);
         if (const int r = x.compare(y); r != 0)
             return r < 0;
         return a.codOper < b.codOper;

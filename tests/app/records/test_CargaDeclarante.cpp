@@ -608,7 +608,7 @@ TEST_F(Carga, ThePartyListIsInTheEnginesOrder)
 // The loader's ordering of names and representative codes it folds once agrees with the engine's
 // NOCASE ORDER BY over many keys drawn from awkward pieces: letters in both cases and the symbols
 // between the ASCII capitals and small letters, accents and Ñ/ñ (not folded), blanks, signs beyond
-// U+FFFF, long common beginnings that differ only after their first eight bytes or only in case,
+// U+FFFF, long common beginnings that differ only after their first 8 or 24 bytes or only in case,
 // Null and empty values, names equal but for case (which the codes and operation numbers decide).
 TEST_F(Carga, ManyAwkwardKeysSortAsTheEngineDoes)
 {
@@ -618,7 +618,8 @@ TEST_F(Carga, ManyAwkwardKeysSortAsTheEngineDoes)
         QStringLiteral("z"), QStringLiteral("Z"), QStringLiteral("0"), QStringLiteral("~"), QStringLiteral("€"),
         QStringLiteral("\U0001F600"), QStringLiteral("@") };
     const QStringList comienzos = { QString(), QStringLiteral("abcdefg"), QStringLiteral("ABCDEFGH"),
-        QStringLiteral("abcdefghi"), QStringLiteral("AbCdEfGhIjKlMnOp") };
+        QStringLiteral("abcdefghi"), QStringLiteral("AbCdEfGhIjKlMnOp"), QStringLiteral("abcdefghijklmnopqrstuv"),
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVW"), QStringLiteral("AbCdEfGhIjKlMnOpQrStUvWxYz") };
     const QStringList codigos = { QStringLiteral("NULL"), QStringLiteral("''"), QStringLiteral("'a'"),
         QStringLiteral("'A'"), QStringLiteral("'b'"), QStringLiteral("'0'"), QStringLiteral("'a_'") };
     std::uint32_t semilla = 12345;
