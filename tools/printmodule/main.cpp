@@ -7,11 +7,19 @@
 
 #include <QApplication>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
+#include <thread>
 #include <unistd.h>
 
 int main(int argc, char** argv)
 {
+    // The font configuration (its files parsed, the font list read) loads on a thread while the
+    // application starts, opens its database and reads the parameters: the first text measured,
+    // the progress window's, then finds it loaded. A configuration asked for meanwhile is loaded
+    // there too and the first one kept (fontconfig's own rule), so the order does not matter.
+    std::thread([] { FcInit(); }).detach();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kvm34710"));
     platform::setMessageBoxHandler(std::make_shared<platform::QtMessageBoxHandler>());
