@@ -121,6 +121,22 @@ std::shared_ptr<ImagenImpresion> ImagenImpresion::cargar(const QString& ruta)
     return r;
 }
 
+std::jthread ImagenImpresion::soltarGuardadas()
+{
+    std::list<ImagenGuardada> guardadas;
+    {
+        std::lock_guard<std::mutex> lock(g_mutexImagenes);
+        guardadas.swap(g_imagenes);
+    }
+    if (guardadas.empty())
+        return {};
+    try {
+        return std::jthread([g = std::move(guardadas)]() mutable { g.clear(); });
+    } catch (const std::system_error&) {
+        return {}; // released here, as the list goes
+    }
+}
+
 std::shared_ptr<ImagenImpresion> ImagenImpresion::desdeDatos(const QByteArray& datos)
 {
     if (esSVG(datos)) {
