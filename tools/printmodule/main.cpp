@@ -25,7 +25,11 @@ int main(int argc, char** argv)
     platform::setMessageBoxHandler(std::make_shared<platform::QtMessageBoxHandler>());
     QStringList argumentos = QApplication::arguments();
     argumentos.removeFirst();
-    const int salida = kvm::Ejecutar(argumentos, kvm::entornoPorDefecto());
+    kvm::EntornoModulo entorno = kvm::entornoPorDefecto();
+#if !defined(__SANITIZE_ADDRESS__)
+    entorno.procesoTermina = true;
+#endif
+    const int salida = kvm::Ejecutar(argumentos, entorno);
     // Everything the run leaves is written and closed by now; the printer surface is released as
     // at a normal end (a document still open is finished). The rest of an orderly end (windows,
     // fonts, plugins, libraries) leaves nothing behind and is not waited for.
