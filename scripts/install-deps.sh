@@ -11,7 +11,7 @@ packages=(
   libzint-dev libzip-dev zlib1g-dev libcurl4-openssl-dev libstorm-dev libssl-dev
   poppler-utils
   libzxing-dev
-  fonts-dejavu-core
+  fonts-dejavu-core libfontconfig-dev
   qt6-svg-dev fonts-liberation2
   python3-pyftpdlib
 )

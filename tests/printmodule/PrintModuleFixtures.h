@@ -117,9 +117,11 @@ struct Ejecucion {
     QList<QUrl> abiertos; // what the run asked the desktop to open
 };
 
-// Runs the module in-process over a data file and a parameter file of a paper run to "PDF".
+// Runs the module in-process over a data file and a parameter file of a paper run to "PDF";
+// procesoTermina as the program sets it.
 inline Ejecucion ejecutar(const kvtest::TempDir& dir, const QStringList& datos, const QByteArray& extra = {},
-                   const QByteArray& copias = "COPIASINTERESADO=1\r\nCOPIASADMINISTRACION=2\r\n")
+                   const QByteArray& copias = "COPIASINTERESADO=1\r\nCOPIASADMINISTRACION=2\r\n",
+                   bool procesoTermina = false)
 {
     const QString rutaDatos = escribir(dir, "ZELDAT.TXT", datos);
     const QString errores = dir.file("ZELERR.TXT");
@@ -130,7 +132,9 @@ inline Ejecucion ejecutar(const kvtest::TempDir& dir, const QStringList& datos, 
     const QString par = dir.write("ZELPAR.TXT", ini);
     Ejecucion e;
     CarpetasAisladas carpetas(dir);
-    e.salida = kvm::Ejecutar({par}, {kvtest::buildDir() + QStringLiteral("/bin/MODIMP"), dir.file("datos"), TERCIO_REVISION, {}});
+    kvm::EntornoModulo entorno{kvtest::buildDir() + QStringLiteral("/bin/MODIMP"), dir.file("datos"), TERCIO_REVISION, {}};
+    entorno.procesoTermina = procesoTermina;
+    e.salida = kvm::Ejecutar({par}, entorno);
     e.abiertos = carpetas.escritorio->requests();
     e.lineas = lineas(errores);
     for (const QString& l : e.lineas) {

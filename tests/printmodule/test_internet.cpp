@@ -244,3 +244,65 @@ TEST(ModuloInternet, FailingRunLeavesAnEarlierFileWhole)
     }
     kvtest::boxes().clear();
 }
+
+// A run told that its process ends right after it (as the program is) writes what a run that frees
+// everything writes: its exit status, its error file's lines, the envelope (its mark and creation
+// time apart) and the sheet; for an online run, a paper run and a run with a data fault.
+TEST(ModuloInternet, ARunWhoseProcessEndsAfterItWritesTheSame)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the memory left to the process's end is what the leak check reports";
+#endif
+    Constructor c;
+    struct Caso {
+        const char* nombre;
+        bool internet;
+        std::function<QStringList()> datos;
+    };
+    const std::vector<Caso> casos = {
+        {"online", true, [&] { return fichero(c, {{"A48765432", {150075, -2500}, {125000}}, {"B20987654", {9}, {}}}); }},
+        {"paper", false, [&] { return fichero(c, {{"A48765432", {100, 200}, {300}}}); }},
+        {"a data fault", true,
+         [&] {
+             QStringList l = fichero(c, {{"A48765432", {100, 200}, {}}});
+             c.asignar(l[0], "1", "NUM_DECLARADOS", "3");
+             return l;
+         }},
+    };
+    const auto sinMarcas = [](QByteArray xml) {
+        static const QRegularExpression re(QStringLiteral("<(HASH|FCREAC|HCREAC)>[^<]*"));
+        return QString::fromLatin1(xml).replace(re, QStringLiteral("<\\1>"));
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const QStringList datos = caso.datos();
+        struct Salida {
+            int salida;
+            QStringList tipos, codigos;
+            QString sobre;
+            QStringList hoja;
+        };
+        std::vector<Salida> salidas;
+        for (const bool termina : {false, true}) {
+            kvtest::TempDir dir;
+            const QString destino = dir.file("OrvaNet/2010A00cE000001.347");
+            const Ejecucion e = caso.internet ? ejecutar(dir, datos, "FICHEROINTERNET=" + destino.toUtf8() + "\r\n", "", termina)
+                                              : ejecutar(dir, datos, {}, "COPIASINTERESADO=1\r\n", termina);
+            Salida s{e.salida, e.tipos, e.codigos, {}, {}};
+            if (QFile::exists(destino))
+                s.sobre = sinMarcas(abrir(dir, destino).xml);
+            const QStringList pdfs = QDir(dir.file("pdf")).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+            for (const QString& pdf : pdfs)
+                s.hoja << textosPdf(dir.file("pdf/" + pdf));
+            salidas.push_back(s);
+        }
+        const Salida& libre = salidas[0];
+        const Salida& dejada = salidas[1];
+        EXPECT_EQ(dejada.salida, libre.salida);
+        EXPECT_EQ(dejada.tipos, libre.tipos);
+        EXPECT_EQ(dejada.codigos, libre.codigos);
+        EXPECT_EQ(dejada.sobre, libre.sobre);
+        EXPECT_EQ(dejada.hoja.size(), libre.hoja.size());
+        EXPECT_FALSE(libre.codigos.isEmpty());
+    }
+}

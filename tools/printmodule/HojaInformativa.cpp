@@ -139,6 +139,9 @@ bool HojaInformativa::booImprimir(const DatosHoja& p_Datos, QString& p_strMotivo
     }
     const int cajas = m_impresion.cajas ? m_impresion.cajas() : 0;
     bool bien = modo->booImprimirPagina_y_Anexos(kPagina, valores, listas, false);
+    // Every page is drawn: the page image is not drawn again in this run (its raster is released
+    // while the document's end writes the fonts).
+    m_soltarImagenes = giix::ImagenImpresion::soltarGuardadas();
     modo->FinalizarDocumento();
     pi.DestruirCarpetasTemporales();
     // A box of the print engine (a missing value, image or list) is a failed print.

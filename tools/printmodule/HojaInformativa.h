@@ -67,6 +67,8 @@ private:
     giix::SuperficiePDF* m_adelanto = nullptr;
     bool m_carpetaPdfHecha = false; // the PDF folder was made for it
     bool m_impreso = false;
+    // The pictures kept for the sheet, released once its last page is drawn.
+    std::jthread m_soltarImagenes;
 };
 
 // The sheet made ready and printed at once.

@@ -40,6 +40,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <unistd.h>
@@ -494,7 +495,8 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
         } else {
             QElapsedTimer reloj;
             reloj.start();
-            ComprobadorDatos comprobador(motor);
+            auto lineasComprobadas = std::make_unique<ComprobadorDatos>(motor);
+            ComprobadorDatos& comprobador = *lineasComprobadas;
             comprobador.booComprobar(ficheroDatos);
             for (const Problema& p : comprobador.problemas())
                 r.anotar(QStringLiteral("GRV"), p.codigo, p.argumentos, p.correlativo, p.referencia);
@@ -578,6 +580,10 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
                                    ruta(r.parametros.strParametro(QStringLiteral("FICHEROINTERNET"))), hoja);
                 }
             }
+            // The lines and what the check found are not needed past here; a process that ends
+            // right after the run leaves their memory to its end instead of freeing it piece by piece.
+            if (entorno.procesoTermina)
+                (void)lineasComprobadas.release();
         }
     }
 

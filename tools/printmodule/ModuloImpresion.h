@@ -30,6 +30,9 @@ struct EntornoModulo {
     qint32 revision = TERCIO_REVISION;
     // Called wherever the run tests for Cancel, after pending events ran (tests script a Cancel).
     std::function<void(pm::clsGestorProgreso&)> alComprobarCancelacion;
+    // The process ends right after the run (the program, not a test; nor a sanitizer build, whose
+    // leak check runs at the end): memory the run holds only to its end is left to the process's end.
+    bool procesoTermina = false;
 };
 
 // The folders of a normal run: beside the program (or TERCIO_PROGRAM_DIR/MODIMP), and MODIMP in

@@ -121,6 +121,22 @@ std::shared_ptr<ImagenImpresion> ImagenImpresion::cargar(const QString& ruta)
     return r;
 }
 
+std::jthread ImagenImpresion::soltarGuardadas()
+{
+    std::list<ImagenGuardada> guardadas;
+    {
+        std::lock_guard<std::mutex> lock(g_mutexImagenes);
+        guardadas.swap(g_imagenes);
+    }
+    if (guardadas.empty())
+        return {};
+    try {
+        return std::jthread([g = std::move(guardadas)]() mutable { g.clear(); });
+    } catch (const std::system_error&) {
+        return {}; // released here, as the list goes
+    }
+}
+
 std::shared_ptr<ImagenImpresion> ImagenImpresion::desdeDatos(const QByteArray& datos)
 {
     if (esSVG(datos)) {
@@ -229,34 +245,69 @@ struct SuperficiePDF::Estado {
     QString pdfDestino; // the PDF of the document being written, and where it is written meanwhile
     QString pdfParcial;
 
-    // The font last set, with its family and its metrics at one resolution: every value printed
-    // asks for them, and matching a font is costly.
-    QString nombre;
-    double puntos = -1;
-    QFont fuente;
-    QString familia;
-    int dpiMetricas = 0;
-    std::optional<QFontMetricsF> metricas;
+    // A font set, with its family, its metrics at one resolution and whether the text last measured
+    // in it has ink: every value printed asks for them (the engine sets the form's font, tests its
+    // family, falls back to another font and measures "[" in it), and matching a font is costly.
+    struct Fuente {
+        QString nombre;
+        double puntos = -1;
+        QFont fuente;
+        QString familia;
+        int dpiMetricas = 0;
+        std::optional<QFontMetricsF> metricas;
+        std::optional<QString> textoMedido; // valid while the metrics are
+        bool tinta = false;
+    };
+    // The fonts set last, the current one first: the engine's fallback makes a value's printing go
+    // from one font to another and back.
+    static constexpr int kFuentesGuardadas = 4;
+    std::list<Fuente> fuentes;
 
     bool activo() const { return pintor && pintor->isActive(); }
+    Fuente& actual()
+    {
+        if (fuentes.empty())
+            fuentes.emplace_front();
+        return fuentes.front();
+    }
     const QFont& fuenteActual(const QString& n, double p)
     {
-        if (p != puntos || n != nombre) {
-            nombre = n;
-            puntos = p;
-            fuente = fuenteDe(n, p);
-            familia.clear();
-            metricas.reset();
+        auto it = fuentes.begin();
+        while (it != fuentes.end() && (it->puntos != p || it->nombre != n))
+            ++it;
+        if (it != fuentes.end()) {
+            fuentes.splice(fuentes.begin(), fuentes, it);
+        } else {
+            Fuente f;
+            f.nombre = n;
+            f.puntos = p;
+            f.fuente = fuenteDe(n, p);
+            fuentes.push_front(std::move(f));
+            if (fuentes.size() > kFuentesGuardadas)
+                fuentes.pop_back();
         }
-        return fuente;
+        return fuentes.front().fuente;
     }
     const QFontMetricsF& metricasEn(QPaintDevice* d)
     {
-        if (!metricas || d->logicalDpiY() != dpiMetricas) {
-            metricas.emplace(fuente, d);
-            dpiMetricas = d->logicalDpiY();
+        Fuente& f = actual();
+        if (!f.metricas || d->logicalDpiY() != f.dpiMetricas) {
+            f.metricas.emplace(f.fuente, d);
+            f.dpiMetricas = d->logicalDpiY();
+            f.textoMedido.reset();
         }
-        return *metricas;
+        return *f.metricas;
+    }
+    // Whether the text has ink in the current font on the device (its bounding box has a height).
+    bool tintaEn(QPaintDevice* d, const QString& texto)
+    {
+        const QFontMetricsF& m = metricasEn(d);
+        Fuente& f = actual();
+        if (f.textoMedido != texto) {
+            f.tinta = m.boundingRect(texto).height() > 0;
+            f.textoMedido = texto;
+        }
+        return f.tinta;
     }
 };
 
@@ -462,9 +513,10 @@ void SuperficiePDF::establecerFuente(const QString& nombre, double puntos)
 QString SuperficiePDF::fuenteUsada() const
 {
     m_e->fuenteActual(m_fuente, m_puntos);
-    if (m_e->familia.isEmpty())
-        m_e->familia = QFontInfo(m_e->fuente).family();
-    return m_e->familia;
+    Estado::Fuente& f = m_e->actual();
+    if (f.familia.isEmpty())
+        f.familia = QFontInfo(f.fuente).family();
+    return f.familia;
 }
 
 double SuperficiePDF::altoTexto(const QString& texto) const
@@ -480,9 +532,9 @@ double SuperficiePDF::altoTexto(const QString& texto) const
         dispositivo = m_e->referencia.get();
     }
     m_e->fuenteActual(m_fuente, m_puntos);
-    const QFontMetricsF& m = m_e->metricasEn(dispositivo);
+    const bool tinta = m_e->tintaEn(dispositivo, texto);
     const double escala = dispositivo->resolution() / kTwipsPorPulgada;
-    return m.boundingRect(texto).height() > 0 ? m.height() / escala : 0;
+    return tinta ? m_e->metricasEn(dispositivo).height() / escala : 0;
 }
 
 void SuperficiePDF::dibujarTexto(double x, double y, const QString& texto)

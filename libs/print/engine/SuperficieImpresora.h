@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <utility>
 
 class QPainter;
@@ -29,6 +30,10 @@ public:
     ImagenImpresion& operator=(const ImagenImpresion&) = delete;
     static std::shared_ptr<ImagenImpresion> cargar(const QString& ruta);
     static std::shared_ptr<ImagenImpresion> desdeImagen(const QImage& imagen);
+    // Forgets the pictures kept by content (a later load reads and renders its file again). Those
+    // nobody else holds are released on the thread returned, joined when it is destroyed: a page
+    // image rendered at 300 dpi is tens of megabytes, whose release then overlaps other work.
+    static std::jthread soltarGuardadas();
 
     bool esNula() const;
     // Own size in twips.

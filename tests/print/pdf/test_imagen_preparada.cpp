@@ -67,3 +67,42 @@ TEST(ImagenImpresion, AnSvgRenderedAheadOnAnotherThreadDrawsAsOneRenderedWhenDra
     anticipada->preparar();
     EXPECT_EQ(dibujada(*anticipada), a);
 }
+
+// The kept pictures let go: a picture still held draws as before, the same file loads again as a
+// new picture drawn the same, and with nothing kept there is nothing to release.
+TEST(ImagenImpresion, PicturesLetGoAreLoadedAgainAndHeldOnesStillDraw)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ruta = dir.filePath(QStringLiteral("soltada.svg"));
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(svg("soltada"));
+    }
+    auto guardada = ImagenImpresion::cargar(ruta);
+    ASSERT_TRUE(guardada);
+    guardada->preparar();
+    const QImage antes = dibujada(*guardada);
+    ASSERT_EQ(ImagenImpresion::cargar(ruta).get(), guardada.get());
+    {
+        std::weak_ptr<ImagenImpresion> soltada = ImagenImpresion::cargar(ruta);
+        std::jthread hilo = ImagenImpresion::soltarGuardadas();
+        EXPECT_TRUE(hilo.joinable());
+        hilo.join();
+        EXPECT_FALSE(soltada.expired()) << "held here";
+    }
+    EXPECT_EQ(dibujada(*guardada), antes);
+    auto otraVez = ImagenImpresion::cargar(ruta);
+    ASSERT_TRUE(otraVez);
+    EXPECT_NE(otraVez.get(), guardada.get()) << "read and rendered again";
+    EXPECT_EQ(dibujada(*otraVez), antes);
+
+    // Released by the thread when nobody else holds them.
+    const std::weak_ptr<ImagenImpresion> suelta = otraVez;
+    otraVez.reset();
+    ASSERT_FALSE(suelta.expired()) << "kept";
+    ImagenImpresion::soltarGuardadas().join();
+    EXPECT_TRUE(suelta.expired());
+    EXPECT_FALSE(ImagenImpresion::soltarGuardadas().joinable()) << "nothing kept";
+}

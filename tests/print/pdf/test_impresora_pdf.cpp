@@ -125,6 +125,65 @@ TEST_F(ImpresoraPDF, TextValuesAtTheirCellPosition)
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 
+// The fonts a surface keeps (family, metrics, the ink of the text last measured) answer as a new
+// surface that meets each font for the first time: fonts set in turn, more of them than it keeps,
+// substituted and unknown ones, sizes apart by a fraction, texts with and without ink; before a
+// document begins (a reference printer measures) and within one.
+TEST_F(ImpresoraPDF, KeptFontsAnswerAsFontsMetAnew)
+{
+    struct Caso {
+        const char* fuente;
+        double puntos;
+        QString texto;
+    };
+    const QList<Caso> casos = {
+        {"Courier New", 8, QStringLiteral("[")},   {"COURIER", 8, QStringLiteral("[")},
+        {"Courier New", 8, QStringLiteral("[")},   {"Impact", 14, QStringLiteral("MARCA")},
+        {"COURIER", 8, QStringLiteral(" ")},       {"COURIER", 8, QString()},
+        {"COURIER", 8, QStringLiteral("[")},       {"Fuente Inexistente", 9, QStringLiteral("ñÑ")},
+        {"DejaVu Sans", 10, QStringLiteral("A B")}, {"DejaVu Sans", 10.5, QStringLiteral("A B")},
+        {"Courier New", 8, QStringLiteral("   ")}, {"COURIER", 8, QStringLiteral("[")},
+        {"Impact", 14, QStringLiteral("[")},       {"Courier New", 8, QStringLiteral("[")},
+    };
+    int nuevas = 0;
+    const auto nueva = [&] {
+        return std::make_unique<SuperficiePDF>(QStringLiteral("PDF"), [&] {
+            return dir.file(QStringLiteral("nueva%1.pdf").arg(++nuevas));
+        });
+    };
+    QSet<bool> tinta;
+    for (const bool enDocumento : {false, true}) {
+        if (enDocumento)
+            superficie->dibujarTexto(0, 0, QStringLiteral("x"));
+        // Forwards, backwards and forwards again: every font is met again after others took its place.
+        QList<Caso> orden = casos;
+        for (auto it = casos.crbegin(); it != casos.crend(); ++it)
+            orden << *it;
+        orden << casos;
+        for (const Caso& c : orden) {
+            const QString nombre = QString::fromLatin1(c.fuente);
+            const auto primera = nueva();
+            if (enDocumento)
+                primera->dibujarTexto(0, 0, QStringLiteral("x"));
+            primera->establecerFuente(nombre, c.puntos);
+            superficie->establecerFuente(nombre, c.puntos);
+            const std::string caso = QStringLiteral("%1 %2 '%3' %4")
+                                         .arg(nombre)
+                                         .arg(c.puntos)
+                                         .arg(c.texto)
+                                         .arg(enDocumento ? QStringLiteral("en documento") : QString())
+                                         .toStdString();
+            EXPECT_EQ(superficie->fuenteUsada(), primera->fuenteUsada()) << caso;
+            const double alto = primera->altoTexto(c.texto);
+            EXPECT_EQ(superficie->altoTexto(c.texto), alto) << caso;
+            tinta << (alto > 0);
+        }
+    }
+    // Texts with ink and without it were measured.
+    EXPECT_EQ(tinta.size(), 2);
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
 TEST_F(ImpresoraPDF, PagesBreaksAndOrientation)
 {
     ASSERT_TRUE(booInicializarImpresora(QStringLiteral("pdf"), 1));
