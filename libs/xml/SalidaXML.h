@@ -72,6 +72,8 @@ public:
         m_usado = 0;
     }
 
+    // The next n bytes of the output, for the caller to fill before anything else is written.
+    char* reservar(qsizetype n) { return espacio(n); }
     void marca(QLatin1StringView m) { std::memcpy(espacio(m.size()), m.data(), static_cast<std::size_t>(m.size())); }
     void texto(QStringView t)
     {

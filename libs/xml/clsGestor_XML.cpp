@@ -17,8 +17,10 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -199,10 +201,10 @@ struct clsGestor_XML::DestinoSeccion {
     virtual ~DestinoSeccion() = default;
     virtual void elemento(const clsCampo_XML& campo, QStringView numero, QStringView valor) = 0;
     // A destination of its own for records written on another thread (it shows nothing: a failure
-    // is kept for fallido), or none when this one takes them itself; juntar adds what one of them
-    // took after what this one has.
+    // is kept for fallido), or none when this one takes them itself; juntar adds what they took,
+    // in their order, after what this one has.
     virtual std::unique_ptr<DestinoSeccion> aparte() { return nullptr; }
-    virtual void juntar(DestinoSeccion&) { }
+    virtual void juntar(std::span<const std::unique_ptr<DestinoSeccion>>) { }
     virtual bool fallido() const { return false; }
 };
 
@@ -360,8 +362,7 @@ void clsGestor_XML::RecorrerSeccion(const QString& strSeccion, const kv::Collect
                 t.join();
             if (!bien)
                 return false;
-            for (auto& d : trozos)
-                destino.juntar(*d);
+            destino.juntar(trozos);
             return true;
         };
         if (enParalelo())
@@ -457,12 +458,35 @@ void clsGestor_XML::EscribirSeccion(const QString& strSeccion, QByteArray& desti
         {
             return vaciado ? nullptr : std::make_unique<Aparte>(lineaDe, simple);
         }
-        void juntar(DestinoSeccion& d) override
+        // The pieces' bytes are copied to their places at once, each on a thread of its own when
+        // they are large (the fresh pages they fill are taken in parallel too), and let go there.
+        void juntar(std::span<const std::unique_ptr<DestinoSeccion>> trozos) override
         {
-            auto& a = static_cast<Aparte&>(d);
-            a.s.reset();
-            s.marca(QLatin1StringView(a.bytes.constData(), a.bytes.size()));
-            a.bytes = QByteArray();
+            std::vector<std::pair<Aparte*, qsizetype>> partes; // each piece and its offset
+            qsizetype total = 0;
+            for (const auto& d : trozos) {
+                auto& a = static_cast<Aparte&>(*d);
+                a.s.reset();
+                partes.emplace_back(&a, total);
+                total += a.bytes.size();
+            }
+            char* const datos = s.reservar(total);
+            const auto copiar = [datos](Aparte& a, qsizetype desde) {
+                std::memcpy(datos + desde, a.bytes.constData(), static_cast<std::size_t>(a.bytes.size()));
+                a.bytes = QByteArray();
+            };
+            constexpr qsizetype kEnHilos = qsizetype(1) << 18;
+            std::vector<std::jthread> copias;
+            std::size_t hechas = 0;
+            if (total >= kEnHilos && partes.size() > 1) {
+                try {
+                    for (; hechas + 1 < partes.size(); ++hechas)
+                        copias.emplace_back(copiar, std::ref(*partes[hechas].first), partes[hechas].second);
+                } catch (const std::system_error&) {
+                }
+            }
+            for (std::size_t k = hechas; k < partes.size(); ++k)
+                copiar(*partes[k].first, partes[k].second);
         }
         // The same lines into a buffer of its own, without a box.
         struct Aparte : DestinoSeccion {

@@ -78,6 +78,8 @@ bool FicheroInternet::booGenerar(const ComprobadorDatos& p_Datos, const QString&
     // The zip library's own level (the best compression) takes seconds over a large filing for
     // a few per cent of size: the usual level.
     gestor.intNivelCompresion = 6;
+    // A filer's rentals, a tenth of its parties in a large filing, are worth writing on threads too.
+    gestor.lngRegistrosEnParalelo = 4096;
     if (!gestor.booCargarFormato(m_db, QStringLiteral("MI_FORMATO_XML"))) {
         p_strMotivo = QStringLiteral("MI_FORMATO_XML");
         return false;
