@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <memory>
+#include <system_error>
 #include <unordered_map>
 
 #include <fcntl.h>
@@ -67,7 +69,8 @@ FicheroInternet::FicheroInternet(gfic::clsProcesadorFicheros& motor, dao::Databa
 
 bool FicheroInternet::booGenerar(const ComprobadorDatos& p_Datos, const QString& p_strFichero, QString& p_strMotivo)
 {
-    gxml::clsGestor_XML gestor;
+    auto propio = std::make_unique<gxml::clsGestor_XML>();
+    gxml::clsGestor_XML& gestor = *propio;
     gestor.lngMaxDeclaraciones = kMaxDeclaraciones;
     gestor.lngMaxTamano = kMaxTamano;
     // The envelope's plain copy is made in the file's own private folder, then moved to
@@ -166,6 +169,12 @@ bool FicheroInternet::booGenerar(const ComprobadorDatos& p_Datos, const QString&
     if (!ok) {
         p_strMotivo = gestor.strCodigoError.isEmpty() ? QStringLiteral("XML") : gestor.strCodigoError;
         QFile::remove(p_strFichero);
+    }
+    // What the file was made from (in a large filing, hundreds of MB) is let go on a thread while
+    // the module goes on; it is gone by the time this object is.
+    try {
+        m_liberacion = std::jthread([g = std::move(propio)]() mutable { g.reset(); });
+    } catch (const std::system_error&) {
     }
     return ok;
 }
