@@ -31,6 +31,24 @@ namespace {
 
 const QString SecComun = QStringLiteral("SEC_COMUN");
 
+// Where an element takes its value.
+enum class Regla { Vacio, Fijo, Fecha, Hora, Parametro, Dato };
+
+Regla reglaDe(const clsCampo_XML& campo)
+{
+    if (campo.strVDefecto == QLatin1String("V"))
+        return Regla::Vacio;
+    if (!campo.strVDefecto.isEmpty())
+        return Regla::Fijo;
+    if (campo.strNombre == QLatin1String("FCREAC"))
+        return Regla::Fecha;
+    if (campo.strNombre == QLatin1String("HCREAC"))
+        return Regla::Hora;
+    if (campo.strNombre == QLatin1String("HASH") || campo.strNombre == QLatin1String("VERSION"))
+        return Regla::Parametro;
+    return Regla::Dato;
+}
+
 // The text form of a line; attributes given as name and value texts.
 QString lineaTexto(salida::Forma forma, const QString& elemento, const lineas::Atributos& atributos = {},
                    const QString& contenido = {})
@@ -217,8 +235,6 @@ void clsGestor_XML::RecorrerSeccion(const QString& strSeccion, const kv::Collect
     if (!trap.step([&] { campos = m_colFormato->collection(strSeccion); }) || !campos)
         return;
 
-    // Where each element takes its value, decided once per descriptor.
-    enum class Regla { Vacio, Fijo, Fecha, Hora, Parametro, Dato };
     struct Elemento {
         std::shared_ptr<clsCampo_XML> campo;
         Regla regla;
@@ -241,23 +257,20 @@ void clsGestor_XML::RecorrerSeccion(const QString& strSeccion, const kv::Collect
             it = partes.insert(partes.end(), Parte{tabla, {}});
         if (!campo->booGenerable)
             continue;
-        Regla regla = Regla::Dato;
-        if (campo->strVDefecto == QLatin1String("V"))
-            regla = Regla::Vacio;
-        else if (!campo->strVDefecto.isEmpty())
-            regla = Regla::Fijo;
-        else if (campo->strNombre == QLatin1String("FCREAC"))
-            regla = Regla::Fecha;
-        else if (campo->strNombre == QLatin1String("HCREAC"))
-            regla = Regla::Hora;
-        else if (campo->strNombre == QLatin1String("HASH") || campo->strNombre == QLatin1String("VERSION"))
-            regla = Regla::Parametro;
+        const Regla regla = reglaDe(*campo);
         it->elementos.push_back({campo, regla, regla == Regla::Dato ? kv::key(campo->lngContador) : QString()});
     }
 
-    const QDateTime momento = ahora();
-    const QString fecha = momento.toString(QStringLiteral("yyyyMMdd"));
-    const QString hora = momento.toString(QStringLiteral("HHmmss"));
+    // The clock is asked only by a section that writes it.
+    QString fecha, hora;
+    if (std::any_of(partes.begin(), partes.end(), [](const Parte& p) {
+            return std::any_of(p.elementos.begin(), p.elementos.end(),
+                               [](const Elemento& e) { return e.regla == Regla::Fecha || e.regla == Regla::Hora; });
+        })) {
+        const QDateTime momento = ahora();
+        fecha = momento.toString(QStringLiteral("yyyyMMdd"));
+        hora = momento.toString(QStringLiteral("HHmmss"));
+    }
     const QString parametro = vntValor.value_or(QString());
     // The record number as each name pattern writes it, made once per record and pattern.
     struct Numero {
@@ -402,6 +415,21 @@ void clsGestor_XML::RecorrerSeccion(const QString& strSeccion, const kv::Collect
     }
 }
 
+bool clsGestor_XML::booSeccionConReloj(const QString& strSeccion) const
+{
+    // A section that is not there shows its box when it is written: counted as asking the clock.
+    const kv::CollectionPtr campos =
+        m_colFormato->contains(strSeccion) ? m_colFormato->collection(strSeccion) : kv::CollectionPtr();
+    if (!campos)
+        return true;
+    for (const kv::Variant& v : *campos) {
+        const auto campo = v.toObjectAs<clsCampo_XML>();
+        if (campo && campo->booGenerable && (reglaDe(*campo) == Regla::Fecha || reglaDe(*campo) == Regla::Hora))
+            return true;
+    }
+    return false;
+}
+
 bool clsGestor_XML::GenerarSeccion(const QString& strSeccion, const kv::CollectionPtr& colDatos,
                                    const kv::CollectionPtr& colDatosTablas, QStringList& colLineas,
                                    bool booFormatoSimple, const std::optional<QString>& vntValor,
@@ -458,35 +486,17 @@ void clsGestor_XML::EscribirSeccion(const QString& strSeccion, QByteArray& desti
         {
             return vaciado ? nullptr : std::make_unique<Aparte>(lineaDe, simple);
         }
-        // The pieces' bytes are copied to their places at once, each on a thread of its own when
-        // they are large (the fresh pages they fill are taken in parallel too), and let go there.
         void juntar(std::span<const std::unique_ptr<DestinoSeccion>> trozos) override
         {
-            std::vector<std::pair<Aparte*, qsizetype>> partes; // each piece and its offset
+            std::vector<QByteArray*> piezas;
             qsizetype total = 0;
             for (const auto& d : trozos) {
                 auto& a = static_cast<Aparte&>(*d);
                 a.s.reset();
-                partes.emplace_back(&a, total);
+                piezas.push_back(&a.bytes);
                 total += a.bytes.size();
             }
-            char* const datos = s.reservar(total);
-            const auto copiar = [datos](Aparte& a, qsizetype desde) {
-                std::memcpy(datos + desde, a.bytes.constData(), static_cast<std::size_t>(a.bytes.size()));
-                a.bytes = QByteArray();
-            };
-            constexpr qsizetype kEnHilos = qsizetype(1) << 18;
-            std::vector<std::jthread> copias;
-            std::size_t hechas = 0;
-            if (total >= kEnHilos && partes.size() > 1) {
-                try {
-                    for (; hechas + 1 < partes.size(); ++hechas)
-                        copias.emplace_back(copiar, std::ref(*partes[hechas].first), partes[hechas].second);
-                } catch (const std::system_error&) {
-                }
-            }
-            for (std::size_t k = hechas; k < partes.size(); ++k)
-                copiar(*partes[k].first, partes[k].second);
+            salida::juntarPiezas(s.reservar(total), piezas);
         }
         // The same lines into a buffer of its own, without a box.
         struct Aparte : DestinoSeccion {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <system_error>
 #include <unordered_map>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -128,6 +129,8 @@ bool FicheroInternet::booGenerar(const ComprobadorDatos& p_Datos, const QString&
         ++declaraciones;
     }
     gestor.strNomRegistroP = QStringLiteral("RPD");
+    std::vector<gxml::clsGestor_XML::NuevaDeclaracion> nuevas;
+    nuevas.reserve(p_Datos.declaraciones().size());
     for (const Declaracion& d : p_Datos.declaraciones()) {
         auto datos = kv::Collection::create();
         auto declarados = std::make_shared<TablaLineas>();
@@ -147,9 +150,11 @@ bool FicheroInternet::booGenerar(const ComprobadorDatos& p_Datos, const QString&
         auto tablas = kv::Collection::create();
         tablas->add(declarados, QStringLiteral("DECLARADOS"));
         tablas->add(inmuebles, QStringLiteral("INMUEBLES"));
-        gestor.AddDeclaracion(datos, tablas, registros, false, QString());
+        nuevas.push_back({datos, tablas, registros, false, QString(), 1});
         ++declaraciones;
     }
+    // The filers' sections are written on several threads when there are enough of them.
+    gestor.AddDeclaraciones(nuevas);
 
     const bool ok = gestor.booGenerarFichero(p_strFichero, kv::Collection::create(), false,
                                              static_cast<std::int32_t>(declaraciones), strMajor, strMinor, strRevision,
