@@ -127,11 +127,9 @@ void comprimirTramo(const Bytef* entrada, qint64 p_largo, const Bytef* ventana, 
     b.ok = true;
 }
 
-// Block i of the data.
-void comprimirBloque(const Datos& datos, qint64 tamBloque, qint64 i, bool ultimo, Bloque& b, Hilo& h)
+// The bytes [desde, desde + largo) of the data, after the window before them.
+void comprimirTrozo(const Datos& datos, qint64 desde, qint64 largo, bool ultimo, Bloque& b, Hilo& h)
 {
-    const qint64 desde = i * tamBloque;
-    const qint64 largo = std::min(tamBloque, datos.total() - desde);
     const auto* entrada = reinterpret_cast<const Bytef*>(datos.tramo(desde, largo, h.entrada));
     const qint64 antes = std::min(kVentana, desde);
     const auto* ventana = antes > 0 ? reinterpret_cast<const Bytef*>(datos.tramo(desde - antes, antes, h.ventana)) : nullptr;
@@ -183,7 +181,8 @@ void Adelanto::avanzar(const char* p_datos, qint64 p_hasta)
     // Block i is done when its window starts at or after the first byte given and more bytes
     // follow its end.
     const qint64 fin = m_inicio + p_hasta;
-    qint64 desde = m_siguiente;
+    // Block 0, which holds the head, is cut otherwise (comprimir).
+    qint64 desde = std::max<qint64>(m_siguiente, 1);
     while (desde * m_bloque - std::min(kVentana, desde * m_bloque) < m_inicio)
         ++desde;
     const qint64 hasta = std::max<qint64>(desde, fin > 0 ? (fin - 1) / m_bloque : 0);
@@ -235,11 +234,11 @@ Comprimido comprimir(const QList<QByteArray>& p_partes, int p_nivel, qint64 p_bl
         return r;
     }
 
-    // The blocks done ahead, but for the last (its end differs from when it was done ahead).
-    qint64 pendientes = cuantos;
+    // The blocks done ahead, but for the first and the last (its end differs from when it was
+    // done ahead).
     if (p_adelanto && p_adelanto->m_nivel == p_nivel && p_adelanto->m_bloque == p_bloque) {
         const qint64 hechos = std::min<qint64>(static_cast<qint64>(p_adelanto->m_salidas.size()), cuantos - 1);
-        for (qint64 i = 0; i < hechos; ++i) {
+        for (qint64 i = 1; i < hechos; ++i) {
             QByteArray& salida = p_adelanto->m_salidas[static_cast<std::size_t>(i)];
             if (salida.isNull())
                 continue;
@@ -248,15 +247,66 @@ Comprimido comprimir(const QList<QByteArray>& p_partes, int p_nivel, qint64 p_bl
             b.crc = p_adelanto->m_crcs[static_cast<std::size_t>(i)];
             b.largo = p_bloque;
             b.ok = true;
-            --pendientes;
         }
     }
-    std::atomic<qint64> siguiente{0};
-    enHilos(p_nivel, static_cast<int>(std::clamp<qint64>(p_hilos, 1, std::max<qint64>(pendientes, 1))), [&](Hilo& h) {
-        for (qint64 i = siguiente++; i < cuantos; i = siguiente++)
-            if (!bloques[static_cast<std::size_t>(i)].ok)
-                comprimirBloque(datos, p_bloque, i, i == cuantos - 1, bloques[static_cast<std::size_t>(i)], h);
-    });
+    // What is left, in runs: a block each, but for the first and the last, which are what is left
+    // to do once the data is complete (the head is made last): each of them is cut into eighths,
+    // deflated on threads of their own. The cut depends on the data's length only.
+    struct Tramo {
+        qint64 desde, largo;
+        bool ultimo;
+        std::size_t bloque;
+    };
+    std::vector<Tramo> tramos;
+    const qint64 octavo = std::max<qint64>(1, p_bloque / 8);
+    try {
+        for (qint64 i = 0; i < cuantos; ++i) {
+            if (bloques[static_cast<std::size_t>(i)].ok)
+                continue;
+            const qint64 desde = i * p_bloque;
+            const qint64 largo = std::min(p_bloque, datos.total() - desde);
+            const qint64 paso = i == 0 || i == cuantos - 1 ? octavo : p_bloque;
+            qint64 en = 0;
+            do {
+                const qint64 n = std::min(paso, largo - en);
+                tramos.push_back({desde + en, n, i == cuantos - 1 && en + n >= largo, static_cast<std::size_t>(i)});
+                en += n;
+            } while (en < largo);
+        }
+    } catch (const std::bad_alloc&) {
+        return r;
+    }
+    std::vector<Bloque> hechos;
+    try {
+        hechos.resize(tramos.size());
+    } catch (const std::bad_alloc&) {
+        return r;
+    }
+    std::atomic<std::size_t> siguiente{0};
+    enHilos(p_nivel, static_cast<int>(std::clamp<qint64>(p_hilos, 1, std::max<qint64>(qint64(tramos.size()), 1))),
+            [&](Hilo& h) {
+                for (std::size_t i = siguiente++; i < tramos.size(); i = siguiente++)
+                    comprimirTrozo(datos, tramos[i].desde, tramos[i].largo, tramos[i].ultimo, hechos[i], h);
+            });
+    // Each block put together from its runs, in order.
+    for (std::size_t k = 0; k < tramos.size(); ++k) {
+        Bloque& h = hechos[k];
+        if (!h.ok)
+            return r;
+        Bloque& b = bloques[tramos[k].bloque];
+        if (!b.ok) {
+            b = std::move(h);
+            continue;
+        }
+        try {
+            b.salida.append(h.salida);
+        } catch (const std::bad_alloc&) {
+            return r;
+        }
+        b.crc = crc32_combine(b.crc, h.crc, static_cast<z_off_t>(h.largo));
+        b.largo += h.largo;
+        h.salida = QByteArray();
+    }
 
     qsizetype total = 0;
     for (const Bloque& b : bloques) {

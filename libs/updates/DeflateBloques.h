@@ -1,7 +1,8 @@
 // Raw deflate of large data on several cores. The data (pieces read one after the other) is cut
-// into blocks of a fixed size; each block is compressed on its own at the level asked for, primed
-// with the 32 KiB before it as dictionary, and ended on a byte boundary (the last one ends the
-// stream), so that the blocks' outputs one after the other are one standard deflate stream. The
+// into blocks of a fixed size, the first and the last of them into eighths (they are what is left
+// to compress once the data is complete); each piece is compressed on its own at the level asked
+// for, primed with the 32 KiB before it as dictionary, and ended on a byte boundary (the last one
+// ends the stream), so that the outputs one after the other are one standard deflate stream. The
 // cut does not depend on the number of threads: the same data and level give the same bytes
 // whatever the threads or cores.
 #pragma once
@@ -32,9 +33,9 @@ struct Comprimido {
 // block.
 int hilosPara(qint64 p_tamano, qint64 p_bloque = kBloque);
 
-// Blocks of a stream compressed ahead, while its data is still being made: each block that lies
-// wholly, with the window before it, in the bytes known so far and that more bytes follow (so it
-// is not the last). comprimir takes them in place of compressing those blocks again.
+// Blocks of a stream compressed ahead, while its data is still being made: each block but the
+// first that lies wholly, with the window before it, in the bytes known so far and that more bytes
+// follow (so it is not the last). comprimir takes them in place of compressing those blocks again.
 class Adelanto {
 public:
     // Blocks of p_bloque bytes at level p_nivel, on up to p_hilos threads; the bytes given to

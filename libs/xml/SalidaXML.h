@@ -16,6 +16,9 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -72,6 +75,8 @@ public:
         m_usado = 0;
     }
 
+    // The next n bytes of the output, for the caller to fill before anything else is written.
+    char* reservar(qsizetype n) { return espacio(n); }
     void marca(QLatin1StringView m) { std::memcpy(espacio(m.size()), m.data(), static_cast<std::size_t>(m.size())); }
     void texto(QStringView t)
     {
@@ -191,6 +196,49 @@ private:
     qsizetype m_usado;
     qsizetype m_tope = 0;
 };
+
+// Copies the pieces one after the other from destino on and lets each go; when they are large,
+// on up to eight threads, each a run of them (the fresh pages they fill are then taken in parallel
+// too).
+inline void juntarPiezas(char* destino, std::span<QByteArray* const> piezas)
+{
+    std::vector<qsizetype> desde; // each piece's offset, then the total
+    desde.reserve(piezas.size() + 1);
+    qsizetype total = 0;
+    for (const QByteArray* p : piezas) {
+        desde.push_back(total);
+        total += p->size();
+    }
+    desde.push_back(total);
+    const auto copiar = [&](std::size_t primera, std::size_t fin) {
+        for (std::size_t k = primera; k < fin; ++k) {
+            std::memcpy(destino + desde[k], piezas[k]->constData(), static_cast<std::size_t>(piezas[k]->size()));
+            *piezas[k] = QByteArray();
+        }
+    };
+    constexpr qsizetype kPorHilo = qsizetype(1) << 18;
+    const std::size_t hilos = std::min<std::size_t>({8, piezas.size(), static_cast<std::size_t>(total / kPorHilo)});
+    // Run h: the pieces that begin in its share of the bytes.
+    const auto inicioDe = [&](std::size_t h) {
+        const qsizetype byte = static_cast<qsizetype>(static_cast<long double>(total) * h / hilos);
+        return static_cast<std::size_t>(std::lower_bound(desde.begin(), desde.end() - 1, byte) - desde.begin());
+    };
+    std::size_t hecho = 0; // the pieces before it are handed to a thread
+    {
+        std::vector<std::jthread> copias;
+        if (hilos >= 2) {
+            try {
+                for (std::size_t h = 0; h + 1 < hilos; ++h) {
+                    const std::size_t fin = inicioDe(h + 1);
+                    copias.emplace_back(copiar, hecho, fin);
+                    hecho = fin;
+                }
+            } catch (const std::system_error&) {
+            }
+        }
+        copiar(hecho, piezas.size());
+    }
+}
 
 enum class Forma { Apertura, Cierre, Vacio, Valor };
 

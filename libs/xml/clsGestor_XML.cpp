@@ -17,8 +17,10 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -28,6 +30,24 @@ namespace gxml {
 namespace {
 
 const QString SecComun = QStringLiteral("SEC_COMUN");
+
+// Where an element takes its value.
+enum class Regla { Vacio, Fijo, Fecha, Hora, Parametro, Dato };
+
+Regla reglaDe(const clsCampo_XML& campo)
+{
+    if (campo.strVDefecto == QLatin1String("V"))
+        return Regla::Vacio;
+    if (!campo.strVDefecto.isEmpty())
+        return Regla::Fijo;
+    if (campo.strNombre == QLatin1String("FCREAC"))
+        return Regla::Fecha;
+    if (campo.strNombre == QLatin1String("HCREAC"))
+        return Regla::Hora;
+    if (campo.strNombre == QLatin1String("HASH") || campo.strNombre == QLatin1String("VERSION"))
+        return Regla::Parametro;
+    return Regla::Dato;
+}
 
 // The text form of a line; attributes given as name and value texts.
 QString lineaTexto(salida::Forma forma, const QString& elemento, const lineas::Atributos& atributos = {},
@@ -199,10 +219,10 @@ struct clsGestor_XML::DestinoSeccion {
     virtual ~DestinoSeccion() = default;
     virtual void elemento(const clsCampo_XML& campo, QStringView numero, QStringView valor) = 0;
     // A destination of its own for records written on another thread (it shows nothing: a failure
-    // is kept for fallido), or none when this one takes them itself; juntar adds what one of them
-    // took after what this one has.
+    // is kept for fallido), or none when this one takes them itself; juntar adds what they took,
+    // in their order, after what this one has.
     virtual std::unique_ptr<DestinoSeccion> aparte() { return nullptr; }
-    virtual void juntar(DestinoSeccion&) { }
+    virtual void juntar(std::span<const std::unique_ptr<DestinoSeccion>>) { }
     virtual bool fallido() const { return false; }
 };
 
@@ -215,8 +235,6 @@ void clsGestor_XML::RecorrerSeccion(const QString& strSeccion, const kv::Collect
     if (!trap.step([&] { campos = m_colFormato->collection(strSeccion); }) || !campos)
         return;
 
-    // Where each element takes its value, decided once per descriptor.
-    enum class Regla { Vacio, Fijo, Fecha, Hora, Parametro, Dato };
     struct Elemento {
         std::shared_ptr<clsCampo_XML> campo;
         Regla regla;
@@ -239,23 +257,20 @@ void clsGestor_XML::RecorrerSeccion(const QString& strSeccion, const kv::Collect
             it = partes.insert(partes.end(), Parte{tabla, {}});
         if (!campo->booGenerable)
             continue;
-        Regla regla = Regla::Dato;
-        if (campo->strVDefecto == QLatin1String("V"))
-            regla = Regla::Vacio;
-        else if (!campo->strVDefecto.isEmpty())
-            regla = Regla::Fijo;
-        else if (campo->strNombre == QLatin1String("FCREAC"))
-            regla = Regla::Fecha;
-        else if (campo->strNombre == QLatin1String("HCREAC"))
-            regla = Regla::Hora;
-        else if (campo->strNombre == QLatin1String("HASH") || campo->strNombre == QLatin1String("VERSION"))
-            regla = Regla::Parametro;
+        const Regla regla = reglaDe(*campo);
         it->elementos.push_back({campo, regla, regla == Regla::Dato ? kv::key(campo->lngContador) : QString()});
     }
 
-    const QDateTime momento = ahora();
-    const QString fecha = momento.toString(QStringLiteral("yyyyMMdd"));
-    const QString hora = momento.toString(QStringLiteral("HHmmss"));
+    // The clock is asked only by a section that writes it.
+    QString fecha, hora;
+    if (std::any_of(partes.begin(), partes.end(), [](const Parte& p) {
+            return std::any_of(p.elementos.begin(), p.elementos.end(),
+                               [](const Elemento& e) { return e.regla == Regla::Fecha || e.regla == Regla::Hora; });
+        })) {
+        const QDateTime momento = ahora();
+        fecha = momento.toString(QStringLiteral("yyyyMMdd"));
+        hora = momento.toString(QStringLiteral("HHmmss"));
+    }
     const QString parametro = vntValor.value_or(QString());
     // The record number as each name pattern writes it, made once per record and pattern.
     struct Numero {
@@ -360,8 +375,7 @@ void clsGestor_XML::RecorrerSeccion(const QString& strSeccion, const kv::Collect
                 t.join();
             if (!bien)
                 return false;
-            for (auto& d : trozos)
-                destino.juntar(*d);
+            destino.juntar(trozos);
             return true;
         };
         if (enParalelo())
@@ -399,6 +413,21 @@ void clsGestor_XML::RecorrerSeccion(const QString& strSeccion, const kv::Collect
             }
         }
     }
+}
+
+bool clsGestor_XML::booSeccionConReloj(const QString& strSeccion) const
+{
+    // A section that is not there shows its box when it is written: counted as asking the clock.
+    const kv::CollectionPtr campos =
+        m_colFormato->contains(strSeccion) ? m_colFormato->collection(strSeccion) : kv::CollectionPtr();
+    if (!campos)
+        return true;
+    for (const kv::Variant& v : *campos) {
+        const auto campo = v.toObjectAs<clsCampo_XML>();
+        if (campo && campo->booGenerable && (reglaDe(*campo) == Regla::Fecha || reglaDe(*campo) == Regla::Hora))
+            return true;
+    }
+    return false;
 }
 
 bool clsGestor_XML::GenerarSeccion(const QString& strSeccion, const kv::CollectionPtr& colDatos,
@@ -457,12 +486,17 @@ void clsGestor_XML::EscribirSeccion(const QString& strSeccion, QByteArray& desti
         {
             return vaciado ? nullptr : std::make_unique<Aparte>(lineaDe, simple);
         }
-        void juntar(DestinoSeccion& d) override
+        void juntar(std::span<const std::unique_ptr<DestinoSeccion>> trozos) override
         {
-            auto& a = static_cast<Aparte&>(d);
-            a.s.reset();
-            s.marca(QLatin1StringView(a.bytes.constData(), a.bytes.size()));
-            a.bytes = QByteArray();
+            std::vector<QByteArray*> piezas;
+            qsizetype total = 0;
+            for (const auto& d : trozos) {
+                auto& a = static_cast<Aparte&>(*d);
+                a.s.reset();
+                piezas.push_back(&a.bytes);
+                total += a.bytes.size();
+            }
+            salida::juntarPiezas(s.reservar(total), piezas);
         }
         // The same lines into a buffer of its own, without a box.
         struct Aparte : DestinoSeccion {

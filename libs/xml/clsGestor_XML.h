@@ -25,9 +25,13 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace giix {
 class clsZelMD5;
+}
+namespace vb {
+class Trap;
 }
 namespace gdll::deflate_bloques {
 class Adelanto;
@@ -71,6 +75,8 @@ public:
     // is written on several threads, the same bytes as on one (a value not found, or a failure,
     // and it is written on one again).
     std::int32_t lngRegistrosEnParalelo = 20000;
+    // AddDeclaraciones given at least this many declarations writes them on several threads.
+    std::int32_t lngDeclaracionesEnParalelo = 8;
     QString strCodigoError;              // "E1", "E2" or "E3" after a limit failure; never cleared
     QString strZELNET;                   // plain copy of every envelope
     int intNivelCompresion = 0;          // deflate level of the zipped envelope (0: the zip layer's)
@@ -88,6 +94,20 @@ public:
     void AddDeclaracion(const kv::CollectionPtr& p_Datos, const kv::CollectionPtr& p_colDatosTablas,
                         const kv::CollectionPtr& p_colPDF, bool p_booPresentador,
                         const QString& p_strFicheroCoordenadas, std::int32_t p_lngComienzo = 1);
+    // AddDeclaracion's arguments, for AddDeclaraciones.
+    struct NuevaDeclaracion {
+        kv::CollectionPtr datos;
+        kv::CollectionPtr tablas;
+        kv::CollectionPtr pdf;
+        bool presentador = false;
+        QString coordenadas;
+        std::int32_t comienzo = 1;
+    };
+    // AddDeclaracion of each declaration in turn, with the same bytes, values and boxes. From
+    // lngDeclaracionesEnParalelo declarations on, their sections are first written on several
+    // threads (when their sections do not ask the clock); from the first one that would show a box
+    // there or fails, they are added one by one in the open.
+    void AddDeclaraciones(const std::vector<NuevaDeclaracion>& p_Declaraciones);
     // The value collection of the submitter (p_booPresentador; the position is ignored) or of the
     // filer at position p_lngDeclarante (from 1); null after a box when there is none.
     kv::CollectionPtr colObtenerMAC_RP(bool p_booPresentador, std::int32_t p_lngDeclarante);
@@ -181,6 +201,14 @@ private:
     // The plain copy of a zipped envelope at p_strFicNet to be written ahead, with room for a head
     // of p_lngCabeza bytes; null when it cannot be (the copy is the output, or it cannot be made).
     std::unique_ptr<CopiaSobre> copiaAnticipada(const QString& p_strFicNet, qsizetype p_lngCabeza, qint64 p_lngPrevisto);
+    // AddDeclaracion in two parts: the declaration's bytes at the end of p_bytes, as declaration
+    // number p_lngNumero, and what is kept of it besides.
+    void EscribirDeclaracion(vb::Trap& t, QByteArray& p_bytes, qint64 p_lngNumero, const kv::CollectionPtr& p_Datos,
+                             const kv::CollectionPtr& p_colDatosTablas, std::int32_t p_lngComienzo);
+    void GuardarDeclaracion(vb::Trap& t, const kv::CollectionPtr& p_Datos, const kv::CollectionPtr& p_colPDF,
+                            bool p_booPresentador, const QString& p_strFicheroCoordenadas);
+    // Whether writing a section asks the clock (or cannot be written without a box).
+    bool booSeccionConReloj(const QString& strSeccion) const;
     // Deletes every listed print-record file, taking each off the list; failures are ignored.
     void BorrarFicherosImpresos();
     // Stores a declaration's value collection under "COL_PRESENTADOR" or "COL_DECLARANTES".

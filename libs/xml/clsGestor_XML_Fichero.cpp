@@ -15,12 +15,14 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 namespace gxml {
@@ -160,24 +162,127 @@ void clsGestor_XML::AgregarMAC_RP(const kv::CollectionPtr& p_Datos, bool p_booPr
     });
 }
 
+void clsGestor_XML::EscribirDeclaracion(vb::Trap& t, QByteArray& p_bytes, qint64 p_lngNumero,
+                                        const kv::CollectionPtr& p_Datos, const kv::CollectionPtr& p_colDatosTablas,
+                                        std::int32_t p_lngComienzo)
+{
+    // The declaration's lines are kept as the bytes the filing file takes them in.
+    const auto linea = [&](const QString& texto) {
+        p_bytes.append(cp1252::encode(texto));
+        p_bytes.append("\r\n");
+    };
+    t.step([&] { linea(lineas::apertura(QStringLiteral("DECLAR"), atributo("NAME", p_lngNumero))); });
+    EscribirSeccion(QStringLiteral("RI"), p_bytes, p_Datos, nullptr, true, std::nullopt, 1);
+    EscribirSeccion(strNomRegistroP, p_bytes, p_Datos, p_colDatosTablas, false, std::nullopt, p_lngComienzo);
+    t.step([&] { linea(lineas::cierre(QStringLiteral("DECLAR"))); });
+}
+
+void clsGestor_XML::GuardarDeclaracion(vb::Trap& t, const kv::CollectionPtr& p_Datos, const kv::CollectionPtr& p_colPDF,
+                                       bool p_booPresentador, const QString& p_strFicheroCoordenadas)
+{
+    t.step([&] { m_colRegistrosPDF->add(p_colPDF ? p_colPDF : kv::Collection::create()); });
+    AgregarMAC_RP(p_Datos, p_booPresentador);
+    t.step([&] { m_colFicherosImpresos->add(p_strFicheroCoordenadas); });
+}
+
 void clsGestor_XML::AddDeclaracion(const kv::CollectionPtr& p_Datos, const kv::CollectionPtr& p_colDatosTablas,
                                    const kv::CollectionPtr& p_colPDF, bool p_booPresentador,
                                    const QString& p_strFicheroCoordenadas, std::int32_t p_lngComienzo)
 {
     vb::Trap t(QStringLiteral("Añadir declaración"));
-    // The declaration's lines are kept as the bytes the filing file takes them in.
-    QByteArray& bytes = bytDeclaraciones();
-    const auto linea = [&](const QString& texto) {
-        bytes.append(cp1252::encode(texto));
-        bytes.append("\r\n");
+    EscribirDeclaracion(t, bytDeclaraciones(), m_colRegistrosPDF->count() + 1, p_Datos, p_colDatosTablas, p_lngComienzo);
+    GuardarDeclaracion(t, p_Datos, p_colPDF, p_booPresentador, p_strFicheroCoordenadas);
+}
+
+void clsGestor_XML::AddDeclaraciones(const std::vector<NuevaDeclaracion>& p_Declaraciones)
+{
+    const std::size_t total = p_Declaraciones.size();
+    // Each declaration's bytes, written on the threads; a declaration is taken from there only
+    // when it and every one before it were written without a box or a failure.
+    std::vector<QByteArray> escritas;
+    std::vector<char> bien;
+    const qint64 primera = m_colRegistrosPDF->count() + 1;
+    const unsigned nucleos = std::thread::hardware_concurrency();
+    const std::size_t hilos = std::min<std::size_t>({8, nucleos > 1 ? nucleos - 1 : 1, total});
+    // A data table read through a view is read there by one thread at a time: each must allow it
+    // and belong to one declaration only.
+    const auto tablasAparte = [&] {
+        std::unordered_set<const ITablaRegistros*> vistas;
+        for (const NuevaDeclaracion& d : p_Declaraciones) {
+            if (!d.tablas)
+                continue;
+            for (const kv::Variant& v : *d.tablas) {
+                const auto tabla = v.isObject() ? v.toObjectAs<ITablaRegistros>() : nullptr;
+                if (tabla && (!tabla->booLecturaConcurrente() || !vistas.insert(tabla.get()).second))
+                    return false;
+            }
+        }
+        return true;
     };
-    t.step([&] { linea(lineas::apertura(QStringLiteral("DECLAR"), atributo("NAME", m_colRegistrosPDF->count() + 1))); });
-    EscribirSeccion(QStringLiteral("RI"), bytes, p_Datos, nullptr, true, std::nullopt, 1);
-    EscribirSeccion(strNomRegistroP, bytes, p_Datos, p_colDatosTablas, false, std::nullopt, p_lngComienzo);
-    t.step([&] { linea(lineas::cierre(QStringLiteral("DECLAR"))); });
-    t.step([&] { m_colRegistrosPDF->add(p_colPDF ? p_colPDF : kv::Collection::create()); });
-    AgregarMAC_RP(p_Datos, p_booPresentador);
-    t.step([&] { m_colFicherosImpresos->add(p_strFicheroCoordenadas); });
+    if (total >= static_cast<std::size_t>(std::max<std::int32_t>(lngDeclaracionesEnParalelo, 2)) && hilos >= 2
+        && !booSeccionConReloj(QStringLiteral("RI")) && !booSeccionConReloj(strNomRegistroP) && tablasAparte()) {
+        escritas.resize(total);
+        bien.assign(total, 0);
+        std::atomic<std::size_t> siguiente{0};
+        std::atomic<bool> parar{false};
+        const auto escribir = [&] {
+            for (;;) {
+                const std::size_t k = siguiente.fetch_add(1);
+                if (k >= total || parar.load(std::memory_order_relaxed))
+                    return;
+                const NuevaDeclaracion& d = p_Declaraciones[k];
+                platform::CajasSilenciadas cajas;
+                try {
+                    vb::Trap t(QStringLiteral("Añadir declaración"));
+                    if (d.datos)
+                        EscribirDeclaracion(t, escritas[k], primera + static_cast<qint64>(k), d.datos, d.tablas,
+                                            d.comienzo);
+                    bien[k] = d.datos && t.ok() && cajas.pedidas() == 0;
+                } catch (...) {
+                }
+                // What comes after a declaration to be written in the open is written there too.
+                if (!bien[k])
+                    parar = true;
+            }
+        };
+        {
+            std::vector<std::jthread> trabajos;
+            try {
+                for (std::size_t h = 1; h < hilos; ++h)
+                    trabajos.emplace_back(escribir);
+            } catch (const std::system_error&) {
+            }
+            escribir();
+        }
+    }
+
+    std::size_t k = 0;
+    if (!escritas.empty()) {
+        std::size_t hechas = 0;
+        while (hechas < total && bien[hechas])
+            ++hechas;
+        // Each was numbered as the next one kept: should keeping one fail, the rest are numbered anew.
+        std::size_t guardadas = 0;
+        for (; guardadas < hechas && m_colRegistrosPDF->count() + 1 == primera + static_cast<qint64>(guardadas);
+             ++guardadas) {
+            const NuevaDeclaracion& d = p_Declaraciones[guardadas];
+            vb::Trap t(QStringLiteral("Añadir declaración"));
+            GuardarDeclaracion(t, d.datos, d.pdf, d.presentador, d.coordenadas);
+        }
+        std::vector<QByteArray*> piezas;
+        qsizetype bytes = 0;
+        for (; k < guardadas; ++k) {
+            piezas.push_back(&escritas[k]);
+            bytes += escritas[k].size();
+        }
+        QByteArray& destino = bytDeclaraciones();
+        salida::SalidaCp1252 s(destino);
+        salida::juntarPiezas(s.reservar(bytes), piezas);
+    }
+    for (; k < total; ++k) {
+        const NuevaDeclaracion& d = p_Declaraciones[k];
+        AddDeclaracion(d.datos, d.tablas, d.pdf, d.presentador, d.coordenadas, d.comienzo);
+    }
 }
 
 kv::CollectionPtr clsGestor_XML::colObtenerMAC_RP(bool p_booPresentador, std::int32_t p_lngDeclarante)

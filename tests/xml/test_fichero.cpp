@@ -7,6 +7,10 @@
 #include "clsZelMD5.h"
 
 #include <cstring>
+#include <algorithm>
+#include <thread>
+#include <set>
+#include <mutex>
 #include <limits>
 #include <optional>
 #include "core/cp1252.h"
@@ -261,6 +265,129 @@ TEST_F(Fichero, ALargeTableWrittenOnSeveralThreadsIsTheSameAsOnOne)
     EXPECT_EQ(faltaVarios, falta);
     EXPECT_EQ(cajasFaltaVarios, cajasFalta);
     EXPECT_EQ(cajasFalta.size(), 1);
+}
+
+namespace {
+
+// A table read in place that notes the threads that read it.
+class TablaAnotada : public TablaConcurrente {
+public:
+    bool booValorConcurrente(int i, std::int32_t c, QStringView& valor, QString& retenido) const override
+    {
+        {
+            const std::lock_guard l(m_m);
+            m_hilos.insert(std::this_thread::get_id());
+        }
+        return TablaConcurrente::booValorConcurrente(i, c, valor, retenido);
+    }
+    bool leidaAparte() const
+    {
+        const std::lock_guard l(m_m);
+        return std::any_of(m_hilos.begin(), m_hilos.end(), [](std::thread::id h) { return h != std::this_thread::get_id(); });
+    }
+
+private:
+    mutable std::mutex m_m;
+    mutable std::set<std::thread::id> m_hilos;
+};
+
+} // namespace
+
+// Declarations added together, their sections written on several threads, give the file and the
+// boxes that adding them one by one gives: values to escape, empty and outside the code page,
+// tables read in place and value collections; a value not found in one of them (its box is shown
+// once, and it and those after it are written in the open); a table shared by two declarations
+// and a filer section that writes the clock, both written in the open only.
+TEST_F(Fichero, DeclarationsAddedTogetherAreTheSameAsOneByOne)
+{
+    struct Caso {
+        const char* nombre;
+        int falta;       // the declaration with a value not found (-1: none)
+        bool compartida; // declarations 3 and 4 share their table
+        bool reloj;      // the filer section writes FCREAC
+        bool enHilos;    // whether the tables are expected to be read on other threads
+    };
+    const Caso casos[] = {
+        {"varied", -1, false, false, true},
+        {"a value not found", 5, false, false, true},
+        {"a table shared", -1, true, false, false},
+        {"the clock", -1, false, true, false},
+    };
+    const auto dbReloj = xmltest::baseFormato(dir, {
+        {"R0", 1, "MODELO", "", "347"},
+        {"RI", 10, "NIF", "1"},
+        {"RP", 20, "NIF", "1", "", "S", "S"},
+        {"RP", 21, "FCREAC"},
+        {"RP", 22, "CLAVE", "5", "", "", "S", "OPS"},
+        {"RP", 23, "IMPORTE", "6", "", "S", "", "OPS", "", "00"},
+        {"RC", 30, "HASH"},
+    }, QStringLiteral("reloj.db"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::vector<std::shared_ptr<TablaAnotada>> anotadas;
+        // Twelve filers, tables read in place (even ones) or value collections (odd ones).
+        const auto declaraciones = [&] {
+            anotadas.clear();
+            std::vector<clsGestor_XML::NuevaDeclaracion> v;
+            for (int d = 0; d < 12; ++d) {
+                auto tablas = kv::Collection::create();
+                if (d % 2 == 0 || (c.compartida && d == 4)) {
+                    auto tabla = c.compartida && d == 4 ? anotadas.back() : std::make_shared<TablaAnotada>();
+                    if (!(c.compartida && d == 4))
+                        for (int i = 0; i < 40; ++i)
+                            tabla->registros.push_back(
+                                {i % 9 == 0 ? QString() : QStringLiteral("C%1 & <%2> Ñ €").arg(d).arg(i),
+                                 d == c.falta && i == 17 ? std::nullopt
+                                                         : std::optional<QString>(QString::number(d * 100 + i))});
+                    anotadas.push_back(tabla);
+                    tablas->add(tabla, QStringLiteral("OPS"));
+                } else {
+                    auto ops = kv::Collection::create();
+                    for (int i = 0; i < 3; ++i)
+                        ops->add(d == c.falta && i == 1
+                                     ? valores({{5, "sin importe"}})
+                                     : valores({{5, "O&P"}, {6, QByteArray::number(d * 10 + i).constData()}}));
+                    tablas->add(ops, QStringLiteral("OPS"));
+                }
+                const QByteArray nif = QByteArray::number(10000000 + d) + "Z";
+                v.push_back({valores({{1, nif.constData()}, {2, d % 3 ? "PEÑA & CIA" : "€ <SA>"}, {3, "1,5"}}), tablas,
+                             textos({"1347 X", "2347 Y"}), false, QString(), 1 + d});
+            }
+            return v;
+        };
+        const auto generar = [&](bool juntas, const char* nombre) {
+            clsGestor_XML g;
+            g.ahora = gestor->ahora;
+            g.strZELNET = dir.file(QStringLiteral("ZELNET_%1.TXT").arg(QString::fromLatin1(nombre)));
+            g.lngDeclaracionesEnParalelo = 2;
+            g.lngMaxTamano = 100000000;
+            EXPECT_TRUE(g.booCargarFormato(c.reloj ? dbReloj : db, QStringLiteral("FORMATO")));
+            g.AddDeclaracion(valores({{1, "A48001234"}, {2, "EMPRESA"}, {3, "0"}}), sinOperaciones(),
+                             textos({"0347A48001234"}), true, QString());
+            const auto nuevas = declaraciones();
+            if (juntas)
+                g.AddDeclaraciones(nuevas);
+            else
+                for (const auto& d : nuevas)
+                    g.AddDeclaracion(d.datos, d.tablas, d.pdf, d.presentador, d.coordenadas, d.comienzo);
+            const QString salida = dir.file(QString::fromLatin1(nombre));
+            EXPECT_TRUE(g.booGenerarFichero(salida, valores({{1, "2010"}}), false, 13, QStringLiteral("1"),
+                                            QStringLiteral("2"), QStringLiteral("0"), false));
+            QStringList cajas;
+            for (const auto& b : kvtest::boxes().boxes())
+                cajas << b.title + QLatin1Char('|') + b.text;
+            kvtest::boxes().clear();
+            return std::pair{kvtest::readAll(salida), cajas};
+        };
+        const auto [uno, cajasUno] = generar(false, "uno.347");
+        const auto [juntas, cajasJuntas] = generar(true, "juntas.347");
+        ASSERT_TRUE(uno.contains("<DECLAR NAME='13'>"));
+        EXPECT_EQ(juntas, uno);
+        EXPECT_EQ(cajasJuntas, cajasUno);
+        EXPECT_EQ(cajasUno.size(), c.falta >= 0 ? 1 : 0) << cajasUno.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(std::any_of(anotadas.begin(), anotadas.end(), [](const auto& t) { return t->leidaAparte(); }),
+                  c.enHilos);
+    }
 }
 
 // The declarations become part of the filing file's buffer when a file is made; declarations

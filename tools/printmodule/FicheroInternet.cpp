@@ -12,7 +12,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <memory>
+#include <system_error>
 #include <unordered_map>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -67,7 +70,8 @@ FicheroInternet::FicheroInternet(gfic::clsProcesadorFicheros& motor, dao::Databa
 
 bool FicheroInternet::booGenerar(const ComprobadorDatos& p_Datos, const QString& p_strFichero, QString& p_strMotivo)
 {
-    gxml::clsGestor_XML gestor;
+    auto propio = std::make_unique<gxml::clsGestor_XML>();
+    gxml::clsGestor_XML& gestor = *propio;
     gestor.lngMaxDeclaraciones = kMaxDeclaraciones;
     gestor.lngMaxTamano = kMaxTamano;
     // The envelope's plain copy is made in the file's own private folder, then moved to
@@ -78,6 +82,8 @@ bool FicheroInternet::booGenerar(const ComprobadorDatos& p_Datos, const QString&
     // The zip library's own level (the best compression) takes seconds over a large filing for
     // a few per cent of size: the usual level.
     gestor.intNivelCompresion = 6;
+    // A filer's rentals, a tenth of its parties in a large filing, are worth writing on threads too.
+    gestor.lngRegistrosEnParalelo = 4096;
     if (!gestor.booCargarFormato(m_db, QStringLiteral("MI_FORMATO_XML"))) {
         p_strMotivo = QStringLiteral("MI_FORMATO_XML");
         return false;
@@ -123,6 +129,8 @@ bool FicheroInternet::booGenerar(const ComprobadorDatos& p_Datos, const QString&
         ++declaraciones;
     }
     gestor.strNomRegistroP = QStringLiteral("RPD");
+    std::vector<gxml::clsGestor_XML::NuevaDeclaracion> nuevas;
+    nuevas.reserve(p_Datos.declaraciones().size());
     for (const Declaracion& d : p_Datos.declaraciones()) {
         auto datos = kv::Collection::create();
         auto declarados = std::make_shared<TablaLineas>();
@@ -142,9 +150,11 @@ bool FicheroInternet::booGenerar(const ComprobadorDatos& p_Datos, const QString&
         auto tablas = kv::Collection::create();
         tablas->add(declarados, QStringLiteral("DECLARADOS"));
         tablas->add(inmuebles, QStringLiteral("INMUEBLES"));
-        gestor.AddDeclaracion(datos, tablas, registros, false, QString());
+        nuevas.push_back({datos, tablas, registros, false, QString(), 1});
         ++declaraciones;
     }
+    // The filers' sections are written on several threads when there are enough of them.
+    gestor.AddDeclaraciones(nuevas);
 
     const bool ok = gestor.booGenerarFichero(p_strFichero, kv::Collection::create(), false,
                                              static_cast<std::int32_t>(declaraciones), strMajor, strMinor, strRevision,
@@ -164,6 +174,12 @@ bool FicheroInternet::booGenerar(const ComprobadorDatos& p_Datos, const QString&
     if (!ok) {
         p_strMotivo = gestor.strCodigoError.isEmpty() ? QStringLiteral("XML") : gestor.strCodigoError;
         QFile::remove(p_strFichero);
+    }
+    // What the file was made from (in a large filing, hundreds of MB) is let go on a thread while
+    // the module goes on; it is gone by the time this object is.
+    try {
+        m_liberacion = std::jthread([g = std::move(propio)]() mutable { g.reset(); });
+    } catch (const std::system_error&) {
     }
     return ok;
 }

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <thread>
 
 namespace gfic {
 class clsProcesadorFicheros;
@@ -42,6 +43,8 @@ private:
     gfic::clsProcesadorFicheros& m_motor;
     dao::DatabasePtr m_db;
     QString m_hash;
+    // Lets go of the last file's generator.
+    std::jthread m_liberacion;
 };
 
 } // namespace kvm
