@@ -183,13 +183,21 @@ void Mdi::Cargar()
     });
 }
 
+void Mdi::setVisible(bool visible)
+{
+    if (visible && !m_booCargado && !isVisible()) {
+        m_booCargado = true;
+        Cargar();
+    }
+    QMainWindow::setVisible(visible);
+}
+
 void Mdi::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (m_booCargado)
+    if (m_booExposicionVigilada)
         return;
-    m_booCargado = true;
-    Cargar();
+    m_booExposicionVigilada = true;
     // The opening notices follow once the window is on screen: they wait for its first exposure,
     // whose first frame is painted as it is delivered, and do not open over a window not yet drawn.
     if (QWindow* w = windowHandle(); w && !w->isExposed())

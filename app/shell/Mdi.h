@@ -70,6 +70,11 @@ public:
     void mnuAyActu_Click();
     void mnuParams_Click();
 
+    // The window loads (its screen definition's captions, the language marks) on its first show,
+    // before it and its children become visible: the menu bar, not yet shown, lays its captions out
+    // once, for its first frame, instead of once per caption set.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -95,6 +100,7 @@ private:
     QString m_strMensajeActualizacion;
     bool m_booActivado = false;
     bool m_booCargado = false;
+    bool m_booExposicionVigilada = false; // the first exposure is watched for the opening notices
     bool m_booExpuesto = false; // the window has been on screen (its first frame painted)
     bool m_booOcupado = false;
     int m_intComandosEnCurso = 0; // long commands running under Esperar; the window does not close

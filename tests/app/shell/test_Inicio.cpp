@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QProcess>
 #include <QThread>
 #include <QWindow>
@@ -80,6 +81,55 @@ TEST_F(Inicio, ArranquesSiguientesNoRepitenLaInstalacionYRespetanMostrar)
     EXPECT_EQ(preguntas, 0);
     EXPECT_FALSE(recuperacion);
     EXPECT_EQ(modales, QStringList { QStringLiteral("F_ESCUDO") });
+}
+
+// The main window loads before it and its menu bar become visible: the menu bar is first shown
+// with the captions of the screen definition, laid out for them, and the window loads only once,
+// however often it is shown again.
+TEST_F(Inicio, LaVentanaSeCargaUnaVezAntesDeVerseYSuMenuSeMuestraConLosTitulosCargados)
+{
+    escribirIni("[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=LOCAL\r\n");
+    class AlMostrarse : public QObject {
+    public:
+        QStringList titulos;
+        int veces = 0;
+
+    protected:
+        bool eventFilter(QObject* objeto, QEvent* evento) override
+        {
+            if (evento->type() == QEvent::Show && ++veces == 1)
+                for (const QAction* a : static_cast<QWidget*>(objeto)->actions())
+                    titulos.append(a->text());
+            return false;
+        }
+    } alMostrarse;
+    tercio::hooksInicio().mainWindowCreada = [&](tercio::Mdi& m) { m.menuBar()->installEventFilter(&alMostrarse); };
+    tercio::Mdi* w = arrancar();
+    ASSERT_NE(w, nullptr);
+    QStringList cargados;
+    for (const QAction* a : w->menuBar()->actions())
+        cargados.append(a->text());
+    EXPECT_EQ(alMostrarse.titulos, cargados);
+    EXPECT_TRUE(cargados.contains(QStringLiteral("&Declarante")));
+    for (const QString& t : cargados)
+        EXPECT_FALSE(t.endsWith(QLatin1Char('_'))) << t.toStdString();
+    for (QAction* a : w->menuBar()->actions()) {
+        if (a->isVisible()) {
+            EXPECT_GE(w->menuBar()->actionGeometry(a).width(),
+                w->menuBar()->fontMetrics().horizontalAdvance(QString(a->text()).remove(QLatin1Char('&'))))
+                << a->text().toStdString();
+        }
+    }
+
+    // A load again would set the language marks back from the window's language.
+    w->menu(QStringLiteral("mnuIdEus"))->setChecked(true);
+    w->hide();
+    w->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->menu(QStringLiteral("mnuIdEus"))->isChecked());
+    // The opening notices, once.
+    EXPECT_EQ(modales, (QStringList { QStringLiteral("F_ESCUDO"), QStringLiteral("frmMsgInformativo") }));
+    tercio::hooksInicio().mainWindowCreada = nullptr;
 }
 
 TEST_F(Inicio, LaRecuperacionDelEjercicioAnteriorSoloEnElPrimerArranque)
