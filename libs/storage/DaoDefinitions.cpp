@@ -171,13 +171,19 @@ bool Database::hasTable(const QString& name) const
 
 QStringList Database::tableFields(const QString& name) const
 {
-    if (!hasTable(name))
-        throw engineError(errItemNotFound);
+    // The columns only when the name is one of hasTable's tables, in one statement: a table has at
+    // least one column, so no row means no such table.
+    const QString n = unbracket(name);
     const RecordsetPtr rs = const_cast<Database*>(this)->openRecordset(
-        QStringLiteral("SELECT name FROM pragma_table_info(?)"), {{QString(), unbracket(name)}});
+        QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE EXISTS (SELECT 1 FROM sqlite_master WHERE "
+                       "type = 'table' AND name = ? COLLATE NOCASE AND upper(substr(name, 1, 7)) <> 'SQLITE_' "
+                       "AND upper(substr(name, 1, 4)) <> '_KV_')"),
+        {{QString(), n}, {QString(), n}});
     QStringList names;
     for (; !rs->eof(); rs->moveNext())
         names.append(rs->value(0).toString());
+    if (names.isEmpty())
+        throw engineError(errItemNotFound);
     return names;
 }
 

@@ -180,15 +180,23 @@ bool clsSGBD::booValidarTabla(const dao::DatabasePtr& db, kv::Collection& entrad
     const kv::CollectionPtr campos = entrada.collection(QStringLiteral("CAMPOS"));
     QString kind = QStringLiteral("Tabla");
     QStringList fields;
-    if (db->hasTable(name)) {
+    // The columns of the table of that name; not being one is told by errItemNotFound alone.
+    bool tabla = true;
+    try {
         fields = db->tableFields(name);
-    } else if (db->hasQuery(name)) {
+    } catch (const vb::Error& e) {
+        if (e.number() != dao::errItemNotFound)
+            throw;
+        tabla = false;
+    }
+    if (!tabla) {
+        if (!db->hasQuery(name)) {
+            platform::MsgBox(QStringLiteral("No existe la tabla ni la consulta '") + name + QStringLiteral("' en la base de datos."),
+                             platform::vbInformation, title);
+            return false;
+        }
         kind = QStringLiteral("consulta");
         fields = db->queryDef(name)->fieldNames();
-    } else {
-        platform::MsgBox(QStringLiteral("No existe la tabla ni la consulta '") + name + QStringLiteral("' en la base de datos."),
-                         platform::vbInformation, title);
-        return false;
     }
     while (campos && campos->count() > 0) {
         const QString field = campos->text(1);

@@ -1,5 +1,6 @@
 // Table and saved-query definitions: names without case and in brackets, views and parameter queries.
 #include "DaoDatabase.h"
+#include "DaoLiterals.h"
 #include "StorageFixture.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,43 @@ TEST(DaoDefinitions, TablesAndQueriesAreFoundByNameInAnyCaseAndBrackets)
     } catch (const vb::Error& e) {
         EXPECT_EQ(e.number(), dao::errItemNotFound);
     }
+}
+
+// tableFields answers in one statement what hasTable and the column list answered in two: the
+// same columns, or errItemNotFound, for every kind of name that is not a plain table.
+TEST(DaoDefinitions, TableFieldsAgreeWithHasTableAndTheColumnList)
+{
+    kvtest::TempDir dir;
+    const dao::DatabasePtr db = dao::Database::open(storagetest::makeSampleDatabase(dir), false, false);
+    db->execute(QStringLiteral("CREATE TABLE _kv_propia (A TEXT, B TEXT)"));
+    db->execute(QStringLiteral("CREATE TABLE CON_AUTO (ID INTEGER PRIMARY KEY AUTOINCREMENT, [Con Blanco] TEXT)"));
+    db->execute(QStringLiteral("INSERT INTO CON_AUTO ([Con Blanco]) VALUES ('x')"));
+    const auto columnas = [&](const QString& name) {
+        QStringList names;
+        const dao::RecordsetPtr rs = db->openRecordset(QStringLiteral("SELECT name FROM pragma_table_info(?)"),
+                                                       {{QString(), dao::unbracket(name)}});
+        for (; !rs->eof(); rs->moveNext())
+            names.append(rs->value(0).toString());
+        return names;
+    };
+    for (const char* name : {"PERSONAS", "personas", "[Personas]", "con_auto", "LST02", "[lst02]", "DECLARADOS_DE",
+                             "_KV_QUERYDEFS", "_kv_propia", "sqlite_master", "sqlite_sequence", "NO_EXISTE", "",
+                             "[]"}) {
+        SCOPED_TRACE(name);
+        const QString n = QString::fromUtf8(name);
+        if (db->hasTable(n)) {
+            EXPECT_FALSE(columnas(n).isEmpty());
+            EXPECT_EQ(db->tableFields(n), columnas(n));
+            continue;
+        }
+        try {
+            (void)db->tableFields(n);
+            ADD_FAILURE() << "columns for a name that is not a table";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.number(), dao::errItemNotFound);
+        }
+    }
+    EXPECT_EQ(db->tableFields(QStringLiteral("CON_AUTO")), (QStringList{QStringLiteral("ID"), QStringLiteral("Con Blanco")}));
 }
 
 TEST(DaoDefinitions, SavedQueriesRunWithAndWithoutParameters)
