@@ -245,6 +245,8 @@ public:
     bool hasTable(const QString& name) const;
     // Column names of a table in order; a missing table is error 3265.
     QStringList tableFields(const QString& name) const;
+    // Every table of tableNames() with its column names as tableFields gives them, in one read.
+    QList<std::pair<QString, QStringList>> tablesFields() const;
 
     // Saved queries: views and parameter queries of _KV_QUERYDEFS.
     QStringList queryNames() const;

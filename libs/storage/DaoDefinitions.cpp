@@ -187,6 +187,22 @@ QStringList Database::tableFields(const QString& name) const
     return names;
 }
 
+QList<std::pair<QString, QStringList>> Database::tablesFields() const
+{
+    const RecordsetPtr rs = const_cast<Database*>(this)->openRecordset(
+        QStringLiteral("SELECT m.name, p.name FROM sqlite_master m JOIN pragma_table_info(m.name) p WHERE "
+                       "m.type = 'table' AND upper(substr(m.name, 1, 7)) <> 'SQLITE_' "
+                       "AND upper(substr(m.name, 1, 4)) <> '_KV_' ORDER BY m.name, p.cid"));
+    QList<std::pair<QString, QStringList>> tables;
+    for (; !rs->eof(); rs->moveNext()) {
+        const QString table = rs->value(0).toString();
+        if (tables.isEmpty() || tables.back().first != table)
+            tables.append({table, {}});
+        tables.back().second.append(rs->value(1).toString());
+    }
+    return tables;
+}
+
 QStringList Database::queryNames() const
 {
     auto& self = const_cast<Database&>(*this);

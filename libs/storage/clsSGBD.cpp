@@ -5,6 +5,8 @@
 #include "core/vb.h"
 #include "platform/MsgBox.h"
 
+#include <algorithm>
+
 namespace gbd {
 
 namespace {
@@ -173,21 +175,58 @@ bool clsSGBD::booAbrirBaseDatos(dao::DatabasePtr& db, const QString& path, bool 
     }
 }
 
-bool clsSGBD::booValidarTabla(const dao::DatabasePtr& db, kv::Collection& entrada)
+namespace {
+
+// SQLite's NOCASE folds ASCII letters only: names equal under it have the same ASCII capitals.
+QString mayusculasASCII(QString nombre)
+{
+    for (QChar& c : nombre)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    return nombre;
+}
+
+bool esASCII(const QString& nombre)
+{
+    return std::all_of(nombre.begin(), nombre.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// The columns of every table, read at once, by their names in ASCII capitals.
+QHash<QString, QStringList> leerTablas(const dao::Database& db)
+{
+    QHash<QString, QStringList> r;
+    for (auto& [tabla, campos] : db.tablesFields())
+        r.insert(mayusculasASCII(tabla), std::move(campos));
+    return r;
+}
+
+} // namespace
+
+bool clsSGBD::booValidarTabla(const dao::DatabasePtr& db, kv::Collection& entrada, const QHash<QString, QStringList>* tablas)
 {
     const QString title = QStringLiteral("Comprobación del diseño de la Base de Datos");
     const QString name = entrada.text(QStringLiteral("TABLA"));
     const kv::CollectionPtr campos = entrada.collection(QStringLiteral("CAMPOS"));
     QString kind = QStringLiteral("Tabla");
     QStringList fields;
-    // The columns of the table of that name; not being one is told by errItemNotFound alone.
+    // The columns of the table of that name. An ASCII name is found among all the tables read at
+    // once as NOCASE would match it; any other is asked of the file, not being a table told by
+    // errItemNotFound alone.
     bool tabla = true;
-    try {
-        fields = db->tableFields(name);
-    } catch (const vb::Error& e) {
-        if (e.number() != dao::errItemNotFound)
-            throw;
-        tabla = false;
+    const QString sinCorchetes = dao::unbracket(name);
+    if (tablas && esASCII(sinCorchetes)) {
+        const auto it = tablas->constFind(mayusculasASCII(sinCorchetes));
+        tabla = it != tablas->constEnd();
+        if (tabla)
+            fields = *it;
+    } else {
+        try {
+            fields = db->tableFields(name);
+        } catch (const vb::Error& e) {
+            if (e.number() != dao::errItemNotFound)
+                throw;
+            tabla = false;
+        }
     }
     if (!tabla) {
         if (!db->hasQuery(name)) {
@@ -219,10 +258,11 @@ bool clsSGBD::booValidarDisenoBaseDatos(const dao::DatabasePtr& db, kv::Collecti
         requireDbSgbd(db);
         // The tables and views are looked up in one read of the file, not one per lookup.
         const dao::ReadPhase lectura(db);
+        const QHash<QString, QStringList> columnas = diseno.count() > 0 ? leerTablas(*db) : QHash<QString, QStringList>();
         while (ok && diseno.count() > 0) {
             const kv::CollectionPtr entrada = diseno.collection(1);
             diseno.remove(1);
-            ok = booValidarTabla(db, *entrada);
+            ok = booValidarTabla(db, *entrada, &columnas);
         }
     });
     return ok && t.ok();

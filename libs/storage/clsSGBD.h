@@ -5,6 +5,7 @@
 #include "DaoDatabase.h"
 #include "core/Collection.h"
 
+#include <QHash>
 #include <QString>
 
 namespace gbd {
@@ -63,7 +64,8 @@ public:
 
 private:
     QString strListaCampos(kv::Collection& campos);
-    bool booValidarTabla(const dao::DatabasePtr& db, kv::Collection& entrada);
+    // tablas: every table's columns by its name in ASCII capitals, or null (each asked of the file).
+    bool booValidarTabla(const dao::DatabasePtr& db, kv::Collection& entrada, const QHash<QString, QStringList>* tablas);
 
     int m_lngUltimoError = 0;
     QString m_strUltimoError;

@@ -73,6 +73,21 @@ TEST(DaoDefinitions, TableFieldsAgreeWithHasTableAndTheColumnList)
     EXPECT_EQ(db->tableFields(QStringLiteral("CON_AUTO")), (QStringList{QStringLiteral("ID"), QStringLiteral("Con Blanco")}));
 }
 
+// The columns of all tables read at once are the tables and columns asked one by one.
+TEST(DaoDefinitions, TablesFieldsListsEveryTableAsTableFieldsDoes)
+{
+    kvtest::TempDir dir;
+    const dao::DatabasePtr db = dao::Database::open(storagetest::makeSampleDatabase(dir), false, false);
+    db->execute(QString::fromUtf8("CREATE TABLE [Año] (Ejercicio TEXT, [Con Blanco] TEXT)"));
+    db->execute(QStringLiteral("CREATE TABLE _kv_propia (A TEXT)"));
+    db->execute(QStringLiteral("CREATE TABLE CON_AUTO (ID INTEGER PRIMARY KEY AUTOINCREMENT, B TEXT)"));
+    QList<std::pair<QString, QStringList>> unoAUno;
+    for (const QString& tabla : db->tableNames())
+        unoAUno.append({tabla, db->tableFields(tabla)});
+    EXPECT_EQ(db->tablesFields(), unoAUno);
+    EXPECT_EQ(unoAUno.size(), 5);
+}
+
 TEST(DaoDefinitions, SavedQueriesRunWithAndWithoutParameters)
 {
     kvtest::TempDir dir;

@@ -333,6 +333,63 @@ TEST(Interfaz, DesignCheckNamesTheFirstMissingObject)
     }
 }
 
+// The check reads every table's columns at once: names are still matched as the file matches them
+// (ASCII letters in any case, other letters as written), hidden tables stay hidden.
+TEST(Interfaz, DesignCheckMatchesTableNamesAsTheFileDoes)
+{
+    kvtest::TempDir dir;
+    const QString ruta = makeSampleDatabase(dir);
+    {
+        const dao::DatabasePtr db = dao::Database::open(ruta, false, false);
+        db->execute(QString::fromUtf8("CREATE TABLE [Año] (Ejercicio TEXT, [Con Blanco] TEXT)"));
+        db->execute(QStringLiteral("CREATE TABLE _kv_propia (A TEXT)"));
+        db->execute(QStringLiteral("CREATE TABLE CON_AUTO (ID INTEGER PRIMARY KEY AUTOINCREMENT)"));
+    }
+    gbd::clsInterfazAlmacDAO36 bd;
+    ASSERT_TRUE(bd.booConectar(ruta, false, true));
+    const auto noExiste = [](const char* tabla) {
+        return QString::fromUtf8("No existe la tabla ni la consulta '%1' en la base de datos.").arg(QString::fromUtf8(tabla));
+    };
+    struct Case {
+        const char* tabla;
+        std::vector<const char*> campos;
+        QString message;  // empty: the entry passes
+    } cases[] = {
+        {"[Año]", {"[ejercicio]", "[CON BLANCO]"}, {}},
+        {"año", {"Ejercicio"}, {}},
+        {"[AÑO]", {"[Ejercicio]"}, noExiste("[AÑO]")},
+        {"[Año]", {"[FALTA]"}, QString::fromUtf8("No existe el campo '[FALTA]' en la Tabla '[Año]' de la base de datos.")},
+        {"personas", {"provincia_cod"}, {}},
+        {"[con_auto]", {"[id]"}, {}},
+        {"[_KV_PROPIA]", {"[A]"}, noExiste("[_KV_PROPIA]")},
+        {"[_KV_QUERYDEFS]", {}, noExiste("[_KV_QUERYDEFS]")},
+        {"[sqlite_sequence]", {}, noExiste("[sqlite_sequence]")},
+        {"[sqlite_master]", {}, noExiste("[sqlite_master]")},
+        {"[lst02]", {"[NIF_DEC]"}, {}},
+        {"[declarados_de]", {"[COD_REP]"}, {}},
+        {"[]", {}, noExiste("[]")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tabla);
+        kvtest::boxes().clear();
+        auto entrada = kv::Collection::create();
+        entrada->add(QString::fromUtf8(c.tabla), QStringLiteral("TABLA"));
+        auto campos = kv::Collection::create();
+        for (const char* campo : c.campos)
+            campos->add(QString::fromUtf8(campo));
+        entrada->add(campos, QStringLiteral("CAMPOS"));
+        kv::Collection diseno;
+        diseno.add(entrada);
+        EXPECT_EQ(bd.booValidarDisenoBaseDatos(diseno), c.message.isEmpty());
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(kvtest::boxes().count(), 0);
+        } else {
+            ASSERT_EQ(kvtest::boxes().count(), 1);
+            EXPECT_EQ(kvtest::boxes().last().text, c.message);
+        }
+    }
+}
+
 TEST(Interfaz, LookupLists)
 {
     kvtest::TempDir dir;
