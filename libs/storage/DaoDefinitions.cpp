@@ -125,12 +125,20 @@ QStringList QueryDef::fieldNames() const
 
 namespace {
 
+// The condition that leaves SQLite's and the layer's own objects out of sqlite_master, on the name
+// column given.
+QString sinPropios(const char* columna)
+{
+    const QString c = QLatin1String(columna);
+    return QStringLiteral("upper(substr(%1, 1, 7)) <> 'SQLITE_' AND upper(substr(%1, 1, 4)) <> '_KV_'").arg(c);
+}
+
 // Names from sqlite_master of one type, without SQLite's and the layer's own objects.
 QStringList masterNames(Database& db, const QString& type)
 {
     const RecordsetPtr rs = db.openRecordset(
-        QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? AND upper(substr(name, 1, 7)) <> 'SQLITE_' "
-                       "AND upper(substr(name, 1, 4)) <> '_KV_' ORDER BY name"),
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? AND ") + sinPropios("name")
+            + QStringLiteral(" ORDER BY name"),
         {{QString(), type}});
     QStringList names;
     for (; !rs->eof(); rs->moveNext())
@@ -141,8 +149,8 @@ QStringList masterNames(Database& db, const QString& type)
 bool masterHas(Database& db, const QString& type, const QString& name)
 {
     const RecordsetPtr rs = db.openRecordset(
-        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = ? AND name = ? COLLATE NOCASE "
-                       "AND upper(substr(name, 1, 7)) <> 'SQLITE_' AND upper(substr(name, 1, 4)) <> '_KV_'"),
+        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = ? AND name = ? COLLATE NOCASE AND ")
+            + sinPropios("name"),
         {{QString(), type}, {QString(), unbracket(name)}});
     return rs->value(0).toLong() > 0;
 }
@@ -176,8 +184,8 @@ QStringList Database::tableFields(const QString& name) const
     const QString n = unbracket(name);
     const RecordsetPtr rs = const_cast<Database*>(this)->openRecordset(
         QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE EXISTS (SELECT 1 FROM sqlite_master WHERE "
-                       "type = 'table' AND name = ? COLLATE NOCASE AND upper(substr(name, 1, 7)) <> 'SQLITE_' "
-                       "AND upper(substr(name, 1, 4)) <> '_KV_')"),
+                       "type = 'table' AND name = ? COLLATE NOCASE AND ")
+            + sinPropios("name") + QLatin1Char(')'),
         {{QString(), n}, {QString(), n}});
     QStringList names;
     for (; !rs->eof(); rs->moveNext())
@@ -191,8 +199,8 @@ QList<std::pair<QString, QStringList>> Database::tablesFields() const
 {
     const RecordsetPtr rs = const_cast<Database*>(this)->openRecordset(
         QStringLiteral("SELECT m.name, p.name FROM sqlite_master m JOIN pragma_table_info(m.name) p WHERE "
-                       "m.type = 'table' AND upper(substr(m.name, 1, 7)) <> 'SQLITE_' "
-                       "AND upper(substr(m.name, 1, 4)) <> '_KV_' ORDER BY m.name, p.cid"));
+                       "m.type = 'table' AND ")
+        + sinPropios("m.name") + QStringLiteral(" ORDER BY m.name, p.cid"));
     QList<std::pair<QString, QStringList>> tables;
     for (; !rs->eof(); rs->moveNext()) {
         const QString table = rs->value(0).toString();

@@ -246,9 +246,7 @@ TEST_F(Fichero, ALargeTableWrittenOnSeveralThreadsIsTheSameAsOnOne)
         const QString salida = dir.file(QString::fromLatin1(nombre));
         EXPECT_TRUE(g.booGenerarFichero(salida, valores({{1, "2010"}}), false, 1, QStringLiteral("1"),
                                         QStringLiteral("2"), QStringLiteral("0"), false));
-        QStringList cajas;
-        for (const auto& b : kvtest::boxes().boxes())
-            cajas << b.title + QLatin1Char('|') + b.text;
+        const QStringList cajas = kvtest::boxLines();
         kvtest::boxes().clear();
         return std::pair{kvtest::readAll(salida), cajas};
     };
@@ -373,9 +371,7 @@ TEST_F(Fichero, DeclarationsAddedTogetherAreTheSameAsOneByOne)
             const QString salida = dir.file(QString::fromLatin1(nombre));
             EXPECT_TRUE(g.booGenerarFichero(salida, valores({{1, "2010"}}), false, 13, QStringLiteral("1"),
                                             QStringLiteral("2"), QStringLiteral("0"), false));
-            QStringList cajas;
-            for (const auto& b : kvtest::boxes().boxes())
-                cajas << b.title + QLatin1Char('|') + b.text;
+            const QStringList cajas = kvtest::boxLines();
             kvtest::boxes().clear();
             return std::pair{kvtest::readAll(salida), cajas};
         };
