@@ -409,9 +409,11 @@ bool ClsPresentacion::booEscribirParametros(const Run& r)
             { "IDIOMA", strIdioma },
             { "PREVISUALIZAR", r.prev == QLatin1String("X") ? QStringLiteral("X") : QStringLiteral(" ") },
         };
+        // The keys in their order, the file read and written once.
+        QList<kun::IniFile::Valor> valores;
         for (const auto& [nombre, valor] : claves)
-            if (!kun::EscribirINI(r.ficParametros, seccion, QString::fromLatin1(nombre), valor))
-                escrito = false;
+            valores.append({ seccion, QString::fromLatin1(nombre), valor });
+        escrito = kun::EscribirINI(r.ficParametros, valores);
         kun::GrabarMarcaOrigenPrograma(r.ficParametros);
     });
     return escrito && t.ok();

@@ -42,6 +42,14 @@ bool EscribirINI(const QString& file, const QString& section, const QString& key
     return written;
 }
 
+bool EscribirINI(const QString& file, const QList<IniFile::Valor>& values)
+{
+    bool written = false;
+    vb::Trap trap(QString(), platform::vbOKOnly);
+    trap.step([&] { written = IniFile(file).setValues(values); });
+    return written;
+}
+
 QString strCarpetaProgramaAyuda(const QString& programCode, const QString& iniName)
 {
     vb::Trap trap(QStringLiteral("Carpeta Red"));

@@ -1,6 +1,7 @@
 // INI values and the client-wide INI file.
 #pragma once
 
+#include "IniFile.h"
 #include "core/Variant.h"
 
 #include <QString>
@@ -19,6 +20,9 @@ QString strLeerINI(const IniSnapshot& file, const QString& section, const QStrin
 // Writes a value, creating the file and the section as needed. Returns false when the write was
 // refused (a missing folder, a read-only file); callers may ignore the answer.
 bool EscribirINI(const QString& file, const QString& section, const QString& key, const QString& value);
+// Writes the values in their order as that many calls would leave the file, reading and writing it
+// once. False when any of them was refused.
+bool EscribirINI(const QString& file, const QList<IniFile::Valor>& values);
 
 // The data folder of another help program of the client, registered in ZEL.INI under
 // "PROGRAMAS DE AYUDA": its installation folder, or its network folder when its INI says "RED".
