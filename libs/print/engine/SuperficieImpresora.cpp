@@ -1,4 +1,5 @@
-// The process-wide printer surface, the picture loader and the PDF surface over QPrinter.
+// The process-wide printer surface, the picture loader and the PDF surface: its PDF documents on a
+// PDF writer, those for a system printer on QPrinter.
 #include "SuperficieImpresora.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QPrinterInfo>
@@ -220,15 +222,42 @@ QFont fuenteDe(const QString& nombre, double puntos)
 }
 } // namespace
 
-// A page laid out as the forms are: 190 by 277 mm from their top-left corner, with 10 mm margins
-// on A4 the page stands centred on the sheet, inside what a printer can print.
-void disponerPagina(QPrinter& impresora, const QString& titulo, QPageLayout::Orientation orientacion)
+// The resolution of a PDF document: QPrinter::HighResolution's for its PDF output.
+constexpr int kResolucionPdf = 1200;
+
+// A document's device, begun by the first painter on it, and its pixels per twip.
+struct Documento {
+    std::unique_ptr<QPagedPaintDevice> dispositivo;
+    double escala = 1;
+};
+
+// A document for the PDF file `pdf`, or, when that is empty, for the system printer `impresora`.
+// The PDF is written by the PDF engine QPrinter's PDF output uses, without the print system that
+// making a QPrinter loads and asks (its plugin, libraries and server). The page is laid out as the
+// forms are: 190 by 277 mm from their top-left corner, with 10 mm margins on A4 the page stands
+// centred on the sheet, inside what a printer can print; painting starts inside the margins.
+Documento nuevoDocumento(const QString& pdf, const QString& impresora, const QString& titulo,
+                         QPageLayout::Orientation orientacion)
 {
-    impresora.setDocName(titulo);
-    impresora.setFullPage(false);
-    impresora.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientacion,
-                                        QMarginsF(kMargenMm, kMargenMm, kMargenMm, kMargenMm),
-                                        QPageLayout::Millimeter));
+    Documento d;
+    if (!pdf.isEmpty()) {
+        auto escritor = std::make_unique<QPdfWriter>(pdf);
+        escritor->setResolution(kResolucionPdf);
+        escritor->setTitle(titulo);
+        d.escala = escritor->resolution() / kTwipsPorPulgada;
+        d.dispositivo = std::move(escritor);
+    } else {
+        auto sistema = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        sistema->setPrinterName(impresora);
+        sistema->setDocName(titulo);
+        sistema->setFullPage(false);
+        d.escala = sistema->resolution() / kTwipsPorPulgada;
+        d.dispositivo = std::move(sistema);
+    }
+    d.dispositivo->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientacion,
+                                             QMarginsF(kMargenMm, kMargenMm, kMargenMm, kMargenMm),
+                                             QPageLayout::Millimeter));
+    return d;
 }
 
 QPageLayout::Orientation orientacionDe(qint32 orientacion)
@@ -237,11 +266,12 @@ QPageLayout::Orientation orientacionDe(qint32 orientacion)
 }
 
 struct SuperficiePDF::Estado {
-    std::unique_ptr<QPrinter> impresora;
+    std::unique_ptr<QPagedPaintDevice> dispositivo;
     std::unique_ptr<QPainter> pintor;
     double escala = 1; // device pixels per twip
-    // Stands for the printer in measures asked before a document begins; made once.
-    std::unique_ptr<QPrinter> referencia;
+    // Stands for the printer in measures asked before a document begins: a PDF writer never begun,
+    // which writes nothing; made once.
+    std::unique_ptr<QPdfWriter> referencia;
     QString pdfDestino; // the PDF of the document being written, and where it is written meanwhile
     QString pdfParcial;
 
@@ -337,7 +367,6 @@ void SuperficiePDF::asegurarImpresoras() const
 {
     if (!m_buscarImpresoras)
         return;
-    esperarAdelanto();
     const auto buscar = std::move(m_buscarImpresoras);
     m_buscarImpresoras = nullptr;
     std::tie(m_impresoras, m_nombre) = buscar();
@@ -362,14 +391,13 @@ void SuperficiePDF::seleccionarImpresora(const QString& nombre)
         m_nombre = nombre;
 }
 
-// A document begun ahead: its printer, painter and file, and what it was begun with. The thread
+// A document begun ahead: its PDF writer, painter and file, and what it was begun with. The thread
 // alone touches it until it is joined.
 struct SuperficiePDF::Adelanto {
     std::function<std::shared_ptr<ImagenImpresion>()> cargar;
     std::shared_ptr<ImagenImpresion> imagen;
-    std::unique_ptr<QPrinter> impresora;
+    Documento documento;
     std::unique_ptr<QPainter> pintor;
-    double escala = 1;
     QString parcial;
     qint32 orientacion = 1;
     QString titulo;
@@ -383,14 +411,11 @@ struct SuperficiePDF::Adelanto {
             if (!imagen || imagen->esNula())
                 return;
             imagen->preparar();
-            impresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            impresora->setOutputFormat(QPrinter::PdfFormat);
-            impresora->setOutputFileName(parcial);
-            disponerPagina(*impresora, titulo, orientacionDe(orientacion));
+            documento = nuevoDocumento(parcial, QString(), titulo, orientacionDe(orientacion));
             pintor = std::make_unique<QPainter>();
-            if (!pintor->begin(impresora.get()))
+            if (!pintor->begin(documento.dispositivo.get()))
                 return;
-            escala = impresora->resolution() / kTwipsPorPulgada;
+            const double escala = documento.escala;
             imagen->dibujar(*pintor, QRectF(0, 0, imagen->anchoTwips() * escala, imagen->altoTwips() * escala), false);
             dibujado = true;
         } catch (...) {
@@ -408,7 +433,7 @@ struct SuperficiePDF::Adelanto {
         if (pintor && pintor->isActive())
             pintor->end();
         pintor.reset();
-        impresora.reset();
+        documento.dispositivo.reset();
         QFile::remove(parcial);
     }
 };
@@ -466,9 +491,9 @@ bool SuperficiePDF::booTomarAdelanto(const ImagenImpresion& imagen, double x, do
     m_documentos << fichero;
     m_e->pdfDestino = fichero;
     m_e->pdfParcial = a->parcial;
-    m_e->impresora = std::move(a->impresora);
+    m_e->dispositivo = std::move(a->documento.dispositivo);
     m_e->pintor = std::move(a->pintor);
-    m_e->escala = a->escala;
+    m_e->escala = a->documento.escala;
     m_saltoPendiente = false;
     return true;
 }
@@ -478,27 +503,25 @@ QPainter& SuperficiePDF::pintor()
     const auto orientacion = orientacionDe(m_orientacion);
     if (!m_e->activo()) {
         descartarAdelanto();
-        m_e->impresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
         asegurarImpresoras();
+        QString pdf;
         if (m_nombre == m_nombrePdf) {
-            m_e->impresora->setOutputFormat(QPrinter::PdfFormat);
             const QString fichero = m_nombrar();
             m_documentos << fichero;
             // Written under a hidden name; the PDF takes its name at the end of the document.
             m_e->pdfDestino = fichero;
             m_e->pdfParcial = kvw::strPdfParcial(fichero);
-            m_e->impresora->setOutputFileName(m_e->pdfParcial);
-        } else {
-            m_e->impresora->setPrinterName(m_nombre);
+            pdf = m_e->pdfParcial;
         }
-        disponerPagina(*m_e->impresora, m_titulo, orientacion);
+        Documento d = nuevoDocumento(pdf, m_nombre, m_titulo, orientacion);
+        m_e->dispositivo = std::move(d.dispositivo);
+        m_e->escala = d.escala;
         m_e->pintor = std::make_unique<QPainter>();
-        m_e->pintor->begin(m_e->impresora.get());
-        m_e->escala = m_e->impresora->resolution() / kTwipsPorPulgada;
+        m_e->pintor->begin(m_e->dispositivo.get());
         m_saltoPendiente = false;
     } else if (m_saltoPendiente) {
-        m_e->impresora->setPageOrientation(orientacion);
-        m_e->impresora->newPage();
+        m_e->dispositivo->setPageOrientation(orientacion);
+        m_e->dispositivo->newPage();
         m_saltoPendiente = false;
     }
     return *m_e->pintor;
@@ -521,19 +544,20 @@ QString SuperficiePDF::fuenteUsada() const
 
 double SuperficiePDF::altoTexto(const QString& texto) const
 {
-    // Measured for the printer's resolution, like the text the printer draws.
-    QPrinter* dispositivo = m_e->impresora.get();
+    // Measured for the document's resolution, like the text the document draws.
+    QPaintDevice* dispositivo = m_e->dispositivo.get();
+    double escala = m_e->escala;
     if (!dispositivo) {
         if (!m_e->referencia) {
             esperarAdelanto();
-            m_e->referencia = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            m_e->referencia->setOutputFormat(QPrinter::PdfFormat);
+            m_e->referencia = std::make_unique<QPdfWriter>(QString());
+            m_e->referencia->setResolution(kResolucionPdf);
         }
         dispositivo = m_e->referencia.get();
+        escala = m_e->referencia->resolution() / kTwipsPorPulgada;
     }
     m_e->fuenteActual(m_fuente, m_puntos);
     const bool tinta = m_e->tintaEn(dispositivo, texto);
-    const double escala = dispositivo->resolution() / kTwipsPorPulgada;
     return tinta ? m_e->metricasEn(dispositivo).height() / escala : 0;
 }
 
@@ -542,7 +566,7 @@ void SuperficiePDF::dibujarTexto(double x, double y, const QString& texto)
     QPainter& p = pintor();
     p.setFont(m_e->fuenteActual(m_fuente, m_puntos));
     p.setPen(QColor(m_color));
-    const QFontMetricsF& m = m_e->metricasEn(m_e->impresora.get());
+    const QFontMetricsF& m = m_e->metricasEn(m_e->dispositivo.get());
     p.drawText(QPointF(x * m_e->escala, y * m_e->escala + m.ascent()), texto);
 }
 
@@ -560,7 +584,7 @@ void SuperficiePDF::dibujarImagen(const ImagenImpresion& imagen, double x, doubl
 void SuperficiePDF::finDocumento()
 {
     const bool terminado = m_e->activo() && m_e->pintor->end();
-    m_e->impresora.reset();
+    m_e->dispositivo.reset();
     if (!m_e->pdfParcial.isEmpty()) {
         (void)kvw::booPublicarPdf(m_e->pdfParcial, m_e->pdfDestino, terminado);
         m_e->pdfParcial.clear();

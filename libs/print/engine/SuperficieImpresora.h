@@ -87,10 +87,11 @@ public:
 void EstablecerSuperficieImpresora(std::shared_ptr<ISuperficieImpresora> superficie);
 ISuperficieImpresora* superficieImpresora();
 
-// A surface printing through QPrinter. With one name it is a PDF printer of that name; with a list
-// it offers those printers, the named PDF one among them. A document printed on the PDF printer
-// goes to the file the namer gives when it begins; on any other, to that system printer. A printer
-// selected while a document is open takes over from the next document.
+// A surface printing to PDF files and system printers. With one name it is a PDF printer of that
+// name; with a list it offers those printers, the named PDF one among them. A document printed on
+// the PDF printer goes to the file the namer gives when it begins, written by a PDF writer without
+// the print system; on any other, to that system printer through QPrinter. A printer selected while
+// a document is open takes over from the next document.
 class SuperficiePDF : public ISuperficieImpresora {
 public:
     explicit SuperficiePDF(QString nombreImpresora, std::function<QString()> nombrarFichero);
@@ -133,7 +134,7 @@ public:
 private:
     QPainter& pintor();
     void asegurarImpresoras() const;
-    // Waits for the thread of a document begun ahead (it uses the print system too).
+    // Waits for the thread of a document begun ahead.
     void esperarAdelanto() const;
     // The document begun ahead becomes the current one when this first drawing is its picture.
     bool booTomarAdelanto(const ImagenImpresion& imagen, double x, double y, double ancho, double alto,

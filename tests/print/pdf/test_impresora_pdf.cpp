@@ -8,12 +8,16 @@
 #include "SuperficieImpresora.h"
 #include "TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPen>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -594,4 +598,145 @@ TEST_F(ImpresoraPDF, DocumentBegunAheadPrintsAsWithoutIt)
     superficie->descartarAdelanto();
     EXPECT_EQ(superficie->documentos().size(), antes);
     EXPECT_FALSE(QFileInfo::exists(oculto));
+}
+
+namespace {
+
+// What the PDF printer's documents were drawn on before they had a PDF writer of their own: a
+// high-resolution QPrinter writing a PDF, laid out as the forms are, painting inside the margins.
+struct DocumentoEnQPrinter {
+    QPrinter impresora {QPrinter::HighResolution};
+    QPainter p;
+    double escala = 1;
+
+    DocumentoEnQPrinter(const QString& fichero, const QString& titulo)
+    {
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setOutputFileName(fichero);
+        impresora.setDocName(titulo);
+        impresora.setFullPage(false);
+        impresora.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                            QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        EXPECT_TRUE(p.begin(&impresora));
+        escala = impresora.resolution() / 1440.0;
+    }
+    void texto(double x, double y, const QString& t)
+    {
+        QFont f(QStringLiteral("Courier New"));
+        f.setPointSizeF(8);
+        p.setFont(f);
+        p.setPen(QColor(qRgb(0, 0, 0)));
+        p.drawText(QPointF(x * escala, y * escala + QFontMetricsF(f, &impresora).ascent()), t);
+    }
+};
+
+} // namespace
+
+// A document on the PDF printer, begun ahead or not, is the file the QPrinter it was drawn on before
+// wrote: the same page sizes and margins, title, resolution, page image, texts and their places.
+TEST_F(ImpresoraPDF, PdfDocumentIsWhatTheQPrinterWrote)
+{
+    const QString fondo = fondoPng(dir, QStringLiteral("FONDO.PNG"), Qt::red);
+    const std::shared_ptr<ImagenImpresion> imagen = ImagenImpresion::cargar(fondo);
+    ASSERT_TRUE(imagen);
+    for (const bool adelantado : {false, true}) {
+        SCOPED_TRACE(adelantado ? "begun ahead" : "begun at its first drawing");
+        superficie->establecerOrientacion(1);
+        superficie->tituloDocumento(QStringLiteral("Hoja informativa"));
+        superficie->establecerFuente(QStringLiteral("Courier New"), 8);
+        if (adelantado)
+            superficie->adelantarDocumento([imagen] { return imagen; }, dir.file(QStringLiteral(".adelantado.part")));
+        superficie->dibujarImagen(*imagen, 0, 0, 0, 0, false);
+        superficie->dibujarTexto(1440, 1440, QStringLiteral("UNO [1]"));
+        superficie->dibujarTexto(0, 15000, QStringLiteral("ABAJO"));
+        superficie->nuevaPagina();
+        superficie->establecerOrientacion(2);
+        superficie->dibujarTexto(2880, 720, QStringLiteral("DOS"));
+        superficie->finDocumento();
+        const QString hecho = superficie->documentos().constLast();
+
+        const QString esperado = dir.file(adelantado ? QStringLiteral("qprinter2.pdf") : QStringLiteral("qprinter1.pdf"));
+        {
+            DocumentoEnQPrinter d(esperado, QStringLiteral("Hoja informativa"));
+            imagen->dibujar(d.p, QRectF(0, 0, imagen->anchoTwips() * d.escala, imagen->altoTwips() * d.escala), false);
+            d.texto(1440, 1440, QStringLiteral("UNO [1]"));
+            d.texto(0, 15000, QStringLiteral("ABAJO"));
+            d.impresora.setPageOrientation(QPageLayout::Landscape);
+            d.impresora.newPage();
+            d.texto(2880, 720, QStringLiteral("DOS"));
+            EXPECT_TRUE(d.p.end());
+        }
+        const QByteArray bytes = sinFecha(hecho);
+        ASSERT_FALSE(bytes.isEmpty());
+        EXPECT_EQ(bytes, sinFecha(esperado));
+        EXPECT_EQ(info(hecho), QStringList({"Pages: 2", "Page 1 size: 595 x 842", "Page 2 size: 842 x 595"}));
+        // Fixed expectations beside the comparison: x 1440 twips is 72 points in from the margin.
+        const QList<Palabra> w = palabras(hecho);
+        ASSERT_EQ(w.size(), 4);
+        EXPECT_EQ(w[0].texto, QStringLiteral("UNO"));
+        EXPECT_NEAR(w[0].xMin, kMargen + 72, 1.5);
+        EXPECT_NEAR(w[2].xMin, kMargen, 1.5);
+        EXPECT_NEAR(w[3].xMin, kMargen + 144, 1.5);
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+namespace {
+bool sistemaImpresionCargado()
+{
+    QFile f(QStringLiteral("/proc/self/maps"));
+    if (!f.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray mapas = f.readAll();
+    return mapas.contains("libcups") || mapas.contains("/printsupport/");
+}
+} // namespace
+
+// Printing on the PDF printer (measures before a document, a document begun ahead, one begun at its
+// first drawing) loads nothing of the print system: checked in a process of its own, which runs this
+// same test with KV_PRUEBA_PROCESO_PROPIO set.
+TEST(ImpresoraPdfSinSistema, PdfPrinterLeavesThePrintSystemUnloaded)
+{
+    if (!qEnvironmentVariableIsSet("KV_PRUEBA_PROCESO_PROPIO")) {
+        QProcess hijo;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("KV_PRUEBA_PROCESO_PROPIO"), QStringLiteral("1"));
+        hijo.setProcessEnvironment(entorno);
+        hijo.setProcessChannelMode(QProcess::MergedChannels);
+        hijo.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_filter=ImpresoraPdfSinSistema.PdfPrinterLeavesThePrintSystemUnloaded")});
+        ASSERT_TRUE(hijo.waitForFinished(60000));
+        const QString salida = QString::fromUtf8(hijo.readAll());
+        EXPECT_EQ(hijo.exitCode(), 0) << salida.toStdString();
+        EXPECT_TRUE(salida.contains(QLatin1String("[  PASSED  ] 1 test"))) << salida.toStdString();
+        return;
+    }
+    ASSERT_FALSE(sistemaImpresionCargado()) << "loaded before printing: nothing to show";
+    kvtest::TempDir dir;
+    int n = 0;
+    auto s = std::make_shared<SuperficiePDF>(QStringLiteral("PDF"),
+                                             [&] { return dir.file(QStringLiteral("doc%1.pdf").arg(++n)); });
+    EstablecerSuperficieImpresora(s);
+    const QString fondo = fondoPng(dir, QStringLiteral("FONDO.PNG"), Qt::red);
+    ClsProcesadorImpresion pi;
+    EXPECT_GT(s->altoTexto(QStringLiteral("[")), 0);
+    for (const bool adelantado : {true, false}) {
+        if (adelantado)
+            s->adelantarDocumento([&fondo] { return ImagenImpresion::cargar(fondo); },
+                                  dir.file(QStringLiteral(".adelantado.part")));
+        bool fallo = false;
+        ASSERT_TRUE(booInicializarImpresora(QStringLiteral("PDF"), 1));
+        Impresora_ImprimirPreimpreso(fondo, fallo);
+        Impresora_ImprimirValor(pi, 1440, 1440, QString(), QStringLiteral("UNO"));
+        Impresora_NuevaPagina(fallo);
+        Impresora_ImprimirValor(pi, 1440, 1440, QString(), QStringLiteral("DOS"));
+        Impresora_FinDocumento();
+        EXPECT_FALSE(fallo);
+    }
+    EstablecerSuperficieImpresora({});
+    ASSERT_EQ(s->documentos().size(), 2);
+    for (const QString& d : s->documentos())
+        EXPECT_EQ(info(d), QStringList({"Pages: 2", "Page 1 size: 595 x 842", "Page 2 size: 595 x 842"}));
+    EXPECT_FALSE(sistemaImpresionCargado());
+    EXPECT_EQ(kvtest::boxes().count(), 0);
 }
