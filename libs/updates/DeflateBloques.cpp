@@ -3,6 +3,8 @@
 // in order by the caller.
 #include "DeflateBloques.h"
 
+#include "platform/Processors.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -216,7 +218,7 @@ int hilosPara(qint64 p_tamano, qint64 p_bloque)
     if (p_tamano < kUmbral || p_bloque <= 0)
         return 1;
     const qint64 bloques = (p_tamano + p_bloque - 1) / p_bloque;
-    const int nucleos = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int nucleos = static_cast<int>(platform::processorCount());
     return static_cast<int>(std::min<qint64>({nucleos, 8, bloques}));
 }
 

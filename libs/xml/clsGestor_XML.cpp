@@ -12,6 +12,7 @@
 #include "core/cp1252.h"
 #include "platform/Folders.h"
 #include "platform/MsgBox.h"
+#include "platform/Processors.h"
 
 #include <QFileInfo>
 #include <QVarLengthArray>
@@ -325,7 +326,7 @@ void clsGestor_XML::RecorrerSeccion(const QString& strSeccion, const kv::Collect
         // per thread, each into a destination of its own, then put together in order. Any value
         // not found (a message to show) or any failure, and the table is written below as always.
         const auto enParalelo = [&] {
-            const unsigned nucleos = std::thread::hardware_concurrency();
+            const unsigned nucleos = platform::processorCount();
             const qsizetype hilos = std::min<qsizetype>({qsizetype(8), qsizetype(nucleos > 1 ? nucleos - 1 : 1),
                                                          total / 1024});
             if (!repetida || !tabla || total < lngRegistrosEnParalelo || hilos < 2 || !tabla->booLecturaConcurrente())

@@ -11,6 +11,7 @@
 #include "core/cp1252.h"
 #include "core/vb.h"
 #include "platform/MsgBox.h"
+#include "platform/Processors.h"
 
 #include <QFileInfo>
 
@@ -202,7 +203,7 @@ void clsGestor_XML::AddDeclaraciones(const std::vector<NuevaDeclaracion>& p_Decl
     std::vector<QByteArray> escritas;
     std::vector<char> bien;
     const qint64 primera = m_colRegistrosPDF->count() + 1;
-    const unsigned nucleos = std::thread::hardware_concurrency();
+    const unsigned nucleos = platform::processorCount();
     const std::size_t hilos = std::min<std::size_t>({8, nucleos > 1 ? nucleos - 1 : 1, total});
     // A data table read through a view is read there by one thread at a time: each must allow it
     // and belong to one declaration only.

@@ -8,6 +8,7 @@
 #include "core/cp1252.h"
 #include "core/vb.h"
 #include "platform/MsgBox.h"
+#include "platform/Processors.h"
 
 #include <QFile>
 
@@ -78,7 +79,7 @@ std::unique_ptr<ComprobadorDatos::Lecturas> ComprobadorDatos::leerAparte(const Q
 {
     if (hilos == 0)
         hilos = static_cast<int>(std::min<qsizetype>(
-            {kMaxHilos, static_cast<qsizetype>(std::thread::hardware_concurrency()), lineas.size() / kLineasPorHilo}));
+            {kMaxHilos, static_cast<qsizetype>(platform::processorCount()), lineas.size() / kLineasPorHilo}));
     hilos = static_cast<int>(std::min<qsizetype>(hilos, lineas.size()));
     if (hilos < 2)
         return nullptr;
