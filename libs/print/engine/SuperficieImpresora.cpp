@@ -467,12 +467,6 @@ void SuperficiePDF::descartarAdelanto()
         std::exchange(m_adelanto, nullptr)->descartar();
 }
 
-void SuperficiePDF::esperarAdelanto() const
-{
-    if (m_adelanto)
-        m_adelanto->esperar();
-}
-
 bool SuperficiePDF::booTomarAdelanto(const ImagenImpresion& imagen, double x, double y, double ancho, double alto,
                                      bool blancoTransparente)
 {
@@ -549,7 +543,6 @@ double SuperficiePDF::altoTexto(const QString& texto) const
     double escala = m_e->escala;
     if (!dispositivo) {
         if (!m_e->referencia) {
-            esperarAdelanto();
             m_e->referencia = std::make_unique<QPdfWriter>(QString());
             m_e->referencia->setResolution(kResolucionPdf);
         }

@@ -134,8 +134,6 @@ public:
 private:
     QPainter& pintor();
     void asegurarImpresoras() const;
-    // Waits for the thread of a document begun ahead.
-    void esperarAdelanto() const;
     // The document begun ahead becomes the current one when this first drawing is its picture.
     bool booTomarAdelanto(const ImagenImpresion& imagen, double x, double y, double ancho, double alto,
                           bool blancoTransparente);
