@@ -43,6 +43,17 @@ kv::CollectionPtr textos(std::initializer_list<const char*> items)
     return col;
 }
 
+// Writes the filing file `salida` (unzipped, `declaraciones` declared) of what `g` was given, and
+// gives its bytes with the boxes its writing showed; the boxes are cleared for the next file.
+std::pair<QByteArray, QStringList> ficheroYCajas(clsGestor_XML& g, const QString& salida, std::int32_t declaraciones)
+{
+    EXPECT_TRUE(g.booGenerarFichero(salida, valores({{1, "2010"}}), false, declaraciones, QStringLiteral("1"),
+                                    QStringLiteral("2"), QStringLiteral("0"), false));
+    const QStringList cajas = kvtest::boxLines();
+    kvtest::boxes().clear();
+    return {kvtest::readAll(salida), cajas};
+}
+
 // The names and contents of the entries of a zip archive, read with libzip.
 QList<std::pair<QString, QByteArray>> entradasZip(const QString& ruta)
 {
@@ -243,12 +254,7 @@ TEST_F(Fichero, ALargeTableWrittenOnSeveralThreadsIsTheSameAsOnOne)
         tablas->add(tabla, QStringLiteral("OPS"));
         g.AddDeclaracion(valores({{1, "12345678Z"}, {2, "PEÑA"}, {3, "1800,25"}}), tablas, textos({"1347 12345678Z"}),
                          false, QString(), 3);
-        const QString salida = dir.file(QString::fromLatin1(nombre));
-        EXPECT_TRUE(g.booGenerarFichero(salida, valores({{1, "2010"}}), false, 1, QStringLiteral("1"),
-                                        QStringLiteral("2"), QStringLiteral("0"), false));
-        const QStringList cajas = kvtest::boxLines();
-        kvtest::boxes().clear();
-        return std::pair{kvtest::readAll(salida), cajas};
+        return ficheroYCajas(g, dir.file(QString::fromLatin1(nombre)), 1);
     };
     const auto [uno, cajasUno] = generar(std::numeric_limits<std::int32_t>::max(), "uno.347");
     const auto [varios, cajasVarios] = generar(100, "varios.347");
@@ -368,12 +374,7 @@ TEST_F(Fichero, DeclarationsAddedTogetherAreTheSameAsOneByOne)
             else
                 for (const auto& d : nuevas)
                     g.AddDeclaracion(d.datos, d.tablas, d.pdf, d.presentador, d.coordenadas, d.comienzo);
-            const QString salida = dir.file(QString::fromLatin1(nombre));
-            EXPECT_TRUE(g.booGenerarFichero(salida, valores({{1, "2010"}}), false, 13, QStringLiteral("1"),
-                                            QStringLiteral("2"), QStringLiteral("0"), false));
-            const QStringList cajas = kvtest::boxLines();
-            kvtest::boxes().clear();
-            return std::pair{kvtest::readAll(salida), cajas};
+            return ficheroYCajas(g, dir.file(QString::fromLatin1(nombre)), 13);
         };
         const auto [uno, cajasUno] = generar(false, "uno.347");
         const auto [juntas, cajasJuntas] = generar(true, "juntas.347");
