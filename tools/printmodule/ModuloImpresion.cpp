@@ -288,11 +288,14 @@ bool salidaInternet(Ejecucion& r, gfic::clsProcesadorFicheros& motor, const Comp
         impresion.cajas = hoja.cajas;
         hojaInformativa.emplace(std::move(impresion));
     }
-    // The zip library, and the print system's for the sheet, are loaded on a thread while the
-    // file is made: the archive and the sheet's printer then find them loaded.
-    std::jthread precarga([hoja = hojaInformativa.has_value()] {
+    // The zip library, and the print system's for a sheet on a system printer, are loaded on a
+    // thread while the file is made: the archive and the sheet's printer then find them loaded. The
+    // PDF printer needs nothing of the print system.
+    const bool sistema = hojaInformativa.has_value()
+        && vb::UCase(vb::Trim(hoja.impresora)) != vb::UCase(kvw::strImpresoraPdf());
+    std::jthread precarga([sistema] {
         gdll::clsCompresorZip::CargarBiblioteca();
-        if (hoja)
+        if (sistema)
             giix::CargarSistemaImpresion();
     });
     QString motivo;

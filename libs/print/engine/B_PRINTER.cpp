@@ -27,7 +27,15 @@ bool booSeleccionarImpresora(const QString& nombre)
     bool ok = false;
     booPaso(QStringLiteral("Error Impresora"), [&] {
         ISuperficieImpresora* s = superficieImpresora();
-        if (!s || s->impresoras().isEmpty())
+        if (!s)
+            return;
+        // A printer the surface always has (the PDF one) needs no list of the system's printers:
+        // asking for it loads the print system and calls its server.
+        if (!vb::Trim(nombre).isEmpty() && s->seleccionarSinBuscar(nombre)) {
+            ok = true;
+            return;
+        }
+        if (s->impresoras().isEmpty())
             return;
         ok = true;
         const QString buscado = vb::UCase(vb::Trim(nombre));

@@ -24,6 +24,7 @@
 #include <tuple>
 
 #include "Impresoras.h"
+#include "core/vb.h"
 
 namespace giix {
 
@@ -369,7 +370,16 @@ void SuperficiePDF::asegurarImpresoras() const
         return;
     const auto buscar = std::move(m_buscarImpresoras);
     m_buscarImpresoras = nullptr;
-    std::tie(m_impresoras, m_nombre) = buscar();
+    QString porDefecto;
+    std::tie(m_impresoras, porDefecto) = buscar();
+    if (!m_elegida || !m_impresoras.contains(m_nombre))
+        m_nombre = porDefecto;
+}
+
+void SuperficiePDF::asegurarActual() const
+{
+    if (!m_elegida)
+        asegurarImpresoras();
 }
 
 QStringList SuperficiePDF::impresoras() const
@@ -380,15 +390,29 @@ QStringList SuperficiePDF::impresoras() const
 
 QString SuperficiePDF::impresoraActual() const
 {
-    asegurarImpresoras();
+    asegurarActual();
     return m_nombre;
 }
 
 void SuperficiePDF::seleccionarImpresora(const QString& nombre)
 {
     asegurarImpresoras();
-    if (m_impresoras.contains(nombre))
+    if (m_impresoras.contains(nombre)) {
         m_nombre = nombre;
+        m_elegida = true;
+    }
+}
+
+bool SuperficiePDF::seleccionarSinBuscar(const QString& nombre)
+{
+    if (m_nombrePdf.isEmpty() || vb::UCase(vb::Trim(nombre)) != vb::UCase(vb::Trim(m_nombrePdf)))
+        return false;
+    // A list already asked for holds the PDF printer only when the surface was given it so.
+    if (!m_buscarImpresoras && !m_impresoras.contains(m_nombrePdf))
+        return false;
+    m_nombre = m_nombrePdf;
+    m_elegida = true;
+    return true;
 }
 
 // A document begun ahead: its PDF writer, painter and file, and what it was begun with. The thread
@@ -473,7 +497,7 @@ bool SuperficiePDF::booTomarAdelanto(const ImagenImpresion& imagen, double x, do
     if (!m_adelanto || m_e->activo())
         return false;
     m_adelanto->esperar();
-    asegurarImpresoras();
+    asegurarActual();
     if (!m_adelanto->dibujado || m_adelanto->imagen.get() != &imagen || x != 0 || y != 0 || ancho != 0 || alto != 0
         || blancoTransparente || m_nombre != m_nombrePdf || m_orientacion != m_adelanto->orientacion
         || m_titulo != m_adelanto->titulo) {
@@ -497,7 +521,7 @@ QPainter& SuperficiePDF::pintor()
     const auto orientacion = orientacionDe(m_orientacion);
     if (!m_e->activo()) {
         descartarAdelanto();
-        asegurarImpresoras();
+        asegurarActual();
         QString pdf;
         if (m_nombre == m_nombrePdf) {
             const QString fichero = m_nombrar();

@@ -64,6 +64,10 @@ public:
     virtual QStringList impresoras() const = 0;
     virtual QString impresoraActual() const = 0;
     virtual void seleccionarImpresora(const QString& nombre) = 0;
+    // Selects the named printer (its name as the user gives it: any case, spaces around) when the
+    // surface has it without asking the system for its printers, as the PDF printer always is;
+    // false, selecting nothing, when only the system's list can tell.
+    virtual bool seleccionarSinBuscar(const QString&) { return false; }
     virtual qint32 orientacion() const = 0;
     // 1 portrait, 2 landscape: takes effect from the next page drawn.
     virtual void establecerOrientacion(qint32 orientacion) = 0;
@@ -118,6 +122,9 @@ public:
     QStringList impresoras() const override;
     QString impresoraActual() const override;
     void seleccionarImpresora(const QString& nombre) override;
+    // The PDF printer is selected without the system's printers being asked for; they are asked
+    // for when the list is, and the selection then stays.
+    bool seleccionarSinBuscar(const QString& nombre) override;
     qint32 orientacion() const override { return m_orientacion; }
     void establecerOrientacion(qint32 orientacion) override { m_orientacion = orientacion; }
     void establecerFuente(const QString& nombre, double puntos) override;
@@ -134,6 +141,8 @@ public:
 private:
     QPainter& pintor();
     void asegurarImpresoras() const;
+    // The current printer known: asked of the system unless one was selected.
+    void asegurarActual() const;
     // The document begun ahead becomes the current one when this first drawing is its picture.
     bool booTomarAdelanto(const ImagenImpresion& imagen, double x, double y, double ancho, double alto,
                           bool blancoTransparente);
@@ -145,6 +154,8 @@ private:
     mutable std::function<std::pair<QStringList, QString>()> m_buscarImpresoras;
     mutable QStringList m_impresoras;
     mutable QString m_nombre;
+    // A printer was selected: the system's default no longer decides the current one.
+    mutable bool m_elegida = false;
     QString m_nombrePdf;
     std::function<QString()> m_nombrar;
     QStringList m_documentos;

@@ -388,6 +388,51 @@ TEST(ImpresorasPrograma, PrintersAreAskedForAtFirstUseOnly)
     }
 }
 
+// Selecting the PDF printer by name (any case, spaces around) asks the system for nothing, nor does
+// printing on it; the list, asked for later, is the system's, and the selection stays. Any other
+// name, or an empty one (the current printer), still needs the list.
+TEST(ImpresorasPrograma, PdfPrinterIsSelectedWithoutAskingForTheSystemsPrinters)
+{
+    kvtest::TempDir dir;
+    int veces = 0;
+    const auto superficie = [&] {
+        return std::make_shared<SuperficiePDF>(
+            [&veces] {
+                ++veces;
+                return std::make_pair(QStringList {QStringLiteral("LASER"), QStringLiteral("PDF")},
+                                      QStringLiteral("LASER"));
+            },
+            QStringLiteral("PDF"), [&dir] { return dir.file(QStringLiteral("hoja.pdf")); });
+    };
+    auto s = superficie();
+    EstablecerSuperficieImpresora(s);
+    ClsProcesadorImpresion pi;
+    ASSERT_TRUE(booInicializarImpresora(QStringLiteral(" pdf "), 1));
+    Impresora_ImprimirValor(pi, 1440, 1440, QString(), QStringLiteral("HOJA"));
+    Impresora_FinDocumento();
+    EXPECT_EQ(veces, 0);
+    EXPECT_EQ(s->impresoraActual(), QStringLiteral("PDF"));
+    ASSERT_EQ(s->documentos(), QStringList {dir.file(QStringLiteral("hoja.pdf"))});
+    const QList<Palabra> w = palabras(s->documentos().first());
+    ASSERT_EQ(w.size(), 1);
+    EXPECT_EQ(w[0].texto, QStringLiteral("HOJA"));
+    EXPECT_EQ(s->impresoras().size(), 2);
+    EXPECT_EQ(veces, 1);
+    EXPECT_EQ(s->impresoraActual(), QStringLiteral("PDF"));
+
+    for (const QString& nombre : {QStringLiteral("LASER"), QString()}) {
+        SCOPED_TRACE(nombre.toStdString());
+        veces = 0;
+        s = superficie();
+        EstablecerSuperficieImpresora(s);
+        ASSERT_TRUE(booSeleccionarImpresora(nombre));
+        EXPECT_EQ(veces, 1);
+        EXPECT_EQ(s->impresoraActual(), QStringLiteral("LASER"));
+    }
+    EstablecerSuperficieImpresora({});
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
 // The program's surface: the installed printers and "PDF", whose documents go each to a new file in
 // the folder $TERCIO_PDF_DIR names.
 TEST(ImpresorasPrograma, PdfPrinterWritesEachDocumentToANewFileInItsFolder)
