@@ -3,8 +3,8 @@
 // records written to the data file, the real print module (MODIMP/kvm34710 of the build, batch mode)
 // checking that file and writing the online filing file, the filers stamped. An online filing file
 // holds at most 101 declarations, so 1,000 filers are filed as a user files them: ten runs of 100
-// filers, one after the other. The module's own time (its process, through a wrapper that notes
-// when it starts and ends) is shown beside the whole. Two work databases of
+// filers, one after the other. The module's own time (its process, through a small watch program
+// that notes when it starts and ends) is shown beside the whole. Two work databases of
 // varied data (distinct tax ids, names and amounts; every tenth party rents out one property, of its
 // own amount and address number): 1 filer x 100,000 parties and 1,000 filers x 100 parties. Each is
 // filed in a fresh process, first in that process (cold), then again (warm). Beside them, in the same
@@ -287,7 +287,7 @@ struct Ejecucion {
     qint64 internet = 0;
 };
 
-// The module's runs as noted by its wrapper: the sum of their seconds, the notes emptied.
+// The module's runs as noted by its watch: the sum of their seconds, the notes emptied.
 double tiempoModulo(const QString& notas)
 {
     QFile f(notas);
@@ -412,21 +412,13 @@ int ejecutar(const QString& dir, int declarantes, int partes)
     gestor.strConsulta = QStringLiteral("LST06");
     gestor.strFicConfiguracion = dir + QStringLiteral("/KV10_GPRE.INI");
     check(gestor.booCargarConfiguracion(lectura), QStringLiteral("filing manager configured"));
-    // The module through a wrapper that notes when each of its runs starts and ends.
+    // The module through a watch that notes when each of its runs starts and ends.
     const QString notas = dir + QStringLiteral("/MODULO.TXT");
-    const QString envoltorio = dir + QStringLiteral("/modulo.sh");
-    {
-        QFile f(envoltorio);
-        check(f.open(QIODevice::WriteOnly), QStringLiteral("module wrapper"));
-        f.write(QStringLiteral("#!/bin/sh\na=$(date +%s.%N)\n\"%1\" \"$@\"\nrc=$?\necho \"$a $(date +%s.%N)\" >> \"%2\"\n"
-                               "exit $rc\n")
-                    .arg(bin + QStringLiteral("/MODIMP/kvm34710"), notas)
-                    .toLocal8Bit());
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    qputenv("CRONOMETRO_PROGRAMA", (bin + QStringLiteral("/MODIMP/kvm34710")).toLocal8Bit());
+    qputenv("CRONOMETRO_NOTAS", notas.toLocal8Bit());
     auto driver = std::make_shared<ClsPresentacion>();
     driver->strCarpetaDatos = dir;
-    driver->strModuloImpresion = envoltorio;
+    driver->strModuloImpresion = QStringLiteral(KV_CRONOMETRO);
     gestor.objPresentacion = driver;
     const double inicio = seconds(t);
 
