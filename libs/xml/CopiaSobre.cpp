@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -49,13 +50,17 @@ bool CopiaSobre::escribirEn(const char* p_datos, qsizetype p_lngBytes, qint64 p_
 
 void CopiaSobre::escribir(const char* p_datos, qsizetype p_lngHasta)
 {
-    if (!valida() || p_lngHasta <= m_lngEscritos)
-        return;
-    const qint64 posicion = m_lngCabeza + m_lngEscritos;
-    if (escribirEn(p_datos + m_lngEscritos, p_lngHasta - m_lngEscritos, posicion)) {
+    // In pieces of a few MiB: one write of tens of megabytes at once, with its write-out begun
+    // after it, takes up to ten times as long as the same bytes a piece at a time.
+    constexpr qsizetype kPieza = qsizetype(4) << 20;
+    while (valida() && p_lngHasta > m_lngEscritos) {
+        const qsizetype bytes = std::min(kPieza, p_lngHasta - m_lngEscritos);
+        const qint64 posicion = m_lngCabeza + m_lngEscritos;
+        if (!escribirEn(p_datos + m_lngEscritos, bytes, posicion))
+            return;
         // Their way to the disk starts now, so that the flush at the end has little left to wait for.
-        ::sync_file_range(m_fd, posicion, p_lngHasta - m_lngEscritos, SYNC_FILE_RANGE_WRITE);
-        m_lngEscritos = p_lngHasta;
+        ::sync_file_range(m_fd, posicion, bytes, SYNC_FILE_RANGE_WRITE);
+        m_lngEscritos += bytes;
     }
 }
 

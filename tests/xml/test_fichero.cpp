@@ -11,6 +11,8 @@
 #include <thread>
 #include <set>
 #include <mutex>
+#include <chrono>
+#include <condition_variable>
 #include <limits>
 #include <optional>
 #include "core/cp1252.h"
@@ -273,15 +275,41 @@ TEST_F(Fichero, ALargeTableWrittenOnSeveralThreadsIsTheSameAsOnOne)
 
 namespace {
 
+// Whether a table of a run was read on a thread other than the test's. Threads are a matter of
+// the scheduler: a loaded machine can let the test's thread take every declaration before another
+// thread starts. When the run is to be read on several threads, the test's thread, at its first
+// table, waits (a few seconds at most) for another thread to have read one.
+struct LecturasAparte {
+    const std::thread::id principal = std::this_thread::get_id();
+    bool esperar = false;
+    std::mutex m;
+    std::condition_variable cv;
+    bool otroHilo = false;
+
+    void anotar()
+    {
+        std::unique_lock l(m);
+        if (std::this_thread::get_id() != principal) {
+            otroHilo = true;
+            cv.notify_all();
+        } else if (esperar) {
+            cv.wait_for(l, std::chrono::seconds(5), [this] { return otroHilo; });
+            esperar = false;
+        }
+    }
+};
+
 // A table read in place that notes the threads that read it.
 class TablaAnotada : public TablaConcurrente {
 public:
+    explicit TablaAnotada(std::shared_ptr<LecturasAparte> lecturas) : m_lecturas(std::move(lecturas)) {}
     bool booValorConcurrente(int i, std::int32_t c, QStringView& valor, QString& retenido) const override
     {
         {
             const std::lock_guard l(m_m);
             m_hilos.insert(std::this_thread::get_id());
         }
+        m_lecturas->anotar();
         return TablaConcurrente::booValorConcurrente(i, c, valor, retenido);
     }
     bool leidaAparte() const
@@ -291,6 +319,7 @@ public:
     }
 
 private:
+    const std::shared_ptr<LecturasAparte> m_lecturas;
     mutable std::mutex m_m;
     mutable std::set<std::thread::id> m_hilos;
 };
@@ -329,6 +358,7 @@ TEST_F(Fichero, DeclarationsAddedTogetherAreTheSameAsOneByOne)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         std::vector<std::shared_ptr<TablaAnotada>> anotadas;
+        auto lecturas = std::make_shared<LecturasAparte>();
         // Twelve filers, tables read in place (even ones) or value collections (odd ones).
         const auto declaraciones = [&] {
             anotadas.clear();
@@ -336,7 +366,7 @@ TEST_F(Fichero, DeclarationsAddedTogetherAreTheSameAsOneByOne)
             for (int d = 0; d < 12; ++d) {
                 auto tablas = kv::Collection::create();
                 if (d % 2 == 0 || (c.compartida && d == 4)) {
-                    auto tabla = c.compartida && d == 4 ? anotadas.back() : std::make_shared<TablaAnotada>();
+                    auto tabla = c.compartida && d == 4 ? anotadas.back() : std::make_shared<TablaAnotada>(lecturas);
                     if (!(c.compartida && d == 4))
                         for (int i = 0; i < 40; ++i)
                             tabla->registros.push_back(
@@ -369,6 +399,7 @@ TEST_F(Fichero, DeclarationsAddedTogetherAreTheSameAsOneByOne)
             g.AddDeclaracion(valores({{1, "A48001234"}, {2, "EMPRESA"}, {3, "0"}}), sinOperaciones(),
                              textos({"0347A48001234"}), true, QString());
             const auto nuevas = declaraciones();
+            lecturas->esperar = juntas && c.enHilos;
             if (juntas)
                 g.AddDeclaraciones(nuevas);
             else
@@ -805,8 +836,8 @@ TEST_F(Fichero, ThePlainCopyWrittenAheadIsTheEnvelopeMadeAfterwards)
     }
 }
 
-// The copy written ahead, on its own: the filing file's bytes in pieces at their place, then the
-// rest, the tail and the head; a head of another length or a folder that takes no file leaves the
+// The copy written ahead, on its own: the filing file's bytes in pieces at their place (a large
+// piece in pieces of its own), then the rest, the tail and the head; a head of another length or a folder that takes no file leaves the
 // earlier copy as it was.
 TEST(CopiaSobre, WrittenAtTheirPlaceAndPutInPlaceOnlyWhenTheHeadFits)
 {
@@ -826,6 +857,18 @@ TEST(CopiaSobre, WrittenAtTheirPlaceAndPutInPlaceOnlyWhenTheHeadFits)
         EXPECT_EQ(kvtest::readAll(destino), QByteArray("anterior"));
         ASSERT_TRUE(copia.booTerminar(cabeza, fichero, cola));
         EXPECT_TRUE(kvtest::readAll(destino) == cabeza + fichero + cola);
+    }
+    {
+        // Bytes handed over many megabytes at once are written in pieces, each at its place.
+        QByteArray grande;
+        while (grande.size() < (qsizetype(9) << 20))
+            grande += fichero;
+        dir.write(QStringLiteral("ZELNET.TXT"), "anterior");
+        gxml::CopiaSobre copia(destino, cabeza.size(), grande.size());
+        ASSERT_TRUE(copia.valida());
+        copia.escribir(grande.constData(), grande.size() - 12345);
+        ASSERT_TRUE(copia.booTerminar(cabeza, grande, cola));
+        EXPECT_TRUE(kvtest::readAll(destino) == cabeza + grande + cola);
     }
     {
         dir.write(QStringLiteral("ZELNET.TXT"), "anterior");
