@@ -11,6 +11,7 @@
 #include "core/cp1252.h"
 #include "core/vb.h"
 #include "platform/Folders.h"
+#include "platform/LargeWrites.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -115,7 +116,8 @@ bool ClsPresentacion::booGuardarRegistros(
                     throw vb::Error(vb::errIo, fichero.errorString());
             }
             for (const PiezaRegistros& pieza : p_Piezas)
-                if (fichero.write(pieza.lineas.bytes) != pieza.lineas.bytes.size())
+                if (!platform::writeInPieces(pieza.lineas.bytes.constData(), pieza.lineas.bytes.size(),
+                        [&](const char* bytes, qsizetype n, qsizetype) { return fichero.write(bytes, n) == n; }))
                     throw vb::Error(vb::errIo, fichero.errorString());
             if (!fichero.flush())
                 throw vb::Error(vb::errIo, fichero.errorString());

@@ -2,10 +2,11 @@
 // whole-file copy's save file is.
 #include "CopiaSobre.h"
 
+#include "platform/LargeWrites.h"
+
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -50,18 +51,19 @@ bool CopiaSobre::escribirEn(const char* p_datos, qsizetype p_lngBytes, qint64 p_
 
 void CopiaSobre::escribir(const char* p_datos, qsizetype p_lngHasta)
 {
-    // In pieces of a few MiB: one write of tens of megabytes at once, with its write-out begun
-    // after it, takes up to ten times as long as the same bytes a piece at a time.
-    constexpr qsizetype kPieza = qsizetype(4) << 20;
-    while (valida() && p_lngHasta > m_lngEscritos) {
-        const qsizetype bytes = std::min(kPieza, p_lngHasta - m_lngEscritos);
-        const qint64 posicion = m_lngCabeza + m_lngEscritos;
-        if (!escribirEn(p_datos + m_lngEscritos, bytes, posicion))
-            return;
-        // Their way to the disk starts now, so that the flush at the end has little left to wait for.
-        ::sync_file_range(m_fd, posicion, bytes, SYNC_FILE_RANGE_WRITE);
-        m_lngEscritos += bytes;
-    }
+    if (!valida() || p_lngHasta <= m_lngEscritos)
+        return;
+    const qint64 inicio = m_lngCabeza + m_lngEscritos;
+    platform::writeInPieces(p_datos + m_lngEscritos, p_lngHasta - m_lngEscritos,
+                            [&](const char* bytes, qsizetype n, qsizetype desde) {
+                                if (!escribirEn(bytes, n, inicio + desde))
+                                    return false;
+                                // Their way to the disk starts now, so that the flush at the end has
+                                // little left to wait for.
+                                ::sync_file_range(m_fd, inicio + desde, n, SYNC_FILE_RANGE_WRITE);
+                                m_lngEscritos += n;
+                                return true;
+                            });
 }
 
 bool CopiaSobre::booTerminar(const QByteArray& p_cabeza, const QByteArray& p_fichero, const QByteArray& p_cola)
