@@ -31,7 +31,7 @@ bool booSeleccionarImpresora(const QString& nombre)
             return;
         // A printer the surface always has (the PDF one) needs no list of the system's printers:
         // asking for it loads the print system and calls its server.
-        if (!vb::Trim(nombre).isEmpty() && s->seleccionarSinBuscar(nombre)) {
+        if (s->seleccionarSinBuscar(nombre)) {
             ok = true;
             return;
         }
