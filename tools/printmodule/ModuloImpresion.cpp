@@ -249,10 +249,31 @@ struct Ejecucion {
 // What the information sheet needs beside the filing file.
 struct Hoja {
     QString impresora; // "" when none is available: no sheet
-    QString carpetaImagenes;
     QString marcas;
-    std::function<int()> cajas;
+    // Made ready from the run's start on (empty without a printer).
+    std::optional<HojaInformativa>* preparada = nullptr;
 };
+
+// The information sheet of an online run, made ready (its definitions read, its page image
+// rendered) on the printer the run names; its preparation then runs beside the data check and the
+// filing file. A run that ends before printing it drops it.
+void prepararHoja(std::optional<HojaInformativa>& hoja, const dao::DatabasePtr& db, const QString& idioma,
+                  const QString& carpetaImagenes, const QString& impresora, qint32 revision,
+                  std::function<int()> cajas)
+{
+    if (!giix::superficieImpresora())
+        giix::InstalarSuperficieImpresoras();
+    ImpresionHoja impresion;
+    impresion.db = db;
+    impresion.idioma = idioma;
+    impresion.carpetaImagenes = carpetaImagenes;
+    impresion.impresora = impresora;
+    impresion.versionMayor = TERCIO_VERSION_MAJOR;
+    impresion.versionMenor = TERCIO_VERSION_MINOR;
+    impresion.revision = revision;
+    impresion.cajas = std::move(cajas);
+    hoja.emplace(std::move(impresion));
+}
 
 bool salidaInternet(Ejecucion& r, gfic::clsProcesadorFicheros& motor, const ComprobadorDatos& datos,
                     const dao::DatabasePtr& db, pm::clsGestorProgreso& progreso, const QString& temporal,
@@ -272,22 +293,8 @@ bool salidaInternet(Ejecucion& r, gfic::clsProcesadorFicheros& motor, const Comp
     xml.strMinor = QString::number(TERCIO_VERSION_MINOR);
     xml.strRevision = QString::number(r.entorno.revision);
     const QString generado = temporal + QLatin1Char('/') + nombre;
-    // The information sheet is made ready (its page image rendered) while the file is made.
-    std::optional<HojaInformativa> hojaInformativa;
-    if (!hoja.impresora.isEmpty()) {
-        if (!giix::superficieImpresora())
-            giix::InstalarSuperficieImpresoras();
-        ImpresionHoja impresion;
-        impresion.db = db;
-        impresion.idioma = r.idioma;
-        impresion.carpetaImagenes = hoja.carpetaImagenes;
-        impresion.impresora = hoja.impresora;
-        impresion.versionMayor = TERCIO_VERSION_MAJOR;
-        impresion.versionMenor = TERCIO_VERSION_MINOR;
-        impresion.revision = r.entorno.revision;
-        impresion.cajas = hoja.cajas;
-        hojaInformativa.emplace(std::move(impresion));
-    }
+    std::optional<HojaInformativa> sinHoja;
+    std::optional<HojaInformativa>& hojaInformativa = hoja.preparada ? *hoja.preparada : sinHoja;
     // The zip library, and the print system's for a sheet on a system printer, are loaded on a
     // thread while the file is made: the archive and the sheet's printer then find them loaded. The
     // PDF printer needs nothing of the print system.
@@ -476,6 +483,12 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
         registro(QStringLiteral("cliente ") + (r.parametros.BooZel() ? QStringLiteral("S") : QStringLiteral("N")) +
                  QStringLiteral(", origen ") + r.parametros.strParametro(QStringLiteral("TIPO_ORIGEN")));
 
+        // An online run's information sheet is made ready from here on.
+        std::optional<HojaInformativa> hojaPreparada;
+        if (internet && hayImpresora)
+            prepararHoja(hojaPreparada, db, r.idioma, entorno.carpetaModulo + QStringLiteral("/IMAGENES"), impresora,
+                         entorno.revision, [&cajas] { return cajas.cajas(); });
+
         // Step 4: the progress window.
         pm::clsGestorProgreso progreso;
         progreso.strIdioma(r.idioma);
@@ -569,7 +582,7 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
                 if (internet) {
                     Hoja hoja;
                     hoja.impresora = hayImpresora ? impresora : QString();
-                    hoja.carpetaImagenes = entorno.carpetaModulo + QStringLiteral("/IMAGENES");
+                    hoja.preparada = &hojaPreparada;
                     bool importado = false;
                     for (const Declaracion& d : comprobador.declaraciones())
                         importado = importado || marcas.booMarcado(d.nif);
@@ -578,7 +591,6 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
                                       importado) +
                                   (pm::clsInspectorFicheros().booCalculoGeneral_MarcaH(comprobador.lineas()) ? QStringLiteral(" H")
                                                                                                        : QString());
-                    hoja.cajas = [&cajas] { return cajas.cajas(); };
                     salidaInternet(r, motor, comprobador, db, progreso, temporal.path(),
                                    ruta(r.parametros.strParametro(QStringLiteral("FICHEROINTERNET"))), hoja);
                 }

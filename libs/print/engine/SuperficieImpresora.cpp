@@ -17,11 +17,13 @@
 #include <QPrinterInfo>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <list>
 #include <optional>
 #include <mutex>
 #include <thread>
 #include <tuple>
+#include <vector>
 
 #include "Impresoras.h"
 #include "core/vb.h"
@@ -178,6 +180,48 @@ bool ImagenImpresion::esNula() const
     return !m_svg && m_raster.isNull();
 }
 
+namespace {
+
+// Fills a fresh image with white, in horizontal bands on a few threads when it is large. A page at
+// 300 dpi is some 35 MB that the system hands over page by page as it is first written; those
+// first writes, not the fill itself, are most of its cost, and they run side by side.
+void blanquearEnBandas(QImage& imagen)
+{
+    constexpr qsizetype kBytesPorBanda = qsizetype(4) << 20;
+    constexpr int kBandasMaximas = 4;
+    const qsizetype bytes = imagen.sizeInBytes();
+    const int bandas = static_cast<int>(std::min<qsizetype>(
+        {kBandasMaximas, std::max<qsizetype>(1, bytes / kBytesPorBanda),
+         std::max<qsizetype>(1, std::thread::hardware_concurrency())}));
+    if (bandas <= 1 || imagen.height() < bandas) {
+        imagen.fill(Qt::white);
+        return;
+    }
+    uchar* const bits = imagen.bits();
+    const qsizetype linea = imagen.bytesPerLine();
+    const int alto = imagen.height();
+    const auto banda = [&](int i) {
+        const int desde = alto * i / bandas, hasta = alto * (i + 1) / bandas;
+        QImage(bits + desde * linea, imagen.width(), hasta - desde, linea, imagen.format()).fill(Qt::white);
+    };
+    std::vector<std::thread> hilos;
+    hilos.reserve(static_cast<std::size_t>(bandas));
+    int hechas = 1; // the first band is this thread's
+    try {
+        for (; hechas < bandas; ++hechas)
+            hilos.emplace_back(banda, hechas);
+    } catch (const std::system_error&) {
+        // The bands without a thread are filled here.
+    }
+    banda(0);
+    for (int i = hechas; i < bandas; ++i)
+        banda(i);
+    for (std::thread& h : hilos)
+        h.join();
+}
+
+} // namespace
+
 void ImagenImpresion::preparar() const
 {
     if (m_svg && m_svgRaster.isNull()) {
@@ -185,7 +229,7 @@ void ImagenImpresion::preparar() const
         m_svgRaster = QImage(qMax(1, qRound(m_ancho * kPixelesPorTwip)), qMax(1, qRound(m_alto * kPixelesPorTwip)),
                              QImage::Format_RGB32);
         // Opaque: page images are drawn first, on a blank page.
-        m_svgRaster.fill(Qt::white);
+        blanquearEnBandas(m_svgRaster);
         m_svgRaster.setDotsPerMeterX(11811);
         m_svgRaster.setDotsPerMeterY(11811);
         QPainter svg(&m_svgRaster);

@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <thread>
 
 using namespace giix;
@@ -105,4 +107,54 @@ TEST(ImagenImpresion, PicturesLetGoAreLoadedAgainAndHeldOnesStillDraw)
     ImagenImpresion::soltarGuardadas().join();
     EXPECT_TRUE(suelta.expired());
     EXPECT_FALSE(ImagenImpresion::soltarGuardadas().joinable()) << "nothing kept";
+}
+
+// A whole page at 300 dpi (A4: 2480 x 3508 pixels, some 35 MB) is made white in bands on several
+// threads before it is rendered: its raster is the renderer's own drawing on a white page, to the
+// last pixel, with shapes across every band's edge and in its last rows.
+TEST(ImagenImpresion, APageRenderedAt300DpiIsTheRenderersOwnDrawingOnAWhitePage)
+{
+    const QByteArray pagina =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="210mm" height="297mm" viewBox="0 0 2480 3508">)"
+        R"(<rect x="100" y="860" width="2000" height="40" fill="#404040"/>)"
+        R"(<rect x="100" y="1740" width="2000" height="30" fill="none" stroke="black" stroke-width="3"/>)"
+        R"(<line x1="0" y1="2630.5" x2="2480" y2="2631.5" stroke="black" stroke-width="1"/>)"
+        R"(<text x="200" y="1760" font-family="DejaVu Sans" font-size="60">Hoja informativa Ñ €</text>)"
+        R"(<rect x="0" y="3500" width="2480" height="8" fill="black"/></svg>)";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ruta = dir.filePath(QStringLiteral("pagina.svg"));
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(pagina);
+    }
+    const auto imagen = ImagenImpresion::cargar(ruta);
+    ASSERT_TRUE(imagen);
+    std::thread([&] { imagen->preparar(); }).join();
+
+    QImage esperada(2480, 3508, QImage::Format_RGB32);
+    esperada.fill(Qt::white);
+    {
+        QSvgRenderer svg(pagina);
+        QPainter p(&esperada);
+        svg.render(&p);
+    }
+    // Drawn at its own size, the page gives its raster back pixel for pixel (over a page that is
+    // not white, so that a row the bands missed would show).
+    QImage dibujada(2480, 3508, QImage::Format_RGB32);
+    dibujada.fill(Qt::red);
+    {
+        QPainter p(&dibujada);
+        imagen->dibujar(p, QRectF(0, 0, 2480, 3508), false);
+    }
+    ASSERT_EQ(dibujada.size(), esperada.size());
+    int distintas = 0;
+    for (int y = 0; y < esperada.height(); ++y)
+        if (std::memcmp(dibujada.constScanLine(y), esperada.constScanLine(y), std::size_t(esperada.bytesPerLine())) != 0)
+            ++distintas;
+    EXPECT_EQ(distintas, 0) << "rows that differ";
+    EXPECT_EQ(dibujada.pixel(5, 3505), qRgb(0, 0, 0));
+    EXPECT_EQ(dibujada.pixel(5, 10), qRgb(255, 255, 255));
+    ImagenImpresion::soltarGuardadas().join();
 }
