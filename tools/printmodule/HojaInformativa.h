@@ -45,8 +45,9 @@ struct ImpresionHoja {
 
 // The sheet made ready before the filing file is there: its definitions read and its page image
 // rendered on a thread of its own while the caller checks the data and makes the file (on the PDF
-// printer, its document begun there with that image drawn); then printed with the file's data. The image is waited for
-// before printing and on destruction; a document begun ahead and not printed is dropped.
+// printer, its document begun there with that image drawn); then printed with the file's data. The
+// image is waited for before printing and on destruction; a document begun ahead and not printed is
+// dropped.
 class HojaInformativa {
 public:
     explicit HojaInformativa(ImpresionHoja p_Impresion);

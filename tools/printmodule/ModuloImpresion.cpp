@@ -250,8 +250,8 @@ struct Ejecucion {
 struct Hoja {
     QString impresora; // "" when none is available: no sheet
     QString marcas;
-    // Made ready from the run's start on (empty without a printer).
-    std::optional<HojaInformativa>* preparada = nullptr;
+    // Made ready from the run's start on; null without a printer.
+    HojaInformativa* preparada = nullptr;
 };
 
 // The information sheet of an online run, made ready (its definitions read, its page image
@@ -293,12 +293,11 @@ bool salidaInternet(Ejecucion& r, gfic::clsProcesadorFicheros& motor, const Comp
     xml.strMinor = QString::number(TERCIO_VERSION_MINOR);
     xml.strRevision = QString::number(r.entorno.revision);
     const QString generado = temporal + QLatin1Char('/') + nombre;
-    std::optional<HojaInformativa> sinHoja;
-    std::optional<HojaInformativa>& hojaInformativa = hoja.preparada ? *hoja.preparada : sinHoja;
+    HojaInformativa* const hojaInformativa = hoja.preparada;
     // The zip library, and the print system's for a sheet on a system printer, are loaded on a
     // thread while the file is made: the archive and the sheet's printer then find them loaded. The
     // PDF printer needs nothing of the print system.
-    const bool sistema = hojaInformativa.has_value()
+    const bool sistema = hojaInformativa
         && vb::UCase(vb::Trim(hoja.impresora)) != vb::UCase(kvw::strImpresoraPdf());
     std::jthread precarga([sistema] {
         gdll::clsCompresorZip::CargarBiblioteca();
@@ -582,7 +581,7 @@ int Ejecutar(const QStringList& argumentos, const EntornoModulo& entorno)
                 if (internet) {
                     Hoja hoja;
                     hoja.impresora = hayImpresora ? impresora : QString();
-                    hoja.preparada = &hojaPreparada;
+                    hoja.preparada = hojaPreparada ? &*hojaPreparada : nullptr;
                     bool importado = false;
                     for (const Declaracion& d : comprobador.declaraciones())
                         importado = importado || marcas.booMarcado(d.nif);

@@ -27,6 +27,7 @@
 
 #include "Impresoras.h"
 #include "core/vb.h"
+#include "platform/Processors.h"
 
 namespace giix {
 
@@ -191,8 +192,7 @@ void blanquearEnBandas(QImage& imagen)
     constexpr int kBandasMaximas = 4;
     const qsizetype bytes = imagen.sizeInBytes();
     const int bandas = static_cast<int>(std::min<qsizetype>(
-        {kBandasMaximas, std::max<qsizetype>(1, bytes / kBytesPorBanda),
-         std::max<qsizetype>(1, std::thread::hardware_concurrency())}));
+        {kBandasMaximas, std::max<qsizetype>(1, bytes / kBytesPorBanda), qsizetype(platform::processorCount())}));
     if (bandas <= 1 || imagen.height() < bandas) {
         imagen.fill(Qt::white);
         return;
