@@ -2,6 +2,7 @@
 #include "Impresoras.h"
 
 #include "PrinterObject.h"
+#include "core/vb.h"
 #include "platform/Folders.h"
 #include "platform/MsgBox.h"
 
@@ -46,6 +47,11 @@ QString carpetaPdfHecha()
 QString strImpresoraPdf()
 {
     return QStringLiteral("PDF");
+}
+
+bool booEsImpresoraPdf(const QString& nombre)
+{
+    return vb::UCase(vb::Trim(nombre)) == vb::UCase(strImpresoraPdf());
 }
 
 QStringList ImpresorasDisponibles()

@@ -12,6 +12,9 @@ class PrinterObject;
 
 // The name of the pseudo-printer.
 QString strImpresoraPdf();
+// Whether a printer name given by the user or a parameter file names the pseudo-printer: any case,
+// blanks around.
+bool booEsImpresoraPdf(const QString& nombre);
 // Installed printers, then "PDF".
 QStringList ImpresorasDisponibles();
 // The printer a list shows as current: the printer object's device, or "PDF" when its output is a file.

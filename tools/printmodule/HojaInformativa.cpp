@@ -8,7 +8,6 @@
 #include "clsListaImpresion.h"
 #include "clsPaginaImpresion.h"
 
-#include "core/vb.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,7 +67,7 @@ HojaInformativa::HojaInformativa(ImpresionHoja p_Impresion)
         }
     };
     auto* pdf = dynamic_cast<giix::SuperficiePDF*>(giix::superficieImpresora());
-    if (pdf && vb::UCase(vb::Trim(m_impresion.impresora)) == vb::UCase(kvw::strImpresoraPdf())) {
+    if (pdf && kvw::booEsImpresoraPdf(m_impresion.impresora)) {
         m_carpetaPdfHecha = !QFileInfo::exists(kvw::strCarpetaPdf());
         pdf->adelantarDocumento(cargar, kvw::strPdfParcialAnticipado());
         m_adelanto = pdf;
@@ -148,7 +147,7 @@ bool HojaInformativa::booImprimir(const DatosHoja& p_Datos, QString& p_strMotivo
     if (m_impresion.cajas && m_impresion.cajas() != cajas)
         bien = false;
     const QString pdf = kvw::strUltimoFicheroPdf();
-    if (vb::UCase(m_impresion.impresora) == vb::UCase(kvw::strImpresoraPdf()) && pdf != pdfAntes)
+    if (kvw::booEsImpresoraPdf(m_impresion.impresora) && pdf != pdfAntes)
         p_strPdf = pdf;
     if (!bien) {
         if (!p_strPdf.isEmpty())

@@ -422,7 +422,7 @@ bool ImpresionPapel::booImprimirTodo(std::vector<Preparado>& preparados)
     modo->FinalizarDocumento();
     pi.DestruirCarpetasTemporales();
     const QString pdf = kvw::strUltimoFicheroPdf();
-    if (vb::UCase(m_p.impresora) == vb::UCase(kvw::strImpresoraPdf()) && pdf != pdfAntes)
+    if (kvw::booEsImpresoraPdf(m_p.impresora) && pdf != pdfAntes)
         m_pdf = pdf;
     if (!bien || cancelado) {
         // An unfinished or faulty print leaves no file that looks like a filing.

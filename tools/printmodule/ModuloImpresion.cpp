@@ -297,8 +297,7 @@ bool salidaInternet(Ejecucion& r, gfic::clsProcesadorFicheros& motor, const Comp
     // The zip library, and the print system's for a sheet on a system printer, are loaded on a
     // thread while the file is made: the archive and the sheet's printer then find them loaded. The
     // PDF printer needs nothing of the print system.
-    const bool sistema = hojaInformativa
-        && vb::UCase(vb::Trim(hoja.impresora)) != vb::UCase(kvw::strImpresoraPdf());
+    const bool sistema = hojaInformativa && !kvw::booEsImpresoraPdf(hoja.impresora);
     std::jthread precarga([sistema] {
         gdll::clsCompresorZip::CargarBiblioteca();
         if (sistema)

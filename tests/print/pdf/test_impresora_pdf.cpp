@@ -435,6 +435,16 @@ TEST(ImpresorasPrograma, PdfPrinterIsSelectedWithoutAskingForTheSystemsPrinters)
 
 // The program's surface: the installed printers and "PDF", whose documents go each to a new file in
 // the folder $TERCIO_PDF_DIR names.
+// A printer name from the user or a parameter file names the PDF printer in any case with blanks
+// around; no other name does.
+TEST(ImpresorasPrograma, PdfPrinterIsKnownByItsNameInAnyCaseAndBlanks)
+{
+    for (const char* nombre : { "PDF", "pdf", " Pdf ", "PDF  " })
+        EXPECT_TRUE(kvw::booEsImpresoraPdf(QString::fromLatin1(nombre))) << nombre;
+    for (const char* nombre : { "", "PD F", "PDF1", "Microsoft Print to PDF", "XPDF" })
+        EXPECT_FALSE(kvw::booEsImpresoraPdf(QString::fromLatin1(nombre))) << nombre;
+}
+
 TEST(ImpresorasPrograma, PdfPrinterWritesEachDocumentToANewFileInItsFolder)
 {
     kvtest::TempDir dir;
