@@ -1,10 +1,12 @@
-// The managers loaded from the read database, loaded ahead on two more threads from the moment the
-// automatic-backup program runs: while the start-up waits for it, then while the steps that follow
-// run (files to copy, help pages, start window, pending tasks, update check, user slot). The start-up takes them at the read database's step only when the
-// whole loading went through without one box and the database file is still the one that was read;
-// otherwise they are dropped, and every step loads in the open as it always did, so that what the
-// user sees of a failure (its boxes, their order) is unchanged. One thread loads over the read
-// database's connection that the start-up keeps; the other over connections of its own.
+// The managers loaded from the read database, loaded ahead on two more threads from the start-up's
+// first step on, while the steps before the read database's run (language, installation, automatic
+// backup, files to copy, help pages, start window, pending tasks, update check, user slot). The
+// start-up takes them at the read database's step only when the whole loading went through without
+// one box and the database file is still the one that was read (a step that replaced or changed
+// it finds them dropped); otherwise they are dropped, and every step loads in the open as it always
+// did, so that what the user sees of a failure (its boxes, their order) is unchanged. One thread
+// loads over the read database's connection that the start-up keeps; the other over connections
+// of its own.
 #pragma once
 
 #include "TERCIO_MAIN.h"

@@ -97,9 +97,9 @@ Mdi* Main()
     std::unique_ptr<roza::F_INICIO> inicio;
     bool fallo = false;
 
-    // From the automatic backup's start on, the read database's managers load on two more threads;
-    // steps 12 to 23 take them when all went well.
-    std::optional<PrecargaGestores> precarga;
+    // The read database's managers load on two more threads from here on, beside steps 1 to 11;
+    // steps 12 to 23 take them when all went well and the file is still the one they read.
+    std::optional<PrecargaGestores> precarga(std::in_place, bdLectura);
     std::optional<PrecargaGestores::Gestores> precargados;
 
     vb::Trap t(QStringLiteral("Main"));
@@ -153,12 +153,12 @@ Mdi* Main()
         gstrCarpetaTrabajo = conf.strCarpetaTrabajo();
     });
 
-    // 4. Automatic backup. Once the backup program runs, the step cannot fail any more: the early
-    // load starts then, while this thread waits for the program to end.
+    // 4. Automatic backup, waited for.
     paso([&] {
-        if (!BooVELTA([&] { precarga.emplace(bdLectura); }))
+        if (!BooVELTA())
             fallo = true;
     });
+    // A start that failed so far takes nothing: the early load ends here.
     if (fallo)
         precarga.reset();
 
@@ -419,7 +419,7 @@ void LiberarGestoresPrograma()
     ignorar([] { gobjConversionBD.reset(); });
 }
 
-bool BooVELTA(const std::function<void()>& mientras)
+bool BooVELTA()
 {
     QString ini, programa;
     vb::Trap t(QStringLiteral("BooVELTA"));
@@ -435,7 +435,7 @@ bool BooVELTA(const std::function<void()>& mientras)
     if (t.failed())
         return false;
     // One argument, the INI's path, whatever blanks it holds; waited for without limit.
-    return kun::booLanzarProceso(programa, QStringList { ini }, true, mientras);
+    return kun::booLanzarProceso(programa, QStringList { ini }, true);
 }
 
 } // namespace tercio

@@ -65,8 +65,7 @@ Mdi* Main();
 void LiberarGestoresPrograma();
 
 // Writes the automatic-backup keys into the program INI and runs the automatic-backup program
-// with the INI's path, waiting for it. False when it cannot be started (its box shown). mientras
-// (when given) runs once the program has started, before the wait for its end.
-bool BooVELTA(const std::function<void()>& mientras = {});
+// with the INI's path, waiting for it. False when it cannot be started (its box shown).
+bool BooVELTA();
 
 } // namespace tercio

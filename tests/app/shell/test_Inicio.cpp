@@ -385,8 +385,10 @@ TEST_F(InicioSinVELTA, SinElProgramaDeCopiaAutomaticaNoSeAbreNingunaBase)
     EXPECT_EQ(kvtest::boxes().boxes()[0].title, QStringLiteral("booLanzarProceso"));
     EXPECT_EQ(kvtest::boxes().last().text, kFallo);
     EXPECT_FALSE(QFile::exists(datos() + QStringLiteral("/_Usuarios")));
-    // Not even the read database was opened (an open leaves its lock file beside it).
-    EXPECT_FALSE(QFile::exists(programa() + QStringLiteral("/TERCIOR10.MDB.lck")));
+    // No database came to the program: nothing the early load read from the read database was
+    // taken, and the work database was not connected.
+    EXPECT_FALSE(tercio::gobjBDLectura);
+    EXPECT_FALSE(tercio::gobjGestorObjetos);
     EXPECT_FALSE(tercio::gobjGestorPantallas);
     EXPECT_FALSE(tercio::gobjBDEscritura);
     EXPECT_FALSE(leerIni().contains(QStringLiteral("PrimeraVez=N")));
