@@ -8,7 +8,6 @@
 #include "clsListaImpresion.h"
 #include "clsPaginaImpresion.h"
 
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
