@@ -433,8 +433,6 @@ TEST(ImpresorasPrograma, PdfPrinterIsSelectedWithoutAskingForTheSystemsPrinters)
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 
-// The program's surface: the installed printers and "PDF", whose documents go each to a new file in
-// the folder $TERCIO_PDF_DIR names.
 // A printer name from the user or a parameter file names the PDF printer in any case with blanks
 // around; no other name does.
 TEST(ImpresorasPrograma, PdfPrinterIsKnownByItsNameInAnyCaseAndBlanks)
@@ -445,6 +443,8 @@ TEST(ImpresorasPrograma, PdfPrinterIsKnownByItsNameInAnyCaseAndBlanks)
         EXPECT_FALSE(kvw::booEsImpresoraPdf(QString::fromLatin1(nombre))) << nombre;
 }
 
+// The program's surface: the installed printers and "PDF", whose documents go each to a new file in
+// the folder $TERCIO_PDF_DIR names.
 TEST(ImpresorasPrograma, PdfPrinterWritesEachDocumentToANewFileInItsFolder)
 {
     kvtest::TempDir dir;
