@@ -184,7 +184,7 @@ Mdi* Main()
         gobjGestorPantallas->ObtenerPantallaInicio(inicio);
         if (!inicio)
             return;
-        inicio->strAplicacion = kTitulo + QStringLiteral("\r\n\r\nModelo 347\r\n");
+        inicio->strAplicacion = kAplicacionInicio;
         inicio->strEjercicio = kEjercicio;
         inicio->show();
     });

@@ -30,6 +30,8 @@ inline const QString kFicheroVELTA = QStringLiteral("TERCIO_2010.VELTA");
 inline const QString kProgramaVELTA = QStringLiteral("VELTA");
 inline const QString kTitulo = QStringLiteral("Declaración Anual de Operaciones con Terceros");
 inline const QString kEjercicio = QStringLiteral("2010");
+// The start window's application text.
+inline const QString kAplicacionInicio = kTitulo + QStringLiteral("\r\n\r\nModelo 347\r\n");
 
 // ---- Managers held by the main module for the run (the others live in TERCIO_MAIN.h) ----
 extern std::shared_ptr<gcs::ClsConversionBD> gobjConversionBD;

@@ -617,7 +617,11 @@ void LlamarMetodo(QObject* control, const QString& metodo)
 int intTwipsAPixeles(int twips, const QWidget* referencia)
 {
     const QScreen* s = referencia && referencia->screen() ? referencia->screen() : nullptr;
-    const double dpi = s ? s->logicalDotsPerInch() : 96.0;
+    return intTwipsAPixeles(twips, s ? s->logicalDotsPerInch() : 96.0);
+}
+
+int intTwipsAPixeles(int twips, double dpi)
+{
     return static_cast<int>(twips * dpi / 1440.0 + 0.5);
 }
 

@@ -90,6 +90,8 @@ void LlamarMetodo(QObject* control, const QString& metodo);
 
 // Twips of the runtime to pixels of a widget's screen (1440 twips an inch).
 int intTwipsAPixeles(int twips, const QWidget* referencia = nullptr);
+// The same at a resolution in dots per inch (for drawing away from any widget).
+int intTwipsAPixeles(int twips, double dpi);
 int intPixelesATwips(int pixeles, const QWidget* referencia = nullptr);
 
 } // namespace roza

@@ -9,26 +9,16 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QMetaObject>
+#include <QPalette>
 #include <QPainter>
 #include <QScreen>
+
+#include <mutex>
 
 namespace roza {
 
 namespace {
-
-QLabel* etiqueta(QWidget* padre, const QString& nombre, int x, int y, int ancho, int alto, Qt::Alignment alineacion,
-                 const QFont& fuente, const QString& texto)
-{
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    l->setGeometry(intTwipsAPixeles(x, padre), intTwipsAPixeles(y, padre), intTwipsAPixeles(ancho, padre),
-                   intTwipsAPixeles(alto, padre));
-    l->setAlignment(alineacion);
-    l->setFont(fuente);
-    l->setAttribute(Qt::WA_TranslucentBackground);
-    l->setWordWrap(true);
-    return l;
-}
 
 QFont fuente(const QString& familia, double puntos)
 {
@@ -37,23 +27,154 @@ QFont fuente(const QString& familia, double puntos)
     return f;
 }
 
+// The status line, in twips.
+constexpr int kMensajeX = 15, kMensajeY = 5265, kMensajeAncho = 4245, kMensajeAlto = 195;
+
+// The background under the texts: a gradient from the base colour, a frame, the status line's
+// separator.
+void pintarFondo(QPainter& p, const QSize& tam, const F_INICIO::Fachada& f)
+{
+    QLinearGradient fondo(0, 0, 0, tam.height());
+    fondo.setColorAt(0.0, f.base);
+    fondo.setColorAt(1.0, QColor(0xd6, 0xe4, 0xf0));
+    const QRect todo(QPoint(0, 0), tam);
+    p.fillRect(todo, fondo);
+    p.setPen(QColor(0x7a, 0x8a, 0x99));
+    p.drawRect(todo.adjusted(0, 0, -1, -1));
+    p.drawLine(intTwipsAPixeles(90, f.dpi), intTwipsAPixeles(kMensajeY, f.dpi) - 4, tam.width() - intTwipsAPixeles(90, f.dpi),
+               intTwipsAPixeles(kMensajeY, f.dpi) - 4);
+}
+
+// The face drawn ahead: the one being drawn (pending) or drawn, and for which face.
+struct FachadaAdelantada {
+    std::mutex cerrojo;
+    bool pendiente = false;
+    F_INICIO::Fachada fachada;
+    QImage imagen;
+};
+
+FachadaAdelantada& adelantada()
+{
+    static FachadaAdelantada a;
+    return a;
+}
+
+// The start windows shown paint their face again at their next events.
+void avisarVentanas()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            app,
+            [] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* inicio = qobject_cast<F_INICIO*>(w))
+                        inicio->update();
+            },
+            Qt::QueuedConnection);
+}
+
 } // namespace
+
+F_INICIO::Fachada F_INICIO::fachadaPara(const QString& caption, const QString& aplicacion, const QString& ejercicio)
+{
+    Fachada f;
+    f.caption = caption;
+    f.aplicacion = aplicacion;
+    f.ejercicio = ejercicio;
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        f.dpi = s->logicalDotsPerInch();
+        f.dpr = s->devicePixelRatio();
+    }
+    const QPalette paleta = QApplication::palette(F_INICIO::staticMetaObject.className());
+    f.base = paleta.color(QPalette::Base);
+    f.texto = paleta.color(QPalette::WindowText);
+    return f;
+}
+
+QImage F_INICIO::imgFachada(const Fachada& f)
+{
+    const QSize tam(intTwipsAPixeles(4320, f.dpi), intTwipsAPixeles(5565, f.dpi));
+    QImage imagen(tam * f.dpr, QImage::Format_ARGB32_Premultiplied);
+    if (imagen.isNull())
+        return imagen;
+    imagen.setDevicePixelRatio(f.dpr);
+    // Points in the screen's resolution, as on the window.
+    const int puntosPorMetro = qRound(f.dpi / 0.0254);
+    imagen.setDotsPerMeterX(puntosPorMetro);
+    imagen.setDotsPerMeterY(puntosPorMetro);
+    QPainter p(&imagen);
+    pintarFondo(p, tam, f);
+    p.setPen(f.texto);
+    const struct {
+        int x, y, ancho, alto;
+        QFont fuente;
+        const QString& texto;
+    } textos[] = {
+        { 90, 0, 4035, 345, fuente(QStringLiteral("MS Sans Serif"), 18), f.caption },
+        { 105, 480, 4035, 1830, fuente(QStringLiteral("Arial"), 14.25), f.aplicacion },
+        { 90, 2310, 4035, 330, fuente(QStringLiteral("Arial"), 14.25), f.ejercicio },
+    };
+    for (const auto& t : textos) {
+        p.setFont(t.fuente);
+        p.drawText(QRect(intTwipsAPixeles(t.x, f.dpi), intTwipsAPixeles(t.y, f.dpi), intTwipsAPixeles(t.ancho, f.dpi),
+                         intTwipsAPixeles(t.alto, f.dpi)),
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, t.texto);
+    }
+    return imagen;
+}
+
+void F_INICIO::AnunciarFachada(const Fachada& fachada)
+{
+    FachadaAdelantada& a = adelantada();
+    const std::lock_guard<std::mutex> l(a.cerrojo);
+    a.pendiente = true;
+    a.fachada = fachada;
+    a.imagen = QImage();
+}
+
+void F_INICIO::RetirarFachada()
+{
+    {
+        FachadaAdelantada& a = adelantada();
+        const std::lock_guard<std::mutex> l(a.cerrojo);
+        a.pendiente = false;
+        a.fachada = {};
+        a.imagen = QImage();
+    }
+    avisarVentanas();
+}
+
+qint64 F_INICIO::PrepararFachada(const Fachada& fachada)
+{
+    QImage imagen;
+    try {
+        imagen = imgFachada(fachada);
+    } catch (...) {
+        // Without it the windows draw their own.
+    }
+    const qint64 clave = imagen.cacheKey();
+    {
+        FachadaAdelantada& a = adelantada();
+        const std::lock_guard<std::mutex> l(a.cerrojo);
+        a.pendiente = false;
+        a.fachada = fachada;
+        a.imagen = std::move(imagen);
+    }
+    avisarVentanas();
+    return clave;
+}
 
 F_INICIO::F_INICIO(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("F_INICIO"));
     setFixedSize(intTwipsAPixeles(4320, this), intTwipsAPixeles(5565, this));
-    const Qt::Alignment centro = Qt::AlignHCenter | Qt::AlignTop;
-    m_lblCaption = etiqueta(this, QStringLiteral("lblCaption"), 90, 0, 4035, 345, centro,
-                            fuente(QStringLiteral("MS Sans Serif"), 18), QStringLiteral("Orvalko Kontseilua"));
-    m_lblAplicacion = etiqueta(this, QStringLiteral("lblAplicacion"), 105, 480, 4035, 1830, centro,
-                               fuente(QStringLiteral("Arial"), 14.25), QStringLiteral("APLICACION"));
-    m_lblEjercicio = etiqueta(this, QStringLiteral("lblEjercicio"), 90, 2310, 4035, 330, centro,
-                              fuente(QStringLiteral("Arial"), 14.25), QStringLiteral("Ejercicio"));
-    m_lblMensaje = etiqueta(this, QStringLiteral("lblMensaje"), 15, 5265, 4245, 195, Qt::AlignLeft | Qt::AlignVCenter,
-                            font(), QStringLiteral("Mensaje ..."));
-    m_lblMensaje->setWordWrap(false);
+    m_lblMensaje = new QLabel(QStringLiteral("Mensaje ..."), this);
+    m_lblMensaje->setObjectName(QStringLiteral("lblMensaje"));
+    m_lblMensaje->setGeometry(intTwipsAPixeles(kMensajeX, this), intTwipsAPixeles(kMensajeY, this),
+                              intTwipsAPixeles(kMensajeAncho, this), intTwipsAPixeles(kMensajeAlto, this));
+    m_lblMensaje->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_lblMensaje->setAttribute(Qt::WA_TranslucentBackground);
 }
 
 F_INICIO::~F_INICIO() = default;
@@ -67,9 +188,9 @@ void F_INICIO::Cargar()
         const QRect area = s->geometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
-    m_lblCaption->setText(strCaption);
-    m_lblAplicacion->setText(strAplicacion);
-    m_lblEjercicio->setText(strEjercicio);
+    m_mostrado.caption = strCaption;
+    m_mostrado.aplicacion = strAplicacion;
+    m_mostrado.ejercicio = strEjercicio;
     mostrarMensaje(QStringLiteral("Iniciando Aplicación"));
 }
 
@@ -126,17 +247,49 @@ bool F_INICIO::eventFilter(QObject* objeto, QEvent* evento)
     return QWidget::eventFilter(objeto, evento);
 }
 
+F_INICIO::Fachada F_INICIO::fachadaPropia() const
+{
+    Fachada f = m_mostrado;
+    const QScreen* s = screen();
+    f.dpi = s ? s->logicalDotsPerInch() : 96.0;
+    f.dpr = devicePixelRatioF();
+    f.base = palette().color(QPalette::Base);
+    f.texto = palette().color(QPalette::WindowText);
+    return f;
+}
+
+bool F_INICIO::booObtenerFachada()
+{
+    const Fachada propia = fachadaPropia();
+    if (!m_imagen.isNull() && m_deLaImagen == propia)
+        return true;
+    {
+        FachadaAdelantada& a = adelantada();
+        const std::lock_guard<std::mutex> l(a.cerrojo);
+        if (a.fachada == propia) {
+            if (a.pendiente)
+                return false;
+            if (!a.imagen.isNull()) {
+                m_imagen = a.imagen;
+                m_deLaImagen = propia;
+                return true;
+            }
+        }
+    }
+    m_imagen = imgFachada(propia);
+    m_deLaImagen = propia;
+    return !m_imagen.isNull();
+}
+
 void F_INICIO::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    QLinearGradient fondo(0, 0, 0, height());
-    fondo.setColorAt(0.0, palette().color(QPalette::Base));
-    fondo.setColorAt(1.0, QColor(0xd6, 0xe4, 0xf0));
-    p.fillRect(rect(), fondo);
-    p.setPen(QColor(0x7a, 0x8a, 0x99));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    p.drawLine(intTwipsAPixeles(90, this), m_lblMensaje->y() - 4, width() - intTwipsAPixeles(90, this),
-               m_lblMensaje->y() - 4);
+    if (booObtenerFachada()) {
+        p.drawImage(0, 0, m_imagen);
+        return;
+    }
+    // The face drawn ahead is on its way: the background until then.
+    pintarFondo(p, size(), fachadaPropia());
 }
 
 } // namespace roza

@@ -1,11 +1,13 @@
 // What the start-up loads ahead against the same loaded in the open: the screen manager taken from
 // the early load holds what step 16 would have loaded, and is taken only in place of a fresh one
 // that reads the same tables; the fonts and image readers loaded on their thread are the ones the
-// windows find.
+// windows find, and the start window shows the face drawn there.
 #include "DaoDatabase.h"
+#include "F_INICIO.h"
 #include "PrecargaGestores.h"
 #include "PrecargaGrafica.h"
 #include "ProgramaFixture.h"
+#include "TERCIO_MAIN_Inicio.h"
 #include "clsFormato.h"
 #include "clsInterfazAlmacDAO36.h"
 #include "core/vb.h"
@@ -13,6 +15,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImageReader>
+#include <QTest>
 
 namespace shelltest {
 namespace {
@@ -187,6 +190,30 @@ TEST(PrecargaGrafica, LoQueCargaEsLoQueLasVentanasEncuentran)
     EXPECT_EQ(familias, QFontDatabase::families());
     EXPECT_EQ(formatos, QImageReader::supportedImageFormats());
     EXPECT_EQ(resueltas, resolver());
+}
+
+// The program's start window, its texts as the start-up sets them, shows the face drawn on the
+// load's thread: every such window shows that one image, where a window drawing its own has one
+// of its own.
+TEST(PrecargaGrafica, LaVentanaDeInicioMuestraLaFachadaDibujadaEnElHilo)
+{
+    const auto clave = [] {
+        roza::F_INICIO v;
+        v.strAplicacion = tercio::kAplicacionInicio;
+        v.strEjercicio = tercio::kEjercicio;
+        v.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&v));
+        (void)v.grab();
+        return v.lngClaveFachada();
+    };
+    { const tercio::PrecargaGrafica precarga; }
+    const qint64 dibujada = clave();
+    EXPECT_NE(dibujada, 0);
+    EXPECT_EQ(clave(), dibujada);
+    roza::F_INICIO::RetirarFachada();
+    const qint64 propia = clave();
+    EXPECT_NE(propia, 0);
+    EXPECT_NE(propia, dibujada);
 }
 
 } // namespace
