@@ -16,6 +16,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <system_error>
+#include <thread>
+
 namespace tercio {
 
 namespace {
@@ -242,7 +245,27 @@ bool ClsConfInstalacion::booActualizarVersion()
 bool ClsConfInstalacion::booComprobarVersion(bool& p_booActualizar, const QString& p_strBD)
 {
     p_booActualizar = false;
-    if (!booAsignarValoresBD(m_strBDVacia))
+    // The database's version is read on a thread while the template's is read here; a read that
+    // fails there is made again here, where its error is reported as it always was.
+    std::int32_t version = 0;
+    bool leida = false;
+    std::thread lector;
+    if (m_clsConverBD && kun::booExisteFichero(p_strBD)) {
+        try {
+            lector = std::thread([&] {
+                try {
+                    version = gcs::ClsConversionBD::lngVersionDe(*dao::Database::open(p_strBD, false, true));
+                    leida = true;
+                } catch (...) {
+                }
+            });
+        } catch (const std::system_error&) {
+        }
+    }
+    const bool plantilla = booAsignarValoresBD(m_strBDVacia);
+    if (lector.joinable())
+        lector.join();
+    if (!plantilla)
         return false;
     if (m_lngVersionPlantilla == 0) {
         platform::MsgBox(QStringLiteral("La versión de base de datos de escritura no es valida : %1").arg(m_lngVersionPlantilla),
@@ -250,11 +273,11 @@ bool ClsConfInstalacion::booComprobarVersion(bool& p_booActualizar, const QStrin
         return false;
     }
     vb::Trap trap(QStringLiteral("booComprobarVersion"));
-    std::int32_t version = 0;
     trap.step([&] {
         if (!m_clsConverBD)
             throw vb::Error(vb::errObjectNotSet);
-        version = m_clsConverBD->lngVersionBD(p_strBD);
+        if (!leida)
+            version = m_clsConverBD->lngVersionBD(p_strBD);
     });
     if (trap.failed())
         return false;

@@ -151,6 +151,26 @@ TEST_F(Actualizacion, UnaBaseDeDatosMasNuevaDetieneElArranque)
     EXPECT_EQ(kvtest::readAll(escritura()), antes);
 }
 
+// The work database's version is read beside the template's; when that read fails, its error is
+// reported as the version read reports it, before anything else the start does with the file.
+TEST_F(Actualizacion, UnaBaseDeDatosIlegibleSeInformaAlLeerSuVersion)
+{
+    {
+        QFile f(escritura());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, 'x'));
+    }
+    EXPECT_FALSE(configuracion()->booCompletarInstalacion());
+    QStringList titulos;
+    for (const auto& b : kvtest::boxes().boxes())
+        titulos.append(b.title);
+    // The start's own read, then the upgrade's reads of the same file and its transfer.
+    EXPECT_EQ(titulos, (QStringList { QStringLiteral("Nueva Versión"), QStringLiteral("Nueva Versión"),
+                           QStringLiteral("Nueva Versión"), QStringLiteral("booTraspasarDatos") }));
+    ASSERT_FALSE(kvtest::boxes().boxes().isEmpty());
+    EXPECT_TRUE(kvtest::boxes().boxes().first().text.contains(escritura()));
+}
+
 TEST_F(Actualizacion, UnaPlantillaDeVersionCeroNoVale)
 {
     kvtest::plantillaEscritura(escritura(), 3);
