@@ -160,7 +160,9 @@ TEST_F(Actualizacion, UnaBaseDeDatosIlegibleSeInformaAlLeerSuVersion)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(8192, 'x'));
     }
+    const QByteArray antes = kvtest::readAll(escritura());
     EXPECT_FALSE(configuracion()->booCompletarInstalacion());
+    EXPECT_EQ(kvtest::readAll(escritura()), antes);
     QStringList titulos;
     for (const auto& b : kvtest::boxes().boxes())
         titulos.append(b.title);
