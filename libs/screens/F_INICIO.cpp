@@ -258,9 +258,8 @@ F_INICIO::Fachada F_INICIO::fachadaPropia() const
     return f;
 }
 
-bool F_INICIO::booObtenerFachada()
+bool F_INICIO::booObtenerFachada(const Fachada& propia)
 {
-    const Fachada propia = fachadaPropia();
     if (!m_imagen.isNull() && m_deLaImagen == propia)
         return true;
     {
@@ -284,12 +283,13 @@ bool F_INICIO::booObtenerFachada()
 void F_INICIO::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (booObtenerFachada()) {
+    const Fachada propia = fachadaPropia();
+    if (booObtenerFachada(propia)) {
         p.drawImage(0, 0, m_imagen);
         return;
     }
     // The face drawn ahead is on its way: the background until then.
-    pintarFondo(p, size(), fachadaPropia());
+    pintarFondo(p, size(), propia);
 }
 
 } // namespace roza

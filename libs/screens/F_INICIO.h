@@ -4,12 +4,10 @@
 
 #include <QColor>
 #include <QImage>
-#include <QSize>
 #include <QString>
 #include <QWidget>
 
 class QLabel;
-class QPalette;
 
 namespace roza {
 
@@ -86,7 +84,7 @@ private:
     Fachada fachadaPropia() const;
     // The face drawn ahead when it is this window's, its own drawn here when none is coming; false
     // while the face drawn ahead for it is not ready yet.
-    bool booObtenerFachada();
+    bool booObtenerFachada(const Fachada& propia);
 
     QLabel* m_lblMensaje;
     bool m_cargada = false;
