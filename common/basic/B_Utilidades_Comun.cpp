@@ -22,11 +22,11 @@ namespace {
 constexpr int kBufferINIRuta = 1024;
 const QString kTituloINI = QStringLiteral("Leer INI");
 
-bool lanzar(const QString& program, const QStringList& arguments, bool wait, const std::function<void()>& mientras = {})
+bool lanzar(const QString& program, const QStringList& arguments, bool wait)
 {
     vb::Trap trap(QStringLiteral("booLanzarProceso"));
     trap.step([&] {
-        const platform::ProcessOutcome o = platform::startProgram(program, arguments, wait, {}, mientras);
+        const platform::ProcessOutcome o = platform::startProgram(program, arguments, wait);
         if (!o.started)
             throw vb::Error(o.errorNumber);
     });
@@ -118,12 +118,11 @@ bool booLanzarProceso(const QString& commandLine, bool wait, qint32& windowStyle
     return lanzar(program, parts, wait);
 }
 
-bool booLanzarProceso(const QString& program, const QStringList& arguments, bool wait,
-                      const std::function<void()>& mientras)
+bool booLanzarProceso(const QString& program, const QStringList& arguments, bool wait)
 {
     if (vb::Trim(program).isEmpty())
         return true;
-    return lanzar(program, arguments, wait, mientras);
+    return lanzar(program, arguments, wait);
 }
 
 void EnviarTecla_Tab(qint16& keyCode)

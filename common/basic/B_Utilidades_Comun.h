@@ -8,8 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 class QObject;
 
 namespace kun {
@@ -43,10 +41,8 @@ void AvisarEscrituraINI(const QString& path);
 // "booLanzarProceso" and gives false. The window style is accepted for the callers and unused.
 bool booLanzarProceso(const QString& commandLine, bool wait, qint32& windowStyle);
 // The same with the program and its arguments apart (arguments pass unchanged, blanks and quotes
-// included). With wait true, mientras (when given) runs once the program has started, before the
-// wait for its end.
-bool booLanzarProceso(const QString& program, const QStringList& arguments, bool wait,
-                      const std::function<void()>& mientras = {});
+// included).
+bool booLanzarProceso(const QString& program, const QStringList& arguments, bool wait);
 
 // Moves the focus to the next control (through the installed keyboard service) and swallows the
 // key: the key code becomes 0.

@@ -20,8 +20,7 @@ int motivoFallo(const QString& program)
 
 } // namespace
 
-ProcessOutcome startProgram(const QString& program, const QStringList& arguments, bool wait, const QString& workingFolder,
-                            const std::function<void()>& meanwhile)
+ProcessOutcome startProgram(const QString& program, const QStringList& arguments, bool wait, const QString& workingFolder)
 {
     ProcessOutcome o;
     if (program.isEmpty()) {
@@ -46,8 +45,6 @@ ProcessOutcome startProgram(const QString& program, const QStringList& arguments
     }
     o.started = true;
     p.closeWriteChannel();
-    if (meanwhile)
-        meanwhile();
     p.waitForFinished(-1);
     o.finished = p.exitStatus() == QProcess::NormalExit;
     o.exitCode = p.exitCode();

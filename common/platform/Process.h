@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 namespace platform {
 
 struct ProcessOutcome {
@@ -17,10 +15,9 @@ struct ProcessOutcome {
 
 // Starts a program. With wait true, blocks until it ends (no time limit) and reports its exit
 // status; with wait false the program runs on detached from this process. The working folder
-// defaults to the current one. With wait true, meanwhile (when given) runs once the program has
-// started, before the wait for its end: work of this process's own that need not wait for it.
+// defaults to the current one.
 ProcessOutcome startProgram(const QString& program, const QStringList& arguments, bool wait,
-                            const QString& workingFolder = {}, const std::function<void()>& meanwhile = {});
+                            const QString& workingFolder = {});
 
 // Splits a command line into program and arguments: "..." groups blanks, three quotes in a row
 // stand for one quote character. Nothing is expanded.

@@ -146,30 +146,17 @@ TEST(UtilidadesComun, LanzarProcesoWaitsWhenAsked)
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 
-// What the caller does meanwhile runs once the program runs and before the wait for its end: the
-// program waits for the file it creates, and sees it. Without a wait, or without a program, it
-// never runs.
-TEST(UtilidadesComun, LoDeMientrasCorreConElProgramaYaEnMarcha)
+// The launcher of a program and its arguments apart: waited for, the program has ended when the
+// call returns; a missing program gives false with the launcher's box, waited for or not; without
+// a wait, the program runs on alone.
+TEST(UtilidadesComun, LanzadorDeArgumentosEsperaOInformaDelProgramaQueFalta)
 {
     kvtest::TempDir dir;
-    const QString prog = dir.write(QStringLiteral("espera.sh"),
-        "#!/bin/sh\ni=0\nwhile [ ! -e \"$1\" ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n"
-        "[ -e \"$1\" ] || exit 3\nprintf visto > \"$2\"\nexit 0\n");
+    const QString prog = dir.write(QStringLiteral("escribe.sh"),
+        "#!/bin/sh\n[ -e \"$1\" ] && sleep 0.3\nprintf visto > \"$2\"\nexit 0\n");
     QFile::setPermissions(prog, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString senal = dir.file(QStringLiteral("senal"));
     const QString salida = dir.file(QStringLiteral("salida.txt"));
-    int veces = 0;
-    const auto mientras = [&] {
-        ++veces;
-        QFile f(senal);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    };
-
-    const platform::ProcessOutcome o = platform::startProgram(prog, { senal, salida }, true, {}, mientras);
-    EXPECT_TRUE(o.finished);
-    EXPECT_EQ(o.exitCode, 0);
-    EXPECT_EQ(veces, 1);
-    EXPECT_EQ(kvtest::readAll(salida), QByteArray("visto")); // the program ended before the call returned
 
     struct Caso {
         const char* nombre;
@@ -185,20 +172,21 @@ TEST(UtilidadesComun, LoDeMientrasCorreConElProgramaYaEnMarcha)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        QFile::remove(senal);
         QFile::remove(salida);
-        veces = 0;
         kvtest::boxes().clear();
-        EXPECT_EQ(kun::booLanzarProceso(c.programa, { senal, salida }, c.esperar, mientras), c.resultado);
-        EXPECT_EQ(veces, c.esperar && c.resultado ? 1 : 0);
+        EXPECT_EQ(kun::booLanzarProceso(c.programa, { senal, salida }, c.esperar), c.resultado);
         EXPECT_EQ(kvtest::boxes().count(), c.cajas);
+        // The program waited for has written its file before the call returned.
+        EXPECT_EQ(QFileInfo::exists(salida), c.esperar && c.resultado);
     }
-    // Started without a wait, the program runs on alone and nothing is run meanwhile.
-    veces = 0;
-    QFile::remove(senal);
-    EXPECT_TRUE(kun::booLanzarProceso(prog, { senal, salida }, false, mientras));
-    EXPECT_EQ(veces, 0);
-    mientras();
+    // Started without a wait, the program runs on alone (it pauses while the signal file exists).
+    QFile::remove(salida);
+    {
+        QFile f(senal);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_TRUE(kun::booLanzarProceso(prog, { senal, salida }, false));
+    EXPECT_FALSE(QFileInfo::exists(salida));
     EXPECT_TRUE(esperarFichero(salida));
 }
 
