@@ -2,7 +2,7 @@
 // (booRealizarPresentacion), its options accepted, every filer and party read and validated and its
 // records written to the data file, the real print module (MODIMP/kvm34710 of the build, batch mode)
 // checking that file and writing the online filing file, the filers stamped. An online filing file
-// holds at most 101 declarations, so 1,000 filers are filed as a user files them: ten runs of 100
+// holds at most 100 declarations, so 1,000 filers are filed as a user files them: ten runs of 100
 // filers, one after the other. The module's own time (its process, through a small watch program
 // that notes when it starts and ends) is shown beside the whole. Two work databases of
 // varied data (distinct tax ids, names and amounts; every tenth party rents out one property, of its
