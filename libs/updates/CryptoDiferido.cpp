@@ -21,6 +21,34 @@ BIO*(BIO_new_mem_buf)(const void* datos, int largo)
 
 int(BIO_free)(BIO* b) { KV_LLAMADA_DIFERIDA(kCrypto, BIO_free, 0, b); }
 
+BIO*(BIO_new)(const BIO_METHOD* tipo) { KV_LLAMADA_DIFERIDA(kCrypto, BIO_new, nullptr, tipo); }
+
+const BIO_METHOD*(BIO_s_mem)() { KV_LLAMADA_DIFERIDA(kCrypto, BIO_s_mem, nullptr); }
+
+long(BIO_ctrl)(BIO* b, int orden, long largo, void* dato)
+{
+    KV_LLAMADA_DIFERIDA(kCrypto, BIO_ctrl, 0L, b, orden, largo, dato);
+}
+
+int(PEM_write_bio_PrivateKey)(BIO* b, const EVP_PKEY* k, const EVP_CIPHER* cifrado, const unsigned char* clave,
+    int largo, pem_password_cb* cb, void* u)
+{
+    KV_LLAMADA_DIFERIDA(kCrypto, PEM_write_bio_PrivateKey, 0, b, k, cifrado, clave, largo, cb, u);
+}
+
+int(PEM_write_bio_PUBKEY)(BIO* b, const EVP_PKEY* k) { KV_LLAMADA_DIFERIDA(kCrypto, PEM_write_bio_PUBKEY, 0, b, k); }
+
+EVP_PKEY_CTX*(EVP_PKEY_CTX_new_id)(int id, ENGINE* e)
+{
+    KV_LLAMADA_DIFERIDA(kCrypto, EVP_PKEY_CTX_new_id, nullptr, id, e);
+}
+
+void(EVP_PKEY_CTX_free)(EVP_PKEY_CTX* c) { KV_LLAMADA_DIFERIDA_SIN_VALOR(kCrypto, EVP_PKEY_CTX_free, c); }
+
+int(EVP_PKEY_keygen_init)(EVP_PKEY_CTX* c) { KV_LLAMADA_DIFERIDA(kCrypto, EVP_PKEY_keygen_init, 0, c); }
+
+int(EVP_PKEY_keygen)(EVP_PKEY_CTX* c, EVP_PKEY** k) { KV_LLAMADA_DIFERIDA(kCrypto, EVP_PKEY_keygen, 0, c, k); }
+
 EVP_PKEY*(PEM_read_bio_PrivateKey)(BIO* b, EVP_PKEY** x, pem_password_cb* cb, void* u)
 {
     KV_LLAMADA_DIFERIDA(kCrypto, PEM_read_bio_PrivateKey, nullptr, b, x, cb, u);

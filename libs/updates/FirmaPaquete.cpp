@@ -12,15 +12,17 @@ namespace gdll {
 
 namespace {
 
-// The release key of the update server.
-const QByteArray kClavePublica = QByteArrayLiteral("-----BEGIN PUBLIC KEY-----\n"
-                                                   "MCowBQYDK2VwAyEAfmgS6Rzc1M8TDh1sBY+emy3N6/YLIicBeTzNp0MPQv0=\n"
-                                                   "-----END PUBLIC KEY-----\n");
-
-QByteArray& claveActual()
+// A key put in place of the compiled one (empty: none).
+QByteArray& claveSustituta()
 {
-    static QByteArray clave = kClavePublica;
+    static QByteArray clave;
     return clave;
+}
+
+QByteArray claveActual()
+{
+    const QByteArray& sustituta = claveSustituta();
+    return sustituta.isEmpty() ? clavePublicaCompilada() : sustituta;
 }
 
 struct LiberarClave {
@@ -32,6 +34,17 @@ struct LiberarBio {
 struct LiberarCtx {
     void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
 };
+struct LiberarCtxClave {
+    void operator()(EVP_PKEY_CTX* c) const { EVP_PKEY_CTX_free(c); }
+};
+
+// The PEM text a memory stream holds.
+QByteArray textoBio(BIO* b)
+{
+    char* datos = nullptr;
+    const long n = BIO_get_mem_data(b, &datos);
+    return n > 0 && datos ? QByteArray(datos, int(n)) : QByteArray();
+}
 
 std::unique_ptr<EVP_PKEY, LiberarClave> leerClave(const QByteArray& pem, bool privada)
 {
@@ -95,8 +108,28 @@ QString strFirmar(const QString& p_strFichero, const QByteArray& p_clavePrivadaP
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(firma), int(largo)).toBase64());
 }
 
+bool booGenerarParClaves(QByteArray& p_privadaPem, QByteArray& p_publicaPem)
+{
+    p_privadaPem.clear();
+    p_publicaPem.clear();
+    std::unique_ptr<EVP_PKEY_CTX, LiberarCtxClave> ctx(EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr));
+    EVP_PKEY* k = nullptr;
+    if (!ctx || EVP_PKEY_keygen_init(ctx.get()) != 1 || EVP_PKEY_keygen(ctx.get(), &k) != 1 || !k)
+        return false;
+    std::unique_ptr<EVP_PKEY, LiberarClave> clave(k);
+    std::unique_ptr<BIO, LiberarBio> privada(BIO_new(BIO_s_mem()));
+    std::unique_ptr<BIO, LiberarBio> publica(BIO_new(BIO_s_mem()));
+    if (!privada || !publica
+        || PEM_write_bio_PrivateKey(privada.get(), clave.get(), nullptr, nullptr, 0, nullptr, nullptr) != 1
+        || PEM_write_bio_PUBKEY(publica.get(), clave.get()) != 1)
+        return false;
+    p_privadaPem = textoBio(privada.get());
+    p_publicaPem = textoBio(publica.get());
+    return !p_privadaPem.isEmpty() && !p_publicaPem.isEmpty();
+}
+
 QByteArray clavePublicaActualizaciones() { return claveActual(); }
 
-void setClavePublicaActualizaciones(const QByteArray& p_pem) { claveActual() = p_pem; }
+void setClavePublicaActualizaciones(const QByteArray& p_pem) { claveSustituta() = p_pem; }
 
 } // namespace gdll

@@ -76,9 +76,23 @@ const FilaMensaje kGESACTS[kFilasGESACTS] = {
     { 70, u"&Aceptar", u"&Onartu" },
 };
 
+const FilaMensaje kTEXTOS_PROPIOS[kFilasPropias] = {
+    { kTxtTamanoIncorrecto, u"Tamaño del archivo Incorrecto", u"Fitxategiaren tamaina okerra da" },
+    { kTxtFirmaNoValida, u"La firma del paquete de actualización no es válida: no se instalará",
+        u"Eguneratze-paketearen sinadura ez da baliozkoa: ez da instalatuko" },
+    { kTxtSinInstalador,
+        u"La instalación de actualizaciones no está configurada en este equipo (no se ha indicado el programa de "
+        u"instalación), por lo que la actualización no se descargará",
+        u"Egunerapenen instalazioa ez dago konfiguratuta ordenagailu honetan (ez da instalazio-programarik "
+        u"adierazi); beraz, egunerapena ez da deskargatuko" },
+    { kTxtDireccionNoValida, u"La dirección del archivo no es válida: debe empezar por https://, http:// o ftp://",
+        u"Fitxategiaren helbidea ez da baliozkoa: https://, http:// edo ftp:// hasiera izan behar du" },
+};
+
 void CargarMensajesGESACTS(clsGesMsgDll& p_objGesMsg)
 {
     CargarTabla(p_objGesMsg, QStringLiteral("GESACTS"), kGESACTS, kFilasGESACTS);
+    CargarTabla(p_objGesMsg, QStringLiteral("GESACTS"), kTEXTOS_PROPIOS, kFilasPropias);
 }
 
 } // namespace gdll

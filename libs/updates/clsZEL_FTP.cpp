@@ -2,6 +2,7 @@
 
 #include "KUN_FIC.h"
 #include "KUN_FINI.h"
+#include "TablaGESACTS.h"
 #include "clsMD5.h"
 #include "core/Error.h"
 #include "core/vb.h"
@@ -9,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QUrl>
 #include <curl/curl.h>
 #include <mutex>
 
@@ -173,6 +175,22 @@ bool clsZEL_FTP::booDescargarFicheroFTP(const QString& p_strFile_FTP, const QStr
             if (!curl) {
                 fallo = true;
                 p_strMensajeError = strTexto(48, QStringLiteral("No se pudo realizar la conexión a Internet"));
+            }
+        }
+        if (!fallo) {
+            // Only a full https://, http:// or ftp:// address is fetched: anything else (a bare file
+            // name, say) would be looked up as a host name.
+            const QString destino = strDireccion(p_strFile_FTP);
+            const QUrl url(destino);
+            const QString esquema = url.scheme().toLower();
+            if (!url.isValid() || url.host().isEmpty()
+                || !(esquema == QLatin1String("https") || esquema == QLatin1String("http")
+                    || esquema == QLatin1String("ftp") || esquema == QLatin1String("ftps"))) {
+                fallo = true;
+                p_strMensajeError = strTexto(kTxtDireccionNoValida,
+                                        QStringLiteral("La dirección del archivo no es válida: debe empezar por "
+                                                       "https://, http:// o ftp://"))
+                    + QStringLiteral(".\r\n\r\n") + destino;
             }
         }
         if (!fallo) {

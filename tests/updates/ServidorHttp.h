@@ -1,10 +1,12 @@
-// The local HTTP server of the update tests (fixtures/servidor_http.py), serving a folder.
+// The local HTTP server of the update tests (fixtures/servidor_http.py), serving a folder and
+// keeping the paths it was asked for.
 #pragma once
 
 #include "TestSupport.h"
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 namespace updtest {
 
@@ -13,7 +15,8 @@ public:
     explicit ServidorHttp(const QString& raiz)
     {
         m_proceso.start(QStringLiteral("/usr/bin/python3"),
-            { kvtest::sourceDir() + QStringLiteral("/fixtures/servidor_http.py"), raiz });
+            { kvtest::sourceDir() + QStringLiteral("/fixtures/servidor_http.py"), raiz,
+                m_registro.file(QStringLiteral("peticiones.txt")) });
         if (m_proceso.waitForReadyRead(10000))
             m_puerto = QString::fromLatin1(m_proceso.readLine()).trimmed().toInt();
     }
@@ -26,8 +29,15 @@ public:
     ServidorHttp& operator=(const ServidorHttp&) = delete;
     QString url(const QString& ruta) const { return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_puerto).arg(ruta); }
     bool activo() const { return m_puerto > 0; }
+    // The paths asked for so far, in order ("/ACT347.TXT").
+    QStringList peticiones() const
+    {
+        return QString::fromUtf8(kvtest::readAll(m_registro.file(QStringLiteral("peticiones.txt"))))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
 
 private:
+    kvtest::TempDir m_registro;
     QProcess m_proceso;
     int m_puerto = 0;
 };

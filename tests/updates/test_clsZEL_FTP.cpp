@@ -1,6 +1,8 @@
-// The download against a local HTTP server: state reports, content, cancel, failures.
+// The download against a local HTTP server: state reports, content, cancel, failures, the
+// addresses it refuses; the update address the program ships with.
 #include "clsZEL_FTP.h"
 
+#include "KUN_FINI.h"
 #include "ServidorHttp.h"
 #include "TablaGESACTS.h"
 #include "TestSupport.h"
@@ -236,4 +238,55 @@ TEST(clsZEL_FTP_Ftp, DownloadsOverFtp)
     EXPECT_EQ(c.estados.last(), 5);
     servidor.kill();
     servidor.waitForFinished();
+}
+
+TEST_F(DescargaTest, OnlyFullHttpsHttpOrFtpAddressesAreFetched)
+{
+    // A bare file name (the old shipped setting) is no host to look up; other schemes are refused.
+    const QString kTexto
+        = QStringLiteral("La dirección del archivo no es válida: debe empezar por https://, http:// o ftp://.\r\n\r\n");
+    for (const QString& direccion : { QStringLiteral("TERCIO_2010_ACT.INI"), QStringLiteral("file:///etc/passwd"),
+             QStringLiteral("gopher://127.0.0.1/x"), QStringLiteral("http://"), QStringLiteral("//127.0.0.1/a.txt"),
+             QString() }) {
+        SCOPED_TRACE(direccion.toStdString());
+        Controlador c;
+        m_error.clear();
+        const QString destino = m_local.file(QStringLiteral("a.txt"));
+        EXPECT_FALSE(m_ftp.booDescargarFicheroFTP(direccion, destino, m_error, &c, m_estado));
+        EXPECT_EQ(m_error, kTexto + direccion);
+        EXPECT_EQ(c.estados, (QList<int> { 1, 2, 5 }));
+        EXPECT_EQ(m_estado, 5);
+        EXPECT_FALSE(QFile::exists(destino));
+    }
+    EXPECT_TRUE(m_servidor->peticiones().isEmpty());
+    // In Basque too; the scheme is not case-sensitive.
+    m_catalogo = std::make_shared<gdll::clsGesMsgDll>();
+    m_catalogo->strIdioma = QStringLiteral("E");
+    gdll::CargarMensajesGESACTS(*m_catalogo);
+    m_ftp.objGesMensajes = m_catalogo;
+    EXPECT_FALSE(m_ftp.booDescargarFicheroFTP(
+        QStringLiteral("TERCIO_2010_ACT.INI"), m_local.file(QStringLiteral("a.txt")), m_error, nullptr, m_estado));
+    EXPECT_EQ(m_error,
+        QStringLiteral("Fitxategiaren helbidea ez da baliozkoa: https://, http:// edo ftp:// hasiera izan behar "
+                       "du.\r\n\r\nTERCIO_2010_ACT.INI"));
+    m_remoto.write(QStringLiteral("a.txt"), "hola");
+    EXPECT_TRUE(
+        m_ftp.booDescargarFicheroFTP(m_servidor->url(QStringLiteral("a.txt")).replace(0, 4, QStringLiteral("HTTP")),
+            m_local.file(QStringLiteral("a.txt")), m_error, nullptr, m_estado));
+    EXPECT_EQ(m_servidor->peticiones(), QStringList { QStringLiteral("/a.txt") });
+}
+
+TEST(TERCIO_2010_INI, TheShippedSettingsNameTheUpdateFileAsAFullAddressAndNoInstaller)
+{
+    const QString ini = kvtest::buildDir() + QStringLiteral("/bin/TERCIO_2010.INI");
+    const auto leer = [&](const char* clave) {
+        return kun::strLeerINI(
+            kv::Variant(ini), QStringLiteral("GesAct"), QString::fromLatin1(clave), QStringLiteral("<no>"));
+    };
+    EXPECT_EQ(
+        leer("Archivo"), QStringLiteral("https://www.orvalia.example/programas/actualizaciones/TERCIO_2010_ACT.INI"));
+    // The test mode's rewrite finds the official prefix in it.
+    EXPECT_TRUE(leer("Archivo").startsWith(leer("ServidorOficial") + QLatin1Char('/')));
+    EXPECT_TRUE(leer("ServidorPruebas").startsWith(QStringLiteral("https://")));
+    EXPECT_EQ(leer("Instalador"), QString());
 }

@@ -4,6 +4,7 @@
 #include "KUN_FIC.h"
 #include "ListView.h"
 #include "MostrarModal.h"
+#include "TablaGESACTS.h"
 #include "clsGesActualiz.h"
 #include "clsListView.h"
 #include "clsZEL_FTP.h"
@@ -260,6 +261,22 @@ QString F_ZEL_FTP::strTexto(int n, const QString& defecto) const
 }
 
 void F_ZEL_FTP::Aviso(const QString& p_strTexto) { platform::MsgBox(p_strTexto, platform::vbInformation, kTitulo); }
+
+QStringList F_ZEL_FTP::strLineaInstalador() const
+{
+    QStringList args = platform::splitCommandLine(vb::Trim(strInstalador));
+    if (!args.isEmpty() && args.first().isEmpty())
+        args.clear();
+    return args;
+}
+
+void F_ZEL_FTP::AvisoSinInstalador()
+{
+    Aviso(strTexto(kTxtSinInstalador,
+              QStringLiteral("La instalación de actualizaciones no está configurada en este equipo (no se ha indicado "
+                             "el programa de instalación), por lo que la actualización no se descargará"))
+        + QLatin1Char('.'));
+}
 
 QString F_ZEL_FTP::strIdioma() const
 {
@@ -703,7 +720,7 @@ bool F_ZEL_FTP::booVerificarPaquete(const QString& p_strFichero, bool p_booDiges
     MostrarEstado(strTexto(20, QStringLiteral("Comprobando tamaño del archivo descargado")) + QStringLiteral(" ..."),
         false, false);
     if (QFileInfo(kun::strRutaLocal(p_strFichero)).size() != a.lngSize) {
-        Aviso(QStringLiteral("Tamaño del archivo Incorrecto."));
+        Aviso(strTexto(kTxtTamanoIncorrecto, QStringLiteral("Tamaño del archivo Incorrecto")) + QLatin1Char('.'));
         return false;
     }
     MostrarEstado(
@@ -718,8 +735,14 @@ bool F_ZEL_FTP::booVerificarPaquete(const QString& p_strFichero, bool p_booDiges
     const QString digesto = p_booDigestoHecho ? p_strDigesto : strDigestoMD5(p_strFichero);
     if (digesto.isEmpty())
         return false; // cancelled by the user
-    if (digesto != a.strControl || !booFirmaValida(p_strFichero, a.strFirma)) {
+    if (digesto != a.strControl) {
         Aviso(strTexto(22, QStringLiteral("El archivo de actualizaciones no se descargó correctamente"))
+            + QLatin1Char('.'));
+        return false;
+    }
+    if (!booFirmaValida(p_strFichero, a.strFirma)) {
+        Aviso(strTexto(kTxtFirmaNoValida,
+                  QStringLiteral("La firma del paquete de actualización no es válida: no se instalará"))
             + QLatin1Char('.'));
         return false;
     }
@@ -734,6 +757,12 @@ void F_ZEL_FTP::DescargarYVerificar()
         m_cmdSalir->setEnabled(false);
         if (!m_objActualizacion)
             throw vb::Error(vb::errObjectNotSet);
+        // Nothing is downloaded that could not be installed afterwards.
+        if (strLineaInstalador().isEmpty()) {
+            AvisoSinInstalador();
+            error = true;
+            return;
+        }
         QString fichero = strNuevoTemporal();
         const QString kept = strFicheroMemorizado();
         if (kept.isEmpty()) {
@@ -813,9 +842,9 @@ void F_ZEL_FTP::Instalar()
             return;
         }
         MostrarEstado(QString(), false, true);
-        QStringList args = platform::splitCommandLine(vb::Trim(strInstalador));
-        if (args.isEmpty() || args.first().isEmpty()) {
-            Aviso(QStringLiteral("No se ha configurado el programa de instalación de actualizaciones."));
+        QStringList args = strLineaInstalador();
+        if (args.isEmpty()) {
+            AvisoSinInstalador();
             error = true;
             return;
         }

@@ -111,6 +111,10 @@ private:
     bool booPuedeCerrar() const;
     QString strTexto(int n, const QString& defecto) const;
     void Aviso(const QString& p_strTexto);
+    // The installer command split into program and arguments; empty when none is set up.
+    QStringList strLineaInstalador() const;
+    // Says that updates cannot be installed here, so none is downloaded.
+    void AvisoSinInstalador();
     static QString strNombreEnDireccion(const QString& p_strDireccion);
 
     int m_intPaso = 1;

@@ -1,6 +1,8 @@
 // The update manager and wizard against a local HTTP server: silent and visible searches, the
 // download with its size, MD5 and signature checks, the kept package checked again before the
-// installer starts, the due test and the CheckAuto marker.
+// installer starts, no download where no installer is set up, the release step (a pair made by
+// firmacin whose public half this test program was built with), the due test and the CheckAuto
+// marker.
 #include "F_ZEL_FTP.h"
 #include "FirmaPaquete.h"
 #include "MostrarModal.h"
@@ -22,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -30,8 +33,6 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
 
 using gdll::F_ZEL_FTP;
 
@@ -39,23 +40,14 @@ namespace {
 
 const QString kTituloAsistente = QStringLiteral("Orvalko Kontseilua");
 
+const QString kFirmaNoValida = QStringLiteral("La firma del paquete de actualización no es válida: no se instalará.");
+
 // A throwaway Ed25519 pair: private and public key in PEM.
 std::pair<QByteArray, QByteArray> parClaves()
 {
-    EVP_PKEY* k = EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519");
-    BIO* priv = BIO_new(BIO_s_mem());
-    BIO* pub = BIO_new(BIO_s_mem());
-    PEM_write_bio_PrivateKey(priv, k, nullptr, nullptr, 0, nullptr, nullptr);
-    PEM_write_bio_PUBKEY(pub, k);
-    char* p = nullptr;
-    const long np = BIO_get_mem_data(priv, &p);
-    QByteArray a(p, int(np));
-    const long nq = BIO_get_mem_data(pub, &p);
-    QByteArray b(p, int(nq));
-    BIO_free(priv);
-    BIO_free(pub);
-    EVP_PKEY_free(k);
-    return { a, b };
+    QByteArray privada, publica;
+    EXPECT_TRUE(gdll::booGenerarParClaves(privada, publica));
+    return { privada, publica };
 }
 
 struct Lanzamiento {
@@ -136,8 +128,7 @@ protected:
             w.close();
         };
         gdll::clsGesActualiz g;
-        g.GestionarActualizaciones(
-            false, QStringLiteral("C"), fichero, major, minor, rev, m_carpeta, m_terminar, m_copia);
+        g.GestionarActualizaciones(false, m_idioma, fichero, major, minor, rev, m_carpeta, m_terminar, m_copia);
     }
     static void siguiente(F_ZEL_FTP& w) { QTest::mouseClick(w.cmd(1), Qt::LeftButton); }
 
@@ -147,6 +138,7 @@ protected:
     QString m_paquete;
     QString m_carpeta;
     QList<Lanzamiento> m_lanzados;
+    QString m_idioma = QStringLiteral("C");
     bool m_abierta = false, m_terminar = false, m_copia = false;
 };
 
@@ -279,10 +271,10 @@ TEST_F(AsistenteTest, BadPackagesNeverReachTheInstaller)
         { "no control", [](QMap<QString, QString>& c) { c[QStringLiteral("CONTROL")] = QString(); },
             QStringLiteral("El archivo de actualizaciones no se descargó correctamente.") },
         { "no signature", [](QMap<QString, QString>& c) { c[QStringLiteral("SIGNATURE")] = QString(); },
-            QStringLiteral("El archivo de actualizaciones no se descargó correctamente.") },
+            kFirmaNoValida },
         { "signed by another key",
             [&](QMap<QString, QString>& c) { c[QStringLiteral("SIGNATURE")] = gdll::strFirmar(m_paquete, otraClave); },
-            QStringLiteral("El archivo de actualizaciones no se descargó correctamente.") },
+            kFirmaNoValida },
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -340,40 +332,107 @@ TEST_F(AsistenteTest, AKeptFileIsCheckedLikeAFreshOne)
     EXPECT_TRUE(m_lanzados.isEmpty());
 }
 
-TEST_F(AsistenteTest, InstallerFailuresKeepTheWizardOpen)
+TEST_F(AsistenteTest, AnInstallerThatDoesNotStartKeepsTheWizardOpen)
+{
+    publicar(QStringLiteral("10.1.3"));
+    gdll::F_ZEL_FTP::fnLanzarInstalador() = [&](const QString&, const QStringList&, QString& error) {
+        error = QStringLiteral("no arranca");
+        return false;
+    };
+    asistente(ini(), 10, 1, 2, [&](F_ZEL_FTP& w) {
+        siguiente(w);
+        siguiente(w);
+        ASSERT_EQ(w.intPaso(), 3);
+        siguiente(w);
+        EXPECT_EQ(w.intPaso(), 3);
+        EXPECT_TRUE(w.cmdSalir()->isEnabled());
+    });
+    EXPECT_TRUE(m_abierta);
+    EXPECT_FALSE(m_terminar);
+    EXPECT_EQ(kvtest::boxes().last().text, QStringLiteral("no arranca"));
+}
+
+TEST_F(AsistenteTest, WithoutAnInstallerNothingIsDownloadedAndTheWizardSaysWhy)
 {
     publicar(QStringLiteral("10.1.3"));
     const struct {
-        const char* nombre;
-        QByteArray ini;
-        bool arranca;
+        const char* idioma;
         QString caja;
     } casos[] = {
-        { "no installer", "[GesAct]\r\nInstalador=\r\n", true,
-            QStringLiteral("No se ha configurado el programa de instalación de actualizaciones.") },
-        { "start fails", {}, false, QStringLiteral("no arranca") },
+        { "C",
+            QStringLiteral("La instalación de actualizaciones no está configurada en este equipo (no se ha indicado el "
+                           "programa de instalación), por lo que la actualización no se descargará.") },
+        { "E",
+            QStringLiteral("Egunerapenen instalazioa ez dago konfiguratuta ordenagailu honetan (ez da "
+                           "instalazio-programarik adierazi); beraz, egunerapena ez da deskargatuko.") },
     };
     for (const auto& k : casos) {
-        SCOPED_TRACE(k.nombre);
+        SCOPED_TRACE(k.idioma);
         kvtest::boxes().clear();
-        gdll::F_ZEL_FTP::fnLanzarInstalador() = [&](const QString&, const QStringList&, QString& error) {
-            error = QStringLiteral("no arranca");
-            return k.arranca;
-        };
-        QString fichero = ini();
-        if (!k.ini.isEmpty())
-            kun::EscribirINI(fichero, QStringLiteral("GesAct"), QStringLiteral("Instalador"), QString());
+        m_idioma = QString::fromLatin1(k.idioma);
+        // The shipped settings: an empty installer key.
+        const QString fichero = ini();
+        kun::EscribirINI(fichero, QStringLiteral("GesAct"), QStringLiteral("Instalador"), QString());
         asistente(fichero, 10, 1, 2, [&](F_ZEL_FTP& w) {
             siguiente(w);
+            ASSERT_EQ(w.intPaso(), 2);
             siguiente(w);
-            ASSERT_EQ(w.intPaso(), 3);
-            siguiente(w);
-            EXPECT_EQ(w.intPaso(), 3);
+            EXPECT_EQ(w.intPaso(), 2);
             EXPECT_TRUE(w.cmdSalir()->isEnabled());
+            if (m_idioma == QLatin1String("E")) {
+                EXPECT_TRUE(kvtest::saveScreen(w, QStringLiteral("F_ZEL_FTP_2_E")));
+            }
         });
         EXPECT_TRUE(m_abierta);
-        EXPECT_FALSE(m_terminar);
+        ASSERT_EQ(kvtest::boxes().count(), 1);
         EXPECT_EQ(kvtest::boxes().last().text, k.caja);
+        EXPECT_EQ(kvtest::boxes().last().title, kTituloAsistente);
+        // The information file was fetched, the package never.
+        EXPECT_FALSE(m_servidor->peticiones().contains(QStringLiteral("/Tercio_10_1_3.pkg")));
+        EXPECT_FALSE(QFile::exists(m_carpeta + QStringLiteral("/Descargas/Tercio_10_1_3.pkg")));
+        EXPECT_TRUE(m_lanzados.isEmpty());
+        EXPECT_FALSE(m_terminar);
+    }
+}
+
+TEST_F(AsistenteTest, APackageWithOneByteChangedIsRefusedForItsSignatureInBothLanguages)
+{
+    // Whoever changed the package also wrote its size and MD5 value into the information file: only
+    // the signature, made over the original, tells.
+    const QByteArray original = kvtest::readAll(m_paquete);
+    const QString firma = gdll::strFirmar(m_paquete, m_privada);
+    QByteArray cambiado = original;
+    cambiado[12345] = char(cambiado[12345] ^ 0x01);
+    m_remoto.write(QStringLiteral("Tercio_10_1_3.pkg"), cambiado);
+    const struct {
+        const char* idioma;
+        QString firma, tamano;
+    } casos[] = {
+        { "C", kFirmaNoValida, QStringLiteral("Tamaño del archivo Incorrecto.") },
+        { "E", QStringLiteral("Eguneratze-paketearen sinadura ez da baliozkoa: ez da instalatuko."),
+            QStringLiteral("Fitxategiaren tamaina okerra da.") },
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.idioma);
+        m_idioma = QString::fromLatin1(k.idioma);
+        for (const bool tamanoMal : { false, true }) {
+            kvtest::boxes().clear();
+            publicar(QStringLiteral("10.1.3"), [&](QMap<QString, QString>& c) {
+                c[QStringLiteral("SIGNATURE")] = firma;
+                if (tamanoMal)
+                    c[QStringLiteral("SIZE")] = QString::number(cambiado.size() + 1);
+            });
+            asistente(ini(), 10, 1, 2, [&](F_ZEL_FTP& w) {
+                siguiente(w);
+                ASSERT_EQ(w.intPaso(), 2);
+                siguiente(w);
+                EXPECT_EQ(w.intPaso(), 2);
+            });
+            EXPECT_EQ(kvtest::boxes().last().text, tamanoMal ? k.tamano : k.firma);
+            EXPECT_EQ(kvtest::boxes().last().title, kTituloAsistente);
+            EXPECT_FALSE(QFile::exists(m_carpeta + QStringLiteral("/Descargas/Tercio_10_1_3.pkg")));
+            EXPECT_TRUE(m_lanzados.isEmpty());
+        }
     }
 }
 
@@ -572,4 +631,95 @@ TEST_F(AsistenteTest, CancellingTheIntegrityCheckStaysOnStep2WithoutABox)
         QStringLiteral("¿Desea cancelar el proceso de comprobación de la integridad del archivo?"));
     EXPECT_FALSE(QFile::exists(m_carpeta + QStringLiteral("/Descargas/Tercio_10_1_3.pkg")));
     EXPECT_TRUE(m_lanzados.isEmpty());
+}
+
+namespace {
+
+// The release step as the README gives it, with firmacin: runs it and gives back its exit code and
+// what it printed.
+int firmacin(const QStringList& argumentos, QByteArray* salida = nullptr)
+{
+    QProcess p;
+    p.start(kvtest::buildDir() + QStringLiteral("/bin/firmacin"), argumentos);
+    if (!p.waitForFinished(30000))
+        return -1;
+    if (salida)
+        *salida = p.readAllStandardOutput();
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+// The [CURRENT VERSION] lines firmacin prints for a package signed with a private key.
+QMap<QString, QString> lineasFirmadas(const QString& clave, const QString& paquete)
+{
+    QByteArray salida;
+    EXPECT_EQ(firmacin({ clave, paquete }, &salida), 0);
+    QMap<QString, QString> lineas;
+    for (const QByteArray& l : salida.split('\n')) {
+        const QString t = QString::fromLatin1(l).trimmed();
+        const qsizetype igual = t.indexOf(QLatin1Char('='));
+        if (igual > 0)
+            lineas.insert(t.left(igual), t.mid(igual + 1));
+    }
+    return lineas;
+}
+
+// The program as a release builds it: trusting the public half compiled in from the key file
+// (for this test program, the throwaway pair the build made with firmacin).
+class PublicacionTest : public AsistenteTest {
+protected:
+    void SetUp() override
+    {
+        AsistenteTest::SetUp();
+        gdll::setClavePublicaActualizaciones({});
+    }
+    const QString m_privadaPrueba = QStringLiteral(KV_PAR_PRUEBA "/privada.pem");
+    const QString m_publicaPrueba = QStringLiteral(KV_PAR_PRUEBA "/publica.pem");
+};
+
+} // namespace
+
+TEST_F(PublicacionTest, APackageSignedWithTheBuiltInPairInstallsAndOneOfAnotherPairIsRefused)
+{
+    ASSERT_TRUE(QFile::exists(m_privadaPrueba));
+    EXPECT_EQ(gdll::clavePublicaActualizaciones(), kvtest::readAll(m_publicaPrueba));
+    EXPECT_EQ(QFile::permissions(m_privadaPrueba) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+
+    const QMap<QString, QString> firmadas = lineasFirmadas(m_privadaPrueba, m_paquete);
+    ASSERT_EQ(firmadas.keys(),
+        (QStringList { QStringLiteral("CONTROL"), QStringLiteral("SIGNATURE"), QStringLiteral("SIZE") }));
+    publicar(QStringLiteral("10.1.3"), [&](QMap<QString, QString>& c) { c.insert(firmadas); });
+    const QString kept = m_carpeta + QStringLiteral("/Descargas/Tercio_10_1_3.pkg");
+    asistente(ini(), 10, 1, 2, [&](F_ZEL_FTP& w) {
+        siguiente(w);
+        siguiente(w);
+        ASSERT_EQ(w.intPaso(), 3);
+        siguiente(w);
+    });
+    EXPECT_TRUE(m_terminar);
+    ASSERT_EQ(m_lanzados.size(), 1);
+    EXPECT_EQ(m_lanzados.first().argumentos.last(), kept);
+
+    // A second pair made the same way is not trusted: its signature is refused.
+    kvtest::TempDir otra;
+    const QString otraPrivada = otra.file(QStringLiteral("privada.pem"));
+    ASSERT_EQ(firmacin({ QStringLiteral("clave"), otraPrivada, otra.file(QStringLiteral("publica.pem")) }), 0);
+    // An existing private key is never replaced.
+    const QByteArray antes = kvtest::readAll(otraPrivada);
+    EXPECT_EQ(firmacin({ QStringLiteral("clave"), otraPrivada, otra.file(QStringLiteral("otra.pem")) }), 1);
+    EXPECT_EQ(kvtest::readAll(otraPrivada), antes);
+    EXPECT_FALSE(QFile::exists(otra.file(QStringLiteral("otra.pem"))));
+
+    const QMap<QString, QString> ajenas = lineasFirmadas(otraPrivada, m_paquete);
+    EXPECT_NE(ajenas.value(QStringLiteral("SIGNATURE")), firmadas.value(QStringLiteral("SIGNATURE")));
+    publicar(QStringLiteral("10.1.3"), [&](QMap<QString, QString>& c) { c.insert(ajenas); });
+    kvtest::boxes().clear();
+    asistente(ini(), 10, 1, 2, [&](F_ZEL_FTP& w) {
+        siguiente(w);
+        siguiente(w);
+        EXPECT_EQ(w.intPaso(), 2);
+    });
+    EXPECT_FALSE(m_terminar);
+    EXPECT_EQ(m_lanzados.size(), 1);
+    EXPECT_EQ(kvtest::boxes().last().text, kFirmaNoValida);
+    EXPECT_FALSE(QFile::exists(kept));
 }
