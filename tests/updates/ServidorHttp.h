@@ -12,11 +12,12 @@ namespace updtest {
 
 class ServidorHttp {
 public:
-    explicit ServidorHttp(const QString& raiz)
+    // p_strGuion: the server script, for test programs of other folders.
+    explicit ServidorHttp(const QString& raiz,
+        const QString& p_strGuion = kvtest::sourceDir() + QStringLiteral("/fixtures/servidor_http.py"))
     {
         m_proceso.start(QStringLiteral("/usr/bin/python3"),
-            { kvtest::sourceDir() + QStringLiteral("/fixtures/servidor_http.py"), raiz,
-                m_registro.file(QStringLiteral("peticiones.txt")) });
+            { p_strGuion, raiz, m_registro.file(QStringLiteral("peticiones.txt")) });
         if (m_proceso.waitForReadyRead(10000))
             m_puerto = QString::fromLatin1(m_proceso.readLine()).trimmed().toInt();
     }
