@@ -7,7 +7,7 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := true
 export CCACHE_SLOPPINESS := time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: deps configure build run test screens bench sanitize clean
+.PHONY: deps configure build run test shuffle screens bench sanitize clean
 
 deps:
 	./scripts/install-deps.sh
@@ -31,6 +31,14 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# Every test program again, three times, its tests in an order of its own each time (the seeds
+# are fixed so that a failing order can be run again): a test that leans on another's leftovers
+# (a timer, a window, a setting) fails here.
+SHUFFLE_SEEDS ?= 1 2 3
+shuffle: build
+	@set -e; for s in $(SHUFFLE_SEEDS); do echo "== test order seed $$s"; \
+	  GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$$s ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS); done
 
 # The window tests only: every window rendered offscreen into $(BUILD_DIR)/screens/<window>.png.
 screens: build

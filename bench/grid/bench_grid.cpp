@@ -4,8 +4,9 @@
 // instances (ListadoFlexGrid). Beside each, a raw baseline in the same run: the same sorted query
 // through sqlite3 with every row's columns read as text, and the same lines formatted directly.
 // The program checks its own output (N rows loaded, the last row selected, N + 11 listing lines,
-// no box). Each size runs in a fresh process: its first load is cold, the same load again warm,
-// the raw read after them.
+// no box). Each size runs in a fresh process: its first load is cold, the same load again warm
+// (a reload, which first clears the loaded grid; its ratio to the first load is printed too), the
+// raw read after them.
 //
 // Usage: bench_grid [N ...]   (default 1000 10000 100000)
 #include "FlexGrid.h"
@@ -176,9 +177,11 @@ void medir(const QString& bin, int n)
     const double listado = seconds(t);
     check(lineas.size() == n + 11, QStringLiteral("listing lines"));
 
-    std::printf("%7d rentals | load cold %8.3f s  warm %8.3f s  raw %7.3f s  x%6.1f  x%6.1f | listing %7.3f s  raw "
-                "%7.3f s  x%6.1f\n",
-                n, carga, recarga, crudo, carga / crudo, recarga / crudo, listado, listadoBase, listado / listadoBase);
+    // The reload clears the loaded grid first: it should take about as long as the first load.
+    std::printf("%7d rentals | load cold %8.3f s  warm %8.3f s  raw %7.3f s  x%6.1f  x%6.1f | reload/load x%5.2f | "
+                "listing %7.3f s  raw %7.3f s  x%6.1f\n",
+                n, carga, recarga, crudo, carga / crudo, recarga / crudo, recarga / carga, listado, listadoBase,
+                listado / listadoBase);
     std::fflush(stdout);
 }
 

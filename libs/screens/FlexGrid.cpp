@@ -68,7 +68,10 @@ int FlexGrid::Rows() const
 
 void FlexGrid::setRows(int rows)
 {
-    setRowCount(std::max(0, rows - m_fixedRows));
+    {
+        const Quieto quieto(*this);
+        setRowCount(std::max(0, rows - m_fixedRows));
+    }
     m_row = std::min(m_row, std::max(0, Rows() - 1));
     m_rowSel = std::min(m_rowSel, std::max(0, Rows() - 1));
 }

@@ -244,8 +244,9 @@ kv::Variant clsControladorGrid::CargarFlexGrid(FlexGrid* p_Grid, const kv::Colle
     t.step([&] {
         if (!p_Grid)
             throw vb::Error(vb::errObjectNotSet);
-        while (p_Grid->Rows() > p_Grid->FixedRows() + 1)
-            p_Grid->RemoveItem(1);
+        // One step for the whole grid: a reload of a long grid row by row is quadratic.
+        if (p_Grid->Rows() > p_Grid->FixedRows() + 1)
+            p_Grid->setRows(p_Grid->FixedRows() + 1);
     });
     t.step([&] { p_GestorObjetos.ObtenerListaPropiedades(p_strObjeto, propiedades); });
     t.step([&] {

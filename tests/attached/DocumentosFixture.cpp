@@ -39,6 +39,10 @@ void DocumentosTest::SetUp()
 
 void DocumentosTest::TearDown()
 {
+    // The document windows installed for this test go with it: a later test may count on none.
+    for (const char* c : {"REQ", "REC", "REP"})
+        anx::setCrearVentanaPrincipal(QLatin1String(c), {});
+    anx::setElegirDocumento({});
     anx::clsImpresion::setPedirOpciones({});
     kvw::setCarpetaPdf(QString());
     platform::setFolder(platform::Folder::Client, QString());

@@ -395,8 +395,15 @@ TEST_F(DocumentosClsTest, StandInWindowShowsTheDocument)
     req.AsignarNombre(false, QStringLiteral("ANE GARCIA"));
     bool vista = false;
     QTimer::singleShot(0, [&] {
-        auto* w = qobject_cast<anx::VentanaProvisional*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(w);
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* w = qobject_cast<anx::VentanaProvisional*>(modal);
+        if (!w) {
+            // Another window in its place: closed, so that the test fails instead of waiting.
+            ADD_FAILURE() << "the stand-in window was not shown: " << (modal ? modal->metaObject()->className() : "none");
+            if (modal)
+                modal->close();
+            return;
+        }
         vista = true;
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Contestación a requerimiento"));
         kvtest::saveScreen(*w, QStringLiteral("anx_ventana_provisional"));

@@ -193,9 +193,11 @@ protected:
     }
 
     // Answers the options dialog once it is shown (also an Internet one: the proposed file stays).
+    // The timer belongs to the test: a run that never showed the dialog must not leave it to answer
+    // the next test's dialog through a fixture that is gone.
     void responder(const Respuesta& r)
     {
-        auto* timer = new QTimer(qApp);
+        auto* timer = new QTimer(&m_contestador);
         timer->setInterval(5);
         QObject::connect(timer, &QTimer::timeout, qApp, [this, r, timer] {
             gpre::F_IMPRESORA* d = m_gestor ? m_gestor->frmImpresora.get() : nullptr;
@@ -277,6 +279,7 @@ protected:
     int m_dialogos = 0;
     int m_arbolesMostrados = 0;
     QStringList m_ficherosMostrados;
+    QObject m_contestador;
 };
 
 } // namespace filingdriver
