@@ -66,7 +66,7 @@ bool libre(const QByteArray& fichero)
 // A lock held on the file for as long as the descriptor stays open; -1 when it cannot be taken.
 int bloquear(const QString& fichero, int flags)
 {
-    const int fd = ::open(QFile::encodeName(fichero).constData(), flags | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int fd = ::open(QFile::encodeName(fichero).constData(), flags | O_CLOEXEC | O_NOFOLLOW);
     if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return -1;
@@ -81,7 +81,12 @@ CarpetaPrivada::CarpetaPrivada(const QString& p_strPadre, const QString& p_strPr
     const QString ruta = kun::strCrearCarpetaPrivada(p_strPadre, p_strPrefijo + QLatin1Char('.'));
     if (ruta.isEmpty())
         return;
-    m_fdUso = bloquear(ruta + QLatin1Char('/') + QLatin1String(kUso), O_RDWR | O_CREAT | O_EXCL);
+    // A file system without locks (some shares) still gets the folder; only its sweep after a
+    // killed run then waits for one that has them.
+    m_fdUso = ::open(QFile::encodeName(ruta + QLatin1Char('/') + QLatin1String(kUso)).constData(),
+        O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (m_fdUso >= 0)
+        ::flock(m_fdUso, LOCK_EX | LOCK_NB);
     if (m_fdUso < 0) {
         kun::booEliminarCarpeta(ruta, true);
         return;
