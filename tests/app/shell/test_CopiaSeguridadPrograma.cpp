@@ -220,6 +220,39 @@ TEST_F(CopiaPrograma, UnaCopiaDeOtraClaveSeRechazaAntesDeDesempaquetar)
     EXPECT_TRUE(tercio::gobjBDEscritura->Dtb());
 }
 
+TEST_F(CopiaPrograma, UnaCopiaConUnByteCambiadoSeRehusaYNoCambiaNada)
+{
+    declaracion(QStringLiteral("B00000001"), QStringLiteral("PRIMERO SL"));
+    tercio::gobjBDEscritura->Dtb()->execute(
+        QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('B00000003', 'TERCERO DE ORVALIA SL')"));
+    pulsar(QStringLiteral("MnuHacerCopia"));
+    const QString copia = carpetaCopias.file(QStringLiteral("copia.ZEL"));
+    const QByteArray bytes = kvtest::readAll(copia);
+    ASSERT_GT(bytes.size(), 400);
+    const qint64 comp = bytes.mid(165, 9).trimmed().toLongLong();
+    declaracion(QStringLiteral("B00000002"), QStringLiteral("SEGUNDO SA"));
+    const QByteArray antes = kvtest::readAll(bd());
+    for (int i = 0; i < 48; ++i) {
+        const qint64 sitio = 185 + (comp - 1) * i / 47;
+        SCOPED_TRACE(sitio);
+        QByteArray danada = bytes;
+        danada[sitio] = static_cast<char>(danada[sitio] ^ 0x10);
+        QFile f(copia);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(danada);
+        f.close();
+        kvtest::boxes().clear();
+        pulsar(QStringLiteral("MnuRecuperarCopia"));
+        ASSERT_EQ(kvtest::boxes().count(), 2) << kvtest::boxLines().join('\n').toStdString();
+        EXPECT_TRUE(kvtest::boxLines().first().startsWith(QStringLiteral("ZEL|La copia de seguridad está dañada")));
+        EXPECT_EQ(kvtest::boxes().last().text, panCopia(28));
+        EXPECT_EQ(kvtest::readAll(bd()), antes);
+    }
+    EXPECT_TRUE(bak().isEmpty());
+    EXPECT_TRUE(restos().isEmpty());
+    EXPECT_TRUE(tercio::gobjBDEscritura->Dtb());
+}
+
 TEST_F(CopiaPrograma, UnaCopiaAjenaOConOtrosFicherosNoCambiaNada)
 {
     declaracion(QStringLiteral("B00000001"), QStringLiteral("PRIMERO SL"));
