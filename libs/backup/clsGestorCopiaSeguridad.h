@@ -1,6 +1,7 @@
 // clsGestorCopiaSeguridad: saves listed files of the work folder into one backup copy (".ZEL":
-// a text head, one line per member, then each member compressed whole with PKWARE DCL), checks
-// every new copy by expanding it again, and restores a copy into the work folder.
+// a text head, one line per member, then each member compressed whole with PKWARE DCL, then a
+// trailer of SHA-256 digests that readers of the layout pass over), checks every new copy by
+// expanding it again, and restores a copy into the work folder once it is proven sound.
 #pragma once
 
 #include "ClsConversionBD.h"

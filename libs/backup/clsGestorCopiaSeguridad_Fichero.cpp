@@ -1,5 +1,6 @@
 // The layout of a backup copy: fitting of fields, member paths, writing the head and member lines
-// in front of the compressed data, reading them back and walking the members' data.
+// in front of the compressed data and the digest trailer behind it, reading and checking them
+// back and walking the members' data.
 #include "CopiaSeguridadComun.h"
 #include "clsGestorCopiaSeguridad.h"
 

@@ -1,5 +1,7 @@
-// The backup manager's restore: choice of the copy, key check, unpacking into a fresh "_TmpCs",
-// the content report, a safety copy of the program database in "_bak", and the move of the data.
+// The backup manager's restore: choice of the copy, key and digest checks, unpacking into a
+// private "_TmpCs..." folder of the run, the checks of the unpacked database (integrity, year,
+// design), the content report, a safety copy of the program database in "_bak", and the move of
+// the data.
 #include "clsGestorCopiaSeguridad.h"
 
 #include "CopiaSeguridadComun.h"
