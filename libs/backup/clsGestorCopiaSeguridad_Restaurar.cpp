@@ -307,14 +307,19 @@ bool clsGestorCopiaSeguridad::booCopiaDeSeguridadPrevia(const QString& p_strBD)
         if (!kun::booCrearRuta(strCarpetaBak()))
             throw vb::Error(vb::errPathNotFound, QStringLiteral("No se pudo crear '") + strCarpetaBak() + QStringLiteral("'."));
         const QString bak = strSiguienteBak(kun::strExtraerNombreFichero(p_strBD));
+        // Made whole in the run's folder and only then renamed into "_bak", where nothing is
+        // ever removed: a killed restore leaves no half copy there.
+        const QString copia = m_strCarpetaRun.isEmpty() ? bak : m_strCarpetaRun + QStringLiteral("/ANTERIOR.BAK");
         // The engine's copy: exactly the rows the program database holds now.
         if (detalle::booEsBaseDatos(p_strBD)) {
-            dao::copyDatabase(p_strBD, bak);
+            dao::copyDatabase(p_strBD, copia);
             // The safety copy is a plain file kept for the user: no lock file beside it.
-            QFile::remove(dao::FileLock::sidecarPath(bak));
+            QFile::remove(dao::FileLock::sidecarPath(copia));
         }
-        else if (!kun::booCopiarFichero(p_strBD, bak))
+        else if (!kun::booCopiarFichero(p_strBD, copia))
             throw vb::Error(vb::errPathFileAccess);
+        if (copia != bak)
+            detalle::RenombrarSobre(copia, bak);
         strFicheroBAK = bak;
     });
     return trap.ok();

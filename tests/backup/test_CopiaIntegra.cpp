@@ -464,6 +464,9 @@ TEST_F(CopiaIntegra, SalvadosYRestauracionesMatadosNoDejanNadaTrasElSiguienteArr
         EXPECT_NO_THROW(dao::Database::open(programa, false, false)) << trabajo.join(' ').toStdString();
         EXPECT_TRUE(integra(programa)) << trabajo.join(' ').toStdString();
         EXPECT_TRUE(integra(origen));
+        // Every numbered copy in "_bak" is whole.
+        for (const QString& bak : QDir(m_trabajo.file(QStringLiteral("_bak"))).entryList({ QStringLiteral("*.BAK") }))
+            EXPECT_TRUE(integra(m_trabajo.file(QStringLiteral("_bak/")) + bak)) << bak.toStdString();
     }
     // The kills did land inside the runs.
     EXPECT_GT(dejados, 0);
