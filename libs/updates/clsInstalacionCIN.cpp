@@ -98,9 +98,11 @@ bool clsInstalacionCIN::booInstalado(const QString& p_strArchivoCIN)
 
 QString clsInstalacionCIN::strCarpetaTrabajo() const
 {
+    // The date, time and a number as the work folder's name begins, then random characters: the
+    // folder is made new at once, the owner's alone, so no one can have placed it beforehand.
     const QString nombre = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"))
         + QStringLiteral("%1").arg(QRandomGenerator::global()->bounded(1, 101), 3, 10, QLatin1Char('0'));
-    return kun::strComponerRuta(kun::strDirectorioTemporal(), nombre);
+    return kun::strCrearCarpetaPrivada(kun::strDirectorioTemporal(), nombre);
 }
 
 void clsInstalacionCIN::GestionarArchivoCIN(const QString& p_strArchivoCIN)
@@ -130,10 +132,8 @@ bool clsInstalacionCIN::booInstalarPaquete_CIN(const QString& p_strArchivoCIN)
     if (t.ok())
         t.step([&] {
             trabajo = strCarpetaTrabajo();
-            // A new folder of our own: one that exists already is not taken over.
-            if (!kun::booCrearCarpeta(trabajo)) {
-                aviso(QStringLiteral("No se puede crear la carpeta '") + trabajo + QStringLiteral("'."));
-                trabajo.clear();
+            if (trabajo.isEmpty()) {
+                aviso(QStringLiteral("No se puede crear la carpeta '") + kun::strDirectorioTemporal() + QStringLiteral("'."));
                 t.fail();
             }
         });
@@ -148,7 +148,9 @@ bool clsInstalacionCIN::booInstalarPaquete_CIN(const QString& p_strArchivoCIN)
         });
     if (t.ok())
         t.step([&] {
-            if (kun::booExisteCarpeta(destino) && !kun::booEliminarCarpeta(destino, true)) {
+            // A link in the target's place goes as a link; its target is never emptied.
+            if ((kun::booExisteCarpeta(destino) || QFileInfo(destino).isSymLink())
+                && !kun::booEliminarCarpeta(destino, true)) {
                 aviso(QStringLiteral("No se pudo eliminar la carpeta '") + destino + QStringLiteral("'."));
                 t.fail();
             }
@@ -158,6 +160,14 @@ bool clsInstalacionCIN::booInstalarPaquete_CIN(const QString& p_strArchivoCIN)
         t.step([&] {
             if (!kun::booExisteFichero(indice)) {
                 aviso(QStringLiteral("No se encuentra el archivo de índices '") + indice + QStringLiteral("'."));
+                t.fail();
+            }
+        });
+    if (t.ok())
+        t.step([&] {
+            // The target is made anew here, so every level below it is the installer's own.
+            if (!kun::booCrearRuta(kun::strExtraerRuta(destino, true)) || !kun::booCrearCarpeta(destino)) {
+                aviso(QStringLiteral("No se pudo crear la carpeta '") + destino + QStringLiteral("'."));
                 t.fail();
             }
         });
@@ -225,9 +235,8 @@ bool clsInstalacionCIN::booGenerarPaquete_CIN(const QString& p_strCarpetaOrigen,
     QString trabajo = strCarpetaTrabajo();
     bool hecho = false;
     t.step([&] {
-        if (!kun::booCrearCarpeta(trabajo)) {
-            aviso(QStringLiteral("No se pudo crear '") + trabajo + QStringLiteral("'."));
-            trabajo.clear();
+        if (trabajo.isEmpty()) {
+            aviso(QStringLiteral("No se pudo crear '") + kun::strDirectorioTemporal() + QStringLiteral("'."));
             return;
         }
         auto lista = kv::Collection::create();

@@ -135,6 +135,22 @@ TEST(clsInstalacionCIN, IndexLinesTable)
     }
 }
 
+TEST(clsInstalacionCIN, ALinkInTheTargetsPlaceIsReplacedNeverEmptied)
+{
+    kvtest::TempDir programa, fuera;
+    fuera.write(QStringLiteral("ajeno/dato.txt"), "de otro");
+    const QString cin = paquete(programa, "A00001.DAT | pagina.htm | \r\n");
+    const QString destino = programa.file(QStringLiteral("_HTML"));
+    ASSERT_TRUE(QFile::link(fuera.file(QStringLiteral("ajeno")), destino));
+    clsInstalacionCIN c;
+    EXPECT_TRUE(c.booInstalarPaquete_CIN(cin)) << kvtest::boxLines().join('\n').toStdString();
+    EXPECT_EQ(kvtest::readAll(fuera.file(QStringLiteral("ajeno/dato.txt"))), QByteArray("de otro"));
+    EXPECT_EQ(arbol(fuera.file(QStringLiteral("ajeno"))), QStringList { QStringLiteral("dato.txt") });
+    EXPECT_FALSE(QFileInfo(destino).isSymLink());
+    EXPECT_EQ(arbol(destino), QStringList { QStringLiteral("pagina.htm") });
+    EXPECT_EQ(kvtest::readAll(destino + QStringLiteral("/pagina.htm")), QByteArray("contenido 1"));
+}
+
 TEST(clsInstalacionCIN, PackageWithoutIndex)
 {
     kvtest::TempDir programa;
