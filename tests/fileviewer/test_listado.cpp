@@ -4,9 +4,13 @@
 
 #include "F_PANTALLA_VISOR.h"
 #include "ListadoVisor.h"
+#include "Impresoras.h"
 #include "PrinterObject.h"
 
+#include <QDateTime>
 #include <QProcess>
+#include <QThread>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -149,6 +153,72 @@ TEST_F(Listado, UnArbolVacioNoImprimeNada)
     w.cmd_Click(2);
     impresora.setPdfFile(QString());
     EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+} // namespace
+
+namespace {
+
+// Lines wider than the page go on over further lines at field boundaries: no line is wider than
+// the page, and every cell is kept whole and in order, header blocks as values.
+TEST_F(Listado, UnRegistroMasAnchoQueLaPaginaSigueEnMasLineasSinPerderCampos)
+{
+    const auto esRaya = [](const QString& l) { return !vb::Trim(l).isEmpty() && vb::Trim(l).count(QLatin1Char('-')) == vb::Trim(l).size(); };
+    // The listing's words in order (the rules left out: they follow the width).
+    const auto palabras = [&](const QList<LineaListado>& lineas) {
+        QStringList out;
+        for (const LineaListado& l : lineas)
+            if (!esRaya(l.strTexto))
+                out << l.strTexto.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        return out;
+    };
+    const QString ruta = visortest::escribirFichero(dir, QStringLiteral("datos.txt"), kLineas);
+    const QList<LineaListado> enteras = ComponerListado(*v, ruta, false);
+    for (int ancho : {30, 45}) {
+        SCOPED_TRACE(ancho);
+        const QList<LineaListado> partidas = ComponerListado(*v, ruta, false, ancho);
+        EXPECT_GT(partidas.size(), enteras.size());
+        for (const LineaListado& l : partidas)
+            EXPECT_LE(l.strTexto.size(), ancho) << l.strTexto.toStdString();
+        EXPECT_EQ(palabras(partidas), palabras(enteras));
+    }
+    // A page wide enough keeps every record on one line, as without a width.
+    EXPECT_EQ(ComponerListado(*v, ruta, false, 200), enteras);
+}
+
+} // namespace
+
+namespace {
+
+// The listing's PDF is named when it is printed: a name the printer choice or another job asked
+// for earlier does not date it.
+TEST_F(Listado, ElPdfDelListadoSeNombraAlImprimirlo)
+{
+    const QString ruta = visortest::escribirFichero(dir, QStringLiteral("datos.txt"), kLineas);
+    F_PANTALLA_VISOR w(v.get());
+    w.show();
+    QCoreApplication::processEvents();
+    F_PANTALLA_VISOR::fnElegirFichero() = [ruta](QWidget*, const QString&, const QStringList&, int) { return ruta; };
+    w.cmd_Click(0);
+    F_PANTALLA_VISOR::fnElegirFichero() = nullptr;
+    kvw::setCarpetaPdf(dir.file(QStringLiteral("PDF")));
+    auto& impresora = kvw::PrinterObject::instance();
+    impresora.setImpresoraPdf();
+    EXPECT_EQ(kvw::strImpresoraActual(impresora), kvw::strImpresoraPdf());
+    const QString antiguo = impresora.pdfFile();
+    QThread::msleep(1100);
+    const QDateTime antes = QDateTime::currentDateTime();
+    kvtest::boxes().clear();
+    w.cmd_Click(7);
+    const QString pdf = impresora.ultimoPdf();
+    impresora.setPdfFile(QString());
+    kvw::setCarpetaPdf({});
+    EXPECT_NE(pdf, antiguo);
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+    const QDateTime nombrado = QDateTime::fromString(QFileInfo(pdf).completeBaseName().mid(10, 15), QStringLiteral("yyyyMMdd-HHmmss"));
+    EXPECT_GE(nombrado, antes.addMSecs(-antes.time().msec())) << pdf.toStdString();
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_TRUE(kvtest::boxes().last().text.contains(pdf));
 }
 
 } // namespace

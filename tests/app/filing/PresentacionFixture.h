@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -81,6 +82,9 @@ protected:
 
     void TearDown() override
     {
+        // A run that never showed its dialog leaves its answering timer: it must not outlive the test.
+        for (const QPointer<QTimer>& t : m_respondedores)
+            delete t.data();
         m_gestor.reset();
         for (auto f : { platform::Folder::Data, platform::Folder::Temp, platform::Folder::Client })
             platform::setFolder(f, {});
@@ -196,6 +200,7 @@ protected:
     void responder(const Respuesta& r)
     {
         auto* timer = new QTimer(qApp);
+        m_respondedores.append(timer);
         timer->setInterval(5);
         QObject::connect(timer, &QTimer::timeout, qApp, [this, r, timer] {
             gpre::F_IMPRESORA* d = m_gestor ? m_gestor->frmImpresora.get() : nullptr;
@@ -275,6 +280,7 @@ protected:
     std::shared_ptr<ClsPresentacion> m_driver;
     bool m_refrescar = false;
     int m_dialogos = 0;
+    QList<QPointer<QTimer>> m_respondedores;
     int m_arbolesMostrados = 0;
     QStringList m_ficherosMostrados;
 };
