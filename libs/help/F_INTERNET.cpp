@@ -157,8 +157,12 @@ void F_INTERNET::showEvent(QShowEvent* event)
     const char* const claves[] = {"ATRAS", "ADELANTE", "IMPRIMIR", "ACTUALIZAR", "SALIR"};
     const char* const eus[] = {"Aurrekoa", "Hurrengoa", "Inprimatu", "Oraingotu", "Irten"};
     const char* const cas[] = {"Atrás", "Adelante", "Imprimir", "Actualizar", "Salir"};
-    for (int i = 0; i < 5; ++i)
-        boton(QString::fromLatin1(claves[i]))->setText(QString::fromUtf8(euskera ? eus[i] : cas[i]));
+    for (int i = 0; i < 5; ++i) {
+        QToolButton* b = boton(QString::fromLatin1(claves[i]));
+        b->setText(QString::fromUtf8(euskera ? eus[i] : cas[i]));
+        // Room for the caption of the language (the Basque ones are longer), menu arrow included.
+        b->setMinimumWidth(b->sizeHint().width());
+    }
     m_booPrimeraActivacion = false;
     Navegar(strURL, QString());
 }

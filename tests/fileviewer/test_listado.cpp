@@ -55,6 +55,15 @@ protected:
         v->strFicheroConfiguracion = dir.file(QStringLiteral("Visor.ini"));
         ASSERT_TRUE(v->booInicializar());
     }
+    // Shows the window and opens a file through its open button.
+    static void abrirCon(F_PANTALLA_VISOR& w, const QString& ruta)
+    {
+        w.show();
+        QCoreApplication::processEvents();
+        F_PANTALLA_VISOR::fnElegirFichero() = [ruta](QWidget*, const QString&, const QStringList&, int) { return ruta; };
+        w.cmd_Click(0);
+        F_PANTALLA_VISOR::fnElegirFichero() = nullptr;
+    }
     kvtest::TempDir dir;
     std::unique_ptr<clsVisor> v;
 };
@@ -111,11 +120,7 @@ TEST_F(Listado, ElListadoIgualaAlListadoDoradoYSuPdfLoMuestra)
 {
     const QString ruta = visortest::escribirFichero(dir, QStringLiteral("datos.txt"), kLineas);
     F_PANTALLA_VISOR w(v.get());
-    w.show();
-    QCoreApplication::processEvents();
-    F_PANTALLA_VISOR::fnElegirFichero() = [ruta](QWidget*, const QString&, const QStringList&, int) { return ruta; };
-    w.cmd_Click(0);
-    F_PANTALLA_VISOR::fnElegirFichero() = nullptr;
+    abrirCon(w, ruta);
     ASSERT_EQ(w.Arbol()->topLevelItemCount(), 2);
     const QStringList dorado = QString::fromUtf8(kvtest::readAll(kvtest::sourceDir() + QStringLiteral("/fixtures/listado.txt")))
                                    .split(QLatin1Char('\n'));
@@ -196,11 +201,7 @@ TEST_F(Listado, ElPdfDelListadoSeNombraAlImprimirlo)
 {
     const QString ruta = visortest::escribirFichero(dir, QStringLiteral("datos.txt"), kLineas);
     F_PANTALLA_VISOR w(v.get());
-    w.show();
-    QCoreApplication::processEvents();
-    F_PANTALLA_VISOR::fnElegirFichero() = [ruta](QWidget*, const QString&, const QStringList&, int) { return ruta; };
-    w.cmd_Click(0);
-    F_PANTALLA_VISOR::fnElegirFichero() = nullptr;
+    abrirCon(w, ruta);
     kvw::setCarpetaPdf(dir.file(QStringLiteral("PDF")));
     auto& impresora = kvw::PrinterObject::instance();
     impresora.setImpresoraPdf();

@@ -522,16 +522,17 @@ TEST(PaginasAyuda, LaPresentacionDescribeLosBotonesDeLaPantallaDePresentacion)
     struct Caso {
         const char* pagina;
         int columna;
-        const char* ausente;
+        QStringList ausentes;
     };
-    for (const Caso& c : {Caso{"Manejo_C.HTML", 1, "Fichero: el fichero de presentación en soporte"},
-                          Caso{"Manejo_E.HTML", 2, "Fitxategia: euskarriko aurkezpen-fitxategia"}}) {
+    for (const Caso& c : {Caso{"Manejo_C.HTML", 1, {QStringLiteral("Fichero: el fichero de presentación en soporte"), QStringLiteral("en papel, en un fichero o")}},
+                          Caso{"Manejo_E.HTML", 2, {QStringLiteral("Fitxategia: euskarriko aurkezpen-fitxategia"), QStringLiteral("paperean, fitxategian edo")}}}) {
         SCOPED_TRACE(c.pagina);
         const QString texto = textoPagina(QString::fromLatin1(c.pagina));
         ASSERT_FALSE(rotulo("M_IMPRIMIR", c.columna).isEmpty());
         EXPECT_TRUE(texto.contains(rotulo("M_IMPRIMIR", c.columna) + QLatin1Char(':')));
         EXPECT_TRUE(texto.contains(rotulo("M_INTERNET", c.columna) + QLatin1Char(':')));
-        EXPECT_FALSE(texto.contains(QString::fromUtf8(c.ausente)));
+        for (const QString& a : c.ausentes)
+            EXPECT_FALSE(texto.contains(a)) << a.toStdString();
     }
 }
 
