@@ -97,8 +97,9 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
     const QString carpeta = run.strRuta();
     m_strCarpetaRun = carpeta;
     if (carpeta.isEmpty()) {
-        platform::MsgBox(QStringLiteral("No se pudo crear '") + strComponerRutaCopia(strCarpetaTrabajo, kCarpetaRestaurar)
-            + QStringLiteral("'."));
+        const QString ruta = strComponerRutaCopia(strCarpetaTrabajo, kCarpetaRestaurar);
+        platform::MsgBox(castellano(strIdioma) ? QStringLiteral("No se pudo crear '") + ruta + QStringLiteral("'.")
+                                               : QStringLiteral("Ezin izan da '") + ruta + QStringLiteral("' sortu."));
         fallo = true;
     }
 
@@ -129,12 +130,15 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
 
     if (!fallo && !p_booCancelado) {
         if (!kun::booExisteFichero(restaurada)) {
-            platform::MsgBox(QStringLiteral("No se pudo completar la restauración ya que no se encontró el archivo "
-                                            "temporal de la copia: '")
-                + restaurada + QStringLiteral("'."));
+            platform::MsgBox(castellano(strIdioma)
+                    ? QStringLiteral("No se pudo completar la restauración ya que no se encontró el archivo "
+                                     "temporal de la copia: '") + restaurada + QStringLiteral("'.")
+                    : QStringLiteral("Ezin izan da berreskuratzea osatu, ez delako aurkitu kopiaren aldi baterako "
+                                     "fitxategia: '") + restaurada + QStringLiteral("'."));
             fallo = true;
         } else if (!kun::booExisteFichero(programa)) {
-            platform::MsgBox(QStringLiteral("No se pudo encontrar la base de datos del programa."));
+            platform::MsgBox(castellano(strIdioma) ? QStringLiteral("No se pudo encontrar la base de datos del programa.")
+                                                   : QStringLiteral("Ez da aurkitu programaren datu-basea."));
             fallo = true;
         } else if (!booComprobarRestaurada(copia, restaurada, programa, p_booCancelado)) {
             fallo = true;
@@ -305,7 +309,9 @@ bool clsGestorCopiaSeguridad::booCopiaDeSeguridadPrevia(const QString& p_strBD)
     vb::Trap trap(QStringLiteral("Restaurar"));
     trap.step([&] {
         if (!kun::booCrearRuta(strCarpetaBak()))
-            throw vb::Error(vb::errPathNotFound, QStringLiteral("No se pudo crear '") + strCarpetaBak() + QStringLiteral("'."));
+            throw vb::Error(vb::errPathNotFound,
+                castellano(strIdioma) ? QStringLiteral("No se pudo crear '") + strCarpetaBak() + QStringLiteral("'.")
+                                      : QStringLiteral("Ezin izan da '") + strCarpetaBak() + QStringLiteral("' sortu."));
         const QString bak = strSiguienteBak(kun::strExtraerNombreFichero(p_strBD));
         // Made whole in the run's folder and only then renamed into "_bak", where nothing is
         // ever removed: a killed restore leaves no half copy there.
