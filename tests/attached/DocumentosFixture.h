@@ -47,6 +47,8 @@ protected:
     int paginasPdf();
     // One text per row of a query on the private ANX10.MDB (first column).
     QStringList filas(const QString& sql);
+    // Whether the only box shown so far names the one PDF printed, in the language.
+    bool soloAvisoPdf(const QString& p_strIdioma = QStringLiteral("C"));
     // Boxes shown so far, "title|text".
     static QString cajas();
 };

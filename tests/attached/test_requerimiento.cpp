@@ -129,7 +129,7 @@ TEST_F(RequerimientoTest, AFirstAnswerWrittenAndPrintedInTheOrderTheButtonsAllow
     kvtest::boxes().clear();
     opcionesImpresion(QStringLiteral("1"));
     w->cmd_Click(4);
-    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas().toStdString();
+    EXPECT_TRUE(soloAvisoPdf()) << cajas().toStdString();
     const QString texto = textoPdf();
     EXPECT_TRUE(texto.contains(QStringLiteral("ANE GARCIA LOPEZ"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("12345678Z")));
