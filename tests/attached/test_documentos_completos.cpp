@@ -33,7 +33,6 @@ namespace {
 
 const QString kCompletoConceptoCas = QStringLiteral("Modelo 347 - Declaración anual de operaciones con terceras personas");
 const QString kCompletoConceptoEus = QStringLiteral("347 eredua - Hirugarren pertsonekin egindako eragiketen urteko aitorpena");
-const QString kCompletoOficina = QStringLiteral("Servicio de Gestión de Impuestos Directos");
 const QString kCompletoNombre = QStringLiteral("GARCÍA O'NEIL [Iñaki] (Ñandú)");
 const QString kCompletoCorreo = QStringLiteral("ane~garcia@correo.example");
 
