@@ -107,6 +107,9 @@ TEST_F(RequerimientoTest, AFirstAnswerWrittenAndPrintedInTheOrderTheButtonsAllow
     EXPECT_FALSE(w->booAlta());
     EXPECT_EQ(filas(QStringLiteral("SELECT SECUENCIA||'|'||CONC_IMP||'|'||EJERCICIO||'|'||PERIODO||'|'||NUM_REQ FROM REQUERIMIENTO")),
               QStringList{QStringLiteral("1|") + kConcepto347Requerimiento + QStringLiteral("|2010|20|R-2010/77")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT ORGANO FROM REQUERIMIENTO")),
+              QStringList{QStringLiteral("Servicio de Gestión de Impuestos Directos")})
+        << "the office as the window writes it";
 
     // The persons: the caller's tax id is kept.
     alAbrir<anx::F_PERSONAS>([](anx::F_PERSONAS& p) {
