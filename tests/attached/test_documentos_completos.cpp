@@ -186,6 +186,13 @@ TEST_F(DocumentosCompletos, FilledInBasqueReopenedAndPrintedInSpanishEveryValueW
         alAbrir<anx::F_LISTA>([](anx::F_LISTA& l) { emit l.grdLista()->DblClick(); });
         w->cmd_Click(d.buscar);
         ASSERT_EQ(w->lngSecuencia, 1);
+        QString mostrada;
+        alAbrir<anx::F_ALEG_DOCU>([&](anx::F_ALEG_DOCU& t) {
+            mostrada = t.txtMemo()->toPlainText();
+            t.cmd(1)->click();
+        });
+        w->cmd_Click(d.alegacion);
+        EXPECT_EQ(mostrada, alegacion.mid(5)) << "shown again as stored";
         alAbrir<anx::VentanaPeriodos>([](anx::VentanaPeriodos& c) {
             EXPECT_EQ(c.cbo(0)->currentText(), kCompletoConceptoCas);
             EXPECT_EQ(c.cbo(1)->currentText(), QStringLiteral("2010"));
