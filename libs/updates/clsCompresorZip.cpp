@@ -341,6 +341,12 @@ private:
             const QString base = nombreSeguro(nombre);
             if (base.isEmpty() || esEnlace(za, indice) || !(st.valid & ZIP_STAT_SIZE))
                 return false;
+            // An entry whose encryption cannot be undone here (a damaged directory can claim
+            // any method) is refused before it is opened: given a password, libzip leaves what it
+            // built for such an entry allocated when its opening fails.
+            if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE
+                && !zip_encryption_method_supported(st.encryption_method, 0))
+                return false;
             // A declared size past what a qint64 holds is taken as the largest, which no bound allows.
             const qint64 tamano = st.size > static_cast<zip_uint64_t>(std::numeric_limits<qint64>::max())
                                       ? std::numeric_limits<qint64>::max()

@@ -330,18 +330,27 @@ TEST_F(ZipTest, ADamagedEntryFailsAndLeavesNothing)
     QByteArray roto = bytes;
     for (qsizetype i = datos + 100; i < datos + 400; ++i)
         roto[i] = static_cast<char>(0xFF ^ roto[i]);
+    // The directory claims the first entry is encrypted by a method of its own (flag bits 0 and
+    // 6): opened with a password, libzip leaked what it had built for that entry.
+    QByteArray cifrado = bytes;
+    const qsizetype directorio = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+    cifrado[directorio + 8] = static_cast<char>(cifrado[directorio + 8] | 0x41);
     const struct {
         const char* nombre;
         QByteArray contenido;
+        const char* clave;
     } casos[] = {
-        {"compressed bytes overwritten", roto},
-        {"cut inside the first entry", bytes.left(datos + 200)},
+        {"compressed bytes overwritten", roto, ""},
+        {"cut inside the first entry", bytes.left(datos + 200), ""},
+        {"an encryption of unknown method, with a password", cifrado, "clave"},
+        {"an encryption of unknown method, without one", cifrado, ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         QDir(dest()).removeRecursively();
         const QString a = m_out.write(QStringLiteral("roto.zip"), c.contenido);
         clsCompresorZip u;
+        u.strPassword = QString::fromLatin1(c.clave);
         EXPECT_FALSE(u.booDescomprimir(a, dest()));
         EXPECT_TRUE(listingZip(dest()).isEmpty());
     }
