@@ -9,11 +9,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <algorithm>
 #include <curl/curl.h>
+#include <mutex>
+
+#include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <mutex>
 
 namespace gdll {
 
