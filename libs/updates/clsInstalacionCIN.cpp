@@ -29,7 +29,8 @@ QString strMiembro(int n) { return QStringLiteral("A%1.DAT").arg(n, 5, 10, QLati
 void aviso(const QString& texto) { platform::MsgBox(texto, platform::vbInformation); }
 
 // A name or sub-path of the index stays below the target folder: no "..", no absolute path, no
-// drive, no NUL. A name is a single level.
+// drive, no NUL. A name is a single level. No level is hidden (begins with "."): such a file or
+// folder would be left behind by the removal of the target folder and stop every later install.
 bool booRutaSegura(const QString& texto, bool nombre)
 {
     if (texto.contains(QChar(0)) || texto.startsWith(QLatin1Char('/')) || texto.startsWith(QLatin1Char('\\')))
@@ -40,7 +41,7 @@ bool booRutaSegura(const QString& texto, bool nombre)
     if (nombre && niveles.size() != 1)
         return false;
     for (const QString& n : niveles) {
-        if (n == QLatin1String("..") || n == QLatin1String("."))
+        if (vb::Trim(n).startsWith(QLatin1Char('.')))
             return false;
     }
     return true;

@@ -108,6 +108,11 @@ TEST(clsInstalacionCIN, IndexLinesTable)
         { "absolute", "A00001.DAT | x | /tmp\r\n", false, {} },
         { "drive", "A00001.DAT | x | C:\\WINDOWS\r\n", false, {} },
         { "alias climbs out", "..\\..\\etc\\passwd | x | \r\n", false, {} },
+        // A hidden file or folder would outlive the removal of the target folder and stop every
+        // later install.
+        { "hidden name", "A00001.DAT | .oculto | \r\n", false, {} },
+        { "hidden folder", "A00001.DAT | x.htm | img\\.cache\r\n", false, {} },
+        { "name of dots", "A00001.DAT | ... | \r\n", false, {} },
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.nombre);
