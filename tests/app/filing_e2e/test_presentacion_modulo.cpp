@@ -15,6 +15,9 @@
 #include "clsPDF.h"
 #include "platform/DesktopServices.h"
 #include "F_MOSTRAR.h"
+#include "ListadoVisor.h"
+#include "clsCompresorZip.h"
+#include "core/cp1252.h"
 
 #include <QDate>
 #include <QDirIterator>
@@ -333,6 +336,52 @@ TEST_F(PresentacionModulo, InternetRunWritesTheOnlineFileStampsAndOffersTheHandO
     ASSERT_EQ(m_escritorio->requests().size(), 1);
     EXPECT_TRUE(m_escritorio->requests().first().scheme().startsWith(u("http")));
     EXPECT_TRUE(lineasAbiertos().isEmpty());
+}
+
+// A party whose name holds "&" files online as it is stored: the SUBREG values of the XML filing
+// file inside the online file are the data file's lines byte for byte, in order, and the viewer
+// reads the same records back from it.
+TEST_F(PresentacionModulo, InternetRunFilesANameWithAnAmpersandAsTheDataFileLine)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    ejecutar(QStringLiteral("UPDATE PERSONAS SET NOMBRE = 'GARCIA & HIJOS SL' WHERE NIF = 'Q4800000D';"));
+    const Recorrido r = presentarDesdeLaPantalla(2);
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+    for (const QString& nif : { kNifA, kNifB })
+        EXPECT_EQ(sello(nif).value(2), u("I"));
+
+    const QByteArray datos = kvtest::readAll(copia("ZELDAT.TXT"));
+    ASSERT_TRUE(datos.contains("GARCIA & HIJOS SL"));
+    QList<QByteArray> lineas = datos.split('\n');
+    lineas.removeAll(QByteArray());
+    for (QByteArray& l : lineas)
+        l.chop(l.endsWith('\r') ? 1 : 0);
+
+    const QStringList ficheros = QDir(carpeta("datos") + QStringLiteral("/OrvaNet")).entryList(QDir::Files);
+    ASSERT_EQ(ficheros.size(), 1);
+    gdll::clsCompresorZip zip;
+    ASSERT_TRUE(zip.booDescomprimir(carpeta("datos") + QStringLiteral("/OrvaNet/") + ficheros.first(), carpeta("zip")));
+    const QByteArray envio = kvtest::readAll(zip.strArchivo(1));
+    EXPECT_FALSE(envio.contains("&amp;"));
+    QList<QByteArray> subregs;
+    QStringList leidos;
+    for (QByteArray l : envio.split('\n')) {
+        l.chop(l.endsWith('\r') ? 1 : 0);
+        if (!l.startsWith("<SUBREG"))
+            continue;
+        subregs << l;
+        leidos << visor::strRegistroXML(cp1252::decode(l));
+    }
+    ASSERT_EQ(subregs.size(), lineas.size());
+    for (int j = 0; j < lineas.size(); ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_EQ(lineas[j].size(), 500);
+        const qsizetype valor = subregs[j].indexOf('>') + 1;
+        EXPECT_EQ(subregs[j].mid(valor, subregs[j].size() - valor - 9), lineas[j]);
+        EXPECT_TRUE(subregs[j].endsWith("</SUBREG>"));
+        EXPECT_EQ(cp1252::encode(leidos[j]), lineas[j]);
+    }
+    EXPECT_EQ(r.ofertas, 1);
 }
 
 TEST_F(PresentacionModulo, CancelInTheModulesProgressWindowStampsNothing)
