@@ -194,6 +194,40 @@ TEST_F(Presentacion, InternetRunWritesTheOnlineFileAndNoCopyCounts)
     EXPECT_EQ(sello(kNifA).value(2), u("I"));
 }
 
+// A declaration entered in one language files with the program in the other: a province or
+// country stored under its name in either language is valid, and the run files and stamps.
+TEST_F(Presentacion, ADeclarationEnteredInOneLanguageFilesInTheOther)
+{
+    guardarDeclaracion();
+    if (HasFatalFailure())
+        return;
+    struct Caso {
+        const char* nombre;
+        const char* idioma;
+        const char* provincia; // of the first filer's rented party (code 20)
+        const char* pais;      // of its foreign party (FR)
+    };
+    const Caso casos[] = {
+        { "entered in Spanish, filed in Basque", "E", "GUIPUZCOA", "FRANCIA" },
+        { "entered in Basque, filed in Spanish", "C", "GIPUZKOA", "FRANTZIA" },
+    };
+    qputenv("STUB_INTERNET", "<T-FICHERO/>");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ejecutar(QStringLiteral("UPDATE DECLARANTE SET FECHA = NULL, HORA = NULL, DESTINO = NULL;"));
+        ejecutar(QStringLiteral("UPDATE DECLARADO SET PROVINCIA_PAIS = '%1' WHERE PROVINCIA_PAIS_COD = '20';")
+                     .arg(QLatin1String(c.provincia)));
+        ejecutar(QStringLiteral("UPDATE DECLARADO SET PROVINCIA_PAIS = '%1' WHERE PROVINCIA_PAIS_COD = '99FR';")
+                     .arg(QLatin1String(c.pais)));
+        m_driver->strIdioma = u(c.idioma);
+        m_gestor->strIdioma = u(c.idioma);
+        EXPECT_TRUE(presentar({ kNifA, kNifB }, u("I"))) << cajas() << arbol().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(m_arbolesMostrados, 0);
+        for (const QString& nif : { kNifA, kNifB })
+            EXPECT_EQ(sello(nif).value(2), u("I"));
+    }
+}
+
 TEST_F(Presentacion, RefusedOptionsDialogKeepsTheEarlierCopiesAndStampsNothing)
 {
     guardarDeclaracion();
