@@ -5,6 +5,7 @@
 #pragma once
 
 #include "IFilingDriver.h"
+#include "RegistroComun.h"
 #include "TERCIO_MAIN.h"
 
 #include "core/Collection.h"
@@ -89,6 +90,14 @@ public:
         std::int32_t p_lngGrupo, bool& p_booErrores);
     bool booValidarTotalesDeclarante(const gobj::Instancia& p_Otros, gpre::clsGesPresentacion& p_Presentacion,
         std::int32_t p_lngGrupo, bool p_booExisteArren, bool& p_booErrores);
+    // Stored values that the record's output records cannot hold as they are (a sign where the
+    // layout has none, a value longer than its field): none is filed as another value. Each goes
+    // into the tree under the group (made first by p_agregarGrupo when given) as an error of its
+    // property naming the value; the record (filer, party, rental) is marked "@" and the flag
+    // raised. Nothing happens for an empty list; false only after a run-time error.
+    bool booValoresNoAdmitidos(const registro::ValoresNoAdmitidos& p_Valores, const QString& p_strObjeto,
+        const gobj::Instancia& p_Registro, gpre::clsGesPresentacion& p_Presentacion, std::int32_t p_lngGrupo,
+        bool& p_booErrores, const std::function<void()>& p_agregarGrupo = {});
 
     // ---- Cash totals of a filer's declared parties ----
 
@@ -155,6 +164,9 @@ private:
         bool p_booDeclarado);
     bool booEscribirParametros(const Run& r);
     void Presentar(Run& r, gpre::clsGesPresentacion& g);
+    // The submitter's records "0" and "6" (its values checked as booValoresNoAdmitidos says),
+    // appended to the data file or written over its first lines; false after a failure.
+    bool booRegistrosPresentador(Run& r, gpre::clsGesPresentacion& g, bool p_booSobrescribir);
     void PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, const kv::Collection& p_Fila);
 };
 

@@ -22,6 +22,8 @@ const QString kDeclaradoValidacion = QStringLiteral("DECLARADO");
 const QString kArrendamientoValidacion = QStringLiteral("ARRENDAMIENTO");
 const QString kPlaceholderNifValidacion = QStringLiteral("X0000000T");
 const QString kInformativoValidacion = QStringLiteral("INFORMATIVO");
+// A stored value that its output record cannot hold as it is.
+constexpr std::int32_t kErrorValorNoAdmitido = 9110;
 
 QString claveValidacion(std::int32_t grupo)
 {
@@ -104,6 +106,43 @@ bool ClsPresentacion::booValidarRegistro(const QString& p_strTitulo, const QStri
     if (p_strObjeto == kDeclaranteValidacion || p_strObjeto == kArrendamientoValidacion)
         t.step([&] {
             if (!booMarcar(p_strObjeto, p_Registro, *lista, false))
+                resultado = false;
+        });
+    if (p_agregarGrupo)
+        t.step(p_agregarGrupo);
+    auto coleccion = kv::Collection::create();
+    t.step([&] {
+        if (!booObtenerColeccion(*lista, strIdioma, *coleccion, nullptr, true)) {
+            resultado = false;
+            return;
+        }
+        p_Presentacion.objArbolErrores->AgregarColeccionErrores(claveValidacion(p_lngGrupo), coleccion);
+    });
+    return resultado && t.ok();
+}
+
+bool ClsPresentacion::booValoresNoAdmitidos(const registro::ValoresNoAdmitidos& p_Valores, const QString& p_strObjeto,
+    const gobj::Instancia& p_Registro, gpre::clsGesPresentacion& p_Presentacion, std::int32_t p_lngGrupo,
+    bool& p_booErrores, const std::function<void()>& p_agregarGrupo)
+{
+    if (p_Valores.isEmpty())
+        return true;
+    // The filing stops whatever happens below: no value is filed as another one.
+    p_booErrores = true;
+    vb::Trap t(QStringLiteral("Valores No Admitidos"));
+    gerr::ListaErroresPtr lista;
+    t.step([&] {
+        lista = nuevaLista();
+        for (const registro::ValorNoAdmitido& v : p_Valores)
+            (void)lista->booAgregarError(kErrorValorNoAdmitido, v.objeto, 0, v.propiedad, {}, 0, 0, v.valor);
+    });
+    if (!lista || t.failed())
+        return false;
+    bool resultado = true;
+    if (p_strObjeto == kDeclaranteValidacion || p_strObjeto == kDeclaradoValidacion
+        || p_strObjeto == kArrendamientoValidacion)
+        t.step([&] {
+            if (!booActualizarMarcaError(p_strObjeto, p_Registro, QStringLiteral("@")))
                 resultado = false;
         });
     if (p_agregarGrupo)

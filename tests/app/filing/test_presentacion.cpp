@@ -296,6 +296,58 @@ TEST_F(Presentacion, ValidationErrorsShowTheTreeAndFileNothing)
         EXPECT_EQ(kvtest::readAll(copia(f)), QByteArray("anterior")) << f;
 }
 
+// A stored value that its record cannot hold as it is stops the filing: never filed as another
+// value (zeros for a negative cash amount in an unsigned field, a code of five characters cut to
+// the record's four). The tree names the value under its party, no box comes up, nothing goes to
+// the print module, nobody is stamped and the party is marked.
+TEST_F(Presentacion, AValueItsRecordCannotHoldStopsTheFilingAndIsNamed)
+{
+    struct Caso {
+        const char* nombre;
+        std::map<QString, kv::Variant> parte; // the second filer's party, valid for the rules
+        QString despues;                      // what the work database got afterwards (another program)
+        QStringList entrada;                  // field | value as stored
+    };
+    const Caso casos[] = {
+        { "negative cash, in an unsigned field",
+            { { u("CLAVE_OPER"), u("B") }, { u("IMPORTE_OPER"), importe("9000.00") },
+                { u("IMPORTE_METALICO"), importe("-10.00") }, { u("EJ_DEVENGO"), std::int32_t(2010) } },
+            {}, { u("Importe percibido en metálico"), u("-10,00") } },
+        // The program keeps two characters of a province code; a work database written otherwise
+        // holds five, which the rules take by its first two and the record's four would cut.
+        { "province code longer than its field", {},
+            u("UPDATE DECLARADO SET PROVINCIA_PAIS_COD = '48ABC' WHERE NIF = '87654321X';"),
+            { u("Código de provincia o país"), u("48ABC") } },
+    };
+    const QString error = u("El valor guardado no cabe tal como está en su registro del fichero de presentación y no se presenta");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ejecutar(u("DELETE FROM ARRENDAMIENTO; DELETE FROM DECLARADO; DELETE FROM DECLARANTE;"));
+        guardarDeclaracion();
+        auto valores = c.parte;
+        valores[u("NIF")] = u("87654321X");
+        valores[u("NOMBRE")] = u("EMPRESA DE COBROS SL");
+        const std::int32_t operacion = guardarParte(kNifB, parte(valores));
+        if (HasFatalFailure())
+            return;
+        if (!c.despues.isEmpty())
+            ejecutar(c.despues);
+        m_arbolesMostrados = 0;
+        const QString parametrosVistos = parametrosDelModulo();
+        kvtest::boxes().clear();
+        EXPECT_FALSE(presentar({ kNifA, kNifB }));
+        EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+        EXPECT_EQ(m_arbolesMostrados, 1);
+        const QString texto = arbol().join(QLatin1Char('\n'));
+        EXPECT_TRUE(texto.contains(u("Declarado: EMPRESA DE COBROS SL\n  ") + error + QStringLiteral(" | ")
+            + c.entrada.join(QStringLiteral(" | "))))
+            << texto.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(parametrosVistos));
+        EXPECT_TRUE(sinSellos());
+        EXPECT_EQ(valor(u("SELECT MARCA FROM DECLARADO WHERE COD_OPER = %1").arg(operacion)), u("@"));
+    }
+}
+
 // A stamp that fails fails the run: its storage error is shown, and no filer is stamped, not even
 // those stamped before it.
 TEST_F(Presentacion, AFailingStampFailsTheRunAndStampsNobody)
