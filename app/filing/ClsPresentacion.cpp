@@ -297,9 +297,12 @@ bool ClsPresentacion::booRealizarPresentacion(
             r.fallo = true;
     }
 
-    // 12. Errors found: the tree shows them all; nothing is handed off.
-    if (!r.fallo && !r.cancelado && r.errores)
+    // 12. Errors found: the tree shows them all; nothing is handed off. The error marks written
+    // meanwhile are in the tables: the list reloads, so that its error column shows them.
+    if (!r.fallo && !r.cancelado && r.errores) {
         t.step([&] { g.objArbolErrores->MostrarVentana(g.objGestorMensajes.get(), true); });
+        p_booRefresh = true;
+    }
 
     // 13. The parameter file, the marks file and the print module.
     bool ficherosEscritos = false;

@@ -48,6 +48,8 @@ public:
     // selection from elsewhere counts one record more against the limit).
     bool booValidarSeleccion(kv::CollectionPtr& p_Datos, QString& p_strTipo, kv::CollectionPtr& p_colErrores,
         bool p_booPantalla);
+    // p_booRefresh is set when the filers were stamped, and after a run stopped by validation
+    // errors, whose error marks the list then shows.
     bool booRealizarPresentacion(kv::CollectionPtr& p_Datos, QString& p_strTipo, bool& p_booRefresh,
         gpre::clsGesPresentacion& p_Presentacion) override;
 

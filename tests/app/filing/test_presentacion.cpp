@@ -285,6 +285,8 @@ TEST_F(Presentacion, ValidationErrorsShowTheTreeAndFileNothing)
         m_dir.write(QStringLiteral("datos/") + QLatin1String(f), "anterior");
     EXPECT_FALSE(presentar({ kNifA, u("11111111H"), kNifB }));
     EXPECT_EQ(m_arbolesMostrados, 1);
+    // The list reloads, so that it shows the error marks the run wrote.
+    EXPECT_TRUE(m_refrescar);
     // The filer without parties, and every filer validated all the same.
     const QStringList a = arbol();
     EXPECT_TRUE(a.contains(u("Declarante: SIN DECLARADOS SL")));

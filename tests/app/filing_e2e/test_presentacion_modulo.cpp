@@ -15,6 +15,7 @@
 #include "clsPDF.h"
 #include "platform/DesktopServices.h"
 #include "F_MOSTRAR.h"
+#include "F_ARBOL_ERRORES.h"
 #include "ListadoVisor.h"
 #include "clsCompresorZip.h"
 #include "core/cp1252.h"
@@ -33,6 +34,7 @@ struct Recorrido {
     int opciones = 0;          // options dialogs answered
     int ofertas = 0;           // hand-offs offered
     QStringList mostrados;     // files shown in the file viewer (their window titles)
+    int arboles = 0;           // error trees shown
     QStringList filasDespues;  // the list's rows once the run ended, columns joined by "|"
 };
 
@@ -131,6 +133,9 @@ protected:
                 } else if (auto* visor = qobject_cast<kvw::F_MOSTRAR*>(w)) {
                     r.mostrados << visor->windowTitle();
                     visor->reject();
+                } else if (auto* arbol = qobject_cast<gpre::F_ARBOL_ERRORES*>(w)) {
+                    ++r.arboles;
+                    arbol->close();
                 } else {
                     continue;
                 }
@@ -382,6 +387,23 @@ TEST_F(PresentacionModulo, InternetRunFilesANameWithAnAmpersandAsTheDataFileLine
         EXPECT_EQ(cp1252::encode(leidos[j]), lineas[j]);
     }
     EXPECT_EQ(r.ofertas, 1);
+}
+
+// A run stopped by validation errors: once the user closed the error tree, the list shows the
+// error mark of the filer whose record has errors in its error column, and no other.
+TEST_F(PresentacionModulo, AfterARunStoppedByErrorsTheListShowsTheFilersErrorMark)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    ejecutar(QStringLiteral("UPDATE DECLARANTE SET NIF_REP = '12345678Z' WHERE NIF = '") + kNifB + QStringLiteral("';"));
+    const Recorrido r = presentarDesdeLaPantalla(2);
+    EXPECT_EQ(r.arboles, 1);
+    EXPECT_EQ(r.ofertas, 0);
+    EXPECT_TRUE(sinSellos());
+    ASSERT_EQ(r.filasDespues.size(), 2) << r.filasDespues.join(u("\n")).toStdString();
+    for (const QString& fila : r.filasDespues) {
+        SCOPED_TRACE(fila.toStdString());
+        EXPECT_EQ(fila.section(QLatin1Char('|'), -1).trimmed(), fila.startsWith(kNifB) ? u("@") : QString());
+    }
 }
 
 TEST_F(PresentacionModulo, CancelInTheModulesProgressWindowStampsNothing)
