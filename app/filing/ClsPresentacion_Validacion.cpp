@@ -103,9 +103,10 @@ bool ClsPresentacion::booValidarRegistro(const QString& p_strTitulo, const QStri
     // Once the rule has reported, the filing stops whatever happens below.
     p_booErrores = true;
     bool resultado = true;
-    if (p_strObjeto == kDeclaranteValidacion || p_strObjeto == kArrendamientoValidacion)
+    if (p_strObjeto == kDeclaranteValidacion || p_strObjeto == kDeclaradoValidacion
+        || p_strObjeto == kArrendamientoValidacion)
         t.step([&] {
-            if (!booMarcar(p_strObjeto, p_Registro, *lista, false))
+            if (!booMarcar(p_strObjeto, p_Registro, *lista, p_strObjeto == kDeclaradoValidacion))
                 resultado = false;
         });
     if (p_agregarGrupo)
@@ -127,35 +128,15 @@ bool ClsPresentacion::booValoresNoAdmitidos(const registro::ValoresNoAdmitidos& 
 {
     if (p_Valores.isEmpty())
         return true;
-    // The filing stops whatever happens below: no value is filed as another one.
-    p_booErrores = true;
-    vb::Trap t(QStringLiteral("Valores No Admitidos"));
-    gerr::ListaErroresPtr lista;
-    t.step([&] {
-        lista = nuevaLista();
-        for (const registro::ValorNoAdmitido& v : p_Valores)
-            (void)lista->booAgregarError(kErrorValorNoAdmitido, v.objeto, 0, v.propiedad, {}, 0, 0, v.valor);
-    });
-    if (!lista || t.failed())
-        return false;
-    bool resultado = true;
-    if (p_strObjeto == kDeclaranteValidacion || p_strObjeto == kDeclaradoValidacion
-        || p_strObjeto == kArrendamientoValidacion)
-        t.step([&] {
-            if (!booActualizarMarcaError(p_strObjeto, p_Registro, QStringLiteral("@")))
-                resultado = false;
-        });
-    if (p_agregarGrupo)
-        t.step(p_agregarGrupo);
-    auto coleccion = kv::Collection::create();
-    t.step([&] {
-        if (!booObtenerColeccion(*lista, strIdioma, *coleccion, nullptr, true)) {
-            resultado = false;
-            return;
-        }
-        p_Presentacion.objArbolErrores->AgregarColeccionErrores(claveValidacion(p_lngGrupo), coleccion);
-    });
-    return resultado && t.ok();
+    // Reported as a rule reports: no value is filed as another one.
+    return booValidarRegistro(
+        QStringLiteral("Valores No Admitidos"), p_strObjeto,
+        [&](gesval::ListaErrores& l) {
+            for (const registro::ValorNoAdmitido& v : p_Valores)
+                (void)l.booAgregarError(kErrorValorNoAdmitido, v.objeto, v.propiedad, v.valor);
+            return false;
+        },
+        p_Registro, p_Presentacion, p_lngGrupo, p_booErrores, p_agregarGrupo);
 }
 
 bool ClsPresentacion::booValidarRegistroPresentador(const gobj::Instancia& p_Presentador,
