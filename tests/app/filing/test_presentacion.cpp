@@ -308,20 +308,25 @@ TEST_F(Presentacion, AValueItsRecordCannotHoldStopsTheFilingAndIsNamed)
         const char* nombre;
         std::map<QString, kv::Variant> parte; // the second filer's party, valid for the rules
         QString despues;                      // what the work database got afterwards (another program)
-        QStringList entrada;                  // field | value as stored
+        QStringList entrada;                  // error | field | value as stored, in the run's language
+        const char* idioma = "C";
     };
+    const QString error = u("El valor guardado no cabe tal como está en su registro del fichero de presentación y no se presenta");
+    const QString errorEus = u("Gordetako balioa ez da dagoen bezala sartzen aurkezpen-fitxategiko erregistroan, eta ez da aurkezten");
+    const std::map<QString, kv::Variant> metalicoNegativo = { { u("CLAVE_OPER"), u("B") },
+        { u("IMPORTE_OPER"), importe("9000.00") }, { u("IMPORTE_METALICO"), importe("-10.00") },
+        { u("EJ_DEVENGO"), std::int32_t(2010) } };
     const Caso casos[] = {
-        { "negative cash, in an unsigned field",
-            { { u("CLAVE_OPER"), u("B") }, { u("IMPORTE_OPER"), importe("9000.00") },
-                { u("IMPORTE_METALICO"), importe("-10.00") }, { u("EJ_DEVENGO"), std::int32_t(2010) } },
-            {}, { u("Importe percibido en metálico"), u("-10,00") } },
+        { "negative cash, in an unsigned field", metalicoNegativo, {},
+            { error, u("Importe percibido en metálico"), u("-10,00") } },
+        { "negative cash, told in Basque", metalicoNegativo, {},
+            { errorEus, u("Eskudirutan jasotako zenbatekoa"), u("-10,00") }, "E" },
         // The program keeps two characters of a province code; a work database written otherwise
         // holds five, which the rules take by its first two and the record's four would cut.
         { "province code longer than its field", {},
             u("UPDATE DECLARADO SET PROVINCIA_PAIS_COD = '48ABC' WHERE NIF = '87654321X';"),
-            { u("Código de provincia o país"), u("48ABC") } },
+            { error, u("Código de provincia o país"), u("48ABC") } },
     };
-    const QString error = u("El valor guardado no cabe tal como está en su registro del fichero de presentación y no se presenta");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         ejecutar(u("DELETE FROM ARRENDAMIENTO; DELETE FROM DECLARADO; DELETE FROM DECLARANTE;"));
@@ -335,14 +340,15 @@ TEST_F(Presentacion, AValueItsRecordCannotHoldStopsTheFilingAndIsNamed)
         if (!c.despues.isEmpty())
             ejecutar(c.despues);
         m_arbolesMostrados = 0;
+        m_driver->strIdioma = u(c.idioma);
+        m_gestor->strIdioma = u(c.idioma);
         const QString parametrosVistos = parametrosDelModulo();
         kvtest::boxes().clear();
-        EXPECT_FALSE(presentar({ kNifA, kNifB }));
+        EXPECT_FALSE(presentar({ kNifA, kNifB }, u("I")));
         EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
         EXPECT_EQ(m_arbolesMostrados, 1);
         const QString texto = arbol().join(QLatin1Char('\n'));
-        EXPECT_TRUE(texto.contains(u("Declarado: EMPRESA DE COBROS SL\n  ") + error + QStringLiteral(" | ")
-            + c.entrada.join(QStringLiteral(" | "))))
+        EXPECT_TRUE(texto.contains(QStringLiteral(": EMPRESA DE COBROS SL\n  ") + c.entrada.join(QStringLiteral(" | "))))
             << texto.toStdString();
         EXPECT_FALSE(QFileInfo::exists(parametrosVistos));
         EXPECT_TRUE(sinSellos());
