@@ -132,6 +132,14 @@ bool Mdi::booEscogerDeclarado(const kv::CollectionPtr& p_Declarante, kv::Collect
     return escogido;
 }
 
+void Mdi::AvisarDatosCambiados(QObject* p_origen)
+{
+    try {
+        Q_EMIT datosCambiados(p_origen);
+    } catch (...) {
+    }
+}
+
 void Mdi::MnuRet_Click(int p_intIndice)
 {
     if (p_intIndice == 3) {

@@ -3,7 +3,9 @@
 #include "ListasFixture.h"
 
 #include "CambioNif.h"
+#include "F_DECLARADO_LISTA.h"
 #include "F_DECLARANTE_LISTA.h"
+#include "clsDeclarado.h"
 #include "TERCIO_MAIN_Inicio.h"
 #include "VentanaNif.h"
 
@@ -62,6 +64,32 @@ TEST_F(CambioNifListas, FilerTaxIdChangedFromTheListCarriesItsParties)
     // The list shows the filer under its new tax id, and the network database is shared again.
     EXPECT_EQ(seleccionado(*w, QStringLiteral("C010_NIF")), QStringLiteral("66666666Q"));
     EXPECT_FALSE(m_redListas->exclusivo);
+}
+
+// The filer's declared-party list, open beside the filer list, no longer stands for a stored
+// filer once the filer's tax id changed: it closes, and the filer list shows the new tax id.
+TEST_F(CambioNifListas, AFilersOtherOpenListsFollowItsTaxIdChange)
+{
+    auto ddo = kv::Collection::create();
+    (void)tercio::clsDeclarado().booNUEVO(ddo);
+    m_mdi->ListaDeclarados(registroDeclarante(kDec), ddo, false);
+    asentar();
+    ASSERT_NE(abierta<tercio::F_DECLARADO_LISTA>(), nullptr);
+    m_mdi->ListaDeclarantes(registroDeclarante(kDec), true);
+    asentar();
+    auto* w = abierta<F_DECLARANTE_LISTA>();
+    ASSERT_NE(w, nullptr);
+    VentanaNif::fnMostrarModal() = [&](VentanaNif& v) {
+        v.show();
+        v.txtNif()->setText(QStringLiteral("66666666Q"));
+        QTest::mouseClick(v.cmd(0), Qt::LeftButton);
+        return v.result();
+    };
+    w->cmd_Click(5);
+    asentar();
+    EXPECT_EQ(abierta<tercio::F_DECLARADO_LISTA>(), nullptr);
+    EXPECT_EQ(abierta<F_DECLARANTE_LISTA>(), w);
+    EXPECT_EQ(seleccionado(*w, QStringLiteral("C010_NIF")), QStringLiteral("66666666Q"));
 }
 
 } // namespace
