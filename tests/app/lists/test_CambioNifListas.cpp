@@ -40,6 +40,9 @@ protected:
 
 TEST_F(CambioNifListas, FilerTaxIdChangedFromTheListCarriesItsParties)
 {
+    // The filer came in by an import and also submits the declarations; another filer's mark stays.
+    ejecutar(QStringLiteral("UPDATE PRESENTADOR SET NIF = '22222222J';"
+                            "INSERT INTO MARCAS_IMPORTACION (IDENTIFICADOR) VALUES ('22222222J'), ('33333333P')"));
     m_mdi->ListaDeclarantes(registroDeclarante(kDec), true);
     asentar();
     auto* w = abierta<F_DECLARANTE_LISTA>();
@@ -61,6 +64,9 @@ TEST_F(CambioNifListas, FilerTaxIdChangedFromTheListCarriesItsParties)
     EXPECT_EQ(valor(QStringLiteral("SELECT NOMBRE FROM PERSONAS WHERE NIF = '66666666Q'")),
         QStringLiteral("ZUBIRI ETXEA SL"));
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM DECLARANTE WHERE NIF = '22222222J'")), QStringLiteral("0"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT IDENTIFICADOR FROM MARCAS_IMPORTACION ORDER BY IDENTIFICADOR")),
+        (recordstest::Rows { { QStringLiteral("33333333P") }, { QStringLiteral("66666666Q") } }));
+    EXPECT_EQ(valor(QStringLiteral("SELECT NIF FROM PRESENTADOR")), QStringLiteral("66666666Q"));
     // The list shows the filer under its new tax id, and the network database is shared again.
     EXPECT_EQ(seleccionado(*w, QStringLiteral("C010_NIF")), QStringLiteral("66666666Q"));
     EXPECT_FALSE(m_redListas->exclusivo);

@@ -61,7 +61,6 @@ protected:
             return;
         m_carpeta = tercio::gstrCarpetaTrabajo;
         tercio::gstrCarpetaTrabajo = m_dir.path();
-        ejecutar(QStringLiteral("INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF) VALUES ('1', '22222222J')"));
         ASSERT_TRUE(m_redListas->booBloquear(QStringLiteral("DECLARANTE"), kDec));
     }
     void TearDown() override
