@@ -17,6 +17,7 @@
 #include "QtMessageBoxHandler.h"
 #include "SuperficieImpresora.h"
 #include "TERCIO_MAIN_Inicio.h"
+#include "TraduccionesToolkit.h"
 #include "VentanasCentradas.h"
 #include "VisorPrograma.h"
 #include "AyudaPrograma.h"
@@ -90,6 +91,8 @@ int main(int argc, char** argv)
             f.write(nombre.toLatin1() + '\n');
         return 0;
     }
+    // The toolkit's own dialogs and buttons speak the program's language.
+    kvw::InstalarTraduccionesToolkit(app);
     kvw::InstalarFocoSiguiente();
     // Every window opens centred over its owner.
     kvw::InstalarVentanasCentradas(app);
