@@ -159,3 +159,39 @@ TEST_F(ListasTrasComandos, ARestoreWithoutTheFilerClosesItsListsAndReloadsTheFil
 }
 
 } // namespace
+
+namespace {
+
+// A list window opens at the same place every time, centred over the main window and wholly
+// inside it, even when the main window is smaller than the list would like.
+TEST_F(ListasTrasComandos, AListOpensCentredAndWhollyInsideTheMainWindow)
+{
+    for (const QSize principal : { QSize(1400, 1000), QSize(900, 620) }) {
+        SCOPED_TRACE(principal.width());
+        m_mdi->resize(principal);
+        asentar();
+        const QRect zona = m_mdi->areaMdi()->viewport()->rect();
+        QList<QRect> sitios;
+        for (int vez = 0; vez < 3; ++vez) {
+            F_DECLARADO_LISTA* w = abrirDeclarados(kDec, 1);
+            ASSERT_NE(w, nullptr);
+            asentar();
+            auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+            ASSERT_NE(sub, nullptr);
+            const QRect g = sub->geometry();
+            EXPECT_TRUE(zona.contains(g)) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height() << " in "
+                                          << zona.width() << "x" << zona.height();
+            EXPECT_LE(std::abs(g.center().x() - zona.center().x()), 1);
+            EXPECT_LE(std::abs(g.center().y() - zona.center().y()), 1);
+            sitios << g;
+            if (vez == 0 && principal.width() == 1400)
+                EXPECT_TRUE(kvtest::saveScreen(*m_mdi, QStringLiteral("Mdi_lista_centrada")));
+            sub->close();
+            asentar();
+        }
+        EXPECT_EQ(sitios[1], sitios[0]);
+        EXPECT_EQ(sitios[2], sitios[0]);
+    }
+}
+
+} // namespace
