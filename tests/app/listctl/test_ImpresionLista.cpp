@@ -5,6 +5,7 @@
 #include "Impresoras.h"
 #include "PrinterObject.h"
 #include "Screens.h"
+#include "TitulosVentanas.h"
 #include "ctrlLista.h"
 
 #include <QComboBox>
@@ -220,8 +221,16 @@ TEST_F(Impresion, PrintButtonAsksFirst)
     EXPECT_EQ(kvtest::boxes().count(), 0);
 
     l.CargarDatos(true, true);
-    l.BeforeShow = [&](kv::CollectionPtr&, QString&) { ++filasVistas; };
+    // The program's windows carry their own titles only: the print names the application after
+    // its listing while it runs, and puts the program's way back.
+    kvw::InstalarTitulosVentanas();
+    QString tituloDurante;
+    l.BeforeShow = [&](kv::CollectionPtr&, QString&) {
+        ++filasVistas;
+        tituloDurante = QGuiApplication::applicationDisplayName();
+    };
     const QString titulo = QGuiApplication::applicationDisplayName();
+    EXPECT_EQ(titulo, QString());
     kvtest::boxes().pushAnswer(platform::vbNo);
     l.cmdImprimirLista_Click();
     ASSERT_EQ(kvtest::boxes().count(), 1);
@@ -234,6 +243,7 @@ TEST_F(Impresion, PrintButtonAsksFirst)
     l.cmdImprimirLista_Click();
     EXPECT_EQ(filasVistas, 3);
     EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_EQ(tituloDurante, QStringLiteral("Lista de declarantes"));
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), titulo);
     EXPECT_EQ(kvtest::boxes().count(), 2) << cajas();
 }
