@@ -38,6 +38,14 @@ protected:
             r << (l.negrita ? QStringLiteral("B|") : QStringLiteral("N|")) + l.texto;
         return r;
     }
+    // The list control over the fixture's filers, printing into a PDF file.
+    void imprimeEn(ctrlLista& l, kvw::PrinterObject& impresora, const QString& pdf)
+    {
+        impresora.setPdfFile(pdf);
+        l.impresora = &impresora;
+        l.setBDRead(m_db);
+        l.setBDWrite(m_db);
+    }
     const QDateTime m_ahora{ QDate(2026, 12, 17), QTime(9, 5, 3) };
 };
 
@@ -146,11 +154,8 @@ TEST_F(Impresion, ThePrintedPagesCarryTheirHeadersInTheListsLanguage)
         kvtest::TempDir dir;
         kvw::PrinterObject impresora;
         const QString pdf = dir.file(QStringLiteral("lista.pdf"));
-        impresora.setPdfFile(pdf);
         ctrlLista l;
-        l.impresora = &impresora;
-        l.setBDRead(m_db);
-        l.setBDWrite(m_db);
+        imprimeEn(l, impresora, pdf);
         l.setIdioma(QString::fromLatin1(idioma));
         l.ConfigurarLista(QStringLiteral("LST01_ITEM"));
         l.BeforePrint = [&] {
@@ -202,11 +207,8 @@ TEST_F(Impresion, PrintButtonAsksFirst)
     kvtest::TempDir dir;
     kvw::PrinterObject impresora;
     const QString pdf = dir.file(QStringLiteral("lista.pdf"));
-    impresora.setPdfFile(pdf);
     ctrlLista l;
-    l.impresora = &impresora;
-    l.setBDRead(m_db);
-    l.setBDWrite(m_db);
+    imprimeEn(l, impresora, pdf);
     l.ConfigurarLista(QStringLiteral("LST01_ITEM"));
     int antesDeImprimir = 0;
     int filasVistas = 0;

@@ -25,17 +25,14 @@ protected:
         ListasFixture::SetUp();
         if (HasFatalFailure())
             return;
-        m_carpeta = tercio::gstrCarpetaTrabajo;
-        tercio::gstrCarpetaTrabajo = m_dir.path();
+        trabajarEnLaCarpetaDePrueba();
         tercio::InstalarCambioNif();
     }
     void TearDown() override
     {
         VentanaNif::fnMostrarModal() = [](VentanaNif& v) { return v.exec(); };
-        tercio::gstrCarpetaTrabajo = m_carpeta;
         ListasFixture::TearDown();
     }
-    QString m_carpeta;
 };
 
 TEST_F(CambioNifListas, FilerTaxIdChangedFromTheListCarriesItsParties)

@@ -59,15 +59,13 @@ protected:
         ListasFixture::SetUp();
         if (HasFatalFailure())
             return;
-        m_carpeta = tercio::gstrCarpetaTrabajo;
-        tercio::gstrCarpetaTrabajo = m_dir.path();
+        trabajarEnLaCarpetaDePrueba();
         ASSERT_TRUE(m_redListas->booBloquear(QStringLiteral("DECLARANTE"), kDec));
     }
     void TearDown() override
     {
         tercio::componentes().crearGesImportacion = nullptr;
         tercio::componentes().crearGestorCopiaSeguridad = nullptr;
-        tercio::gstrCarpetaTrabajo = m_carpeta;
         ListasFixture::TearDown();
     }
     F_DECLARADO_LISTA* abrirDeclarados(const QString& nif, std::int32_t codOper)
@@ -89,7 +87,6 @@ protected:
         m_mdi->MnuRecuperarCopia_Click();
         asentar();
     }
-    QString m_carpeta;
 };
 
 TEST_F(ListasTrasComandos, AnImportShowsTheNewPartiesAndKeepsTheSelection)
