@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -158,12 +159,23 @@ void F_ARBOL_ERRORES::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!m_cargado) {
         m_cargado = true;
+        m_cargando = true;
         Cargar();
+        m_cargando = false;
+        if (m_cierrePendiente >= 0) {
+            const int r = m_cierrePendiente;
+            m_cierrePendiente = -1;
+            QTimer::singleShot(0, this, [this, r] { done(r); });
+        }
     }
 }
 
 void F_ARBOL_ERRORES::done(int r)
 {
+    if (m_cargando) {
+        m_cierrePendiente = r;
+        return;
+    }
     QDialog::done(r);
     // However the window closes, it lets go of the tree's groups and the loader.
     colErrores.reset();
@@ -194,8 +206,8 @@ void F_ARBOL_ERRORES::Cargar()
     const auto texto = [&](const char* codigo) {
         return objGestorMensajes ? objGestorMensajes->strMensaje(QString::fromLatin1(codigo)) : QString();
     };
-    // The load lets messages run, so the user may close the window meanwhile, which lets go of
-    // the groups: the load keeps its own hold on them and stops once the window is closed.
+    // The load lets messages run, so the user may ask to close the window meanwhile: the load
+    // keeps its own hold on the groups and stops there.
     const kv::CollectionPtr errores = colErrores;
     F_AVANCE avance;
     const int grupos = errores ? errores->count() : 0;
@@ -215,7 +227,7 @@ void F_ARBOL_ERRORES::Cargar()
         if (cuenta > kMaximoGrupos)
             break;
         DejarCorrerMensajes();
-        if (!isVisible())
+        if (m_cierrePendiente >= 0)
             break;
         clsGrupoErroresPtr g;
         if (!trap.step([&] { g = errores->item(i).toObjectAs<clsGrupoErrores>(); }) || !g)

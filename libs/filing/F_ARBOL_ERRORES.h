@@ -86,6 +86,10 @@ private:
     kvw::PrinterObject& printer() const;
 
     bool m_cargado = false;
+    // While the groups load (inside the window's first show), a request to close waits here: it
+    // stops the load and is carried out once the show has ended and the window's loop runs.
+    bool m_cargando = false;
+    int m_cierrePendiente = -1;
     QString m_strModelo;
     QFrame* m_fra;
     QTreeWidget* m_arbol;

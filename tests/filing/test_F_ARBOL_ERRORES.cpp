@@ -161,9 +161,19 @@ TEST(F_ARBOL_ERRORES, ClosedWhileItLoadsStopsTheLoad)
     F_ARBOL_ERRORES v;
     v.objGestorMensajes = msgC.get();
     v.colErrores = a.colErrores;
-    // The user closes the window while its groups are still being loaded.
+    // The user closes the window while its groups are still being loaded: the window, run as the
+    // filing shows it, ends (it neither reads the groups it let go of nor waits for ever).
     QTimer::singleShot(0, &v, [&] { v.close(); });
-    v.show();
+    bool colgada = false;
+    QTimer vigia;
+    vigia.setSingleShot(true);
+    QObject::connect(&vigia, &QTimer::timeout, &v, [&] {
+        colgada = true;
+        v.QDialog::done(QDialog::Rejected);
+    });
+    vigia.start(5000);
+    v.exec();
+    EXPECT_FALSE(colgada) << "the window did not end when closed during its load";
     EXPECT_FALSE(v.isVisible());
     EXPECT_FALSE(v.colErrores);
     EXPECT_LT(v.Arbol()->topLevelItemCount(), 40);
