@@ -1,0 +1,189 @@
+// Fixture of the command tests: the program started as it starts, with its real libraries
+// installed as the program installs them and every window placed over its owner; a submitter,
+// two filers, their declared parties and rentals. The helpers act inside a window that a command
+// opens, while the command's handler waits for it, as a user would.
+#pragma once
+
+#include "ProgramaFixture.h"
+
+#include "ActualizacionPrograma.h"
+#include "AyudaPrograma.h"
+#include "CambioNif.h"
+#include "CopiaSeguridadPrograma.h"
+#include "DocumentosAnexosPrograma.h"
+#include "F_PRESENTADOR.h"
+#include "F_PREVIEW.h"
+#include "ImportacionPrograma.h"
+#include "ImpresoraPrinterObject.h"
+#include "InstalarConsultas.h"
+#include "InstalarListas.h"
+#include "PresentacionPrograma.h"
+#include "SuperficieImpresora.h"
+#include "VentanasCentradas.h"
+#include "VisorPrograma.h"
+#include "ctlTextBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QTimer>
+#include <functional>
+
+namespace comandostest {
+
+class ComandosFixture : public shelltest::ProgramaFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramaFixture::SetUp();
+        escribirIni("[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=LOCAL\r\nMostrar=N\r\n");
+        ASSERT_NE(arrancar(), nullptr);
+        InstalarLibrerias();
+        // Modal windows are shown for real from here on: the test answers them itself.
+        tercio::gfnMostrarModal() = [](QDialog& d) { return d.exec(); };
+        mdi->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mdi.data()));
+        Declaracion();
+        kvtest::boxes().clear();
+    }
+
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != mdi.data() && w->isVisible())
+                w->close();
+        ProgramaFixture::TearDown();
+    }
+
+    // The libraries behind the commands, as the program installs them at its start.
+    static void InstalarLibrerias()
+    {
+        kvw::InstalarVentanasCentradas(*qApp);
+        gfic::InstalarImpresoraPrinterObject();
+        giix::InstalarSuperficieImpresoras();
+        giix::InstalarVentanaPreview();
+        tercio::InstalarVentanaPresentador();
+        tercio::InstalarPresentacion();
+        tercio::InstalarCopiaSeguridad();
+        tercio::InstalarImportacion();
+        tercio::InstalarVentanasLista();
+        tercio::InstalarCambioNif();
+        tercio::InstalarActualizaciones();
+        tercio::InstalarVisor();
+        tercio::InstalarAyuda();
+        tercio::InstalarConsultas();
+        tercio::InstalarDocumentosAnexos();
+    }
+
+    // A submitter, two filers, five declared parties (one abroad) and two rentals.
+    static void Declaracion()
+    {
+        tercio::gobjBDEscritura->Dtb()->executeScript(QStringLiteral(
+            "INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF) VALUES ('1', '12345678Z');"
+            "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('22222222J', 'ZUBIRI ETXEA SL'), ('33333333P', 'ARANA LOPEZ "
+            "MIREN'), ('44444444A', 'GARCIA LOPEZ ANE'), ('55555555K', 'BERRIO OTXOA IKER'),"
+            " ('66666666Q', 'GARCIA ETXEBARRIA JON'), ('X1234567L', 'DUPONT PIERRE');"
+            "INSERT INTO DECLARANTE (NIF, MARCA) VALUES ('22222222J', ''), ('33333333P', '');"
+            "INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, NIF_REP, COD_REP, PROVINCIA_PAIS_COD, PROVINCIA_PAIS,"
+            " CLAVE_OPER, TIPO_OPER, IMPORTE_OPER, IMPORTE_METALICO, IMPORTE_INMU_IVA, EJ_DEVENGO, MARCA) VALUES"
+            " (1, '22222222J', '44444444A', '', '0', '48', 'ORVALIA', 'B', 'A', 12000, 0, 0, 2010, ''),"
+            " (2, '22222222J', '55555555K', '', '0', '01', 'ARABA', 'A', 'N', 3500.5, 1000, 0, 0, ''),"
+            " (3, '22222222J', '66666666Q', '', '0', '48', 'ORVALIA', 'B', 'N', 7000, 500, 250.25, 2009, ''),"
+            " (4, '22222222J', 'X1234567L', '', '0', '99FR', 'FRANCIA', 'A', 'S', 4100, 0, 0, 0, ''),"
+            " (5, '33333333P', '44444444A', '', '0', '48', 'ORVALIA', 'B', 'N', 9999, 0, 0, 0, '');"
+            "INSERT INTO ARRENDAMIENTO (COD_ARREN, COD_OPER, IMPORTE_OPER, SITUACION, SITUACION_DES, REFERENCIA_CAT,"
+            " VIA, NUMERO, MUNICIPIO, PROVINCIA, PROVINCIA_COD) VALUES"
+            " (1, 1, 8000, 1, 'INMUEBLE CON REFERENCIA', '1234567AB1234C0001XY', 'KALE NAGUSIA', '1', 'BILBO',"
+            " 'ORVALIA', 48),"
+            " (2, 1, 4000, 1, 'INMUEBLE CON REFERENCIA', '7654321AB1234C0001XY', 'ZABALBIDE', '7', 'GASTEIZ',"
+            " 'ARABA', 1);"));
+    }
+
+    // Triggers a menu item of the main window; returns when its handler does.
+    void pulsar(const QString& p_strMenu, int p_intIndice = 0)
+    {
+        QAction* a = mdi->menu(p_strMenu, p_intIndice);
+        ASSERT_NE(a, nullptr) << p_strMenu.toStdString();
+        ASSERT_TRUE(a->isEnabled()) << p_strMenu.toStdString();
+        a->trigger();
+    }
+
+    // The visible window of a class (the first one), or null.
+    template <class T> static T* visible()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
+                return t;
+        return nullptr;
+    }
+
+    // Runs p_accion on the window of class T as soon as one is visible (inside the handler that
+    // opened it and waits for it), with the window made active as a user's click makes it; a
+    // window the action leaves open is closed, so the handler's wait ends whatever the action
+    // found.
+    template <class T> void alAbrirse(std::function<void(T&)> p_accion)
+    {
+        auto* t = new QTimer(mdi.data());
+        t->setInterval(10);
+        QObject::connect(t, &QTimer::timeout, [t, p_accion] {
+            T* w = visible<T>();
+            if (!w)
+                return;
+            t->stop();
+            t->deleteLater();
+            QPointer<T> p(w);
+            w->activateWindow();
+            (void)QTest::qWaitForWindowActive(w);
+            p_accion(*w);
+            if (p && p->isVisible())
+                p->close();
+        });
+        t->start();
+    }
+
+    // What the main window shows while a command waits: nothing of its own can be used.
+    void EsperaLaVentanaPrincipal() const
+    {
+        EXPECT_TRUE(kvw::booEnEspera(*mdi));
+        EXPECT_FALSE(mdi->menuBar()->isEnabled());
+        EXPECT_FALSE(mdi->areaMdi()->isEnabled());
+    }
+    // ... and once the command has returned: all of it again.
+    void VentanaPrincipalLibre() const
+    {
+        EXPECT_FALSE(kvw::booEnEspera(*mdi));
+        EXPECT_TRUE(mdi->isEnabled());
+        EXPECT_TRUE(mdi->menuBar()->isEnabled());
+        EXPECT_TRUE(mdi->areaMdi()->isEnabled());
+    }
+
+    // Types into a box as the user would, and leaves it with Tab.
+    static void escribir(kvw::ctlTextBox* p_Caja, const QString& p_strTexto)
+    {
+        ASSERT_NE(p_Caja, nullptr);
+        p_Caja->Enfocar();
+        p_Caja->Txt()->selectAll();
+        if (p_strTexto.isEmpty())
+            QTest::keyClick(p_Caja->Txt(), Qt::Key_Delete);
+        else
+            QTest::keyClicks(p_Caja->Txt(), p_strTexto);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+
+    static QString mensaje(int p_intNumero, const QString& p_strIdioma, const QString& p_strGrupo = QStringLiteral("PAN"))
+    {
+        return tercio::strObtenerMensaje(p_strGrupo, p_intNumero, p_strIdioma);
+    }
+    static QString cajas()
+    {
+        QStringList out;
+        for (const auto& b : kvtest::boxes().boxes())
+            out << b.title + QLatin1Char('|') + b.text;
+        return out.join(QLatin1Char('\n'));
+    }
+};
+
+} // namespace comandostest
