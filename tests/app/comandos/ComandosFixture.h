@@ -25,6 +25,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -38,6 +40,16 @@ protected:
     void SetUp() override
     {
         ProgramaFixture::SetUp();
+        // The attached-documents library's database and page images, as the installation places
+        // them.
+        const QString anexos = kvtest::buildDir() + QStringLiteral("/bin/_ANX");
+        QDirIterator it(anexos, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = it.next();
+            const QString destino = programa() + QStringLiteral("/_ANX/") + QDir(anexos).relativeFilePath(f);
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(destino).absolutePath()));
+            ASSERT_TRUE(QFile::copy(f, destino));
+        }
         escribirIni("[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=LOCAL\r\nMostrar=N\r\n");
         ASSERT_NE(arrancar(), nullptr);
         InstalarLibrerias();
@@ -81,7 +93,8 @@ protected:
     static void Declaracion()
     {
         tercio::gobjBDEscritura->Dtb()->executeScript(QStringLiteral(
-            "INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF) VALUES ('1', '12345678Z');"
+            "INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF, NOM_CONTACTO, TEL_CONTACTO) VALUES ('1', '12345678Z',"
+            " 'ETXEBERRIA ANE', '944000000');"
             "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('22222222J', 'ZUBIRI ETXEA SL'), ('33333333P', 'ARANA LOPEZ "
             "MIREN'), ('44444444A', 'GARCIA LOPEZ ANE'), ('55555555K', 'BERRIO OTXOA IKER'),"
             " ('66666666Q', 'GARCIA ETXEBARRIA JON'), ('X1234567L', 'DUPONT PIERRE');"
