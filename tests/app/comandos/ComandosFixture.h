@@ -25,15 +25,25 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QSet>
 #include <QTimer>
 #include <functional>
 
 namespace comandostest {
+
+// What a command showed: each window it opened, by class, and whether it could be used.
+struct Vista {
+    QString clase;
+    bool habilitada = false;
+    bool bloqueada = false; // another window's modality blocks it
+    bool esperando = false; // the main window waited for it
+};
 
 class ComandosFixture : public shelltest::ProgramaFixture {
 protected:
@@ -148,12 +158,60 @@ protected:
             t->deleteLater();
             QPointer<T> p(w);
             w->activateWindow();
-            (void)QTest::qWaitForWindowActive(w);
+            (void)QTest::qWaitForWindowActive(w, 1000);
             p_accion(*w);
             if (p && p->isVisible())
                 p->close();
         });
         t->start();
+    }
+
+    // Runs a command; every window it opens is looked at and closed as a user closes it (list
+    // windows open in the main window's area, not as windows of their own).
+    QList<Vista> mirar(const std::function<void()>& p_comando)
+    {
+        QList<Vista> vistas;
+        QSet<QWidget*> antes, vistas_;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                antes.insert(w);
+        QTimer vigia;
+        vigia.setInterval(20);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (!w->isVisible() || antes.contains(w) || w == mdi.data())
+                    continue;
+                if (!vistas_.contains(w)) {
+                    vistas_.insert(w);
+                    Vista v;
+                    v.clase = QString::fromLatin1(w->metaObject()->className());
+                    v.habilitada = w->isEnabled();
+                    QWidget* modal = QApplication::activeModalWidget();
+                    v.bloqueada = modal && modal != w && !modal->isAncestorOf(w);
+                    v.esperando = kvw::booEnEspera(*mdi);
+                    vistas.append(v);
+                }
+                if (auto* d = qobject_cast<QDialog*>(w))
+                    d->reject();
+                else
+                    w->close();
+            }
+        });
+        vigia.start();
+        p_comando();
+        vigia.stop();
+        return vistas;
+    }
+    // The windows seen were usable, the first of the class given.
+    static void Utilizables(const QList<Vista>& p_vistas, const char* p_strClase)
+    {
+        ASSERT_FALSE(p_vistas.isEmpty()) << cajas().toStdString();
+        EXPECT_EQ(p_vistas.first().clase, QString::fromLatin1(p_strClase));
+        for (const Vista& v : p_vistas) {
+            SCOPED_TRACE(v.clase.toStdString());
+            EXPECT_TRUE(v.habilitada);
+            EXPECT_FALSE(v.bloqueada);
+        }
     }
 
     // What the main window shows while a command waits: nothing of its own can be used.

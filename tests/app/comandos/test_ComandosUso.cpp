@@ -1,7 +1,7 @@
 // Commands whose windows are worked to their result through the main window's and the list
 // windows' own handlers: a backup copy written and restored (its chooser and its content report
-// opened while the main window waits), a new filer from the filer list and the filer's declared
-// parties opened from it.
+// opened while the main window waits), a file imported through the import wizard, a new filer
+// from the filer list and the filer's declared parties opened from it.
 #include "ComandosFixture.h"
 
 #include "F_DECLARADO.h"
@@ -9,8 +9,10 @@
 #include "F_DECLARANTE.h"
 #include "F_DECLARANTE_LISTA.h"
 #include "F_GUARDAR.h"
+#include "F_IMPORTAR.h"
 #include "F_INFORME_CS.h"
 #include "ListView.h"
+#include "core/cp1252.h"
 #include "ctrlLista.h"
 
 #include <QFileSystemModel>
@@ -19,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 
 namespace comandostest {
 namespace {
@@ -103,6 +106,75 @@ TEST_F(ComandosUso, CopiaDeSeguridadYRecuperacionDesdeElMenu)
     VentanaPrincipalLibre();
 }
 
+// A line of an import record type: the layout's defaults, then the named fields.
+QString linea(const QString& p_strTipo, std::initializer_list<std::pair<const char*, QString>> p_campos)
+{
+    QString r = tercio::gobjGestorFicheros->strGenerarRegistroValDefecto(p_strTipo);
+    for (const auto& [campo, valor] : p_campos) {
+        QString mensaje;
+        EXPECT_TRUE(tercio::gobjGestorFicheros->booFTO_AsignarValor(
+            r, valor, QString::fromLatin1(campo), QString(), 0, p_strTipo, false, mensaje))
+            << campo << " " << mensaje.toStdString();
+    }
+    return r;
+}
+
+TEST_F(ComandosUso, ImportacionDesdeElMenu)
+{
+    const QString nif = QStringLiteral("87654321X");
+    const QStringList lineas = {
+        linea(QStringLiteral("1"),
+            { { "TIPO_REG", QStringLiteral("1") }, { "MODELO", QStringLiteral("347") },
+                { "EJERCICIO", QStringLiteral("2010") }, { "NIF", nif }, { "NOMBRE", QStringLiteral("URIBE SOLA MIKEL") },
+                { "TEL_CONTACTO", QStringLiteral("944000000") }, { "NOM_CONTACTO", QStringLiteral("ANA LOPEZ") } }),
+        linea(QStringLiteral("2"),
+            { { "TIPO_REG", QStringLiteral("2") }, { "MODELO", QStringLiteral("347") },
+                { "EJERCICIO", QStringLiteral("2010") }, { "NIF_DEC", nif }, { "NIF_DDO", QStringLiteral("11111111H") },
+                { "NOMBRE", QStringLiteral("GIL LOPEZ ANA") }, { "TIPO_HOJA", QStringLiteral("D") },
+                { "PROVINCIA_PAIS_COD", QStringLiteral("48") }, { "CLAVE_OPER", QStringLiteral("A") },
+                { "IMPORTE_OPER", QStringLiteral("300000") }, { "EJ_DEVENGO", QStringLiteral("2010") } }),
+    };
+    QByteArray bytes;
+    for (const QString& l : lineas)
+        bytes += cp1252::encode(l) + "\r\n";
+    const QString fichero = m_dir.write(QStringLiteral("importar.txt"), bytes);
+
+    bool asistente = false;
+    alAbrirse<gimp::F_IMPORTAR>([&](gimp::F_IMPORTAR& w) {
+        asistente = true;
+        EsperaLaVentanaPrincipal();
+        ASSERT_TRUE(w.isEnabled());
+        // The file typed into its box, then the steps: processing, existing records, import.
+        w.txt()->selectAll();
+        QTest::keyClicks(w.txt(), fichero);
+        QTest::mouseClick(w.cmd(1), Qt::LeftButton);
+        ASSERT_EQ(w.lngPaso(), 1) << cajas().toStdString();
+        // The record grids show each accepted record, every value whole.
+        int registros = 0;
+        for (int r = 0; r < 100; ++r)
+            if (QTableWidget* grid = w.GrdEntidad(r)) {
+                registros += gimp::F_IMPORTAR::intRegistrosGrid(grid);
+                for (int c = 0; c < grid->columnCount(); ++c)
+                    if (!grid->isColumnHidden(c) && gimp::F_IMPORTAR::intRegistrosGrid(grid) > 0)
+                        EXPECT_GE(grid->columnWidth(c), static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(c))
+                            << r << " " << c;
+            }
+        EXPECT_EQ(registros, 2);
+        QTest::mouseClick(w.cmd(1), Qt::LeftButton);
+        ASSERT_EQ(w.lngPaso(), 2) << cajas().toStdString();
+        QTest::mouseClick(w.cmd(1), Qt::LeftButton);
+        ASSERT_EQ(w.lngPaso(), 3) << cajas().toStdString();
+        QTest::mouseClick(w.cmd(2), Qt::LeftButton);
+        EXPECT_FALSE(w.booActivo());
+    });
+    pulsar(QStringLiteral("MnuImportacion"));
+    EXPECT_TRUE(asistente);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM DECLARANTE WHERE NIF = '87654321X'")), QStringLiteral("1"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT IMPORTE_OPER FROM DECLARADO WHERE NIF_DEC = '87654321X'")),
+        QStringLiteral("3000"));
+    VentanaPrincipalLibre();
+}
+
 TEST_F(ComandosUso, ListaDeDeclarantesNuevoDeclaranteYSusDeclarados)
 {
     pulsar(QStringLiteral("MnuRet"), 1);
@@ -146,6 +218,8 @@ TEST_F(ComandosUso, ListaDeDeclarantesNuevoDeclaranteYSusDeclarados)
             }
     ASSERT_TRUE(escogido);
     QTest::mouseClick(declarantes->cmd(3), Qt::LeftButton);
+    // The new list's first activation runs, as it does before a user's next click.
+    QCoreApplication::processEvents();
     auto* declarados = lista<tercio::F_DECLARADO_LISTA>();
     ASSERT_NE(declarados, nullptr) << cajas().toStdString();
     EXPECT_EQ(declarados->lista().lsvLista()->itemCount(), 4);
