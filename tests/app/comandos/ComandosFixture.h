@@ -6,34 +6,25 @@
 
 #include "ProgramaFixture.h"
 
-#include "ActualizacionPrograma.h"
-#include "AyudaPrograma.h"
-#include "CambioNif.h"
-#include "CopiaSeguridadPrograma.h"
-#include "DocumentosAnexosPrograma.h"
-#include "F_PRESENTADOR.h"
-#include "F_PREVIEW.h"
-#include "ImportacionPrograma.h"
-#include "ImpresoraPrinterObject.h"
-#include "InstalarConsultas.h"
-#include "InstalarListas.h"
-#include "PresentacionPrograma.h"
-#include "SuperficieImpresora.h"
+#include "DeclaracionConsultas.h"
+#include "InstalarComponentes.h"
 #include "VentanasCentradas.h"
-#include "VisorPrograma.h"
 #include "ctlTextBox.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QSet>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 namespace comandostest {
 
@@ -47,6 +38,9 @@ struct Vista {
 
 class ComandosFixture : public shelltest::ProgramaFixture {
 protected:
+    // How long a window is left to finish opening before the test acts on it (ms).
+    static constexpr qint64 kAbriendo = 150;
+
     void SetUp() override
     {
         ProgramaFixture::SetUp();
@@ -79,49 +73,20 @@ protected:
         ProgramaFixture::TearDown();
     }
 
-    // The libraries behind the commands, as the program installs them at its start.
+    // The libraries behind the commands and the window placement, as the program installs them.
     static void InstalarLibrerias()
     {
         kvw::InstalarVentanasCentradas(*qApp);
-        gfic::InstalarImpresoraPrinterObject();
-        giix::InstalarSuperficieImpresoras();
-        giix::InstalarVentanaPreview();
-        tercio::InstalarVentanaPresentador();
-        tercio::InstalarPresentacion();
-        tercio::InstalarCopiaSeguridad();
-        tercio::InstalarImportacion();
-        tercio::InstalarVentanasLista();
-        tercio::InstalarCambioNif();
-        tercio::InstalarActualizaciones();
-        tercio::InstalarVisor();
-        tercio::InstalarAyuda();
-        tercio::InstalarConsultas();
-        tercio::InstalarDocumentosAnexos();
+        tercio::InstalarComponentesPrograma();
     }
 
-    // A submitter, two filers, five declared parties (one abroad) and two rentals.
+    // A submitter with its contact, and the query tests' declaration.
     static void Declaracion()
     {
-        tercio::gobjBDEscritura->Dtb()->executeScript(QStringLiteral(
-            "INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF, NOM_CONTACTO, TEL_CONTACTO) VALUES ('1', '12345678Z',"
-            " 'ETXEBERRIA ANE', '944000000');"
-            "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('22222222J', 'ZUBIRI ETXEA SL'), ('33333333P', 'ARANA LOPEZ "
-            "MIREN'), ('44444444A', 'GARCIA LOPEZ ANE'), ('55555555K', 'BERRIO OTXOA IKER'),"
-            " ('66666666Q', 'GARCIA ETXEBARRIA JON'), ('X1234567L', 'DUPONT PIERRE');"
-            "INSERT INTO DECLARANTE (NIF, MARCA) VALUES ('22222222J', ''), ('33333333P', '');"
-            "INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, NIF_REP, COD_REP, PROVINCIA_PAIS_COD, PROVINCIA_PAIS,"
-            " CLAVE_OPER, TIPO_OPER, IMPORTE_OPER, IMPORTE_METALICO, IMPORTE_INMU_IVA, EJ_DEVENGO, MARCA) VALUES"
-            " (1, '22222222J', '44444444A', '', '0', '48', 'ORVALIA', 'B', 'A', 12000, 0, 0, 2010, ''),"
-            " (2, '22222222J', '55555555K', '', '0', '01', 'ARABA', 'A', 'N', 3500.5, 1000, 0, 0, ''),"
-            " (3, '22222222J', '66666666Q', '', '0', '48', 'ORVALIA', 'B', 'N', 7000, 500, 250.25, 2009, ''),"
-            " (4, '22222222J', 'X1234567L', '', '0', '99FR', 'FRANCIA', 'A', 'S', 4100, 0, 0, 0, ''),"
-            " (5, '33333333P', '44444444A', '', '0', '48', 'ORVALIA', 'B', 'N', 9999, 0, 0, 0, '');"
-            "INSERT INTO ARRENDAMIENTO (COD_ARREN, COD_OPER, IMPORTE_OPER, SITUACION, SITUACION_DES, REFERENCIA_CAT,"
-            " VIA, NUMERO, MUNICIPIO, PROVINCIA, PROVINCIA_COD) VALUES"
-            " (1, 1, 8000, 1, 'INMUEBLE CON REFERENCIA', '1234567AB1234C0001XY', 'KALE NAGUSIA', '1', 'BILBO',"
-            " 'ORVALIA', 48),"
-            " (2, 1, 4000, 1, 'INMUEBLE CON REFERENCIA', '7654321AB1234C0001XY', 'ZABALBIDE', '7', 'GASTEIZ',"
-            " 'ARABA', 1);"));
+        tercio::gobjBDEscritura->Dtb()->executeScript(
+            QStringLiteral("INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF, NOM_CONTACTO, TEL_CONTACTO) VALUES"
+                           " ('1', '12345678Z', 'ETXEBERRIA ANE', '944000000');")
+            + consultastest::sqlDeclaracionConsultas());
     }
 
     // Triggers a menu item of the main window; returns when its handler does.
@@ -150,9 +115,15 @@ protected:
     {
         auto* t = new QTimer(mdi.data());
         t->setInterval(10);
-        QObject::connect(t, &QTimer::timeout, [t, p_accion] {
+        auto visto = std::make_shared<QElapsedTimer>();
+        QObject::connect(t, &QTimer::timeout, [t, p_accion, visto] {
             T* w = visible<T>();
             if (!w)
+                return;
+            // Used once its opening is over (see mirar).
+            if (!visto->isValid())
+                visto->start();
+            if (!visto->hasExpired(kAbriendo))
                 return;
             t->stop();
             t->deleteLater();
@@ -171,7 +142,8 @@ protected:
     QList<Vista> mirar(const std::function<void()>& p_comando)
     {
         QList<Vista> vistas;
-        QSet<QWidget*> antes, vistas_;
+        QSet<QWidget*> antes;
+        QHash<QWidget*, QElapsedTimer> vistas_;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 antes.insert(w);
@@ -182,7 +154,7 @@ protected:
                 if (!w->isVisible() || antes.contains(w) || w == mdi.data())
                     continue;
                 if (!vistas_.contains(w)) {
-                    vistas_.insert(w);
+                    vistas_[w].start();
                     Vista v;
                     v.clase = QString::fromLatin1(w->metaObject()->className());
                     v.habilitada = w->isEnabled();
@@ -191,6 +163,10 @@ protected:
                     v.esperando = kvw::booEnEspera(*mdi);
                     vistas.append(v);
                 }
+                // Closed once its opening is over: a dialog closed while its show still runs
+                // (a load that lets events run) would leave its modal loop waiting for ever.
+                if (!vistas_[w].hasExpired(kAbriendo))
+                    continue;
                 if (auto* d = qobject_cast<QDialog*>(w))
                     d->reject();
                 else
@@ -244,7 +220,8 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    static QString mensaje(int p_intNumero, const QString& p_strIdioma, const QString& p_strGrupo = QStringLiteral("PAN"))
+    static QString mensaje(
+        int p_intNumero, const QString& p_strIdioma, const QString& p_strGrupo = QStringLiteral("PAN"))
     {
         return tercio::strObtenerMensaje(p_strGrupo, p_intNumero, p_strIdioma);
     }

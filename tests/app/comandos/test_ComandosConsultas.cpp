@@ -4,10 +4,10 @@
 // printed list and "Salir", in Spanish and Basque; the pictures of both windows come from here.
 #include "ComandosFixture.h"
 
+#include "FCC.h"
 #include "F_CONSULTA_ARREN.h"
 #include "F_CONSULTA_DDOS.h"
 #include "F_ORDENAR_CONSULTA.h"
-#include "FCC.h"
 #include "ListView.h"
 #include "PrinterObject.h"
 #include "Screens.h"
@@ -29,13 +29,13 @@ using tercio::VentanaConsulta;
 
 struct CasoConsulta {
     const char* nombre;
-    int indice;               // of the menu array mnuConLis
+    int indice; // of the menu array mnuConLis
     const char* idioma;
-    int caja;                 // the box typed into
-    const char* texto;        // what is typed
-    const char* filtroSQL;    // the same rows in SQL, over DECLARADO d, PERSONAS p and ARRENDAMIENTO a
+    int caja; // the box typed into
+    const char* texto; // what is typed
+    const char* filtroSQL; // the same rows in SQL, over DECLARADO d, PERSONAS p and ARRENDAMIENTO a
     QList<const char*> sumas; // the amounts the window totals, in the controller's order
-    int mensajeFilas;         // PAN message of the status text
+    int mensajeFilas; // PAN message of the status text
 };
 
 // The rows a window lists, their count and amount sums, straight from the write database.
@@ -175,7 +175,8 @@ protected:
         QList<double> primero = importe();
         w.Lis()->columnClicked(8);
         QList<double> segundo = importe();
-        EXPECT_TRUE(std::is_sorted(primero.cbegin(), primero.cend()) || std::is_sorted(primero.crbegin(), primero.crend()));
+        EXPECT_TRUE(
+            std::is_sorted(primero.cbegin(), primero.cend()) || std::is_sorted(primero.crbegin(), primero.crend()));
         std::reverse(segundo.begin(), segundo.end());
         EXPECT_EQ(primero, segundo);
 
@@ -193,7 +194,8 @@ protected:
         else
             EXPECT_EQ(texto.count(QStringLiteral(" guztira")), c.sumas.size());
 
-        EXPECT_TRUE(kvtest::saveScreen(w, w.strNombre + (idioma == QLatin1String("E") ? QStringLiteral("_eus") : QString())));
+        EXPECT_TRUE(
+            kvtest::saveScreen(w, w.strNombre + (idioma == QLatin1String("E") ? QStringLiteral("_eus") : QString())));
         // "Salir" ends the main window's wait.
         QTest::mouseClick(w.cmd(2), Qt::LeftButton);
         EXPECT_FALSE(w.booActivo);
@@ -222,9 +224,8 @@ TEST_P(ComandosConsultas, LaVentanaAbiertaDesdeElMenuSeUsaMientrasLaPrincipalEsp
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, ComandosConsultas,
-    ::testing::Values(
-        CasoConsulta { "DeclaradosCastellano", 0, "C", 2, "garcia", "instr(p.NOMBRE, 'GARCIA') = 1",
-            { "IMPORTE_OPER", "IMPORTE_METALICO", "IMPORTE_INMU_IVA" }, 62 },
+    ::testing::Values(CasoConsulta { "DeclaradosCastellano", 0, "C", 2, "garcia", "instr(p.NOMBRE, 'GARCIA') = 1",
+                          { "IMPORTE_OPER", "IMPORTE_METALICO", "IMPORTE_INMU_IVA" }, 62 },
         CasoConsulta { "DeclaradosEuskera", 0, "E", 1, "48", "d.PROVINCIA_PAIS_COD = '48'",
             { "IMPORTE_OPER", "IMPORTE_METALICO", "IMPORTE_INMU_IVA" }, 62 },
         CasoConsulta { "ArrendamientosCastellano", 1, "C", 1, "1", "a.PROVINCIA_COD = 1", { "IMPORTE_OPER" }, 75 },

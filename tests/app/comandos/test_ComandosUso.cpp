@@ -11,6 +11,7 @@
 #include "F_GUARDAR.h"
 #include "F_IMPORTAR.h"
 #include "F_INFORME_CS.h"
+#include "LineaImportacion.h"
 #include "ListView.h"
 #include "core/cp1252.h"
 #include "ctrlLista.h"
@@ -106,28 +107,18 @@ TEST_F(ComandosUso, CopiaDeSeguridadYRecuperacionDesdeElMenu)
     VentanaPrincipalLibre();
 }
 
-// A line of an import record type: the layout's defaults, then the named fields.
-QString linea(const QString& p_strTipo, std::initializer_list<std::pair<const char*, QString>> p_campos)
-{
-    QString r = tercio::gobjGestorFicheros->strGenerarRegistroValDefecto(p_strTipo);
-    for (const auto& [campo, valor] : p_campos) {
-        QString mensaje;
-        EXPECT_TRUE(tercio::gobjGestorFicheros->booFTO_AsignarValor(
-            r, valor, QString::fromLatin1(campo), QString(), 0, p_strTipo, false, mensaje))
-            << campo << " " << mensaje.toStdString();
-    }
-    return r;
-}
+using importtest::lineaImportacion;
 
 TEST_F(ComandosUso, ImportacionDesdeElMenu)
 {
     const QString nif = QStringLiteral("87654321X");
     const QStringList lineas = {
-        linea(QStringLiteral("1"),
+        lineaImportacion(QStringLiteral("1"),
             { { "TIPO_REG", QStringLiteral("1") }, { "MODELO", QStringLiteral("347") },
-                { "EJERCICIO", QStringLiteral("2010") }, { "NIF", nif }, { "NOMBRE", QStringLiteral("URIBE SOLA MIKEL") },
-                { "TEL_CONTACTO", QStringLiteral("944000000") }, { "NOM_CONTACTO", QStringLiteral("ANA LOPEZ") } }),
-        linea(QStringLiteral("2"),
+                { "EJERCICIO", QStringLiteral("2010") }, { "NIF", nif },
+                { "NOMBRE", QStringLiteral("URIBE SOLA MIKEL") }, { "TEL_CONTACTO", QStringLiteral("944000000") },
+                { "NOM_CONTACTO", QStringLiteral("ANA LOPEZ") } }),
+        lineaImportacion(QStringLiteral("2"),
             { { "TIPO_REG", QStringLiteral("2") }, { "MODELO", QStringLiteral("347") },
                 { "EJERCICIO", QStringLiteral("2010") }, { "NIF_DEC", nif }, { "NIF_DDO", QStringLiteral("11111111H") },
                 { "NOMBRE", QStringLiteral("GIL LOPEZ ANA") }, { "TIPO_HOJA", QStringLiteral("D") },
@@ -213,7 +204,8 @@ TEST_F(ComandosUso, ListaDeDeclarantesNuevoDeclaranteYSusDeclarados)
         for (int c = 0; c < filas->item(i)->cellCount(); ++c)
             if (filas->item(i)->text(c) == QLatin1String("22222222J") && !escogido) {
                 // Clicked as a user picks a row.
-                QTest::mouseClick(filas->viewport(), Qt::LeftButton, {}, filas->visualItemRect(filas->item(i)).center());
+                QTest::mouseClick(
+                    filas->viewport(), Qt::LeftButton, {}, filas->visualItemRect(filas->item(i)).center());
                 escogido = true;
             }
     ASSERT_TRUE(escogido);

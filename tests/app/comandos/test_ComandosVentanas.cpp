@@ -3,9 +3,9 @@
 // window is free again once the command returns.
 #include "ComandosFixture.h"
 
+#include "F_ARRENDAMIENTO_LISTAS.h"
 #include "F_DECLARADO_LISTA.h"
 #include "F_DECLARANTE_LISTA.h"
-#include "F_ARRENDAMIENTO_LISTAS.h"
 #include "ListView.h"
 #include "ctrlLista.h"
 
@@ -16,7 +16,7 @@ namespace comandostest {
 namespace {
 
 struct CasoLista {
-    int comando;         // index of the list's command button
+    int comando; // index of the list's command button
     const char* ventana; // class of the window it opens while the list waits
 };
 
@@ -39,7 +39,7 @@ struct CasoComando {
     const char* menu;
     int indice;
     const char* ventana; // class of the window it opens
-    bool espera;         // the main window waits (disabled) while it is open
+    bool espera; // the main window waits (disabled) while it is open
 };
 
 // Each command opens its window usable; those the main window waits for open while it waits.
@@ -89,7 +89,8 @@ bool escoger(tercio::FormularioLista& p_Lista, const QString& p_strTexto)
     for (int i = 1; i <= filas->itemCount(); ++i)
         for (int c = 0; c < filas->item(i)->cellCount(); ++c)
             if (filas->item(i)->text(c) == p_strTexto) {
-                QTest::mouseClick(filas->viewport(), Qt::LeftButton, {}, filas->visualItemRect(filas->item(i)).center());
+                QTest::mouseClick(
+                    filas->viewport(), Qt::LeftButton, {}, filas->visualItemRect(filas->item(i)).center());
                 return true;
             }
     return false;
@@ -112,8 +113,8 @@ TEST_F(ComandosVentanas, CadaComandoDeLasListasAbreSuVentanaUtilizable)
     ASSERT_NE(declarados, nullptr) << cajas().toStdString();
     EXPECT_EQ(declarados->lista().lsvLista()->itemCount(), 4);
     ASSERT_TRUE(escoger(*declarados, QStringLiteral("44444444A")));
-    ComandosDeLista(*declarados,
-        { { 0, "tercio::F_DECLARADO" }, { 1, "tercio::F_DECLARADO" }, { 3, "tercio::VentanaNif" } });
+    ComandosDeLista(
+        *declarados, { { 0, "tercio::F_DECLARADO" }, { 1, "tercio::F_DECLARADO" }, { 3, "tercio::VentanaNif" } });
     // That party's rentals.
     ASSERT_TRUE(escoger(*declarados, QStringLiteral("44444444A")));
     QTest::mouseClick(declarados->cmd(6), Qt::LeftButton);
