@@ -84,8 +84,11 @@ protected:
     static void Declaracion()
     {
         tercio::gobjBDEscritura->Dtb()->executeScript(
-            QStringLiteral("INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF, NOM_CONTACTO, TEL_CONTACTO) VALUES"
-                           " ('1', '12345678Z', 'ETXEBERRIA ANE', '944000000');")
+            QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('12345678Z', 'ASESORIA ITURRIBE SL');"
+                           "INSERT INTO PRESENTADOR (COD_PRESENTADOR, NIF, TIPO_CONTACTO, NOM_CONTACTO, TEL_CONTACTO,"
+                           " SIGLAS, VIA, NUMERO, MUNICIPIO, PROVINCIA, PROVINCIA_COD, CP) VALUES ('PRESENTADOR',"
+                           " '12345678Z', 'O', 'ETXEBERRIA ANE', '944000000', 'CL', 'KALE NAGUSIA', '1', 'ITURRIBE',"
+                           " 'ORVALIA', 48, '48001');")
             + consultastest::sqlDeclaracionConsultas());
     }
 

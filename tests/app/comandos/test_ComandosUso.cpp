@@ -1,9 +1,11 @@
 // Commands whose windows are worked to their result through the main window's and the list
 // windows' own handlers: a backup copy written and restored (its chooser and its content report
-// opened while the main window waits), a file imported through the import wizard, a new filer
-// from the filer list and the filer's declared parties opened from it.
+// opened while the main window waits), a file imported through the import wizard, the
+// submitter changed, the application parameters changed, a new filer from the filer list and
+// the filer's declared parties opened from it.
 #include "ComandosFixture.h"
 
+#include "F_APP_PARAM.h"
 #include "F_DECLARADO.h"
 #include "F_DECLARADO_LISTA.h"
 #include "F_DECLARANTE.h"
@@ -11,6 +13,8 @@
 #include "F_GUARDAR.h"
 #include "F_IMPORTAR.h"
 #include "F_INFORME_CS.h"
+#include "F_PRESENTADOR.h"
+#include "KUN_FINI.h"
 #include "LineaImportacion.h"
 #include "ListView.h"
 #include "core/cp1252.h"
@@ -163,6 +167,49 @@ TEST_F(ComandosUso, ImportacionDesdeElMenu)
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM DECLARANTE WHERE NIF = '87654321X'")), QStringLiteral("1"));
     EXPECT_EQ(valor(QStringLiteral("SELECT IMPORTE_OPER FROM DECLARADO WHERE NIF_DEC = '87654321X'")),
         QStringLiteral("3000"));
+    VentanaPrincipalLibre();
+}
+
+TEST_F(ComandosUso, PresentadorDesdeElMenu)
+{
+    bool visto = false;
+    alAbrirse<tercio::F_PRESENTADOR>([&](tercio::F_PRESENTADOR& w) {
+        visto = true;
+        EXPECT_TRUE(w.isEnabled());
+        EXPECT_EQ(w.Txt(0)->Text(), QStringLiteral("12345678Z"));
+        escribir(w.Txt(1), QStringLiteral("asesoria  iturribe berria sl"));
+        QTest::mouseClick(w.cmd(0), Qt::LeftButton);
+        EXPECT_FALSE(w.isVisible()) << cajas().toStdString();
+    });
+    pulsar(QStringLiteral("MnuPresentador"));
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(valor(QStringLiteral("SELECT NOMBRE FROM PERSONAS WHERE NIF = '12345678Z'")),
+        QStringLiteral("ASESORIA ITURRIBE BERRIA SL"));
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas().toStdString();
+    VentanaPrincipalLibre();
+}
+
+TEST_F(ComandosUso, ParametrosDesdeElMenu)
+{
+    bool visto = false;
+    alAbrirse<gdll::F_APP_PARAM>([&](gdll::F_APP_PARAM& w) {
+        visto = true;
+        EXPECT_TRUE(w.isEnabled());
+        // A search for updates every 15 days.
+        QTest::mouseClick(w.optComprobar(1), Qt::LeftButton);
+        ASSERT_TRUE(w.txtIntervalo()->isEnabled());
+        w.txtIntervalo()->selectAll();
+        QTest::keyClicks(w.txtIntervalo(), QStringLiteral("15"));
+        QTest::mouseClick(w.cmd(0), Qt::LeftButton);
+    });
+    pulsar(QStringLiteral("mnuParams"));
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(
+        kun::strLeerINI(kv::Variant(ini()), QStringLiteral("Actualizacion"), QStringLiteral("Periodo"), QString()),
+        QStringLiteral("15"));
+    EXPECT_EQ(
+        kun::strLeerINI(kv::Variant(ini()), QStringLiteral("Actualizacion"), QStringLiteral("Automatica"), QString()),
+        QStringLiteral("S"));
     VentanaPrincipalLibre();
 }
 
