@@ -1,8 +1,8 @@
 // Commands whose windows are worked to their result through the main window's and the list
 // windows' own handlers: a backup copy written and restored (its chooser and its content report
 // opened while the main window waits), a file imported through the import wizard, the
-// submitter changed, the application parameters changed, a new filer from the filer list and
-// the filer's declared parties opened from it.
+// submitter changed, the application parameters changed, the filing selection's list printed, a
+// new filer from the filer list and the filer's declared parties opened from it.
 #include "ComandosFixture.h"
 
 #include "F_APP_PARAM.h"
@@ -14,9 +14,11 @@
 #include "F_IMPORTAR.h"
 #include "F_INFORME_CS.h"
 #include "F_PRESENTADOR.h"
+#include "F_SELECCION.h"
 #include "KUN_FINI.h"
 #include "LineaImportacion.h"
 #include "ListView.h"
+#include "PrinterObject.h"
 #include "core/cp1252.h"
 #include "ctrlLista.h"
 
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -210,6 +213,33 @@ TEST_F(ComandosUso, ParametrosDesdeElMenu)
     EXPECT_EQ(
         kun::strLeerINI(kv::Variant(ini()), QStringLiteral("Actualizacion"), QStringLiteral("Automatica"), QString()),
         QStringLiteral("S"));
+    VentanaPrincipalLibre();
+}
+
+TEST_F(ComandosUso, SeleccionDePresentacionDesdeElMenu)
+{
+    bool visto = false;
+    const QString pdf = m_dir.file(QStringLiteral("seleccion.pdf"));
+    alAbrirse<gpre::F_SELECCION>([&](gpre::F_SELECCION& w) {
+        visto = true;
+        EsperaLaVentanaPrincipal();
+        EXPECT_TRUE(w.isEnabled());
+        // Both filers are offered; all of them selected, the list printed.
+        EXPECT_EQ(w.lstPresentacion()->itemCount(), 2);
+        QTest::mouseClick(w.cmdSelAll(), Qt::LeftButton);
+        kvw::PrinterObject::instance().setPdfFile(pdf);
+        QTest::mouseClick(w.cmdImprimirLista(), Qt::LeftButton);
+        kvw::PrinterObject::instance().setPdfFile(QString());
+    });
+    pulsar(QStringLiteral("mnuImpresion"));
+    EXPECT_TRUE(visto);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* nif : { "22222222J", "33333333P" })
+        EXPECT_TRUE(texto.contains(QLatin1String(nif))) << nif << texto.toStdString();
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas().toStdString();
     VentanaPrincipalLibre();
 }
 
