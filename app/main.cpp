@@ -1,27 +1,14 @@
 // Entry point of the main program: the application object, the platform services, then the
 // start-up, which ends with the main window shown or with the program ending.
-#include "ActualizacionPrograma.h"
-#include "CambioNif.h"
-#include "CopiaSeguridadPrograma.h"
-#include "DocumentosAnexosPrograma.h"
-#include "F_PRESENTADOR.h"
-#include "F_PREVIEW.h"
 #include "FocoSiguiente.h"
 #include "IconoPrograma.h"
-#include "ImportacionPrograma.h"
-#include "ImpresoraPrinterObject.h"
-#include "InstalarConsultas.h"
-#include "InstalarListas.h"
+#include "InstalarComponentes.h"
 #include "PrecargaGrafica.h"
-#include "PresentacionPrograma.h"
 #include "QtMessageBoxHandler.h"
-#include "SuperficieImpresora.h"
 #include "TERCIO_MAIN_Inicio.h"
 #include "TitulosVentanas.h"
 #include "TraduccionesToolkit.h"
 #include "VentanasCentradas.h"
-#include "VisorPrograma.h"
-#include "AyudaPrograma.h"
 #include "Componentes.h"
 #include "platform/DesktopServices.h"
 #include "platform/DesktopServicesQt.h"
@@ -48,34 +35,8 @@ int main(int argc, char** argv)
     kvw::InstalarIconoPrograma();
     platform::setMessageBoxHandler(std::make_shared<platform::QtMessageBoxHandler>());
     platform::setDesktopServices(std::make_shared<platform::QtDesktopServices>());
-    // Listings of the file engine print on the program's printer object.
-    gfic::InstalarImpresoraPrinterObject();
-    // Forms print through the print engine on the installed printers or the "PDF" printer.
-    giix::InstalarSuperficieImpresoras();
-    // The print engine's previews show in the preview window.
-    giix::InstalarVentanaPreview();
-    // The main module's submitter entry shows the submitter window.
-    tercio::InstalarVentanaPresentador();
-    // The filing command runs the filing manager with this program's filing driver.
-    tercio::InstalarPresentacion();
-    // The backup and restore commands run the backup library's manager.
-    tercio::InstalarCopiaSeguridad();
-    // The import command runs the import wizard with this program's import call-backs.
-    tercio::InstalarImportacion();
-    // The main window's list launchers open the list windows.
-    tercio::InstalarVentanasLista();
-    // Their change of a tax identifier opens the window F_NIF.
-    tercio::InstalarCambioNif();
-    // Updates, the application parameters and the help-pages package.
-    tercio::InstalarActualizaciones();
-    // The viewer command opens the filing-file viewer.
-    tercio::InstalarVisor();
-    // The help menu opens the help pages in the embedded browser window.
-    tercio::InstalarAyuda();
-    // The query menu opens the query windows.
-    tercio::InstalarConsultas();
-    // The requirement and appeal commands and the filer list's attached documents.
-    tercio::InstalarDocumentosAnexos();
+    // The libraries behind the commands.
+    tercio::InstalarComponentesPrograma();
     platform::setBusyPointerHandler([](bool busy) {
         if (busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -9,6 +9,7 @@
 #include "KUN_FINI.h"
 #include "TERCIO_MAIN.h"
 #include "TERCIO_MAIN_Inicio.h"
+#include "VentanasCentradas.h"
 #include "core/Error.h"
 #include "core/vb.h"
 #include "frmMsgInformativo.h"
@@ -350,18 +351,19 @@ void Mdi::Esperar(const std::function<void()>& p_espera, bool p_booOcupado)
     if (p_booOcupado)
         m_booOcupado = true;
     ++m_intComandosEnCurso;
-    setEnabled(false);
     try {
+        // The window waits disabled: its menu and the windows of its area cannot be used, while
+        // the window waited for, a Qt child of this one or not, and whatever that window opens
+        // stay usable.
+        const kvw::EsperaDeVentana espera(*this);
         p_espera();
     } catch (...) {
         --m_intComandosEnCurso;
-        setEnabled(true);
         if (p_booOcupado)
             m_booOcupado = false;
         throw;
     }
     --m_intComandosEnCurso;
-    setEnabled(true);
     if (p_booOcupado) {
         activateWindow();
         showMaximized();

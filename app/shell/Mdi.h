@@ -100,7 +100,8 @@ private:
     void CambiarIdioma(const QString& p_strIdioma);
     // The message of group PAN in the current language, titled with the caption.
     int MostrarMensaje(int p_intNumero, int p_intEstilo, const QString& p_strAdicional = QString());
-    // Runs a library window with the main window disabled (and busy when asked).
+    // Runs a library window with the main window disabled (and busy when asked): its menu and
+    // area, not the windows it owns (kvw::EsperaDeVentana).
     void Esperar(const std::function<void()>& p_espera, bool p_booOcupado);
 
     QString m_strIdioma = QStringLiteral("C");

@@ -60,7 +60,8 @@ INSERT INTO CONSULTA_CAMPOS_SELECCION (NOMBRE_PANTALLA, NOMBRE_BD, DESCRIPCION, 
   ('F_CONSULTA_ARREN', 'SITUACION', 'Situación del inmueble', 'NUM', 6, '', '=');
 
 -- Print widths: 1 + the sum of (ANCHURA_IMP + 1) stays within the 170 characters of a landscape
--- page.
+-- page. No column is totalled here: each window's controller totals its amount columns, so every
+-- amount total shows and prints once, under the controller's description.
 INSERT INTO CONSULTA_CAMPOS_SALIDA (NOMBRE_PANTALLA, NOMBRE_BD, DES_CAS, DES_CAS_ABR, DES_EUS, DES_EUS_ABR, ALINEACION,
     LONGITUD, TIPO_DATO, ANCHURA_PAN, ANCHURA_IMP, TOTALIZAR, INVISIBLE, ORDEN) VALUES
   ('F_CONSULTA_DDOS', 'NOMBRE', 'Apellidos y nombre o razón social', 'Nombre', 'Abizenak eta izena edo sozietatearen izena', 'Izena', 'I', '40', 'TXT', '3800', '40', '', '', 1),
@@ -71,9 +72,9 @@ INSERT INTO CONSULTA_CAMPOS_SALIDA (NOMBRE_PANTALLA, NOMBRE_BD, DES_CAS, DES_CAS
   ('F_CONSULTA_DDOS', 'CLAVE_OPER', 'Clave', '', 'Gakoa', '', 'C', '1', 'TXT', '650', '5', '', '', 6),
   ('F_CONSULTA_DDOS', 'TIPO_OPER_DES', 'Tipo de operación', 'Tipo', 'Eragiketa mota', 'Mota', 'I', '15', 'TXT', '1500', '13', '', '', 7),
   ('F_CONSULTA_DDOS', 'EJ_DEVENGO', 'Ejercicio de devengo', 'Ejercicio', 'Sortzapen-ekitaldia', 'Ekitaldia', 'D', '4', 'NUM', '1000', '9', '', '', 8),
-  ('F_CONSULTA_DDOS', 'IMPORTE_OPER', 'Importe de la operación', 'Importe', 'Eragiketaren zenbatekoa', 'Zenbatekoa', 'D', '15', 'IMP', '1600', '16', 'S', '', 9),
-  ('F_CONSULTA_DDOS', 'IMPORTE_METALICO', 'Importe en metálico', 'Metálico', 'Eskudirutan', 'Eskudirua', 'D', '15', 'IMP', '1600', '16', 'S', '', 10),
-  ('F_CONSULTA_DDOS', 'IMPORTE_INMU_IVA', 'Inmuebles sujetos a IVA', 'Inmuebles', 'BEZari lotutako higiezinak', 'Higiezinak', 'D', '15', 'IMP', '1600', '16', 'S', '', 11),
+  ('F_CONSULTA_DDOS', 'IMPORTE_OPER', 'Importe de la operación', 'Importe', 'Eragiketaren zenbatekoa', 'Zenbatekoa', 'D', '15', 'IMP', '1600', '16', '', '', 9),
+  ('F_CONSULTA_DDOS', 'IMPORTE_METALICO', 'Importe en metálico', 'Metálico', 'Eskudirutan', 'Eskudirua', 'D', '15', 'IMP', '1600', '16', '', '', 10),
+  ('F_CONSULTA_DDOS', 'IMPORTE_INMU_IVA', 'Inmuebles sujetos a IVA', 'Inmuebles', 'BEZari lotutako higiezinak', 'Higiezinak', 'D', '15', 'IMP', '1600', '16', '', '', 11),
   ('F_CONSULTA_DDOS', 'COD_OPER', 'Operación', '', 'Eragiketa', '', 'D', '9', 'NUM', '', '0', '', 'S', 12);
 
 INSERT INTO CONSULTA_CAMPOS_SALIDA (NOMBRE_PANTALLA, NOMBRE_BD, DES_CAS, DES_CAS_ABR, DES_EUS, DES_EUS_ABR, ALINEACION,
@@ -86,7 +87,7 @@ INSERT INTO CONSULTA_CAMPOS_SALIDA (NOMBRE_PANTALLA, NOMBRE_BD, DES_CAS, DES_CAS
   ('F_CONSULTA_ARREN', 'NUMERO', 'Número', 'Núm.', 'Zenbakia', 'Zk.', 'D', '5', 'TXT', '700', '5', '', '', 6),
   ('F_CONSULTA_ARREN', 'MUNICIPIO', 'Municipio', '', 'Udalerria', '', 'I', '30', 'TXT', '1800', '18', '', '', 7),
   ('F_CONSULTA_ARREN', 'PROVINCIA', 'Provincia', '', 'Probintzia', '', 'I', '30', 'TXT', '1500', '12', '', '', 8),
-  ('F_CONSULTA_ARREN', 'IMPORTE_OPER', 'Importe del arrendamiento', 'Importe', 'Errentamenduaren zenbatekoa', 'Zenbatekoa', 'D', '15', 'IMP', '1700', '16', 'S', '', 9),
+  ('F_CONSULTA_ARREN', 'IMPORTE_OPER', 'Importe del arrendamiento', 'Importe', 'Errentamenduaren zenbatekoa', 'Zenbatekoa', 'D', '15', 'IMP', '1700', '16', '', '', 9),
   ('F_CONSULTA_ARREN', 'COD_ARREN', 'Arrendamiento', '', 'Errentamendua', '', 'D', '9', 'NUM', '', '0', '', 'S', 10);
 
 -- The filter objects the boxes are bound to.

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QStyle>
 #include <QTableWidget>
+#include <cmath>
 
 namespace gimp {
 
@@ -33,6 +34,14 @@ QLabel* copiaEtiqueta(QLabel* plantilla, int top, const QString& texto)
     l->setPalette(plantilla->palette());
     l->show();
     return l;
+}
+
+// What a cell takes beside its text: the view's text margin on either side and the grid line, so
+// that a value as long as its field shows whole in a column of the field's text width.
+int intMargenCelda(const QTableWidget* p_grd)
+{
+    const int margen = p_grd->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, p_grd) + 1;
+    return 2 * margen + (p_grd->showGrid() ? 1 : 0);
 }
 
 void colocar(QWidget* w, int top, int alto = -1)
@@ -188,7 +197,10 @@ void F_IMPORTAR::ConfigurarGrid(QTableWidget* p_grd, const clsEntidad& p_objEnti
         const auto formato = formatoElegido();
         formato->objGesFicheros->ObtenerDatosFormato(p_objEntidad.strTipoRegistro, campos);
     });
-    const int anchoX = QFontMetrics(font()).horizontalAdvance(QLatin1Char('X')) * kTwipsPorPixel;
+    // The width of "X" as the font lays it out, fractions included: a field's length of them is
+    // as wide as a value of that many letters.
+    const double anchoX = QFontMetricsF(font()).horizontalAdvance(QLatin1Char('X')) * kTwipsPorPixel;
+    const int margen = intMargenCelda(p_grd);
     for (int j = 0; j < kColumnasGrid; ++j) {
         t.step([&] {
             int ancho = 0;
@@ -199,7 +211,9 @@ void F_IMPORTAR::ConfigurarGrid(QTableWidget* p_grd, const clsEntidad& p_objEnti
                 if (booCampoMostrable(*campo)) {
                     cabecera = posicion(*campo, 9);
                     if (!cabecera.isEmpty())
-                        ancho = std::max(static_cast<int>(vb::Val(posicion(*campo, 5))) * anchoX, kMinimoColumna);
+                        ancho = std::max(
+                            static_cast<int>(std::ceil(static_cast<int>(vb::Val(posicion(*campo, 5))) * anchoX)),
+                            kMinimoColumna);
                     if (vb::Trim(vb::UCase(posicion(*campo, 6))) == QLatin1String(kNumerico))
                         alineacion = Qt::AlignRight | Qt::AlignVCenter;
                 }
@@ -211,11 +225,9 @@ void F_IMPORTAR::ConfigurarGrid(QTableWidget* p_grd, const clsEntidad& p_objEnti
             p_grd->setColumnHidden(j, ancho == 0);
             // The field's width holds its characters inside the cell's margins, and the column is
             // never narrower than its heading.
-            if (ancho > 0) {
-                const int margen = 2 * (p_grd->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, p_grd) + 1);
-                p_grd->setColumnWidth(
-                    j, std::max(intPixeles(ancho) + margen, p_grd->horizontalHeader()->sectionSizeHint(j)));
-            }
+            if (ancho > 0)
+                p_grd->setColumnWidth(j, std::max((ancho + kTwipsPorPixel - 1) / kTwipsPorPixel + margen,
+                                                  p_grd->horizontalHeader()->sectionSizeHint(j)));
         });
     }
 }

@@ -10,17 +10,18 @@
 #include "Screens.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QHeaderView>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 
 namespace importtest {
 namespace {
@@ -565,17 +566,21 @@ TEST_F(Rejillas, ColumnsOfTheFieldsAndAtMostFiveHundredRecords)
     w.ConfigurarGrid(grid, entidad);
     EXPECT_EQ(grid->columnCount(), 100);
     EXPECT_EQ(F_IMPORTAR::intRegistrosGrid(grid), 0);
-    const int x = QFontMetrics(w.font()).horizontalAdvance(QLatin1Char('X'));
+    const double x = QFontMetricsF(w.font()).horizontalAdvance(QLatin1Char('X'));
     const QList<int> visibles = { 0, 1, 3, 5, 7, 8, 9, 10, 11 };
     for (int j = 0; j < 100; ++j) {
         SCOPED_TRACE(j);
         EXPECT_EQ(grid->columnWidth(j) > 0, visibles.contains(j));
     }
-    // Length times the width of "X", at least 500 twips, inside the cell's margins; never
-    // narrower than the heading.
-    const int margen = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
-    EXPECT_EQ(grid->columnWidth(3), std::max(40 * x + margen, grid->horizontalHeader()->sectionSizeHint(3)));
-    EXPECT_EQ(grid->columnWidth(1), std::max(std::max(3 * x, 500 / 15) + margen, grid->horizontalHeader()->sectionSizeHint(1)));
+    // Length times the width of "X", at least 500 twips, and the cell's margins and grid line;
+    // never narrower than the heading.
+    const int margen = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
+    const auto ancho = [&](int longitud, int j) {
+        const int twips = std::max(static_cast<int>(std::ceil(longitud * x * 15)), 500);
+        return std::max((twips + 14) / 15 + margen, grid->horizontalHeader()->sectionSizeHint(j));
+    };
+    EXPECT_EQ(grid->columnWidth(3), ancho(40, 3));
+    EXPECT_EQ(grid->columnWidth(1), ancho(3, 1));
     for (const int j : visibles)
         EXPECT_GE(grid->columnWidth(j), grid->horizontalHeader()->sectionSizeHint(j)) << j;
     EXPECT_EQ(grid->horizontalHeaderItem(3)->text(), QStringLiteral("Nombre"));
@@ -598,6 +603,13 @@ TEST_F(Rejillas, ColumnsOfTheFieldsAndAtMostFiveHundredRecords)
     EXPECT_EQ(grid->item(0, 3)->text().trimmed(), QStringLiteral("JUAN PEREZ"));
     EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("123"));
     EXPECT_TRUE(grid->item(0, 1)->textAlignment() & Qt::AlignRight);
+    // A value as long as its field shows whole: the column is as wide as the view asks for it.
+    w.AgregarRegistroGrid(QStringLiteral("Z999ABCD") + QString(40, QLatin1Char('X'))
+            + QStringLiteral("XXXXX000000012345SINTXT0809101112"),
+        QStringLiteral("Z"), grid);
+    ASSERT_EQ(grid->item(1, 3)->text(), QString(40, QLatin1Char('X')));
+    for (int j : { 1, 3 })
+        EXPECT_GE(grid->columnWidth(j), static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(j)) << j;
     for (int i = 1; i < 600; ++i)
         w.AgregarRegistroGrid(linea, QStringLiteral("Z"), grid);
     EXPECT_EQ(F_IMPORTAR::intRegistrosGrid(grid), 500);

@@ -5,6 +5,8 @@
 
 #include "RecordsFixture.h"
 
+#include "LineaImportacion.h"
+
 #include "clsGesImportacion.h"
 #include "clsImportador.h"
 
@@ -46,14 +48,7 @@ protected:
     // A line of a record type: the layout's defaults, then the named fields.
     static QString linea(const QString& p_strTipo, std::initializer_list<std::pair<const char*, QString>> p_campos)
     {
-        QString r = tercio::gobjGestorFicheros->strGenerarRegistroValDefecto(p_strTipo);
-        for (const auto& [campo, valor] : p_campos) {
-            QString mensaje;
-            EXPECT_TRUE(tercio::gobjGestorFicheros->booFTO_AsignarValor(
-                r, valor, QString::fromLatin1(campo), QString(), 0, p_strTipo, false, mensaje))
-                << campo << " " << mensaje.toStdString();
-        }
-        return r;
+        return lineaImportacion(p_strTipo, p_campos);
     }
     static QString declarante(const QString& p_strNif, const QString& p_strNombre = QStringLiteral("URIBE SOLA MIKEL"))
     {

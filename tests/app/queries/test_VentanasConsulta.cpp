@@ -12,11 +12,12 @@
 #include "InstalarConsultas.h"
 #include "Mdi.h"
 #include "PrinterObject.h"
-#include "Screens.h"
 #include "TERCIO_MAIN_Inicio.h"
+#include "VentanasCentradas.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -106,7 +107,11 @@ TEST_F(Ventanas, MenuOpensTheWindowModelessOverADisabledMainWindow)
                 for (QWidget* w : QApplication::topLevelWidgets())
                     if (auto* v = qobject_cast<VentanaConsulta*>(w); v && v->isVisible()) {
                         vista = true;
-                        EXPECT_FALSE(m_mdi->isEnabled());
+                        // The main window waits with its menu disabled; the query window is usable.
+                        EXPECT_TRUE(kvw::booEnEspera(*m_mdi));
+                        EXPECT_FALSE(m_mdi->menuBar()->isEnabled());
+                        EXPECT_TRUE(v->isEnabled());
+                        EXPECT_TRUE(v->cmd(0)->isEnabled());
                         EXPECT_EQ(v->strNombre,
                             indice == 0 ? QStringLiteral("F_CONSULTA_DDOS") : QStringLiteral("F_CONSULTA_ARREN"));
                         EXPECT_FALSE(v->Txt(0)->isVisible());
@@ -138,10 +143,11 @@ TEST_F(Ventanas, DeclaredPartySearchListsTheMatchingPartiesWithTotals)
     EXPECT_TRUE(w->cmd(1)->isEnabled());
     EXPECT_TRUE(w->cmd(4)->isEnabled());
     EXPECT_EQ(tercio::lngColorFondoLista(w->Lis()), tercio::lngBlanco);
-    const QString lis6 = tercio::strObtenerMensaje(QStringLiteral("LIS"), 6, QStringLiteral("C"));
-    EXPECT_TRUE(w->lblEstado()->text().startsWith(mensaje(62) + QStringLiteral(" 4    Total Importe: 26.600,50")))
-        << w->lblEstado()->text().toStdString();
-    EXPECT_TRUE(w->lblEstado()->text().contains(QStringLiteral("Total ") + lis6 + QStringLiteral(": 26.600,50")));
+    // Each amount total once, under the controller's description.
+    const auto lis = [](int n) { return tercio::strObtenerMensaje(QStringLiteral("LIS"), n, QStringLiteral("C")); };
+    EXPECT_EQ(w->lblEstado()->text(),
+        mensaje(62) + QStringLiteral(" 4    Total ") + lis(6) + QStringLiteral(": 26.600,50    Total ") + lis(7)
+            + QStringLiteral(": 1.500,00    Total ") + lis(8) + QStringLiteral(": 250,25  "));
 
     // Name, province and an amount range.
     escribir(w->Txt(2), QStringLiteral("garcia"));
@@ -158,7 +164,7 @@ TEST_F(Ventanas, DeclaredPartySearchListsTheMatchingPartiesWithTotals)
     buscar(*w);
     EXPECT_EQ(columna(*w, 0), (QStringList { "GARCIA LOPEZ ANE", "GARCIA ETXEBARRIA JON" }));
     EXPECT_EQ(columna(*w, 8), (QStringList { "12.000,00", "7.000,00" }));
-    EXPECT_TRUE(w->lblEstado()->text().contains(QStringLiteral("Total Inmuebles: 250,25")));
+    EXPECT_TRUE(w->lblEstado()->text().contains(QStringLiteral("Total ") + lis(8) + QStringLiteral(": 250,25  ")));
 
     // Operation kind "Seguro" through its option; "Todos" again filters nothing.
     w->opt1(1)->click();
@@ -269,6 +275,11 @@ TEST_F(Ventanas, PrintedListHasTheTitleAndTheFiler)
         EXPECT_TRUE(
             texto.contains(tercio::strObtenerMensaje(QStringLiteral("LIS"), rentals ? 4 : 2, QStringLiteral("C"))));
         EXPECT_TRUE(texto.contains(tercio::strObtenerMensaje(QStringLiteral("LIS"), 5, QStringLiteral("C"))));
+        // The footer totals each amount once: the controller's totals, no column total beside them.
+        EXPECT_EQ(texto.count(QStringLiteral("Total ")), rentals ? 1 : 3) << texto.toStdString();
+        EXPECT_EQ(texto.count(QStringLiteral("Total ")
+                      + tercio::strObtenerMensaje(QStringLiteral("LIS"), 6, QStringLiteral("C"))),
+            1);
         w->close();
     }
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
@@ -285,10 +296,10 @@ TEST_F(Ventanas, RentalSearchSortAndStoredOrder)
             w->TxtD(0)->text(), tercio::strDescripcionLista(1, QStringLiteral("PROVINCIAS"), QStringLiteral("C")));
         buscar(*w);
         EXPECT_EQ(columna(*w, 4), QStringList { QStringLiteral("ZABALBIDE") });
-        EXPECT_TRUE(w->lblEstado()->text().startsWith(mensaje(75) + QStringLiteral(" 1  ")));
-        EXPECT_TRUE(w->lblEstado()->text().endsWith(QStringLiteral("Total ")
-            + tercio::strObtenerMensaje(QStringLiteral("LIS"), 6, QStringLiteral("C"))
-            + QStringLiteral(": 4.000,00  ")));
+        EXPECT_EQ(w->lblEstado()->text(),
+            mensaje(75) + QStringLiteral(" 1    Total ")
+                + tercio::strObtenerMensaje(QStringLiteral("LIS"), 6, QStringLiteral("C"))
+                + QStringLiteral(": 4.000,00  "));
         QTest::mouseClick(w->cmd(3), Qt::LeftButton);
         buscar(*w);
         EXPECT_EQ(columna(*w, 4), (QStringList { "KALE NAGUSIA", "ZABALBIDE" }));
@@ -341,8 +352,7 @@ TEST_F(Ventanas, BothLanguagesCaptionEveryBox)
             for (QPushButton* b : w->findChildren<QPushButton*>())
                 EXPECT_FALSE(b->text().isEmpty() || b->text().endsWith('_'));
             EXPECT_GT(w->Lis()->itemCount(), 0);
-            const QString nombre = w->strNombre + (idioma == QLatin1String("E") ? QStringLiteral("_eus") : QString());
-            EXPECT_TRUE(kvtest::saveScreen(*w, nombre));
+            // The pictures of both windows are taken as the menu opens them (the command tests).
             w->close();
         }
     }

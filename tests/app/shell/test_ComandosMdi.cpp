@@ -3,6 +3,7 @@
 // commands whose library is not installed.
 #include "ProgramaFixture.h"
 #include "RedFixture.h"
+#include "VentanasCentradas.h"
 #include "clsGestorRed.h"
 
 #include <QAction>
@@ -71,7 +72,7 @@ protected:
             }
             void MostrarVentana() override
             {
-                t->ocupadoDurante = t->mdi->booOcupado() && !t->mdi->isEnabled();
+                t->ocupadoDurante = t->mdi->booOcupado() && kvw::booEnEspera(*t->mdi);
                 t->cerradaDurante = t->mdi->close();
             }
         };

@@ -5,6 +5,7 @@
 #include "F_IMPORTAR.h"
 #include "ImportacionPrograma.h"
 #include "TERCIO_MAIN_Inicio.h"
+#include "VentanasCentradas.h"
 #include "clsGesImportacion.h"
 #include "clsImportador.h"
 
@@ -52,7 +53,7 @@ TEST_F(ImportacionPrograma, ImportShowsTheWizardWithTheProgramsCallBacks)
                 carpeta = s->objGesImportacion->strCarpetaTrabajo;
                 modelo = s->objGesImportacion->strModelo;
                 formato = s->cboFormato()->currentText();
-                principalActiva = mdi->isEnabled();
+                principalActiva = !kvw::booEnEspera(*mdi) || !s->isEnabled();
                 s->close();
             }
     });

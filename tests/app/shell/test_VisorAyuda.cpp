@@ -5,6 +5,7 @@
 #include "F_PANTALLA_VISOR.h"
 #include "KUN_FINI.h"
 #include "ProgramaFixture.h"
+#include "VentanasCentradas.h"
 #include "VisorPrograma.h"
 #include "VistaTextBrowser.h"
 #include "clsInstalacionCIN.h"
@@ -61,7 +62,7 @@ TEST_F(VisorAyuda, ElComandoDelVisorAbreElVisorSobreLaVentanaPrincipalDeshabilit
                 continue;
             vigia.stop();
             titulo = w->windowTitle();
-            principalDeshabilitada = !mdi->isEnabled();
+            principalDeshabilitada = kvw::booEnEspera(*mdi);
             visorHabilitado = w->isEnabled();
             // A filer record made by the viewer's own formats, opened through the open button.
             auto& motor = *w->objVisor()->GesFicheros;
