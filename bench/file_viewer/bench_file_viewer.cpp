@@ -46,7 +46,7 @@ QString fichero(visor::clsVisor& v, const QString& carpeta, int n, int desde = 0
     escribir(registro(v, QStringLiteral("0"), con({{QStringLiteral("NIF"), QStringLiteral("12345678Z")}, {QStringLiteral("NOMBRE"), QStringLiteral("ASESORIA")}})));
     escribir(registro(v, QStringLiteral("6"), con({{QStringLiteral("NIF"), QStringLiteral("12345678Z")}, {QStringLiteral("NOM_CONTACTO"), QStringLiteral("ANE")}})));
     escribir(registro(v, QStringLiteral("1"), con({{QStringLiteral("NIF"), QStringLiteral("B00000000")}, {QStringLiteral("NOMBRE"), QStringLiteral("TALLERES")}})));
-    escribir(registro(v, QStringLiteral("8"), con({{QStringLiteral("NIF"), QStringLiteral("B00000000")}, {QStringLiteral("LOCALIDAD"), QStringLiteral("BILBAO")}})));
+    escribir(registro(v, QStringLiteral("8"), con({{QStringLiteral("NIF"), QStringLiteral("B00000000")}, {QStringLiteral("LOCALIDAD"), QStringLiteral("BORVAL")}})));
     const QString parte = registro(v, QStringLiteral("2"), con({{QStringLiteral("NIF_DEC"), QStringLiteral("B00000000")}}));
     const QString alquiler = registro(v, QStringLiteral("3"), con({{QStringLiteral("NIF_DEC"), QStringLiteral("B00000000")}}));
     for (int i = desde; i < desde + n; ++i) {

@@ -277,7 +277,7 @@ Figures medir(int n, const QString& bin)
             if (!d->isVisible())
                 return;
             respuesta.stop();
-            d->Txt(0)->setText(QStringLiteral("BILBAO"));
+            d->Txt(0)->setText(QStringLiteral("BORVAL"));
             d->Txt(1)->setText(QStringLiteral("1"));
             d->Txt(2)->setText(QStringLiteral("0"));
             d->Txt(3)->setText(QStringLiteral("05/03/2011"));

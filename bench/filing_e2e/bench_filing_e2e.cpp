@@ -134,7 +134,7 @@ void construir(const QString& bin, const QString& escritura, int declarantes, in
     const auto arr = instancia(kArr,
         { { s("IMPORTE_OPER"), importe(1) }, { s("SITUACION"), std::int32_t(2) },
             { s("REFERENCIA_CAT"), s("9872023VH5797S0001WX") }, { s("TIPO_VIA"), s("CALLE") },
-            { s("VIA"), s("ALAMEDA DE MAZARREDO") }, { s("NUMERO"), s("1") }, { s("MUNICIPIO"), s("BILBAO") },
+            { s("VIA"), s("ALAMEDA DE MORVALEDO") }, { s("NUMERO"), s("1") }, { s("MUNICIPIO"), s("BORVAL") },
             { s("MUNICIPIO_COD"), s("48020") }, { s("PROVINCIA_COD"), std::int32_t(48) },
             { s("PROVINCIA"), s("ORVALIA") }, { s("CP"), s("48009") } });
     check(clsArrendamiento().booMEM_BAS(*registro({ { kArr, arr }, { kDec, dec }, { kDdo, segunda } }), true, s("C"),

@@ -59,7 +59,7 @@ void llenar(const QString& ruta, int n)
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db,
                        "INSERT INTO ARRENDAMIENTO (COD_ARREN, COD_OPER, IMPORTE_OPER, SITUACION, VIA, NUMERO, MUNICIPIO)"
-                       " VALUES (?, 7, ?, 1, ?, ?, 'BILBAO')",
+                       " VALUES (?, 7, ?, 1, ?, ?, 'BORVAL')",
                        -1, &st, nullptr);
     for (int i = 1; i <= n; ++i) {
         sqlite3_bind_int(st, 1, i);

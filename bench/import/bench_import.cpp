@@ -131,7 +131,7 @@ Muestra generar(int f, int n)
                                    QStringLiteral("1234567AB1234C%1").arg(persona % 10000, 4, 10, QLatin1Char('0'))
                                        + QStringLiteral("XY") },
                                { "TIPO_VIA", QStringLiteral("CALLE") }, { "VIA", QStringLiteral("MAYOR") },
-                               { "NUMERO", QStringLiteral("1") }, { "MUNICIPIO", QStringLiteral("BILBAO") },
+                               { "NUMERO", QStringLiteral("1") }, { "MUNICIPIO", QStringLiteral("BORVAL") },
                                { "MUNICIPIO_COD", QStringLiteral("48020") }, { "PROVINCIA_COD", QStringLiteral("48") },
                                { "CP", QStringLiteral("48001") } }))
                     + "\r\n";

@@ -61,7 +61,7 @@ QByteArray fichero(gfic::clsProcesadorFicheros& motor, int declarados, quint32 s
     linea(registro(motor, "1", {{101, "1"}, {102, "347"}, {104, "2010"}, {103, nif}, {105, "DECLARANTE"},
                                 {113, QString::number(declarados)}, {114, QString::number(total)}, {115, "0"},
                                 {116, "0"}}));
-    linea(registro(motor, "8", {{801, "8"}, {802, "347"}, {804, "2010"}, {803, nif}, {805, "BILBAO"}}));
+    linea(registro(motor, "8", {{801, "8"}, {802, "347"}, {804, "2010"}, {803, nif}, {805, "BORVAL"}}));
     for (const QString& p : partes)
         linea(p);
     return b;

@@ -26,7 +26,7 @@ protected:
     }
 
     // The print options the next prints are answered with (copies as typed); counts the askings.
-    void opcionesImpresion(const QString& p_strCopias, const QString& p_strLugar = QStringLiteral("BILBAO"));
+    void opcionesImpresion(const QString& p_strCopias, const QString& p_strLugar = QStringLiteral("BORVAL"));
     int preguntasImpresion = 0;
     // PDF files printed so far, and the text of the only one.
     QStringList pdfs();

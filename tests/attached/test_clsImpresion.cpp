@@ -212,7 +212,7 @@ TEST_F(ImpresionTest, PrintsOneRecordFileOncePerCopyIntoThePdf)
         "INSERT INTO REQUERIMIENTO (SECUENCIA, CONC_IMP, EJERCICIO, PERIODO, NUM_REQ, CON_NIF, ALEGACION) VALUES "
         "(1, 'Modelo 347 - Declaración anual de operaciones con terceras personas', 2010, '20', 'R-1', '12345678Z', "
         "'primera línea\r\nsegunda\r\ntercera\r\ncuarta en el anexo\r\nquinta');"
-        "INSERT INTO PERSONAS (NIF, NOMBRE, VIA, CPO, MUN, PRO) VALUES ('12345678Z', 'ANE', 'K', '48001', 'BILBAO', 'BIZKAIA');"));
+        "INSERT INTO PERSONAS (NIF, NOMBRE, VIA, CPO, MUN, PRO) VALUES ('12345678Z', 'ANE', 'K', '48001', 'BORVAL', 'ORBANIA');"));
     // The record file is made once and printed as often as copies are asked for; a box in the
     // document's language names the PDF file the "PDF" printer wrote.
     struct Caso {
@@ -232,7 +232,7 @@ TEST_F(ImpresionTest, PrintsOneRecordFileOncePerCopyIntoThePdf)
         anx::clsImpresion::setPedirOpciones([&](const anx::ContextoPtr&, const QString& idioma, QString& loc, QString& fecha,
                                                 QString& impresora, QString& copias) {
             visto = idioma;
-            loc = QStringLiteral("BILBAO");
+            loc = QStringLiteral("BORVAL");
             fecha = QStringLiteral("07/05/2010");
             impresora = QStringLiteral("PDF");
             copias = c.copias;

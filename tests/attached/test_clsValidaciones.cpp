@@ -54,8 +54,8 @@ protected:
                  {pre + QStringLiteral("NOM"), QStringLiteral("ANE")},
                  {pre + QStringLiteral("VIA"), QStringLiteral("KALEA")},
                  {pre + QStringLiteral("CPO"), QStringLiteral("48001")},
-                 {pre + QStringLiteral("MUN"), QStringLiteral("BILBAO")},
-                 {pre + QStringLiteral("PRO"), QStringLiteral("BIZKAIA")}};
+                 {pre + QStringLiteral("MUN"), QStringLiteral("BORVAL")},
+                 {pre + QStringLiteral("PRO"), QStringLiteral("ORBANIA")}};
         if (cab == QLatin1String("CONT_"))
             c.append({QStringLiteral("CONT_NUM_REQ"), QStringLiteral("R-1")});
         return c;

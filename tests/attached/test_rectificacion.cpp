@@ -59,8 +59,8 @@ protected:
         alAbrir<anx::F_PERSONAS>([](anx::F_PERSONAS& p) {
             p.txt(6)->setText(QStringLiteral("KALE NAGUSIA"));
             p.txt(9)->setText(QStringLiteral("48001"));
-            p.txt(10)->setText(QStringLiteral("BILBAO"));
-            p.txt(11)->setText(QStringLiteral("BIZKAIA"));
+            p.txt(10)->setText(QStringLiteral("BORVAL"));
+            p.txt(11)->setText(QStringLiteral("ORBANIA"));
             p.cmd(0)->click();
         });
         w.cmd_Click(1);
@@ -131,7 +131,7 @@ TEST_F(RectificacionTest, ChoosingASavedWritOpensEverySection)
 {
     ejecutar(QStringLiteral("INSERT INTO RECTIFICACION (SECUENCIA, CONC_IMP, EJERCICIO, PERIODO, ORGANO, CON_NIF) VALUES "
                             "(4, '%1', 2009, '20', 'OFICINA GUARDADA', '12345678Z');"
-                            "INSERT INTO PERSONAS (NIF, NOMBRE, VIA, CPO, MUN, PRO) VALUES ('12345678Z', 'ANE', 'K', '48001', 'BILBAO', 'BIZKAIA');")
+                            "INSERT INTO PERSONAS (NIF, NOMBRE, VIA, CPO, MUN, PRO) VALUES ('12345678Z', 'ANE', 'K', '48001', 'BORVAL', 'ORBANIA');")
                  .arg(kConcepto347));
     auto w = abrir();
     alAbrir<anx::F_LISTA>([](anx::F_LISTA& l) { l.close(); });

@@ -83,8 +83,8 @@ TEST_F(RecursoTest, SectionsOpenInOrderAndAFullAppealPrintsItsMarks)
         p.txt(5)->setText(QStringLiteral("ANE GARCIA LOPEZ"));
         p.txt(6)->setText(QStringLiteral("KALE NAGUSIA"));
         p.txt(9)->setText(QStringLiteral("48001"));
-        p.txt(10)->setText(QStringLiteral("BILBAO"));
-        p.txt(11)->setText(QStringLiteral("BIZKAIA"));
+        p.txt(10)->setText(QStringLiteral("BORVAL"));
+        p.txt(11)->setText(QStringLiteral("ORBANIA"));
         p.cmd(0)->click();
     });
     w->cmd_Click(0);
@@ -124,7 +124,7 @@ TEST_F(RecursoTest, SectionsOpenInOrderAndAFullAppealPrintsItsMarks)
     EXPECT_EQ(paginasPdf(), 6) << "two normal pages, no annex, three times";
     const QString texto = textoPdf();
     EXPECT_EQ(texto.count(QStringLiteral("ANE GARCIA LOPEZ")), 3) << texto.toStdString();
-    EXPECT_EQ(texto.count(QStringLiteral("BILBAO 07/05/2010")), 3);
+    EXPECT_EQ(texto.count(QStringLiteral("BORVAL 07/05/2010")), 3);
     EXPECT_EQ(texto.count(QStringLiteral("LA PROVIDENCIA SE NOTIFICO FUERA DE PLAZO.")), 3);
     EXPECT_EQ(texto.count(QStringLiteral("EXP-2010-15")), 3);
     // Two marks a copy (the act and the guarantee), printed as "X".
@@ -135,7 +135,7 @@ TEST_F(RecursoTest, PrintWaitsForTheIdentificationOrAStoredAppeal)
 {
     ejecutar(QStringLiteral("INSERT INTO RECURSO (SECUENCIA, REC_NIF, CONC_IMP, EJERCICIO, PERIODO, LIQ_ING_DEV) VALUES "
                             "(3, '12345678Z', '%1', 2010, '20', 'S');"
-                            "INSERT INTO PERSONAS (NIF, NOMBRE, VIA, CPO, MUN, PRO) VALUES ('12345678Z', 'ANE', 'K', '48001', 'BILBAO', 'BIZKAIA');")
+                            "INSERT INTO PERSONAS (NIF, NOMBRE, VIA, CPO, MUN, PRO) VALUES ('12345678Z', 'ANE', 'K', '48001', 'BORVAL', 'ORBANIA');")
                  .arg(kConcepto347Recurso));
     auto w = abrir(QStringLiteral("E"));
     // Nothing chosen: nothing opens.

@@ -58,8 +58,8 @@ protected:
         p.txt(5)->setText(QStringLiteral("ANE GARCIA LOPEZ"));
         p.txt(6)->setText(QStringLiteral("KALE NAGUSIA"));
         p.txt(9)->setText(QStringLiteral("48001"));
-        p.txt(10)->setText(QStringLiteral("BILBAO"));
-        p.txt(11)->setText(QStringLiteral("BIZKAIA"));
+        p.txt(10)->setText(QStringLiteral("BORVAL"));
+        p.txt(11)->setText(QStringLiteral("ORBANIA"));
         p.cmd(0)->click();
     }
     // Stored answers (sequence, concept, year, period, number, taxpayer).
@@ -67,7 +67,7 @@ protected:
     {
         ejecutar(QStringLiteral("INSERT INTO REQUERIMIENTO (SECUENCIA, CONC_IMP, EJERCICIO, PERIODO, ORGANO, NUM_REQ, CON_NIF) "
                                 "VALUES (%1, '%2', 2010, '20', '', '%3', '%4');"
-                                "INSERT OR REPLACE INTO PERSONAS (NIF, NOMBRE, VIA, CPO, MUN, PRO) VALUES ('%4', '%5', 'K', '48001', 'BILBAO', 'BIZKAIA');")
+                                "INSERT OR REPLACE INTO PERSONAS (NIF, NOMBRE, VIA, CPO, MUN, PRO) VALUES ('%4', '%5', 'K', '48001', 'BORVAL', 'ORBANIA');")
                      .arg(secuencia).arg(kConcepto347Requerimiento, numero, nif, nombre));
     }
 
@@ -139,7 +139,7 @@ TEST_F(RequerimientoTest, AFirstAnswerWrittenAndPrintedInTheOrderTheButtonsAllow
     EXPECT_TRUE(texto.contains(QStringLiteral("Modelo 347 - Declaración anual")));
     // The printed text is in the host character set, which has no double quote.
     EXPECT_TRUE(texto.contains(QStringLiteral("LA FACTURA DE L EMPRESA YA FUE DECLARADA."))) << texto.toStdString();
-    EXPECT_TRUE(texto.contains(QStringLiteral("BILBAO 07/05/2010")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("BORVAL 07/05/2010")));
     EXPECT_TRUE(texto.contains(QStringLiteral("R-2010/77")));
     EXPECT_EQ(paginasPdf(), 1) << "no annex page without overflowing lines";
 }

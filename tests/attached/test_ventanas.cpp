@@ -195,8 +195,8 @@ TEST_F(ImpresoraTest, ValidationMessagesAndFocus)
     };
     const Caso casos[] = {
         {"empty place", QString(), QStringLiteral("01/01/2010"), QStringLiteral("1"), QStringLiteral("Falta dato obligatorio"), 0},
-        {"impossible date", QStringLiteral("Bilbao"), QStringLiteral("31/02/2010"), QStringLiteral("1"), QStringLiteral("Fecha incorrecta"), 3},
-        {"empty date", QStringLiteral("Bilbao"), QString(), QStringLiteral("1"), QStringLiteral("Falta dato obligatorio"), 3},
+        {"impossible date", QStringLiteral("Borval"), QStringLiteral("31/02/2010"), QStringLiteral("1"), QStringLiteral("Fecha incorrecta"), 3},
+        {"empty date", QStringLiteral("Borval"), QString(), QStringLiteral("1"), QStringLiteral("Falta dato obligatorio"), 3},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -222,8 +222,8 @@ TEST_F(ImpresoraTest, ZeroCopiesShowOneAndAcceptStoresTheOptionsButNotTheDate)
     escribir(d->txt(1), QStringLiteral("0"));
     d->txt(0)->setFocus();
     EXPECT_EQ(d->txt(1)->text(), QStringLiteral("1"));
-    escribir(d->txt(0), QStringLiteral("bilbao"));
-    EXPECT_EQ(d->txt(0)->text(), QStringLiteral("BILBAO")) << "letters typed in capitals";
+    escribir(d->txt(0), QStringLiteral("borval"));
+    EXPECT_EQ(d->txt(0)->text(), QStringLiteral("BORVAL")) << "letters typed in capitals";
     d->txt(0)->setText(QStringLiteral(" vitoria-gasteiz "));
     escribir(d->txt(2), QStringLiteral("3"));
     d->cboImpresoras()->setCurrentIndex(d->cboImpresoras()->findText(QStringLiteral("PDF")));
@@ -253,7 +253,7 @@ TEST_F(ImpresoraTest, NoCopiesAtAll)
     // Typed without leaving the boxes (leaving the interested party's box would show 1 copy).
     auto d = abrir(QStringLiteral("C"));
     d->cboImpresoras()->setFocus();
-    d->txt(0)->setText(QStringLiteral("BILBAO"));
+    d->txt(0)->setText(QStringLiteral("BORVAL"));
     d->txt(2)->setText(QStringLiteral("0"));
     d->txt(1)->setText(QStringLiteral("abc"));
     QTest::mouseClick(d->Cmd(0), Qt::LeftButton);
@@ -304,8 +304,8 @@ protected:
         w.txt(5)->setText(QStringLiteral("ANE GARCIA"));
         w.txt(6)->setText(QStringLiteral("KALE NAGUSIA"));
         w.txt(9)->setText(cpo);
-        w.txt(10)->setText(QStringLiteral("BILBAO"));
-        w.txt(11)->setText(QStringLiteral("BIZKAIA"));
+        w.txt(10)->setText(QStringLiteral("BORVAL"));
+        w.txt(11)->setText(QStringLiteral("ORBANIA"));
     }
     QStringList personas()
     {

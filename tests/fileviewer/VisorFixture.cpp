@@ -55,7 +55,7 @@ QStringList declarante(visor::clsVisor& v, const QString& nif, const QString& no
 {
     QStringList l;
     l << registro(v, QStringLiteral("1"), con(comunes(nif), {{QStringLiteral("NOMBRE"), nombre}, {QStringLiteral("NUM_DECLARADOS"), QString::number(partes.size())}}));
-    l << registro(v, QStringLiteral("8"), con(comunes(nif), {{QStringLiteral("LOCALIDAD"), QStringLiteral("BILBAO")}}));
+    l << registro(v, QStringLiteral("8"), con(comunes(nif), {{QStringLiteral("LOCALIDAD"), QStringLiteral("BORVAL")}}));
     // Each party its own tax id; the rental, written after all the parties as the program
     // writes it, names the first one.
     const auto nifParte = [](qsizetype i) { return QStringLiteral("1111111%1").arg(i + 1) + QLatin1Char("HJKLMN"[i % 6]); };
@@ -88,15 +88,15 @@ QStringList ficheroColectivo(visor::clsVisor& v)
     l << registro(v, QStringLiteral("0"), con(comunes(QStringLiteral("12345678Z")), {{QStringLiteral("NOMBRE"), QStringLiteral("ASESORIA ZUBIA SL")}}));
     l << registro(v, QStringLiteral("6"), con(comunes(QStringLiteral("12345678Z")), {{QStringLiteral("NOM_CONTACTO"), QStringLiteral("ANE ZUBIA")}}));
     l << declarante(v, QStringLiteral("B00000000"), QStringLiteral("TALLERES ARRATIA SA"),
-                    {QStringLiteral("FERRETERIA URKIOLA"), QStringLiteral("MADERAS ORDUÑA")}, true);
-    l << declarante(v, QStringLiteral("A48000000"), QStringLiteral("PESCADOS BERMEO SL"), {QStringLiteral("CONSERVAS LEKEITIO")}, false);
+                    {QStringLiteral("FERRETERIA URVIOLA"), QStringLiteral("MADERAS ORVUÑA")}, true);
+    l << declarante(v, QStringLiteral("A48000000"), QStringLiteral("PESCADOS BORVEO SL"), {QStringLiteral("CONSERVAS LORVETXE")}, false);
     return l;
 }
 
 QStringList ficheroIndividual(visor::clsVisor& v)
 {
     return declarante(v, QStringLiteral("B00000000"), QStringLiteral("TALLERES ARRATIA SA"),
-                      {QStringLiteral("FERRETERIA URKIOLA"), QStringLiteral("MADERAS ORDUÑA")}, true);
+                      {QStringLiteral("FERRETERIA URVIOLA"), QStringLiteral("MADERAS ORVUÑA")}, true);
 }
 
 QString escribirFichero(const kvtest::TempDir& dir, const QString& nombre, const QStringList& lineas)

@@ -65,11 +65,11 @@ TEST_F(Rejilla, MuestraCamposLongitudesYValoresTalComoLosGuardaLaLinea)
     const QString linea = visortest::ficheroColectivo(*v).at(4);
     F_DatoFormat f;
     f.objVisor = v.get();
-    f.strNombre = QStringLiteral("Declarado: FERRETERIA URKIOLA");
+    f.strNombre = QStringLiteral("Declarado: FERRETERIA URVIOLA");
     f.strRegistro = linea;
     f.show();
     const QTableWidget& g = *f.GridValorCampo();
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("Contenido del registro: Declarado: FERRETERIA URKIOLA"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Contenido del registro: Declarado: FERRETERIA URVIOLA"));
     EXPECT_EQ(cabeceras(g), (QStringList{QStringLiteral("Campo"), QStringLiteral("Longitud"), QStringLiteral("Valor")}));
     ASSERT_EQ(g.rowCount(), 18);
     EXPECT_EQ(filas(g).at(0), QStringLiteral("Tipo de registro: declarado|1|2"));

@@ -45,13 +45,13 @@ const QStringList kArbolColectivo = {
     QStringLiteral("Presentador: ASESORIA ZUBIA SL"),
     QStringLiteral("  Contacto del presentador: ANE ZUBIA"),
     QStringLiteral("  Declarante: TALLERES ARRATIA SA"),
-    QStringLiteral("    Firma del declarante: BILBAO"),
-    QStringLiteral("    Declarado: FERRETERIA URKIOLA"),
+    QStringLiteral("    Firma del declarante: BORVAL"),
+    QStringLiteral("    Declarado: FERRETERIA URVIOLA"),
     QStringLiteral("      Inmueble arrendado: 1234567AB1234C0001XY"),
-    QStringLiteral("    Declarado: MADERAS ORDUÑA"),
-    QStringLiteral("  Declarante: PESCADOS BERMEO SL"),
-    QStringLiteral("    Firma del declarante: BILBAO"),
-    QStringLiteral("    Declarado: CONSERVAS LEKEITIO"),
+    QStringLiteral("    Declarado: MADERAS ORVUÑA"),
+    QStringLiteral("  Declarante: PESCADOS BORVEO SL"),
+    QStringLiteral("    Firma del declarante: BORVAL"),
+    QStringLiteral("    Declarado: CONSERVAS LORVETXE"),
 };
 
 class Ventana : public ::testing::Test {
@@ -193,12 +193,12 @@ TEST_F(Ventana, ElPrimerRegistroDecideSiElFicheroEsColectivo)
     const QStringList individual = visortest::ficheroIndividual(*v);
     const Caso casos[] = {
         {"individual: the filer at the top", individual,
-         {QStringLiteral("Declarante: TALLERES ARRATIA SA"), QStringLiteral("  Firma del declarante: BILBAO"),
-          QStringLiteral("  Declarado: FERRETERIA URKIOLA"), QStringLiteral("    Inmueble arrendado: 1234567AB1234C0001XY"),
-          QStringLiteral("  Declarado: MADERAS ORDUÑA")}},
+         {QStringLiteral("Declarante: TALLERES ARRATIA SA"), QStringLiteral("  Firma del declarante: BORVAL"),
+          QStringLiteral("  Declarado: FERRETERIA URVIOLA"), QStringLiteral("    Inmueble arrendado: 1234567AB1234C0001XY"),
+          QStringLiteral("  Declarado: MADERAS ORVUÑA")}},
         // A collective-only record after the first keeps the file individual: the filer stays at the top.
         {"a later submitter record", QStringList{individual.at(0), colectivo.at(0), individual.at(1)},
-         {QStringLiteral("Declarante: TALLERES ARRATIA SA"), QStringLiteral("  Firma del declarante: BILBAO"),
+         {QStringLiteral("Declarante: TALLERES ARRATIA SA"), QStringLiteral("  Firma del declarante: BORVAL"),
           QStringLiteral("Presentador: ASESORIA ZUBIA SL")}},
         {"lines not recognised are left out",
          QStringList{QStringLiteral("basura"), QString(), colectivo.at(0), QStringLiteral("9 otra"), colectivo.at(2)},
@@ -246,18 +246,18 @@ TEST_F(Ventana, UnInmuebleCuelgaDeSuDeclaradoODeSuDeclarante)
     elegir(*w, visortest::escribirFichero(dir, QStringLiteral("c.txt"),
                                           {colectivo.at(2), colectivo.at(3), colectivo.at(6), colectivo.at(7), colectivo.at(9)}));
     EXPECT_EQ(arbol(*w->Arbol()), (QStringList{QStringLiteral("Declarante: TALLERES ARRATIA SA"),
-                                               QStringLiteral("  Firma del declarante: BILBAO"),
+                                               QStringLiteral("  Firma del declarante: BORVAL"),
                                                QStringLiteral("  Inmueble arrendado: 1234567AB1234C0001XY"),
-                                               QStringLiteral("Declarante: PESCADOS BERMEO SL"),
-                                               QStringLiteral("  Declarado: CONSERVAS LEKEITIO")}));
+                                               QStringLiteral("Declarante: PESCADOS BORVEO SL"),
+                                               QStringLiteral("  Declarado: CONSERVAS LORVETXE")}));
     // A party of another filer with the same party tax id is not its party: the rental hangs
     // under the filer read last (in the program's files, its own).
     elegir(*w, visortest::escribirFichero(dir, QStringLiteral("d.txt"),
                                           {colectivo.at(2), colectivo.at(4), colectivo.at(7), colectivo.at(9), colectivo.at(6)}));
     EXPECT_EQ(arbol(*w->Arbol()), (QStringList{QStringLiteral("Declarante: TALLERES ARRATIA SA"),
-                                               QStringLiteral("  Declarado: FERRETERIA URKIOLA"),
-                                               QStringLiteral("Declarante: PESCADOS BERMEO SL"),
-                                               QStringLiteral("  Declarado: CONSERVAS LEKEITIO"),
+                                               QStringLiteral("  Declarado: FERRETERIA URVIOLA"),
+                                               QStringLiteral("Declarante: PESCADOS BORVEO SL"),
+                                               QStringLiteral("  Declarado: CONSERVAS LORVETXE"),
                                                QStringLiteral("  Inmueble arrendado: 1234567AB1234C0001XY")}));
     EXPECT_EQ(kvtest::boxLines(), QStringList());
 }
@@ -354,8 +354,8 @@ TEST_F(Ventana, MostrarAbreLaRejillaDelRegistroElegido)
             grid.close();
         };
         w->cmd_Click(1);
-        EXPECT_EQ(titulo, QStringLiteral("Contenido del registro: Declarado: MADERAS ORDUÑA"));
-        EXPECT_EQ(valor.trimmed(), QStringLiteral("MADERAS ORDUÑA"));
+        EXPECT_EQ(titulo, QStringLiteral("Contenido del registro: Declarado: MADERAS ORVUÑA"));
+        EXPECT_EQ(valor.trimmed(), QStringLiteral("MADERAS ORVUÑA"));
     }
 }
 
@@ -374,12 +374,12 @@ TEST_F(Ventana, UnFicheroHechoPorElProgramaSeLeeComoSusDeclarantesDeclaradosEInm
     EXPECT_EQ(nodos, (QStringList{QStringLiteral("Presentador: ASESORÍA FISCAL ÑANDÚ SL"),
                                   QStringLiteral("  Contacto del presentador: MARÍA IBÁÑEZ"),
                                   QStringLiteral("  Declarante: CONSTRUCCIONES ARRÚE Y PEÑA SA"),
-                                  QStringLiteral("    Firma del declarante: BILBAO"),
+                                  QStringLiteral("    Firma del declarante: BORVAL"),
                                   QStringLiteral("    Declarado: LÓPEZ DE GOÑI ÁLVAREZ AINHOA"),
                                   QStringLiteral("      Inmueble arrendado: 9872023VH5797S0001WX"),
                                   QStringLiteral("    Declarado: SOCIÉTÉ GÉNÉRALE SARL"),
-                                  QStringLiteral("  Declarante: TALLERES ÓPTICOS GÜEÑES SL"),
-                                  QStringLiteral("    Firma del declarante: BILBAO"),
+                                  QStringLiteral("  Declarante: TALLERES ÓPTICOS GÜEÑAR SL"),
+                                  QStringLiteral("    Firma del declarante: BORVAL"),
                                   QStringLiteral("    Declarado: DIPUTACIÓN DE EJEMPLO")}));
     EXPECT_EQ(kvtest::boxLines(), QStringList());
     kvtest::saveScreen(*w, QStringLiteral("F_PANTALLA_VISOR_programa"));

@@ -85,7 +85,7 @@ TEST(Visor, CadaLineaDeUnFicheroColectivoEIndividualRecibeSuTipo)
         tipos << v->strObtenerFormato(l);
     EXPECT_EQ(tipos.join(QLatin1Char(' ')), QStringLiteral("1 8 2 2 3"));
     EXPECT_EQ(v->strObtenerValorCampo(colectivo.at(2), QStringLiteral("NOMBRE")).trimmed(), QStringLiteral("TALLERES ARRATIA SA"));
-    EXPECT_EQ(v->strObtenerValorCampo(colectivo.at(4), QStringLiteral("NOMBRE")).trimmed(), QStringLiteral("FERRETERIA URKIOLA"));
+    EXPECT_EQ(v->strObtenerValorCampo(colectivo.at(4), QStringLiteral("NOMBRE")).trimmed(), QStringLiteral("FERRETERIA URVIOLA"));
     kv::Collection campos;
     ASSERT_TRUE(v->booFTO_CamposValoresCOL(colectivo.at(4), campos));
     EXPECT_EQ(campos.count(), 18);

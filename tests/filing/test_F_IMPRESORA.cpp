@@ -82,10 +82,10 @@ TEST_F(Impresora, AcceptChecks)
         const char* caja;       // "" when accepted
         int foco;               // box that gets the focus after a refusal
     } casos[] = {
-        {"copies 0 and 0", "bilbao", "0", "0", "15/01/2011", "El número de copias no puede ser 0", 1},
-        {"copies 0 and 2", "bilbao", "0", "2", "15/01/2011", "", -1},
-        {"impossible date", "bilbao", "1", "1", "31/02/2011", "Fecha incorrecta", 3},
-        {"empty date", "bilbao", "1", "1", "", "Falta dato obligatorio", 3},
+        {"copies 0 and 0", "borval", "0", "0", "15/01/2011", "El número de copias no puede ser 0", 1},
+        {"copies 0 and 2", "borval", "0", "2", "15/01/2011", "", -1},
+        {"impossible date", "borval", "1", "1", "31/02/2011", "Fecha incorrecta", 3},
+        {"empty date", "borval", "1", "1", "", "Falta dato obligatorio", 3},
         {"copies typed 03 and 2A", "Vitoria", "03", "2A", "1-2-2011", "", -1},
     };
     for (const Caso& c : casos) {
@@ -177,7 +177,7 @@ TEST_F(Impresora, AcceptedDateFormsAreHandedOnAsDayMonthFourDigitYear)
         kvtest::boxes().clear();
         F_IMPRESORA d;
         mostrar(d);
-        escribir(d.Txt(0), "bilbao");
+        escribir(d.Txt(0), "borval");
         escribir(d.Txt(3), c.escrita);
         d.cmd(0)->click();
         ASSERT_TRUE(d.booAceptarPulsado) << cajas().join(q(" / ")).toStdString();

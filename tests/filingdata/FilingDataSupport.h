@@ -79,8 +79,8 @@ inline const Valores& presentador()
 {
     static const Valores v = {
         {1, "0"}, {2, "347"}, {3, "2010"}, {4, "B48123456"}, {5, "ASESORÍA FISCAL ÑANDÚ, S.L."}, {6, "CL"},
-        {7, "GRAN VÍA DE DON DIEGO LÓPEZ DE HARO"}, {8, "45"}, {9, "B"}, {10, "2"}, {11, "3"}, {12, "IZQ"},
-        {13, "BILBAO"}, {14, "48"}, {15, "48001"}, {16, "2"}, {17, "4"},
+        {7, "GRAN RÚA DE DON DIEGO LÓPEZ DE HARO"}, {8, "45"}, {9, "B"}, {10, "2"}, {11, "3"}, {12, "IZQ"},
+        {13, "BORVAL"}, {14, "48"}, {15, "48001"}, {16, "2"}, {17, "4"},
         {601, "6"}, {602, "347"}, {603, "2010"}, {604, "B48123456"}, {605, "P"},
         {606, "MARÍA JOSÉ IBÁÑEZ ETXEBERRIA"}, {607, "944123456"}, {608, "asesoria@ejemplo.es"},
         {609, "JOSÉ MARÍA ORTIZ DE ZÁRATE"}, {610, "ADMINISTRADOR ÚNICO"}};
@@ -126,9 +126,9 @@ inline const Valores& arrendamientoA1()
     static const Valores v = {
         {901, "2"}, {902, "347"}, {903, "A48765432"}, {904, "2010"}, {905, "78945612S"}, {906, "11223344B"},
         {907, "LÓPEZ DE GOÑI ÁLVAREZ, AINHOA"}, {908, "I"}, {910, "1250000"}, {911, "1"},
-        {912, "9872023VH5797S0001WX"}, {913, "CALLE"}, {914, "ALAMEDA DE MAZARREDO"}, {915, "NUM"}, {916, "12"},
+        {912, "9872023VH5797S0001WX"}, {913, "CALLE"}, {914, "ALAMEDA DE MORVALEDO"}, {915, "NUM"}, {916, "12"},
         {917, "BIS"}, {918, "A"}, {919, "2"}, {920, "DCH"}, {921, "4"}, {922, "B"},
-        {923, "LOCAL COMERCIAL EN ESQUINA"}, {924, "BILBAO"}, {925, "BILBAO"}, {926, "48020"}, {927, "48"},
+        {923, "LOCAL COMERCIAL EN ESQUINA"}, {924, "BORVAL"}, {925, "BORVAL"}, {926, "48020"}, {927, "48"},
         {928, "48009"}};
     return v;
 }
@@ -137,7 +137,7 @@ inline const Valores& arrendamientoA1()
 inline const Valores& declaranteB()
 {
     static const Valores v = {
-        {101, "1"}, {102, "347"}, {103, "B20987654"}, {104, "2010"}, {105, "TALLERES ÓPTICOS GÜEÑES, S.L."},
+        {101, "1"}, {102, "347"}, {103, "B20987654"}, {104, "2010"}, {105, "TALLERES ÓPTICOS GÜEÑAR, S.L."},
         {107, "943555666"}, {108, "IÑAKI ZUBIZARRETA"}, {109, "3470000012346"}, {110, ""}, {111, ""},
         {113, "1"}, {114, "987654321"}, {115, "0"}, {116, "0"}, {118, ""},
         {801, "8"}, {802, "347"}, {803, "B20987654"}, {804, "2010"}, {805, ""}, {806, ""}, {807, ""},

@@ -62,7 +62,7 @@ public:
         return linea(QStringLiteral("3"),
             { { 901, "2" }, { 902, "347" }, { 904, "2010" }, { 903, nifDec }, { 905, nif }, { 907, nombre },
                 { 908, "I" }, { 910, importe }, { 911, "1" }, { 912, "1234567AB1234C0001XY" }, { 914, "MAYOR" },
-                { 924, "BILBAO" }, { 927, "48" } });
+                { 924, "BORVAL" }, { 927, "48" } });
     }
     gfic::clsProcesadorFicheros& motor() { return m_motor; }
 

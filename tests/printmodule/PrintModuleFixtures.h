@@ -87,7 +87,7 @@ inline QStringList fichero(Constructor& c, const std::vector<Declarante>& declar
                               {109, "3470000012345"}, {113, QString::number(d.declarados.size())},
                               {114, QString::number(sumaDec)}, {115, QString::number(d.inmuebles.size())},
                               {116, QString::number(sumaArr)}});
-        l << c.registro("8", {{801, "8"}, {802, "347"}, {804, "2010"}, {803, d.nif}, {805, "BILBAO"}, {806, "5"},
+        l << c.registro("8", {{801, "8"}, {802, "347"}, {804, "2010"}, {803, d.nif}, {805, "BORVAL"}, {806, "5"},
                               {807, "MARZO"}, {808, "2011"}, {812, "C"}, {813, "E"}});
         int n = 0;
         for (qint64 v : d.declarados)

@@ -93,7 +93,7 @@ std::vector<qint64> importes(int n, qint64 base)
 // What a page of the form shows: its kind, by the values only that page holds.
 QString tipoPagina(const QString& texto)
 {
-    if (texto.contains(QLatin1String("BILBAO")))
+    if (texto.contains(QLatin1String("BORVAL")))
         return QStringLiteral("1");
     if (texto.contains(QLatin1String("ARRENDATARIO")))
         return QStringLiteral("3");

@@ -132,7 +132,7 @@ kv::CollectionPtr listasPrueba()
     // Provinces 01..52 without gaps, names upper case.
     const QMap<int, QStringList> nombres = {
         {1, {"ALAVA", "ARABA"}},         {5, {"AVILA", "ABILA"}},       {8, {"BARCELONA", "BARTZELONA"}},
-        {20, {"GUIPUZCOA", "GIPUZKOA"}}, {28, {"MADRID", "MADRIL"}},    {48, {"VIZCAYA", "BIZKAIA"}},
+        {20, {"GUIPUZCOA", "GIPUZKOA"}}, {28, {"MADRID", "MADRIL"}},    {48, {"ORVANIA", "ORBANIA"}},
     };
     QList<QStringList> provincias;
     for (int i = 1; i <= 52; ++i) {
@@ -228,7 +228,7 @@ kv::CollectionPtr ReglasTest::registro(const QString& objeto,
 kv::CollectionPtr ReglasTest::presentadorCorrecto() const
 {
     return registro(QStringLiteral("PRESENTADOR"),
-                    {{"NIF", kDni}, {"NOMBRE", "GARCIA LOPEZ JUAN"}, {"SIGLAS", "CL"}, {"PROVINCIA", "VIZCAYA"},
+                    {{"NIF", kDni}, {"NOMBRE", "GARCIA LOPEZ JUAN"}, {"SIGLAS", "CL"}, {"PROVINCIA", "ORVANIA"},
                      {"PROVINCIA_COD", std::int32_t(48)}, {"CP", "48001"}, {"TIPO_CONTACTO", "P"},
                      {"NOM_CONTACTO", "JUAN GARCIA"}, {"TEL_CONTACTO", "944000000"}});
 }
@@ -245,7 +245,7 @@ kv::CollectionPtr ReglasTest::declaradoCorrecto() const
 {
     return registro(QStringLiteral("DECLARADO"),
                     {{"NIF", kDni2}, {"NOMBRE", "PEREZ RUIZ ANA"}, {"PROVINCIA_PAIS_COD", "48"},
-                     {"PROVINCIA_PAIS", "VIZCAYA"}, {"CLAVE_OPER", "A"}, {"TIPO_OPER", "N"},
+                     {"PROVINCIA_PAIS", "ORVANIA"}, {"CLAVE_OPER", "A"}, {"TIPO_OPER", "N"},
                      {"IMPORTE_OPER", eur("5000")}});
 }
 
@@ -253,8 +253,8 @@ kv::CollectionPtr ReglasTest::arrendamientoCorrecto() const
 {
     return registro(QStringLiteral("ARRENDAMIENTO"),
                     {{"IMPORTE_OPER", eur("1200")}, {"SITUACION", std::int32_t(1)}, {"REFERENCIA_CAT", "1234567AB1234C0001XY"},
-                     {"TIPO_VIA", "V1"}, {"PROVINCIA", "VIZCAYA"}, {"PROVINCIA_COD", std::int32_t(48)},
-                     {"MUNICIPIO", "BILBAO"}, {"MUNICIPIO_COD", "48020"}, {"CP", "48001"}});
+                     {"TIPO_VIA", "V1"}, {"PROVINCIA", "ORVANIA"}, {"PROVINCIA_COD", std::int32_t(48)},
+                     {"MUNICIPIO", "BORVAL"}, {"MUNICIPIO_COD", "48020"}, {"CP", "48001"}});
 }
 
 } // namespace reglas

@@ -89,7 +89,7 @@ TEST_F(DeclaradoTest, IdentidadResidenciaYNombre)
         {"pais de otra descripcion", {{"PROVINCIA_PAIS_COD", "99PT"}, {"PROVINCIA_PAIS", "FRANCIA"}},
          {{7, kDdDeclarado, "PROVINCIA_PAIS", "FRANCIA"}}},
         {"provincia de otra descripcion", {{"PROVINCIA_PAIS", "MADRID"}}, {{7, kDdDeclarado, "PROVINCIA_PAIS", "MADRID"}}},
-        {"provincia abreviada", {{"PROVINCIA_PAIS", "VIZC"}}, {}},
+        {"provincia abreviada", {{"PROVINCIA_PAIS", "ORVA"}}, {}},
         {"provincia sin descripcion", {{"PROVINCIA_PAIS", ""}}, {{1, kDdDeclarado, "PROVINCIA_PAIS", ""}}},
         {"provincia inexistente", {{"PROVINCIA_PAIS_COD", "60"}}, {{7, kDdDeclarado, "PROVINCIA_PAIS_COD", "60"}}},
         {"codigo postal como codigo: dos primeras cifras", {{"PROVINCIA_PAIS_COD", "48013"}}, {}},

@@ -105,14 +105,14 @@ TEST_F(ReglasTest, ProvinciaPorNombreYPorCodigo)
 {
     const auto provincias = lista(listas, "PROVINCIAS");
     const std::vector<CasoProvinciaListas> casos = {
-        {"nombre en minusculas con blanco", "vizcaya ", "C", 99, false, true, "vizcaya ", 48},
-        {"nombre en euskera", "Bizkaia", "E", 0, false, true, "Bizkaia", 48},
+        {"nombre en minusculas con blanco", "orvania ", "C", 99, false, true, "orvania ", 48},
+        {"nombre en euskera", "Orbania", "E", 0, false, true, "Orbania", 48},
         // A name stored in the other language is the province's all the same.
-        {"nombre castellano con idioma E", "VIZCAYA", "E", 7, false, true, "VIZCAYA", 48},
-        {"nombre en euskera con idioma C", " bizkaia", "C", 7, false, true, " bizkaia", 48},
-        {"idioma desconocido", "VIZCAYA", "F", 7, false, false, "VIZCAYA", 0},
+        {"nombre castellano con idioma E", "ORVANIA", "E", 7, false, true, "ORVANIA", 48},
+        {"nombre en euskera con idioma C", " orbania", "C", 7, false, true, " orbania", 48},
+        {"idioma desconocido", "ORVANIA", "F", 7, false, false, "ORVANIA", 0},
         {"nombre inexistente", "ATLANTIDA", "C", 7, false, false, "ATLANTIDA", 0},
-        {"por codigo en euskera", "previo", "E", 48, true, true, "BIZKAIA", 48},
+        {"por codigo en euskera", "previo", "E", 48, true, true, "ORBANIA", 48},
         {"por codigo en castellano", "previo", "C", 1, true, true, "ALAVA", 1},
         {"por codigo inexistente limpia el nombre", "previo", "C", 60, true, false, "", 60},
     };
@@ -125,10 +125,10 @@ TEST_F(ReglasTest, ProvinciaConListaMalFormada)
     // name stored after the gap. Names stored in lower case are never matched.
     auto conHueco = kv::Collection::create();
     conHueco->add(fila("01", "ALAVA", "ARABA"), "K_1");
-    conHueco->add(fila("48", "VIZCAYA", "BIZKAIA"), "K_3");
-    auto minusculas = listaNumerada({{"48", "Vizcaya", "Bizkaia"}});
+    conHueco->add(fila("48", "ORVANIA", "ORBANIA"), "K_3");
+    auto minusculas = listaNumerada({{"48", "Orvania", "Orbania"}});
     for (const auto& l : {conHueco, minusculas}) {
-        QString nombre = "VIZCAYA";
+        QString nombre = "ORVANIA";
         QString idioma = "C";
         std::int32_t codigo = 5;
         bool encontrada = true;
@@ -150,14 +150,14 @@ TEST_F(ReglasTest, ProvinciaEnFilasDeColumnasEnOtroOrden)
     };
     auto lista = kv::Collection::create();
     lista->add(filaEn({{"CODIGO", "01"}, {"DES_CAS", "ALAVA"}, {"DES_EUS", "ARABA"}}), "K_1");
-    lista->add(filaEn({{"DES_EUS", "BIZKAIA"}, {"DES_CAS", "VIZCAYA"}, {"CODIGO", "48"}}), "K_2");
+    lista->add(filaEn({{"DES_EUS", "ORBANIA"}, {"DES_CAS", "ORVANIA"}, {"CODIGO", "48"}}), "K_2");
     lista->add(filaEn({{"DES_CAS", "GUIPUZCOA"}, {"CODIGO", "20"}, {"DES_EUS", "GIPUZKOA"}}), "K_3");
     const std::vector<CasoProvinciaListas> casos = {
-        {"segunda fila", "vizcaya", "C", 0, false, true, "vizcaya", 48},
+        {"segunda fila", "orvania", "C", 0, false, true, "orvania", 48},
         {"tercera fila", "GUIPUZCOA", "C", 0, false, true, "GUIPUZCOA", 20},
         {"primera fila tras las otras", "ALAVA", "C", 0, false, true, "ALAVA", 1},
         {"euskera", "GIPUZKOA", "E", 0, false, true, "GIPUZKOA", 20},
-        {"por codigo", "previo", "E", 48, true, true, "BIZKAIA", 48},
+        {"por codigo", "previo", "E", 48, true, true, "ORBANIA", 48},
         {"por codigo, tercera fila", "previo", "C", 20, true, true, "GUIPUZCOA", 20},
         {"inexistente", "ATLANTIDA", "C", 7, false, false, "ATLANTIDA", 0},
     };
@@ -170,10 +170,10 @@ TEST_F(ReglasTest, ProvinciaEnFilasDeColumnasEnOtroOrden)
     auto desordenada = kv::Collection::create();
     desordenada->add(filaEn({{"CODIGO", "20"}, {"DES_CAS", "GUIPUZCOA"}, {"DES_EUS", "GIPUZKOA"}}), "K_3");
     desordenada->add(filaEn({{"CODIGO", "01"}, {"DES_CAS", "ALAVA"}, {"DES_EUS", "ARABA"}}), "k_1");
-    desordenada->add(filaEn({{"CODIGO", "48"}, {"DES_CAS", "VIZCAYA"}, {"DES_EUS", "BIZKAIA"}}), "K_2");
+    desordenada->add(filaEn({{"CODIGO", "48"}, {"DES_CAS", "ORVANIA"}, {"DES_EUS", "ORBANIA"}}), "K_2");
     auto conCero = kv::Collection::create();
     conCero->add(filaEn({{"CODIGO", "01"}, {"DES_CAS", "ALAVA"}, {"DES_EUS", "ARABA"}}), "K_1");
-    conCero->add(filaEn({{"CODIGO", "48"}, {"DES_CAS", "VIZCAYA"}, {"DES_EUS", "BIZKAIA"}}), "K_02");
+    conCero->add(filaEn({{"CODIGO", "48"}, {"DES_CAS", "ORVANIA"}, {"DES_EUS", "ORBANIA"}}), "K_02");
     conCero->add(filaEn({{"CODIGO", "20"}, {"DES_CAS", "GUIPUZCOA"}, {"DES_EUS", "GIPUZKOA"}}), "K_3");
     const struct {
         kv::CollectionPtr lista;
@@ -181,8 +181,8 @@ TEST_F(ReglasTest, ProvinciaEnFilasDeColumnasEnOtroOrden)
         bool resultado;
         std::int32_t codigo;
     } numeradas[] = {
-        {desordenada, "GUIPUZCOA", true, 20}, {desordenada, "ALAVA", true, 1}, {desordenada, "VIZCAYA", true, 48},
-        {conCero, "ALAVA", true, 1}, {conCero, "VIZCAYA", false, 0}, {conCero, "GUIPUZCOA", false, 0},
+        {desordenada, "GUIPUZCOA", true, 20}, {desordenada, "ALAVA", true, 1}, {desordenada, "ORVANIA", true, 48},
+        {conCero, "ALAVA", true, 1}, {conCero, "ORVANIA", false, 0}, {conCero, "GUIPUZCOA", false, 0},
     };
     for (const auto& c : numeradas) {
         SCOPED_TRACE(c.nombre);
@@ -198,7 +198,7 @@ TEST_F(ReglasTest, ProvinciaEnFilasDeColumnasEnOtroOrden)
     // A row without the Spanish column before the one sought: the scan fails there.
     auto sinColumna = kv::Collection::create();
     sinColumna->add(filaEn({{"CODIGO", "01"}, {"DES_CAS", "ALAVA"}, {"DES_EUS", "ARABA"}}), "K_1");
-    sinColumna->add(filaEn({{"CODIGO", "48"}, {"DES_EUS", "BIZKAIA"}}), "K_2");
+    sinColumna->add(filaEn({{"CODIGO", "48"}, {"DES_EUS", "ORBANIA"}}), "K_2");
     sinColumna->add(filaEn({{"CODIGO", "20"}, {"DES_CAS", "GUIPUZCOA"}, {"DES_EUS", "GIPUZKOA"}}), "K_3");
     QString nombre = "GUIPUZCOA";
     idioma = "C";
@@ -274,20 +274,20 @@ TEST_F(ReglasTest, ProvinciaPais)
         Errs esperado;
     };
     const std::vector<Caso> casos = {
-        {"provincia correcta", "PROVINCIAS", std::int32_t(48), "vizcaya", "C", {}},
-        {"prefijo de la descripcion", "PROVINCIAS", std::int32_t(48), "VIZ", "C", {}},
+        {"provincia correcta", "PROVINCIAS", std::int32_t(48), "orvania", "C", {}},
+        {"prefijo de la descripcion", "PROVINCIAS", std::int32_t(48), "ORV", "C", {}},
         // The list's name is cut to the untrimmed length, so a trailing blank asks one letter more.
-        {"prefijo con blanco detras", "PROVINCIAS", std::int32_t(48), "VIZ ", "C",
-         {{7, QString("DECLARADO"), "PROVINCIA_PAIS", "VIZ "}}},
-        {"descripcion mas larga", "PROVINCIAS", std::int32_t(48), "VIZCAYAS", "C",
-         {{7, QString("DECLARADO"), "PROVINCIA_PAIS", "VIZCAYAS"}}},
+        {"prefijo con blanco detras", "PROVINCIAS", std::int32_t(48), "ORV ", "C",
+         {{7, QString("DECLARADO"), "PROVINCIA_PAIS", "ORV "}}},
+        {"descripcion mas larga", "PROVINCIAS", std::int32_t(48), "ORVANIAS", "C",
+         {{7, QString("DECLARADO"), "PROVINCIA_PAIS", "ORVANIAS"}}},
         {"otra provincia", "PROVINCIAS", std::int32_t(48), "MADRID", "C", {{7, QString("DECLARADO"), "PROVINCIA_PAIS", "MADRID"}}},
         {"descripcion vacia", "PROVINCIAS", std::int32_t(48), "  ", "C", {{1, QString("DECLARADO"), "PROVINCIA_PAIS", "  "}}},
-        {"en euskera", "PROVINCIAS", std::int32_t(48), "BIZKAIA", "E", {}},
+        {"en euskera", "PROVINCIAS", std::int32_t(48), "ORBANIA", "E", {}},
         // Entered in one language, valid in the other: the name of either column is the province's.
-        {"castellano con idioma E", "PROVINCIAS", std::int32_t(48), "VIZCAYA", "E", {}},
-        {"euskera con idioma C", "PROVINCIAS", std::int32_t(48), "bizkaia", "C", {}},
-        {"prefijo en el otro idioma", "PROVINCIAS", std::int32_t(48), "BIZ", "C", {}},
+        {"castellano con idioma E", "PROVINCIAS", std::int32_t(48), "ORVANIA", "E", {}},
+        {"euskera con idioma C", "PROVINCIAS", std::int32_t(48), "orbania", "C", {}},
+        {"prefijo en el otro idioma", "PROVINCIAS", std::int32_t(48), "ORB", "C", {}},
         {"otra provincia en el otro idioma", "PROVINCIAS", std::int32_t(48), "ARABA", "C",
          {{7, QString("DECLARADO"), "PROVINCIA_PAIS", "ARABA"}}},
         {"provincia inexistente", "PROVINCIAS", std::int32_t(0), "", "C", {{7, QString("DECLARADO"), "PROVINCIA_PAIS_COD", "0"}}},
@@ -325,25 +325,25 @@ TEST_F(ReglasTest, ProvinciaPaisYReglaSiguenLosCambiosDeLasListas)
         const char* descripcion;
         const char* idioma;
     };
-    const auto otraLista = listaNumerada({{"01", "ALAVA", "ARABA"}, {"02", "VIZCAYA", "BIZKAIA"}});
+    const auto otraLista = listaNumerada({{"01", "ALAVA", "ARABA"}, {"02", "ORVANIA", "ORBANIA"}});
     const std::vector<Paso> pasos = {
-        {"first", [] {}, provincias, std::int32_t(48), "VIZCAYA", "C"},
-        {"again", [] {}, provincias, std::int32_t(48), "VIZCAYA", "C"},
-        {"row's text changed", [&] { provincias->collection(QStringLiteral("K_48"))->set(QStringLiteral("DES_CAS"), QStringLiteral("BIZKAIA")); },
-         provincias, std::int32_t(48), "VIZCAYA", "C"},
+        {"first", [] {}, provincias, std::int32_t(48), "ORVANIA", "C"},
+        {"again", [] {}, provincias, std::int32_t(48), "ORVANIA", "C"},
+        {"row's text changed", [&] { provincias->collection(QStringLiteral("K_48"))->set(QStringLiteral("DES_CAS"), QStringLiteral("ORBANIA")); },
+         provincias, std::int32_t(48), "ORVANIA", "C"},
         {"row replaced", [&] {
              provincias->remove(QStringLiteral("K_48"));
-             provincias->add(fila(QStringLiteral("48"), QStringLiteral("VIZCAYA"), QStringLiteral("BIZKAIA")), QStringLiteral("K_48"));
-         }, provincias, std::int32_t(48), "VIZCAYA", "C"},
-        {"row removed", [&] { provincias->remove(QStringLiteral("K_48")); }, provincias, std::int32_t(48), "VIZCAYA", "C"},
-        {"row back", [&] { provincias->add(fila(QStringLiteral("48"), QStringLiteral("VIZCAYA"), QStringLiteral("BIZKAIA")), QStringLiteral("K_48")); },
-         provincias, std::int32_t(48), "VIZCAYA", "C"},
-        {"other language", [] {}, provincias, std::int32_t(48), "VIZCAYA", "E"},
-        {"code as text", [] {}, provincias, QString("48"), "VIZCAYA", "C"},
-        {"code with a blank", [] {}, provincias, QString("48 "), "VIZCAYA", "C"},
-        {"other code", [] {}, provincias, std::int32_t(28), "VIZCAYA", "C"},
-        {"other list, same code", [] {}, otraLista, std::int32_t(2), "VIZCAYA", "C"},
-        {"first list, same code", [] {}, provincias, std::int32_t(2), "VIZCAYA", "C"},
+             provincias->add(fila(QStringLiteral("48"), QStringLiteral("ORVANIA"), QStringLiteral("ORBANIA")), QStringLiteral("K_48"));
+         }, provincias, std::int32_t(48), "ORVANIA", "C"},
+        {"row removed", [&] { provincias->remove(QStringLiteral("K_48")); }, provincias, std::int32_t(48), "ORVANIA", "C"},
+        {"row back", [&] { provincias->add(fila(QStringLiteral("48"), QStringLiteral("ORVANIA"), QStringLiteral("ORBANIA")), QStringLiteral("K_48")); },
+         provincias, std::int32_t(48), "ORVANIA", "C"},
+        {"other language", [] {}, provincias, std::int32_t(48), "ORVANIA", "E"},
+        {"code as text", [] {}, provincias, QString("48"), "ORVANIA", "C"},
+        {"code with a blank", [] {}, provincias, QString("48 "), "ORVANIA", "C"},
+        {"other code", [] {}, provincias, std::int32_t(28), "ORVANIA", "C"},
+        {"other list, same code", [] {}, otraLista, std::int32_t(2), "ORVANIA", "C"},
+        {"first list, same code", [] {}, provincias, std::int32_t(2), "ORVANIA", "C"},
         {"country", [] {}, paises, QString("PT"), "PORTUGAL", "C"},
         {"country's row changed", [&] { paises->collection(QStringLiteral("K_PT"))->set(QStringLiteral("DES_CAS"), QStringLiteral("  ")); },
          paises, QString("PT"), "PORTUGAL", "C"},
@@ -374,9 +374,9 @@ TEST_F(ReglasTest, ProvinciaPaisYReglaSiguenLosCambiosDeLasListas)
     };
     auto ddo = declaradoCorrecto();
     poner(ddo, QStringLiteral("PROVINCIA_PAIS_COD"), QStringLiteral("02"));
-    poner(ddo, QStringLiteral("PROVINCIA_PAIS"), QStringLiteral("VIZCAYA"));
+    poner(ddo, QStringLiteral("PROVINCIA_PAIS"), QStringLiteral("ORVANIA"));
     const Errs antes = validar(ddo);
-    EXPECT_EQ(antes, (Errs{{7, QString("DECLARADO"), "PROVINCIA_PAIS", "VIZCAYA"}}));
+    EXPECT_EQ(antes, (Errs{{7, QString("DECLARADO"), "PROVINCIA_PAIS", "ORVANIA"}}));
     listas->remove(QStringLiteral("PROVINCIAS"));
     listas->add(otraLista, QStringLiteral("PROVINCIAS"));
     EXPECT_EQ(validar(ddo), Errs{});
@@ -397,7 +397,7 @@ TEST_F(ReglasTest, ProvinciaSituacionYPaisSiguenLosCambiosDeLasListas)
     const auto provincias = lista(listas, "PROVINCIAS");
     const auto situaciones = lista(listas, "SITUACION");
     auto paises = listaPorCodigo({{"10", "FRANCIA", "FRANTZIA"}, {"20", "PORTUGAL", "PORTUGAL"}});
-    const auto otra = listaNumerada({{"01", "ALAVA", "ARABA"}, {"02", "VIZCAYA", "BIZKAIA"}});
+    const auto otra = listaNumerada({{"01", "ALAVA", "ARABA"}, {"02", "ORVANIA", "ORBANIA"}});
     enum class Que { Provincia, Situacion, Pais };
     struct Paso {
         const char* nombre;
@@ -409,13 +409,13 @@ TEST_F(ReglasTest, ProvinciaSituacionYPaisSiguenLosCambiosDeLasListas)
         bool porCodigo;
         const char* idioma;
     };
-    const auto fila48 = [] { return fila(QStringLiteral("48"), QStringLiteral("VIZCAYA"), QStringLiteral("BIZKAIA")); };
+    const auto fila48 = [] { return fila(QStringLiteral("48"), QStringLiteral("ORVANIA"), QStringLiteral("ORBANIA")); };
     const std::vector<Paso> pasos = {
-        {"by name", [] {}, Que::Provincia, provincias, "vizcaya ", 5, false, "C"},
-        {"again", [] {}, Que::Provincia, provincias, "vizcaya ", 6, false, "C"},
-        {"other blanks", [] {}, Que::Provincia, provincias, " VIZCAYA", 6, false, "C"},
+        {"by name", [] {}, Que::Provincia, provincias, "orvania ", 5, false, "C"},
+        {"again", [] {}, Que::Provincia, provincias, "orvania ", 6, false, "C"},
+        {"other blanks", [] {}, Que::Provincia, provincias, " ORVANIA", 6, false, "C"},
         {"row's name changed", [&] { provincias->collection(QStringLiteral("K_48"))->set(QStringLiteral("DES_CAS"), QStringLiteral("BISCAY")); },
-         Que::Provincia, provincias, "vizcaya ", 7, false, "C"},
+         Que::Provincia, provincias, "orvania ", 7, false, "C"},
         {"new name", [] {}, Que::Provincia, provincias, "BISCAY", 7, false, "C"},
         {"row's code changed", [&] { provincias->collection(QStringLiteral("K_48"))->set(QStringLiteral("CODIGO"), QStringLiteral("49")); },
          Que::Provincia, provincias, "BISCAY", 8, false, "C"},
@@ -425,20 +425,20 @@ TEST_F(ReglasTest, ProvinciaSituacionYPaisSiguenLosCambiosDeLasListas)
              provincias->remove(QStringLiteral("K_48"));
              provincias->add(fila48(), QStringLiteral("K_48"));
          }, Que::Provincia, provincias, "BISCAY", 9, false, "C"},
-        {"its old name", [] {}, Que::Provincia, provincias, "VIZCAYA", 9, false, "C"},
-        {"row removed", [&] { provincias->remove(QStringLiteral("K_48")); }, Que::Provincia, provincias, "VIZCAYA", 9, false, "C"},
-        {"row back", [&] { provincias->add(fila48(), QStringLiteral("K_48")); }, Que::Provincia, provincias, "VIZCAYA", 9, false, "C"},
-        {"other language", [] {}, Que::Provincia, provincias, "VIZCAYA", 9, false, "E"},
-        {"its name there", [] {}, Que::Provincia, provincias, "BIZKAIA", 9, false, "E"},
-        {"unknown language", [] {}, Que::Provincia, provincias, "BIZKAIA", 9, false, "F"},
+        {"its old name", [] {}, Que::Provincia, provincias, "ORVANIA", 9, false, "C"},
+        {"row removed", [&] { provincias->remove(QStringLiteral("K_48")); }, Que::Provincia, provincias, "ORVANIA", 9, false, "C"},
+        {"row back", [&] { provincias->add(fila48(), QStringLiteral("K_48")); }, Que::Provincia, provincias, "ORVANIA", 9, false, "C"},
+        {"other language", [] {}, Que::Provincia, provincias, "ORVANIA", 9, false, "E"},
+        {"its name there", [] {}, Que::Provincia, provincias, "ORBANIA", 9, false, "E"},
+        {"unknown language", [] {}, Que::Provincia, provincias, "ORBANIA", 9, false, "F"},
         {"by code", [] {}, Que::Provincia, provincias, "previo", 48, true, "C"},
         {"by code again", [] {}, Que::Provincia, provincias, "otro", 48, true, "C"},
         {"by code in the other language", [] {}, Que::Provincia, provincias, "otro", 48, true, "E"},
         {"other code", [] {}, Que::Provincia, provincias, "otro", 1, true, "C"},
         {"missing code", [] {}, Que::Provincia, provincias, "otro", 60, true, "C"},
         {"missing code again", [] {}, Que::Provincia, provincias, "otro", 60, true, "C"},
-        {"other list", [] {}, Que::Provincia, otra, "VIZCAYA", 9, false, "C"},
-        {"first list again", [] {}, Que::Provincia, provincias, "VIZCAYA", 9, false, "C"},
+        {"other list", [] {}, Que::Provincia, otra, "ORVANIA", 9, false, "C"},
+        {"first list again", [] {}, Que::Provincia, provincias, "ORVANIA", 9, false, "C"},
         {"list replaced by one of the same rows", [] {}, Que::Provincia, listaNumerada({{"01", "ALAVA", "ARABA"}}), "ALAVA", 9, false, "C"},
         {"no list", [] {}, Que::Provincia, nullptr, "ALAVA", 9, false, "C"},
         {"situation by name", [] {}, Que::Situacion, situaciones, "extranjero", 0, false, "C"},
@@ -567,8 +567,8 @@ namespace {
 TEST(IgualesEnMayusculas, ComoLasMayusculasDelRuntime)
 {
     // Every pair of texts answers as comparing their capitals does, ASCII or not.
-    const QStringList textos = {QString(), QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("bizkaia"),
-                                QStringLiteral("BIZKAIA"), QStringLiteral("Bizkaia "), QStringLiteral("BIZKAI"),
+    const QStringList textos = {QString(), QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("orbania"),
+                                QStringLiteral("ORBANIA"), QStringLiteral("Orbania "), QStringLiteral("ORBANI"),
                                 QStringLiteral("ÑA"), QStringLiteral("ña"), QStringLiteral("NA"),
                                 QStringLiteral("straße"), QStringLiteral("STRASSE"), QStringLiteral("é"),
                                 QStringLiteral("É"), QStringLiteral("E"), QStringLiteral("ı"), QStringLiteral("i"),

@@ -72,7 +72,7 @@ TEST_F(ReglasTest, PresentadorProvinciaEnCualquierIdioma)
 {
     auto p = presentadorCorrecto();
     for (const char* idioma : {"C", "E"})
-        for (const char* nombre : {"VIZCAYA", "bizkaia"}) {
+        for (const char* nombre : {"ORVANIA", "orbania"}) {
             SCOPED_TRACE(std::string(idioma) + " " + nombre);
             errores.lista.clear();
             poner(p, "PROVINCIA", nombre);

@@ -113,7 +113,7 @@ struct Formulario {
         for (QWidget* w : std::initializer_list<QWidget*>{lblNombre, txt0, txt1, txt2, cbo, chk, opt0, opt1, lblNota,
                                                           fra, cmd0, sino, txtCantidad})
             l->addWidget(w);
-        const std::pair<int, const char*> provincias[] = {{1, "Araba"}, {7, "Illes Balears"}, {48, "Bizkaia"}};
+        const std::pair<int, const char*> provincias[] = {{1, "Araba"}, {7, "Illes Balears"}, {48, "Orbania"}};
         for (const auto& [codigo, nombre] : provincias)
             cbo->addItem(QString::fromUtf8(nombre), codigo);
         cbo->setCurrentIndex(-1);

@@ -68,10 +68,10 @@ protected:
             "INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, COD_REP) VALUES (7, '11111111H', '22222222J', '0'),"
             " (8, '11111111H', '22222222J', '1');"
             "INSERT INTO ARRENDAMIENTO (COD_ARREN, COD_OPER, IMPORTE_OPER, SITUACION, VIA, NUMERO, MUNICIPIO) VALUES"
-            " (12, 7, 1500.5, 1, 'GRAN VIA', '10', 'BILBAO'),"
-            " (15, 7, 980, 2, 'KALE NAGUSIA', '3', 'GERNIKA'),"
-            " (20, 7, 2000, 1, 'ARENAL', '1', 'BILBAO'),"
-            " (30, 8, 100, 1, 'OTRA', '2', 'DURANGO');"));
+            " (12, 7, 1500.5, 1, 'GRAN RUA', '10', 'BORVAL'),"
+            " (15, 7, 980, 2, 'KALE NAGUSIA', '3', 'GORVIKA'),"
+            " (20, 7, 2000, 1, 'ALBOTA', '1', 'BORVAL'),"
+            " (30, 8, 100, 1, 'OTRA', '2', 'DORVANA');"));
         ASSERT_EQ(kvtest::boxes().count(), 0) << cajas().join(QLatin1Char('\n')).toStdString();
     }
 
@@ -123,8 +123,8 @@ TEST_F(ControladorGrid, LoadsTheRentalsOfTheOperationWithHeadersAndFormattedValu
     EXPECT_EQ(m_v.grid->Rows(), 4);
     EXPECT_EQ(columna(0), (QStringList{QStringLiteral("Código"), QStringLiteral("12"), QStringLiteral("15"),
                                        QStringLiteral("20")}));
-    EXPECT_EQ(columna(1), (QStringList{QStringLiteral("Vía pública"), QStringLiteral("GRAN VIA"),
-                                       QStringLiteral("KALE NAGUSIA"), QStringLiteral("ARENAL")}));
+    EXPECT_EQ(columna(1), (QStringList{QStringLiteral("Vía pública"), QStringLiteral("GRAN RUA"),
+                                       QStringLiteral("KALE NAGUSIA"), QStringLiteral("ALBOTA")}));
     EXPECT_EQ(m_v.grid->TextMatrix(1, 4), QStringLiteral("1.500,50"));
     EXPECT_EQ(m_v.grid->TextMatrix(1, 5), QStringLiteral("7"));
     // The loaded instances carry the stored values in memory form.
@@ -192,13 +192,13 @@ TEST_F(ControladorGrid, TwoMatchingRowsSelectTheFirstInQueryOrder)
     item->add(QStringLiteral("DESC"), QStringLiteral("TIPO_ORDEN"));
     kv::Collection orden;
     orden.add(item);
-    g.ValoresSeleccion_ADD(QStringLiteral("BILBAO"));
+    g.ValoresSeleccion_ADD(QStringLiteral("BORVAL"));
     g.CargarGrid(orden);
-    // Codes 20, 15, 12: both BILBAO rows match, the first of the query (20) wins.
+    // Codes 20, 15, 12: both BORVAL rows match, the first of the query (20) wins.
     EXPECT_EQ(m_v.grid->TextMatrix(1, 0), QStringLiteral("20"));
     EXPECT_EQ(g.lngFilaSeleccionada(), 1);
     g.ValoresSeleccion_RESET();
-    g.ValoresSeleccion_ADD(QStringLiteral("GERNIKA"));
+    g.ValoresSeleccion_ADD(QStringLiteral("GORVIKA"));
     g.CargarGrid(orden);
     EXPECT_EQ(g.lngFilaSeleccionada(), 2);
 }

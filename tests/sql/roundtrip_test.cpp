@@ -131,7 +131,7 @@ TEST(ListasCodigos, LoadInBothLanguagesInCodeOrder)
         {"MESES", 1, "K_01", "01", "Enero", "Urtarrila"},
         {"MESES", 3, "K_03", "03", "Marzo", "Martxoa"},
         {"PROVINCIAS", 1, "K_1", "1", "Álava", "Araba"},
-        {"PROVINCIAS", 3, "K_48", "48", "Bizkaia", "Bizkaia"},
+        {"PROVINCIAS", 3, "K_48", "48", "Orbania", "Orbania"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.lista) + " " + c.clave);

@@ -35,7 +35,7 @@ inline QString u(const char* s) { return QString::fromUtf8(s); }
 // How the user answers the options dialog.
 struct Respuesta {
     bool aceptar = true;
-    const char* localidad = "BILBAO";
+    const char* localidad = "BORVAL";
     const char* fecha = "05/03/2011";
     const char* interesado = "1";
     const char* administracion = "0";
@@ -99,8 +99,8 @@ protected:
                                      instancia(QStringLiteral("PRESENTADOR"),
                                          { { u("NIF"), u("B48123459") }, { u("NOMBRE"), u("ASESORÍA FISCAL ÑANDÚ SL") },
                                              { u("NOMBRE_REP"), u("JOSÉ MARÍA ORTIZ") }, { u("CARGO_REP"), u("ADMINISTRADOR") },
-                                             { u("SIGLAS"), u("CL") }, { u("VIA"), u("GRAN VÍA") },
-                                             { u("NUMERO"), u("45") }, { u("MUNICIPIO"), u("BILBAO") },
+                                             { u("SIGLAS"), u("CL") }, { u("VIA"), u("GRAN RÚA") },
+                                             { u("NUMERO"), u("45") }, { u("MUNICIPIO"), u("BORVAL") },
                                              { u("PROVINCIA_COD"), std::int32_t(48) }, { u("CP"), u("48001") },
                                              { u("TIPO_CONTACTO"), u("O") },
                                              { u("NOM_CONTACTO"), u("  MARÍA IBÁÑEZ  ") },
@@ -147,7 +147,7 @@ protected:
         const auto arr = instancia(kArr,
             { { u("IMPORTE_OPER"), importe(importeTexto) }, { u("SITUACION"), std::int32_t(2) },
                 { u("REFERENCIA_CAT"), u(referencia) }, { u("TIPO_VIA"), u("CALLE") },
-                { u("VIA"), u("ALAMEDA DE MAZARREDO") }, { u("NUMERO"), u("12") }, { u("MUNICIPIO"), u("BILBAO") },
+                { u("VIA"), u("ALAMEDA DE MORVALEDO") }, { u("NUMERO"), u("12") }, { u("MUNICIPIO"), u("BORVAL") },
                 { u("MUNICIPIO_COD"), u("48020") }, { u("PROVINCIA_COD"), std::int32_t(48) },
                 { u("PROVINCIA"), u("ORVALIA") }, { u("CP"), u("48009") } });
         tercio::clsArrendamiento a;
@@ -164,7 +164,7 @@ protected:
         guardarPresentador();
         guardarDeclarante(kNifA, "CONSTRUCCIONES ARRÚE Y PEÑA SA",
             { { u("TIPO_DEC"), u("S") }, { u("TIPO_CONTACTO"), u("P") } });
-        guardarDeclarante(kNifB, "TALLERES ÓPTICOS GÜEÑES SL");
+        guardarDeclarante(kNifB, "TALLERES ÓPTICOS GÜEÑAR SL");
         const auto a1 = parte({ { u("NIF"), u("78945612K") }, { u("NOMBRE"), u("LÓPEZ DE GOÑI ÁLVAREZ AINHOA") },
             { u("PROVINCIA_PAIS_COD"), u("20") }, { u("PROVINCIA_PAIS"), u("GUIPUZCOA") }, { u("CLAVE_OPER"), u("B") },
             { u("TIPO_OPER"), u("A") }, { u("IMPORTE_OPER"), importe("12500.00") } });

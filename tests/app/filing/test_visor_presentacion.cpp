@@ -70,7 +70,7 @@ protected:
     {
         guardarPresentador();
         guardarDeclarante(kNifA, "CONSTRUCCIONES ARRÚE Y PEÑA SA");
-        guardarDeclarante(kNifB, "TALLERES ÓPTICOS GÜEÑES SL");
+        guardarDeclarante(kNifB, "TALLERES ÓPTICOS GÜEÑAR SL");
         const auto a1 = arrendatario("12345678Z", "ALDAY IRIONDO MIREN", "12500.00");
         guardarParte(kNifA, a1);
         arrendar(kNifA, a1, kUno);
@@ -133,7 +133,7 @@ TEST_F(VisorDeLaPresentacion, CadaInmuebleCuelgaDeSuDeclaradoYElListadoLlevaTodo
                           u("    Declarado: BERASATEGI SOLANA JON"),
                           u("    Declarado: COMERCIAL ZUBIETA SL"),
                           u("      Inmueble arrendado: 3333333CC3333C0003CC"),
-                          u("  Declarante: TALLERES ÓPTICOS GÜEÑES SL"),
+                          u("  Declarante: TALLERES ÓPTICOS GÜEÑAR SL"),
                           u("    Firma del declarante: VALDELUNA"),
                           u("    Declarado: DIPUTACIÓN DE EJEMPLO"),
                           u("    Declarado: DOMINGUEZ ETXEBERRIA ANA"),

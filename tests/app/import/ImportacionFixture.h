@@ -76,7 +76,7 @@ protected:
             { { "TIPO_REG", u("2") }, { "MODELO", u("347") }, { "EJERCICIO", u("2010") }, { "NIF_DEC", p_strNifDec },
                 { "NIF_DDO", p_strNif }, { "NOMBRE", p_strNombre }, { "TIPO_HOJA", u("I") },
                 { "IMPORTE_OPER", u("120000") }, { "SITUACION", u("2") }, { "REFERENCIA_CAT", p_strReferencia },
-                { "TIPO_VIA", u("CALLE") }, { "VIA", u("MAYOR") }, { "NUMERO", u("1") }, { "MUNICIPIO", u("BILBAO") },
+                { "TIPO_VIA", u("CALLE") }, { "VIA", u("MAYOR") }, { "NUMERO", u("1") }, { "MUNICIPIO", u("BORVAL") },
                 { "MUNICIPIO_COD", u("48020") }, { "PROVINCIA_COD", u("48") }, { "CP", u("48001") } });
     }
 

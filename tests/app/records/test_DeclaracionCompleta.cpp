@@ -47,9 +47,9 @@ protected:
             registro({ { uCompleta("PRESENTADOR"),
                 instancia(uCompleta("PRESENTADOR"),
                     { { uCompleta("NIF"), uCompleta("B48123456") }, { uCompleta("NOMBRE"), uCompleta("ASESORÍA FISCAL ÑANDÚ, S.L.") },
-                        { uCompleta("SIGLAS"), uCompleta("CL") }, { uCompleta("VIA"), uCompleta("GRAN VÍA DE DON DIEGO LÓPEZ DE HARO") },
+                        { uCompleta("SIGLAS"), uCompleta("CL") }, { uCompleta("VIA"), uCompleta("GRAN RÚA DE DON DIEGO LÓPEZ DE HARO") },
                         { uCompleta("NUMERO"), uCompleta("45") }, { uCompleta("LETRA"), uCompleta("B") }, { uCompleta("ESCALERA"), uCompleta("2") },
-                        { uCompleta("PISO"), uCompleta("3") }, { uCompleta("MANO"), uCompleta("IZQ") }, { uCompleta("MUNICIPIO"), uCompleta("BILBAO") },
+                        { uCompleta("PISO"), uCompleta("3") }, { uCompleta("MANO"), uCompleta("IZQ") }, { uCompleta("MUNICIPIO"), uCompleta("BORVAL") },
                         { uCompleta("PROVINCIA_COD"), std::int32_t(48) }, { uCompleta("CP"), uCompleta("48001") },
                         { uCompleta("TIPO_CONTACTO"), uCompleta("P") }, { uCompleta("NOM_CONTACTO"), uCompleta("MARÍA JOSÉ IBÁÑEZ ETXEBERRIA") },
                         { uCompleta("TEL_CONTACTO"), uCompleta("944123456") }, { uCompleta("E_MAIL_CONTACTO"), uCompleta("asesoria@ejemplo.es") },
@@ -64,7 +64,7 @@ protected:
                   { uCompleta("NIF_REP"), uCompleta("12345678Z") }, { uCompleta("NOMBRE_REP"), uCompleta("JOSÉ MARÍA ORTIZ DE ZÁRATE") },
                   { uCompleta("CARGO_REP"), uCompleta("GERENTE") }, { uCompleta("E_MAIL_CONTACTO"), uCompleta("contacto@arrue-pena.es") } };
         const std::map<QString, kv::Variant> filerB
-            = { { uCompleta("NIF"), uCompleta("B20987654") }, { uCompleta("NOMBRE"), uCompleta("TALLERES ÓPTICOS GÜEÑES, S.L.") },
+            = { { uCompleta("NIF"), uCompleta("B20987654") }, { uCompleta("NOMBRE"), uCompleta("TALLERES ÓPTICOS GÜEÑAR, S.L.") },
                   { uCompleta("TEL_CONTACTO"), uCompleta("943555666") }, { uCompleta("NOM_CONTACTO"), uCompleta("IÑAKI ZUBIZARRETA") } };
         for (const auto* f : { &filerA, &filerB }) {
             clsDeclarante d;
@@ -92,11 +92,11 @@ protected:
         const auto renta = instancia(kArr,
             { { uCompleta("IMPORTE_OPER"), importe("12500.00") }, { uCompleta("SITUACION"), std::int32_t(1) },
                 { uCompleta("REFERENCIA_CAT"), uCompleta("9872023VH5797S0001WX") }, { uCompleta("TIPO_VIA"), uCompleta("CALLE") },
-                { uCompleta("VIA"), uCompleta("ALAMEDA DE MAZARREDO") }, { uCompleta("TIPO_NUM"), uCompleta("NUM") }, { uCompleta("NUMERO"), uCompleta("12") },
+                { uCompleta("VIA"), uCompleta("ALAMEDA DE MORVALEDO") }, { uCompleta("TIPO_NUM"), uCompleta("NUM") }, { uCompleta("NUMERO"), uCompleta("12") },
                 { uCompleta("CALIF_NUM"), uCompleta("BIS") }, { uCompleta("BLOQUE"), uCompleta("A") }, { uCompleta("PORTAL"), uCompleta("2") },
                 { uCompleta("ESCALERA"), uCompleta("DCH") }, { uCompleta("PISO"), uCompleta("4") }, { uCompleta("MANO"), uCompleta("B") },
-                { uCompleta("COMPLEMENTO"), uCompleta("LOCAL COMERCIAL EN ESQUINA") }, { uCompleta("LOCALIDAD"), uCompleta("BILBAO") },
-                { uCompleta("MUNICIPIO"), uCompleta("BILBAO") }, { uCompleta("MUNICIPIO_COD"), uCompleta("48020") },
+                { uCompleta("COMPLEMENTO"), uCompleta("LOCAL COMERCIAL EN ESQUINA") }, { uCompleta("LOCALIDAD"), uCompleta("BORVAL") },
+                { uCompleta("MUNICIPIO"), uCompleta("BORVAL") }, { uCompleta("MUNICIPIO_COD"), uCompleta("48020") },
                 { uCompleta("PROVINCIA_COD"), std::int32_t(48) }, { uCompleta("CP"), uCompleta("48009") } });
         clsArrendamiento arrendamiento;
         ASSERT_TRUE(arrendamiento.booMEM_BAS(

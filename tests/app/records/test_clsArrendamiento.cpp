@@ -28,7 +28,7 @@ protected:
             { QStringLiteral("SITUACION"), std::int32_t(2) },
             { QStringLiteral("REFERENCIA_CAT"), QStringLiteral("9872023VH5797S0001WX") },
             { QStringLiteral("TIPO_VIA"), QStringLiteral("CALLE") }, { QStringLiteral("VIA"), QStringLiteral("MAYOR") },
-            { QStringLiteral("MUNICIPIO"), QStringLiteral("BILBAO") },
+            { QStringLiteral("MUNICIPIO"), QStringLiteral("BORVAL") },
             { QStringLiteral("PROVINCIA_COD"), std::int32_t(48) },
             { QStringLiteral("PROVINCIA"), QStringLiteral("ORVALIA") },
             { QStringLiteral("CP"), QStringLiteral("48001") } };

@@ -212,7 +212,7 @@ TEST_F(Declarado, ProvinceOrCountryIsAlignedOnTheOtherRowsOfTheParty)
             { { "99FR", "FRANCIA" } } },
         { "province 00 is none", "55555555K", "00", "", { { "0", "", "0", "" } }, { { "", "" } } },
         // Two digits (read without the general readers), and forms around them.
-        { "province 48", "66666666Q", "48", "BIZKAIA", { { "48", "BIZKAIA", "0", "" } }, { { "48   ", "BIZKAIA" } } },
+        { "province 48", "66666666Q", "48", "ORBANIA", { { "48", "ORBANIA", "0", "" } }, { { "48   ", "ORBANIA" } } },
         { "province 98", "77777777B", "98", "X", { { "98", "X", "0", "" } }, { { "98   ", "X" } } },
         { "one digit", "88888888Y", "7", "Y", { { "7", "Y", "0", "" } }, { { "07   ", "Y" } } },
         { "blank first", "99999999R", " 7", "Z", { { "7", "Z", "0", "" } }, { { "07   ", "Z" } } },
@@ -224,7 +224,7 @@ TEST_F(Declarado, ProvinceOrCountryIsAlignedOnTheOtherRowsOfTheParty)
         ejecutar(
             QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('%1', 'X');"
                            "INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, COD_REP, PROVINCIA_PAIS_COD, PROVINCIA_PAIS)"
-                           " VALUES (%2, '44444444A', '%1', '0', '48   ', 'BIZKAIA');")
+                           " VALUES (%2, '44444444A', '%1', '0', '48   ', 'ORBANIA');")
                 .arg(QString::fromLatin1(c.nif))
                 .arg(++otra));
     otra = 500;

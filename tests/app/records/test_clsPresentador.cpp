@@ -18,7 +18,7 @@ protected:
             { { QStringLiteral("NIF"), nif }, { QStringLiteral("NOMBRE"), nombre },
                 { QStringLiteral("SIGLAS"), QStringLiteral("CL") }, { QStringLiteral("VIA"), QStringLiteral("MAYOR") },
                 { QStringLiteral("NUMERO"), QStringLiteral("1") },
-                { QStringLiteral("MUNICIPIO"), QStringLiteral("BILBAO") },
+                { QStringLiteral("MUNICIPIO"), QStringLiteral("BORVAL") },
                 { QStringLiteral("PROVINCIA_COD"), std::int32_t(48) },
                 { QStringLiteral("CP"), QStringLiteral("48001") },
                 { QStringLiteral("TIPO_CONTACTO"), QStringLiteral("P") }, { QStringLiteral("NOM_CONTACTO"), nombre },
@@ -44,7 +44,7 @@ TEST_F(Presentador, NewSubmitterIsStoredAndLoadsBack)
     clsPresentador p;
     EXPECT_TRUE(p.booBAS_MEM(cargado));
     EXPECT_EQ(texto(QStringLiteral("PRESENTADOR"), QStringLiteral("NOMBRE"), cargado), QStringLiteral("GARCIA ANA"));
-    EXPECT_EQ(texto(QStringLiteral("PRESENTADOR"), QStringLiteral("MUNICIPIO"), cargado), QStringLiteral("BILBAO"));
+    EXPECT_EQ(texto(QStringLiteral("PRESENTADOR"), QStringLiteral("MUNICIPIO"), cargado), QStringLiteral("BORVAL"));
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 

@@ -43,7 +43,7 @@ protected:
                                  {QStringLiteral("REFERENCIA_CAT"), QStringLiteral("9872023VH5797S0001WX")},
                                  {QStringLiteral("TIPO_VIA"), QStringLiteral("CALLE")},
                                  {QStringLiteral("VIA"), QStringLiteral("MAYOR")},
-                                 {QStringLiteral("MUNICIPIO"), QStringLiteral("BILBAO")},
+                                 {QStringLiteral("MUNICIPIO"), QStringLiteral("BORVAL")},
                                  {QStringLiteral("PROVINCIA"), QStringLiteral("ORVALIA")},
                                  {QStringLiteral("CP"), QStringLiteral("48001")}});
         } else {
@@ -153,7 +153,7 @@ TEST_F(FArrendamiento, BelowTheMaximumOffersAChainedRentalOfTheSameOperation)
 TEST_F(FArrendamiento, AChangedRentalDoesNotCountItsOwnAmount)
 {
     ejecutar(QStringLiteral("UPDATE ARRENDAMIENTO SET REFERENCIA_CAT = '9872023VH5797S0001WX', SIGLAS = 'CALLE',"
-                            " VIA = 'MAYOR', MUNICIPIO = 'BILBAO', PROVINCIA = 'ORVALIA', PROVINCIA_COD = 48, CP = '48001',"
+                            " VIA = 'MAYOR', MUNICIPIO = 'BORVAL', PROVINCIA = 'ORVALIA', PROVINCIA_COD = 48, CP = '48001',"
                             " SITUACION = 2, MARCA = '*' WHERE COD_ARREN = 12;"));
     F_ARRENDAMIENTO w;
     preparar(w, false, 12);

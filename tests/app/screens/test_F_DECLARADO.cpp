@@ -37,7 +37,7 @@ protected:
             " (7, '22222222J', '33333333P', '0', '', 'B', 'A', 0, 1000, '48', 'ORVALIA', ''),"
             " (9, '22222222J', 'X0000000T', '3', '', 'A', 'N', 0, 4000, '99FR', 'FRANCIA', '');"
             "INSERT INTO ARRENDAMIENTO (COD_ARREN, COD_OPER, IMPORTE_OPER, VIA, NUMERO, MUNICIPIO) VALUES"
-            " (12, 7, 400, 'MAYOR', '1', 'BILBAO'), (13, 7, 600, 'ARENAL', '2', 'BILBAO');"));
+            " (12, 7, 400, 'MAYOR', '1', 'BORVAL'), (13, 7, 600, 'ALBOTA', '2', 'BORVAL');"));
         tercio::clsDeclarante dec;
         ASSERT_TRUE(dec.booBAS_MEM(m_dec, QStringLiteral("22222222J")));
     }
@@ -115,8 +115,8 @@ TEST_F(FDeclarado, AStoredRentalOperationShowsItsRentalsAndTotal)
     EXPECT_EQ(enfocado(), w.Txt(1));
     EXPECT_TRUE(w.opt1(2)->isChecked());
     ASSERT_EQ(w.controladorGrid().lngFilas(), 2);
-    // Ordered by street: ARENAL before MAYOR.
-    EXPECT_EQ(w.grdArrendamientos()->TextMatrix(1, 1), QStringLiteral("ARENAL"));
+    // Ordered by street: ALBOTA before MAYOR.
+    EXPECT_EQ(w.grdArrendamientos()->TextMatrix(1, 1), QStringLiteral("ALBOTA"));
     EXPECT_EQ(w.grdArrendamientos()->TextMatrix(2, 4), QStringLiteral("400,00"));
     EXPECT_TRUE(w.grdArrendamientos()->isColumnHidden(0));
     EXPECT_EQ(w.txt1(0)->text(), QStringLiteral("2"));

@@ -103,8 +103,8 @@ TEST_F(FPresentador, NoStoredSubmitterTakesNoLockAndAcceptInsertsIt)
         const struct {
             int txt;
             const char* texto;
-        } campos[] = {{1, "ASESORES  DEL NORTE SL"}, {2, "CL"}, {3, "GRAN VIA"}, {4, "10"}, {9, "orvenia"},
-                      {10, "BILBAO"}, {11, "48001"}, {13, "LOPEZ ANE"}, {14, "944111111"}};
+        } campos[] = {{1, "ASESORES  DEL NORTE SL"}, {2, "CL"}, {3, "GRAN RUA"}, {4, "10"}, {9, "orvenia"},
+                      {10, "BORVAL"}, {11, "48001"}, {13, "LOPEZ ANE"}, {14, "944111111"}};
         for (const auto& c : campos) {
             escribir(w.Txt(c.txt), QString::fromUtf8(c.texto));
             salir();
@@ -131,7 +131,7 @@ TEST_F(FPresentador, NoStoredSubmitterTakesNoLockAndAcceptInsertsIt)
 TEST_F(FPresentador, AChangedTaxIdKeepsASingleSubmitterAndWritesTheNewPerson)
 {
     ejecutar(QStringLiteral("UPDATE PRESENTADOR SET NOM_CONTACTO = 'ETXEBERRIA ANE', TEL_CONTACTO = '944000000',"
-                            " VIA = 'MAYOR', MUNICIPIO = 'BILBAO', PROVINCIA = 'ORVALIA', PROVINCIA_COD = 48,"
+                            " VIA = 'MAYOR', MUNICIPIO = 'BORVAL', PROVINCIA = 'ORVALIA', PROVINCIA_COD = 48,"
                             " CP = '48001', SIGLAS = 'CL', NUMERO = '1';"));
     F_PRESENTADOR w;
     cargar(w);

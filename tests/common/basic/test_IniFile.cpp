@@ -96,7 +96,7 @@ TEST(IniFile, WritingOneKeyKeepsEveryOtherByte)
         // An existing key keeps its spelling and line end; only its value changes.
         {"opciones IMPRESION", "interesado", "5", "INTERESADO=2\r\n", "INTERESADO=5\r\n"},
         {"Programas de ayuda", "KV08", "/opt/zel/t08", "  kv08 = C:\\ZEL\\2008\\T08.EXE  \r\n", "kv08=/opt/zel/t08\r\n"},
-        {"OPCIONES IMPRESION", "Localidad", "Bilbao  ", "Localidad=  Donostia-San Sebasti\xe1n  \r\n", "Localidad=Bilbao  \r\n"},
+        {"OPCIONES IMPRESION", "Localidad", "Borval  ", "Localidad=  Donostia-San Sebasti\xe1n  \r\n", "Localidad=Borval  \r\n"},
         // A new key goes after the section's last line, before the blank line.
         {"pdf", "CopiaRC", "S", "TipoRC=a0\r\n", "TipoRC=a0\r\nCopiaRC=S\r\n"},
         {"Módulos de impresión", "M348", "x", "M347=C:\\ZEL\\MODIMP\\KVM34710.EXE\r\n",

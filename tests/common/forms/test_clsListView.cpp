@@ -55,7 +55,7 @@ struct Lista {
     {
         fila("11111111H", "zorrilla", "1500", "K_B");
         fila("22222222J", "Álava", "0", "K_A");
-        fila("33333333P", "bilbao", "12,5", "K_C");
+        fila("33333333P", "borval", "12,5", "K_C");
     }
     QStringList columna(int c)
     {
@@ -86,7 +86,7 @@ TEST(ListView, ColumnsAndRowsKeepHiddenValuesOutAndFormatNumbers)
     EXPECT_EQ(l.lv.lngElementos(), 3);
     // Numbers with a non-zero leading number are shown as ##,##0.00; a zero stays as typed.
     EXPECT_EQ(l.columna(2), (QStringList{q("1.500,00"), q("0"), q("12,50")}));
-    EXPECT_EQ(l.columna(1), (QStringList{q("zorrilla"), q("Álava"), q("bilbao")}));
+    EXPECT_EQ(l.columna(1), (QStringList{q("zorrilla"), q("Álava"), q("borval")}));
 
     // An empty value shows as one blank; a key used twice makes the row fail.
     EXPECT_TRUE(l.lv.booAgregarFila(*valores({q(""), q("x"), q("y"), q("z")}), q("K_D"), {}, true, q("t"), false, 255));
@@ -120,10 +120,10 @@ TEST(ListView, HeaderClicksSortBothWaysAndMarkTheColumn)
     l.rellenar();
     l.lv.ColumnClick(1); // name: new sort column, order unchanged (ascending)
     EXPECT_EQ(l.cabeceras(), (QStringList{q("NIF"), q("Nombre +"), q("Importe")}));
-    EXPECT_EQ(l.columna(1), (QStringList{q("Álava"), q("bilbao"), q("zorrilla")})); // without case
+    EXPECT_EQ(l.columna(1), (QStringList{q("Álava"), q("borval"), q("zorrilla")})); // without case
     l.lv.ColumnClick(1);
     EXPECT_EQ(l.cabeceras(), (QStringList{q("NIF"), q("Nombre -"), q("Importe")}));
-    EXPECT_EQ(l.columna(1), (QStringList{q("zorrilla"), q("bilbao"), q("Álava")}));
+    EXPECT_EQ(l.columna(1), (QStringList{q("zorrilla"), q("borval"), q("Álava")}));
     l.lv.ColumnClick(0); // another column keeps the order and moves the mark
     EXPECT_EQ(l.cabeceras(), (QStringList{q("NIF -"), q("Nombre"), q("Importe")}));
     EXPECT_EQ(l.columna(0), (QStringList{q("33333333P"), q("22222222J"), q("11111111H")}));
@@ -136,7 +136,7 @@ TEST(ListView, HeaderClicksSortBothWaysAndMarkTheColumn)
     sin.lv.ColumnClick(1);
     sin.lv.ColumnClick(1);
     EXPECT_EQ(sin.cabeceras(), (QStringList{q("NIF"), q("Nombre"), q("Importe")}));
-    EXPECT_EQ(sin.columna(1), (QStringList{q("zorrilla"), q("Álava"), q("bilbao")}));
+    EXPECT_EQ(sin.columna(1), (QStringList{q("zorrilla"), q("Álava"), q("borval")}));
     EXPECT_EQ(sin.control->sortKey(), 1);
     EXPECT_EQ(sin.control->sortOrder(), 1);
 }

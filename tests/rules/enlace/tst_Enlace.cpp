@@ -75,7 +75,7 @@ TEST_F(EnlaceTest, DeclaradoConElGestorYLaListaDelPrograma)
 {
     auto declarante = instancia("DECLARANTE", {{"NIF", cifSociedad()}, {"NOMBRE", "ACME SL"}});
     auto declarado = instancia("DECLARADO", {{"NIF", "12345678A"}, {"NOMBRE", "perez ana"},
-                                             {"PROVINCIA_PAIS_COD", "48"}, {"PROVINCIA_PAIS", "VIZCAYA"},
+                                             {"PROVINCIA_PAIS_COD", "48"}, {"PROVINCIA_PAIS", "ORVANIA"},
                                              {"CLAVE_OPER", "A"}, {"TIPO_OPER", "N"}});
     gesval::ListaErroresGERR errores(lista);
     EXPECT_FALSE(gv.booValidarDeclarado(declarado, declarante, false, "C", 0, errores));
@@ -90,7 +90,7 @@ TEST_F(EnlaceTest, UnCodigoSinDefinicionNoSeRegistraPeroCuentaComoFalta)
     const QString cif = cifSociedad();
     auto declarante = instancia("DECLARANTE", {{"NIF", cif}, {"NOMBRE", "ACME SL"}});
     auto declarado = instancia("DECLARADO", {{"NIF", cif}, {"NOMBRE", "OTRA SA"}, {"PROVINCIA_PAIS_COD", "48"},
-                                             {"PROVINCIA_PAIS", "VIZCAYA"}, {"CLAVE_OPER", "A"},
+                                             {"PROVINCIA_PAIS", "ORVANIA"}, {"CLAVE_OPER", "A"},
                                              {"TIPO_OPER", "N"}, {"IMPORTE_OPER", eur("5000")}});
     gesval::ListaErroresGERR errores(lista);
     EXPECT_FALSE(gv.booValidarDeclarado(declarado, declarante, false, "C", 0, errores));
