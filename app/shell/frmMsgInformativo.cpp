@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QHBoxLayout>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextBrowser>
@@ -116,20 +115,19 @@ void frmMsgInformativo::Aceptar()
 
 void frmMsgInformativo::Imprimir()
 {
+    // The program's printer; the "PDF" printer writes a new file of its folder and names it to
+    // the user in the window's language.
     platform::setBusyPointer(true);
     try {
-        QPrinter impresora;
-        if (kvw::PrinterObject::defaultPrinter().isEmpty()) {
-            impresora.setOutputFormat(QPrinter::PdfFormat);
-            impresora.setOutputFileName(kvw::PrinterObject::instance().pdfFile());
-        }
+        auto& impresora = kvw::PrinterObject::instance();
+        const QString idioma = strIdioma == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("C");
         const QTextCursor seleccion = m_rtb->textCursor();
         if (seleccion.hasSelection()) {
             QTextDocument parte;
             parte.setHtml(seleccion.selection().toHtml());
-            parte.print(&impresora);
+            (void)impresora.ImprimirDocumento(parte, idioma);
         } else {
-            m_rtb->document()->print(&impresora);
+            (void)impresora.ImprimirDocumento(*m_rtb->document(), idioma);
         }
     } catch (...) {
     }

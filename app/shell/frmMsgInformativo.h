@@ -35,7 +35,8 @@ public:
     QPushButton* cmd() const { return m_cmd; }
     QPushButton* cmdImprimir() const { return m_cmdImprimir; }
 
-    // Prints the notice (the selection when there is one) on the default printer.
+    // Prints the notice (the selection when there is one) on the program's printer; the "PDF"
+    // printer's file is named to the user.
     void Imprimir();
 
 protected:

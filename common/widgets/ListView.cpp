@@ -447,16 +447,17 @@ void ListView::setGridLines(bool on)
     viewport()->update();
 }
 
-void ListView::AmpliarColumnasAlContenido()
+void AmpliarColumnasAlContenido(QAbstractItemView& vista, QHeaderView& cabecera)
 {
-    QHeaderView* h = header();
-    for (int c = 0; c < columnCount(); ++c) {
-        if (isColumnHidden(c) || h->sectionSize(c) == 0)
+    for (int c = 0; c < cabecera.count(); ++c) {
+        if (cabecera.isSectionHidden(c) || cabecera.sectionSize(c) == 0)
             continue;
-        const int necesario = std::max(h->sectionSizeHint(c), sizeHintForColumn(c));
-        if (h->sectionSize(c) < necesario)
-            h->resizeSection(c, necesario);
+        const int necesario = std::max(cabecera.sectionSizeHint(c), vista.sizeHintForColumn(c));
+        if (cabecera.sectionSize(c) < necesario)
+            cabecera.resizeSection(c, necesario);
     }
 }
+
+void ListView::AmpliarColumnasAlContenido() { kvw::AmpliarColumnasAlContenido(*this, *header()); }
 
 } // namespace kvw

@@ -11,9 +11,16 @@
 #include <QTreeWidgetItem>
 #include <vector>
 
+class QAbstractItemView;
+class QHeaderView;
+
 namespace kvw {
 
 class ListView;
+
+// Widens every shown column of a view (a list, a table grid) that is narrower than its heading or
+// one of its values; a column is never narrowed, and one of width 0 stays hidden.
+void AmpliarColumnasAlContenido(QAbstractItemView& vista, QHeaderView& cabecera);
 
 // One row. Its cells are the columns' texts; the first is the item text.
 class ListViewItem : public QTreeWidgetItem {

@@ -350,7 +350,7 @@ void PrinterObject::EndDoc()
     TerminarDocumento(terminado);
 }
 
-bool PrinterObject::ImprimirDocumento(QTextDocument& documento)
+bool PrinterObject::ImprimirDocumento(QTextDocument& documento, const QString& idioma)
 {
     if (m_painter)
         EndDoc();
@@ -358,11 +358,11 @@ bool PrinterObject::ImprimirDocumento(QTextDocument& documento)
     documento.print(&salida);
     // The document's own painter has ended: a PDF is complete once it holds its pages.
     const bool terminado = m_pdfParcial.isEmpty() || QFileInfo(m_pdfParcial).size() > 0;
-    TerminarDocumento(terminado);
+    TerminarDocumento(terminado, idioma);
     return terminado;
 }
 
-void PrinterObject::TerminarDocumento(bool terminado)
+void PrinterObject::TerminarDocumento(bool terminado, const QString& idioma)
 {
     m_printer.reset();
     if (!m_pdfParcial.isEmpty()) {
@@ -375,7 +375,7 @@ void PrinterObject::TerminarDocumento(bool terminado)
     m_y = 0;
     // A document of the PDF printer is done: the user learns where it is, and the next document
     // goes to a new file.
-    if (m_pdfPorDocumento && !m_pdfDocumento.isEmpty() && booAvisarPdfImpreso(m_pdfDocumento)) {
+    if (m_pdfPorDocumento && !m_pdfDocumento.isEmpty() && booAvisarPdfImpreso(m_pdfDocumento, idioma)) {
         m_ultimoPdf = m_pdfDocumento;
         m_pdfDocumento.clear();
     }

@@ -120,9 +120,9 @@ public:
     // Abandons the document.
     void KillDoc();
     // Prints a rich-text document as a document of its own on the current printer (an open one
-    // is ended first); with the PDF printer, a new file named to the user. False when nothing
-    // could be printed.
-    bool ImprimirDocumento(QTextDocument& documento);
+    // is ended first); with the PDF printer, a new file named to the user (in `idioma`, "C" or
+    // "E", when given; else in the program's language). False when nothing could be printed.
+    bool ImprimirDocumento(QTextDocument& documento, const QString& idioma = QString());
     bool documentOpen() const { return m_painter != nullptr; }
 
     // Runtime error raised when the output cannot be opened.
@@ -140,7 +140,7 @@ private:
     // The next document goes to a PDF file (without naming it).
     bool booSalidaPdf() const;
     // After a document's painter ended: the PDF takes its name when complete, the user is told.
-    void TerminarDocumento(bool terminado);
+    void TerminarDocumento(bool terminado, const QString& idioma = QString());
     void begin();
     double unitsPerTwipX() const;
     double unitsPerTwipY() const;

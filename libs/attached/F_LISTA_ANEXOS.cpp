@@ -8,6 +8,7 @@
 
 #include "Controles.h"
 #include "KUN_FOR.h"
+#include "ListView.h"
 #include "core/Error.h"
 #include "core/vb.h"
 
@@ -15,8 +16,13 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace anx {
 
@@ -135,6 +141,19 @@ void F_LISTA::CargarListaDocumentos(std::int32_t p_lngSecuencia)
             m_controlador.AddCondicionConsulta(QStringLiteral("NIF"), QStringLiteral("="), m_strNif, QStringLiteral("NIF"));
     });
     t.step([&] { m_controlador.CargarGrid(orden, false); });
+    t.step([&] {
+        // The tax ids, names and concepts are shown whole: a column narrower than its heading or its
+        // values is widened, and the list grows with its columns, within the screen.
+        kvw::AmpliarColumnasAlContenido(*m_grdLista, *m_grdLista->horizontalHeader());
+        int columnas = 2 * m_grdLista->frameWidth() + m_grdLista->verticalScrollBar()->sizeHint().width();
+        for (int c = 0; c < m_grdLista->columnCount(); ++c)
+            if (!m_grdLista->isColumnHidden(c))
+                columnas += m_grdLista->columnWidth(c);
+        if (const QScreen* pantalla = screen())
+            columnas = std::min(columnas, pantalla->availableGeometry().width() * 9 / 10);
+        if (columnas > m_grdLista->minimumWidth())
+            m_grdLista->setMinimumWidth(columnas);
+    });
     t.step([&] {
         if (p_lngSecuencia <= 0 || m_controlador.lngFilas() < 1)
             return;

@@ -3,6 +3,7 @@
 
 #include "Controles.h"
 #include "KUN_STR.h"
+#include "ListView.h"
 #include "clsVisor.h"
 #include "core/Collection.h"
 #include "core/Error.h"
@@ -13,7 +14,11 @@
 #include <QLabel>
 #include <QLocale>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace visor {
 
@@ -160,6 +165,21 @@ void F_DatoFormat::CargarGridValorCampo(kv::Collection& p_colCampos, kv::Collect
     trap.step([&] {
         if (m_grid->rowCount() > 1)
             m_grid->removeRow(0);
+    });
+    // A field's name, its length and its value are shown whole: a column narrower than its heading
+    // or its texts is widened (the grid scrolls sideways).
+    trap.step([&] {
+        kvw::AmpliarColumnasAlContenido(*m_grid, *m_grid->horizontalHeader());
+        // The window grows, within the screen, until the names, the lengths and the start of the
+        // values are in sight.
+        const int visto = m_grid->columnWidth(0) + m_grid->columnWidth(1)
+            + std::min(m_grid->columnWidth(2), twips(2400)) + m_grid->verticalScrollBar()->sizeHint().width()
+            + 2 * m_grid->frameWidth();
+        int ancho = width() + std::max(0, visto - m_grid->width());
+        if (const QScreen* pantalla = screen())
+            ancho = std::min(ancho, pantalla->availableGeometry().width());
+        if (ancho > width())
+            resize(ancho, height());
     });
     trap.step([&] { m_lblLongitud->setText(m_lblLongitud->text() + strTotal(total, objVisor->strIdioma)); });
     trap.step([&] {

@@ -15,6 +15,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSet>
+
+#include <cstdio>
+#include <sys/stat.h>
 
 namespace gdll {
 
@@ -52,6 +56,86 @@ bool booRutaSegura(const QString& texto, bool nombre)
 bool booCarpetaPaqueteEscribible(const QString& paquete)
 {
     return QFileInfo(QFileInfo(kun::strRutaLocal(vb::Trim(paquete))).absolutePath()).isWritable();
+}
+
+// One line of the index: the member holding the file, its name and its folder below the target.
+struct Linea {
+    QString alias;
+    QString nombre;
+    QString subruta;
+};
+
+// Reads and checks every line of the index before anything is installed: each non-blank line has
+// a member name, a file name and a sub-path that stay below their folders, and names a member the
+// package holds, once. False at the first line that fails.
+bool booLeerIndice(const QString& indice, const QString& trabajo, QList<Linea>& lineas)
+{
+    QFile f(indice);
+    if (!f.open(QIODevice::ReadOnly))
+        throw vb::Error(vb::errFileNotFound, f.errorString());
+    const QList<QByteArray> texto = f.readAll().split('\n');
+    f.close();
+    QSet<QString> vistos;
+    for (QByteArray bytes : texto) {
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+        const QString linea = cp1252::decode(bytes);
+        if (vb::Trim(linea).isEmpty())
+            continue;
+        QStringList campos;
+        vb::Trap g(QStringLiteral("strGenerarRegistro"));
+        g.step([&] { campos = kun::lstDescomponerCadena(linea, QStringLiteral("|"), 10, true); });
+        if (g.failed())
+            return false;
+        Linea l { campos.value(0), campos.value(1), campos.value(2) };
+        if (l.alias.isEmpty() || l.nombre.isEmpty() || !booRutaSegura(l.alias, true) || !booRutaSegura(l.nombre, true)
+            || !booRutaSegura(l.subruta, false))
+            return false;
+        const QFileInfo miembro(kun::strComponerRuta(trabajo, l.alias));
+        if (!miembro.isFile() || miembro.isSymLink() || !miembro.isReadable()
+            || vistos.contains(miembro.fileName().toUpper()))
+            return false;
+        vistos.insert(miembro.fileName().toUpper());
+        lineas.append(l);
+    }
+    return true;
+}
+
+// A new folder of this run beside the target (on its file system, so that it can take the
+// target's place by a rename), where the package is installed apart.
+QString strCarpetaNueva(const QString& destino)
+{
+    const QString padre = kun::strExtraerRuta(destino, true);
+    if (!kun::booExisteCarpeta(padre) && !kun::booCrearRuta(padre))
+        return {};
+    return kun::strCrearCarpetaPrivada(padre, kun::strExtraerNombreFichero(destino) + QLatin1Char('~'));
+}
+
+// Puts the complete new folder in the target's place. An existing target (or a link in its place,
+// moved as a link) is first moved aside into a private folder and removed once the new one is in
+// place; when the new one cannot take its place, the old one is put back.
+bool booReemplazarCarpeta(const QString& nuevo, const QString& destino)
+{
+    // The private folder was made for the owner alone; the installed one has the usual rights.
+    const mode_t mascara = ::umask(0);
+    ::umask(mascara);
+    ::chmod(QFile::encodeName(nuevo).constData(), 0777 & ~mascara);
+    const QByteArray dst = QFile::encodeName(destino);
+    const QFileInfo actual(destino);
+    if (!actual.exists() && !actual.isSymLink())
+        return ::rename(QFile::encodeName(nuevo).constData(), dst.constData()) == 0;
+    const QString aparte = strCarpetaNueva(destino);
+    if (aparte.isEmpty())
+        return false;
+    const QByteArray viejo = QFile::encodeName(kun::strComponerRuta(aparte, QStringLiteral("anterior")));
+    bool hecho = false;
+    if (::rename(dst.constData(), viejo.constData()) == 0) {
+        hecho = ::rename(QFile::encodeName(nuevo).constData(), dst.constData()) == 0;
+        if (!hecho)
+            ::rename(viejo.constData(), dst.constData());
+    }
+    kun::booEliminarCarpeta(aparte, true);
+    return hecho;
 }
 
 } // namespace
@@ -117,9 +201,14 @@ void clsInstalacionCIN::GestionarArchivoCIN(const QString& p_strArchivoCIN)
 
 bool clsInstalacionCIN::booInstalarPaquete_CIN(const QString& p_strArchivoCIN)
 {
+    // The whole package is checked (every member extracted within the archive's bounds, the index
+    // present, every line of it valid, every member it names there) before the target folder is
+    // touched; the new folder is then built apart beside the target and takes its place only when
+    // complete, so a refused or failed package leaves the installed folder as it was.
     vb::Trap t(QStringLiteral("booInstalarPaquete_CIN"));
     const QString destino = strCarpetaDestino(p_strArchivoCIN);
     QString trabajo;
+    QString nuevo;
     t.step([&] {
         if (!kun::booExisteFichero(p_strArchivoCIN)) {
             aviso(
@@ -147,15 +236,6 @@ bool clsInstalacionCIN::booInstalarPaquete_CIN(const QString& p_strArchivoCIN)
                 t.fail();
             }
         });
-    if (t.ok())
-        t.step([&] {
-            // A link in the target's place goes as a link; its target is never emptied.
-            if ((kun::booExisteCarpeta(destino) || QFileInfo(destino).isSymLink())
-                && !kun::booEliminarCarpeta(destino, true)) {
-                aviso(QStringLiteral("No se pudo eliminar la carpeta '") + destino + QStringLiteral("'."));
-                t.fail();
-            }
-        });
     const QString indice = kun::strComponerRuta(trabajo, kIndice);
     if (t.ok())
         t.step([&] {
@@ -164,62 +244,52 @@ bool clsInstalacionCIN::booInstalarPaquete_CIN(const QString& p_strArchivoCIN)
                 t.fail();
             }
         });
+    QList<Linea> lineas;
     if (t.ok())
         t.step([&] {
-            // The target is made anew here, so every level below it is the installer's own.
-            if (!kun::booCrearRuta(kun::strExtraerRuta(destino, true)) || !kun::booCrearCarpeta(destino)) {
+            if (!booLeerIndice(indice, trabajo, lineas))
+                t.fail();
+        });
+    if (t.ok())
+        t.step([&] {
+            nuevo = strCarpetaNueva(destino);
+            if (nuevo.isEmpty()) {
                 aviso(QStringLiteral("No se pudo crear la carpeta '") + destino + QStringLiteral("'."));
                 t.fail();
             }
         });
     if (t.ok())
         t.step([&] {
-            QFile f(indice);
-            if (!f.open(QIODevice::ReadOnly))
-                throw vb::Error(vb::errFileNotFound, f.errorString());
-            const QList<QByteArray> lineas = f.readAll().split('\n');
-            f.close();
-            for (QByteArray bytes : lineas) {
-                if (t.failed())
-                    break;
-                if (bytes.endsWith('\r'))
-                    bytes.chop(1);
-                const QString linea = cp1252::decode(bytes);
-                if (vb::Trim(linea).isEmpty())
-                    continue;
-                QStringList campos;
-                vb::Trap g(QStringLiteral("strGenerarRegistro"));
-                g.step([&] { campos = kun::lstDescomponerCadena(linea, QStringLiteral("|"), 10, true); });
-                if (g.failed()) {
-                    t.fail();
-                    break;
-                }
-                const QString alias = campos.value(0);
-                const QString nombre = campos.value(1);
-                const QString subruta = campos.value(2);
-                if (!booRutaSegura(alias, true) || !booRutaSegura(nombre, true) || !booRutaSegura(subruta, false)
-                    || alias.isEmpty()) {
-                    t.fail();
-                    break;
-                }
-                const QString origen = kun::strComponerRuta(trabajo, alias);
-                const QString carpeta = kun::strComponerRuta(destino, kun::strRutaLocal(subruta));
-                const QString fichero = kun::strComponerRuta(carpeta, nombre);
+            for (const Linea& l : lineas) {
+                const QString carpeta = kun::strComponerRuta(nuevo, kun::strRutaLocal(l.subruta));
                 if (!kun::booExisteCarpeta(carpeta) && !kun::booCrearRuta(carpeta)) {
-                    aviso(QStringLiteral("No se pudo crear la carpeta '") + carpeta + QStringLiteral("'."));
+                    aviso(QStringLiteral("No se pudo crear la carpeta '")
+                        + kun::strComponerRuta(destino, kun::strRutaLocal(l.subruta)) + QStringLiteral("'."));
                     t.fail();
-                    break;
+                    return;
                 }
-                if (nombre.isEmpty() || !kun::booCopiarFichero(origen, fichero)) {
+                const QString origen = kun::strComponerRuta(trabajo, l.alias);
+                if (!kun::booCopiarFichero(origen, kun::strComponerRuta(carpeta, l.nombre))) {
                     t.fail();
-                    break;
+                    return;
                 }
                 kun::booEliminarFichero(origen);
+            }
+        });
+    if (t.ok())
+        t.step([&] {
+            if (!booReemplazarCarpeta(nuevo, destino)) {
+                aviso(QStringLiteral("No se pudo eliminar la carpeta '") + destino + QStringLiteral("'."));
+                t.fail();
             }
         });
     t.step([&] {
         if (!trabajo.isEmpty() && kun::booExisteCarpeta(trabajo))
             kun::booEliminarCarpeta(trabajo, true);
+    });
+    t.step([&] {
+        if (!nuevo.isEmpty() && QFileInfo::exists(nuevo))
+            kun::booEliminarCarpeta(nuevo, true);
     });
     if (t.failed())
         aviso(

@@ -14,9 +14,11 @@
 #include "ctlTextBox.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 
 using namespace anxtest;
 
@@ -302,6 +304,35 @@ TEST_F(RequerimientoTest, DocumentsListFiltersSortsAndDisablesWhenEmpty)
     EXPECT_EQ(l.lngSecuencia, 1);
     // Only the answers' list shows the requirement's number column.
     EXPECT_GT(l.grdLista()->ColWidth(6), 0);
+}
+
+// The saved documents' list shows its tax ids (and every other text it holds) whole, in both
+// languages, at the program's default font: the tax-id column was narrower than a tax id.
+TEST_F(RequerimientoTest, TheDocumentsListShowsEveryTextWhole)
+{
+    ASSERT_TRUE(iniciar(req));
+    guardar(1, QStringLiteral("12345678Z"), QStringLiteral("ANE"));
+    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        SCOPED_TRACE(idioma.toStdString());
+        anx::F_LISTA l(req.contexto());
+        l.Inicializar(false, true, false, QString(), QStringLiteral("T"), idioma);
+        l.show();
+        const roza::FlexGrid& g = *l.grdLista();
+        ASSERT_EQ(g.rowCount(), 1) << "the stored answer (the headings are the grid's header)";
+        ASSERT_NE(g.item(0, 0), nullptr);
+        EXPECT_EQ(g.item(0, 0)->text(), QStringLiteral("12345678Z"));
+        const int margen = 2 * (g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1);
+        for (int c = 0; c < g.columnCount(); ++c) {
+            if (g.isColumnHidden(c))
+                continue;
+            EXPECT_GE(g.columnWidth(c), g.horizontalHeader()->sectionSizeHint(c)) << c;
+            for (int r = 0; r < g.rowCount(); ++r)
+                if (const QTableWidgetItem* it = g.item(r, c))
+                    EXPECT_LE(g.fontMetrics().horizontalAdvance(it->text()) + margen, g.columnWidth(c))
+                        << it->text().toStdString();
+        }
+        kvtest::saveScreen(l, QStringLiteral("anx_F_LISTA_textos_") + idioma);
+    }
 }
 
 TEST_F(RequerimientoTest, DocumentsListColumnsPerLanguageAndKind)

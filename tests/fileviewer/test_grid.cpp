@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QStyle>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -80,6 +81,33 @@ TEST_F(Rejilla, MuestraCamposLongitudesYValoresTalComoLosGuardaLaLinea)
     EXPECT_EQ(g.currentRow(), 0);
     EXPECT_EQ(kvtest::boxLines(), QStringList());
     kvtest::saveScreen(f, QStringLiteral("F_DatoFormat"));
+}
+
+// Every field name and heading of a declared party's record fits its column, in both languages,
+// at the program's default font (the names were cut at the design's width).
+TEST_F(Rejilla, LosNombresDeLosCamposCabenEnSuColumna)
+{
+    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        SCOPED_TRACE(idioma.toStdString());
+        auto v = visortest::visorConfigurado(idioma);
+        ASSERT_TRUE(v->booInicializar());
+        F_DatoFormat f;
+        f.objVisor = v.get();
+        f.strNombre = QStringLiteral("Declarado: FERRETERIA URKIOLA");
+        f.strRegistro = visortest::ficheroColectivo(*v).at(4);
+        f.show();
+        const QTableWidget& g = *f.GridValorCampo();
+        ASSERT_EQ(g.rowCount(), 18);
+        // The delegate's text margin on each side of a cell.
+        const int margen = 2 * (g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1);
+        for (int c = 0; c < 2; ++c) {
+            EXPECT_GE(g.columnWidth(c), g.horizontalHeader()->sectionSizeHint(c)) << c;
+            for (int r = 0; r < g.rowCount(); ++r) {
+                const QString texto = g.item(r, c)->text();
+                EXPECT_LE(g.fontMetrics().horizontalAdvance(texto) + margen, g.columnWidth(c)) << texto.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(Rejilla, OcultoEnCualquierEntradaOcultaElCampoYOcultoxNo)

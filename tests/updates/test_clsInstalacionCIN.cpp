@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -156,23 +157,126 @@ TEST(clsInstalacionCIN, ALinkInTheTargetsPlaceIsReplacedNeverEmptied)
     EXPECT_EQ(kvtest::readAll(destino + QStringLiteral("/pagina.htm")), QByteArray("contenido 1"));
 }
 
-TEST(clsInstalacionCIN, PackageWithoutIndex)
+// Every file below a folder with its bytes, links and all, to tell that nothing in it changed.
+QMap<QString, QByteArray> contenido(const QString& carpeta)
+{
+    QMap<QString, QByteArray> r;
+    QDirIterator it(carpeta, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString ruta = it.next();
+        const QFileInfo fi(ruta);
+        r.insert(QDir(carpeta).relativeFilePath(ruta),
+            fi.isSymLink() ? "-> " + fi.symLinkTarget().toUtf8() : fi.isDir() ? "<dir>" : kvtest::readAll(ruta));
+    }
+    return r;
+}
+
+// An earlier install of the help pages, to be kept as it is by a package that is refused.
+void instalacionAnterior(const kvtest::TempDir& programa)
+{
+    QDir(programa.path()).mkpath(QStringLiteral("_HTML/img"));
+    programa.write(QStringLiteral("_HTML/viejo.htm"), "<html>anterior</html>");
+    programa.write(QStringLiteral("_HTML/img/logo.png"), QByteArray(3000, 'l'));
+}
+
+// The first member's stored bytes of a package made by paquete(), altered in the middle.
+void danarMiembro(const QString& cin)
+{
+    QFile f(cin);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray datos = f.readAll();
+    // The local header: signature, then the name's and the extra field's lengths at 26 and 28.
+    const qsizetype nombre = datos.indexOf("A00001.DAT");
+    ASSERT_GE(nombre, 30);
+    const qsizetype cabecera = nombre - 30;
+    ASSERT_EQ(datos.mid(cabecera, 4), QByteArray("PK\x03\x04", 4));
+    const int extra = quint8(datos[cabecera + 28]) | quint8(datos[cabecera + 29]) << 8;
+    const qsizetype inicio = nombre + 10 + extra;
+    datos[inicio + 3] = char(datos[inicio + 3] ^ 0x5a);
+    datos[inicio + 4] = char(datos[inicio + 4] ^ 0xa5);
+    ASSERT_TRUE(f.seek(0));
+    ASSERT_EQ(f.write(datos), datos.size());
+}
+
+TEST(clsInstalacionCIN, ARefusedPackageLeavesTheInstalledFolderAsItWas)
+{
+    const struct {
+        const char* nombre;
+        QByteArray indice; // empty: a package without an index
+        bool danado;
+        QString primerAviso; // the first box, before the final one; empty when there is only that
+    } casos[] = {
+        { "no index", {}, false, QStringLiteral("No se encuentra el archivo de índices '") },
+        // A bad line after good ones: nothing of the good ones is installed either.
+        { "line without a bar", "A00001.DAT | a.htm | \r\nA00002.DAT\r\n", false, {} },
+        { "line climbing out", "A00001.DAT | a.htm | \r\nA00002.DAT | b.htm | ..\\..\\fuera\r\n", false, {} },
+        { "hidden name", "A00001.DAT | a.htm | \r\nA00002.DAT | .b | \r\n", false, {} },
+        { "member the package lacks", "A00001.DAT | a.htm | \r\nA00009.DAT | b.htm | \r\n", false, {} },
+        { "member named twice", "A00001.DAT | a.htm | \r\nA00001.DAT | b.htm | img\r\n", false, {} },
+        { "damaged member", "A00001.DAT | a.htm | \r\nA00002.DAT | b.htm | \r\n", true,
+            QStringLiteral("No se pudo descomprimir el paquete de instalación '") },
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        kvtest::boxes().clear();
+        kvtest::TempDir programa;
+        instalacionAnterior(programa);
+        const QString destino = programa.file(QStringLiteral("_HTML"));
+        const auto antes = contenido(destino);
+        QString cin;
+        if (k.indice.isEmpty()) {
+            gdll::clsCompresorZip zip;
+            zip.AddDatos(QStringLiteral("A00001.DAT"), { "uno" });
+            cin = programa.file(QStringLiteral("_HTML.CIN"));
+            ASSERT_TRUE(zip.booComprimir(cin));
+        } else {
+            cin = paquete(programa, k.indice, 2);
+        }
+        if (k.danado) {
+            // Enough content that the member is compressed, so that the damage is in its stream.
+            gdll::clsCompresorZip zip;
+            zip.AddDatos(QStringLiteral("A00000.DAT"), { k.indice });
+            QByteArray texto;
+            for (int i = 0; i < 400; ++i)
+                texto += "<p>linea " + QByteArray::number(i * 7919 % 1000) + "</p>\n";
+            zip.AddDatos(QStringLiteral("A00001.DAT"), { texto });
+            zip.AddDatos(QStringLiteral("A00002.DAT"), { "dos" });
+            ASSERT_TRUE(zip.booComprimir(cin));
+            danarMiembro(cin);
+        }
+        clsInstalacionCIN c;
+        EXPECT_FALSE(c.booInstalarPaquete_CIN(cin));
+        EXPECT_EQ(contenido(destino), antes);
+        EXPECT_EQ(sello(cin), QStringLiteral("<ninguno>"));
+        // Nothing of the attempt is left beside the folder.
+        EXPECT_EQ(QDir(programa.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList { "_HTML", "_HTML.CIN" }));
+        const QStringList textos = kvtest::boxLines();
+        ASSERT_EQ(kvtest::boxes().count(), k.primerAviso.isEmpty() ? 1 : 2) << textos.join('\n').toStdString();
+        if (!k.primerAviso.isEmpty())
+            EXPECT_TRUE(kvtest::boxes().boxes().at(0).text.startsWith(k.primerAviso));
+        EXPECT_EQ(kvtest::boxes().last().text,
+            QStringLiteral("No se pudo instalar correctamente el paquete '") + cin + QStringLiteral("'."));
+    }
+}
+
+TEST(clsInstalacionCIN, AGoodPackageAfterARefusedOneReplacesTheFolderWhole)
 {
     kvtest::TempDir programa;
-    gdll::clsCompresorZip zip;
-    zip.AddDatos(QStringLiteral("A00001.DAT"), { "uno" });
-    const QString cin = programa.file(QStringLiteral("_HTML.CIN"));
-    ASSERT_TRUE(zip.booComprimir(cin));
-    programa.write(QStringLiteral("_HTML/viejo.htm"), "x");
-    QDir(programa.path()).mkpath(QStringLiteral("_HTML"));
-    programa.write(QStringLiteral("_HTML/viejo.htm"), "x");
+    instalacionAnterior(programa);
+    const QString destino = programa.file(QStringLiteral("_HTML"));
     clsInstalacionCIN c;
-    EXPECT_FALSE(c.booInstalarPaquete_CIN(cin));
-    ASSERT_EQ(kvtest::boxes().count(), 2);
-    EXPECT_TRUE(
-        kvtest::boxes().boxes().at(0).text.startsWith(QStringLiteral("No se encuentra el archivo de índices '")));
-    EXPECT_FALSE(QFileInfo::exists(programa.file(QStringLiteral("_HTML"))));
-    EXPECT_EQ(sello(cin), QStringLiteral("<ninguno>"));
+    const QString cin = paquete(programa, "A00001.DAT | a.htm | \r\nA00002.DAT | b.htm | img\\nuevo\r\n", 2);
+    ASSERT_TRUE(c.booInstalarPaquete_CIN(cin)) << kvtest::boxLines().join('\n').toStdString();
+    EXPECT_EQ(arbol(destino), (QStringList { "a.htm", "img/nuevo/b.htm" }));
+    EXPECT_EQ(kvtest::readAll(destino + QStringLiteral("/img/nuevo/b.htm")), QByteArray("contenido 2"));
+    // The installed folder has the usual rights, not those of the private folder it was built in.
+    EXPECT_EQ(QDir(programa.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        (QStringList { "_HTML", "_HTML.CIN", "_HTML.ini" }));
+    ASSERT_TRUE(QDir(programa.path()).mkdir(QStringLiteral("corriente")));
+    EXPECT_EQ(QFileInfo(destino).permissions(), QFileInfo(programa.file(QStringLiteral("corriente"))).permissions());
+    EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 
 TEST(clsInstalacionCIN, MissingPackage)

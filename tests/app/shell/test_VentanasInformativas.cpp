@@ -4,6 +4,7 @@
 #include "F_CONVER.h"
 #include "F_ESCUDO.h"
 #include "LectorRTF.h"
+#include "Impresoras.h"
 #include "PrinterObject.h"
 #include "Mdi.h"
 #include "ProgramaFixture.h"
@@ -14,10 +15,13 @@
 #include "platform/DesktopServices.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTest>
+#include <QTextBlock>
 
 namespace shelltest {
 namespace {
@@ -152,6 +156,57 @@ TEST_F(Informativo, SinImpresoraElAvisoSeImprimeEnPDF)
     w->cmdImprimir()->click();
     kvw::PrinterObject::instance().setPdfFile(QString());
     EXPECT_TRUE(kvtest::readAll(pdf).startsWith("%PDF"));
+}
+
+// With the "PDF" printer chosen, the print button writes a new file of the PDF folder and a box
+// names it, in the window's language; a selection prints alone.
+TEST_F(Informativo, ConLaImpresoraPDFElAvisoNombraSuFichero)
+{
+    kvtest::TempDir carpeta;
+    kvw::setCarpetaPdf(carpeta.path());
+    auto& impresora = kvw::PrinterObject::instance();
+    const struct {
+        const char* idioma;
+        QString aviso;
+        bool seleccion;
+    } casos[] = {
+        { "C", QStringLiteral("Se ha impreso en el fichero PDF:\n"), false },
+        { "E", QStringLiteral("PDF fitxategi honetan inprimatu da:\n"), true },
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.idioma);
+        kvtest::boxes().clear();
+        ASSERT_TRUE(kvw::booSeleccionarImpresora(impresora, kvw::strImpresoraPdf()));
+        auto w = ventana(QString::fromLatin1(k.idioma));
+        w->Mostrar();
+        if (k.seleccion) {
+            QTextCursor c = w->rtb()->textCursor();
+            c.movePosition(QTextCursor::Start);
+            c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            w->rtb()->setTextCursor(c);
+        }
+        QTest::mouseClick(w->cmdImprimir(), Qt::LeftButton);
+        ASSERT_EQ(kvtest::boxes().count(), 1) << kvtest::boxLines().join('\n').toStdString();
+        const QString aviso = kvtest::boxes().last().text;
+        ASSERT_TRUE(aviso.startsWith(k.aviso)) << aviso.toStdString();
+        const QString fichero = aviso.mid(k.aviso.size());
+        EXPECT_EQ(QFileInfo(fichero).absolutePath(), QFileInfo(carpeta.path()).absoluteFilePath());
+        EXPECT_EQ(fichero, impresora.ultimoPdf());
+        EXPECT_TRUE(kvtest::readAll(fichero).startsWith("%PDF"));
+        EXPECT_EQ(kvtest::boxes().last().style & platform::vbInformation, platform::vbInformation);
+        QProcess texto;
+        texto.start(QStringLiteral("pdftotext"), { fichero, QStringLiteral("-") });
+        ASSERT_TRUE(texto.waitForFinished(30000));
+        const QString impreso = QString::fromUtf8(texto.readAllStandardOutput()).simplified();
+        // The notice's last paragraph is printed with the whole notice, never with its first one.
+        QString ultimo;
+        for (QTextBlock b = w->rtb()->document()->lastBlock(); b.isValid() && ultimo.isEmpty(); b = b.previous())
+            ultimo = b.text().simplified();
+        ASSERT_FALSE(ultimo.isEmpty());
+        EXPECT_EQ(impreso.contains(ultimo.left(30)), !k.seleccion) << impreso.toStdString();
+    }
+    impresora.setPdfFile(QString());
+    kvw::setCarpetaPdf(QString());
 }
 
 TEST_F(Informativo, EscudoMuestraLosSeisTextos)
