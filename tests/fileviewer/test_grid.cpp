@@ -93,7 +93,7 @@ TEST_F(Rejilla, LosNombresDeLosCamposCabenEnSuColumna)
         ASSERT_TRUE(v->booInicializar());
         F_DatoFormat f;
         f.objVisor = v.get();
-        f.strNombre = QStringLiteral("Declarado: FERRETERIA URKIOLA");
+        f.strNombre = QStringLiteral("Declarado: FERRETERIA URVIOLA");
         f.strRegistro = visortest::ficheroColectivo(*v).at(4);
         f.show();
         const QTableWidget& g = *f.GridValorCampo();
