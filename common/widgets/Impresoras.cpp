@@ -6,6 +6,7 @@
 #include "platform/Folders.h"
 #include "platform/MsgBox.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -59,6 +60,24 @@ QStringList ImpresorasDisponibles()
     QStringList lista = PrinterObject::installedPrinters();
     lista.append(strImpresoraPdf());
     return lista;
+}
+
+QString strImpresoraPredeterminada()
+{
+    const QString nombre = PrinterObject::defaultPrinter();
+    return nombre.isEmpty() ? strImpresoraPdf() : nombre;
+}
+
+bool booLlenarListaImpresoras(QComboBox& lista, const QString& elegida)
+{
+    lista.clear();
+    const QString buscada = vb::UCase(vb::Trim(elegida));
+    for (const QString& nombre : ImpresorasDisponibles()) {
+        lista.addItem(nombre);
+        if (vb::UCase(vb::Trim(nombre)) == buscada)
+            lista.setCurrentIndex(lista.count() - 1);
+    }
+    return lista.count() > 0;
 }
 
 QString strImpresoraActual(const PrinterObject& impresora)

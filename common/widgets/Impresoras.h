@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QComboBox;
+
 namespace kvw {
 
 class PrinterObject;
@@ -17,6 +19,11 @@ QString strImpresoraPdf();
 bool booEsImpresoraPdf(const QString& nombre);
 // Installed printers, then "PDF".
 QStringList ImpresorasDisponibles();
+// The system's default printer, or "PDF" when there is none.
+QString strImpresoraPredeterminada();
+// Fills a printer list of a window with ImpresorasDisponibles and selects the given printer (any
+// case, blanks around); false when no printer is listed.
+bool booLlenarListaImpresoras(QComboBox& lista, const QString& elegida);
 // The printer a list shows as current: the printer object's device, or "PDF" when its output is a file.
 QString strImpresoraActual(const PrinterObject& impresora);
 // Makes a listed printer current for the next job: an installed one by its device name, or "PDF",

@@ -6,7 +6,6 @@
 
 #include "Controles.h"
 #include "Impresoras.h"
-#include "PrinterObject.h"
 #include "ZelIni.h"
 #include "core/Error.h"
 #include "core/vb.h"
@@ -174,16 +173,7 @@ void F_IMPRESORA::Cargar()
     });
     t.step([&] {
         // Installed printers and the PDF printer, which is always there; the default one selected.
-        m_cbo->clear();
-        QString predeterminada = kvw::PrinterObject::defaultPrinter();
-        if (predeterminada.isEmpty())
-            predeterminada = kvw::strImpresoraPdf();
-        for (const QString& nombre : kvw::ImpresorasDisponibles()) {
-            m_cbo->addItem(nombre);
-            if (nombre == predeterminada)
-                m_cbo->setCurrentIndex(m_cbo->count() - 1);
-        }
-        m_cmd[0]->setEnabled(m_cbo->count() > 0);
+        m_cmd[0]->setEnabled(kvw::booLlenarListaImpresoras(*m_cbo, kvw::strImpresoraPredeterminada()));
     });
     t.step([&] {
         const QDate hoy = reloj().date();

@@ -278,13 +278,7 @@ void F_ARBOL_ERRORES::Cargar()
 void F_ARBOL_ERRORES::CargarComboImpresoras()
 {
     try {
-        m_cboImpresoras->clear();
-        const QString actual = vb::UCase(vb::Trim(kvw::strImpresoraActual(printer())));
-        for (const QString& nombre : kvw::ImpresorasDisponibles()) {
-            m_cboImpresoras->addItem(nombre);
-            if (vb::UCase(vb::Trim(nombre)) == actual)
-                m_cboImpresoras->setCurrentIndex(m_cboImpresoras->count() - 1);
-        }
+        kvw::booLlenarListaImpresoras(*m_cboImpresoras, kvw::strImpresoraActual(printer()));
     } catch (...) {
     }
     m_cmdImprimir->setEnabled(m_cboImpresoras->count() > 0);

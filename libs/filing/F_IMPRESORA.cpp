@@ -3,7 +3,6 @@
 
 #include "Controles.h"
 #include "Impresoras.h"
-#include "PrinterObject.h"
 #include "ZelIni.h"
 #include "clsValFecha.h"
 #include "core/Error.h"
@@ -298,16 +297,7 @@ void F_IMPRESORA::Cargar()
     });
     trap.step([&] {
         // The printer list: installed printers and the PDF printer; the default one selected.
-        m_cbo->clear();
-        QString predeterminada = kvw::PrinterObject::defaultPrinter();
-        if (predeterminada.isEmpty())
-            predeterminada = kvw::strImpresoraPdf();
-        for (const QString& nombre : kvw::ImpresorasDisponibles()) {
-            m_cbo->addItem(nombre);
-            if (nombre == predeterminada)
-                m_cbo->setCurrentIndex(m_cbo->count() - 1);
-        }
-        m_cmd[0]->setEnabled(m_cbo->count() > 0);
+        m_cmd[0]->setEnabled(kvw::booLlenarListaImpresoras(*m_cbo, kvw::strImpresoraPredeterminada()));
     });
     // The date always with "/", whatever the locale, so the driver can read it back.
     m_parametros->set(QStringLiteral("FEC"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
