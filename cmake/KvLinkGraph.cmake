@@ -2,18 +2,10 @@
 # "<target> <library it links>", as the targets were declared (aliases resolved, imported
 # libraries and generator expressions other than $<LINK_ONLY:...> left out). scripts/check_layers.py
 # reads it: the code model of CMake's file API breaks the cycles it finds, this file keeps them.
-function(_kv_link_graph_targets dir out)
-  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-  foreach(sub ${subdirs})
-    _kv_link_graph_targets(${sub} sub_targets)
-    list(APPEND targets ${sub_targets})
-  endforeach()
-  set(${out} ${targets} PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/KvAllTargets.cmake)
 
 function(kv_write_link_graph file)
-  _kv_link_graph_targets(${CMAKE_SOURCE_DIR} targets)
+  kv_all_targets(${CMAKE_SOURCE_DIR} targets)
   set(lines "")
   foreach(t ${targets})
     get_target_property(type ${t} TYPE)

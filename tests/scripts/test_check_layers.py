@@ -14,6 +14,15 @@ CMAKE_DIR = os.path.realpath(os.path.join(ROOT, "cmake"))
 sys.path.insert(0, os.path.join(ROOT, "scripts"))
 import check_layers  # noqa: E402
 
+
+def library(name, links, includes=""):
+    """The CMakeLists.txt of libs/<name>: one source and one header, the folder and any further
+    include folders given."""
+    return (f"add_library({name} STATIC {name}.cpp {name}.h)\n"
+            f"target_include_directories({name} PUBLIC ${{CMAKE_CURRENT_SOURCE_DIR}} {includes})\n"
+            f"target_link_libraries({name} PUBLIC {links})\n")
+
+
 # common/low (kvlow) below libs/mid (mid) below libs/high (high); libs/side stands on kvlow only.
 BASE = {
     "CMakeLists.txt": """
@@ -33,33 +42,21 @@ BASE = {
     """,
     "common/low/low.h": "#pragma once\n",
     "common/low/low.cpp": '#include "low.h"\n#include <vector>\n',
-    "libs/mid/CMakeLists.txt": """
-        add_library(mid STATIC mid.cpp mid.h)
-        target_include_directories(mid PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-        target_link_libraries(mid PUBLIC kvlow)
-    """,
+    "libs/mid/CMakeLists.txt": library("mid", "kvlow"),
     "libs/mid/mid.h": '#pragma once\n#include "low/low.h"\n',
     "libs/mid/mid.cpp": '#include "mid.h"\n',
-    "libs/high/CMakeLists.txt": """
-        add_library(high STATIC high.cpp high.h)
-        target_include_directories(high PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-        target_link_libraries(high PUBLIC mid)
-    """,
+    "libs/high/CMakeLists.txt": library("high", "mid"),
     "libs/high/high.h": '#pragma once\n#include "mid.h"\n',
     "libs/high/high.cpp": '#include "high.h"\n#include "low/low.h"\n',
-    "libs/side/CMakeLists.txt": """
-        add_library(side STATIC side.cpp side.h)
-        target_include_directories(side PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/libs)
-        target_link_libraries(side PUBLIC kvlow)
-    """,
+    "libs/side/CMakeLists.txt": library("side", "kvlow", "${CMAKE_SOURCE_DIR}/libs"),
     "libs/side/side.h": "#pragma once\n",
     "libs/side/side.cpp": '#include "side.h"\n',
-    # A test program may include whatever it links, and is never checked.
+    # Test programs stand on top and are not checked: this one reaches a library it does not link.
     "tests/CMakeLists.txt": """
         add_executable(t t.cpp)
-        target_link_libraries(t PRIVATE high side)
+        target_link_libraries(t PRIVATE side)
     """,
-    "tests/t.cpp": '#include "high.h"\n#include "side.h"\n#include "../libs/mid/mid.cpp"\nint main() {}\n',
+    "tests/t.cpp": '#include "side.h"\n#include "../libs/high/high.h"\nint main() {}\n',
 }
 
 
