@@ -72,5 +72,19 @@ sanitize: deps $(SANITIZE_DIR)/build.ninja
 	$(SANITIZE_ENV) cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
+# The whole tree, tests included, built with clang in a folder of its own: code that one of the
+# two Debian compilers refuses fails here. Unoptimised and without debug information, since only
+# the compilation is checked: the tests run in the gcc builds.
+CLANG_DIR ?= build-clang
+CLANG_FLAGS := -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	-DCMAKE_C_FLAGS_DEBUG=-O0 -DCMAKE_CXX_FLAGS_DEBUG=-O0
+
+$(CLANG_DIR)/build.ninja:
+	cmake -S . -B $(CLANG_DIR) -G $(GENERATOR) $(CLANG_FLAGS)
+
+.PHONY: clang
+clang: deps $(CLANG_DIR)/build.ninja
+	cmake --build $(CLANG_DIR) -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(CLANG_DIR)

@@ -17,7 +17,9 @@ function(kv_add_test name)
   endif()
   # In a unity batch every test source after the first is an included file, for which GCC warns
   # about each fixture of an anonymous namespace a test derives from: noise, not a fault.
-  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KV_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR};KV_BUILD_DIR=${CMAKE_BINARY_DIR}"

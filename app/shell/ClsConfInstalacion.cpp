@@ -246,7 +246,9 @@ bool ClsConfInstalacion::booComprobarVersion(bool& p_booActualizar, const QStrin
 {
     p_booActualizar = false;
     // The database's version is read on a thread while the template's is read here; a read that
-    // fails there is made again here, where its error is reported as it always was.
+    // fails there is made again here, where its error is reported. The work database is opened
+    // writable, so that a write a crash interrupted is rolled back first; a version that cannot
+    // be read stops the start: taken as 0, it would upgrade a database whose data are intact.
     std::int32_t version = 0;
     bool leida = false;
     std::thread lector;
@@ -254,7 +256,7 @@ bool ClsConfInstalacion::booComprobarVersion(bool& p_booActualizar, const QStrin
         try {
             lector = std::thread([&] {
                 try {
-                    version = gcs::ClsConversionBD::lngVersionDe(*dao::Database::open(p_strBD, false, true));
+                    version = gcs::ClsConversionBD::lngVersionDe(*gcs::ClsConversionBD::abrirParaLeer(p_strBD));
                     leida = true;
                 } catch (...) {
                 }
@@ -277,9 +279,9 @@ bool ClsConfInstalacion::booComprobarVersion(bool& p_booActualizar, const QStrin
         if (!m_clsConverBD)
             throw vb::Error(vb::errObjectNotSet);
         if (!leida)
-            version = m_clsConverBD->lngVersionBD(p_strBD);
+            leida = m_clsConverBD->booLeerVersion(p_strBD, version);
     });
-    if (trap.failed())
+    if (trap.failed() || !leida)
         return false;
     if (version > m_lngVersionPlantilla) {
         platform::MsgBox(

@@ -58,6 +58,8 @@ struct ConfiguracionCopia {
     QString strCarpetaTrabajo, strCarpetaSeleccionArchivos, strBDLectura, strFIni;
     QStringList colConsultas;
     std::shared_ptr<gcs::ClsConversionBD> objConversorBD;
+    // The start's design check of the write database, run on a restored database first.
+    std::function<bool(const QString& p_strBD)> fnComprobarDiseno;
 };
 
 class IGestorCopiaSeguridad {

@@ -23,6 +23,7 @@ public:
         m_gestor.colConsultas = c.colConsultas;
         if (c.objConversorBD)
             m_gestor.objConversorBD = c.objConversorBD;
+        m_gestor.fnComprobarDiseno = c.fnComprobarDiseno;
     }
     bool booAgregarFichero(const QString& p_strSubRuta, const QString& p_strFichero) override
     {

@@ -4,6 +4,8 @@
 #include "Componentes.h"
 #include "F_ATTCON.h"
 #include "clsGestorMarImpPA.h"
+#include "clsGestorConexSQL.h"
+#include "clsSGBD.h"
 #include "clsInstalacionCIN.h"
 #include "KUN_FIC.h"
 #include "Mdi.h"
@@ -184,7 +186,18 @@ void Mdi::MnuRecuperarCopia_Click()
             c.strFIni = strFicheroINI();
             c.colConsultas = { QStringLiteral("RESUMEN_PRESENTADOR"), QStringLiteral("RESUMEN_DECLARANTES") };
             c.objConversorBD = gobjConversionBD;
+            // A restored database must have what the start checks the write database for.
+            c.fnComprobarDiseno = [](const QString& p_strBD) {
+                if (!gobjGestorSQL)
+                    return false;
+                kv::Collection diseno;
+                gobjGestorSQL->DisenoBaseDatos(diseno);
+                return gbd::clsSGBD().booValidarDisenoBaseDatos(dao::Database::open(p_strBD, false, true), diseno);
+            };
             auto copia = componentes().crearGestorCopiaSeguridad(c);
+            // The one file a copy of the program may hold, restored under this name alone.
+            if (!copia->booAgregarFichero(QString(), kBDEscritura))
+                return;
             bool cancelado = false;
             bool ok = false;
             Esperar([&] { ok = copia->booRestaurar(cancelado, true); }, false);

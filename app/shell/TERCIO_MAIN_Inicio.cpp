@@ -8,6 +8,7 @@
 #include "F_INICIO.h"
 #include "F_PRESENTADOR.h"
 #include "PrimeraExposicion.h"
+#include "clsGestorCopiaSeguridad.h"
 #include "clsGestorMarImpPA.h"
 #include "KUN_FIC.h"
 #include "Mdi.h"
@@ -151,6 +152,8 @@ Mdi* Main()
         booPrimeraVez = conf.booPrimeraVez();
         booPrimerPuesto = conf.booPrimerPuesto();
         gstrCarpetaTrabajo = conf.strCarpetaTrabajo();
+        // What a killed backup or restore left behind goes before the folder is used.
+        gcs::clsGestorCopiaSeguridad::LimpiarRestos(gstrCarpetaTrabajo);
     });
 
     // 4. Automatic backup, waited for.

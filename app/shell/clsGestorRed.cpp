@@ -124,11 +124,27 @@ bool clsGestorRed::booCrearUsuario()
 
 bool clsGestorRed::booConectarAccesoCompartido()
 {
+    // An open connection goes back to shared in place: closing it first would let another copy
+    // take the file exclusively in between and leave this one without a connection.
+    if (m_booHabilitado && booActivo() && m_dbRed && m_dbRed->isOpen() && m_dbRed->changeHold(false)) {
+        EliminarBloqueosUsuario(m_strUsuario);
+        return true;
+    }
     return booConectar(false);
 }
 
 bool clsGestorRed::booConectarAccesoExclusivo()
 {
+    // A shared connection is made exclusive in place: while it is asked for, this copy keeps its
+    // hold of the file, so a refusal leaves it connected with its lock rows, and no other copy can
+    // be granted the exclusive access in the meantime.
+    if (m_booHabilitado && booActivo() && m_dbRed && m_dbRed->isOpen()) {
+        if (!m_dbRed->changeHold(true))
+            return false;
+        // Nobody else can be connected during an exclusive connection: every row is stale.
+        EliminarBloqueosUsuario(QString());
+        return true;
+    }
     if (booConectar(true))
         return true;
     // Refused: this copy goes on as it was, its lock rows kept (they stayed in the table, so no

@@ -38,9 +38,13 @@ public:
     // (one level) and takes the first free slot from 1 to 9999. True when a slot is held or
     // management is off (its warning shown); false when no slot could be taken (no message).
     [[nodiscard]] bool booInicializar(QString& p_strCarpetaUsuarios);
-    // Opens the network database shared (earlier connection and own lock rows dropped first).
+    // Connects to the network database shared, own lock rows dropped: an open connection is made
+    // shared again in place (the file never let go), otherwise it is opened.
     [[nodiscard]] bool booConectarAccesoCompartido() override;
-    // Opens it exclusively and empties BLOQUEOS; when refused, reconnects shared and gives false.
+    // Makes the connection exclusive and empties BLOQUEOS. An open shared connection is turned
+    // exclusive in place, so a refusal (another copy connected) leaves it connected with its lock
+    // rows; without one the database is opened exclusively, and when refused, shared. False when
+    // refused.
     [[nodiscard]] bool booConectarAccesoExclusivo() override;
 
     // Takes the lock of a record kind and key (both trimmed and upper-cased; an empty key is "-").

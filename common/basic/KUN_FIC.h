@@ -99,9 +99,16 @@ bool booCarpetaVacia(const QString& folder);
 // Deletes the listed files of a folder; the first file that cannot be deleted (a read-only file
 // included) shows a box titled "Vaciar Carpeta" and ends the procedure.
 void VaciarCarpeta(const QString& folder);
-// Removes a folder tree, deepest levels first. A file or folder that cannot be removed shows a
+// Removes a folder tree, deepest levels first. Unlike the listings it reaches every entry (dot
+// names, blanks, control characters), through the folder's handle by the name the system gives,
+// and never follows a link: a link inside is removed as a link, and a link given as the folder
+// is removed itself, its target untouched. A file or folder that cannot be removed shows a
 // critical box with an empty title and the procedure gives false.
 bool booEliminarCarpeta(const QString& folder, bool deleteFiles = true);
+// Creates a new folder of this run alone below the parent: the prefix followed by six random
+// characters, made at once with the owner's rights only (no one can have placed it beforehand,
+// and no one else may write into it). Its path, or "" when it cannot be made.
+QString strCrearCarpetaPrivada(const QString& parent, const QString& prefix);
 
 // ---- File contents ----------------------------------------------------------------------------
 

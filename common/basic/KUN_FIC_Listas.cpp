@@ -12,6 +12,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace kun {
 
 namespace {
@@ -189,54 +196,128 @@ void VaciarCarpeta(const QString& folder)
     }
 }
 
+namespace {
+
+// The name of an entry as the user reads it (any bytes, shown as the file system's encoding).
+QString mostrado(const QString& folder, const QByteArray& name)
+{
+    return strComponerRuta(folder, QString()) + QFile::decodeName(name);
+}
+
+// The entries of an open folder, by the names the system gives (dot names, blanks and control
+// characters included), sub-folders apart from everything else (files, links, special files).
+bool leerEntradas(int fd, QList<QByteArray>& carpetas, QList<QByteArray>& otras)
+{
+    const int copia = ::dup(fd);
+    if (copia < 0)
+        return false;
+    DIR* d = ::fdopendir(copia);
+    if (!d) {
+        ::close(copia);
+        return false;
+    }
+    bool ok = true;
+    errno = 0;
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArray name(e->d_name);
+        if (name == "." || name == "..")
+            continue;
+        struct stat st {};
+        if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT)
+                continue;
+            ok = false;
+            break;
+        }
+        (S_ISDIR(st.st_mode) ? carpetas : otras).append(name);
+        errno = 0;
+    }
+    if (errno != 0)
+        ok = false;
+    ::closedir(d);
+    return ok;
+}
+
+// Empties the open folder fd (shown as `folder`): its sub-folders first, deepest levels first,
+// then its own entries when deleteFiles. Every name is reached through the folder's handle as
+// listed, never composed again into a path, and no link is ever followed. False after the first
+// failure, which shows its box.
+bool vaciarArbol(int fd, const QString& folder, bool deleteFiles)
+{
+    QList<QByteArray> carpetas, otras;
+    if (!leerEntradas(fd, carpetas, otras)) {
+        platform::MsgBox(QStringLiteral("No se pudo leer la carpeta '") + folder + QLatin1Char('\''),
+                         platform::vbCritical, QString());
+        return false;
+    }
+    for (const QByteArray& name : carpetas) {
+        const QString sub = mostrado(folder, name);
+        const int subFd = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        bool ok = subFd >= 0;
+        if (ok) {
+            ok = vaciarArbol(subFd, sub, true);
+            ::close(subFd);
+            if (!ok)
+                return false;
+        }
+        if (!ok || ::unlinkat(fd, name.constData(), AT_REMOVEDIR) != 0) {
+            platform::MsgBox(QStringLiteral("No se pudo borrar la carpeta '") + sub + QLatin1Char('\''),
+                             platform::vbCritical, QString());
+            return false;
+        }
+    }
+    if (!deleteFiles)
+        return true;
+    for (const QByteArray& name : otras) {
+        if (::unlinkat(fd, name.constData(), 0) != 0 && errno != ENOENT) {
+            platform::MsgBox(QStringLiteral("No se pudo borrar el fichero '") + mostrado(folder, name) + QLatin1Char('\''),
+                             platform::vbCritical, QString());
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 bool booEliminarCarpeta(const QString& folder, bool deleteFiles)
 {
     platform::setBusyPointer(true);
+    const QString path = strRutaLocal(folder);
+    const QByteArray native = QFile::encodeName(path);
     bool failed = false;
-
-    auto subs = kv::Collection::create();
-    if (!booObtenerListaCarpetas(folder, subs.get(), 0)) {
-        failed = true;
-    } else {
-        while (subs->count() > 0) {
-            const QString sub = strComponerRuta(folder, subs->text(1));
-            subs->remove(1);
-            if (!booEliminarCarpeta(sub, true)) {
-                failed = true;
-                break;
-            }
-        }
+    struct stat st {};
+    if (!path.isEmpty() && ::lstat(native.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        // A link given as the folder is removed as the link it is; its target is never entered.
+        failed = ::unlink(native.constData()) != 0;
+        if (failed)
+            platform::MsgBox(QStringLiteral("No se pudo borrar la carpeta '") + folder + QLatin1Char('\''),
+                             platform::vbCritical, QString());
+        platform::setBusyPointer(false);
+        return !failed;
+    }
+    const int fd = path.isEmpty() ? -1 : ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) {
+        failed = !vaciarArbol(fd, strComponerRuta(folder, QString()).chopped(1), deleteFiles);
+        ::close(fd);
     }
     platform::setBusyPointer(false);
     platform::setBusyPointer(true);
-
-    if (!failed && deleteFiles) {
-        auto files = kv::Collection::create();
-        if (!booObtenerListaArchivos(folder, QStringLiteral("*.*"), files.get(), false, 0, true)) {
-            failed = true;
-        } else {
-            while (files->count() > 0) {
-                const QString path = strComponerRuta(folder, files->text(1));
-                files->remove(1);
-                if (!booEliminarFichero(path)) {
-                    platform::MsgBox(QStringLiteral("No se pudo borrar el fichero '") + path + QLatin1Char('\''),
-                                     platform::vbCritical, QString());
-                    failed = true;
-                    break;
-                }
-            }
-        }
-    }
-    platform::setBusyPointer(false);
-    platform::setBusyPointer(true);
-
-    if (!failed && !booEliminarCarpetaVacia(folder)) {
+    if (!failed && !booEliminarCarpetaVacia(path)) {
         platform::MsgBox(QStringLiteral("No se pudo borrar la carpeta '") + folder + QLatin1Char('\''),
                          platform::vbCritical, QString());
         failed = true;
     }
     platform::setBusyPointer(false);
     return !failed;
+}
+
+QString strCrearCarpetaPrivada(const QString& parent, const QString& prefix)
+{
+    QByteArray plantilla = QFile::encodeName(strComponerRuta(parent, prefix) + QStringLiteral("XXXXXX"));
+    if (::mkdtemp(plantilla.data()) == nullptr)
+        return {};
+    return QFile::decodeName(plantilla);
 }
 
 } // namespace kun

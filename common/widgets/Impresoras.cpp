@@ -122,11 +122,12 @@ QString strNuevoFicheroPdf()
     return fichero;
 }
 
-bool booAvisarPdfImpreso(const QString& fichero)
+bool booAvisarPdfImpreso(const QString& fichero, const QString& idioma)
 {
     if (fichero.isEmpty() || !QFileInfo::exists(fichero))
         return false;
-    const bool euskera = platform::messageBoxLanguage() == QLatin1String("E");
+    const QString lengua = idioma.isEmpty() ? platform::messageBoxLanguage() : idioma.trimmed().toUpper();
+    const bool euskera = lengua == QLatin1String("E");
     platform::MsgBox((euskera ? QStringLiteral("PDF fitxategi honetan inprimatu da:\n")
                               : QStringLiteral("Se ha impreso en el fichero PDF:\n"))
                          + fichero,

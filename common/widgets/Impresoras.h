@@ -29,9 +29,10 @@ void setCarpetaPdf(const QString& carpeta);
 QString strUltimoFicheroPdf();
 // A new file for a job of the PDF printer in its folder (created), remembered as the last one.
 QString strNuevoFicheroPdf();
-// Tells the user, in the program's language, the file a printout of the PDF printer went to. False,
-// and nothing said, when there is no such file (nothing was printed).
-bool booAvisarPdfImpreso(const QString& fichero);
+// Tells the user, in the program's language (or in `idioma`, "C" or "E", when given), the file a
+// printout of the PDF printer went to. False, and nothing said, when there is no such file
+// (nothing was printed).
+bool booAvisarPdfImpreso(const QString& fichero, const QString& idioma = QString());
 
 // A PDF is written under a hidden name beside its final one and takes the final name only when it
 // is complete, so a program that dies half way never leaves a partial file under the PDF's name.

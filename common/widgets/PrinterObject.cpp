@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextDocument>
 
 #include <cstdio>
 #include <sys/stat.h>
@@ -71,7 +72,8 @@ bool PrinterObject::setDeviceName(const QString& deviceName)
 
 QString PrinterObject::DeviceName() const
 {
-    if (!pdfFile().isEmpty())
+    // Asking which printer is current never names a PDF: its file is named when its document begins.
+    if (booSalidaPdf())
         return {};
     return m_deviceName.isEmpty() ? defaultPrinter() : m_deviceName;
 }
@@ -95,6 +97,12 @@ void PrinterObject::setImpresoraPdf()
     }
 }
 
+bool PrinterObject::booSalidaPdf() const
+{
+    return !m_pdfFile.isEmpty() || m_pdfPorDocumento
+        || (m_deviceName.isEmpty() && defaultPrinter().isEmpty());
+}
+
 QString PrinterObject::pdfFile() const
 {
     if (!m_pdfFile.isEmpty())
@@ -108,7 +116,6 @@ QString PrinterObject::pdfFile() const
         // No printer installed: the PDF printer.
         m_pdfPorDocumento = true;
     }
-    // Named once per document, when first asked for.
     if (m_pdfDocumento.isEmpty())
         m_pdfDocumento = strNuevoFicheroPdf();
     return m_pdfDocumento;
@@ -235,6 +242,9 @@ QPrinter& PrinterObject::device() const
     if (m_printer)
         return *m_printer;
     auto printer = std::make_unique<QPrinter>(m_calidadAlta ? QPrinter::HighResolution : QPrinter::ScreenResolution);
+    // A document of the PDF printer is named now, as it begins: a name asked for earlier (a
+    // printout that never began, another program's job) would date it before it was made.
+    m_pdfDocumento.clear();
     const QString pdf = pdfFile();
     if (!pdf.isEmpty()) {
         // The document is written under a hidden name beside the PDF and takes the PDF's name only
@@ -337,6 +347,23 @@ void PrinterObject::EndDoc()
 {
     const bool terminado = m_painter && m_painter->end();
     m_painter.reset();
+    TerminarDocumento(terminado);
+}
+
+bool PrinterObject::ImprimirDocumento(QTextDocument& documento)
+{
+    if (m_painter)
+        EndDoc();
+    QPrinter& salida = device();
+    documento.print(&salida);
+    // The document's own painter has ended: a PDF is complete once it holds its pages.
+    const bool terminado = m_pdfParcial.isEmpty() || QFileInfo(m_pdfParcial).size() > 0;
+    TerminarDocumento(terminado);
+    return terminado;
+}
+
+void PrinterObject::TerminarDocumento(bool terminado)
+{
     m_printer.reset();
     if (!m_pdfParcial.isEmpty()) {
         (void)booPublicarPdf(m_pdfParcial, m_pdfDestino, terminado);

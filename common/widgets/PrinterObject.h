@@ -12,6 +12,7 @@
 class QImage;
 class QPainter;
 class QPrinter;
+class QTextDocument;
 
 namespace kvw {
 
@@ -118,6 +119,10 @@ public:
     void EndDoc();
     // Abandons the document.
     void KillDoc();
+    // Prints a rich-text document as a document of its own on the current printer (an open one
+    // is ended first); with the PDF printer, a new file named to the user. False when nothing
+    // could be printed.
+    bool ImprimirDocumento(QTextDocument& documento);
     bool documentOpen() const { return m_painter != nullptr; }
 
     // Runtime error raised when the output cannot be opened.
@@ -132,6 +137,10 @@ protected:
 private:
     // The configured output device (created on first need; no document is begun).
     QPrinter& device() const;
+    // The next document goes to a PDF file (without naming it).
+    bool booSalidaPdf() const;
+    // After a document's painter ended: the PDF takes its name when complete, the user is told.
+    void TerminarDocumento(bool terminado);
     void begin();
     double unitsPerTwipX() const;
     double unitsPerTwipY() const;

@@ -22,7 +22,10 @@ INSERT INTO VISOR_MENSAJES (TAG, DES_CAS, DES_EUS) VALUES
 
 -- One row per record type of the filing layouts (MI_FORMATO_ENTRADA). "RAIZ" puts a record at the
 -- top of the tree; in a collective file the filers hang under the submitter, in an individual
--- file (which has no submitter) they are at the top.
+-- file (which has no submitter) they are at the top. CAMPOS_PADRE names the fields a record
+-- shares with the record of its parent type it belongs to: the program writes a filer's rentals
+-- after all its parties, so a rental finds its party by the filer's and the party's tax ids
+-- (under the filer when no party of that filer has them).
 CREATE TABLE VISOR_REGISTROS_TRATABLES (
   TIPO_REG              TEXT COLLATE NOCASE PRIMARY KEY,
   PADRE_COLECTIVA       TEXT,
@@ -30,13 +33,14 @@ CREATE TABLE VISOR_REGISTROS_TRATABLES (
   EXCLUSIVO_COLECTIVAS  TEXT,
   CAMPO_CONTENIDO       TEXT,
   DES_CAS               TEXT,
-  DES_EUS               TEXT
+  DES_EUS               TEXT,
+  CAMPOS_PADRE          TEXT
 );
 INSERT INTO VISOR_REGISTROS_TRATABLES (TIPO_REG, PADRE_COLECTIVA, PADRE_INDIVIDUAL, EXCLUSIVO_COLECTIVAS,
-  CAMPO_CONTENIDO, DES_CAS, DES_EUS) VALUES
-  ('0', 'RAIZ', 'RAIZ', 'S', 'NOMBRE', 'Presentador', 'Aurkezlea'),
-  ('6', '0', '0', 'S', 'NOM_CONTACTO', 'Contacto del presentador', 'Aurkezlearen harremanetarako pertsona'),
-  ('1', '0', 'RAIZ', 'N', 'NOMBRE', 'Declarante', 'Aitorlea'),
-  ('8', '1', '1', 'N', 'LOCALIDAD', 'Firma del declarante', 'Aitorlearen sinadura'),
-  ('2', '1', '1', 'N', 'NOMBRE', 'Declarado', 'Aitortua'),
-  ('3', '2', '2', 'N', 'REFERENCIA_CAT', 'Inmueble arrendado', 'Errentan emandako higiezina');
+  CAMPO_CONTENIDO, DES_CAS, DES_EUS, CAMPOS_PADRE) VALUES
+  ('0', 'RAIZ', 'RAIZ', 'S', 'NOMBRE', 'Presentador', 'Aurkezlea', NULL),
+  ('6', '0', '0', 'S', 'NOM_CONTACTO', 'Contacto del presentador', 'Aurkezlearen harremanetarako pertsona', NULL),
+  ('1', '0', 'RAIZ', 'N', 'NOMBRE', 'Declarante', 'Aitorlea', NULL),
+  ('8', '1', '1', 'N', 'LOCALIDAD', 'Firma del declarante', 'Aitorlearen sinadura', NULL),
+  ('2', '1', '1', 'N', 'NOMBRE', 'Declarado', 'Aitortua', NULL),
+  ('3', '2', '2', 'N', 'REFERENCIA_CAT', 'Inmueble arrendado', 'Errentan emandako higiezina', 'NIF_DEC,NIF_DDO');

@@ -50,6 +50,21 @@ public:
         p.setCurrentY(y);
         p.Print(texto);
     }
+    double dblPosicionY() override
+    {
+        kvw::PrinterObject& p = impresora();
+        p.setScaleMode(kvw::PrinterObject::vbTwips);
+        return p.CurrentY();
+    }
+    double dblAltoLinea(int tamano) override
+    {
+        kvw::PrinterObject& p = impresora();
+        p.setScaleMode(kvw::PrinterObject::vbTwips);
+        p.setFontName(QStringLiteral("Courier new"));
+        p.setFontSize(tamano);
+        p.setFontBold(true);
+        return p.TextHeight(QStringLiteral("X"));
+    }
     void NuevaPagina() override { impresora().NewPage(); }
     void FinDocumento() override { impresora().EndDoc(); }
 

@@ -27,6 +27,10 @@ public:
     virtual void LineaEn(int p_intX, int p_intY, const QString& p_strTexto, int p_intTamano) = 0;
     virtual void NuevaPagina() = 0;
     virtual void FinDocumento() = 0;
+    // The current drawing position from the top, and the height of a bold line of the size, in
+    // twips; negative when the output cannot tell.
+    virtual double dblPosicionY() { return -1; }
+    virtual double dblAltoLinea(int) { return -1; }
 };
 
 // The report's printer: the program's printer object, lines through ImprimirCadena; "PDF" writes

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -65,6 +66,15 @@ void F_ALEG_DOCU::showEvent(QShowEvent* event)
         Cargar();
     }
     QDialog::showEvent(event);
+}
+
+void F_ALEG_DOCU::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void F_ALEG_DOCU::Cargar()

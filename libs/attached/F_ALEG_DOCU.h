@@ -33,6 +33,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Neither button is the cancel button: Escape does not throw away what was typed.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Cargar();

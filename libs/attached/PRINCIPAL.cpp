@@ -66,6 +66,9 @@ bool booInicializarLibreria(bool p_booPruebas, const QString& p_strDocumento, co
     });
     paso([&] {
         ctx->gobjGestorPantallas = std::make_shared<roza::clsGestorPantallas>();
+        // The documents go to the tax office on paper: they keep what the user typed, accents,
+        // apostrophes and brackets included.
+        ctx->gobjGestorPantallas->setTextosHOST(false);
         return ctx->gobjGestorPantallas->booCargarGestorPantallas(*ctx->gobjInterfazBD);
     });
     paso([&] {

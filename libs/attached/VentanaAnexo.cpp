@@ -40,6 +40,9 @@ bool VentanaAnexo::eventFilter(QObject* watched, QEvent* event)
             kun::EnviarTecla_Tab(tecla);
             return true;
         }
+        // No window of this frame has a cancel button: Escape closes nothing.
+        if (w && w->window() == this && k->key() == Qt::Key_Escape)
+            return true;
     }
     return QDialog::eventFilter(watched, event);
 }

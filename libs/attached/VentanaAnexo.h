@@ -1,5 +1,6 @@
 // The frame of the library's modal windows: opened over the active window, loaded on the first
-// show, and Enter moving the focus to the next control instead of accepting anything.
+// show, Enter moving the focus to the next control instead of accepting anything, and Escape
+// closing nothing (none of them has a cancel button).
 #pragma once
 
 #include <QDialog>

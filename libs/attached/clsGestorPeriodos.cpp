@@ -129,6 +129,20 @@ QString clsGestorPeriodos::strDescripcionConcepto(const QString& p_strConceptoOr
     return resultado;
 }
 
+bool clsGestorPeriodos::booMismoConcepto(const QString& p_strTexto, const QString& p_strGuardado) const
+{
+    if (p_strTexto == p_strGuardado)
+        return true;
+    for (const kv::Variant& v : *m_colConceptos) {
+        const auto c = v.toObjectAs<kv::Collection>();
+        const QString cas = c->text(QStringLiteral("CAS"));
+        const QString eus = c->text(QStringLiteral("EUS"));
+        if ((p_strTexto == cas || p_strTexto == eus) && (p_strGuardado == cas || p_strGuardado == eus))
+            return true;
+    }
+    return false;
+}
+
 QString clsGestorPeriodos::strDescripcionOrgano(const QString& p_strIdioma)
 {
     return esEuskera(p_strIdioma) ? m_strOrganoEus : m_strOrganoCas;
@@ -169,7 +183,8 @@ void clsGestorPeriodos::CargarListaConceptos(bool p_booVariosModelos, QComboBox*
                 QString guardado = p_strConcepto;
                 coincide = strObtenerModelo(texto) == strObtenerModelo(guardado);
             } else {
-                coincide = texto == p_strConcepto;
+                // A concept stored while the program spoke the other language is the same concept.
+                coincide = booMismoConcepto(texto, p_strConcepto);
             }
             if (coincide)
                 posicion = p_cboConceptos->count() - 1;
@@ -249,7 +264,7 @@ void clsGestorPeriodos::MostrarValoresCombo(bool p_booVariosModelos, QComboBox* 
                 QString guardado = p_strConcepto;
                 coincide = strObtenerModelo(texto) == strObtenerModelo(guardado);
             } else {
-                coincide = texto == p_strConcepto;
+                coincide = booMismoConcepto(texto, p_strConcepto);
             }
             if (coincide) {
                 p_cboConceptos->setCurrentIndex(i);

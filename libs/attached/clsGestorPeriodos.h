@@ -54,6 +54,8 @@ public:
     const kv::Collection& colConceptos() const { return *m_colConceptos; }
 
 private:
+    // Whether a list's text and a stored concept name one concept, in either language.
+    bool booMismoConcepto(const QString& p_strTexto, const QString& p_strGuardado) const;
     QString modelo(bool varios, QString& concepto, const QString& modeloDado);
 
     kv::CollectionPtr m_colEjercicios = kv::Collection::create();

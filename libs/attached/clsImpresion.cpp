@@ -6,6 +6,7 @@
 #include "clsgestorObjetos.h"
 
 #include "ClsProcesadorImpresion.h"
+#include "Impresoras.h"
 #include "FuncionesBasicas_HOST.h"
 #include "clsCampoImpresion.h"
 #include "clsListaImpresion.h"
@@ -273,6 +274,8 @@ bool booImprimirDocumento(IDocumentoAnexo& p_objDocumento, const QString& p_strI
             motor.objProcesadorImpresion_ModoFichero(QString(), QString(), true, QString(), {});
         if (!trabajo)
             return;
+        // The file the "PDF" printer writes is named to the user, as every printout of the program does.
+        const QString pdfAntes = kvw::strUltimoFicheroPdf();
         const auto anexos = kv::Collection::create();
         const kv::CollectionPtr paginas = trabajo->colPaginas();
         for (const kv::Variant& v : *paginas) {
@@ -303,6 +306,9 @@ bool booImprimirDocumento(IDocumentoAnexo& p_objDocumento, const QString& p_strI
         if (!ok)
             platform::MsgBox(ctx->gobjGestorMensajes->strMensaje(QStringLiteral("PAN"), 28, p_strIdioma),
                              platform::vbInformation, p_strTitulo);
+        const QString pdf = kvw::strUltimoFicheroPdf();
+        if (ok && kvw::booEsImpresoraPdf(impresora) && pdf != pdfAntes)
+            (void)kvw::booAvisarPdfImpreso(pdf, p_strIdioma);
         impreso = ok;
     });
     return impreso;

@@ -169,6 +169,15 @@ void clsInformeBase::ImprimirPie(int p_intPagina, int p_intTotal)
     });
 }
 
+void clsInformeBase::NuevaPagina(int& p_intPagina, int p_intTotal, int& p_intLineas)
+{
+    ImprimirPie(p_intPagina, p_intTotal);
+    m_salida->NuevaPagina();
+    ImprimirCabecera();
+    p_intLineas = 0;
+    ++p_intPagina;
+}
+
 void clsInformeBase::LanzarInforme()
 {
     vb::Trap t(QStringLiteral("Lanzar Informe"));
@@ -179,21 +188,41 @@ void clsInformeBase::LanzarInforme()
     int pagina = 1;
     int lineas = 0;
     const int porPagina = techo(m_intLineas, 2);
-    const int total = techo(n, porPagina);
+    const int filasUltima = n - (techo(n, porPagina) - 1) * porPagina;
+    int total = techo(n, porPagina);
+    // The totals (underscore line, blank line, the totals line) must end above the footer's line;
+    // when the last page's rows leave no room for them, they go to a page of their own. The page
+    // is measured on the first one: where its rows begin and how high a row is.
+    const double yPie = Orientacion == 2 ? 10500 : 15500;
+    double yCuerpo = -1;
+    double altoTotales = -1;
+    bool totalesAparte = false;
+    ignorar([&] {
+        yCuerpo = m_salida->dblPosicionY();
+        altoTotales = 3 * m_salida->dblAltoLinea(9);
+    });
+    bool medida = false;
     for (const kv::Variant& f : *m_colDatos) {
         t.step([&] {
-            if (lineas >= m_intLineas) {
-                ImprimirPie(pagina, total);
-                m_salida->NuevaPagina();
-                ImprimirCabecera();
-                lineas = 0;
-                ++pagina;
-            }
+            if (lineas >= m_intLineas)
+                NuevaPagina(pagina, total, lineas);
             ImprimirFila(f.toObjectAs<kv::Collection>(), true);
             lineas += 2;
         });
+        if (!medida) {
+            medida = true;
+            ignorar([&] {
+                const double altoFila = m_salida->dblPosicionY() - yCuerpo;
+                if (yCuerpo >= 0 && altoFila > 0 && altoTotales > 0)
+                    totalesAparte = yCuerpo + filasUltima * altoFila + altoTotales > yPie;
+            });
+            if (totalesAparte)
+                ++total;
+        }
     }
     t.step([&] {
+        if (totalesAparte)
+            NuevaPagina(pagina, total, lineas);
         ImprimirTotales(*m_salida, m_colColumnas, Pos_Total, Literal_Total);
         lineas += 4;
     });
@@ -246,13 +275,8 @@ void clsInformeBase::LanzarTexto()
     QString resto = m_Texto;
     while (!resto.isEmpty()) {
         t.step([&] {
-            if (lineas >= m_intLineas) {
-                ImprimirPie(pagina, total);
-                m_salida->NuevaPagina();
-                ImprimirCabecera();
-                lineas = 0;
-                ++pagina;
-            }
+            if (lineas >= m_intLineas)
+                NuevaPagina(pagina, total, lineas);
             const QString linea = strSiguienteLineaTexto(resto, ancho);
             ignorar([&] { m_salida->Linea(false, linea, 9); });
             ++lineas;

@@ -55,6 +55,8 @@ private:
     void ImprimirCabecera();
     void ImprimirFila(const kv::CollectionPtr& p_fila, bool p_booGuiones);
     void ImprimirPie(int p_intPagina, int p_intTotal);
+    // Ends a page with its footer and starts the next with its header; the body count starts again.
+    void NuevaPagina(int& p_intPagina, int p_intTotal, int& p_intLineas);
     static QString strSiguienteLineaTexto(QString& p_strResto, int p_intAncho);
 
     std::shared_ptr<ISalidaInforme> m_salida;

@@ -95,18 +95,35 @@ bool ClsConversionBD::booTraspasaDatos(const QString& p_strTabla) const
 
 std::int32_t ClsConversionBD::lngVersionBD(const QString& p_strBD)
 {
+    std::int32_t version = 0;
+    return booLeerVersion(p_strBD, version) ? version : 0;
+}
+
+bool ClsConversionBD::booLeerVersion(const QString& p_strBD, std::int32_t& p_lngVersion)
+{
+    p_lngVersion = 0;
     const QString titulo = QStringLiteral("Nueva Versión");
     if (!kun::booExisteFichero(p_strBD)) {
         platform::MsgBox(QStringLiteral("No se encuentra la base de datos cuya versión desea consultar.\r\n\r\n"
                                         "Base de datos: ")
                              + p_strBD,
             platform::vbInformation, titulo);
-        return 0;
+        return false;
     }
-    std::int32_t version = 0;
     vb::Trap trap(titulo);
-    trap.step([&] { version = lngVersionDe(*dao::Database::open(p_strBD, false, true)); });
-    return trap.ok() ? version : 0;
+    trap.step([&] { p_lngVersion = lngVersionDe(*abrirParaLeer(p_strBD)); });
+    if (trap.failed())
+        p_lngVersion = 0;
+    return trap.ok();
+}
+
+dao::DatabasePtr ClsConversionBD::abrirParaLeer(const QString& p_strBD)
+{
+    // A write killed half-way leaves a hot journal that only a writable connection can roll
+    // back: a read-only one fails on it. A file that cannot be written is read read-only.
+    const QFileInfo info(kun::strRutaLocal(p_strBD));
+    const bool escribible = info.isWritable() && QFileInfo(info.absolutePath()).isWritable();
+    return dao::Database::open(p_strBD, false, !escribible);
 }
 
 std::int32_t ClsConversionBD::lngVersionDe(dao::Database& p_db)
@@ -132,8 +149,12 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
         return false;
 
     vb::Trap trap(QStringLiteral("Transpasar Datos"));
-    const std::int32_t versionOrigen = lngVersionBD(p_strBD_Origen);
-    const std::int32_t versionDestino = lngVersionBD(p_strBD_Destino);
+    // A version that cannot be read (its box shown) stops the transfer: taken as 0, two unreadable
+    // files would look alike and one would replace the other.
+    std::int32_t versionOrigen = 0;
+    std::int32_t versionDestino = 0;
+    if (!booLeerVersion(p_strBD_Origen, versionOrigen) || !booLeerVersion(p_strBD_Destino, versionDestino))
+        return false;
     if (versionOrigen == versionDestino)
         return booReemplazarBD(p_strBD_Origen, p_strBD_Destino);
 
@@ -188,7 +209,7 @@ bool ClsConversionBD::booComprobarTablas(const QString& p_strBD)
     int cuenta = 0;
     bool faltaTabla = false;
     trap.step([&] {
-        const dao::DatabasePtr db = dao::Database::open(p_strBD, false, true);
+        const dao::DatabasePtr db = abrirParaLeer(p_strBD);
         if (m_booTransferirTodas)
             return;
         // The engine's own tables (sqlite_*) and the layer's private ones are not listed.

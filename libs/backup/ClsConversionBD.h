@@ -43,6 +43,9 @@ public:
     // Largest NUMERO of T_VERSION of the file; 0 after a box titled "Nueva Versión" when the file
     // is missing, the table empty or anything fails.
     std::int32_t lngVersionBD(const QString& p_strBD);
+    // The same read, telling a failure (its box shown, p_lngVersion 0) from a version: False when
+    // the version cannot be read.
+    bool booLeerVersion(const QString& p_strBD, std::int32_t& p_lngVersion);
     // Moves the data of the origin into the destination; True on success. The destination is
     // replaced only after every step succeeded; boxes per step (title "Transpasar Datos" for
     // unexpected errors).
@@ -51,6 +54,9 @@ public:
     // The design version of an open database: largest NUMERO of T_VERSION. Raises error 94 when
     // the table is empty and the engine's error when it cannot be read.
     static std::int32_t lngVersionDe(dao::Database& p_db);
+    // Opens a database to read it: read-write when the file and its folder can be written, so that
+    // the engine rolls back a write interrupted by a crash (a hot journal), read-only otherwise.
+    static dao::DatabasePtr abrirParaLeer(const QString& p_strBD);
 
     // Registered table names in order (upper case) and their carry flags.
     QStringList tablas() const;

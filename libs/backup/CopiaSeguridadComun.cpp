@@ -4,13 +4,21 @@
 #include "KUN_FIC.h"
 #include "clsFicTemporal.h"
 #include "core/Error.h"
+#include "core/vb.h"
+#include "platform/MsgBox.h"
 #include "platform/UiHooks.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace gcs::detalle {
@@ -21,12 +29,14 @@ constexpr qint64 kBloque = 64 * 1024;
 
 // Moves the next n bytes of one open file to the end of another, in blocks; error 62 when the
 // origin ends first.
-void moverBloques(QFile& origen, QFile& destino, qint64 n)
+void moverBloques(QFile& origen, QFile& destino, qint64 n, QCryptographicHash* hash = nullptr)
 {
     while (n > 0) {
         const QByteArray bloque = origen.read(qMin(n, kBloque));
         if (bloque.isEmpty())
             throw vb::Error(vb::errInputPastEnd);
+        if (hash)
+            hash->addData(bloque);
         if (destino.write(bloque) != bloque.size())
             throw vb::Error(vb::errDiskFull);
         n -= bloque.size();
@@ -39,7 +49,85 @@ QByteArray cabeza(const QString& ruta, qint64 n)
     return f.open(QIODevice::ReadOnly) ? f.read(n) : QByteArray();
 }
 
+// The file marking a private folder as in use; a lock on it is held while its run lives.
+const char* const kUso = ".en_uso";
+
+// True when no living run holds the lock on the file (missing included).
+bool libre(const QByteArray& fichero)
+{
+    const int fd = ::open(fichero.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT;
+    const bool tomado = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return tomado;
+}
+
+// A lock held on the file for as long as the descriptor stays open; -1 when it cannot be taken.
+int bloquear(const QString& fichero, int flags)
+{
+    const int fd = ::open(QFile::encodeName(fichero).constData(), flags | O_CLOEXEC | O_NOFOLLOW);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 } // namespace
+
+CarpetaPrivada::CarpetaPrivada(const QString& p_strPadre, const QString& p_strPrefijo)
+{
+    const QString ruta = kun::strCrearCarpetaPrivada(p_strPadre, p_strPrefijo + QLatin1Char('.'));
+    if (ruta.isEmpty())
+        return;
+    // A file system without locks (some shares) still gets the folder; only its sweep after a
+    // killed run then waits for one that has them.
+    m_fdUso = ::open(QFile::encodeName(ruta + QLatin1Char('/') + QLatin1String(kUso)).constData(),
+        O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (m_fdUso >= 0)
+        ::flock(m_fdUso, LOCK_EX | LOCK_NB);
+    if (m_fdUso < 0) {
+        kun::booEliminarCarpeta(ruta, true);
+        return;
+    }
+    m_strRuta = ruta;
+}
+
+CarpetaPrivada::~CarpetaPrivada()
+{
+    if (!m_strRuta.isEmpty()) {
+        platform::CajasSilenciadas silencio;
+        kun::booEliminarCarpeta(m_strRuta, true);
+    }
+    if (m_fdUso >= 0)
+        ::close(m_fdUso);
+}
+
+void BarrerRestos(const QString& p_strPadre, const QString& p_strPrefijo)
+{
+    const QString padre = kun::strRutaLocal(vb::Trim(p_strPadre));
+    if (padre.isEmpty() || !QFileInfo(padre).isDir())
+        return;
+    platform::CajasSilenciadas silencio;
+    const QStringList nombres = QDir(padre).entryList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QString& nombre : nombres) {
+        // Matched as the names of this system's runs are made, letters' case apart.
+        if (nombre.compare(p_strPrefijo, Qt::CaseInsensitive) != 0
+            && !(nombre.size() == p_strPrefijo.size() + 7 && nombre.startsWith(p_strPrefijo + QLatin1Char('.'), Qt::CaseInsensitive)))
+            continue;
+        const QString ruta = padre + QLatin1Char('/') + nombre;
+        const QByteArray nativo = QFile::encodeName(ruta);
+        struct stat st {};
+        if (::lstat(nativo.constData(), &st) != 0)
+            continue;
+        if (S_ISLNK(st.st_mode))
+            ::unlink(nativo.constData());
+        else if (S_ISDIR(st.st_mode) && libre(nativo + '/' + kUso))
+            kun::booEliminarCarpeta(ruta, true);
+    }
+}
 
 RelojOcupado::RelojOcupado()
 {
@@ -51,12 +139,26 @@ RelojOcupado::~RelojOcupado()
     platform::setBusyPointer(false);
 }
 
-QString strTemporal()
+QString strTemporal(const QString& p_strCarpeta)
 {
-    const QString t = gdll::clsFicTemporal().strCrear();
-    if (t.isEmpty())
-        throw vb::Error(vb::errPathFileAccess, QStringLiteral("No se pudo crear un fichero temporal."));
-    return t;
+    if (p_strCarpeta.isEmpty()) {
+        const QString t = gdll::clsFicTemporal().strCrear();
+        if (t.isEmpty())
+            throw vb::Error(vb::errPathFileAccess, QStringLiteral("No se pudo crear un fichero temporal."));
+        return t;
+    }
+    for (int intento = 0; intento < 64; ++intento) {
+        const QString t = kun::strRutaLocal(p_strCarpeta) + QLatin1Char('/')
+                          + QStringLiteral("ZEL%1.TMP").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const int fd = ::open(QFile::encodeName(t).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            return t;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    throw vb::Error(vb::errPathFileAccess, QStringLiteral("No se pudo crear un fichero temporal."));
 }
 
 void AnexarFichero(QFile& p_destino, const QString& p_strOrigen)
@@ -69,14 +171,23 @@ void AnexarFichero(QFile& p_destino, const QString& p_strOrigen)
     moverBloques(origen, p_destino, origen.size());
 }
 
-void CopiarTramo(QFile& p_origen, qint64 p_lngBytes, const QString& p_strDestino)
+void CopiarTramo(QFile& p_origen, qint64 p_lngBytes, const QString& p_strDestino, QCryptographicHash* p_hash)
 {
     QFile destino(kun::strRutaLocal(p_strDestino));
     if (!destino.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw vb::Error(vb::errPathFileAccess, destino.errorString());
-    moverBloques(p_origen, destino, p_lngBytes);
+    moverBloques(p_origen, destino, p_lngBytes, p_hash);
     if (!destino.flush())
         throw vb::Error(vb::errDiskFull);
+}
+
+QByteArray bytResumenFichero(const QString& p_strRuta)
+{
+    QFile f(kun::strRutaLocal(p_strRuta));
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!f.open(QIODevice::ReadOnly) || !hash.addData(&f))
+        return {};
+    return hash.result();
 }
 
 bool booEsBaseDatos(const QString& p_strRuta)
@@ -91,21 +202,43 @@ bool booEsBaseDatosJet(const QString& p_strRuta)
            && (c.mid(4) == QByteArrayLiteral("Standard Jet DB\0") || c.mid(4) == QByteArrayLiteral("Standard ACE DB\0"));
 }
 
-QString strTemporalJunto(const QString& p_strDestino)
+TemporalJunto::TemporalJunto(const QString& p_strDestino)
 {
     const QString destino = kun::strRutaLocal(p_strDestino);
+    const QFileInfo fi(destino);
+    // What killed saves left beside copies of this folder, once no save holds it any more.
+    static const QRegularExpression resto(QStringLiteral("^.+\\.ZEL\\.[0-9a-f]{8}\\.tmp$"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const QString& nombre : QDir(fi.absolutePath()).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString ruta = fi.absolutePath() + QLatin1Char('/') + nombre;
+        if (!resto.match(nombre).hasMatch() || QFileInfo(ruta).isSymLink())
+            continue;
+        const int fd = bloquear(ruta, O_RDONLY);
+        if (fd >= 0) {
+            ::unlink(QFile::encodeName(ruta).constData());
+            ::close(fd);
+        }
+    }
     for (int intento = 0; intento < 16; ++intento) {
         const QString t = destino
                           + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         const int fd = ::open(QFile::encodeName(t).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
-            ::close(fd);
-            return t;
+            ::flock(fd, LOCK_EX | LOCK_NB);
+            m_fd = fd;
+            m_strRuta = t;
+            return;
         }
         if (errno != EEXIST)
             break;
     }
     throw vb::Error(vb::errPathFileAccess, QStringLiteral("No se puede escribir en '") + p_strDestino + QStringLiteral("'."));
+}
+
+TemporalJunto::~TemporalJunto()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
 void RenombrarSobre(const QString& p_strOrigen, const QString& p_strDestino)

@@ -12,6 +12,8 @@
 
 #include <QFileInfo>
 
+#include <memory>
+
 namespace gcs {
 
 namespace {
@@ -61,7 +63,7 @@ bool clsGestorCopiaSeguridad::booComprimirFicheros(
             bool copiada = false;
             vb::Trap trap(QStringLiteral("Salvar fichero"));
             trap.step([&] {
-                const QString instantanea = detalle::strTemporal();
+                const QString instantanea = detalle::strTemporal(m_strCarpetaRun);
                 p_colInstantaneas.append(instantanea);
                 kun::booEliminarFichero(instantanea);
                 dao::copyDatabase(origen, instantanea);
@@ -74,7 +76,7 @@ bool clsGestorCopiaSeguridad::booComprimirFicheros(
         p_colOrigenes.append(origen);
         QString t;
         vb::Trap trap(QStringLiteral("Salvar fichero"));
-        trap.step([&] { t = detalle::strTemporal(); });
+        trap.step([&] { t = detalle::strTemporal(m_strCarpetaRun); });
         if (trap.failed())
             return false;
         if (!compresor.bPKWCompress(origen, t)) {
@@ -85,6 +87,12 @@ bool clsGestorCopiaSeguridad::booComprimirFicheros(
             return false;
         }
         bool ok = booRellenarCabeceras(f.strSubRuta, f.strNombre, tamanoFichero(t), tamanoFichero(origen));
+        if (ok) {
+            // The digests the copy's trailer carries, of the bytes written and of what they expand to.
+            m_colCabeceras.back().bytResumenComp = detalle::bytResumenFichero(t);
+            m_colCabeceras.back().bytResumenOrig = detalle::bytResumenFichero(origen);
+            ok = m_colCabeceras.back().bytResumenComp.size() == 32 && m_colCabeceras.back().bytResumenOrig.size() == 32;
+        }
         if (ok) {
             vb::Trap anexar(QStringLiteral("Agregar fichero binario"));
             anexar.step([&] { detalle::AnexarFichero(datos, t); });
@@ -103,12 +111,18 @@ bool clsGestorCopiaSeguridad::booSalvar(QString& p_strFichero, bool& p_booCancel
     p_booCancelado = false;
     bool ok = true;
     QString t0;
-    QString nueva;
+    std::unique_ptr<detalle::TemporalJunto> nueva;
     QStringList origenes;
     QStringList instantaneas;
+    LimpiarRestos(strCarpetaTrabajo);
+    // Every temporary file of this save lives in a folder of its own, gone on every way out.
+    detalle::CarpetaPrivada run(kun::strDirectorioTemporal(), QStringLiteral("ZELCS"));
+    m_strCarpetaRun = run.strRuta();
     vb::Trap trap(QStringLiteral("Salvar fichero"));
     trap.step([&] {
-        t0 = detalle::strTemporal();
+        if (m_strCarpetaRun.isEmpty())
+            throw vb::Error(vb::errPathFileAccess, QStringLiteral("No se pudo crear un fichero temporal."));
+        t0 = detalle::strTemporal(m_strCarpetaRun);
         PeticionFichero peticion;
         peticion.booGuardar = true;
         peticion.strIdioma = strIdioma;
@@ -138,27 +152,28 @@ bool clsGestorCopiaSeguridad::booSalvar(QString& p_strFichero, bool& p_booCancel
         // The copy is written beside its target and takes its place only once it is checked.
         if (ok) {
             vb::Trap crear(QStringLiteral("Crear fichero"));
-            crear.step([&] { nueva = detalle::strTemporalJunto(p_strFichero); });
-            ok = crear.ok() && booCrearFichero(t0, nueva);
+            crear.step([&] { nueva = std::make_unique<detalle::TemporalJunto>(p_strFichero); });
+            ok = crear.ok() && booCrearFichero(t0, nueva->strRuta());
             if (!ok)
                 p_strFichero.clear();
         }
         if (ok)
-            ok = booComprobarCopiaSeguridad(nueva, origenes);
+            ok = booComprobarCopiaSeguridad(nueva->strRuta(), origenes);
         if (ok) {
             vb::Trap renombrar(QStringLiteral("Crear fichero"));
-            renombrar.step([&] { detalle::RenombrarSobre(nueva, p_strFichero); });
+            renombrar.step([&] { detalle::RenombrarSobre(nueva->strRuta(), p_strFichero); });
             ok = renombrar.ok();
             if (ok)
-                nueva.clear();
+                nueva.reset();
         }
     });
-    if (!nueva.isEmpty())
-        kun::booEliminarFichero(nueva);
+    if (nueva)
+        kun::booEliminarFichero(nueva->strRuta());
     for (const QString& i : instantaneas)
         dao::removeDatabaseFile(i);
     if (!t0.isEmpty())
         kun::booEliminarFichero(t0);
+    m_strCarpetaRun.clear();
     return ok && trap.ok();
 }
 
@@ -173,7 +188,7 @@ bool clsGestorCopiaSeguridad::booComprobarCopiaSeguridad(const QString& p_strCop
         bool igual = false;
         vb::Trap trap(QStringLiteral("Comprobar archivo"));
         trap.step([&] {
-            t2 = detalle::strTemporal();
+            t2 = detalle::strTemporal(m_strCarpetaRun);
             // Never past the member's declared size (the source's).
             if (!gdll::clsCompresorPkware().bPKWExtract(t1, t2, m.lngTamOrig))
                 return;

@@ -1,6 +1,7 @@
 // clsGestorCopiaSeguridad: saves listed files of the work folder into one backup copy (".ZEL":
-// a text head, one line per member, then each member compressed whole with PKWARE DCL), checks
-// every new copy by expanding it again, and restores a copy into the work folder.
+// a text head, one line per member, then each member compressed whole with PKWARE DCL, then a
+// trailer of SHA-256 digests that readers of the layout pass over), checks every new copy by
+// expanding it again, and restores a copy into the work folder once it is proven sound.
 #pragma once
 
 #include "ClsConversionBD.h"
@@ -56,8 +57,19 @@ public:
     QString strFicheroBAK;            // last numbered safety copy made in "_bak"
     QString strTituloListaElementos;
     QString strTituloNumElementos;
+    // The program's design check of its write database (every table and column it needs), run on
+    // a restored database of the program database's own design version before it replaces that
+    // one whole; false refuses the copy. Unset, no such check is made.
+    std::function<bool(const QString& p_strBD)> fnComprobarDiseno;
 
-    // Lists a file of the work folder (sub-folder "" for the folder itself) for the next save.
+    // Removes what killed saves and restores left behind: the restore folders "_TmpCs..." of the
+    // work folder and the saves' folders in the temporary folder that no living run holds. The
+    // program calls it at its start; every save and restore calls it too.
+    static void LimpiarRestos(const QString& p_strCarpetaTrabajo);
+
+    // Lists a file of the work folder (sub-folder "" for the folder itself) for the next save; for
+    // a restore, the files a copy may hold (any other member refuses the copy), each restored
+    // under its listed name.
     [[nodiscard]] bool booAgregarFichero(const QString& p_strSubRuta, const QString& p_strArchivo);
     // Asks for the copy file and writes it. The copy is written beside the chosen file, checked
     // and only then renamed over it: a failed save leaves an existing copy as it was. True also
@@ -74,6 +86,10 @@ public:
         QString strNombre;
         qint64 lngTamComp = 0;
         qint64 lngTamOrig = 0;
+        // SHA-256 of the compressed bytes and of the expanded content, from the copy's digest
+        // trailer; empty for a copy written without one.
+        QByteArray bytResumenComp;
+        QByteArray bytResumenOrig;
     };
     const std::vector<Miembro>& colCabeceras() const { return m_colCabeceras; }
 
@@ -83,7 +99,8 @@ public:
     // A member's path below a folder: both parts trimmed, "\" read as "/", case kept.
     static QString strComponerRutaCopia(const QString& p_strCarpeta, const QString& p_strNombre);
     // Reads and checks a copy's head and member lines into colCabeceras(): key (box when it
-    // differs), member names that stay inside the folder, and sizes that fit the file.
+    // differs), member names that stay inside the folder, and sizes that fit the file. A copy
+    // that carries the digest trailer must match the digest of its text part (box when not).
     [[nodiscard]] bool booRecuperarCabeceras(const QString& p_strCopia);
 
 private:
@@ -100,12 +117,20 @@ private:
     bool booComprobarCopiaSeguridad(const QString& p_strCopia, const QStringList& p_colOrigenes);
     bool booComprimirFicheros(const QString& p_strDatos, QStringList& p_colOrigenes, QStringList& p_colInstantaneas);
     // Restore steps.
+    bool booMiembrosPermitidos(QString& p_strPrograma);
     bool booRecomponerRestaurar(const QString& p_strCopia, const QString& p_strCarpeta, bool& p_booCancelado,
         QString& p_strRestaurada);
-    bool booAceptarContenido(
-        const QString& p_strCopia, const QString& p_strComprimido, qint64 p_lngTamOrig, bool& p_booCancelado);
-    // Expands a member, never past its declared size (nor the client limit or the free space).
-    bool booDescomprimirFichero(const QString& p_strDestino, const QString& p_strComprimido, qint64 p_lngTamOrig);
+    // The unpacked database before it replaces anything: a database of this engine that passes
+    // its integrity check, of this year, of the program's design, and accepted in the report.
+    bool booComprobarRestaurada(const QString& p_strCopia, const QString& p_strRestaurada, const QString& p_strPrograma,
+        bool& p_booCancelado);
+    bool booAceptarContenido(const QString& p_strCopia, const QString& p_strRestaurada, bool& p_booCancelado);
+    // Expands a member, never past the bound given (its declared size within the client limit)
+    // nor the free space.
+    bool booDescomprimirFichero(const QString& p_strDestino, const QString& p_strComprimido, qint64 p_lngLimite);
+    // A box titled "ZEL", in Spanish when strIdioma is exactly "C", else in Basque.
+    void Avisar(const QString& p_strCas, const QString& p_strEus) const;
+    void AvisarCopiaDanada() const;
     bool booCopiaDeSeguridadPrevia(const QString& p_strBD);
     bool booMoverDatos(const QString& p_strRestaurada, const QString& p_strPrograma, bool p_booUtilizarConversor);
     QString strCarpetaBak() const;
@@ -113,6 +138,10 @@ private:
 
     std::vector<Fichero> m_colFicheros;
     std::vector<Miembro> m_colCabeceras;
+    // This run's private folder for its temporary files ("" outside a save or restore).
+    QString m_strCarpetaRun;
+    // Bytes of the text part of the copy being written.
+    qint64 m_lngLongitudTexto = 0;
 };
 
 } // namespace gcs

@@ -1,5 +1,6 @@
 // The layout of a backup copy: fitting of fields, member paths, writing the head and member lines
-// in front of the compressed data, reading them back and walking the members' data.
+// in front of the compressed data and the digest trailer behind it, reading and checking them
+// back and walking the members' data.
 #include "CopiaSeguridadComun.h"
 #include "clsGestorCopiaSeguridad.h"
 
@@ -9,9 +10,11 @@
 #include "core/vb.h"
 #include "platform/MsgBox.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <unistd.h>
 
 namespace gcs {
@@ -26,6 +29,38 @@ constexpr int kMaxMiembros = 32767;
 constexpr qint64 kMaxLinea = 1024;
 
 const QString kCrLf = QStringLiteral("\r\n");
+
+// The digest trailer, after the last member's data, where a reader of the layout never looks
+// (members are found by the head length and their sizes alone):
+//   "SHA256 " + member count (6) + CR LF
+//   per member, in member-line order: SHA-256 of its compressed bytes (64 hex digits), a blank,
+//     SHA-256 of its expanded content (64), CR LF
+//   SHA-256 of the text part, head length included (64), CR LF
+const QByteArray kMarcaResumen = QByteArrayLiteral("SHA256 ");
+constexpr qint64 kLineaMarca = 7 + 6 + 2;
+constexpr qint64 kLineaResumenMiembro = 64 + 1 + 64 + 2;
+constexpr qint64 kLineaResumenTexto = 64 + 2;
+
+qint64 tamanoTrailer(qint64 miembros) { return kLineaMarca + kLineaResumenMiembro * miembros + kLineaResumenTexto; }
+
+// A 64-digit hex field as the 32 bytes it stands for; empty when it is not one.
+QByteArray resumen(const QByteArray& hex)
+{
+    if (hex.size() != 64)
+        return {};
+    for (const char c : hex)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return {};
+    return QByteArray::fromHex(hex);
+}
+
+QByteArray resumenTexto(QFile& f, qint64 bytes)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    f.seek(0);
+    hash.addData(f.read(bytes));
+    return hash.result();
+}
 
 // One text line of the copy without its line end; error 62 past the end of the file.
 QString leerLinea(QFile& f)
@@ -65,6 +100,14 @@ bool nombreInseguro(const QString& subRuta, const QString& nombre)
 
 } // namespace
 
+void clsGestorCopiaSeguridad::AvisarCopiaDanada() const
+{
+    Avisar(QStringLiteral("La copia de seguridad está dañada: su contenido no coincide con el resumen de "
+                          "comprobación que guarda. No se recuperarán los datos."),
+        QStringLiteral("Segurtasun-kopia kaltetuta dago: bere edukia ez dator bat gordetzen duen "
+                       "egiaztapen-laburpenarekin. Ez dira datuak berreskuratuko."));
+}
+
 QString clsGestorCopiaSeguridad::strAjustarCampo(const QString& p_strValor, int p_intAncho)
 {
     const QString v = vb::Trim(p_strValor);
@@ -89,7 +132,7 @@ bool clsGestorCopiaSeguridad::booRellenarCabeceras(
     trap.step([&] {
         if (p_lngComp < 0 || p_lngOrig < 0)
             throw vb::Error(vb::errFileNotFound);
-        m_colCabeceras.push_back({ p_strSubRuta, p_strNombre, p_lngComp, p_lngOrig });
+        m_colCabeceras.push_back({ p_strSubRuta, p_strNombre, p_lngComp, p_lngOrig, {}, {} });
     });
     return trap.ok();
 }
@@ -119,12 +162,28 @@ bool clsGestorCopiaSeguridad::booCrearFichero(const QString& p_strDatos, const Q
             throw vb::Error(vb::errPathFileAccess, copia.errorString());
         if (copia.write(bytes) != bytes.size())
             throw vb::Error(vb::errDiskFull);
+        m_lngLongitudTexto = bytes.size();
     });
     if (trap.failed())
         return false;
     vb::Trap concatenar(QStringLiteral("Concatenar Ficheros"));
     concatenar.step([&] {
         detalle::AnexarFichero(copia, p_strDatos);
+        // A copy without members stays the bare head the layout describes.
+        const bool conResumen = !m_colCabeceras.empty() && std::all_of(m_colCabeceras.begin(), m_colCabeceras.end(),
+            [](const Miembro& m) { return m.bytResumenComp.size() == 32 && m.bytResumenOrig.size() == 32; });
+        if (conResumen) {
+            QFile leida(kun::strRutaLocal(p_strCopia));
+            if (!leida.open(QIODevice::ReadOnly))
+                throw vb::Error(vb::errPathFileAccess, leida.errorString());
+            QByteArray trailer = kMarcaResumen
+                                 + cp1252::encode(strAjustarCampo(QString::number(m_colCabeceras.size()), 6)) + "\r\n";
+            for (const Miembro& m : m_colCabeceras)
+                trailer += m.bytResumenComp.toHex() + ' ' + m.bytResumenOrig.toHex() + "\r\n";
+            trailer += resumenTexto(leida, m_lngLongitudTexto).toHex() + "\r\n";
+            if (!copia.seek(copia.size()) || copia.write(trailer) != trailer.size())
+                throw vb::Error(vb::errDiskFull);
+        }
         if (!copia.flush() || ::fsync(copia.handle()) != 0)
             throw vb::Error(vb::errDiskFull);
         copia.close();
@@ -137,6 +196,7 @@ bool clsGestorCopiaSeguridad::booRecuperarCabeceras(const QString& p_strCopia)
     m_colCabeceras.clear();
     bool claveDistinta = false;
     bool nombreFuera = false;
+    bool danada = false;
     vb::Trap trap(QStringLiteral("Recuperar cabeceras"));
     trap.step([&] {
         QFile f(kun::strRutaLocal(p_strCopia));
@@ -159,7 +219,7 @@ bool clsGestorCopiaSeguridad::booRecuperarCabeceras(const QString& p_strCopia)
             const QString linea = leerLinea(f);
             if (linea.size() < kLineaMiembro)
                 throw vb::Error(vb::errInputPastEnd);
-            Miembro m { linea.left(30), vb::Mid(linea, 31, 15), tamano(vb::Mid(linea, 46, 9)), 0 };
+            Miembro m { linea.left(30), vb::Mid(linea, 31, 15), tamano(vb::Mid(linea, 46, 9)), 0, {}, {} };
             m.lngTamOrig = tamano(linea.right(9));
             if (nombreInseguro(vb::Trim(m.strSubRuta), vb::Trim(m.strNombre))) {
                 nombreFuera = true;
@@ -174,6 +234,29 @@ bool clsGestorCopiaSeguridad::booRecuperarCabeceras(const QString& p_strCopia)
         if (inicio < f.pos() || inicio + datos > f.size())
             throw vb::Error(vb::errInputPastEnd,
                 QStringLiteral("La copia de seguridad está incompleta o dañada: '") + p_strCopia + QStringLiteral("'."));
+        // Anything after the members is the digest trailer, whole, or the copy is damaged.
+        const qint64 resto = f.size() - inicio - datos;
+        if (resto != 0) {
+            danada = true;
+            if (resto != tamanoTrailer(n) || !f.seek(inicio + datos))
+                return;
+            const QByteArray trailer = f.read(resto);
+            const QByteArray marca = kMarcaResumen + cp1252::encode(strAjustarCampo(QString::number(n), 6)) + "\r\n";
+            if (!trailer.startsWith(marca) || !trailer.endsWith("\r\n"))
+                return;
+            for (int i = 0; i < n; ++i) {
+                const QByteArray linea = trailer.mid(kLineaMarca + kLineaResumenMiembro * i, kLineaResumenMiembro);
+                miembros[i].bytResumenComp = resumen(linea.left(64));
+                miembros[i].bytResumenOrig = resumen(linea.mid(65, 64));
+                if (linea.at(64) != ' ' || !linea.endsWith("\r\n") || miembros[i].bytResumenComp.isEmpty()
+                    || miembros[i].bytResumenOrig.isEmpty())
+                    return;
+            }
+            const QByteArray texto = resumen(trailer.mid(resto - kLineaResumenTexto, 64));
+            if (texto.isEmpty() || texto != resumenTexto(f, inicio))
+                return;
+            danada = false;
+        }
         m_colCabeceras = std::move(miembros);
     });
     if (claveDistinta) {
@@ -186,7 +269,9 @@ bool clsGestorCopiaSeguridad::booRecuperarCabeceras(const QString& p_strCopia)
                                  + QStringLiteral(")tan agertzen den gakoa ez dator bat sartutakoarekin"),
                 platform::vbInformation, QStringLiteral("Segurtasun kopia berreskuratu"));
     }
-    if (claveDistinta || nombreFuera || trap.failed()) {
+    if (danada)
+        AvisarCopiaDanada();
+    if (claveDistinta || nombreFuera || danada || trap.failed()) {
         m_colCabeceras.clear();
         return false;
     }
@@ -205,10 +290,18 @@ bool clsGestorCopiaSeguridad::booRecorrerMiembros(const QString& p_strCopia, con
         if (!f.seek(inicio))
             throw vb::Error(vb::errInputPastEnd);
         for (const Miembro& m : m_colCabeceras) {
-            const QString t1 = detalle::strTemporal();
+            const QString t1 = detalle::strTemporal(m_strCarpetaRun);
             bool tratado = false;
             try {
-                detalle::CopiarTramo(f, m.lngTamComp, t1);
+                QCryptographicHash hash(QCryptographicHash::Sha256);
+                detalle::CopiarTramo(f, m.lngTamComp, t1, &hash);
+                // A member whose bytes are not those the copy's digest was made of is never expanded.
+                if (!m.bytResumenComp.isEmpty() && hash.result() != m.bytResumenComp) {
+                    kun::booEliminarFichero(t1);
+                    AvisarCopiaDanada();
+                    ok = false;
+                    return;
+                }
                 tratado = p_tratar(m, t1);
             } catch (...) {
                 kun::booEliminarFichero(t1);

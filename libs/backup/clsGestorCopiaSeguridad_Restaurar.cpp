@@ -1,5 +1,7 @@
-// The backup manager's restore: choice of the copy, key check, unpacking into a fresh "_TmpCs",
-// the content report, a safety copy of the program database in "_bak", and the move of the data.
+// The backup manager's restore: choice of the copy, key and digest checks, unpacking into a
+// private "_TmpCs..." folder of the run, the checks of the unpacked database (integrity, year,
+// design), the content report, a safety copy of the program database in "_bak", and the move of
+// the data.
 #include "clsGestorCopiaSeguridad.h"
 
 #include "CopiaSeguridadComun.h"
@@ -11,12 +13,15 @@
 #include "clsCompresorPkware.h"
 #include "core/Error.h"
 #include "core/vb.h"
+#include "ZelIni.h"
 #include "platform/MsgBox.h"
 #include "platform/UiHooks.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace gcs {
 
@@ -26,7 +31,44 @@ const QString kZelRestaurar = QStringLiteral("ZEL");
 
 bool castellano(const QString& idioma) { return idioma == QLatin1String("C"); }
 
+const QString kCarpetaRestaurar = QStringLiteral("_TmpCs");
+const QString kCarpetaSalvar = QStringLiteral("ZELCS");
+
+// The engine's own check of every page, index and row of a database file, read-only.
+bool booIntegra(const QString& ruta)
+{
+    try {
+        const dao::DatabasePtr db = dao::Database::open(ruta, false, true);
+        const dao::RecordsetPtr rs = db->openRecordset(QStringLiteral("PRAGMA integrity_check"));
+        return !rs->eof() && dao::textOf(rs->value(0)) == QLatin1String("ok");
+    } catch (...) {
+        return false;
+    }
+}
+
+// The design version of a database file without a box; -1 when it cannot be read.
+std::int32_t versionSilenciosa(const QString& ruta)
+{
+    try {
+        return ClsConversionBD::lngVersionDe(*dao::Database::open(ruta, false, true));
+    } catch (...) {
+        return -1;
+    }
+}
+
 } // namespace
+
+void clsGestorCopiaSeguridad::LimpiarRestos(const QString& p_strCarpetaTrabajo)
+{
+    if (!vb::Trim(p_strCarpetaTrabajo).isEmpty())
+        detalle::BarrerRestos(p_strCarpetaTrabajo, kCarpetaRestaurar);
+    detalle::BarrerRestos(kun::strDirectorioTemporal(), kCarpetaSalvar);
+}
+
+void clsGestorCopiaSeguridad::Avisar(const QString& p_strCas, const QString& p_strEus) const
+{
+    platform::MsgBox(castellano(strIdioma) ? p_strCas : p_strEus, platform::vbInformation, kZelRestaurar);
+}
 
 QString clsGestorCopiaSeguridad::strCarpetaBak() const
 {
@@ -48,12 +90,16 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
     p_booCancelado = false;
     bool fallo = false;
     vb::Trap trap(QStringLiteral("Restaurar"));
-    const QString carpeta = strComponerRutaCopia(strCarpetaTrabajo, QStringLiteral("_TmpCs"));
-    // A fresh restore folder: whatever an earlier run left there goes first.
-    if (QFileInfo::exists(carpeta))
-        kun::booEliminarCarpeta(carpeta, true);
-    if (QFileInfo::exists(carpeta) || !kun::booCrearRuta(carpeta)) {
-        platform::MsgBox(QStringLiteral("No se pudo crear '") + carpeta + QStringLiteral("'."));
+    LimpiarRestos(strCarpetaTrabajo);
+    // A restore folder of this run alone, made new (no one can have placed it, nor a link in its
+    // place), removed on every way out and, should the run be killed, at the next start.
+    detalle::CarpetaPrivada run(strCarpetaTrabajo, kCarpetaRestaurar);
+    const QString carpeta = run.strRuta();
+    m_strCarpetaRun = carpeta;
+    if (carpeta.isEmpty()) {
+        const QString ruta = strComponerRutaCopia(strCarpetaTrabajo, kCarpetaRestaurar);
+        platform::MsgBox(castellano(strIdioma) ? QStringLiteral("No se pudo crear '") + ruta + QStringLiteral("'.")
+                                               : QStringLiteral("Ezin izan da '") + ruta + QStringLiteral("' sortu."));
         fallo = true;
     }
 
@@ -74,33 +120,66 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
     }
 
     QString restaurada;
+    QString programa;
     if (!fallo && !p_booCancelado) {
         detalle::RelojOcupado reloj;
-        if (vb::Trim(copia).isEmpty() || !booRecuperarCabeceras(copia)
+        if (vb::Trim(copia).isEmpty() || !booRecuperarCabeceras(copia) || !booMiembrosPermitidos(programa)
             || !booRecomponerRestaurar(copia, carpeta, p_booCancelado, restaurada))
             fallo = true;
     }
 
     if (!fallo && !p_booCancelado) {
-        const QString programa = strComponerRutaCopia(strCarpetaTrabajo, kun::strExtraerNombreFichero(restaurada));
         if (!kun::booExisteFichero(restaurada)) {
-            platform::MsgBox(QStringLiteral("No se pudo completar la restauración ya que no se encontró el archivo "
-                                            "temporal de la copia: '")
-                + restaurada + QStringLiteral("'."));
+            platform::MsgBox(castellano(strIdioma)
+                    ? QStringLiteral("No se pudo completar la restauración ya que no se encontró el archivo "
+                                     "temporal de la copia: '") + restaurada + QStringLiteral("'.")
+                    : QStringLiteral("Ezin izan da berreskuratzea osatu, ez delako aurkitu kopiaren aldi baterako "
+                                     "fitxategia: '") + restaurada + QStringLiteral("'."));
             fallo = true;
         } else if (!kun::booExisteFichero(programa)) {
-            platform::MsgBox(QStringLiteral("No se pudo encontrar la base de datos del programa."));
+            platform::MsgBox(castellano(strIdioma) ? QStringLiteral("No se pudo encontrar la base de datos del programa.")
+                                                   : QStringLiteral("Ez da aurkitu programaren datu-basea."));
             fallo = true;
-        } else {
+        } else if (!booComprobarRestaurada(copia, restaurada, programa, p_booCancelado)) {
+            fallo = true;
+        } else if (!p_booCancelado) {
             detalle::RelojOcupado reloj;
             fallo = !booCopiaDeSeguridadPrevia(programa) || !booMoverDatos(restaurada, programa, p_booUtilizarConversor);
         }
     }
-
-    // The restore folder never outlives the call.
-    if (QFileInfo::exists(carpeta))
-        kun::booEliminarCarpeta(carpeta, true);
+    m_strCarpetaRun.clear();
     return !fallo && trap.ok();
+}
+
+bool clsGestorCopiaSeguridad::booMiembrosPermitidos(QString& p_strPrograma)
+{
+    // The program database is the file listed for the copy's last member, under its listed name;
+    // a member's own name never chooses a file of the work folder.
+    p_strPrograma.clear();
+    for (const Miembro& m : m_colCabeceras) {
+        const QString sub = vb::UCase(vb::Trim(m.strSubRuta));
+        const QString nombre = vb::UCase(vb::Trim(m.strNombre));
+        if (m_colFicheros.empty()) {
+            p_strPrograma = strComponerRutaCopia(strCarpetaTrabajo, nombre);
+            continue;
+        }
+        const auto listado = std::find_if(m_colFicheros.begin(), m_colFicheros.end(), [&](const Fichero& f) {
+            return vb::UCase(vb::Trim(f.strSubRuta)) == sub && vb::UCase(vb::Trim(f.strNombre)) == nombre;
+        });
+        if (listado == m_colFicheros.end()) {
+            const QString miembro = sub.isEmpty() ? vb::Trim(m.strNombre)
+                                                  : vb::Trim(m.strSubRuta) + QLatin1Char('/') + vb::Trim(m.strNombre);
+            Avisar(QStringLiteral("La copia de seguridad contiene el fichero '") + miembro
+                    + QStringLiteral("', que no es de los que guardan las copias de este programa. No se recuperarán "
+                                     "los datos."),
+                QStringLiteral("Segurtasun-kopiak '") + miembro
+                    + QStringLiteral("' fitxategia dauka, eta ez da programa honen kopiek gordetzen dutenetakoa. Ez "
+                                     "dira datuak berreskuratuko."));
+            return false;
+        }
+        p_strPrograma = strComponerRutaCopia(strCarpetaTrabajo, strComponerRutaCopia(listado->strSubRuta, listado->strNombre));
+    }
+    return true;
 }
 
 bool clsGestorCopiaSeguridad::booRecomponerRestaurar(
@@ -108,65 +187,102 @@ bool clsGestorCopiaSeguridad::booRecomponerRestaurar(
 {
     p_booCancelado = false;
     p_strRestaurada.clear();
-    const bool unico = m_colCabeceras.size() == 1;
-    return booRecorrerMiembros(p_strCopia, [&](const Miembro& m, const QString& t1) {
-        const QString destino = strComponerRutaCopia(p_strCarpeta, strComponerRutaCopia(m.strSubRuta, m.strNombre));
-        if (unico) {
-            bool cancelado = false;
-            if (!booAceptarContenido(p_strCopia, t1, m.lngTamOrig, cancelado) || cancelado) {
-                p_booCancelado = true;
-                return false;
-            }
-        }
-        QDir().mkpath(QFileInfo(destino).absolutePath());
-        if (!booDescomprimirFichero(destino, t1, m.lngTamOrig))
+    // Every member, and all of them together, within the client's unpacking bound, whatever
+    // their lines declare.
+    const qint64 limite = kun::zel::limiteDescompresion();
+    qint64 declarado = 0;
+    for (const Miembro& m : m_colCabeceras)
+        declarado += m.lngTamOrig;
+    if (declarado > limite) {
+        Avisar(QStringLiteral("No se ha podido descomprimir el fichero"), QStringLiteral("Fitxategia ezin izan da deskonprimatu"));
+        return false;
+    }
+    qint64 usado = 0;
+    int n = 0;
+    const bool ok = booRecorrerMiembros(p_strCopia, [&](const Miembro& m, const QString& t1) {
+        // Unpacked under a name of the restore's own, never one the member gives.
+        const QString destino = p_strCarpeta + QStringLiteral("/MIEMBRO%1").arg(++n);
+        if (!booDescomprimirFichero(destino, t1, qMax<qint64>(1, qMin(m.lngTamOrig, limite - usado)))) {
+            // The one member of a copy is expanded for its content check: there a failure
+            // counts as a refused content.
+            p_booCancelado = m_colCabeceras.size() == 1;
             return false;
+        }
+        const qint64 tam = QFileInfo(destino).size();
+        if (tam != m.lngTamOrig || (!m.bytResumenOrig.isEmpty() && detalle::bytResumenFichero(destino) != m.bytResumenOrig)) {
+            AvisarCopiaDanada();
+            return false;
+        }
+        usado += tam;
         p_strRestaurada = destino;
         return true;
-    }) || p_booCancelado;
+    });
+    if (!ok)
+        p_strRestaurada.clear();
+    return ok || p_booCancelado;
+}
+
+bool clsGestorCopiaSeguridad::booComprobarRestaurada(
+    const QString& p_strCopia, const QString& p_strRestaurada, const QString& p_strPrograma, bool& p_booCancelado)
+{
+    if (detalle::booEsBaseDatosJet(p_strRestaurada)) {
+        // A copy made by the program's former versions: its database cannot be read here.
+        Avisar(QStringLiteral("La copia de seguridad contiene una base de datos de una versión anterior del "
+                              "programa, que no se puede leer. No se recuperarán los datos."),
+            QStringLiteral("Segurtasun-kopiak programaren aurreko bertsio bateko datu-basea du, eta ezin da "
+                           "irakurri. Ez dira datuak berreskuratuko."));
+        p_booCancelado = true;
+        return true;
+    }
+    if (!detalle::booEsBaseDatos(p_strRestaurada) || !booIntegra(p_strRestaurada)) {
+        Avisar(QStringLiteral("La base de datos de la copia de seguridad está dañada: no supera la comprobación de "
+                              "integridad. No se recuperarán los datos."),
+            QStringLiteral("Segurtasun-kopiaren datu-basea kaltetuta dago: ez du osotasun-egiaztapena gainditzen. "
+                           "Ez dira datuak berreskuratuko."));
+        return false;
+    }
+    if (!colConsultas.isEmpty() && !kun::booComprobarBaseDatos(p_strRestaurada, 2, QStringLiteral("RESUMEN_DECLARANTES"))) {
+        Avisar(QStringLiteral("No se recuperarán los datos por no ser una copia de seguridad de este ejercicio"),
+            QStringLiteral("Ez dira berreskuratuko datuak ez izateagaitik oraingo ekitaldikoak segurtasun-kopia"));
+        p_booCancelado = true;
+        return true;
+    }
+    // A database of the program's own design version replaces the program's whole: it must have
+    // every table and column the program needs, as the start checks them.
+    if (fnComprobarDiseno && versionSilenciosa(p_strRestaurada) == versionSilenciosa(p_strPrograma)) {
+        bool diseno = false;
+        {
+            platform::CajasSilenciadas silencio;
+            diseno = fnComprobarDiseno(p_strRestaurada) && silencio.pedidas() == 0;
+        }
+        if (!diseno) {
+            Avisar(QStringLiteral("La base de datos de la copia de seguridad no tiene las tablas y los campos que "
+                                  "necesita el programa. No se recuperarán los datos."),
+                QStringLiteral("Segurtasun-kopiaren datu-baseak ez ditu programak behar dituen taulak eta eremuak. "
+                               "Ez dira datuak berreskuratuko."));
+            return false;
+        }
+    }
+    if (m_colCabeceras.size() == 1)
+        return booAceptarContenido(p_strCopia, p_strRestaurada, p_booCancelado);
+    return true;
 }
 
 bool clsGestorCopiaSeguridad::booAceptarContenido(
-    const QString& p_strCopia, const QString& p_strComprimido, qint64 p_lngTamOrig, bool& p_booCancelado)
+    const QString& p_strCopia, const QString& p_strRestaurada, bool& p_booCancelado)
 {
-    p_booCancelado = false;
-    QString t2;
+    if (colConsultas.isEmpty())
+        return true;
     bool aceptado = false;
     vb::Trap trap(QStringLiteral("Restaurar"));
     trap.step([&] {
-        t2 = detalle::strTemporal();
-        if (!booDescomprimirFichero(t2, p_strComprimido, p_lngTamOrig))
-            return;
-        if (detalle::booEsBaseDatosJet(t2)) {
-            // A copy made by the program's former versions: its database cannot be read here.
-            platform::MsgBox(castellano(strIdioma)
-                    ? QStringLiteral("La copia de seguridad contiene una base de datos de una versión anterior del "
-                                     "programa, que no se puede leer. No se recuperarán los datos.")
-                    : QStringLiteral("Segurtasun-kopiak programaren aurreko bertsio bateko datu-basea du, eta ezin da "
-                                     "irakurri. Ez dira datuak berreskuratuko."),
-                platform::vbInformation, kZelRestaurar);
-            return;
-        }
-        const bool deEsteEjercicio = detalle::booEsBaseDatos(t2)
-                                     && kun::booComprobarBaseDatos(t2, 2, QStringLiteral("RESUMEN_DECLARANTES"));
-        if (colConsultas.isEmpty()) {
-            aceptado = true;
-            return;
-        }
-        if (!deEsteEjercicio) {
-            platform::MsgBox(castellano(strIdioma)
-                    ? QStringLiteral("No se recuperarán los datos por no ser una copia de seguridad de este ejercicio")
-                    : QStringLiteral("Ez dira berreskuratuko datuak ez izateagaitik oraingo ekitaldikoak segurtasun-kopia"),
-                platform::vbInformation, kZelRestaurar);
-            return;
-        }
         platform::setBusyPointer(false);
         ClsLLamarInforme informe;
         informe.strBDL = strBDLectura;
         informe.strConfiguracion = strFIni;
         informe.strRutaCs = p_strCopia;
         informe.strIdioma = strIdioma;
-        informe.strBDE = t2;
+        informe.strBDE = p_strRestaurada;
         for (const QString& consulta : colConsultas)
             (void)informe.booAgregarConsultas(consulta);
         informe.strTituloListaElementos = strTituloListaElementos;
@@ -175,20 +291,16 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(
         aceptado = informe.booAceptar;
         platform::setBusyPointer(true);
     });
-    if (!t2.isEmpty())
-        dao::removeDatabaseFile(t2);
     p_booCancelado = !aceptado;
     return true;
 }
 
 bool clsGestorCopiaSeguridad::booDescomprimirFichero(
-    const QString& p_strDestino, const QString& p_strComprimido, qint64 p_lngTamOrig)
+    const QString& p_strDestino, const QString& p_strComprimido, qint64 p_lngLimite)
 {
-    if (gdll::clsCompresorPkware().bPKWExtract(p_strComprimido, p_strDestino, p_lngTamOrig))
+    if (gdll::clsCompresorPkware().bPKWExtract(p_strComprimido, p_strDestino, p_lngLimite))
         return true;
-    platform::MsgBox(castellano(strIdioma) ? QStringLiteral("No se ha podido descomprimir el fichero")
-                                           : QStringLiteral("Fitxategia ezin izan da deskonprimatu"),
-        platform::vbInformation, kZelRestaurar);
+    Avisar(QStringLiteral("No se ha podido descomprimir el fichero"), QStringLiteral("Fitxategia ezin izan da deskonprimatu"));
     return false;
 }
 
@@ -197,17 +309,23 @@ bool clsGestorCopiaSeguridad::booCopiaDeSeguridadPrevia(const QString& p_strBD)
     vb::Trap trap(QStringLiteral("Restaurar"));
     trap.step([&] {
         if (!kun::booCrearRuta(strCarpetaBak()))
-            throw vb::Error(vb::errPathNotFound, QStringLiteral("No se pudo crear '") + strCarpetaBak() + QStringLiteral("'."));
-        const QString bak = strSiguienteBak(m_colCabeceras.empty() ? kun::strExtraerNombreFichero(p_strBD)
-                                                                   : m_colCabeceras.front().strNombre);
+            throw vb::Error(vb::errPathNotFound,
+                castellano(strIdioma) ? QStringLiteral("No se pudo crear '") + strCarpetaBak() + QStringLiteral("'.")
+                                      : QStringLiteral("Ezin izan da '") + strCarpetaBak() + QStringLiteral("' sortu."));
+        const QString bak = strSiguienteBak(kun::strExtraerNombreFichero(p_strBD));
+        // Made whole in the run's folder and only then renamed into "_bak", where nothing is
+        // ever removed: a killed restore leaves no half copy there.
+        const QString copia = m_strCarpetaRun.isEmpty() ? bak : m_strCarpetaRun + QStringLiteral("/ANTERIOR.BAK");
         // The engine's copy: exactly the rows the program database holds now.
         if (detalle::booEsBaseDatos(p_strBD)) {
-            dao::copyDatabase(p_strBD, bak);
+            dao::copyDatabase(p_strBD, copia);
             // The safety copy is a plain file kept for the user: no lock file beside it.
-            QFile::remove(dao::FileLock::sidecarPath(bak));
+            QFile::remove(dao::FileLock::sidecarPath(copia));
         }
-        else if (!kun::booCopiarFichero(p_strBD, bak))
+        else if (!kun::booCopiarFichero(p_strBD, copia))
             throw vb::Error(vb::errPathFileAccess);
+        if (copia != bak)
+            detalle::RenombrarSobre(copia, bak);
         strFicheroBAK = bak;
     });
     return trap.ok();

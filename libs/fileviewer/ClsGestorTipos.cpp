@@ -49,6 +49,13 @@ bool ClsGestorTipos::booCargar(const dao::DatabasePtr& p_Dtb)
         });
         trap.step([&] { tipo.strCampoContenido = fila->text(QStringLiteral("CAMPO_CONTENIDO")); });
         trap.step([&] { tipo.strDescripcion = fila->text(columnaDescripcion); });
+        // An optional column: tables without it hang every record under the latest of its parent type.
+        trap.step([&] {
+            if (fila->contains(QStringLiteral("CAMPOS_PADRE")))
+                for (const QString& campo : fila->text(QStringLiteral("CAMPOS_PADRE")).split(QLatin1Char(',')))
+                    if (!vb::Trim(campo).isEmpty())
+                        tipo.lstCamposPadre << vb::Trim(campo);
+        });
         if (tipo.strTipoPadreColectivo == tipo.strTipo)
             tipo.strTipoPadreColectivo.clear();
         if (tipo.strTipoPadreIndividual == tipo.strTipo)

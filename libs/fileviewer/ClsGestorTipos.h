@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace visor {
 
@@ -17,6 +18,9 @@ struct ClsTipo {
     QString strTipoPadreIndividual;
     QString strTipoPadreColectivo;
     QString strCampoContenido;
+    // The fields whose values a record shares with the record of its parent type it belongs to
+    // (column CAMPOS_PADRE, names separated by commas; empty: the latest record of that type).
+    QStringList lstCamposPadre;
     bool booExclusivoColectivas = false;
     QString strDescripcion;
     QString strUltimoValorIns;

@@ -343,6 +343,7 @@ void F_PANTALLA_VISOR::CargarArbol(const QString& p_strRutaDada)
     tipos.booFicheroColectivo = false;
     // A parent's last node belongs to the file it was read from: every load starts from none.
     tipos.LimpiarUltimasInserciones();
+    m_padresPorCampos.clear();
     QFile fichero(leido);
     qint64 tamano = 0;
     if (!trap.step([&] {
@@ -396,12 +397,17 @@ void F_PANTALLA_VISOR::CargarArbol(const QString& p_strRutaDada)
             if (padre == QLatin1String("RAIZ")) {
                 nodo = new QTreeWidgetItem(m_arbol);
             } else {
-                QTreeWidgetItem* superior = m_nodos.value(tipos.strValorUltimaInsercion(padre));
-                // The tree refuses a parent key it does not hold.
-                if (!superior)
-                    throw vb::Error(35601, QStringLiteral("No se encontró el elemento"));
-                nodo = new QTreeWidgetItem(superior);
-                superior->setExpanded(true);
+                bool raiz = false;
+                QTreeWidgetItem* superior = NodoPadre(tipo, padre, linea, raiz);
+                if (raiz) {
+                    nodo = new QTreeWidgetItem(m_arbol);
+                } else {
+                    // The tree refuses a parent key it does not hold.
+                    if (!superior)
+                        throw vb::Error(35601, QStringLiteral("No se encontró el elemento"));
+                    nodo = new QTreeWidgetItem(superior);
+                    superior->setExpanded(true);
+                }
             }
             nodo->setText(0, texto);
             nodo->setData(0, Qt::UserRole, posicion);
@@ -410,10 +416,71 @@ void F_PANTALLA_VISOR::CargarArbol(const QString& p_strRutaDada)
             nodo->setExpanded(true);
             m_nodos.insert(clave, nodo);
             tipos.setStrValorUltimaInsercion(tipo, clave);
+            RecordarComoPadre(tipo, nodo, linea);
         });
     }
     fichero.close();
     avance.Descargar(false);
+}
+
+namespace {
+
+// The key under which a parent record is found by the values it shares with its children.
+QString clavePadre(const QString& tipoPadre, const QString& claveSuperior, const QStringList& valores)
+{
+    return tipoPadre + QChar(0x1F) + claveSuperior + QChar(0x1F) + valores.join(QChar(0x1F));
+}
+
+} // namespace
+
+QStringList F_PANTALLA_VISOR::lstValoresCampos(const QString& p_strLinea, const QStringList& p_lstCampos) const
+{
+    QStringList valores;
+    for (const QString& campo : p_lstCampos)
+        valores << vb::Trim(m_objVisor->strObtenerValorCampo(p_strLinea, campo));
+    return valores;
+}
+
+QTreeWidgetItem* F_PANTALLA_VISOR::NodoPadre(const QString& p_strTipo, const QString& p_strPadre, const QString& p_strLinea,
+                                             bool& p_booRaiz)
+{
+    p_booRaiz = false;
+    auto& tipos = *m_objVisor->objGesTipos;
+    QTreeWidgetItem* ultimo = m_nodos.value(tipos.strValorUltimaInsercion(p_strPadre));
+    if (!tipos.colTipos.contains(p_strTipo) || tipos.colTipos.item(p_strTipo).lstCamposPadre.isEmpty())
+        return ultimo;
+    // A record that names its parent (a rental its party) hangs under the record of the parent
+    // type, within the same record above both, that holds the same values: the file may write
+    // it after later records of that type. When it cannot be told, it hangs one level up.
+    const QString superior = m_objVisor->strObtenerTipoPadre(p_strPadre);
+    QTreeWidgetItem* nodoSuperior = nullptr;
+    if (superior == QLatin1String("RAIZ") || superior.isEmpty())
+        p_booRaiz = true;
+    else
+        nodoSuperior = m_nodos.value(tipos.strValorUltimaInsercion(superior));
+    const QStringList valores = lstValoresCampos(p_strLinea, tipos.colTipos.item(p_strTipo).lstCamposPadre);
+    if (!valores.contains(QString())) {
+        const QString claveSuperior = nodoSuperior ? nodoSuperior->data(0, Qt::UserRole + 1).toString() : QString();
+        if (QTreeWidgetItem* propio = m_padresPorCampos.value(clavePadre(p_strPadre, claveSuperior, valores))) {
+            p_booRaiz = false;
+            return propio;
+        }
+    }
+    return nodoSuperior;
+}
+
+void F_PANTALLA_VISOR::RecordarComoPadre(const QString& p_strTipo, QTreeWidgetItem* p_nodo, const QString& p_strLinea)
+{
+    const auto& tipos = *m_objVisor->objGesTipos;
+    const QString claveSuperior = p_nodo->parent() ? p_nodo->parent()->data(0, Qt::UserRole + 1).toString() : QString();
+    for (const ClsTipo& hijo : tipos.colTipos.tipos()) {
+        const QString padre = tipos.booFicheroColectivo ? hijo.strTipoPadreColectivo : hijo.strTipoPadreIndividual;
+        if (hijo.lstCamposPadre.isEmpty() || padre.compare(p_strTipo, Qt::CaseInsensitive) != 0)
+            continue;
+        const QStringList valores = lstValoresCampos(p_strLinea, hijo.lstCamposPadre);
+        if (!valores.contains(QString()))
+            m_padresPorCampos.insert(clavePadre(padre, claveSuperior, valores), p_nodo);
+    }
 }
 
 void F_PANTALLA_VISOR::MostrarRegistro()
@@ -460,7 +527,9 @@ void F_PANTALLA_VISOR::Imprimir()
 {
     if (m_arbol->topLevelItemCount() == 0)
         return;
-    ImprimirListado(ComponerListado(*m_objVisor, strFicheroLeido(), m_booInternet));
+    // The lines are laid out to the width of the page they print on.
+    const int ancho = intCaracteresPorLinea(static_cast<int>(m_objVisor->lngTamano));
+    ImprimirListado(ComponerListado(*m_objVisor, strFicheroLeido(), m_booInternet, ancho));
 }
 
 void F_PANTALLA_VISOR::closeEvent(QCloseEvent* event)

@@ -77,6 +77,13 @@ private:
     void MostrarRegistro();
     void Imprimir();
     QString strMensaje(const QString& p_strCodigo) const;
+    // The node a record of a type hangs under when its parent type is not "RAIZ": by the fields
+    // it shares with its parent when its type names them, else the latest node of the parent
+    // type; null when there is none. p_booRaiz: at the top of the tree.
+    QTreeWidgetItem* NodoPadre(const QString& p_strTipo, const QString& p_strPadre, const QString& p_strLinea, bool& p_booRaiz);
+    // Remembers a new node as the parent of the records whose types name fields it holds.
+    void RecordarComoPadre(const QString& p_strTipo, QTreeWidgetItem* p_nodo, const QString& p_strLinea);
+    QStringList lstValoresCampos(const QString& p_strLinea, const QStringList& p_lstCampos) const;
 
     clsVisor* m_objVisor;
     bool m_booActivo = true;
@@ -89,6 +96,8 @@ private:
     QLabel* m_lblFichero;
     QList<QAbstractButton*> m_cmd;
     QHash<QString, QTreeWidgetItem*> m_nodos;
+    // Parent nodes by their type, the node above them and the values their children name.
+    QHash<QString, QTreeWidgetItem*> m_padresPorCampos;
 };
 
 } // namespace visor

@@ -15,6 +15,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace visor {
 
 namespace {
@@ -36,6 +38,22 @@ int intNivel(const QString& tipo)
 QString numeroLlano(double valor)
 {
     return vb::CStr(valor);
+}
+
+// The printed lines of a record's cells cut into stretches of fields: the indent, then each
+// field's cell and a blank; stretches after the first two places further in.
+QStringList lineasTramos(const QStringList& celdas, const QList<QPair<int, int>>& tramos, int sangria)
+{
+    QStringList lineas;
+    if (celdas.isEmpty())
+        return {QString(sangria, QLatin1Char(' '))};
+    for (const auto& [inicio, cuantos] : tramos) {
+        QString l(sangria + (lineas.isEmpty() ? 0 : 2), QLatin1Char(' '));
+        for (int i = inicio; i < inicio + cuantos && i < celdas.size(); ++i)
+            l += celdas.at(i) + QLatin1Char(' ');
+        lineas << l;
+    }
+    return lineas;
 }
 
 } // namespace
@@ -121,24 +139,64 @@ QString strFormatearCelda(const QString& p_strValor, const QString& p_strTipoVis
     return kun::strJustificar(p_strValor, kun::jusTexto, kun::jusDerecha, p_lngAncho);
 }
 
-QString strComponerRegistro(kv::Collection& p_colValores, kv::Collection& p_colFormato)
+QStringList lstCeldasRegistro(kv::Collection& p_colValores, kv::Collection& p_colFormato)
 {
     vb::Trap trap(QStringLiteral("Componer Registro"));
-    QString linea;
+    QStringList celdas;
     const bool cabecera = p_colValores.count() == 0;
     for (int i = 1; i <= p_colFormato.count(); ++i) {
         const bool ok = trap.step([&] {
             const auto def = p_colFormato.collection(i);
             const QString tipoVisor = def->item(13).toString();
             const long ancho = lngLongitudCampo(tipoVisor, def->item(5).toLong());
-            const QString celda = cabecera ? strFormateoValor(p_colFormato, i)
-                                           : strFormatearCelda(p_colValores.collection(i)->item(2).toString(), tipoVisor, ancho);
-            linea += celda + QLatin1Char(' ');
+            celdas << (cabecera ? strFormateoValor(p_colFormato, i)
+                                : strFormatearCelda(p_colValores.collection(i)->item(2).toString(), tipoVisor, ancho));
         });
         if (!ok)
             return {};
     }
+    return celdas;
+}
+
+QString strComponerRegistro(kv::Collection& p_colValores, kv::Collection& p_colFormato)
+{
+    QString linea;
+    for (const QString& celda : lstCeldasRegistro(p_colValores, p_colFormato))
+        linea += celda + QLatin1Char(' ');
     return linea;
+}
+
+QList<QPair<int, int>> lstTramosLinea(kv::Collection& p_colFormato, int p_intAncho, int p_intSangria)
+{
+    QList<QPair<int, int>> tramos;
+    const int campos = p_colFormato.count();
+    if (p_intAncho <= 0) {
+        tramos.append({0, campos});
+        return tramos;
+    }
+    int inicio = 0;
+    int usado = 0;
+    for (int i = 0; i < campos; ++i) {
+        int ancho = 0;
+        {
+            vb::Trap trap(QString{});
+            trap.quiet([&] {
+                const auto def = p_colFormato.collection(i + 1);
+                const QString tipoVisor = def->item(13).toString();
+                ancho = static_cast<int>(lngLongitudCampo(tipoVisor, def->item(5).toLong()));
+            });
+        }
+        // The first line of a record starts at its indent, the further ones two places in.
+        const int disponible = p_intAncho - p_intSangria - (tramos.isEmpty() ? 0 : 2);
+        if (i > inicio && usado + ancho + 1 > disponible) {
+            tramos.append({inicio, i - inicio});
+            inicio = i;
+            usado = 0;
+        }
+        usado += ancho + 1;
+    }
+    tramos.append({inicio, campos - inicio});
+    return tramos;
 }
 
 QString strRegistroXML(const QString& p_strLinea)
@@ -159,7 +217,7 @@ QString strRegistroXML(const QString& p_strLinea)
     return trap.ok() ? registro : QString();
 }
 
-QList<LineaListado> ComponerListado(clsVisor& p_visor, const QString& p_strFichero, bool p_booInternet)
+QList<LineaListado> ComponerListado(clsVisor& p_visor, const QString& p_strFichero, bool p_booInternet, int p_intAncho)
 {
     QList<LineaListado> lineas;
     QFile fichero(p_strFichero);
@@ -169,6 +227,7 @@ QList<LineaListado> ComponerListado(clsVisor& p_visor, const QString& p_strFiche
     }
     vb::Trap trap(QStringLiteral("Click Boton"));
     QString anterior;
+    QList<QPair<int, int>> tramos;
     const int tamano = p_visor.lngTamano;
     while (!fichero.atEnd() && trap.ok()) {
         QByteArray bytes = fichero.readLine();
@@ -191,25 +250,48 @@ QList<LineaListado> ComponerListado(clsVisor& p_visor, const QString& p_strFiche
                 int nivel = intNivel(tipo);
                 if (tipo == p_visor.strFormatoDesconocido)
                     nivel = 2;
-                const QString sangria(2 * nivel, QLatin1Char(' '));
                 kv::Collection vacia;
-                const QString cabecera = strComponerRegistro(vacia, formato);
+                const QStringList cabecera = lstCeldasRegistro(vacia, formato);
+                tramos = lstTramosLinea(formato, p_intAncho, 2 * nivel);
                 lineas.append({QString(), true, 7});
-                lineas.append({sangria + cabecera, true, tamano});
-                lineas.append({sangria + QString(vb::Trim(cabecera).size(), QLatin1Char('-')), true, tamano});
+                int regla = 0;
+                for (const QString& l : lineasTramos(cabecera, tramos, 2 * nivel)) {
+                    lineas.append({l, true, tamano});
+                    regla = std::max(regla, static_cast<int>(vb::Trim(l).size()));
+                }
+                lineas.append({QString(2 * nivel, QLatin1Char(' ')) + QString(regla, QLatin1Char('-')), true, tamano});
             }
             kv::Collection valores;
             if (!p_visor.GesFicheros->booFTO_CamposValoresCOL(linea, valores, tipo))
                 return;
             partido = true;
-            lineas.append({QString(2 * (tipo == p_visor.strFormatoDesconocido ? 2 : intNivel(tipo)), QLatin1Char(' '))
-                               + strComponerRegistro(valores, formato),
-                           false, tamano});
+            const int sangria = 2 * (tipo == p_visor.strFormatoDesconocido ? 2 : intNivel(tipo));
+            for (const QString& l : lineasTramos(lstCeldasRegistro(valores, formato), tramos, sangria))
+                lineas.append({l, false, tamano});
         });
         if (!partido)
             break;
     }
     return lineas;
+}
+
+int intCaracteresPorLinea(int p_intTamano)
+{
+    auto& impresora = kvw::PrinterObject::instance();
+    impresora.setOrientation(kvw::PrinterObject::vbPRORLandscape);
+    int caracteres = 0;
+    vb::Trap trap(QString{});
+    trap.quiet([&] {
+        // The font the lines print in (ImprimirCadena's): a fixed pitch, every character alike.
+        impresora.setScaleMode(kvw::PrinterObject::vbTwips);
+        impresora.setFontName(QStringLiteral("Courier new"));
+        impresora.setFontSize(p_intTamano);
+        const QString muestra(100, QLatin1Char('0'));
+        const double ancho = impresora.TextWidth(muestra) / muestra.size();
+        if (ancho > 0)
+            caracteres = static_cast<int>(impresora.ScaleWidth() / ancho);
+    });
+    return caracteres;
 }
 
 void ImprimirListado(const QList<LineaListado>& p_lineas)

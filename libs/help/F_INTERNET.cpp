@@ -1,6 +1,9 @@
 // F_INTERNET: the embedded browser window and its history.
 #include "F_INTERNET.h"
 
+#include "ElegirImpresora.h"
+#include "Impresoras.h"
+#include "PrinterObject.h"
 #include "VistaTextBrowser.h"
 #include "core/Error.h"
 #include "platform/MsgBox.h"
@@ -10,8 +13,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -37,13 +38,18 @@ constexpr int kMaxHistorial = 9;
 
 } // namespace
 
-std::function<bool(QPrinter&, QWidget*)>& F_INTERNET::fnElegirImpresora()
+std::function<bool(kvw::PrinterObject&, const QString&, QWidget*)>& F_INTERNET::fnElegirImpresora()
 {
-    static std::function<bool(QPrinter&, QWidget*)> f = [](QPrinter& impresora, QWidget* padre) {
-        QPrintDialog dialogo(&impresora, padre);
-        return dialogo.exec() == QDialog::Accepted;
-    };
+    static std::function<bool(kvw::PrinterObject&, const QString&, QWidget*)> f =
+        [](kvw::PrinterObject& impresora, const QString& idioma, QWidget* padre) {
+            return kvw::booElegirImpresora(impresora, kvw::ImpresorasDisponibles(), idioma, padre);
+        };
     return f;
+}
+
+QString F_INTERNET::strIdiomaVentana() const
+{
+    return strIdioma.startsWith(QLatin1Char('E')) ? QStringLiteral("E") : QStringLiteral("C");
 }
 
 F_INTERNET::F_INTERNET(QWidget* parent, VistaNavegador* p_vista)
@@ -128,6 +134,7 @@ F_INTERNET::F_INTERNET(QWidget* parent, VistaNavegador* p_vista)
     connect(m_vista, &VistaNavegador::finDescarga, this, [this] { m_booDescargando = false; });
     connect(m_vista, &VistaNavegador::antesDeNavegar, this, &F_INTERNET::AntesDeNavegar);
     connect(m_vista, &VistaNavegador::navegacionCompleta, this, &F_INTERNET::NavegacionCompleta);
+    connect(m_vista, &VistaNavegador::paginaRechazada, this, &F_INTERNET::PaginaRechazada);
 
     boton(QStringLiteral("ATRAS"))->setEnabled(false);
     boton(QStringLiteral("ADELANTE"))->setEnabled(false);
@@ -150,8 +157,12 @@ void F_INTERNET::showEvent(QShowEvent* event)
     const char* const claves[] = {"ATRAS", "ADELANTE", "IMPRIMIR", "ACTUALIZAR", "SALIR"};
     const char* const eus[] = {"Aurrekoa", "Hurrengoa", "Inprimatu", "Oraingotu", "Irten"};
     const char* const cas[] = {"Atrás", "Adelante", "Imprimir", "Actualizar", "Salir"};
-    for (int i = 0; i < 5; ++i)
-        boton(QString::fromLatin1(claves[i]))->setText(QString::fromUtf8(euskera ? eus[i] : cas[i]));
+    for (int i = 0; i < 5; ++i) {
+        QToolButton* b = boton(QString::fromLatin1(claves[i]));
+        b->setText(QString::fromUtf8(euskera ? eus[i] : cas[i]));
+        // Room for the caption of the language (the Basque ones are longer), menu arrow included.
+        b->setMinimumWidth(b->sizeHint().width());
+    }
     m_booPrimeraActivacion = false;
     Navegar(strURL, QString());
 }
@@ -168,8 +179,10 @@ void F_INTERNET::Navegar(const QString& p_strURL, const QString& p_strFrame)
         while (m_vista->booOcupado())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     });
-    // To the top of the page; a position that cannot be read or set ends the wait at once.
-    try {
+    // To the top of the page; a position that cannot be read or set ends the wait at once. A
+    // page reached at a bookmark (back to a section left) stays at its bookmark.
+    const qsizetype almohadilla = p_strURL.indexOf(QLatin1Char('#'));
+    if (almohadilla < 0 || almohadilla + 1 >= p_strURL.size()) try {
         for (int pasada = 0; pasada < 10000 && m_vista->intScrollVertical() != 0; ++pasada) {
             m_vista->setScrollVertical(0);
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -353,10 +366,13 @@ void F_INTERNET::ButtonClick(const QString& p_strClave)
         ignorar([&] { m_vista->setScrollVertical(0); });
         m_booNavegandoHistorial = false;
     } else if (p_strClave == QLatin1String("IMPRIMIR")) {
+        // The program's printer choice; the "PDF" printer names its new file to the user.
         ignorar([&] {
-            QPrinter impresora;
-            if (fnElegirImpresora()(impresora, this))
-                m_vista->imprimir(impresora);
+            auto& impresora = kvw::PrinterObject::instance();
+            if (!fnElegirImpresora()(impresora, strIdiomaVentana(), this))
+                return;
+            impresora.setOrientation(kvw::PrinterObject::vbPRORPortrait);
+            m_vista->imprimir(impresora);
         });
     } else if (p_strClave == QLatin1String("SALIR")) {
         ignorar([&] { m_vista->detener(); });
@@ -398,6 +414,15 @@ void F_INTERNET::ButtonMenuClick(const QString& p_strClave, int p_intEntrada)
         }
     }
     QuitarPrimeras(origen, menu, boton(p_strClave), p_intEntrada);
+}
+
+void F_INTERNET::PaginaRechazada(const QString& p_strURL)
+{
+    const bool euskera = strIdiomaVentana() == QLatin1String("E");
+    platform::MsgBox((euskera ? QStringLiteral("Esteka honek ez darama laguntzaren orri batera, eta ez da irekiko:\n")
+                              : QStringLiteral("Este enlace no lleva a una página de la ayuda y no se abrirá:\n"))
+                         + p_strURL,
+                     platform::vbInformation, euskera ? QStringLiteral("Laguntza") : QStringLiteral("Ayuda"));
 }
 
 void F_INTERNET::closeEvent(QCloseEvent* event)

@@ -13,11 +13,14 @@
 
 class QLabel;
 class QMenu;
-class QPrinter;
 class QProgressBar;
 class QStatusBar;
 class QToolBar;
 class QToolButton;
+
+namespace kvw {
+class PrinterObject;
+}
 
 namespace gayu {
 
@@ -31,9 +34,9 @@ public:
         QString strTag;
         QString strFrame;
     };
-    // Chooses the printer for "IMPRIMIR" (the print dialog by default); false when the user
-    // cancelled. Tests replace it.
-    static std::function<bool(QPrinter&, QWidget*)>& fnElegirImpresora();
+    // Chooses the printer for "IMPRIMIR" in the window's language ("C" or "E"): the program's
+    // printer choice by default; false when the user cancelled. Tests replace it.
+    static std::function<bool(kvw::PrinterObject&, const QString&, QWidget*)>& fnElegirImpresora();
 
     // With no view given the window makes its own on QTextBrowser.
     explicit F_INTERNET(QWidget* parent = nullptr, VistaNavegador* p_vista = nullptr);
@@ -76,6 +79,10 @@ private:
     void AntesDeNavegar(const QString& p_strURL, const QString& p_strFrame);
     void NavegacionCompleta();
     void CambioProgreso(int p_lngProgreso, int p_lngMaximo);
+    // A link outside the help folder was clicked: the user is told, nothing is loaded.
+    void PaginaRechazada(const QString& p_strURL);
+    // "E" when the window is in Basque, else "C".
+    QString strIdiomaVentana() const;
     void QuitarPrimeras(QList<Entrada>& p_col, QMenu* p_menu, QToolButton* p_boton, int p_intVeces);
 
     VistaNavegador* m_vista;

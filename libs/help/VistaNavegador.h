@@ -7,8 +7,11 @@
 #include <QObject>
 #include <QString>
 
-class QPrinter;
 class QWidget;
+
+namespace kvw {
+class PrinterObject;
+}
 
 namespace gayu {
 
@@ -34,7 +37,8 @@ public:
     // The element the user activated to leave the page: its outer text and source address;
     // false when there is none.
     virtual bool booElementoActivo(QString& p_strTexto, QString& p_strSrc) const = 0;
-    virtual void imprimir(QPrinter& p_impresora) = 0;
+    // Prints the loaded document as one printout of the program's printer.
+    virtual void imprimir(kvw::PrinterObject& p_impresora) = 0;
     virtual void detener() = 0;
 
 signals:
@@ -45,6 +49,8 @@ signals:
     // A navigation is about to start (the page being left is still the current location).
     void antesDeNavegar(const QString& p_strURL, const QString& p_strFrame);
     void navegacionCompleta();
+    // A link of the page was not followed: it leads to no page of the help folder.
+    void paginaRechazada(const QString& p_strURL);
 };
 
 } // namespace gayu

@@ -120,7 +120,9 @@ bool buscarCodigoODescripcion(const kv::CollectionPtr& lista, Recorrido recorrid
     std::optional<clsGesVal347::BusquedaVista> nueva;
     if (vista) {
         vista->reset();
-        nueva.emplace();
+        // Assigned, not emplace()d: clang takes a nested type with member initialisers for one
+        // that cannot be default-constructed there.
+        nueva = clsGesVal347::BusquedaVista {};
         nueva->porCodigo = porCodigo;
         nueva->idioma = idioma;
         if (porCodigo)

@@ -66,6 +66,12 @@ public:
     // A bound control whose format is not loaded is reported ("Cargar Interfaces") and stays bound.
     bool booCargarGestorPantallas(gbd::clsInterfazAlmacDAO36& p_InterfazAlmacenamiento);
 
+    // Whether a typed text is folded into the host character set as the windows store it (the
+    // record windows of the declaration, whose data go into the files for the administration).
+    // A host whose data never reach such a file switches it off and stores what was typed.
+    bool booTextosHOST() const { return m_booTextosHOST; }
+    void setTextosHOST(bool p_booTextosHOST) { m_booTextosHOST = p_booTextosHOST; }
+
     // The records of a screen (error 5 when the screen has none).
     InterfazPtr interfaz(const QString& p_strPantalla) const;
     DefinicionPtr definicion(const QString& p_strPantalla) const;
@@ -153,6 +159,7 @@ private:
     kv::CollectionPtr m_Formatos_Tablas;
     // Conditions of every read: always empty, so each read takes the whole table.
     kv::CollectionPtr m_colOpciones;
+    bool m_booTextosHOST = true;
 };
 
 using GestorPantallasPtr = std::shared_ptr<clsGestorPantallas>;

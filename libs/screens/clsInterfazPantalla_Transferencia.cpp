@@ -83,7 +83,8 @@ bool clsInterfazPantalla::Transferencia(QWidget* p_Form, const kv::Collection& p
                 }
                 case Modo::PantallaMemoria: {
                     QString leido = strRecuperarValorControl(ctrl, tipo);
-                    fbas::booConvertirCadenaHOSTPantalla(leido);
+                    if (!GestorPantallas || GestorPantallas->booTextosHOST())
+                        fbas::booConvertirCadenaHOSTPantalla(leido);
                     const kv::Variant valor =
                         fcc::varPAN_MEM(leido, p_GestorObjetos.strTipoMemoria(objeto, propiedad), f.lngLongitud,
                                         f.lngDecimales, f.strFormatoGenerico, f.booPuntoComa, f.booSigno);

@@ -562,6 +562,18 @@ DatabasePtr Database::open(const QString& path, const OpenOptions& options)
     return db;
 }
 
+bool Database::changeHold(bool exclusive)
+{
+    if (!m_db || m_options.readOnly || !m_lock)
+        return false;
+    if (exclusive == m_options.exclusive)
+        return true;
+    if (m_lock->change(exclusive) != FileLock::Result::Locked)
+        return false;
+    m_options.exclusive = exclusive;
+    return true;
+}
+
 DatabasePtr Database::create(const QString& path)
 {
     configureEngine();

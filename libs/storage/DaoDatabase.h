@@ -204,6 +204,11 @@ public:
     bool isOpen() const { return m_db != nullptr; }
     const QString& path() const { return m_path; }
     bool isExclusive() const { return m_options.exclusive; }
+    // Makes an open connection exclusive or shared again without letting go of the file: no
+    // other opener can slip in between. False when the exclusive hold is refused (another
+    // connection holds the file, this process's included) or the file has no lock of its own
+    // (read-only folder); the connection then stays as it was.
+    bool changeHold(bool exclusive);
     bool isReadOnly() const { return m_options.readOnly; }
     sqlite3* handle() const { return m_db; }
 

@@ -11,6 +11,23 @@ namespace dao {
 
 namespace {
 
+// A non-waiting lock of the whole sidecar; false with errno set when refused.
+bool lockWhole(int fd, bool exclusive)
+{
+    struct flock fl = {};
+    fl.l_type = exclusive ? F_WRLCK : F_RDLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 0;
+    fl.l_len = 0;  // the whole file
+    fl.l_pid = 0;  // required for OFD locks
+    return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+}
+
+FileLock::Result refusal(int err)
+{
+    return (err == EAGAIN || err == EACCES) ? FileLock::Result::Conflict : FileLock::Result::Unavailable;
+}
+
 // The sidecar serves every user of a shared work folder: another user's exclusive open needs to
 // open it for writing. The creation mode is cut by the umask, so the owner (who created it, or
 // met one left narrower) widens it to read and write for all. Others' files are left alone.
@@ -41,20 +58,23 @@ std::unique_ptr<FileLock> FileLock::acquire(const QString& databasePath, bool ex
         result = Result::Unavailable;
         return nullptr;
     }
-    struct flock fl = {};
-    fl.l_type = exclusive ? F_WRLCK : F_RDLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = 0;
-    fl.l_len = 0;  // the whole file
-    fl.l_pid = 0;  // required for OFD locks
-    if (::fcntl(fd, F_OFD_SETLK, &fl) < 0) {
+    if (!lockWhole(fd, exclusive)) {
         const int err = errno;
         ::close(fd);
-        result = (err == EAGAIN || err == EACCES) ? Result::Conflict : Result::Unavailable;
+        result = refusal(err);
         return nullptr;
     }
     result = Result::Locked;
     return std::unique_ptr<FileLock>(new FileLock(fd));
+}
+
+FileLock::Result FileLock::change(bool exclusive)
+{
+    // The kernel converts a lock of the same open file atomically; a conversion it refuses
+    // leaves the lock held as it was.
+    if (!lockWhole(m_fd, exclusive))
+        return refusal(errno);
+    return Result::Locked;
 }
 
 } // namespace dao

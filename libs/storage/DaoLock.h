@@ -21,6 +21,10 @@ public:
     // Tries the lock without waiting. Unavailable: the sidecar cannot be opened (read-only
     // folder) or locked for another reason than a conflict.
     static std::unique_ptr<FileLock> acquire(const QString& databasePath, bool exclusive, Result& result);
+    // Turns the held lock into a write lock (exclusive) or a read lock in place, on the same
+    // open file: the hold is never let go meanwhile. A refused write lock (another holder) keeps
+    // the read lock and gives Conflict.
+    Result change(bool exclusive);
     static QString sidecarPath(const QString& databasePath) { return databasePath + QStringLiteral(".lck"); }
 
 private:

@@ -40,6 +40,11 @@ zip_int64_t(zip_file_add)(zip_t* z, const char* nombre, zip_source_t* fuente, zi
     KV_LLAMADA_DIFERIDA(kZip, zip_file_add, -1, z, nombre, fuente, opciones);
 }
 
+int(zip_encryption_method_supported)(zip_uint16_t metodo, int cifrar)
+{
+    KV_LLAMADA_DIFERIDA(kZip, zip_encryption_method_supported, 0, metodo, cifrar);
+}
+
 int(zip_file_get_external_attributes)(zip_t* z, zip_uint64_t i, zip_flags_t opciones, zip_uint8_t* sistema,
                                       zip_uint32_t* atributos)
 {

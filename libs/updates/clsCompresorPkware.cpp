@@ -55,7 +55,10 @@ bool clsCompresorPkware::bPKWExtract(const QString& sSource, const QString& sDes
         QFile destino(kun::strRutaLocal(sDestiny));
         if (sDestiny.isEmpty() || !destino.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return;
-        qint64 limite = lngLimite > 0 ? lngLimite : kun::zel::limiteDescompresion();
+        // A bound the caller gives (a size a file declares) never goes past the client's.
+        qint64 limite = kun::zel::limiteDescompresion();
+        if (lngLimite > 0)
+            limite = qMin(limite, lngLimite);
         const QStorageInfo disco(QFileInfo(destino).absolutePath());
         if (disco.isValid() && disco.bytesAvailable() >= 0)
             limite = qMin(limite, disco.bytesAvailable());

@@ -16,8 +16,9 @@ public:
     // Creates sDestiny anew (before the source is opened, so it exists even when the source
     // cannot be read) and compresses the whole of sSource into it.
     [[nodiscard]] bool bPKWCompress(const QString& sSource, const QString& sDestiny) const;
-    // Expands the compressed file sSource into sDestiny, at most lngLimite bytes (0 = the client
-    // setting, kun::zel::limiteDescompresion) and never more than the free space of its folder. A
+    // Expands the compressed file sSource into sDestiny, at most lngLimite bytes and never more
+    // than the client setting (kun::zel::limiteDescompresion; lngLimite 0 gives that setting
+    // alone) nor the free space of its folder. A
     // stream that expands further stops at the bound; a failed expansion removes sDestiny.
     [[nodiscard]] bool bPKWExtract(const QString& sSource, const QString& sDestiny) const;
     [[nodiscard]] bool bPKWExtract(const QString& sSource, const QString& sDestiny, qint64 lngLimite) const;

@@ -20,6 +20,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <limits>
@@ -254,8 +255,9 @@ private:
         qint64 tamano; // the expanded size the archive declares
     };
 
-    // An entry name that may be written into the folder: its base name, or "" when the name would
-    // reach outside the folder or is no file name at all.
+    // An entry name that may be written into the folder: its base name as it will be written
+    // (the folder's paths are composed trimmed), or "" when the name would reach outside the
+    // folder or is no file name at all (blank, "." or "..", once trimmed).
     static QString nombreSeguro(const QString& nombre)
     {
         if (nombre.isEmpty() || nombre.contains(QChar(0)))
@@ -268,7 +270,7 @@ private:
             if (p == QLatin1String(".."))
                 return {};
         }
-        const QString base = pasos.last();
+        const QString base = vb::Trim(pasos.last());
         if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String(".."))
             return {};
         return base;
@@ -339,6 +341,12 @@ private:
             const QString base = nombreSeguro(nombre);
             if (base.isEmpty() || esEnlace(za, indice) || !(st.valid & ZIP_STAT_SIZE))
                 return false;
+            // An entry whose encryption cannot be undone here (a damaged directory can claim
+            // any method) is refused before it is opened: given a password, libzip leaves what it
+            // built for such an entry allocated when its opening fails.
+            if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE
+                && !zip_encryption_method_supported(st.encryption_method, 0))
+                return false;
             // A declared size past what a qint64 holds is taken as the largest, which no bound allows.
             const qint64 tamano = st.size > static_cast<zip_uint64_t>(std::numeric_limits<qint64>::max())
                                       ? std::numeric_limits<qint64>::max()
@@ -346,6 +354,25 @@ private:
             miembros.append({indice, base, tamano});
         }
         return true;
+    }
+
+    // A random hidden name in the folder, for this extraction's own files.
+    static QString nombreOculto(const QString& carpeta)
+    {
+        return kun::strComponerRuta(
+            carpeta, QStringLiteral(".zip-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+    }
+
+    // A hidden name in the folder that nothing holds yet (no file, no link); "" when none is found.
+    static QString nombreLibre(const QString& carpeta)
+    {
+        for (int intento = 0; intento < 100; ++intento) {
+            const QString n = nombreOculto(carpeta);
+            struct stat st = {};
+            if (::lstat(QFile::encodeName(n).constData(), &st) != 0 && errno == ENOENT)
+                return n;
+        }
+        return {};
     }
 
     // Writes one entry into a new hidden file of the folder and returns its path ("" on failure).
@@ -359,8 +386,7 @@ private:
             return {};
         QFile salida;
         for (int intento = 0; intento < 100; ++intento) {
-            salida.setFileName(kun::strComponerRuta(
-                carpeta, QStringLiteral(".zip-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
+            salida.setFileName(nombreOculto(carpeta));
             if (salida.open(QIODevice::WriteOnly | QIODevice::NewOnly))
                 break;
         }
@@ -467,12 +493,45 @@ private:
             }
             temporales.append(t);
         }
+        // A file already in the folder under an entry's name is moved aside first, so that a
+        // failure half-way can put back every file the extraction replaced and remove every one
+        // it added. A name that is one of this extraction's own hidden files is refused.
+        QSet<QString> propios(temporales.begin(), temporales.end());
+        QList<std::pair<QString, QString>> apartados; // (name in the folder, where it waits)
+        QStringList colocados;
         for (int i = 0; ok && i < temporales.size(); ++i) {
             const QString destino = kun::strComponerRuta(carpeta, miembros[i].nombre);
-            if (::rename(QFile::encodeName(temporales[i]).constData(), QFile::encodeName(destino).constData()) != 0)
+            const QByteArray destinoC = QFile::encodeName(destino);
+            struct stat st = {};
+            if (propios.contains(destino)) {
                 ok = false;
-            else
-                temporales[i].clear();
+                break;
+            }
+            if (::lstat(destinoC.constData(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+                const QString aparte = nombreLibre(carpeta);
+                if (aparte.isEmpty()
+                    || ::rename(destinoC.constData(), QFile::encodeName(aparte).constData()) != 0) {
+                    ok = false;
+                    break;
+                }
+                propios.insert(aparte);
+                apartados.append({destino, aparte});
+            }
+            if (::rename(QFile::encodeName(temporales[i]).constData(), destinoC.constData()) != 0) {
+                ok = false;
+                break;
+            }
+            temporales[i].clear();
+            colocados.append(destino);
+        }
+        if (!ok) {
+            for (const QString& c : colocados)
+                QFile::remove(c);
+            for (auto it = apartados.crbegin(); it != apartados.crend(); ++it)
+                (void)::rename(QFile::encodeName(it->second).constData(), QFile::encodeName(it->first).constData());
+        } else {
+            for (const auto& [destino, aparte] : apartados)
+                QFile::remove(aparte);
         }
         for (const QString& t : temporales) {
             if (!t.isEmpty())

@@ -53,14 +53,15 @@ public:
     [[nodiscard]] bool booComprimir(const QString& p_strFile);
 
     // Extracts every entry of p_strFileZip directly into p_strCarpetaDestino under the entry's
-    // name alone and lists the names in colFiles. An entry whose name is empty, ".", "..", holds a
-    // ".." step, is absolute or names a link refuses the whole archive; a wrong password, a
-    // damaged entry or a write failure also fail. So does an archive whose declared sizes together
-    // pass the bound (lngLimiteDescompresion) or the folder's free space, checked before anything
-    // is written, and an entry that expands past the size it declares, stopped at that size. On
-    // failure nothing is left in the folder. Two entries whose names differ only in letter case or
-    // in their folders would land on one file: the archive is refused. strError says why for a
-    // refused archive (a bound passed, such a duplicate).
+    // name alone, trimmed of spaces as paths are, and lists those names in colFiles. An entry
+    // whose name is empty or blank, "." or "..", holds a ".." step, is absolute or names a link
+    // refuses the whole archive; a wrong password, a damaged entry or a write failure also fail.
+    // So does an archive whose declared sizes together pass the bound (lngLimiteDescompresion) or
+    // the folder's free space, checked before anything is written, and an entry that expands past
+    // the size it declares, stopped at that size. On failure the folder is left as it was: files
+    // an entry had replaced are put back. Two entries whose names as written differ only in letter
+    // case, in their folders or in spaces around them would land on one file: the archive is
+    // refused. strError says why for a refused archive (a bound passed, such a duplicate).
     [[nodiscard]] bool booDescomprimir(const QString& p_strFileZip, const QString& p_strCarpetaDestino);
 
     // Why the last booDescomprimir failed when the archive was refused for its content (a bound

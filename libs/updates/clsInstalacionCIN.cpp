@@ -29,7 +29,8 @@ QString strMiembro(int n) { return QStringLiteral("A%1.DAT").arg(n, 5, 10, QLati
 void aviso(const QString& texto) { platform::MsgBox(texto, platform::vbInformation); }
 
 // A name or sub-path of the index stays below the target folder: no "..", no absolute path, no
-// drive, no NUL. A name is a single level.
+// drive, no NUL. A name is a single level. No level is hidden (begins with "."): such a file or
+// folder would be left behind by the removal of the target folder and stop every later install.
 bool booRutaSegura(const QString& texto, bool nombre)
 {
     if (texto.contains(QChar(0)) || texto.startsWith(QLatin1Char('/')) || texto.startsWith(QLatin1Char('\\')))
@@ -40,7 +41,7 @@ bool booRutaSegura(const QString& texto, bool nombre)
     if (nombre && niveles.size() != 1)
         return false;
     for (const QString& n : niveles) {
-        if (n == QLatin1String("..") || n == QLatin1String("."))
+        if (vb::Trim(n).startsWith(QLatin1Char('.')))
             return false;
     }
     return true;
@@ -98,9 +99,11 @@ bool clsInstalacionCIN::booInstalado(const QString& p_strArchivoCIN)
 
 QString clsInstalacionCIN::strCarpetaTrabajo() const
 {
+    // The date, time and a number as the work folder's name begins, then random characters: the
+    // folder is made new at once, the owner's alone, so no one can have placed it beforehand.
     const QString nombre = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"))
         + QStringLiteral("%1").arg(QRandomGenerator::global()->bounded(1, 101), 3, 10, QLatin1Char('0'));
-    return kun::strComponerRuta(kun::strDirectorioTemporal(), nombre);
+    return kun::strCrearCarpetaPrivada(kun::strDirectorioTemporal(), nombre);
 }
 
 void clsInstalacionCIN::GestionarArchivoCIN(const QString& p_strArchivoCIN)
@@ -130,10 +133,8 @@ bool clsInstalacionCIN::booInstalarPaquete_CIN(const QString& p_strArchivoCIN)
     if (t.ok())
         t.step([&] {
             trabajo = strCarpetaTrabajo();
-            // A new folder of our own: one that exists already is not taken over.
-            if (!kun::booCrearCarpeta(trabajo)) {
-                aviso(QStringLiteral("No se puede crear la carpeta '") + trabajo + QStringLiteral("'."));
-                trabajo.clear();
+            if (trabajo.isEmpty()) {
+                aviso(QStringLiteral("No se puede crear la carpeta '") + kun::strDirectorioTemporal() + QStringLiteral("'."));
                 t.fail();
             }
         });
@@ -148,7 +149,9 @@ bool clsInstalacionCIN::booInstalarPaquete_CIN(const QString& p_strArchivoCIN)
         });
     if (t.ok())
         t.step([&] {
-            if (kun::booExisteCarpeta(destino) && !kun::booEliminarCarpeta(destino, true)) {
+            // A link in the target's place goes as a link; its target is never emptied.
+            if ((kun::booExisteCarpeta(destino) || QFileInfo(destino).isSymLink())
+                && !kun::booEliminarCarpeta(destino, true)) {
                 aviso(QStringLiteral("No se pudo eliminar la carpeta '") + destino + QStringLiteral("'."));
                 t.fail();
             }
@@ -158,6 +161,14 @@ bool clsInstalacionCIN::booInstalarPaquete_CIN(const QString& p_strArchivoCIN)
         t.step([&] {
             if (!kun::booExisteFichero(indice)) {
                 aviso(QStringLiteral("No se encuentra el archivo de índices '") + indice + QStringLiteral("'."));
+                t.fail();
+            }
+        });
+    if (t.ok())
+        t.step([&] {
+            // The target is made anew here, so every level below it is the installer's own.
+            if (!kun::booCrearRuta(kun::strExtraerRuta(destino, true)) || !kun::booCrearCarpeta(destino)) {
+                aviso(QStringLiteral("No se pudo crear la carpeta '") + destino + QStringLiteral("'."));
                 t.fail();
             }
         });
@@ -225,9 +236,8 @@ bool clsInstalacionCIN::booGenerarPaquete_CIN(const QString& p_strCarpetaOrigen,
     QString trabajo = strCarpetaTrabajo();
     bool hecho = false;
     t.step([&] {
-        if (!kun::booCrearCarpeta(trabajo)) {
-            aviso(QStringLiteral("No se pudo crear '") + trabajo + QStringLiteral("'."));
-            trabajo.clear();
+        if (trabajo.isEmpty()) {
+            aviso(QStringLiteral("No se pudo crear '") + kun::strDirectorioTemporal() + QStringLiteral("'."));
             return;
         }
         auto lista = kv::Collection::create();

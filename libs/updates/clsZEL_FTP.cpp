@@ -14,6 +14,10 @@
 #include <curl/curl.h>
 #include <mutex>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace gdll {
 
 const QString clsZEL_FTP::kServidorOficialDefecto = QStringLiteral("https://actualizaciones.example.org");
@@ -35,7 +39,9 @@ struct Descarga {
     giix::IProgressReceiver* controlador = nullptr;
     bool* cancelar = nullptr;
     qint32 estado = 0;
-    qint32 total = 0;
+    qint64 total = 0;
+    qint64 maximo = 0;
+    bool excedida = false; // more bytes came than the download may bring
     QString local;
     QFile fichero;
     bool abierta = false; // the address answered with content (or none at all)
@@ -52,7 +58,9 @@ struct Descarga {
         try {
             auto c = kv::Collection::create();
             c->add(kv::Variant(s), QStringLiteral("ESTADO"));
-            c->add(kv::Variant(total), QStringLiteral("BYTES_LEIDOS"));
+            c->add(total <= std::numeric_limits<std::int32_t>::max() ? kv::Variant(static_cast<std::int32_t>(total))
+                                                                    : kv::Variant(static_cast<double>(total)),
+                QStringLiteral("BYTES_LEIDOS"));
             controlador->ControlProceso(*c);
         } catch (...) {
         }
@@ -98,12 +106,16 @@ struct Descarga {
         if (!d->abierta && !d->abrir())
             return 0;
         d->informar(4);
+        if (static_cast<qint64>(bytes) > d->maximo - d->total) {
+            d->excedida = true;
+            return 0;
+        }
         if (d->fichero.write(datos, qint64(bytes)) != qint64(bytes)) {
             d->falloLocal = true;
             d->textoFallo = QStringLiteral("Error de Ejecución: ") + d->fichero.errorString();
             return 0;
         }
-        d->total += qint32(bytes);
+        d->total += static_cast<qint64>(bytes);
         if (d->preguntarCancelar())
             return 0;
         return bytes;
@@ -158,6 +170,7 @@ bool clsZEL_FTP::booDescargarFicheroFTP(const QString& p_strFile_FTP, const QStr
     d.controlador = p_objControlador;
     d.cancelar = &m_booCancelar;
     d.local = p_strFile_Local;
+    d.maximo = std::max<qint64>(lngTamanoMaximo, 0);
     d.texto = [this](int n, const QString& def) { return strTexto(n, def); };
     CURL* curl = nullptr;
     struct curl_slist* cabeceras = nullptr;
@@ -220,6 +233,8 @@ bool clsZEL_FTP::booDescargarFicheroFTP(const QString& p_strFile_FTP, const QStr
             curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Descarga::progreso);
             curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &d);
             curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+            // A length announced past the bound is refused before anything is written.
+            curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(d.maximo));
             char detalle[CURL_ERROR_SIZE] = {};
             curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detalle);
 
@@ -227,6 +242,9 @@ bool clsZEL_FTP::booDescargarFicheroFTP(const QString& p_strFile_FTP, const QStr
             if (d.falloLocal || d.cancelada) {
                 fallo = true;
                 p_strMensajeError = d.textoFallo;
+            } else if (d.excedida || rc == CURLE_FILESIZE_EXCEEDED) {
+                fallo = true;
+                p_strMensajeError = QStringLiteral("Tamaño del archivo Incorrecto.");
             } else if (rc != CURLE_OK) {
                 fallo = true;
                 if (!d.abierta)

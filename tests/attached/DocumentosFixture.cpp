@@ -11,6 +11,7 @@
 #include "platform/Folders.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -94,6 +95,16 @@ QStringList DocumentosTest::filas(const QString& sql)
     for (; !rs->eof(); rs->moveNext())
         r << rs->value(0).toString();
     return r;
+}
+
+bool DocumentosTest::soloAvisoPdf(const QString& p_strIdioma)
+{
+    const QStringList f = pdfs();
+    if (f.size() != 1 || kvtest::boxes().count() != 1)
+        return false;
+    const QString aviso = p_strIdioma == QLatin1String("E") ? QStringLiteral("PDF fitxategi honetan inprimatu da:\n")
+                                                             : QStringLiteral("Se ha impreso en el fichero PDF:\n");
+    return kvtest::boxes().last().text == aviso + QFileInfo(dir.file(QStringLiteral("PDF/") + f.first())).absoluteFilePath();
 }
 
 QString DocumentosTest::cajas()

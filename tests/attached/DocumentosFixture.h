@@ -3,6 +3,7 @@
 #pragma once
 
 #include "AnxFixture.h"
+#include "VentanasModales.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -21,21 +22,7 @@ protected:
     template <class T>
     static void alAbrir(std::function<void(T&)> p_accion)
     {
-        auto intento = std::make_shared<std::function<void()>>();
-        auto* vivo = new int(200);
-        *intento = [intento, p_accion, vivo] {
-            if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
-                delete vivo;
-                p_accion(*w);
-                *intento = nullptr;
-            } else if (--*vivo > 0) {
-                QTimer::singleShot(10, *intento);
-            } else {
-                delete vivo;
-                ADD_FAILURE() << "no window " << T::staticMetaObject.className() << " opened";
-            }
-        };
-        QTimer::singleShot(0, *intento);
+        kvtest::alAbrir<T>(std::move(p_accion));
     }
 
     // The print options the next prints are answered with (copies as typed); counts the askings.
@@ -47,6 +34,8 @@ protected:
     int paginasPdf();
     // One text per row of a query on the private ANX10.MDB (first column).
     QStringList filas(const QString& sql);
+    // Whether the only box shown so far names the one PDF printed, in the language.
+    bool soloAvisoPdf(const QString& p_strIdioma = QStringLiteral("C"));
     // Boxes shown so far, "title|text".
     static QString cajas();
 };

@@ -164,6 +164,7 @@ TEST_F(PeriodosTest, ConceptListSelectsTheStoredOneOrTheFirst)
     };
     const Caso casos[] = {
         {"exact text", false, QStringLiteral("Modelo 200 Sociedades"), 1},
+        {"stored in the other language", false, QStringLiteral("200 eredua Sozietateak"), 1},
         {"no match: first", false, QStringLiteral("Modelo 999"), 0},
         {"several models: by model digits", true, QStringLiteral("otro texto 2 0 0"), 1},
     };
@@ -202,6 +203,12 @@ TEST_F(PeriodosTest, ShowingStoredValuesNeverSelectsAFirstEntry)
     EXPECT_EQ(conceptos.currentIndex(), 1);
     EXPECT_EQ(ejercicios.currentIndex(), 1);
     EXPECT_EQ(periodos.currentIndex(), 3);
+
+    // A concept stored in Basque selects the same concept of the Castilian list.
+    conceptos.setCurrentIndex(0);
+    gp.MostrarValoresCombo(false, &conceptos, &ejercicios, &periodos, QStringLiteral("200 eredua Sozietateak"),
+                           QStringLiteral("2010"), QStringLiteral("4"));
+    EXPECT_EQ(conceptos.currentIndex(), 1);
 }
 
 TEST_F(PeriodosTest, ModelOfAConceptIsItsDigitsAndTrimsTheArgument)

@@ -13,6 +13,7 @@
 
 #include "clsInterfazAlmacDAO36.h"
 
+#include <QFileInfo>
 #include <QDir>
 #include <QRegularExpression>
 #include <QImage>
@@ -212,16 +213,21 @@ TEST_F(ImpresionTest, PrintsOneRecordFileOncePerCopyIntoThePdf)
         "(1, 'Modelo 347 - Declaración anual de operaciones con terceras personas', 2010, '20', 'R-1', '12345678Z', "
         "'primera línea\r\nsegunda\r\ntercera\r\ncuarta en el anexo\r\nquinta');"
         "INSERT INTO PERSONAS (NIF, NOMBRE, VIA, CPO, MUN, PRO) VALUES ('12345678Z', 'ANE', 'K', '48001', 'BILBAO', 'BIZKAIA');"));
-    // The record file is made once and printed as often as copies are asked for.
+    // The record file is made once and printed as often as copies are asked for; a box in the
+    // document's language names the PDF file the "PDF" printer wrote.
     struct Caso {
-        QString copias;
+        QString copias, idioma;
         bool impreso;
         int paginas;
+        QString aviso;
     };
-    const Caso casos[] = {{QStringLiteral("0"), false, 0}, {QStringLiteral("3"), true, 6}};
+    const Caso casos[] = {{QStringLiteral("0"), QStringLiteral("C"), false, 0, QString()},
+                          {QStringLiteral("3"), QStringLiteral("C"), true, 6, QStringLiteral("Se ha impreso en el fichero PDF:\n")},
+                          {QStringLiteral("1"), QStringLiteral("E"), true, 2, QStringLiteral("PDF fitxategi honetan inprimatu da:\n")}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.copias.toStdString());
         QDir(dir.file(QStringLiteral("PDF"))).removeRecursively();
+        kvtest::boxes().clear();
         QString visto;
         anx::clsImpresion::setPedirOpciones([&](const anx::ContextoPtr&, const QString& idioma, QString& loc, QString& fecha,
                                                 QString& impresora, QString& copias) {
@@ -233,20 +239,22 @@ TEST_F(ImpresionTest, PrintsOneRecordFileOncePerCopyIntoThePdf)
             return true;
         });
         req.setLngSecuencia(1);
-        EXPECT_EQ(anx::booImprimirDocumento(req, QStringLiteral("C"), QStringLiteral("Contestación")), c.impreso);
-        EXPECT_EQ(visto, QStringLiteral("C"));
-        EXPECT_EQ(kvtest::boxes().count(), 0) << kvtest::boxLines().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(anx::booImprimirDocumento(req, c.idioma, QStringLiteral("Contestación")), c.impreso);
+        EXPECT_EQ(visto, c.idioma);
         const QStringList ficheros = pdfs();
         if (!c.impreso) {
             EXPECT_TRUE(ficheros.isEmpty());
+            EXPECT_EQ(kvtest::boxes().count(), 0) << kvtest::boxLines().join(QLatin1Char('\n')).toStdString();
             continue;
         }
         ASSERT_EQ(ficheros.size(), 1);
         const QString pdf = dir.file(QStringLiteral("PDF/") + ficheros.first());
-        EXPECT_TRUE(herramienta(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+6"))));
+        ASSERT_EQ(kvtest::boxes().count(), 1) << kvtest::boxLines().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(kvtest::boxes().last().text, c.aviso + QFileInfo(pdf).absoluteFilePath());
+        EXPECT_TRUE(herramienta(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+%1").arg(c.paginas))));
         const QString texto = herramienta(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        EXPECT_EQ(texto.count(QStringLiteral("PRIMERA LINEA")), 3) << texto.toStdString();
-        EXPECT_EQ(texto.count(QStringLiteral("CUARTA EN EL ANEXO")), 3);
+        EXPECT_EQ(texto.count(QStringLiteral("PRIMERA LINEA")), c.paginas / 2) << texto.toStdString();
+        EXPECT_EQ(texto.count(QStringLiteral("CUARTA EN EL ANEXO")), c.paginas / 2);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -311,6 +312,92 @@ TEST(InformeBase, PrintsOnTheProgramsPrinterIntoAPdf)
     EXPECT_TRUE(texto.contains(QStringLiteral("NIF33")));
     kvw::setCarpetaPdf(QString());
     kvw::PrinterObject::instance().setPdfFile(QString());
+}
+
+// Where the words of a PDF print: (page, top in points) of each word equal to the text, or of
+// each underscore line when the text is empty.
+QList<QPair<int, double>> palabra(const QString& pdf, const QString& texto)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    QList<QPair<int, double>> r;
+    int pagina = 0;
+    static const QRegularExpression marca(QStringLiteral("<page |<word [^>]*yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    for (auto it = marca.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith(QStringLiteral("<page")))
+            ++pagina;
+        else if (texto.isEmpty() ? m.captured(2).startsWith(QStringLiteral("__________")) : m.captured(2) == texto)
+            r << qMakePair(pagina, m.captured(1).toDouble());
+    }
+    return r;
+}
+
+TEST(InformeBase, TheTotalsLinePrintsAboveTheFooterLine)
+{
+    // The header's lines push the body down: when the totals no longer fit above the footer's
+    // line, they go to a page of their own, counted in every footer. 0 pages: whichever the
+    // measure gives, as long as the totals stay clear of the footer.
+    struct Caso {
+        int orientacion, cabeceras, filas, paginas;
+    };
+    const Caso casos[] = {{1, 0, 10, 1}, {1, 0, 33, 0}, {1, 1, 32, 0}, {1, 2, 32, 2}, {1, 1, 66, 3},
+                          {2, 0, 19, 0}, {2, 1, 20, 2}, {2, 3, 17, 0}};
+    for (const Caso c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 rows, %2 header lines, orientation %3").arg(c.filas).arg(c.cabeceras).arg(c.orientacion).toStdString());
+        kvtest::TempDir dir;
+        kvw::setCarpetaPdf(dir.file(QStringLiteral("PDF")));
+        {
+            anx::clsInformeBase informe;
+            informe.strImpresora = QStringLiteral("PDF");
+            informe.Orientacion = c.orientacion;
+            informe.strTitulo = QStringLiteral("Relación de documentos");
+            informe.strSubTitulo = QStringLiteral("Contestaciones");
+            informe.Literal_Total = QStringLiteral("SUMA");
+            informe.reloj = [] { return QDateTime(QDate(2010, 5, 7), QTime(9, 0)); };
+            for (int i = 0; i < c.cabeceras; ++i) {
+                informe.AddLineaCabecera();
+                informe.AddItemCabecera(QStringLiteral("Línea %1").arg(i + 1), 20);
+            }
+            informe.AddCol(QStringLiteral("Nombre"), 10, 11, 0);
+            informe.AddCol(QStringLiteral("Importe"), 8, 10, 33, 0, true);
+            auto filas = kv::Collection::create();
+            for (int i = 0; i < c.filas; ++i) {
+                auto f = kv::Collection::create();
+                f->add(QStringLiteral("FILA%1").arg(i));
+                f->add(1.0);
+                filas->add(f);
+            }
+            informe.Datos(filas);
+            informe.Inicializar();
+        }
+        const QStringList pdfs = QDir(dir.file(QStringLiteral("PDF"))).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        ASSERT_EQ(pdfs.size(), 1);
+        const QString pdf = dir.file(QStringLiteral("PDF/") + pdfs.first());
+        const auto suma = palabra(pdf, QStringLiteral("SUMA"));
+        const auto pies = palabra(pdf, QStringLiteral("07/05/2010"));
+        ASSERT_EQ(suma.size(), 1);
+        if (c.paginas > 0)
+            EXPECT_EQ(pies.size(), c.paginas);
+        const int paginas = static_cast<int>(pies.size());
+        EXPECT_EQ(suma.first().first, paginas) << "the totals print on the last page";
+        // The lowest underscore line of that page is the footer's (cut at the page's edge).
+        double linea = 0;
+        for (const auto& [pagina, y] : palabra(pdf, QString()))
+            if (pagina == suma.first().first)
+                linea = std::max(linea, y);
+        EXPECT_LE(suma.first().second + 10, linea) << "the totals line ends above the footer's line";
+        QProcess texto;
+        texto.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        texto.waitForFinished(30000);
+        const QString impreso = QString::fromUtf8(texto.readAllStandardOutput());
+        for (int p = 1; p <= paginas; ++p)
+            EXPECT_TRUE(impreso.contains(QStringLiteral("Pág. %1 / %2").arg(p).arg(paginas))) << p;
+        kvw::setCarpetaPdf(QString());
+        kvw::PrinterObject::instance().setPdfFile(QString());
+    }
 }
 
 } // namespace

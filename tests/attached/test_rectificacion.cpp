@@ -113,7 +113,7 @@ TEST_F(RectificacionTest, ButtonsOpenInTheOrderOfWorkAndALongWritPrintsWithItsAn
     kvtest::boxes().clear();
     opcionesImpresion(QStringLiteral("2"));
     w->cmd_Click(4);
-    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas().toStdString();
+    EXPECT_TRUE(soloAvisoPdf()) << cajas().toStdString();
     const QString texto = textoPdf();
     EXPECT_EQ(paginasPdf(), 4) << "normal page and one annex sheet, twice" << texto.toStdString();
     EXPECT_EQ(texto.count(QStringLiteral("PARRAFO 1 DE LAS ALEGACIONES")), 2) << texto.toStdString();

@@ -120,7 +120,7 @@ TEST_F(RecursoTest, SectionsOpenInOrderAndAFullAppealPrintsItsMarks)
     kvtest::boxes().clear();
     opcionesImpresion(QStringLiteral("3"));
     w->cmd_Click(5);
-    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas().toStdString();
+    EXPECT_TRUE(soloAvisoPdf()) << cajas().toStdString();
     EXPECT_EQ(paginasPdf(), 6) << "two normal pages, no annex, three times";
     const QString texto = textoPdf();
     EXPECT_EQ(texto.count(QStringLiteral("ANE GARCIA LOPEZ")), 3) << texto.toStdString();

@@ -107,6 +107,9 @@ TEST_F(RequerimientoTest, AFirstAnswerWrittenAndPrintedInTheOrderTheButtonsAllow
     EXPECT_FALSE(w->booAlta());
     EXPECT_EQ(filas(QStringLiteral("SELECT SECUENCIA||'|'||CONC_IMP||'|'||EJERCICIO||'|'||PERIODO||'|'||NUM_REQ FROM REQUERIMIENTO")),
               QStringList{QStringLiteral("1|") + kConcepto347Requerimiento + QStringLiteral("|2010|20|R-2010/77")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT ORGANO FROM REQUERIMIENTO")),
+              QStringList{QStringLiteral("Servicio de Gestión de Impuestos Directos")})
+        << "the office as the window writes it";
 
     // The persons: the caller's tax id is kept.
     alAbrir<anx::F_PERSONAS>([](anx::F_PERSONAS& p) {
@@ -129,7 +132,7 @@ TEST_F(RequerimientoTest, AFirstAnswerWrittenAndPrintedInTheOrderTheButtonsAllow
     kvtest::boxes().clear();
     opcionesImpresion(QStringLiteral("1"));
     w->cmd_Click(4);
-    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas().toStdString();
+    EXPECT_TRUE(soloAvisoPdf()) << cajas().toStdString();
     const QString texto = textoPdf();
     EXPECT_TRUE(texto.contains(QStringLiteral("ANE GARCIA LOPEZ"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("12345678Z")));

@@ -106,6 +106,31 @@ TEST_F(Transferencia, VersionDeUnaBaseDeDatos)
     EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Nueva Versión"));
 }
 
+// A version that cannot be read stops the transfer: two unreadable files, both taken as 0, made
+// the origin replace the destination whole.
+TEST_F(Transferencia, UnaVersionIlegibleDetieneLaTransferencia)
+{
+    std::int32_t version = -1;
+    EXPECT_TRUE(registro.booLeerVersion(origen, version));
+    EXPECT_EQ(version, 2);
+    const QString danado = m_dir.file(QStringLiteral("DANADO.MDB"));
+    const QString otro = m_dir.file(QStringLiteral("OTRO.MDB"));
+    for (const QString& f : { danado, otro }) {
+        QFile out(f);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(QByteArray(4096, f == danado ? 'x' : 'y'));
+    }
+    EXPECT_FALSE(registro.booLeerVersion(danado, version));
+    EXPECT_EQ(version, 0);
+    kvtest::boxes().clear();
+    const QByteArray antes = kvtest::readAll(otro);
+    EXPECT_FALSE(registro.booTranspasarDatos(danado, otro));
+    EXPECT_EQ(kvtest::readAll(otro), antes);
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Nueva Versión"));
+    EXPECT_EQ(hook->llamadas, 0);
+}
+
 // The transfer's cases over fresh fixture databases: origin at version 2 with a declaration,
 // destination the template at version 3, the start-up's register and a hook double.
 TEST(Transferencias, CasosSobreBasesDePrueba)

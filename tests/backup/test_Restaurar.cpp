@@ -167,6 +167,12 @@ TEST_F(Restaurar, SinLaBaseDeDatosDelProgramaNoSeEscribeNada)
     EXPECT_EQ(kvtest::boxLines(), QStringList { QStringLiteral("|No se pudo encontrar la base de datos del programa.") });
     EXPECT_FALSE(QFile::exists(programa));
     EXPECT_FALSE(restosDeRestauracion());
+    // The same in Basque.
+    kvtest::boxes().clear();
+    g.strIdioma = QStringLiteral("E");
+    EXPECT_FALSE(g.booRestaurar(cancelado, false));
+    EXPECT_EQ(kvtest::boxLines(), QStringList { QStringLiteral("|Ez da aurkitu programaren datu-basea.") });
+    g.strIdioma = QStringLiteral("C");
 
     // Without the register the restored database replaces the program's whole.
     ASSERT_TRUE(kvtest::plantillaEscritura(programa, 3).size());

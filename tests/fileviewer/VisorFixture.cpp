@@ -56,10 +56,14 @@ QStringList declarante(visor::clsVisor& v, const QString& nif, const QString& no
     QStringList l;
     l << registro(v, QStringLiteral("1"), con(comunes(nif), {{QStringLiteral("NOMBRE"), nombre}, {QStringLiteral("NUM_DECLARADOS"), QString::number(partes.size())}}));
     l << registro(v, QStringLiteral("8"), con(comunes(nif), {{QStringLiteral("LOCALIDAD"), QStringLiteral("BILBAO")}}));
+    // Each party its own tax id; the rental, written after all the parties as the program
+    // writes it, names the first one.
+    const auto nifParte = [](qsizetype i) { return QStringLiteral("1111111%1").arg(i + 1) + QLatin1Char("HJKLMN"[i % 6]); };
     for (const QString& p : partes) {
         auto c = comunes(QString());
         c.remove(QStringLiteral("NIF"));
         c.insert(QStringLiteral("NIF_DEC"), nif);
+        c.insert(QStringLiteral("NIF_DDO"), nifParte(partes.indexOf(p)));
         c.insert(QStringLiteral("NOMBRE"), p);
         c.insert(QStringLiteral("IMPORTE_OPER"), QStringLiteral("123456"));
         l << registro(v, QStringLiteral("2"), c);
@@ -68,6 +72,7 @@ QStringList declarante(visor::clsVisor& v, const QString& nif, const QString& no
         auto c = comunes(QString());
         c.remove(QStringLiteral("NIF"));
         c.insert(QStringLiteral("NIF_DEC"), nif);
+        c.insert(QStringLiteral("NIF_DDO"), nifParte(0));
         c.insert(QStringLiteral("NOMBRE"), partes.constFirst());
         c.insert(QStringLiteral("REFERENCIA_CAT"), QStringLiteral("1234567AB1234C0001XY"));
         l << registro(v, QStringLiteral("3"), c);

@@ -4,9 +4,13 @@
 
 #include "F_PANTALLA_VISOR.h"
 #include "ListadoVisor.h"
+#include "Impresoras.h"
 #include "PrinterObject.h"
 
+#include <QDateTime>
 #include <QProcess>
+#include <QThread>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -50,6 +54,15 @@ protected:
         v->strTablaFormatoEntrada = QStringLiteral("FORMATOS");
         v->strFicheroConfiguracion = dir.file(QStringLiteral("Visor.ini"));
         ASSERT_TRUE(v->booInicializar());
+    }
+    // Shows the window and opens a file through its open button.
+    static void abrirCon(F_PANTALLA_VISOR& w, const QString& ruta)
+    {
+        w.show();
+        QCoreApplication::processEvents();
+        F_PANTALLA_VISOR::fnElegirFichero() = [ruta](QWidget*, const QString&, const QStringList&, int) { return ruta; };
+        w.cmd_Click(0);
+        F_PANTALLA_VISOR::fnElegirFichero() = nullptr;
     }
     kvtest::TempDir dir;
     std::unique_ptr<clsVisor> v;
@@ -107,11 +120,7 @@ TEST_F(Listado, ElListadoIgualaAlListadoDoradoYSuPdfLoMuestra)
 {
     const QString ruta = visortest::escribirFichero(dir, QStringLiteral("datos.txt"), kLineas);
     F_PANTALLA_VISOR w(v.get());
-    w.show();
-    QCoreApplication::processEvents();
-    F_PANTALLA_VISOR::fnElegirFichero() = [ruta](QWidget*, const QString&, const QStringList&, int) { return ruta; };
-    w.cmd_Click(0);
-    F_PANTALLA_VISOR::fnElegirFichero() = nullptr;
+    abrirCon(w, ruta);
     ASSERT_EQ(w.Arbol()->topLevelItemCount(), 2);
     const QStringList dorado = QString::fromUtf8(kvtest::readAll(kvtest::sourceDir() + QStringLiteral("/fixtures/listado.txt")))
                                    .split(QLatin1Char('\n'));
@@ -149,6 +158,68 @@ TEST_F(Listado, UnArbolVacioNoImprimeNada)
     w.cmd_Click(2);
     impresora.setPdfFile(QString());
     EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+} // namespace
+
+namespace {
+
+// Lines wider than the page go on over further lines at field boundaries: no line is wider than
+// the page, and every cell is kept whole and in order, header blocks as values.
+TEST_F(Listado, UnRegistroMasAnchoQueLaPaginaSigueEnMasLineasSinPerderCampos)
+{
+    const auto esRaya = [](const QString& l) { return !vb::Trim(l).isEmpty() && vb::Trim(l).count(QLatin1Char('-')) == vb::Trim(l).size(); };
+    // The listing's words in order (the rules left out: they follow the width).
+    const auto palabras = [&](const QList<LineaListado>& lineas) {
+        QStringList out;
+        for (const LineaListado& l : lineas)
+            if (!esRaya(l.strTexto))
+                out << l.strTexto.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        return out;
+    };
+    const QString ruta = visortest::escribirFichero(dir, QStringLiteral("datos.txt"), kLineas);
+    const QList<LineaListado> enteras = ComponerListado(*v, ruta, false);
+    for (int ancho : {30, 45}) {
+        SCOPED_TRACE(ancho);
+        const QList<LineaListado> partidas = ComponerListado(*v, ruta, false, ancho);
+        EXPECT_GT(partidas.size(), enteras.size());
+        for (const LineaListado& l : partidas)
+            EXPECT_LE(l.strTexto.size(), ancho) << l.strTexto.toStdString();
+        EXPECT_EQ(palabras(partidas), palabras(enteras));
+    }
+    // A page wide enough keeps every record on one line, as without a width.
+    EXPECT_EQ(ComponerListado(*v, ruta, false, 200), enteras);
+}
+
+} // namespace
+
+namespace {
+
+// The listing's PDF is named when it is printed: a name the printer choice or another job asked
+// for earlier does not date it.
+TEST_F(Listado, ElPdfDelListadoSeNombraAlImprimirlo)
+{
+    const QString ruta = visortest::escribirFichero(dir, QStringLiteral("datos.txt"), kLineas);
+    F_PANTALLA_VISOR w(v.get());
+    abrirCon(w, ruta);
+    kvw::setCarpetaPdf(dir.file(QStringLiteral("PDF")));
+    auto& impresora = kvw::PrinterObject::instance();
+    impresora.setImpresoraPdf();
+    EXPECT_EQ(kvw::strImpresoraActual(impresora), kvw::strImpresoraPdf());
+    const QString antiguo = impresora.pdfFile();
+    QThread::msleep(1100);
+    const QDateTime antes = QDateTime::currentDateTime();
+    kvtest::boxes().clear();
+    w.cmd_Click(7);
+    const QString pdf = impresora.ultimoPdf();
+    impresora.setPdfFile(QString());
+    kvw::setCarpetaPdf({});
+    EXPECT_NE(pdf, antiguo);
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+    const QDateTime nombrado = QDateTime::fromString(QFileInfo(pdf).completeBaseName().mid(10, 15), QStringLiteral("yyyyMMdd-HHmmss"));
+    EXPECT_GE(nombrado, antes.addMSecs(-antes.time().msec())) << pdf.toStdString();
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_TRUE(kvtest::boxes().last().text.contains(pdf));
 }
 
 } // namespace

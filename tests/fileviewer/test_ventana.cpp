@@ -47,8 +47,8 @@ const QStringList kArbolColectivo = {
     QStringLiteral("  Declarante: TALLERES ARRATIA SA"),
     QStringLiteral("    Firma del declarante: BILBAO"),
     QStringLiteral("    Declarado: FERRETERIA URKIOLA"),
-    QStringLiteral("    Declarado: MADERAS ORDUÑA"),
     QStringLiteral("      Inmueble arrendado: 1234567AB1234C0001XY"),
+    QStringLiteral("    Declarado: MADERAS ORDUÑA"),
     QStringLiteral("  Declarante: PESCADOS BERMEO SL"),
     QStringLiteral("    Firma del declarante: BILBAO"),
     QStringLiteral("    Declarado: CONSERVAS LEKEITIO"),
@@ -194,8 +194,8 @@ TEST_F(Ventana, ElPrimerRegistroDecideSiElFicheroEsColectivo)
     const Caso casos[] = {
         {"individual: the filer at the top", individual,
          {QStringLiteral("Declarante: TALLERES ARRATIA SA"), QStringLiteral("  Firma del declarante: BILBAO"),
-          QStringLiteral("  Declarado: FERRETERIA URKIOLA"), QStringLiteral("  Declarado: MADERAS ORDUÑA"),
-          QStringLiteral("    Inmueble arrendado: 1234567AB1234C0001XY")}},
+          QStringLiteral("  Declarado: FERRETERIA URKIOLA"), QStringLiteral("    Inmueble arrendado: 1234567AB1234C0001XY"),
+          QStringLiteral("  Declarado: MADERAS ORDUÑA")}},
         // A collective-only record after the first keeps the file individual: the filer stays at the top.
         {"a later submitter record", QStringList{individual.at(0), colectivo.at(0), individual.at(1)},
          {QStringLiteral("Declarante: TALLERES ARRATIA SA"), QStringLiteral("  Firma del declarante: BILBAO"),
@@ -224,15 +224,42 @@ TEST_F(Ventana, UnHuerfanoDetieneLaCargaConservandoLoAnteriorYNoCuelgaDeOtroFich
     elegir(*w, visortest::escribirFichero(dir, QStringLiteral("a.txt"), colectivo));
     ASSERT_EQ(w->Arbol()->topLevelItemCount(), 1);
     kvtest::boxes().clear();
-    // A filer, its signature, then a rental whose party has not appeared; then another filer.
-    const QStringList huerfano{colectivo.at(2), colectivo.at(3), colectivo.at(6), colectivo.at(7)};
+    // The submitter, then a filer's signature whose filer has not appeared, then a filer.
+    const QStringList huerfano{colectivo.at(0), colectivo.at(3), colectivo.at(2)};
     elegir(*w, visortest::escribirFichero(dir, QStringLiteral("b.txt"), huerfano));
-    EXPECT_EQ(arbol(*w->Arbol()), (QStringList{QStringLiteral("Declarante: TALLERES ARRATIA SA"),
-                                               QStringLiteral("  Firma del declarante: BILBAO")}));
+    EXPECT_EQ(arbol(*w->Arbol()), QStringList{QStringLiteral("Presentador: ASESORIA ZUBIA SL")});
     ASSERT_GE(kvtest::boxes().count(), 1);
     EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Cargar Arbol"));
     EXPECT_FALSE(w->booOcupado());
     EXPECT_TRUE(w->cmd(4)->isEnabled()) << "controls restored";
+}
+
+// A rental names its party by the filer's and the party's tax ids: it hangs under that party,
+// also when other parties come between; when no party of its filer has them it hangs under the
+// filer, never under another party. (The fixture's second filer's party has the first filer's
+// first party tax id.)
+TEST_F(Ventana, UnInmuebleCuelgaDeSuDeclaradoODeSuDeclarante)
+{
+    const QStringList colectivo = visortest::ficheroColectivo(*v);
+    auto w = abrir();
+    // A filer, its signature, a rental whose party is missing, then the next filer and its party.
+    elegir(*w, visortest::escribirFichero(dir, QStringLiteral("c.txt"),
+                                          {colectivo.at(2), colectivo.at(3), colectivo.at(6), colectivo.at(7), colectivo.at(9)}));
+    EXPECT_EQ(arbol(*w->Arbol()), (QStringList{QStringLiteral("Declarante: TALLERES ARRATIA SA"),
+                                               QStringLiteral("  Firma del declarante: BILBAO"),
+                                               QStringLiteral("  Inmueble arrendado: 1234567AB1234C0001XY"),
+                                               QStringLiteral("Declarante: PESCADOS BERMEO SL"),
+                                               QStringLiteral("  Declarado: CONSERVAS LEKEITIO")}));
+    // A party of another filer with the same party tax id is not its party: the rental hangs
+    // under the filer read last (in the program's files, its own).
+    elegir(*w, visortest::escribirFichero(dir, QStringLiteral("d.txt"),
+                                          {colectivo.at(2), colectivo.at(4), colectivo.at(7), colectivo.at(9), colectivo.at(6)}));
+    EXPECT_EQ(arbol(*w->Arbol()), (QStringList{QStringLiteral("Declarante: TALLERES ARRATIA SA"),
+                                               QStringLiteral("  Declarado: FERRETERIA URKIOLA"),
+                                               QStringLiteral("Declarante: PESCADOS BERMEO SL"),
+                                               QStringLiteral("  Declarado: CONSERVAS LEKEITIO"),
+                                               QStringLiteral("  Inmueble arrendado: 1234567AB1234C0001XY")}));
+    EXPECT_EQ(kvtest::boxLines(), QStringList());
 }
 
 TEST_F(Ventana, ElFicheroRecordadoSeCargaAlAbrirYSiYaNoExisteNoSeEscribeNada)
@@ -349,8 +376,8 @@ TEST_F(Ventana, UnFicheroHechoPorElProgramaSeLeeComoSusDeclarantesDeclaradosEInm
                                   QStringLiteral("  Declarante: CONSTRUCCIONES ARRÚE Y PEÑA SA"),
                                   QStringLiteral("    Firma del declarante: BILBAO"),
                                   QStringLiteral("    Declarado: LÓPEZ DE GOÑI ÁLVAREZ AINHOA"),
-                                  QStringLiteral("    Declarado: SOCIÉTÉ GÉNÉRALE SARL"),
                                   QStringLiteral("      Inmueble arrendado: 9872023VH5797S0001WX"),
+                                  QStringLiteral("    Declarado: SOCIÉTÉ GÉNÉRALE SARL"),
                                   QStringLiteral("  Declarante: TALLERES ÓPTICOS GÜEÑES SL"),
                                   QStringLiteral("    Firma del declarante: BILBAO"),
                                   QStringLiteral("    Declarado: DIPUTACIÓN DE EJEMPLO")}));

@@ -39,7 +39,7 @@ public:
         src = activoSrc;
         return !texto.isEmpty() || !src.isEmpty();
     }
-    void imprimir(QPrinter&) override {}
+    void imprimir(kvw::PrinterObject&) override {}
     void detener() override { ++detenciones; }
 
     // A click on a link of the page: announced, then followed (into a frame when given).

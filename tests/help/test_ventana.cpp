@@ -1,18 +1,28 @@
 // The help browser window and its history, on the text browser over small pages and on a view
 // driven by hand for frames and failures.
+#include "ClicEnlace.h"
+#include "ElegirImpresora.h"
 #include "F_INTERNET.h"
+#include "Impresoras.h"
+#include "PrinterObject.h"
 #include "Screens.h"
 #include "TestSupport.h"
 #include "VistaFalsa.h"
 #include "VistaTextBrowser.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QLabel>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -113,19 +123,52 @@ TEST_F(Historial, DiezNavegacionesGuardanNueveEntradasYActualizarVuelveAlPrincip
     EXPECT_EQ(w->menuAtras()->actions().size(), entradas);
 }
 
-TEST_F(Historial, ImprimirEscribeLaPaginaEnPdf)
+// The print button prints through the program's printer choice, in the window's language; the
+// "PDF" printer writes a new file into the PDF folder and names it to the user.
+TEST_F(Historial, ImprimirEligeLaImpresoraDelProgramaYElPdfVaALaCarpetaPdf)
 {
-    const QString pdf = dir.file(QStringLiteral("ayuda.pdf"));
-    F_INTERNET::fnElegirImpresora() = [pdf](QPrinter& p, QWidget*) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(pdf);
-        return true;
-    };
+    const QString carpeta = dir.file(QStringLiteral("PDF"));
+    kvw::setCarpetaPdf(carpeta);
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        kvtest::boxes().clear();
+        F_INTERNET v;
+        v.strIdioma = QString::fromLatin1(idioma);
+        v.strURL = dir.file(QStringLiteral("p0.html#"));
+        v.show();
+        QStringList ofrecidas;
+        QString titulo;
+        F_INTERNET::fnElegirImpresora() = [&](kvw::PrinterObject& p, const QString& lengua, QWidget* padre) {
+            return kvw::booElegirImpresora(p, {QStringLiteral("Oficina"), kvw::strImpresoraPdf()}, lengua, padre,
+                                           [&](kvw::DialogoImpresora& d) {
+                                               titulo = d.windowTitle();
+                                               for (int i = 0; i < d.cboImpresoras()->count(); ++i)
+                                                   ofrecidas << d.cboImpresoras()->itemText(i);
+                                               d.cboImpresoras()->setCurrentText(kvw::strImpresoraPdf());
+                                               d.accept();
+                                           });
+        };
+        v.ButtonClick(QStringLiteral("IMPRIMIR"));
+        EXPECT_EQ(ofrecidas, (QStringList{QStringLiteral("Oficina"), QStringLiteral("PDF")}));
+        EXPECT_EQ(titulo, QLatin1String(idioma) == QLatin1String("E") ? QStringLiteral("Inprimatu") : QStringLiteral("Imprimir"));
+        const QStringList pdfs = QDir(carpeta).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        ASSERT_EQ(pdfs.size(), QLatin1String(idioma) == QLatin1String("E") ? 2 : 1);
+        const QString pdf = kvw::PrinterObject::instance().ultimoPdf();
+        EXPECT_TRUE(pdf.startsWith(carpeta + QLatin1Char('/'))) << pdf.toStdString();
+        ASSERT_EQ(kvtest::boxes().count(), 1);
+        EXPECT_TRUE(kvtest::boxes().last().text.contains(pdf));
+        QProcess texto;
+        texto.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        ASSERT_TRUE(texto.waitForFinished(30000));
+        EXPECT_TRUE(QString::fromUtf8(texto.readAllStandardOutput()).contains(QStringLiteral("Enlace 1")));
+    }
+    // Cancelled: nothing is printed.
+    kvtest::boxes().clear();
+    F_INTERNET::fnElegirImpresora() = [](kvw::PrinterObject&, const QString&, QWidget*) { return false; };
     w->ButtonClick(QStringLiteral("IMPRIMIR"));
-    QProcess texto;
-    texto.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(texto.waitForFinished(30000));
-    EXPECT_TRUE(QString::fromUtf8(texto.readAllStandardOutput()).contains(QStringLiteral("Enlace 1")));
+    EXPECT_EQ(QDir(carpeta).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 2);
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+    kvw::setCarpetaPdf({});
 }
 
 TEST(VentanaAyuda, TitulosBotonesYFormatoDeDirecciones)
@@ -270,6 +313,227 @@ TEST(PaginaManejo, LosEnlacesDeSeccionSeRecorrenYSeVuelveAtras)
     w.ButtonClick(QStringLiteral("ACTUALIZAR"));
     EXPECT_EQ(vista->intScrollVertical(), 0);
     EXPECT_EQ(titulos(*w.menuAtras()).constFirst(), QStringLiteral("Copias de seguridad"));
+}
+
+} // namespace
+
+namespace {
+
+// The links of a page as written in it (href and text), in document order.
+QList<QPair<QString, QString>> enlaces(QTextBrowser& b)
+{
+    QList<QPair<QString, QString>> out;
+    for (QTextBlock bl = b.document()->begin(); bl.isValid(); bl = bl.next())
+        for (auto it = bl.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.charFormat().isAnchor() && !f.charFormat().anchorHref().isEmpty())
+                out.append({f.charFormat().anchorHref(), f.text().trimmed()});
+        }
+    return out;
+}
+
+// The shipped help pages clicked with the mouse: every link records the page left under its
+// title or the text of the link that led to it, and Back and Forward return to the pages left.
+TEST(PaginasAyuda, CadaEnlaceDeLasPaginasPulsadoConElRatonSeRegistraYAtrasYAdelanteVuelven)
+{
+    struct Caso {
+        const char* pagina;
+        const char* atras;
+        const char* adelante;
+    };
+    for (const Caso& c : {Caso{"Manejo_C.HTML", "Atrás", "Adelante"}, Caso{"Manejo_E.HTML", "Aurrekoa", "Hurrengoa"},
+                          Caso{"Normativa_C.HTML", "Atrás", "Adelante"}, Caso{"Normativa_E.HTML", "Aurrekoa", "Hurrengoa"}}) {
+        SCOPED_TRACE(c.pagina);
+        const QString inicio = kvtest::sourceDir() + QStringLiteral("/../../data/ayuda/") + QLatin1String(c.pagina);
+        // The links of the page, each clicked on a fresh window over the start page.
+        QList<QPair<QString, QString>> todos;
+        {
+            F_INTERNET w;
+            w.strURL = inicio + QLatin1Char('#');
+            w.show();
+            todos = enlaces(*static_cast<gayu::VistaTextBrowser*>(w.vista())->browser());
+        }
+        ASSERT_FALSE(todos.isEmpty());
+        QStringList vistos;
+        for (const auto& [href, texto] : todos) {
+            // A link written twice is clicked (and named) by its first occurrence.
+            if (vistos.contains(href))
+                continue;
+            vistos << href;
+            SCOPED_TRACE(href.toStdString());
+            F_INTERNET w;
+            w.strIdioma = QString::fromLatin1(c.pagina).contains(QLatin1String("_E")) ? QStringLiteral("E") : QStringLiteral("C");
+            w.strURL = inicio + QLatin1Char('#');
+            w.resize(700, 400);
+            w.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+            auto& b = *static_cast<gayu::VistaTextBrowser*>(w.vista())->browser();
+            const QString tituloInicio = w.windowTitle();
+            ASSERT_TRUE(kvtest::clicEnEnlace(b, href));
+            EXPECT_EQ(titulos(*w.menuAtras()), QStringList{tituloInicio});
+            EXPECT_TRUE(w.boton(QStringLiteral("ATRAS"))->isEnabled());
+            EXPECT_EQ(w.boton(QStringLiteral("ATRAS"))->text(), QString::fromUtf8(c.atras));
+            const QUrl llegada = b.source();
+            EXPECT_EQ(llegada.adjusted(QUrl::RemoveFragment), QUrl::fromLocalFile(inicio).resolved(QUrl(href)).adjusted(QUrl::RemoveFragment));
+            w.ButtonClick(QStringLiteral("ATRAS"));
+            EXPECT_EQ(b.source().adjusted(QUrl::RemoveFragment), QUrl::fromLocalFile(inicio));
+            EXPECT_EQ(titulos(*w.menuAdelante()), QStringList{texto});
+            EXPECT_EQ(w.boton(QStringLiteral("ADELANTE"))->text(), QString::fromUtf8(c.adelante));
+            w.ButtonClick(QStringLiteral("ADELANTE"));
+            EXPECT_EQ(b.source().adjusted(QUrl::RemoveFragment), llegada.adjusted(QUrl::RemoveFragment));
+            EXPECT_EQ(titulos(*w.menuAtras()), QStringList{tituloInicio});
+        }
+    }
+}
+
+// Two section links of the instructions page clicked in turn: both pages left are listed, and
+// Back twice, then Forward, walk them.
+TEST(PaginasAyuda, DosEnlacesPulsadosSeRecorrenHaciaAtrasYAdelante)
+{
+    F_INTERNET w;
+    w.strIdioma = QStringLiteral("C");
+    w.strURL = kvtest::sourceDir() + QStringLiteral("/../../data/ayuda/Manejo_C.HTML#");
+    w.resize(700, 400);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto& b = *static_cast<gayu::VistaTextBrowser*>(w.vista())->browser();
+    ASSERT_TRUE(kvtest::clicEnEnlace(b, QStringLiteral("#visor")));
+    const int enVisor = b.verticalScrollBar()->value();
+    EXPECT_GT(enVisor, 0);
+    ASSERT_TRUE(kvtest::clicEnEnlace(b, QStringLiteral("#inicio")));
+    EXPECT_EQ(titulos(*w.menuAtras()),
+              (QStringList{QStringLiteral("Ver un fichero de presentación"), QStringLiteral("Manejo del programa del modelo 347")}));
+    EXPECT_LT(b.verticalScrollBar()->value(), enVisor) << "at the top, where the link leads";
+    // Back to the section left, then to the page as it opened (its top).
+    w.ButtonClick(QStringLiteral("ATRAS"));
+    EXPECT_EQ(b.verticalScrollBar()->value(), enVisor);
+    w.ButtonClick(QStringLiteral("ATRAS"));
+    EXPECT_EQ(b.verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(w.boton(QStringLiteral("ATRAS"))->isEnabled());
+    EXPECT_EQ(titulos(*w.menuAdelante()), (QStringList{QStringLiteral("Ver un fichero de presentación"), QStringLiteral("Volver al principio")}));
+    w.ButtonClick(QStringLiteral("ADELANTE"));
+    EXPECT_EQ(b.verticalScrollBar()->value(), enVisor);
+    EXPECT_EQ(titulos(*w.menuAtras()), QStringList{QStringLiteral("Manejo del programa del modelo 347")});
+}
+
+// Help pages are outside files: a link is followed only to a regular file of bounded size inside
+// the help folder. Anything else is refused with a box, and the page shown stays.
+TEST(PaginasAyuda, UnEnlaceFueraDeLaCarpetaDeAyudaONoRegularSeRechaza)
+{
+    kvtest::TempDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("ayuda/sub")));
+    dir.write(QStringLiteral("fuera.html"), "<html><head><title>Fuera</title></head><body>secreto</body></html>");
+    dir.write(QStringLiteral("ayuda/sub/dentro.html"), "<html><head><title>Dentro</title></head><body>ok</body></html>");
+    dir.write(QStringLiteral("ayuda/grande.html"), QByteArray(gayu::VistaTextBrowser::kMaxBytesPagina + 1, 'x'));
+    ASSERT_TRUE(QFile::link(dir.file(QStringLiteral("fuera.html")), dir.file(QStringLiteral("ayuda/enlace.html"))));
+    const QString fuera = dir.file(QStringLiteral("fuera.html"));
+    const QStringList rechazados{QStringLiteral("../fuera.html"),
+                                 fuera,
+                                 QStringLiteral("file://") + fuera,
+                                 QStringLiteral("file:///dev/zero"),
+                                 QStringLiteral("/dev/zero"),
+                                 QStringLiteral("enlace.html"),
+                                 QStringLiteral("grande.html"),
+                                 QStringLiteral("sub"),
+                                 QStringLiteral("sub/../../fuera.html"),
+                                 QStringLiteral("http://ejemplo.invalid/pagina.html")};
+    QString cuerpo = QStringLiteral("<html><head><title>Inicio</title></head><body>");
+    for (const QString& r : rechazados)
+        cuerpo += QStringLiteral("<p><a href=\"%1\">%1</a></p>").arg(r);
+    cuerpo += QStringLiteral("<p><a href=\"sub/dentro.html\">Dentro</a></p></body></html>");
+    const QString inicio = dir.write(QStringLiteral("ayuda/inicio.html"), cuerpo.toUtf8());
+    for (const QString& r : rechazados) {
+        SCOPED_TRACE(r.toStdString());
+        kvtest::boxes().clear();
+        F_INTERNET w;
+        w.strURL = inicio + QLatin1Char('#');
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        auto& b = *static_cast<gayu::VistaTextBrowser*>(w.vista())->browser();
+        QElapsedTimer reloj;
+        reloj.start();
+        ASSERT_TRUE(kvtest::clicEnEnlace(b, r));
+        EXPECT_LT(reloj.elapsed(), 5000);
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Inicio"));
+        EXPECT_EQ(b.source(), QUrl::fromLocalFile(inicio));
+        EXPECT_TRUE(w.colAtras().isEmpty());
+        ASSERT_EQ(kvtest::boxes().count(), 1);
+        EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Ayuda"));
+        EXPECT_TRUE(kvtest::boxes().last().text.startsWith(QStringLiteral("Este enlace no lleva a una página de la ayuda")));
+    }
+    // A page of a folder inside the help folder is followed.
+    kvtest::boxes().clear();
+    F_INTERNET w;
+    w.strIdioma = QStringLiteral("E");
+    w.strURL = inicio + QLatin1Char('#');
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto& b = *static_cast<gayu::VistaTextBrowser*>(w.vista())->browser();
+    ASSERT_TRUE(kvtest::clicEnEnlace(b, QStringLiteral("sub/dentro.html")));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Dentro"));
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+    // Basque refusal text.
+    w.ButtonClick(QStringLiteral("ATRAS"));
+    ASSERT_TRUE(kvtest::clicEnEnlace(b, QStringLiteral("file:///dev/zero")));
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Laguntza"));
+}
+
+// What a page loads beside itself (an image) comes from the help folder too.
+TEST(PaginasAyuda, UnaImagenFueraDeLaCarpetaNoSeLee)
+{
+    kvtest::TempDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("ayuda")));
+    QImage punto(4, 4, QImage::Format_RGB32);
+    punto.fill(Qt::red);
+    ASSERT_TRUE(punto.save(dir.file(QStringLiteral("fuera.png"))));
+    ASSERT_TRUE(punto.save(dir.file(QStringLiteral("ayuda/dentro.png"))));
+    QWidget padre;
+    gayu::VistaTextBrowser vista(&padre);
+    const QString pagina = dir.write(QStringLiteral("ayuda/p.html"), "<html><body><img src=\"dentro.png\"><img src=\"../fuera.png\"></body></html>");
+    vista.navegar(pagina + QLatin1Char('#'), QString());
+    QTextBrowser& b = *vista.browser();
+    EXPECT_TRUE(b.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("dentro.png"))).isValid());
+    EXPECT_FALSE(b.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("../fuera.png"))).isValid());
+    EXPECT_FALSE(b.loadResource(QTextDocument::ImageResource, QUrl::fromLocalFile(QStringLiteral("/dev/zero"))).isValid());
+}
+
+} // namespace
+
+namespace {
+
+// The text of a help page without its markup.
+QString textoPagina(const QString& pagina)
+{
+    QTextDocument d;
+    d.setHtml(QString::fromUtf8(kvtest::readAll(kvtest::sourceDir() + QStringLiteral("/../../data/ayuda/") + pagina)));
+    return d.toPlainText().simplified();
+}
+
+// The filing section names the filing screen's own two commands, as the read database captions
+// them in each language, and no filing choice the screen does not have.
+TEST(PaginasAyuda, LaPresentacionDescribeLosBotonesDeLaPantallaDePresentacion)
+{
+    const QString sql = QString::fromUtf8(kvtest::readAll(kvtest::sourceDir() + QStringLiteral("/../../data/read/92_presentacion_seleccion.sql")));
+    auto rotulo = [&](const char* codigo, int columna) {
+        const QRegularExpression fila(QStringLiteral("\\('%1', '([^']*)', '([^']*)'\\)").arg(QLatin1String(codigo)));
+        return fila.match(sql).captured(columna).remove(QLatin1Char('&'));
+    };
+    struct Caso {
+        const char* pagina;
+        int columna;
+        QStringList ausentes;
+    };
+    for (const Caso& c : {Caso{"Manejo_C.HTML", 1, {QStringLiteral("Fichero: el fichero de presentación en soporte"), QStringLiteral("en papel, en un fichero o")}},
+                          Caso{"Manejo_E.HTML", 2, {QStringLiteral("Fitxategia: euskarriko aurkezpen-fitxategia"), QStringLiteral("paperean, fitxategian edo")}}}) {
+        SCOPED_TRACE(c.pagina);
+        const QString texto = textoPagina(QString::fromLatin1(c.pagina));
+        ASSERT_FALSE(rotulo("M_IMPRIMIR", c.columna).isEmpty());
+        EXPECT_TRUE(texto.contains(rotulo("M_IMPRIMIR", c.columna) + QLatin1Char(':')));
+        EXPECT_TRUE(texto.contains(rotulo("M_INTERNET", c.columna) + QLatin1Char(':')));
+        for (const QString& a : c.ausentes)
+            EXPECT_FALSE(texto.contains(a)) << a.toStdString();
+    }
 }
 
 } // namespace

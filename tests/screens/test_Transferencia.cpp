@@ -328,6 +328,12 @@ TEST_F(Pantalla, TypedTextsAreFoldedAndConvertedOnTheWayIn)
     EXPECT_EQ(valor(leidos, "PROV"), QStringLiteral("3:0"));
     EXPECT_EQ(valor(leidos, "MARCA"), QStringLiteral("11:Falso"));
     EXPECT_EQ(valor(leidos, "OPCION"), QStringLiteral("11:Falso"));
+
+    // A manager whose host stores what was typed: the text is only trimmed.
+    gestor.setTextosHOST(false);
+    auto tecleados = registro();
+    ASSERT_TRUE(interfaz->booPAN_MEM(&f.ventana, *tecleados, objetos, QStringLiteral("C")));
+    EXPECT_EQ(valor(tecleados, "NOMBRE"), QStringLiteral("8:piñata ácida d'Orio")) << "cut to its length";
 }
 
 TEST_F(Pantalla, ControlValueRules)

@@ -117,6 +117,46 @@ TEST(DaoOpen, LocksHoldAcrossTwoProcesses)
     }
 }
 
+// A connection turned exclusive and back in place keeps its hold of the file all along: a refused
+// request leaves it shared, so no other opener is granted the file in between.
+TEST(DaoOpen, ChangeHoldInPlace)
+{
+    kvtest::TempDir dir;
+    const QString path = makeSampleDatabase(dir);
+    dao::DatabasePtr mine = dao::Database::open(path, false, false);
+    {
+        Holder other(path, false);
+        ASSERT_EQ(other.answer(), QStringLiteral("OPEN"));
+        EXPECT_FALSE(mine->changeHold(true));
+        EXPECT_FALSE(mine->isExclusive());
+        // Still held shared: another process's exclusive open is refused.
+        Holder third(path, true);
+        EXPECT_EQ(third.answer(), QStringLiteral("ERR 3356"));
+    }
+    ASSERT_TRUE(mine->changeHold(true));
+    EXPECT_TRUE(mine->isExclusive());
+    EXPECT_TRUE(mine->changeHold(true));
+    {
+        Holder other(path, false);
+        EXPECT_EQ(other.answer(), QStringLiteral("ERR 3356"));
+    }
+    EXPECT_EQ(openError(path, false, true), dao::errHeldExclusively);
+    mine->execute(QStringLiteral("CREATE TABLE T_HOLD (A)"));  // the connection itself still works
+    ASSERT_TRUE(mine->changeHold(false));
+    EXPECT_FALSE(mine->isExclusive());
+    {
+        Holder other(path, false);
+        EXPECT_EQ(other.answer(), QStringLiteral("OPEN"));
+        Holder third(path, true);
+        EXPECT_EQ(third.answer(), QStringLiteral("ERR 3356"));
+    }
+    // A read-only connection has no hold to change.
+    dao::DatabasePtr lector = dao::Database::open(path, false, true);
+    EXPECT_FALSE(lector->changeHold(true));
+    mine->close();
+    EXPECT_FALSE(mine->changeHold(true));
+}
+
 // The lock file is read and write for every user whatever the umask, so that another user of a
 // shared work folder can open the database exclusively.
 TEST(DaoOpen, LockFileIsWritableForEveryUser)

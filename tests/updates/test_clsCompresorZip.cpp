@@ -301,6 +301,8 @@ TEST_F(ZipTest, EntriesThatWouldLandOnOneFileRefuseTheArchive)
     } casos[] = {
         {"same base name in two folders", {{"a/DOCS.TXT", "uno"}, {"b/DOCS.TXT", "dos"}}, "DOCS.TXT"},
         {"names differing in letter case", {{"DOCS.TXT", "uno"}, {"docs.txt", "dos"}}, "docs.txt"},
+        // Written trimmed, " x.txt" would replace "x.txt".
+        {"names differing in spaces around them", {{"x.txt", "uno"}, {" x.txt ", "dos"}}, "x.txt"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -328,19 +330,67 @@ TEST_F(ZipTest, ADamagedEntryFailsAndLeavesNothing)
     QByteArray roto = bytes;
     for (qsizetype i = datos + 100; i < datos + 400; ++i)
         roto[i] = static_cast<char>(0xFF ^ roto[i]);
+    // The directory claims the first entry is encrypted by a method of its own (flag bits 0 and
+    // 6): opened with a password, libzip leaked what it had built for that entry.
+    QByteArray cifrado = bytes;
+    const qsizetype directorio = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+    cifrado[directorio + 8] = static_cast<char>(cifrado[directorio + 8] | 0x41);
     const struct {
         const char* nombre;
         QByteArray contenido;
+        const char* clave;
     } casos[] = {
-        {"compressed bytes overwritten", roto},
-        {"cut inside the first entry", bytes.left(datos + 200)},
+        {"compressed bytes overwritten", roto, ""},
+        {"cut inside the first entry", bytes.left(datos + 200), ""},
+        {"an encryption of unknown method, with a password", cifrado, "clave"},
+        {"an encryption of unknown method, without one", cifrado, ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         QDir(dest()).removeRecursively();
         const QString a = m_out.write(QStringLiteral("roto.zip"), c.contenido);
         clsCompresorZip u;
+        u.strPassword = QString::fromLatin1(c.clave);
         EXPECT_FALSE(u.booDescomprimir(a, dest()));
         EXPECT_TRUE(listingZip(dest()).isEmpty());
     }
+}
+
+// Names are checked as they will be written: a blank one refuses the archive before anything is
+// written, and a failure while the files take their names puts the folder back as it was, the
+// files that entries had replaced included.
+TEST_F(ZipTest, AFailureLeavesTheFolderAsItWas)
+{
+    const struct {
+        const char* nombre;
+        QList<Entry> entradas;
+    } casos[] = {
+        {"a blank name", {{"a.txt", "nuevo a"}, {"b.txt", "nuevo b"}, {" ", "blanco"}}},
+        {"a dot name once trimmed", {{"a.txt", "nuevo a"}, {" . ", "punto"}}},
+        // The last entry cannot take its name (a folder holds it): the first two had theirs.
+        {"the last name held by a folder", {{"a.txt", "nuevo a"}, {"b.txt", "nuevo b"}, {"sub", "fichero"}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QDir(dest()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(dest() + QStringLiteral("/sub")));
+        m_out.write(QStringLiteral("dest/a.txt"), "viejo a");
+        m_out.write(QStringLiteral("dest/sub/dentro.txt"), "dentro");
+        const QString a = craft(m_out, QStringLiteral("fallo.zip"), c.entradas);
+        clsCompresorZip u;
+        EXPECT_FALSE(u.booDescomprimir(a, dest()));
+        EXPECT_EQ(listingZip(dest()), (QStringList{QStringLiteral("a.txt"), QStringLiteral("sub")}));
+        EXPECT_EQ(kvtest::readAll(dest() + QStringLiteral("/a.txt")), QByteArray("viejo a"));
+        EXPECT_EQ(kvtest::readAll(dest() + QStringLiteral("/sub/dentro.txt")), QByteArray("dentro"));
+        EXPECT_EQ(u.colFiles()->count(), 0);
+    }
+
+    // The same folder takes a sound archive, an old file replaced.
+    const QString bueno = craft(m_out, QStringLiteral("bueno.zip"), {{"a.txt", "nuevo a"}, {" b.txt", "nuevo b"}});
+    clsCompresorZip u;
+    ASSERT_TRUE(u.booDescomprimir(bueno, dest()));
+    EXPECT_EQ(listingZip(dest()), (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("sub")}));
+    EXPECT_EQ(kvtest::readAll(dest() + QStringLiteral("/a.txt")), QByteArray("nuevo a"));
+    EXPECT_EQ(u.strArchivo(2), dest() + QStringLiteral("/b.txt"));
+    EXPECT_EQ(kvtest::readAll(u.strArchivo(2)), QByteArray("nuevo b"));
 }

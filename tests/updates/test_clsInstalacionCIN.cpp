@@ -108,6 +108,11 @@ TEST(clsInstalacionCIN, IndexLinesTable)
         { "absolute", "A00001.DAT | x | /tmp\r\n", false, {} },
         { "drive", "A00001.DAT | x | C:\\WINDOWS\r\n", false, {} },
         { "alias climbs out", "..\\..\\etc\\passwd | x | \r\n", false, {} },
+        // A hidden file or folder would outlive the removal of the target folder and stop every
+        // later install.
+        { "hidden name", "A00001.DAT | .oculto | \r\n", false, {} },
+        { "hidden folder", "A00001.DAT | x.htm | img\\.cache\r\n", false, {} },
+        { "name of dots", "A00001.DAT | ... | \r\n", false, {} },
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -133,6 +138,22 @@ TEST(clsInstalacionCIN, IndexLinesTable)
                 QStringLiteral("No se pudo instalar correctamente el paquete '") + cin + QStringLiteral("'."));
         }
     }
+}
+
+TEST(clsInstalacionCIN, ALinkInTheTargetsPlaceIsReplacedNeverEmptied)
+{
+    kvtest::TempDir programa, fuera;
+    fuera.write(QStringLiteral("ajeno/dato.txt"), "de otro");
+    const QString cin = paquete(programa, "A00001.DAT | pagina.htm | \r\n");
+    const QString destino = programa.file(QStringLiteral("_HTML"));
+    ASSERT_TRUE(QFile::link(fuera.file(QStringLiteral("ajeno")), destino));
+    clsInstalacionCIN c;
+    EXPECT_TRUE(c.booInstalarPaquete_CIN(cin)) << kvtest::boxLines().join('\n').toStdString();
+    EXPECT_EQ(kvtest::readAll(fuera.file(QStringLiteral("ajeno/dato.txt"))), QByteArray("de otro"));
+    EXPECT_EQ(arbol(fuera.file(QStringLiteral("ajeno"))), QStringList { QStringLiteral("dato.txt") });
+    EXPECT_FALSE(QFileInfo(destino).isSymLink());
+    EXPECT_EQ(arbol(destino), QStringList { QStringLiteral("pagina.htm") });
+    EXPECT_EQ(kvtest::readAll(destino + QStringLiteral("/pagina.htm")), QByteArray("contenido 1"));
 }
 
 TEST(clsInstalacionCIN, PackageWithoutIndex)

@@ -10,6 +10,7 @@
 #include "platform/Folders.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <functional>
@@ -183,6 +184,52 @@ TEST_F(DescargaTest, ServerClosingHalfWayFailsAndLeavesNoPartialFile)
     EXPECT_TRUE(m_error.startsWith(QStringLiteral("Error de Ejecución: "))) << m_error.toStdString();
     EXPECT_FALSE(QFile::exists(destino));
     EXPECT_EQ(c.estados.last(), 5);
+}
+
+// A download is held to its bound: a length announced past it is refused before anything is
+// written, and a stream without a length stops at the bound. Either way nothing is left, and the
+// bytes counted never pass the bound. The information file's bound is the default.
+TEST_F(DescargaTest, DownloadsStopAtTheirBoundAndLeaveNothing)
+{
+    m_remoto.write(QStringLiteral("justo.bin"), QByteArray(300000, 'j'));
+    m_remoto.write(QStringLiteral("info_grande.txt"), QByteArray(clsZEL_FTP::kTamanoInformacion + 1, 'i'));
+    const struct {
+        const char* nombre;
+        const char* ruta;
+        qint64 maximo; // 0: the default
+        bool ok;
+    } casos[] = {
+        { "announced far past the bound", "enorme", 300000, false },
+        { "no length announced, 8 MiB sent", "sin_longitud", 300000, false },
+        { "no length announced, default bound", "sin_longitud", 0, false },
+        { "information file past the default bound", "info_grande.txt", 0, false },
+        { "exactly the bound", "justo.bin", 300000, true },
+        { "one byte short of the bound", "justo.bin", 299999, false },
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        clsZEL_FTP ftp;
+        ftp.objGesMensajes = m_catalogo;
+        if (k.maximo > 0)
+            ftp.lngTamanoMaximo = k.maximo;
+        const qint64 limite = k.maximo > 0 ? k.maximo : clsZEL_FTP::kTamanoInformacion;
+        Controlador c;
+        const QString destino = m_local.file(QStringLiteral("destino.bin"));
+        m_error.clear();
+        EXPECT_EQ(ftp.booDescargarFicheroFTP(m_servidor->url(QString::fromLatin1(k.ruta)), destino, m_error, &c, m_estado),
+            k.ok);
+        EXPECT_EQ(c.estados.last(), 5);
+        for (int b : c.bytes)
+            EXPECT_LE(b, limite);
+        if (k.ok) {
+            EXPECT_EQ(QFileInfo(destino).size(), limite);
+            EXPECT_TRUE(m_error.isEmpty());
+        } else {
+            EXPECT_FALSE(QFile::exists(destino));
+            EXPECT_EQ(m_error, QStringLiteral("Tamaño del archivo Incorrecto."));
+        }
+        QFile::remove(destino);
+    }
 }
 
 TEST_F(DescargaTest, WithoutCatalogTextsShowTheirDefaultWithDollar)

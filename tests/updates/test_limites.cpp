@@ -163,9 +163,12 @@ TEST_F(Limites, DclStreamsStopAtTheBoundAndRemoveWhatTheyWrote)
     EXPECT_EQ(gdll::dcl::explode(in, out, kMB), gdll::dcl::Excedido);
     EXPECT_LE(salida.size(), kMB);
 
-    // The client setting bounds the calls that take none.
+    // The client setting bounds the calls that take none, and those whose bound (a size a file
+    // declares) is larger.
     ASSERT_TRUE(kun::IniFile(kun::zel::ruta()).setValue(kun::zel::kDescompresion, kun::zel::kLimiteMB, QStringLiteral("1")));
     EXPECT_FALSE(gdll::clsCompresorPkware().bPKWExtract(origen, destino));
+    EXPECT_FALSE(gdll::clsCompresorPkware().bPKWExtract(origen, destino, qint64(900) << 20));
+    EXPECT_FALSE(QFileInfo::exists(destino));
     QByteArray todo;
     EXPECT_EQ(gdll::dcl::explodeBytes(flujo, todo), gdll::dcl::Excedido);
 

@@ -570,6 +570,10 @@ bool F_ZEL_FTP::booDescargar(const QString& p_strDireccion, const QString& p_str
     ftp.booPruebas = booPruebas;
     ftp.strServidorOficial = strServidorOficial;
     ftp.strServidorPruebas = strServidorPruebas;
+    // The package is held to the size its information file announces; the information file to
+    // the download's own small bound.
+    if (m_lngTamanoTotal > 0)
+        ftp.lngTamanoMaximo = m_lngTamanoTotal;
     m_objFTP = &ftp;
     const bool ok = ftp.booDescargarFicheroFTP(
         p_strDireccion, p_strLocal, p_strError, p_booControlador ? this : nullptr, p_lngEstado);

@@ -51,7 +51,7 @@ protected:
             m_entidad, m_tratado, m_reemplazar, m_importable, m_errores);
     }
     kv::CollectionPtr m_errores = kv::Collection::create();
-    const gimp::clsRegistroImp m_siguiente;
+    const gimp::clsRegistroImp m_siguiente {};
     QString m_entidad;
     bool m_tratado = false;
     bool m_reemplazar = false;

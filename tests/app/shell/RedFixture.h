@@ -36,10 +36,17 @@ public:
     // Sends one command and gives the answer line.
     QString orden(const QString& texto)
     {
-        m_proceso.write((texto + QLatin1Char('\n')).toUtf8());
-        m_proceso.waitForBytesWritten(5000);
+        enviar(texto);
         return linea();
     }
+    // Sends one command without waiting for its answer (read later with respuesta()), so that
+    // two copies can be given theirs at the same moment.
+    void enviar(const QString& texto)
+    {
+        m_proceso.write((texto + QLatin1Char('\n')).toUtf8());
+        m_proceso.waitForBytesWritten(5000);
+    }
+    QString respuesta() { return linea(); }
     // Ends the copy normally: it releases its slot, locks and connection.
     void salir()
     {

@@ -4,6 +4,7 @@
 //   bloquear <objeto> <valor>   -> 1 / 0
 //   desbloquear <objeto> <valor>
 //   exclusivo / compartido      -> 1 / 0
+//   conectado                   -> 1 / 0
 //   enlinea                     -> strUsuarioenLinea
 //   salir                       releases everything and ends
 #include "clsGestorRed.h"
@@ -58,6 +59,8 @@ int main(int argc, char** argv)
             responder(red->booConectarAccesoExclusivo() ? QStringLiteral("1") : QStringLiteral("0"));
         else if (orden == QStringLiteral("compartido"))
             responder(red->booConectarAccesoCompartido() ? QStringLiteral("1") : QStringLiteral("0"));
+        else if (orden == QStringLiteral("conectado"))
+            responder(red->booConectado() ? QStringLiteral("1") : QStringLiteral("0"));
         else if (orden == QStringLiteral("enlinea"))
             responder(red->strUsuarioenLinea());
         else if (orden == QStringLiteral("salir"))

@@ -3,6 +3,7 @@
 #include "RedFixture.h"
 
 #include <QFileInfo>
+#include <tuple>
 
 namespace shelltest {
 namespace {
@@ -185,6 +186,52 @@ TEST_F(RedFixture, UnExclusivoRechazadoConservaLosBloqueosDeQuienLoPide)
     EXPECT_EQ(filas(), antes);
     a.salir();
     b.salir();
+}
+
+// Two copies asking for exclusive access at the same moment: each one either gets it or stays
+// connected with its locks. A request used to let go of the shared connection first, so the other
+// copy could be granted it meanwhile and the refused one ran on with no connection at all.
+TEST_F(RedFixture, DosCopiasQuePidenExclusivoALaVezConservanConexionYBloqueos)
+{
+    CopiaRed a;
+    CopiaRed b;
+    ASSERT_EQ(a.iniciar(programa(), usuarios(), bd()), QStringLiteral("USUARIO Usuario_0001.TXT"));
+    ASSERT_EQ(b.iniciar(programa(), usuarios(), bd()), QStringLiteral("USUARIO Usuario_0002.TXT"));
+    const QStringList ambas = { QStringLiteral("DECLARANTE|A|Usuario_0001.TXT"), QStringLiteral("DECLARANTE|B|Usuario_0002.TXT") };
+    for (int vuelta = 0; vuelta < 20; ++vuelta) {
+        SCOPED_TRACE(vuelta);
+        ASSERT_EQ(a.orden(QStringLiteral("bloquear DECLARANTE A")), QStringLiteral("1"));
+        ASSERT_EQ(b.orden(QStringLiteral("bloquear DECLARANTE B")), QStringLiteral("1"));
+        a.enviar(QStringLiteral("exclusivo"));
+        b.enviar(QStringLiteral("exclusivo"));
+        const QString ra = a.respuesta();
+        const QString rb = b.respuesta();
+        ASSERT_TRUE(ra == QStringLiteral("0") || ra == QStringLiteral("1")) << ra.toStdString();
+        ASSERT_TRUE(rb == QStringLiteral("0") || rb == QStringLiteral("1")) << rb.toStdString();
+        ASSERT_FALSE(ra == QStringLiteral("1") && rb == QStringLiteral("1"));
+        // A refused copy is still connected and still holds its filer against the other.
+        for (auto [copia, respuesta, otra] : { std::tuple { &a, ra, QStringLiteral("B") }, std::tuple { &b, rb, QStringLiteral("A") } }) {
+            if (respuesta != QStringLiteral("0"))
+                continue;
+            EXPECT_EQ(copia->orden(QStringLiteral("conectado")), QStringLiteral("1"));
+            EXPECT_EQ(copia->orden(QStringLiteral("bloquear DECLARANTE ") + otra), QStringLiteral("0"));
+        }
+        if (ra == QStringLiteral("1")) {
+            ASSERT_EQ(a.orden(QStringLiteral("compartido")), QStringLiteral("1"));
+        }
+        if (rb == QStringLiteral("1")) {
+            ASSERT_EQ(b.orden(QStringLiteral("compartido")), QStringLiteral("1"));
+        }
+        // Both connected shared, so neither could have been granted the exclusive access.
+        EXPECT_EQ(ra, QStringLiteral("0"));
+        EXPECT_EQ(rb, QStringLiteral("0"));
+        EXPECT_EQ(filas(), ambas);
+    }
+    b.salir();
+    EXPECT_EQ(a.orden(QStringLiteral("exclusivo")), QStringLiteral("1"));
+    EXPECT_EQ(a.orden(QStringLiteral("compartido")), QStringLiteral("1"));
+    EXPECT_EQ(a.orden(QStringLiteral("conectado")), QStringLiteral("1"));
+    a.salir();
 }
 
 TEST_F(RedFixture, LaCopiaMatadaPierdeHuecoYBloqueos)

@@ -2,6 +2,9 @@
 #include "InstalacionFixture.h"
 #include "IniFile.h"
 
+#include <algorithm>
+#include <random>
+
 namespace shelltest {
 namespace {
 
@@ -163,14 +166,114 @@ TEST_F(Actualizacion, UnaBaseDeDatosIlegibleSeInformaAlLeerSuVersion)
     const QByteArray antes = kvtest::readAll(escritura());
     EXPECT_FALSE(configuracion()->booCompletarInstalacion());
     EXPECT_EQ(kvtest::readAll(escritura()), antes);
-    QStringList titulos;
-    for (const auto& b : kvtest::boxes().boxes())
-        titulos.append(b.title);
-    // The start's own read, then the upgrade's reads of the same file and its transfer.
-    EXPECT_EQ(titulos, (QStringList { QStringLiteral("Nueva Versión"), QStringLiteral("Nueva Versión"),
-                           QStringLiteral("Nueva Versión"), QStringLiteral("booTraspasarDatos") }));
-    ASSERT_FALSE(kvtest::boxes().boxes().isEmpty());
-    EXPECT_TRUE(kvtest::boxes().boxes().first().text.contains(escritura()));
+    // A version that cannot be read is the one error the start reports: never taken as 0, which
+    // would run the upgrade over the file.
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Nueva Versión"));
+    EXPECT_TRUE(kvtest::boxes().last().text.contains(escritura()));
+    EXPECT_FALSE(QFile::exists(escritura() + QStringLiteral(".v0.bak")));
+}
+
+// The page size of a database file's header.
+int tamanoPagina(const QByteArray& bd)
+{
+    const int t = (static_cast<uchar>(bd[16]) << 8) | static_cast<uchar>(bd[17]);
+    return t == 1 ? 65536 : t;
+}
+
+// Leaves the database as a write killed half-way would: its rollback journal beside it holding
+// the pages as they were, and the pages listed (page 1 among them) already overwritten in the
+// file, plus `anadidas` pages the write had added at its end.
+void escrituraInterrumpida(const QString& bd, const QList<int>& paginas, int anadidas, quint32 semilla)
+{
+    QFile f(bd);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const QByteArray original = f.readAll();
+    const int tamPagina = tamanoPagina(original);
+    const int numPaginas = static_cast<int>(original.size() / tamPagina);
+    ASSERT_GT(numPaginas, 1);
+    const quint32 nonce = 0x5EED0000u + semilla;
+    auto be32 = [](QByteArray& out, quint32 v) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out.append(static_cast<char>((v >> shift) & 0xFF));
+    };
+    constexpr int kSector = 512;
+    QByteArray diario("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    be32(diario, static_cast<quint32>(paginas.size()));
+    be32(diario, nonce);
+    be32(diario, static_cast<quint32>(numPaginas));
+    be32(diario, kSector);
+    be32(diario, static_cast<quint32>(tamPagina));
+    diario.append(kSector - diario.size(), '\0');
+    std::mt19937 aleatorio(semilla);
+    for (int pagina : paginas) {
+        const QByteArray datos = original.mid(static_cast<qsizetype>(pagina - 1) * tamPagina, tamPagina);
+        quint32 suma = nonce;
+        for (int i = tamPagina - 200; i > 0; i -= 200)
+            suma += static_cast<uchar>(datos[i]);
+        be32(diario, static_cast<quint32>(pagina));
+        diario.append(datos);
+        be32(diario, suma);
+        QByteArray basura(tamPagina, '\0');
+        for (char& c : basura)
+            c = static_cast<char>(aleatorio());
+        ASSERT_TRUE(f.seek(static_cast<qint64>(pagina - 1) * tamPagina));
+        f.write(basura);
+    }
+    ASSERT_TRUE(f.seek(original.size()));
+    f.write(QByteArray(static_cast<qsizetype>(anadidas) * tamPagina, '\x5A'));
+    f.close();
+    QFile j(bd + QStringLiteral("-journal"));
+    ASSERT_TRUE(j.open(QIODevice::WriteOnly));
+    j.write(diario);
+}
+
+// A start after a crash in the middle of a write: the journal is rolled back when the version is
+// read, and the data are those from before the killed write. A read-only reading failed on it,
+// took the version as 0 and ran the upgrade, or stopped every later start.
+TEST_F(Actualizacion, UnaEscrituraInterrumpidaSeDeshaceAlArrancar)
+{
+    kvtest::plantillaEscritura(escritura(), 3);
+    kvtest::declaracionEjemplo(escritura(), QStringLiteral("2010"));
+    const QByteArray antes = kvtest::readAll(escritura());
+    const QStringList personas = filasBD(escritura(), QStringLiteral("SELECT NIF, NOMBRE FROM PERSONAS ORDER BY NIF"));
+    const int paginas = static_cast<int>(antes.size() / tamanoPagina(antes));
+    std::mt19937 eleccion(142);
+    for (quint32 vuelta = 0; vuelta < 20; ++vuelta) {
+        SCOPED_TRACE(vuelta);
+        QList<int> tocadas { 1 };
+        for (int k = 0; k < 3; ++k)
+            tocadas.append(2 + static_cast<int>(eleccion() % static_cast<quint32>(paginas - 1)));
+        std::sort(tocadas.begin(), tocadas.end());
+        tocadas.erase(std::unique(tocadas.begin(), tocadas.end()), tocadas.end());
+        escrituraInterrumpida(escritura(), tocadas, static_cast<int>(vuelta % 3), vuelta);
+        ASSERT_TRUE(QFile::exists(escritura() + QStringLiteral("-journal")));
+        ASSERT_NE(kvtest::readAll(escritura()), antes);
+
+        kvtest::boxes().clear();
+        ASSERT_TRUE(configuracion()->booCompletarInstalacion());
+        EXPECT_EQ(kvtest::boxes().count(), 0);
+        EXPECT_FALSE(QFile::exists(escritura() + QStringLiteral("-journal")));
+        EXPECT_EQ(kvtest::readAll(escritura()), antes);
+        EXPECT_FALSE(QFile::exists(escritura() + QStringLiteral(".v0.bak")));
+    }
+    EXPECT_EQ(filasBD(escritura(), QStringLiteral("SELECT NIF, NOMBRE FROM PERSONAS ORDER BY NIF")), personas);
+}
+
+// The same crash in an older database: rolled back first, then upgraded with its data.
+TEST_F(Actualizacion, UnaEscrituraInterrumpidaEnUnaBaseAntiguaSeDeshaceYSeActualiza)
+{
+    kvtest::plantillaEscritura(escritura(), 2);
+    kvtest::declaracionEjemplo(escritura(), QStringLiteral("2009"));
+    const QByteArray antes = kvtest::readAll(escritura());
+    escrituraInterrumpida(escritura(), { 1, 2, 3 }, 1, 7);
+
+    ASSERT_TRUE(configuracion()->booCompletarInstalacion());
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+    EXPECT_EQ(registro->lngVersionBD(escritura()), 3);
+    EXPECT_EQ(filasBD(escritura(), QStringLiteral("SELECT NIF FROM PERSONAS ORDER BY NIF")),
+        (QStringList { QStringLiteral("11111111H"), QStringLiteral("22222222J") }));
+    EXPECT_EQ(kvtest::readAll(escritura() + QStringLiteral(".v2.bak")), antes);
 }
 
 TEST_F(Actualizacion, UnaPlantillaDeVersionCeroNoVale)

@@ -4,6 +4,9 @@
 #include "F_GUARDAR.h"
 #include "F_INFORME_CS.h"
 #include "ArbolCarpetas.h"
+#include "BDEscritura.h"
+#include "PkwareDcl.h"
+#include "clsGestorCopiaSeguridad.h"
 #include "ProgramaFixture.h"
 
 #include <QAction>
@@ -94,6 +97,28 @@ protected:
     void pulsar(const QString& menu) { mdi->menu(menu, 0)->trigger(); }
     QString bd() const { return datos() + QStringLiteral("/TERCIOW10.MDB"); }
     QStringList bak() const { return QDir(datos() + QStringLiteral("/_bak")).entryList(QDir::Files); }
+    // Restore folders left in the work folder.
+    QStringList restos() const
+    {
+        return QDir(datos()).entryList({ QStringLiteral("_TmpCs*") }, QDir::AllEntries | QDir::Hidden | QDir::System);
+    }
+
+    // A copy in the program's layout, without the digest trailer, of the members given.
+    void copiaHecha(const QString& nombre, const QList<QPair<QString, QByteArray>>& miembros)
+    {
+        auto campo = gcs::clsGestorCopiaSeguridad::strAjustarCampo;
+        QString texto = campo(QString::number(120 + 65 * miembros.size()), 10) + campo(QStringLiteral("COP_347_2010"), 40)
+                        + QString(62, QLatin1Char(' ')) + campo(QString::number(miembros.size()), 6) + QStringLiteral("\r\n");
+        QByteArray datos;
+        for (const auto& [fichero, contenido] : miembros) {
+            QByteArray c;
+            ASSERT_EQ(gdll::dcl::implodeBytes(contenido, c, 1, 4096), gdll::dcl::Ok);
+            texto += QString(30, QLatin1Char(' ')) + campo(fichero, 15) + campo(QString::number(c.size()), 9)
+                     + campo(QString::number(contenido.size()), 9) + QStringLiteral("\r\n");
+            datos += c;
+        }
+        carpetaCopias.write(nombre, texto.toLatin1() + datos);
+    }
 
     void declaracion(const QString& nif, const QString& nombre)
     {
@@ -145,7 +170,7 @@ TEST_F(CopiaPrograma, GuardarCambiarYRestaurarDevuelveLasFilasGuardadasYGuardaLa
     // The database as it was before the restore is kept in "_bak".
     ASSERT_EQ(bak(), QStringList { QStringLiteral("TERCIOW101.BAK") });
     EXPECT_EQ(contenido(datos() + QStringLiteral("/_bak/TERCIOW101.BAK")), cambiado);
-    EXPECT_FALSE(QFileInfo::exists(datos() + QStringLiteral("/_TmpCs")));
+    EXPECT_TRUE(restos().isEmpty()) << restos().join(' ').toStdString();
 }
 
 TEST_F(CopiaPrograma, UnDialogoCanceladoOUnInformeRehusadoNoCambianNada)
@@ -171,7 +196,7 @@ TEST_F(CopiaPrograma, UnDialogoCanceladoOUnInformeRehusadoNoCambianNada)
     EXPECT_EQ(kvtest::boxes().count(), 0) << kvtest::boxLines().join('\n').toStdString();
     EXPECT_EQ(contenido(bd()), antes);
     EXPECT_TRUE(bak().isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(datos() + QStringLiteral("/_TmpCs")));
+    EXPECT_TRUE(restos().isEmpty()) << restos().join(' ').toStdString();
 }
 
 TEST_F(CopiaPrograma, UnaCopiaDeOtraClaveSeRechazaAntesDeDesempaquetar)
@@ -190,9 +215,90 @@ TEST_F(CopiaPrograma, UnaCopiaDeOtraClaveSeRechazaAntesDeDesempaquetar)
         QStringLiteral("Restaurar copia de seguridad|La clave no coincide con la de esta copia de seguridad (COP_347_2010)"));
     EXPECT_EQ(kvtest::boxes().last().text, panCopia(28));
     EXPECT_TRUE(bak().isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(datos() + QStringLiteral("/_TmpCs")));
+    EXPECT_TRUE(restos().isEmpty()) << restos().join(' ').toStdString();
     EXPECT_EQ(contenido(bd()), antes);
     EXPECT_TRUE(tercio::gobjBDEscritura->Dtb());
+}
+
+TEST_F(CopiaPrograma, UnaCopiaConUnByteCambiadoSeRehusaYNoCambiaNada)
+{
+    declaracion(QStringLiteral("B00000001"), QStringLiteral("PRIMERO SL"));
+    tercio::gobjBDEscritura->Dtb()->execute(
+        QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('B00000003', 'TERCERO DE ORVALIA SL')"));
+    pulsar(QStringLiteral("MnuHacerCopia"));
+    const QString copia = carpetaCopias.file(QStringLiteral("copia.ZEL"));
+    const QByteArray bytes = kvtest::readAll(copia);
+    ASSERT_GT(bytes.size(), 400);
+    const qint64 comp = bytes.mid(165, 9).trimmed().toLongLong();
+    declaracion(QStringLiteral("B00000002"), QStringLiteral("SEGUNDO SA"));
+    const QByteArray antes = kvtest::readAll(bd());
+    for (int i = 0; i < 48; ++i) {
+        const qint64 sitio = 185 + (comp - 1) * i / 47;
+        SCOPED_TRACE(sitio);
+        QByteArray danada = bytes;
+        danada[sitio] = static_cast<char>(danada[sitio] ^ 0x10);
+        QFile f(copia);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(danada);
+        f.close();
+        kvtest::boxes().clear();
+        pulsar(QStringLiteral("MnuRecuperarCopia"));
+        ASSERT_EQ(kvtest::boxes().count(), 2) << kvtest::boxLines().join('\n').toStdString();
+        EXPECT_TRUE(kvtest::boxLines().first().startsWith(QStringLiteral("ZEL|La copia de seguridad está dañada")));
+        EXPECT_EQ(kvtest::boxes().last().text, panCopia(28));
+        EXPECT_EQ(kvtest::readAll(bd()), antes);
+    }
+    EXPECT_TRUE(bak().isEmpty());
+    EXPECT_TRUE(restos().isEmpty());
+    EXPECT_TRUE(tercio::gobjBDEscritura->Dtb());
+}
+
+TEST_F(CopiaPrograma, UnaCopiaAjenaOConOtrosFicherosNoCambiaNada)
+{
+    declaracion(QStringLiteral("B00000001"), QStringLiteral("PRIMERO SL"));
+    const QByteArray antes = kvtest::readAll(bd());
+    const QString version = kvtest::filasBD(bd(), QStringLiteral("SELECT MAX(NUMERO) FROM T_VERSION")).value(0);
+    const QString ini = tercio::strFicheroINI();
+    const QByteArray iniAntes = kvtest::readAll(ini);
+
+    // A database of the program's design number with the year's queries, and nothing else.
+    kvtest::TempDir otra;
+    const QString ajena = otra.file(QStringLiteral("ajena.db"));
+    {
+        const dao::DatabasePtr db = dao::Database::create(ajena);
+        db->execute(QStringLiteral("CREATE TABLE T_VERSION (NUMERO INTEGER)"));
+        db->execute(QStringLiteral("INSERT INTO T_VERSION VALUES (%1)").arg(version));
+        db->execute(QStringLiteral("CREATE VIEW RESUMEN_PRESENTADOR AS SELECT 1 AS X"));
+        db->execute(QStringLiteral("CREATE VIEW RESUMEN_DECLARANTES AS SELECT 1 AS X"));
+    }
+    struct Caso {
+        const char* nombre;
+        QList<QPair<QString, QByteArray>> miembros;
+        QString caja;
+    };
+    const QList<Caso> casos {
+        { "diseño ajeno", { { QStringLiteral("TERCIOW10.MDB"), kvtest::readAll(ajena) } },
+            QStringLiteral("ZEL|La base de datos de la copia de seguridad no tiene las tablas y los campos que necesita "
+                           "el programa. No se recuperarán los datos.") },
+        { "INI del programa", { { QStringLiteral("TERCIOW10.MDB"), antes }, { QFileInfo(ini).fileName(), "[Instalacion]\r\n" } },
+            QStringLiteral("ZEL|La copia de seguridad contiene el fichero '") + QFileInfo(ini).fileName()
+                + QStringLiteral("', que no es de los que guardan las copias de este programa. No se recuperarán los datos.") },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QDir(carpetaCopias.path()).removeRecursively();
+        QDir().mkpath(carpetaCopias.path());
+        copiaHecha(QStringLiteral("hecha.ZEL"), c.miembros);
+        kvtest::boxes().clear();
+        pulsar(QStringLiteral("MnuRecuperarCopia"));
+        ASSERT_EQ(kvtest::boxes().count(), 2) << kvtest::boxLines().join('\n').toStdString();
+        EXPECT_EQ(kvtest::boxLines().first(), c.caja);
+        EXPECT_EQ(kvtest::boxes().last().text, panCopia(28));
+        EXPECT_TRUE(tercio::gobjBDEscritura->Dtb());
+        EXPECT_EQ(kvtest::readAll(bd()), antes);
+        EXPECT_EQ(kvtest::readAll(ini), iniAntes);
+        EXPECT_TRUE(restos().isEmpty());
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -81,6 +82,23 @@ TEST_F(Inicio, ArranquesSiguientesNoRepitenLaInstalacionYRespetanMostrar)
     EXPECT_EQ(preguntas, 0);
     EXPECT_FALSE(recuperacion);
     EXPECT_EQ(modales, QStringList { QStringLiteral("F_ESCUDO") });
+}
+
+TEST_F(Inicio, ElArranqueRetiraLoQueDejaronCopiasYRestauracionesMatadas)
+{
+    escribirIni("[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=LOCAL\r\nMostrar=N\r\n");
+    // A killed restore's folder (its database inside) and a killed save's folder of snapshots.
+    for (const QString& f : { datos() + QStringLiteral("/_TmpCs.k1ll3d/MIEMBRO1"),
+             temporal() + QStringLiteral("/ZELCS.k1ll3d/ZEL0badf00d.TMP") }) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(f).absolutePath()));
+        QFile fichero(f);
+        ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+        fichero.write(QByteArray(4096, 'x'));
+    }
+    ASSERT_NE(arrancar(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(datos() + QStringLiteral("/_TmpCs.k1ll3d")));
+    EXPECT_FALSE(QFileInfo::exists(temporal() + QStringLiteral("/ZELCS.k1ll3d")));
+    EXPECT_TRUE(QFileInfo::exists(datos() + QStringLiteral("/TERCIOW10.MDB")));
 }
 
 // The main window loads before it and its menu bar become visible: the menu bar is first shown

@@ -1,10 +1,12 @@
 // The viewer command and the help menu's instructions entry, with the real libraries installed.
 #include "AyudaPrograma.h"
+#include "ClicEnlace.h"
 #include "F_INTERNET.h"
 #include "F_PANTALLA_VISOR.h"
 #include "KUN_FINI.h"
 #include "ProgramaFixture.h"
 #include "VisorPrograma.h"
+#include "VistaTextBrowser.h"
 #include "clsInstalacionCIN.h"
 #include "clsVisor.h"
 #include "core/cp1252.h"
@@ -12,6 +14,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -98,16 +102,38 @@ TEST_F(VisorAyuda, LasInstruccionesAbrenLaPaginaDeManejoEnElIdiomaDeLaVentana)
         const char* idioma;
         const char* pagina;
         const char* titulo;
+        const char* seccion;
+        const char* volver;
     };
-    for (const Caso& c : {Caso{"C", "Manejo_C.HTML#", "Manejo del programa del modelo 347"},
-                          Caso{"E", "Manejo_E.HTML#", "347 ereduaren programaren erabilera"}}) {
+    for (const Caso& c : {Caso{"C", "Manejo_C.HTML#", "Manejo del programa del modelo 347", "Ver un fichero de presentación",
+                               "Volver al principio"},
+                          Caso{"E", "Manejo_E.HTML#", "347 ereduaren programaren erabilera", "Aurkezpen-fitxategi bat ikusi",
+                               "Hasierara itzuli"}}) {
         if (QLatin1String(c.idioma) == QLatin1String("E"))
             mdi->menu(QStringLiteral("mnuIdEus"))->trigger();
         QString url, titulo;
+        QStringList atras, adelante;
+        int enVisor = -1, trasAtras = -1, trasAtrasDos = -1, trasAdelante = -1;
         QTimer::singleShot(0, [&] {
             if (auto* w = qobject_cast<gayu::F_INTERNET*>(QApplication::activeModalWidget())) {
                 url = w->strURL;
                 titulo = w->windowTitle();
+                // Two links clicked with the mouse, then Back twice and Forward once.
+                auto& b = *static_cast<gayu::VistaTextBrowser*>(w->vista())->browser();
+                const auto scroll = [&] { return b.verticalScrollBar()->value(); };
+                if (kvtest::clicEnEnlace(b, QStringLiteral("#visor")))
+                    enVisor = scroll();
+                kvtest::clicEnEnlace(b, QStringLiteral("#inicio"));
+                for (const QAction* a : w->menuAtras()->actions())
+                    atras << a->text();
+                w->boton(QStringLiteral("ATRAS"))->click();
+                trasAtras = scroll();
+                w->boton(QStringLiteral("ATRAS"))->click();
+                trasAtrasDos = scroll();
+                for (const QAction* a : w->menuAdelante()->actions())
+                    adelante << a->text();
+                w->boton(QStringLiteral("ADELANTE"))->click();
+                trasAdelante = scroll();
                 w->boton(QStringLiteral("SALIR"))->click();
             }
         });
@@ -115,6 +141,12 @@ TEST_F(VisorAyuda, LasInstruccionesAbrenLaPaginaDeManejoEnElIdiomaDeLaVentana)
         EXPECT_EQ(url, gdll::clsInstalacionCIN::strCarpetaDestino(paquete) + QLatin1Char('/') + QLatin1String(c.pagina))
             << c.idioma;
         EXPECT_EQ(titulo, QString::fromUtf8(c.titulo)) << c.idioma;
+        EXPECT_GT(enVisor, 0) << c.idioma;
+        EXPECT_EQ(atras, (QStringList{QString::fromUtf8(c.seccion), QString::fromUtf8(c.titulo)})) << c.idioma;
+        EXPECT_EQ(trasAtras, enVisor) << c.idioma;
+        EXPECT_EQ(trasAtrasDos, 0) << c.idioma;
+        EXPECT_EQ(adelante, (QStringList{QString::fromUtf8(c.seccion), QString::fromUtf8(c.volver)})) << c.idioma;
+        EXPECT_EQ(trasAdelante, enVisor) << c.idioma;
     }
 }
 

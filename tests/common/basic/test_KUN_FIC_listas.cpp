@@ -167,20 +167,49 @@ TEST(KunFicListas, TreeDeletionRemovesLinksNeverTheirTargets)
     EXPECT_EQ(pointer.count(true), pointer.count(false));
 }
 
+TEST(KunFicListas, TreeDeletionReachesEveryNameAndNeverFollowsALink)
+{
+    kvtest::TempDir dir;
+    // Names the listings pass over or would trim: dot names, blanks, control characters.
+    for (const char* f : { "t/.oculto", "t/sub/.oculto", "t/ /x", "t/ a /b", "t/\x01\t\x7f/c", "t/.d/.e",
+             "t/trailing /f", "fuera/keep.txt" })
+        dir.write(QString::fromUtf8(f), "x");
+    const QString fuera = dir.file(QStringLiteral("fuera"));
+    QFile::link(fuera, dir.file(QStringLiteral("t/enlace")));
+    QFile::link(dir.file(QStringLiteral("fuera/keep.txt")), dir.file(QStringLiteral("t/ /enlace")));
+    EXPECT_TRUE(kun::booEliminarCarpeta(dir.file(QStringLiteral("t"))));
+    EXPECT_EQ(kvtest::boxes().count(), 0) << kvtest::boxLines().join('\n').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("t"))));
+    EXPECT_EQ(kvtest::readAll(dir.file(QStringLiteral("fuera/keep.txt"))), QByteArray("x"));
+
+    // A link given as the folder goes as a link: the folder it points to keeps everything.
+    const QString enlace = dir.file(QStringLiteral("_TmpCs"));
+    ASSERT_TRUE(QFile::link(fuera, enlace));
+    EXPECT_TRUE(kun::booEliminarCarpeta(enlace, true));
+    EXPECT_FALSE(QFileInfo(enlace).isSymLink());
+    EXPECT_EQ(QDir(fuera).entryList(QDir::Files), QStringList { QStringLiteral("keep.txt") });
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+TEST(KunFicListas, PrivateFoldersAreNewAndTheOwnersAlone)
+{
+    kvtest::TempDir dir;
+    const QString a = kun::strCrearCarpetaPrivada(dir.path(), QStringLiteral("_TmpCs."));
+    const QString b = kun::strCrearCarpetaPrivada(dir.path(), QStringLiteral("_TmpCs."));
+    ASSERT_FALSE(a.isEmpty());
+    ASSERT_FALSE(b.isEmpty());
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(QFileInfo(a).fileName().startsWith(QStringLiteral("_TmpCs.")));
+    EXPECT_EQ(QFileInfo(a).fileName().size(), 13);
+    EXPECT_EQ(QFileInfo(a).permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
+                                               | QFileDevice::WriteOther | QFileDevice::ExeOther | QFileDevice::ExeGroup),
+        QFileDevice::Permissions {});
+    EXPECT_TRUE(kun::strCrearCarpetaPrivada(dir.file(QStringLiteral("missing")), QStringLiteral("x")).isEmpty());
+}
+
 TEST(KunFicListas, TreeDeletionFailures)
 {
     kvtest::TempDir dir;
-    // A hidden file is not listed, so the folder cannot be removed: the folder message.
-    dir.write(QStringLiteral("t/sub/.oculto"), "x");
-    dir.write(QStringLiteral("t/a.txt"), "x");
-    const QString sub = dir.file(QStringLiteral("t/sub"));
-    EXPECT_FALSE(kun::booEliminarCarpeta(dir.file(QStringLiteral("t"))));
-    ASSERT_EQ(kvtest::boxes().count(), 1);
-    EXPECT_EQ(kvtest::boxes().last().text, QStringLiteral("No se pudo borrar la carpeta '") + sub + QLatin1Char('\''));
-    EXPECT_EQ(kvtest::boxes().last().style, 16);
-    EXPECT_EQ(kvtest::boxes().last().title, QString());
-    EXPECT_TRUE(QFileInfo::exists(dir.file(QStringLiteral("t/a.txt")))); // stopped before the files
-
     // With delete files false the folder's own files stay and its removal fails.
     kvtest::boxes().clear();
     dir.write(QStringLiteral("u/sub/x.txt"), "x");

@@ -5,7 +5,9 @@
 #include "WidgetsTestSupport.h"
 #include "platform/MsgBox.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using kvw::PrinterObject;
@@ -40,5 +42,28 @@ TEST(PrinterObject, WithoutPrintersEachDocumentGoesToANewPdfNamedToTheUser)
     kvtest::boxes().clear();
     printer.EndDoc();
     EXPECT_EQ(kvtest::boxes().count(), 0);
+    kvw::setCarpetaPdf({});
+}
+
+// A printout of the PDF printer is named when it begins: the printer choice asking which printer
+// is current, or a name taken for another job, never dates a later document or is written over.
+TEST(PrinterObject, ThePdfOfADocumentIsNamedWhenItBegins)
+{
+    kvtest::TempDir dir;
+    qunsetenv("TERCIO_PRINT_PDF");
+    kvw::setCarpetaPdf(dir.path());
+    PrinterObject printer;
+    printer.setImpresoraPdf();
+    EXPECT_EQ(kvw::strImpresoraActual(printer), kvw::strImpresoraPdf());
+    const QString ajeno = printer.pdfFile();
+    QThread::msleep(1100);
+    const QDateTime antes = QDateTime::currentDateTime().addMSecs(-999);
+    kun::ImprimirCadena(printer, false, QStringLiteral("Linea"), 8);
+    printer.EndDoc();
+    const QString pdf = printer.ultimoPdf();
+    EXPECT_NE(pdf, ajeno);
+    const QString hora = QFileInfo(pdf).completeBaseName().mid(QStringLiteral("impresion-").size(), 15);
+    EXPECT_GE(QDateTime::fromString(hora, QStringLiteral("yyyyMMdd-HHmmss")), antes.addMSecs(-antes.time().msec())) << pdf.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(pdf));
     kvw::setCarpetaPdf({});
 }

@@ -1,0 +1,482 @@
+// Backup copies that must not harm the user's data: the digest trailer and what it refuses, the
+// checks of the unpacked database, the members a copy may hold, the unpacking bound, private
+// restore folders, and what killed saves and restores leave for the next start.
+#include "BDEscritura.h"
+#include "PkwareDcl.h"
+#include "ZelIni.h"
+#include "IniFile.h"
+#include "clsGestorCopiaSeguridad.h"
+#include "core/cp1252.h"
+#include "platform/Folders.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace copia_integra {
+
+using gcs::clsGestorCopiaSeguridad;
+using kvtest::filasBD;
+
+const QString kClave = QStringLiteral("COP_347_2010");
+const QString kBD = QStringLiteral("TERCIOW10.MDB");
+
+// A member of a copy made by hand: its place, its expanded bytes and, when not -1, the size its
+// line declares in their stead.
+struct MiembroHecho {
+    QString strSubRuta, strNombre;
+    QByteArray datos;
+    qint64 declarado = -1;
+};
+
+QByteArray comprimir(const QByteArray& datos)
+{
+    QByteArray out;
+    EXPECT_EQ(gdll::dcl::implodeBytes(datos, out, 1, 4096), gdll::dcl::Ok);
+    return out;
+}
+
+// A copy in the layout, written without the digest trailer (as copies made before it were).
+QByteArray copiaSinResumen(const QList<MiembroHecho>& miembros)
+{
+    auto campo = clsGestorCopiaSeguridad::strAjustarCampo;
+    QString texto = campo(QString::number(120 + 65 * miembros.size()), 10) + campo(kClave, 40)
+                    + QString(62, QLatin1Char(' ')) + campo(QString::number(miembros.size()), 6) + QStringLiteral("\r\n");
+    QByteArray datos;
+    for (const MiembroHecho& m : miembros) {
+        const QByteArray c = comprimir(m.datos);
+        texto += campo(m.strSubRuta, 30) + campo(m.strNombre, 15) + campo(QString::number(c.size()), 9)
+                 + campo(QString::number(m.declarado < 0 ? m.datos.size() : m.declarado), 9) + QStringLiteral("\r\n");
+        datos += c;
+    }
+    return cp1252::encode(texto) + datos;
+}
+
+QStringList restos(const QString& carpeta, const QString& prefijo)
+{
+    return QDir(carpeta).entryList({ prefijo + QLatin1Char('*') }, QDir::AllEntries | QDir::Hidden | QDir::System);
+}
+
+bool integra(const QString& bd)
+{
+    try {
+        return filasBD(bd, QStringLiteral("PRAGMA integrity_check")) == QStringList { QStringLiteral("ok") };
+    } catch (...) {
+        return false;
+    }
+}
+
+class CopiaIntegra : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::setFolder(platform::Folder::Temp, m_temp.path());
+        platform::setFolder(platform::Folder::Client, m_cliente.path());
+        m_elegir = gcs::gfnElegirFichero();
+        gcs::gfnElegirFichero() = [this](const gcs::PeticionFichero&, QString& archivo) {
+            archivo = respuesta;
+            return !respuesta.isEmpty();
+        };
+        programa = kvtest::plantillaEscritura(m_trabajo.file(kBD), 3);
+        ASSERT_FALSE(programa.isEmpty());
+        kvtest::declaracionEjemplo(programa, QStringLiteral("2009"));
+        origen = kvtest::plantillaEscritura(m_origen.file(kBD), 3);
+        ASSERT_FALSE(origen.isEmpty());
+        kvtest::declaracionEjemplo(origen, QStringLiteral("2010"));
+        dao::Database::open(origen, false, false)
+            ->execute(QStringLiteral("UPDATE ARRENDAMIENTO SET IMPORTE_OPER = 1586.5 WHERE COD_ARREN = 3"));
+        m_ini = m_trabajo.write(QStringLiteral("TERCIO_2010.INI"), "[Instalacion]\r\nTipoInstalacion=LOCAL\r\n");
+    }
+    void TearDown() override
+    {
+        gcs::gfnElegirFichero() = m_elegir;
+        platform::setFolder(platform::Folder::Temp, QString());
+        platform::setFolder(platform::Folder::Client, QString());
+    }
+
+    // Saves the origin's database as a copy with the manager and returns its path.
+    QString guardar(const QString& nombre = QStringLiteral("copia.ZEL"))
+    {
+        clsGestorCopiaSeguridad g;
+        g.strClave = kClave;
+        g.strCarpetaTrabajo = m_origen.path();
+        EXPECT_TRUE(g.booAgregarFichero(QString(), kBD));
+        respuesta = m_copias.file(nombre);
+        QString fichero;
+        bool cancelado = false;
+        EXPECT_TRUE(g.booSalvar(fichero, cancelado)) << kvtest::boxLines().join('\n').toStdString();
+        return fichero;
+    }
+
+    // A restore as the program sets it up: its one file listed, no report to answer.
+    bool restaurar(const QString& copia, bool& cancelado, bool listar = true)
+    {
+        clsGestorCopiaSeguridad g;
+        g.strClave = kClave;
+        g.strCarpetaTrabajo = m_trabajo.path();
+        g.strCarpetaSeleccionArchivos = m_copias.path();
+        if (listar) {
+            EXPECT_TRUE(g.booAgregarFichero(QString(), kBD));
+        }
+        g.fnComprobarDiseno = diseno;
+        respuesta = copia;
+        cancelado = false;
+        return g.booRestaurar(cancelado, false);
+    }
+
+    // Nothing of a restore or save is left: no restore folder, no save folder, no temporary file.
+    void sinRestos() const
+    {
+        EXPECT_EQ(restos(m_trabajo.path(), QStringLiteral("_TmpCs")), QStringList());
+        EXPECT_EQ(QDir(m_temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        EXPECT_EQ(QDir(m_copias.path()).entryList({ QStringLiteral("*.tmp") }, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    kvtest::TempDir m_trabajo, m_origen, m_copias, m_temp, m_cliente, m_fuera;
+    QString programa, origen, respuesta, m_ini;
+    std::function<bool(const QString&)> diseno;
+    gcs::ElegirFichero m_elegir;
+};
+
+TEST_F(CopiaIntegra, ElResumenVaTrasLosMiembrosYLaDisposicionSeLeeIgual)
+{
+    const QString copia = guardar();
+    const QByteArray bytes = kvtest::readAll(copia);
+    // The layout as before: head length, member line, the member's data at 185.
+    ASSERT_TRUE(bytes.startsWith("185       COP_347_2010"));
+    const QByteArray linea = bytes.mid(120, 65);
+    const qint64 comp = linea.mid(45, 9).trimmed().toLongLong();
+    const qint64 orig = linea.mid(54, 9).trimmed().toLongLong();
+    ASSERT_GT(comp, 0);
+    QByteArray expandido;
+    ASSERT_EQ(gdll::dcl::explodeBytes(bytes.mid(185, comp), expandido), gdll::dcl::Ok);
+    EXPECT_EQ(expandido.size(), orig);
+    // After the last member, the trailer: count, the member's two digests, the text part's.
+    const QByteArray trailer = bytes.mid(185 + comp);
+    const QByteArray esperado = "SHA256 1     \r\n"
+                                + QCryptographicHash::hash(bytes.mid(185, comp), QCryptographicHash::Sha256).toHex() + ' '
+                                + QCryptographicHash::hash(expandido, QCryptographicHash::Sha256).toHex() + "\r\n"
+                                + QCryptographicHash::hash(bytes.left(185), QCryptographicHash::Sha256).toHex() + "\r\n";
+    EXPECT_EQ(trailer, esperado);
+
+    // A copy without the trailer, as written before, restores after the checks.
+    const QString vieja = m_copias.write(QStringLiteral("vieja.ZEL"), bytes.left(185 + comp));
+    bool cancelado = true;
+    ASSERT_TRUE(restaurar(vieja, cancelado)) << kvtest::boxLines().join('\n').toStdString();
+    EXPECT_FALSE(cancelado);
+    EXPECT_EQ(filasBD(programa, QStringLiteral("SELECT * FROM ARRENDAMIENTO ORDER BY 1")),
+        filasBD(origen, QStringLiteral("SELECT * FROM ARRENDAMIENTO ORDER BY 1")));
+    sinRestos();
+}
+
+TEST_F(CopiaIntegra, UnByteCambiadoEnCualquierSitioSeRehusaYLaBaseDeDatosNoCambia)
+{
+    const QString copia = guardar();
+    const QByteArray bytes = kvtest::readAll(copia);
+    const qint64 comp = bytes.mid(165, 9).trimmed().toLongLong();
+    const QByteArray antes = kvtest::readAll(programa);
+    // 48 places spread over the compressed data, and a few in the head and the trailer.
+    QList<qint64> sitios;
+    for (int i = 0; i < 48; ++i)
+        sitios.append(185 + (comp - 1) * i / 47);
+    for (const qint64 s : { 0, 5, 130, 164, 170 })
+        sitios.append(s);
+    sitios.append(185 + comp + 20);
+    sitios.append(bytes.size() - 3);
+    for (const qint64 sitio : sitios) {
+        SCOPED_TRACE(sitio);
+        QByteArray danada = bytes;
+        danada[sitio] = static_cast<char>(danada[sitio] ^ (sitio == 170 ? 0x01 : 0x5A));
+        const QString ruta = m_copias.write(QStringLiteral("danada.ZEL"), danada);
+        kvtest::boxes().clear();
+        bool cancelado = false;
+        const bool ok = restaurar(ruta, cancelado);
+        EXPECT_TRUE(!ok || cancelado);
+        EXPECT_EQ(kvtest::readAll(programa), antes);
+        EXPECT_EQ(kvtest::boxes().count(), 1) << kvtest::boxLines().join('\n').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(m_trabajo.file(QStringLiteral("_bak"))));
+        sinRestos();
+    }
+    // The damage is named in both languages.
+    QByteArray danada = bytes;
+    danada[185 + comp / 2] = static_cast<char>(danada[185 + comp / 2] ^ 1);
+    const QString ruta = m_copias.write(QStringLiteral("danada.ZEL"), danada);
+    kvtest::boxes().clear();
+    bool cancelado = false;
+    EXPECT_FALSE(restaurar(ruta, cancelado));
+    EXPECT_EQ(kvtest::boxLines(), QStringList { QStringLiteral("ZEL|La copia de seguridad está dañada: su contenido no "
+                                                               "coincide con el resumen de comprobación que guarda. No se "
+                                                               "recuperarán los datos.") });
+}
+
+TEST_F(CopiaIntegra, UnaBaseDeDatosDanadaOExtranaNoReemplazaNada)
+{
+    const QByteArray antes = kvtest::readAll(programa);
+    // A database with one damaged page: the root page of PERSONAS no longer has a page's form.
+    const int pagina = filasBD(origen, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'PERSONAS'")).value(0).toInt();
+    const int tamPagina = filasBD(origen, QStringLiteral("PRAGMA page_size")).value(0).toInt();
+    ASSERT_GT(pagina, 1);
+    QByteArray rota = kvtest::readAll(origen);
+    rota[(pagina - 1) * tamPagina] = '\x07';
+    const QString prueba = m_fuera.write(QStringLiteral("rota.db"), rota);
+    ASSERT_FALSE(integra(prueba));
+
+    struct Caso {
+        const char* nombre;
+        QByteArray datos;
+        const char* caja;
+    };
+    const Caso casos[] = {
+        { "pagina danada", rota,
+            "ZEL|La base de datos de la copia de seguridad está dañada: no supera la comprobación de integridad. No se "
+            "recuperarán los datos." },
+        { "no es una base de datos", QByteArray(8192, 'x'),
+            "ZEL|La base de datos de la copia de seguridad está dañada: no supera la comprobación de integridad. No se "
+            "recuperarán los datos." },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString copia
+            = m_copias.write(QStringLiteral("hecha.ZEL"), copiaSinResumen({ { QString(), kBD, c.datos } }));
+        kvtest::boxes().clear();
+        bool cancelado = false;
+        EXPECT_FALSE(restaurar(copia, cancelado));
+        EXPECT_EQ(kvtest::boxLines().join('\n').toStdString(), c.caja);
+        EXPECT_EQ(kvtest::readAll(programa), antes);
+        sinRestos();
+    }
+
+    // Of the program's design version, with the year's queries, but none of the declaration
+    // tables: the program's design check refuses it, in Basque too.
+    const QString extrana = m_fuera.file(QStringLiteral("extrana.db"));
+    {
+        const dao::DatabasePtr db = dao::Database::create(extrana);
+        db->execute(QStringLiteral("CREATE TABLE T_VERSION (NUMERO INTEGER)"));
+        db->execute(QStringLiteral("INSERT INTO T_VERSION VALUES (3)"));
+        db->execute(QStringLiteral("CREATE VIEW RESUMEN_PRESENTADOR AS SELECT 1 AS X"));
+        db->execute(QStringLiteral("CREATE VIEW RESUMEN_DECLARANTES AS SELECT 1 AS X"));
+    }
+    QStringList comprobadas;
+    diseno = [&](const QString& bd) {
+        comprobadas.append(bd);
+        return filasBD(bd, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'DECLARADO'")).value(0)
+               == QLatin1String("1");
+    };
+    const QString copia
+        = m_copias.write(QStringLiteral("hecha.ZEL"), copiaSinResumen({ { QString(), kBD, kvtest::readAll(extrana) } }));
+    kvtest::boxes().clear();
+    clsGestorCopiaSeguridad g;
+    g.strClave = kClave;
+    g.strIdioma = QStringLiteral("E");
+    g.strCarpetaTrabajo = m_trabajo.path();
+    ASSERT_TRUE(g.booAgregarFichero(QString(), kBD));
+    g.fnComprobarDiseno = diseno;
+    respuesta = copia;
+    bool cancelado = false;
+    EXPECT_FALSE(g.booRestaurar(cancelado, false));
+    EXPECT_EQ(kvtest::boxLines(), QStringList { QStringLiteral("ZEL|Segurtasun-kopiaren datu-baseak ez ditu programak "
+                                                               "behar dituen taulak eta eremuak. Ez dira datuak "
+                                                               "berreskuratuko.") });
+    EXPECT_EQ(comprobadas.size(), 1);
+    EXPECT_EQ(kvtest::readAll(programa), antes);
+    sinRestos();
+
+    // The program's own copies pass the same check.
+    kvtest::boxes().clear();
+    EXPECT_TRUE(restaurar(guardar(), cancelado)) << kvtest::boxLines().join('\n').toStdString();
+    EXPECT_EQ(comprobadas.size(), 2);
+    EXPECT_EQ(filasBD(programa, QStringLiteral("SELECT * FROM ARRENDAMIENTO ORDER BY 1")),
+        filasBD(origen, QStringLiteral("SELECT * FROM ARRENDAMIENTO ORDER BY 1")));
+}
+
+TEST_F(CopiaIntegra, SoloSeRestauraLaBaseDeDatosDeTrabajoConSuNombre)
+{
+    const QByteArray antes = kvtest::readAll(programa);
+    const QByteArray ini = kvtest::readAll(m_ini);
+    const QByteArray bd = kvtest::readAll(origen);
+    const QByteArray textoIni = "[Instalacion]\r\nTipoInstalacion=RED\r\n";
+    struct Caso {
+        const char* nombre;
+        QList<MiembroHecho> miembros;
+        bool listar;
+        const char* caja;
+    };
+    const Caso casos[] = {
+        { "INI tras la base de datos", { { QString(), kBD, bd }, { QString(), QStringLiteral("TERCIO_2010.INI"), textoIni } },
+            true,
+            "ZEL|La copia de seguridad contiene el fichero 'TERCIO_2010.INI', que no es de los que guardan las copias de "
+            "este programa. No se recuperarán los datos." },
+        { "INI solo", { { QString(), QStringLiteral("tercio_2010.ini"), textoIni } }, true,
+            "ZEL|La copia de seguridad contiene el fichero 'tercio_2010.ini', que no es de los que guardan las copias de "
+            "este programa. No se recuperarán los datos." },
+        { "base de datos en una subcarpeta", { { QStringLiteral("_bak"), kBD, bd } }, true,
+            "ZEL|La copia de seguridad contiene el fichero '_bak/TERCIOW10.MDB', que no es de los que guardan las "
+            "copias de este programa. No se recuperarán los datos." },
+        // Without a listed file the last member must still be a sound database.
+        { "INI sin lista", { { QString(), kBD, bd }, { QString(), QStringLiteral("TERCIO_2010.INI"), textoIni } }, false,
+            "ZEL|La base de datos de la copia de seguridad está dañada: no supera la comprobación de integridad. No se "
+            "recuperarán los datos." },
+        // Hidden names and a sub-folder of blanks and control characters leave nothing behind.
+        { "nombres ocultos", { { QStringLiteral(" \x01\t "), QStringLiteral(".oculto"), textoIni },
+                                 { QStringLiteral(".d"), QStringLiteral(".e"), textoIni } },
+            false, "|No se pudo encontrar la base de datos del programa." },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString copia = m_copias.write(QStringLiteral("hecha.ZEL"), copiaSinResumen(c.miembros));
+        kvtest::boxes().clear();
+        bool cancelado = false;
+        EXPECT_FALSE(restaurar(copia, cancelado, c.listar));
+        EXPECT_EQ(kvtest::boxLines().join('\n').toStdString(), c.caja);
+        EXPECT_EQ(kvtest::readAll(programa), antes);
+        EXPECT_EQ(kvtest::readAll(m_ini), ini);
+        QStringList trabajo = QDir(m_trabajo.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+        trabajo.removeAll(QStringLiteral("TERCIOW10.MDB.lck"));
+        EXPECT_EQ(trabajo.join(QLatin1Char(' ')).toStdString(), "TERCIOW10.MDB TERCIO_2010.INI");
+        sinRestos();
+    }
+    // The program's own copy still restores afterwards.
+    bool cancelado = true;
+    EXPECT_TRUE(restaurar(guardar(), cancelado));
+    EXPECT_FALSE(cancelado);
+}
+
+TEST_F(CopiaIntegra, UnEnlaceEnLugarDeLaCarpetaDeRestauracionNoSeSigue)
+{
+    m_fuera.write(QStringLiteral("ajeno/dato.txt"), "de otro");
+    const QString ajeno = m_fuera.file(QStringLiteral("ajeno"));
+    for (const QString& nombre : { QStringLiteral("_TmpCs"), QStringLiteral("_TmpCs.AbC123") })
+        ASSERT_TRUE(QFile::link(ajeno, m_trabajo.file(nombre)));
+    const QString copia = guardar();
+    bool cancelado = true;
+    ASSERT_TRUE(restaurar(copia, cancelado)) << kvtest::boxLines().join('\n').toStdString();
+    EXPECT_EQ(QDir(ajeno).entryList(QDir::Files), QStringList { QStringLiteral("dato.txt") });
+    EXPECT_EQ(kvtest::readAll(m_fuera.file(QStringLiteral("ajeno/dato.txt"))), QByteArray("de otro"));
+    EXPECT_EQ(filasBD(programa, QStringLiteral("SELECT * FROM ARRENDAMIENTO ORDER BY 1")),
+        filasBD(origen, QStringLiteral("SELECT * FROM ARRENDAMIENTO ORDER BY 1")));
+    sinRestos();
+}
+
+TEST_F(CopiaIntegra, CadaMiembroYLaSumaQuedanDentroDelLimiteDelCliente)
+{
+    ASSERT_TRUE(kun::IniFile(kun::zel::ruta()).setValue(kun::zel::kDescompresion, kun::zel::kLimiteMB, QStringLiteral("1")));
+    const QByteArray antes = kvtest::readAll(programa);
+    const QByteArray ceros(4 << 20, '\0');
+    struct Caso {
+        const char* nombre;
+        QList<MiembroHecho> miembros;
+    };
+    const Caso casos[] = {
+        // 4 MB of zeros declared as 900 MiB: the client's 1 MB holds, not the line.
+        { "miembro enorme", { { QString(), kBD, ceros, qint64(900) << 20 } } },
+        // Declared within the bound, expanding past what it declares: stopped there.
+        { "miembro que crece", { { QString(), kBD, ceros, (1 << 20) - 1 } } },
+        // Two members within the bound each, past it together.
+        { "suma", { { QString(), kBD, QByteArray(700 << 10, 'a') }, { QString(), kBD, QByteArray(700 << 10, 'b') } } },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString copia = m_copias.write(QStringLiteral("hecha.ZEL"), copiaSinResumen(c.miembros));
+        kvtest::boxes().clear();
+        QElapsedTimer t;
+        t.start();
+        bool cancelado = false;
+        const bool ok = restaurar(copia, cancelado);
+        EXPECT_TRUE(!ok || cancelado);
+        EXPECT_LT(t.elapsed(), 2000);
+        EXPECT_EQ(kvtest::boxLines(), QStringList { QStringLiteral("ZEL|No se ha podido descomprimir el fichero") });
+        EXPECT_EQ(kvtest::readAll(programa), antes);
+        sinRestos();
+    }
+}
+
+// Runs the work in a child process and kills it at a moment drawn from [0, p_lngHasta) µs.
+void matarDurante(qint64 p_lngHasta, const std::function<void()>& trabajo)
+{
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        trabajo();
+        _exit(0);
+    }
+    ::usleep(static_cast<useconds_t>(QRandomGenerator::global()->bounded(p_lngHasta)));
+    ::kill(hijo, SIGKILL);
+    int estado = 0;
+    ::waitpid(hijo, &estado, 0);
+}
+
+TEST_F(CopiaIntegra, SalvadosYRestauracionesMatadosNoDejanNadaTrasElSiguienteArranque)
+{
+    // A work database big enough that the kills land inside each step.
+    {
+        const dao::DatabasePtr db = dao::Database::open(origen, false, false);
+        db->execute(QStringLiteral("BEGIN"));
+        for (int i = 0; i < 20000; ++i)
+            db->execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('%1', 'PERSONA NUMERO %2 DE ORVALIA')")
+                            .arg(QStringLiteral("X%1").arg(i, 8, 10, QLatin1Char('0')))
+                            .arg(i));
+        db->execute(QStringLiteral("COMMIT"));
+    }
+    QElapsedTimer t;
+    t.start();
+    const QString copia = guardar();
+    const qint64 salvar = t.nsecsElapsed() / 1000;
+    ASSERT_FALSE(copia.isEmpty());
+    t.restart();
+    bool cancelado = false;
+    ASSERT_TRUE(restaurar(copia, cancelado));
+    const qint64 restaurarUs = t.nsecsElapsed() / 1000;
+    sinRestos();
+
+    int dejados = 0;
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        matarDurante(salvar * 6 / 5, [&] {
+            clsGestorCopiaSeguridad g;
+            g.strClave = kClave;
+            g.strCarpetaTrabajo = m_origen.path();
+            (void)g.booAgregarFichero(QString(), kBD);
+            respuesta = m_copias.file(QStringLiteral("matada.ZEL"));
+            QString fichero;
+            bool c = false;
+            (void)g.booSalvar(fichero, c);
+        });
+        matarDurante(restaurarUs * 6 / 5, [&] {
+            bool c = false;
+            (void)restaurar(copia, c);
+        });
+        if (!restos(m_trabajo.path(), QStringLiteral("_TmpCs")).isEmpty()
+            || !QDir(m_temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
+            ++dejados;
+        // The next start.
+        clsGestorCopiaSeguridad::LimpiarRestos(m_trabajo.path());
+        EXPECT_EQ(restos(m_trabajo.path(), QStringLiteral("_TmpCs")), QStringList());
+        EXPECT_EQ(QDir(m_temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        // The start opens the work database for writing, which rolls back what the killed
+        // restore's engine left half written (its journal); then it is whole.
+        const QStringList trabajo = QDir(m_trabajo.path()).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_NO_THROW(dao::Database::open(programa, false, false)) << trabajo.join(' ').toStdString();
+        EXPECT_TRUE(integra(programa)) << trabajo.join(' ').toStdString();
+        EXPECT_TRUE(integra(origen));
+        // Every numbered copy in "_bak" is whole.
+        for (const QString& bak : QDir(m_trabajo.file(QStringLiteral("_bak"))).entryList({ QStringLiteral("*.BAK") }))
+            EXPECT_TRUE(integra(m_trabajo.file(QStringLiteral("_bak/")) + bak)) << bak.toStdString();
+    }
+    // The kills did land inside the runs.
+    EXPECT_GT(dejados, 0);
+    // The next save removes what killed saves left beside their copies.
+    const QString ultima = guardar(QStringLiteral("matada.ZEL"));
+    EXPECT_FALSE(ultima.isEmpty());
+    sinRestos();
+    // The work database opens and holds either its rows or the copy's.
+    const int personas = filasBD(programa, QStringLiteral("SELECT COUNT(*) FROM PERSONAS")).value(0).toInt();
+    EXPECT_EQ(personas, 20002);
+}
+
+} // namespace copia_integra
