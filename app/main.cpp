@@ -17,6 +17,8 @@
 #include "QtMessageBoxHandler.h"
 #include "SuperficieImpresora.h"
 #include "TERCIO_MAIN_Inicio.h"
+#include "TitulosVentanas.h"
+#include "TraduccionesToolkit.h"
 #include "VentanasCentradas.h"
 #include "VisorPrograma.h"
 #include "AyudaPrograma.h"
@@ -90,6 +92,10 @@ int main(int argc, char** argv)
             f.write(nombre.toLatin1() + '\n');
         return 0;
     }
+    // Titles stand alone, without the application's name after them.
+    kvw::InstalarTitulosVentanas();
+    // The toolkit's own dialogs and buttons speak the program's language.
+    kvw::InstalarTraduccionesToolkit(app);
     kvw::InstalarFocoSiguiente();
     // Every window opens centred over its owner.
     kvw::InstalarVentanasCentradas(app);

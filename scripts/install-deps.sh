@@ -15,6 +15,7 @@ packages=(
   fonts-dejavu-core libfontconfig-dev
   qt6-svg-dev fonts-liberation2
   python3-pyftpdlib
+  qt6-translations-l10n
 )
 
 missing=()

@@ -297,9 +297,12 @@ bool ClsPresentacion::booRealizarPresentacion(
             r.fallo = true;
     }
 
-    // 12. Errors found: the tree shows them all; nothing is handed off.
-    if (!r.fallo && !r.cancelado && r.errores)
+    // 12. Errors found: the tree shows them all; nothing is handed off. The error marks written
+    // meanwhile are in the tables: the list reloads, so that its error column shows them.
+    if (!r.fallo && !r.cancelado && r.errores) {
         t.step([&] { g.objArbolErrores->MostrarVentana(g.objGestorMensajes.get(), true); });
+        p_booRefresh = true;
+    }
 
     // 13. The parameter file, the marks file and the print module.
     bool ficherosEscritos = false;
@@ -451,12 +454,8 @@ void ClsPresentacion::Presentar(Run& r, gpre::clsGesPresentacion& g)
         if (r.sano() && !booValidarRegistroPresentador(r.presentador, g, r.grupoPresentador, r.errores))
             r.fallo = true;
         ++r.contador;
-        if (r.sano() && !r.errores) {
-            kv::Collection registros;
-            if (!clsPresentador().booObtenerRegistros(r.presentador, r.otros, registros)
-                || !booGuardarRegistros(registros, r.ficDatos, false))
-                r.fallo = true;
-        }
+        if (r.sano() && !r.errores && !booRegistrosPresentador(r, g, false))
+            r.fallo = true;
     }
 
     // 9. Every selected filer, also after a grave error, so that the tree shows every problem.
@@ -480,13 +479,21 @@ void ClsPresentacion::Presentar(Run& r, gpre::clsGesPresentacion& g)
             r.fallo = true;
         if (r.sano() && !booValidarTotalesPresentador(r.otros, g, r.grupoPresentador, r.errores))
             r.fallo = true;
-        if (r.sano() && !r.errores) {
-            kv::Collection registros;
-            if (!clsPresentador().booObtenerRegistros(r.presentador, r.otros, registros)
-                || !booGuardarRegistros(registros, r.ficDatos, true))
-                r.fallo = true;
-        }
+        if (r.sano() && !r.errores && !booRegistrosPresentador(r, g, true))
+            r.fallo = true;
     }
+}
+
+bool ClsPresentacion::booRegistrosPresentador(Run& r, gpre::clsGesPresentacion& g, bool p_booSobrescribir)
+{
+    kv::Collection registros;
+    registro::ValoresNoAdmitidos noAdmitidos;
+    bool ok = clsPresentador().booObtenerRegistros(r.presentador, r.otros, registros, &noAdmitidos);
+    if (!booValoresNoAdmitidos(noAdmitidos, kPresentador, r.presentador, g, r.grupoPresentador, r.errores))
+        ok = false;
+    if (ok && !r.errores && !booGuardarRegistros(registros, r.ficDatos, p_booSobrescribir))
+        ok = false;
+    return ok;
 }
 
 void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, const kv::Collection& p_Fila)
@@ -640,8 +647,18 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
                 }
                 if (r.sano()) {
                     AcumularTotales(declarado, kDeclarado, QStringLiteral("IMPORTE_OPER"), sumaDeclarados);
-                    if (!r.errores && !clsDeclarado().booObtenerRegistros(declarante, declarado, r.otros, registrosDeclarados))
-                        r.fallo = true;
+                    if (!r.errores) {
+                        registro::ValoresNoAdmitidos noAdmitidos;
+                        if (!clsDeclarado().booObtenerRegistros(
+                                declarante, declarado, r.otros, registrosDeclarados, &noAdmitidos))
+                            r.fallo = true;
+                        if (!noAdmitidos.isEmpty()) {
+                            erroresAgregados = true;
+                            if (!booValoresNoAdmitidos(
+                                    noAdmitidos, kDeclarado, declarado, g, grupoDeclarado, r.errores, nodoDeclarado))
+                                r.fallo = true;
+                        }
+                    }
                     disponerDeclarados(declarados.size());
                 }
                 numDeclarados = static_cast<std::int32_t>(declarados.size());
@@ -696,10 +713,22 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
                         if (r.sano())
                             AcumularTotales(arrendamiento, kArrendamiento, QStringLiteral("IMPORTE_OPER"), sumaArrendamientos);
                         AcumularTotales(arrendamiento, kArrendamiento, QStringLiteral("IMPORTE_OPER"), sumaParte);
-                        if (r.sano() && !r.errores
-                            && !clsArrendamiento().booObtenerRegistros(
-                                declarante, declarado, arrendamiento, r.otros, registrosArrendamientos))
-                            r.fallo = true;
+                        if (r.sano() && !r.errores) {
+                            registro::ValoresNoAdmitidos noAdmitidos;
+                            if (!clsArrendamiento().booObtenerRegistros(
+                                    declarante, declarado, arrendamiento, r.otros, registrosArrendamientos, &noAdmitidos))
+                                r.fallo = true;
+                            const auto nodoArrendamiento = [&] {
+                                if (!g.objArbolErrores->colErrores->contains(clave(grupoArrendamiento)))
+                                    g.objArbolErrores->AgregarGrupo(strObtenerMensaje(QStringLiteral("GRP"), 6, strIdioma)
+                                            + QStringLiteral(": ")
+                                            + propiedad(kArrendamiento, QStringLiteral("REFERENCIA_CAT"), arrendamiento),
+                                        clave(grupoArrendamiento), clave(grupoArrendamientos), true, kInformativo);
+                            };
+                            if (!booValoresNoAdmitidos(noAdmitidos, kArrendamiento, arrendamiento, g, grupoArrendamiento,
+                                    r.errores, nodoArrendamiento))
+                                r.fallo = true;
+                        }
                     }
                     numInmuebles += static_cast<std::int32_t>(arrendamientos.size());
                     // The rentals must add up to the operation.
@@ -747,8 +776,12 @@ void ClsPresentacion::PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, c
         LineasRegistro lineasDeclarante, lineasArrendamientos;
         PiezaRegistros piezas[] = { { lineasDeclarante, registrosDeclarante }, { lineasDeclarados, registrosDeclarados },
             { lineasArrendamientos, registrosArrendamientos } };
-        if (!clsDeclarante().booObtenerRegistros(declarante, r.otros, registrosDeclarante)
-            || !booGuardarRegistros(piezas, r.ficDatos, false))
+        registro::ValoresNoAdmitidos noAdmitidos;
+        if (!clsDeclarante().booObtenerRegistros(declarante, r.otros, registrosDeclarante, &noAdmitidos))
+            r.fallo = true;
+        else if (!booValoresNoAdmitidos(noAdmitidos, kDeclarante, declarante, g, grupoDeclarante, r.errores))
+            r.fallo = true;
+        else if (!r.errores && !booGuardarRegistros(piezas, r.ficDatos, false))
             r.fallo = true;
     }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "IFilingDriver.h"
+#include "RegistroComun.h"
 #include "TERCIO_MAIN.h"
 
 #include "core/Collection.h"
@@ -47,6 +48,8 @@ public:
     // selection from elsewhere counts one record more against the limit).
     bool booValidarSeleccion(kv::CollectionPtr& p_Datos, QString& p_strTipo, kv::CollectionPtr& p_colErrores,
         bool p_booPantalla);
+    // p_booRefresh is set when the filers were stamped, and after a run stopped by validation
+    // errors, whose error marks the list then shows.
     bool booRealizarPresentacion(kv::CollectionPtr& p_Datos, QString& p_strTipo, bool& p_booRefresh,
         gpre::clsGesPresentacion& p_Presentacion) override;
 
@@ -89,6 +92,14 @@ public:
         std::int32_t p_lngGrupo, bool& p_booErrores);
     bool booValidarTotalesDeclarante(const gobj::Instancia& p_Otros, gpre::clsGesPresentacion& p_Presentacion,
         std::int32_t p_lngGrupo, bool p_booExisteArren, bool& p_booErrores);
+    // Stored values that the record's output records cannot hold as they are (a sign where the
+    // layout has none, a value longer than its field): none is filed as another value. Each goes
+    // into the tree under the group (made first by p_agregarGrupo when given) as an error of its
+    // property naming the value; the record (filer, party, rental) is marked "@" and the flag
+    // raised. Nothing happens for an empty list; false only after a run-time error.
+    bool booValoresNoAdmitidos(const registro::ValoresNoAdmitidos& p_Valores, const QString& p_strObjeto,
+        const gobj::Instancia& p_Registro, gpre::clsGesPresentacion& p_Presentacion, std::int32_t p_lngGrupo,
+        bool& p_booErrores, const std::function<void()>& p_agregarGrupo = {});
 
     // ---- Cash totals of a filer's declared parties ----
 
@@ -155,6 +166,9 @@ private:
         bool p_booDeclarado);
     bool booEscribirParametros(const Run& r);
     void Presentar(Run& r, gpre::clsGesPresentacion& g);
+    // The submitter's records "0" and "6" (its values checked as booValoresNoAdmitidos says),
+    // appended to the data file or written over its first lines; false after a failure.
+    bool booRegistrosPresentador(Run& r, gpre::clsGesPresentacion& g, bool p_booSobrescribir);
     void PresentarDeclarante(Run& r, gpre::clsGesPresentacion& g, const kv::Collection& p_Fila);
 };
 

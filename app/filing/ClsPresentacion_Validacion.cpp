@@ -22,6 +22,8 @@ const QString kDeclaradoValidacion = QStringLiteral("DECLARADO");
 const QString kArrendamientoValidacion = QStringLiteral("ARRENDAMIENTO");
 const QString kPlaceholderNifValidacion = QStringLiteral("X0000000T");
 const QString kInformativoValidacion = QStringLiteral("INFORMATIVO");
+// A stored value that its output record cannot hold as it is.
+constexpr std::int32_t kErrorValorNoAdmitido = 9110;
 
 QString claveValidacion(std::int32_t grupo)
 {
@@ -101,9 +103,10 @@ bool ClsPresentacion::booValidarRegistro(const QString& p_strTitulo, const QStri
     // Once the rule has reported, the filing stops whatever happens below.
     p_booErrores = true;
     bool resultado = true;
-    if (p_strObjeto == kDeclaranteValidacion || p_strObjeto == kArrendamientoValidacion)
+    if (p_strObjeto == kDeclaranteValidacion || p_strObjeto == kDeclaradoValidacion
+        || p_strObjeto == kArrendamientoValidacion)
         t.step([&] {
-            if (!booMarcar(p_strObjeto, p_Registro, *lista, false))
+            if (!booMarcar(p_strObjeto, p_Registro, *lista, p_strObjeto == kDeclaradoValidacion))
                 resultado = false;
         });
     if (p_agregarGrupo)
@@ -117,6 +120,23 @@ bool ClsPresentacion::booValidarRegistro(const QString& p_strTitulo, const QStri
         p_Presentacion.objArbolErrores->AgregarColeccionErrores(claveValidacion(p_lngGrupo), coleccion);
     });
     return resultado && t.ok();
+}
+
+bool ClsPresentacion::booValoresNoAdmitidos(const registro::ValoresNoAdmitidos& p_Valores, const QString& p_strObjeto,
+    const gobj::Instancia& p_Registro, gpre::clsGesPresentacion& p_Presentacion, std::int32_t p_lngGrupo,
+    bool& p_booErrores, const std::function<void()>& p_agregarGrupo)
+{
+    if (p_Valores.isEmpty())
+        return true;
+    // Reported as a rule reports: no value is filed as another one.
+    return booValidarRegistro(
+        QStringLiteral("Valores No Admitidos"), p_strObjeto,
+        [&](gesval::ListaErrores& l) {
+            for (const registro::ValorNoAdmitido& v : p_Valores)
+                (void)l.booAgregarError(kErrorValorNoAdmitido, v.objeto, v.propiedad, v.valor);
+            return false;
+        },
+        p_Registro, p_Presentacion, p_lngGrupo, p_booErrores, p_agregarGrupo);
 }
 
 bool ClsPresentacion::booValidarRegistroPresentador(const gobj::Instancia& p_Presentador,

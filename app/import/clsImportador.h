@@ -188,6 +188,8 @@ private:
     // The caption of error-tree group n in the import's language, "GRP" message + ": ". The
     // captions found are kept for the run (the messages do not change during it).
     QString grupo(std::int32_t p_n);
+    // Why a line is rejected: message n of group "IMP" in the program's language.
+    QString motivo(std::int32_t p_n) const;
     struct Rotulo {
         std::int32_t numero;
         QString idioma;

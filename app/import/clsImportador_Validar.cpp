@@ -102,6 +102,8 @@ bool booCorrecciones(const kv::CollectionPtr& p_colModificaciones)
 
 } // namespace
 
+QString clsImportador::motivo(std::int32_t p_n) const { return strObtenerMensaje(QStringLiteral("IMP"), p_n, strIdioma); }
+
 QString clsImportador::grupo(std::int32_t p_n)
 {
     for (const Rotulo& r : m_rotulos)
@@ -225,6 +227,7 @@ std::optional<bool> clsImportador::ValidarDeclarante(const gimp::clsRegistroImp&
     });
     if (nif.isEmpty() || vb::UCase(nif) == propiedades::kNifProvisional) {
         p_booRechazar = true;
+        strMotivoRechazo = motivo(nif.isEmpty() ? 3 : 4);
     } else {
         p_t.step([&] { (void)booAgregarObjeto(*m_colDeclarantesValidados, false, nif, declarante); });
         p_t.step([&] {
@@ -326,14 +329,16 @@ std::optional<bool> clsImportador::ValidarDeclarado(const gimp::clsRegistroImp& 
             && claveDeclaranteDeMapa(mapaDeclarante)
                 != (mac ? textoClave(*mac, QStringLiteral("K_203")) : vb::UCase(vb::Trim(linea.valor(QStringLiteral("K_203"), &m_indiceNifDeclarante))));
     });
+    bool representanteSinNif = false;
     if (!otro)
         p_t.step([&] {
             const QString nifRep
                 = textos.reg ? (*textos.reg)[1] : leer.strLeer(propiedades::kObjRegDeclarado, propiedades::kNifRep, reg);
-            otro = vb::UCase(vb::Trim(nifRep)) == propiedades::kNifProvisional;
+            representanteSinNif = vb::UCase(vb::Trim(nifRep)) == propiedades::kNifProvisional;
         });
-    if (otro) {
+    if (otro || representanteSinNif) {
         p_booRechazar = true;
+        strMotivoRechazo = motivo(otro ? 5 : 6);
         return true;
     }
 
@@ -355,6 +360,7 @@ std::optional<bool> clsImportador::ValidarDeclarado(const gimp::clsRegistroImp& 
     });
     if (nif.isEmpty()) {
         p_booRechazar = true;
+        strMotivoRechazo = motivo(7);
         return p_t.ok();
     }
 
@@ -476,6 +482,7 @@ std::optional<bool> clsImportador::ValidarArrendamiento(const gimp::clsRegistroI
     p_t.step([&] { otro = booOtroDeclarante(*mapaDeclarante, *mac, QStringLiteral("K_903")); });
     if (otro) {
         p_booRechazar = true;
+        strMotivoRechazo = motivo(8);
         return true;
     }
     p_t.step([&] { (void)booDarFormatoArrendamiento(*mac, arrendamiento); });

@@ -8,6 +8,7 @@
 #include "SumasDeclaracion.h"
 #include "TERCIO_MAIN.h"
 #include "VentanaNif.h"
+#include "clsGestorMarImpPA.h"
 #include "clsValNIF.h"
 #include "core/Error.h"
 #include "core/vb.h"
@@ -59,6 +60,7 @@ QString clsModNifPrivadaVentana::mensaje(const QString& p_strGrupo, std::int32_t
 void clsModNifPrivadaVentana::ModificarNif()
 {
     vb::Trap t(QStringLiteral("Modificar Nif"));
+    const QString anterior = vb::UCase(vb::Trim(frmNif.strNif));
     t.step([&] {
         QWidget* dueno = QApplication::activeWindow();
         VentanaNif ventana(frmNif, *this, dueno);
@@ -80,6 +82,23 @@ void clsModNifPrivadaVentana::ModificarNif()
         }
         m_Ventana = nullptr;
     });
+    if (t.ok() && frmNif.booModificado && frmNif.strTabla == kDeclaranteVentana)
+        t.step([&] { SeguirAlDeclarante(anterior, vb::UCase(vb::Trim(frmNif.strNif))); });
+}
+
+void clsModNifPrivadaVentana::SeguirAlDeclarante(const QString& p_strAnterior, const QString& p_strNuevo)
+{
+    if (p_strAnterior.isEmpty() || p_strNuevo.isEmpty() || p_strAnterior == p_strNuevo)
+        return;
+    const dao::DatabasePtr bd = almacenVentana().Dtb();
+    // The filer's import mark: the marks file of later filings names the filer by its new tax id.
+    gimp::clsGestorMarImpPA marcas;
+    if (marcas.booMarcado(p_strAnterior, bd) && marcas.booDesMarcar(p_strAnterior, bd, false))
+        (void)marcas.booMarcar(p_strNuevo, bd);
+    // A filer who also submits the declarations is the same person under the same tax id.
+    (void)almacenVentana().booEjecutarSQL(QStringLiteral("UPDATE PRESENTADOR SET NIF = ") + dao::quoteText(p_strNuevo)
+            + QStringLiteral(" WHERE NIF = ") + dao::quoteText(p_strAnterior),
+        true, true);
 }
 
 bool clsModNifPrivadaVentana::booCargarMensajes(VentanaNif& p_Ventana)

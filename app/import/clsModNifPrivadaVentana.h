@@ -33,6 +33,9 @@ public:
     VentanaNif* ventana() const { return m_Ventana; }
 
 private:
+    // After a filer's change: its import mark and, when the filer is also the submitter, the
+    // submitter row follow it to the new tax id.
+    void SeguirAlDeclarante(const QString& p_strAnterior, const QString& p_strNuevo);
     bool booExisteNifDeclarante(const QString& p_strNif);
     bool booExisteNifDeclaranteComoDeclarado(const QString& p_strNif, const QString& p_strNifDeclarante);
     QString mensaje(const QString& p_strGrupo, std::int32_t p_lngNumero) const;

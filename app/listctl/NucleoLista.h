@@ -151,15 +151,19 @@ public:
     static QString intBuscarCadena(QString& texto, QString& valor, std::int16_t modo);
 
     // ---- Printing: the listing of the rows (from colLeerRegistros) as lines, raising
-    // BeforeShow for each row.
+    // BeforeShow for each row. With lineasPorPagina above the header block's height, the rows
+    // go on page after page, each page opening with the header block (title block with the page
+    // number, column labels) and holding at most that many lines; the first line of each page
+    // after the first is marked nuevaPagina. 0: one page, however long.
     struct LineaImpresa {
         QString texto;
         bool negrita = false;
+        bool nuevaPagina = false;
         bool operator==(const LineaImpresa&) const = default;
     };
     QList<LineaImpresa> lineasImpresion(const QString& titulo, const QString& subtitulo, const QString& modelo,
                                         const kv::CollectionPtr& registros, const QStringList* totales,
-                                        const QDateTime& ahora);
+                                        const QDateTime& ahora, int lineasPorPagina = 0);
     // Fits a text to a width: trimmed, cut keeping its left part, filled with blanks after it
     // (alineacion 0), before it (1) or around it (2).
     static QString strAjustar(const QString& texto, std::int32_t alineacion, std::int32_t ancho);
@@ -176,7 +180,7 @@ private:
     bool booHayFicheroINI() const;
     QString strSeccionOrden() const { return QStringLiteral("CONF_") + m_nombreLista; }
     void ImprimirTitulo(QList<LineaImpresa>& lineas, const QString& titulo, const QString& subtitulo,
-                        const QString& modelo, const QString& regla, const QDateTime& ahora) const;
+                        const QString& modelo, const QString& regla, const QDateTime& ahora, int pagina) const;
     QString strCeldaImpresa(int columna, const kv::Variant& valor) const;
 
     VistaLista* m_vista;

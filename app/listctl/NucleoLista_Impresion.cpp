@@ -102,7 +102,8 @@ QString NucleoLista::strCeldaImpresa(int columna, const kv::Variant& valor) cons
 QList<NucleoLista::LineaImpresa> NucleoLista::lineasImpresion(const QString& titulo, const QString& subtitulo,
                                                                const QString& modelo,
                                                                const kv::CollectionPtr& registros,
-                                                               const QStringList* totales, const QDateTime& ahora)
+                                                               const QStringList* totales, const QDateTime& ahora,
+                                                               int lineasPorPagina)
 {
     const int columnas = static_cast<int>(m_definicion.size());
     QVector<std::int32_t> anchos(columnas);
@@ -162,21 +163,43 @@ QList<NucleoLista::LineaImpresa> NucleoLista::lineasImpresion(const QString& tit
     QList<LineaImpresa> lineas;
     const QString cabecera = cuerpo([&](int c) { return m_definicion.at(c)->strEtiqueta; }, alineacionColumna);
     const QString regla(cabecera.size() + digitos + 6, QLatin1Char('-'));
-    lineas.append({ regla, true });
-    if (!titulo.isEmpty()) {
-        ImprimirTitulo(lineas, titulo, subtitulo, modelo, regla, ahora);
-        lineas.append({ QString(), true });
-        lineas.append({ regla, true });
-    }
-    lineas.append({ sangria + cabecera, true });
-    lineas.append({ regla, true });
-    lineas.append({ QString(), true });
+    // The header block of a page: rules, title block with the page number, column labels.
+    auto encabezado = [&](int pagina) {
+        QList<LineaImpresa> bloque;
+        bloque.append({ regla, true });
+        if (!titulo.isEmpty()) {
+            ImprimirTitulo(bloque, titulo, subtitulo, modelo, regla, ahora, pagina);
+            bloque.append({ QString(), true });
+            bloque.append({ regla, true });
+        }
+        bloque.append({ sangria + cabecera, true });
+        bloque.append({ regla, true });
+        bloque.append({ QString(), true });
+        return bloque;
+    };
+    int pagina = 1;
+    lineas.append(encabezado(pagina));
+    const qsizetype alto = lineas.size();
+    // A page holds its header block and at least one line more, or the listing is not paged.
+    const bool paginada = lineasPorPagina > alto;
+    qsizetype enPagina = alto;
+    // Lines that must stand together on one page (a row, the totals block).
+    auto anadir = [&](const QList<LineaImpresa>& grupo) {
+        if (paginada && enPagina + grupo.size() > lineasPorPagina && enPagina > alto) {
+            QList<LineaImpresa> bloque = encabezado(++pagina);
+            bloque.first().nuevaPagina = true;
+            lineas.append(bloque);
+            enPagina = alto;
+        }
+        lineas.append(grupo);
+        enPagina += grupo.size();
+    };
 
     for (int n = 1; n <= filas.size(); ++n) {
         const Fila& f = filas.at(n - 1);
-        lineas.append({ strAjustar(QString::number(n), 1, digitos) + QLatin1Char('.') + strAjustar(f.marca, 0, 1)
-                            + cuerpo([&](int c) { return f.celdas.at(c); }, alineacionColumna),
-                        false });
+        anadir({ { strAjustar(QString::number(n), 1, digitos) + QLatin1Char('.') + strAjustar(f.marca, 0, 1)
+                       + cuerpo([&](int c) { return f.celdas.at(c); }, alineacionColumna),
+            false } });
     }
 
     if (!filas.isEmpty() && totales && !totales->isEmpty()) {
@@ -185,16 +208,14 @@ QList<NucleoLista::LineaImpresa> NucleoLista::lineasImpresion(const QString& tit
                 return sumas[c] == kv::Currency() ? QString() : formatoImporte(sumas[c], 2);
             },
             [](int) { return 1; });
-        lineas.append({ QString(), true });
-        lineas.append({ regla, true });
-        lineas.append({ sangria + linea, true });
-        lineas.append({ regla, true });
+        anadir({ { QString(), true }, { regla, true }, { sangria + linea, true }, { regla, true } });
     }
     return lineas;
 }
 
 void NucleoLista::ImprimirTitulo(QList<LineaImpresa>& lineas, const QString& titulo, const QString& subtitulo,
-                                 const QString& modelo, const QString& regla, const QDateTime& ahora) const
+                                 const QString& modelo, const QString& regla, const QDateTime& ahora,
+                                 int pagina) const
 {
     const int w = static_cast<int>(regla.size());
     const QString fecha = ahora.date().toString(QStringLiteral("dd/MM/yyyy"));
@@ -213,6 +234,10 @@ void NucleoLista::ImprimirTitulo(QList<LineaImpresa>& lineas, const QString& tit
         lineas.append({ t + lineaHora.mid(t.size()), true });
     lineas.append({ strAjustar(etiqueta6(strTextoLista(122 + m_offsetIdioma)) + QStringLiteral(": ") + valor(modelo), 1, w),
                     true });
+    lineas.append({ strAjustar(etiqueta6(strTextoLista(123 + m_offsetIdioma)) + QStringLiteral(": ")
+                            + valor(QString::number(pagina)),
+                        1, w),
+        true });
     if (!vb::Trim(subtitulo).isEmpty()) {
         const QString s = strAjustar(vb::UCase(vb::Trim(subtitulo)), 0, w);
         lineas.append({ vb::Trim(s).size() + 10 <= w ? QString(10, QLatin1Char(' ')) + s : s, true });

@@ -10,7 +10,7 @@ struct TextoLista {
     const char* eus;
 };
 
-// Texts 101 to 122, Spanish and Basque.
+// Texts 101 to 123, Spanish and Basque.
 constexpr TextoLista kTextos[] = {
     { "Núm. Registros:", "Erregistro kop.:" },
     { "Buscar P&rimero", "Bilatu &Lehenengoa" },
@@ -34,6 +34,7 @@ constexpr TextoLista kTextos[] = {
     { "Fecha", "Data" },
     { "Hora", "Ordua" },
     { "Modelo", "Eredua" },
+    { "Página", "Orria" },
 };
 
 } // namespace
@@ -41,7 +42,7 @@ constexpr TextoLista kTextos[] = {
 QString strTextoLista(int numero)
 {
     const int n = numero >= 201 ? numero - 201 : numero - 101;
-    if (numero < 101 || (numero > 122 && numero < 201) || numero > 222)
+    if (numero < 101 || (numero > 123 && numero < 201) || numero > 223)
         return QString();
     const TextoLista& t = kTextos[n];
     return QString::fromUtf8(numero >= 201 ? t.eus : t.cas);

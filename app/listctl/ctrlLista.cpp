@@ -837,13 +837,26 @@ void ctrlLista::ImprimirLista(const kv::CollectionPtr& registros)
     if (colTotalesImpresion)
         for (const kv::Variant& t : *colTotalesImpresion)
             totales << vb::CStr(t);
+    // How many lines of the listing's font a page holds, so that each page opens with the title
+    // and the column labels; 0 (one long run) when the printer cannot tell.
+    int lineasPorPagina = 0;
+    try {
+        kun::ImprimirCadenaFuente(salida, false, intTamanoFuenteImpresion);
+        const double alto = salida.TextHeight(QStringLiteral("X"));
+        if (alto > 0)
+            lineasPorPagina = static_cast<int>(salida.ScaleHeight() / alto);
+    } catch (...) {
+    }
     QList<NucleoLista::LineaImpresa> lineas;
     paso([&] {
         lineas = m_nucleo.lineasImpresion(strTituloImpresion, strSubTituloImpresion, strTituloModelo, registros,
-                                          colTotalesImpresion ? &totales : nullptr, reloj());
+                                          colTotalesImpresion ? &totales : nullptr, reloj(), lineasPorPagina);
     });
-    for (const NucleoLista::LineaImpresa& l : lineas)
+    for (const NucleoLista::LineaImpresa& l : lineas) {
+        if (l.nuevaPagina)
+            paso([&] { salida.NewPage(); });
         kun::ImprimirCadena(salida, l.negrita, l.texto, intTamanoFuenteImpresion);
+    }
     paso([&] { salida.EndDoc(); });
     platform::setBusyPointer(false);
 }

@@ -27,6 +27,7 @@ protected:
     // Asks PAN 20 and deletes the rental (only its row).
     void BorrarArrendamiento(const kv::CollectionPtr& p_Declarado, std::int32_t p_lngCodArren);
     void AlCerrarSinNavegar() override;
+    bool booDeUnDeclarante() const override { return true; }
 
     clsArrendamiento m_clsArrendamiento;
     clsDeclarado m_clsDeclarado;

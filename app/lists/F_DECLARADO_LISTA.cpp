@@ -300,6 +300,8 @@ void F_DECLARADO_LISTA::ModificarNif(const Fila& p_Fila)
                              {QStringLiteral("COD_REP"), codRep},
                              {QStringLiteral("COD_OPER"), QString::number(p_Fila.lngCodOper)}});
     });
+    // The party's other operations and rentals show the new tax id in the other open lists.
+    t.step([&] { principal().AvisarDatosCambiados(this); });
 }
 
 // ---- Duplicate-key re-check ---------------------------------------------------------------------

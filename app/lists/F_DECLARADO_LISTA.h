@@ -40,6 +40,7 @@ protected:
     void Comando(int p_intIndex) override;
     QString strTituloComandos() const override { return QStringLiteral("Lista de Declarados"); }
     void AlCerrarSinNavegar() override;
+    bool booDeUnDeclarante() const override { return true; }
 
 private:
     struct Fila {

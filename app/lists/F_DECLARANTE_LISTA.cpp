@@ -266,6 +266,8 @@ void F_DECLARANTE_LISTA::ModificarNif(const QString& p_strNif)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (recargar)
         t.step([&] { RecargarYPosicionar({{QStringLiteral("C010_NIF"), nif}}); });
+    if (recargar && nif != p_strNif)
+        t.step([&] { principal().AvisarDatosCambiados(this); });
     Desbloquear();
 }
 

@@ -6,7 +6,10 @@
 #include "Mdi.h"
 #include "TERCIO_MAIN.h"
 #include "TERCIO_MAIN_Inicio.h"
+#include "RegistroComun.h"
 #include "VentanaRegistro.h"
+#include "clsDeclarante.h"
+#include "DaoLiterals.h"
 #include "clsGestorPantallas.h"
 #include "core/Error.h"
 #include "core/vb.h"
@@ -238,6 +241,11 @@ void FormularioLista::Cargar()
         });
     Recargar();
     m_booPrimeraActivacion = true;
+    if (Mdi* mdi = Mdi::instancia())
+        connect(mdi, &Mdi::datosCambiados, this, [this](QObject* origen) {
+            if (origen != this)
+                RecargarDatosGuardados();
+        });
 }
 
 // ---- Reload and positioning ----------------------------------------------------------------------
@@ -262,6 +270,39 @@ void FormularioLista::RecargarYPosicionar(const QList<QPair<QString, QString>>& 
     for (const auto& [clave, valor] : p_Claves)
         m_lista->ModificarCampoElementoSel(*seleccion, clave, valor);
     m_lista->Posicionar(seleccion);
+}
+
+void FormularioLista::RecargarDatosGuardados()
+{
+    if (!m_cargada)
+        return;
+    SinErrores([&] { m_lista->setBDRead(gobjBDLectura->Dtb()); });
+    SinErrores([&] { m_lista->setBDWrite(gobjBDEscritura->Dtb()); });
+    if (booDeUnDeclarante()) {
+        const QString nif = registro::strLeer(QStringLiteral("DECLARANTE"), QStringLiteral("NIF"), declarante());
+        bool existe = true;
+        SinErrores([&] {
+            kv::Collection filas;
+            existe = gobjBDEscritura->booRecuperarDatosSQL(
+                         QStringLiteral("SELECT NIF FROM DECLARANTE WHERE NIF = ") + dao::quoteText(nif), filas)
+                && filas.count() > 0;
+        });
+        if (!existe && !m_booOcupado) {
+            // The restored copy or a change of tax id took the filer away: its lists go with it.
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+                sub->close();
+            else
+                close();
+            return;
+        }
+        if (existe) {
+            SinErrores([&] { (void)clsDeclarante().booBAS_MEM(declarante(), nif); });
+            SinErrores([&] { EtiquetasVentana(); });
+        }
+    }
+    const kv::CollectionPtr seleccionado = m_lista->colElementoSeleccionado();
+    Recargar();
+    SinErrores([&] { m_lista->Posicionar(seleccionado); });
 }
 
 void FormularioLista::RecargarTrasBorrar()

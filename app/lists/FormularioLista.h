@@ -54,6 +54,11 @@ public:
     QFrame* fra() const { return m_fra; }
     // True while a command waits for a window it opened.
     bool booOcupado() const { return m_booOcupado; }
+    // After a command changed the stored data (import, restore, a change of tax id) or reopened
+    // the write database: the list takes the databases again, re-reads the filer it belongs to
+    // (closing when the filer is no longer stored), reloads its rows and keeps the selected row
+    // where it still exists (else its neighbour). Failures are passed over.
+    void RecargarDatosGuardados();
 
 Q_SIGNALS:
     // The window has unloaded.
@@ -103,6 +108,8 @@ protected:
     virtual void TrasRecargar() {}
     // Closing by any means other than going on to another list of the chain.
     virtual void AlCerrarSinNavegar() {}
+    // The window shows the rows of one filer (Datos "DECLARANTE").
+    virtual bool booDeUnDeclarante() const { return false; }
 
     // ---- Shared steps.
     // Reload: the marks store emptied, the query rerun with its counter; fra(0) disabled meanwhile.

@@ -2,6 +2,7 @@
 // output records and the end of a validation.
 #include "RegistroComun.h"
 
+#include "FCC.h"
 #include "core/vb.h"
 #include "platform/MsgBox.h"
 
@@ -9,6 +10,7 @@
 #include <deque>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tercio::registro {
@@ -214,17 +216,44 @@ gobj::clsDefinicionObjeto* definicionDe(const gobj::clsgestorObjetos& gestor, co
     return def;
 }
 
-// One record per type from the values, as the file manager builds them.
+// The value as stored of the property a refused field comes from, as the user reads it (amounts
+// with two decimals); the value the field was given when no instance holds the property.
+QString strValorGuardado(const gfic::Rechazo& p_Rechazo, const QList<ObjetoSalida>& p_Objetos)
+{
+    for (const ObjetoSalida& o : p_Objetos) {
+        if (!o.instancia || o.objeto.compare(p_Rechazo.objeto, Qt::CaseInsensitive) != 0)
+            continue;
+        const kv::Variant* v = o.instancia->find(p_Rechazo.propiedad);
+        if (!v)
+            break;
+        if (v->type() == kv::VarType::Currency)
+            return fcc::strCurrencyMEM_PAN(v->toCurrency(), true, 2, true);
+        if (v->isString() || v->isNumeric())
+            return vb::CStr(*v);
+        break;
+    }
+    return p_Rechazo.valor;
+}
+
+// One record per type from the values, as the file manager builds them. With p_NoAdmitidos, the
+// values the records do not hold as stored are listed there instead of shown.
 bool booConstruirRegistros(vb::Trap& t, const QStringList& p_Tipos, const gfic::FuenteValores& p_Valores,
-    kv::Collection& p_Registros)
+    kv::Collection& p_Registros, const QList<ObjetoSalida>& p_Objetos, ValoresNoAdmitidos* p_NoAdmitidos)
 {
     bool completo = true;
+    std::optional<gfic::RechazosCallados> callados;
+    if (p_NoAdmitidos)
+        callados.emplace();
     for (const QString& tipo : p_Tipos) {
         t.step([&] {
             const QString registro = gobjGestorFicheros->strMAC_FTO(tipo, p_Valores);
             // An empty record means the file manager refused it (its box says why).
             if (registro.isEmpty())
                 completo = false;
+            if (p_NoAdmitidos)
+                for (const gfic::Rechazo& r : gobjGestorFicheros->rechazosUltimoRegistro())
+                    if (r.booValorAlterado())
+                        p_NoAdmitidos->append({ r.objeto, r.propiedad, strValorGuardado(r, p_Objetos) });
             p_Registros.add(registro);
         });
     }
@@ -236,7 +265,8 @@ bool booConstruirRegistros(vb::Trap& t, const QStringList& p_Tipos, const gfic::
 // without "." and repeated positions, with no collection built. None (and nothing shown) when a
 // step would show a box or has not been read before; the caller then takes the boxed path.
 std::optional<bool> registrosDirectos(const QList<ObjetoSalida>& p_Objetos, const QStringList& p_ObjetosImportes,
-    const QStringList& p_Tipos, kv::Collection& p_Registros, const QString& p_strTitulo)
+    const QStringList& p_Tipos, kv::Collection& p_Registros, const QString& p_strTitulo,
+    ValoresNoAdmitidos* p_NoAdmitidos)
 {
     if (!gobjGestorObjetos || !gobjGestorFicheros || !gobjGestorObjetos->Objetos())
         return std::nullopt;
@@ -302,7 +332,7 @@ std::optional<bool> registrosDirectos(const QList<ObjetoSalida>& p_Objetos, cons
         }
     }
     vb::Trap t(p_strTitulo);
-    return booConstruirRegistros(t, p_Tipos, valores, p_Registros);
+    return booConstruirRegistros(t, p_Tipos, valores, p_Registros, p_Objetos, p_NoAdmitidos);
 }
 
 dao::Database& escritura()
@@ -866,10 +896,11 @@ std::optional<std::int32_t> lngSiguienteNumero(const QString& p_strSQLMaximo)
 }
 
 bool booObtenerRegistros(const QList<ObjetoSalida>& p_Objetos, const QStringList& p_ObjetosImportes,
-    const QStringList& p_Tipos, kv::Collection& p_Registros, const QString& p_strTitulo)
+    const QStringList& p_Tipos, kv::Collection& p_Registros, const QString& p_strTitulo,
+    ValoresNoAdmitidos* p_NoAdmitidos)
 {
     if (const std::optional<bool> directos
-        = registrosDirectos(p_Objetos, p_ObjetosImportes, p_Tipos, p_Registros, p_strTitulo))
+        = registrosDirectos(p_Objetos, p_ObjetosImportes, p_Tipos, p_Registros, p_strTitulo, p_NoAdmitidos))
         return *directos;
     vb::Trap t(p_strTitulo);
     auto mac = kv::Collection::create();
@@ -879,7 +910,7 @@ bool booObtenerRegistros(const QList<ObjetoSalida>& p_Objetos, const QStringList
         t.step([&] { ConvertirImportes(*mac, *gobjGestorObjetos, objeto); });
     for (const ObjetoSalida& o : p_Objetos)
         t.step([&] { AgregarDatosDuplicados(*mac, *gobjGestorObjetos, o.objeto); });
-    return booConstruirRegistros(t, p_Tipos, gfic::FuenteColeccion(*mac), p_Registros);
+    return booConstruirRegistros(t, p_Tipos, gfic::FuenteColeccion(*mac), p_Registros, p_Objetos, p_NoAdmitidos);
 }
 
 bool booTerminarValidacion(

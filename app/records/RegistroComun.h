@@ -244,16 +244,28 @@ void NumeroEscrito(const QString& p_strSQLMaximo, std::optional<qint64> p_Fila, 
 // That save was confirmed: the row stays unless the run is undone.
 void NumeroConfirmado(const QString& p_strSQLMaximo);
 
+// A stored value that its output record cannot hold as it is (a sign where the layout has none, a
+// value longer than its field): the property it comes from and the value as stored, for the user.
+struct ValorNoAdmitido {
+    QString objeto;
+    QString propiedad;
+    QString valor;
+};
+using ValoresNoAdmitidos = QList<ValorNoAdmitido>;
+
 // Output records: the values of each (instance, object) through booObtenerMAC_FIC, amounts of
 // the objects in p_ObjetosImportes converted, repeated positions added for every object in
 // order, then one record per type appended to p_Registros. False after a run-time error (box
-// titled p_strTitulo) or when the file manager gives an empty record.
+// titled p_strTitulo) or when the file manager gives an empty record. With p_NoAdmitidos, every
+// value the records do not hold as stored is appended there, and the file manager shows no box
+// for it (the caller reports it).
 struct ObjetoSalida {
     gobj::Instancia instancia;
     QString objeto;
 };
 bool booObtenerRegistros(const QList<ObjetoSalida>& p_Objetos, const QStringList& p_ObjetosImportes,
-    const QStringList& p_Tipos, kv::Collection& p_Registros, const QString& p_strTitulo);
+    const QStringList& p_Tipos, kv::Collection& p_Registros, const QString& p_strTitulo,
+    ValoresNoAdmitidos* p_NoAdmitidos = nullptr);
 
 // Validation ending of every class: when the check did not pass, the first grave error is shown
 // titled with the administration's name and p_strProp receives its property.

@@ -178,7 +178,8 @@ bool clsArrendamiento::booCalcularRegArrendamiento(
 }
 
 bool clsArrendamiento::booObtenerRegistros(const gobj::Instancia& p_Declarante, const gobj::Instancia& p_Declarado,
-    const gobj::Instancia& p_Arrendamiento, const gobj::Instancia& p_Otros, kv::Collection& p_Registros)
+    const gobj::Instancia& p_Arrendamiento, const gobj::Instancia& p_Otros, kv::Collection& p_Registros,
+    registro::ValoresNoAdmitidos* p_NoAdmitidos)
 {
     const gobj::Instancia reg = kv::Collection::create();
     if (!booCalcularRegArrendamiento(p_Declarado, reg))
@@ -187,7 +188,7 @@ bool clsArrendamiento::booObtenerRegistros(const gobj::Instancia& p_Declarante, 
         { { p_Declarante, kDeclaranteArrendamiento }, { p_Declarado, kDeclaradoArrendamiento }, { p_Arrendamiento, kObjArrendamiento },
             { p_Otros, kOtrosArrendamiento }, { reg, kRegDeclaradoArrendamiento } },
         { kDeclaradoArrendamiento, kObjArrendamiento, kOtrosArrendamiento }, { QStringLiteral("3") }, p_Registros,
-        QStringLiteral("(Arrendamiento) ObtenerRegistros"));
+        QStringLiteral("(Arrendamiento) ObtenerRegistros"), p_NoAdmitidos);
 }
 
 void clsArrendamiento::Calcular(

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "TERCIO_MAIN.h"
+#include "RegistroComun.h"
 
 #include "core/Collection.h"
 
@@ -34,9 +35,10 @@ public:
     // Checks the rental with its declared party; the first grave error is shown and its property
     // handed back in p_strProp.
     bool booValidar(kv::Collection& p_Datos, QString& p_strProp, const QString& p_strIdioma);
-    // Appends the rental's output record "3" to p_Registros.
+    // Appends the rental's output record "3" to p_Registros (p_NoAdmitidos as for a party's).
     bool booObtenerRegistros(const gobj::Instancia& p_Declarante, const gobj::Instancia& p_Declarado,
-        const gobj::Instancia& p_Arrendamiento, const gobj::Instancia& p_Otros, kv::Collection& p_Registros);
+        const gobj::Instancia& p_Arrendamiento, const gobj::Instancia& p_Otros, kv::Collection& p_Registros,
+        registro::ValoresNoAdmitidos* p_NoAdmitidos = nullptr);
     // Fills p_RegArrendamiento as a fresh "REG_DECLARADO" with the declared party's identification.
     bool booCalcularRegArrendamiento(const gobj::Instancia& p_Declarado, const gobj::Instancia& p_RegArrendamiento);
     // SITUACION_DES := the description of SITUACION in the language ("" when not in the list).

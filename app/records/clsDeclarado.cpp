@@ -248,7 +248,7 @@ bool clsDeclarado::booCalcularRegDeclarado(const gobj::Instancia& p_Declarado, c
 }
 
 bool clsDeclarado::booObtenerRegistros(const gobj::Instancia& p_Declarante, const gobj::Instancia& p_Declarado,
-    const gobj::Instancia& p_Otros, kv::Collection& p_Registros)
+    const gobj::Instancia& p_Otros, kv::Collection& p_Registros, registro::ValoresNoAdmitidos* p_NoAdmitidos)
 {
     static IdentificacionGuardada guardada;
     gobj::Instancia reg = guardada.rellenar(p_Declarado);
@@ -262,7 +262,7 @@ bool clsDeclarado::booObtenerRegistros(const gobj::Instancia& p_Declarante, cons
     static const QStringList tipos { QStringLiteral("2") };
     return registro::booObtenerRegistros(
         { { p_Declarante, kDeclarante }, { p_Declarado, kDeclarado }, { p_Otros, kOtros }, { reg, kRegDeclarado } },
-        importes, tipos, p_Registros, QStringLiteral("(Declarado) ObtenerRegistros"));
+        importes, tipos, p_Registros, QStringLiteral("(Declarado) ObtenerRegistros"), p_NoAdmitidos);
 }
 
 bool clsDeclarado::booGenerarRegistro(const gobj::Instancia& p_Declarante, const gobj::Instancia& p_Declarado,

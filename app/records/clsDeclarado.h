@@ -4,6 +4,7 @@
 #pragma once
 
 #include "TERCIO_MAIN.h"
+#include "RegistroComun.h"
 
 #include "core/Collection.h"
 #include "core/Error.h"
@@ -47,9 +48,11 @@ public:
         const gobj::Instancia& p_Declarado, const gobj::Instancia& p_Declarante, const QString& p_strIdioma);
     // Fills p_RegDeclarado as a fresh "REG_DECLARADO" with the party's identification.
     bool booCalcularRegDeclarado(const gobj::Instancia& p_Declarado, const gobj::Instancia& p_RegDeclarado);
-    // Appends the party's output record "2" to p_Registros.
+    // Appends the party's output record "2" to p_Registros; with p_NoAdmitidos, the values the
+    // record does not hold as stored are listed there (no box).
     bool booObtenerRegistros(const gobj::Instancia& p_Declarante, const gobj::Instancia& p_Declarado,
-        const gobj::Instancia& p_Otros, kv::Collection& p_Registros);
+        const gobj::Instancia& p_Otros, kv::Collection& p_Registros,
+        registro::ValoresNoAdmitidos* p_NoAdmitidos = nullptr);
     // Appends a record of type p_TipoReg built with the caller's identification instance.
     bool booGenerarRegistro(const gobj::Instancia& p_Declarante, const gobj::Instancia& p_Declarado,
         const gobj::Instancia& p_Otros, const gobj::Instancia& p_RegDeclarado, kv::Collection& p_Registros,

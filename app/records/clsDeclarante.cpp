@@ -158,12 +158,12 @@ bool clsDeclarante::booELIMINAR(const gobj::Instancia& p_Datos, const QString& /
     return t.ok();
 }
 
-bool clsDeclarante::booObtenerRegistros(
-    const gobj::Instancia& p_Declarante, const gobj::Instancia& p_Otros, kv::Collection& p_Registros)
+bool clsDeclarante::booObtenerRegistros(const gobj::Instancia& p_Declarante, const gobj::Instancia& p_Otros,
+    kv::Collection& p_Registros, registro::ValoresNoAdmitidos* p_NoAdmitidos)
 {
     return registro::booObtenerRegistros({ { p_Declarante, kObjetoDeclarante }, { p_Otros, QStringLiteral("OTROS") } },
         { QStringLiteral("OTROS") }, { QStringLiteral("1"), QStringLiteral("8") }, p_Registros,
-        QStringLiteral("(Declarante) ObtenerRegistros"));
+        QStringLiteral("(Declarante) ObtenerRegistros"), p_NoAdmitidos);
 }
 
 bool clsDeclarante::booValidar(const kv::CollectionPtr& p_Datos, QString& p_strProp, const QString& p_strIdioma)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "TERCIO_MAIN.h"
+#include "RegistroComun.h"
 
 namespace tercio {
 
@@ -20,9 +21,9 @@ public:
     // Deletes the filer row (its declared parties and their rentals go with it) and then its
     // import mark; the person row stays.
     bool booELIMINAR(const gobj::Instancia& p_Datos, const QString& p_strIdioma);
-    // Appends the records "1" and "8" to p_Registros.
-    bool booObtenerRegistros(
-        const gobj::Instancia& p_Declarante, const gobj::Instancia& p_Otros, kv::Collection& p_Registros);
+    // Appends the records "1" and "8" to p_Registros (p_NoAdmitidos as for a party's).
+    bool booObtenerRegistros(const gobj::Instancia& p_Declarante, const gobj::Instancia& p_Otros,
+        kv::Collection& p_Registros, registro::ValoresNoAdmitidos* p_NoAdmitidos = nullptr);
     bool booValidar(const kv::CollectionPtr& p_Datos, QString& p_strProp, const QString& p_strIdioma);
     // Contact fields: from the submitter for type "P", the filer's own name for type "D".
     void Calcular(const gobj::Instancia& p_Presentador, const gobj::Instancia& p_Declarante);

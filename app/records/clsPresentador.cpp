@@ -148,11 +148,12 @@ bool clsPresentador::booELIMINAR(const gobj::Instancia& p_Datos, const QString& 
     return t.ok();
 }
 
-bool clsPresentador::booObtenerRegistros(
-    const gobj::Instancia& p_Presentador, const gobj::Instancia& p_Otros, kv::Collection& p_Registros)
+bool clsPresentador::booObtenerRegistros(const gobj::Instancia& p_Presentador, const gobj::Instancia& p_Otros,
+    kv::Collection& p_Registros, registro::ValoresNoAdmitidos* p_NoAdmitidos)
 {
     return registro::booObtenerRegistros({ { p_Presentador, kObjetoPresentador }, { p_Otros, QStringLiteral("OTROS") } }, {},
-        { QStringLiteral("0"), QStringLiteral("6") }, p_Registros, QStringLiteral("(Presentador) ObtenerRegistros"));
+        { QStringLiteral("0"), QStringLiteral("6") }, p_Registros, QStringLiteral("(Presentador) ObtenerRegistros"),
+        p_NoAdmitidos);
 }
 
 bool clsPresentador::booValidar(const kv::CollectionPtr& p_Datos, QString& p_strProp, const QString& p_strIdioma)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "TERCIO_MAIN.h"
+#include "RegistroComun.h"
 
 namespace tercio {
 
@@ -19,9 +20,9 @@ public:
     // Deletes the submitter row, and its person row when no filer or declared party uses the
     // tax identifier, all or nothing.
     bool booELIMINAR(const gobj::Instancia& p_Datos, const QString& p_strIdioma);
-    // Appends the records "0" and "6" to p_Registros.
-    bool booObtenerRegistros(
-        const gobj::Instancia& p_Presentador, const gobj::Instancia& p_Otros, kv::Collection& p_Registros);
+    // Appends the records "0" and "6" to p_Registros (p_NoAdmitidos as for a party's).
+    bool booObtenerRegistros(const gobj::Instancia& p_Presentador, const gobj::Instancia& p_Otros,
+        kv::Collection& p_Registros, registro::ValoresNoAdmitidos* p_NoAdmitidos = nullptr);
     // Checks the submitter; the first grave error is shown and its property handed back.
     bool booValidar(const kv::CollectionPtr& p_Datos, QString& p_strProp, const QString& p_strIdioma);
     // Fiscal year 2010; contact name from the name when the contact type is "P".

@@ -50,6 +50,10 @@ public:
     void ListaArrendamientos_Dec(const kv::CollectionPtr& p_Declarante, const kv::CollectionPtr& p_Arrendamiento);
     // The pick list of the filer's declared parties; True with p_Declarado replaced by the choice.
     bool booEscogerDeclarado(const kv::CollectionPtr& p_Declarante, kv::CollectionPtr& p_Declarado);
+    // Tells the open lists that a command changed the stored data behind them or reopened the
+    // write database (import, backup, restore, a change of tax id): each shows the rows as stored
+    // again. p_origen: the window that ran the command and reloads itself (none for the menu's).
+    void AvisarDatosCambiados(QObject* p_origen = nullptr);
 
     // ---- Menu commands ----
     void MnuRet_Click(int p_intIndice);
@@ -74,6 +78,10 @@ public:
     // before it and its children become visible: the menu bar, not yet shown, lays its captions out
     // once, for its first frame, instead of once per caption set.
     void setVisible(bool visible) override;
+
+Q_SIGNALS:
+    // The stored data changed under the open windows (see AvisarDatosCambiados).
+    void datosCambiados(QObject* p_origen);
 
 protected:
     void showEvent(QShowEvent* event) override;

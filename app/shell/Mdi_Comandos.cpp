@@ -12,7 +12,6 @@
 #include "SumasDeclaracion.h"
 #include "TERCIO_MAIN.h"
 #include "TERCIO_MAIN_Inicio.h"
-#include "clsGestorRed.h"
 #include "core/Error.h"
 #include "platform/MsgBox.h"
 
@@ -49,12 +48,11 @@ ConfiguracionCopia configuracionCopia(const QString& idioma)
 QString rutaPrograma(const QString& nombre) { return kun::strComponerRuta(strCarpetaPrograma(), nombre); }
 QString rutaTrabajo(const QString& nombre) { return kun::strComponerRuta(gstrCarpetaTrabajo, nombre); }
 
-clsGestorRed& red()
+IGestorRed& red()
 {
-    clsGestorRed* r = gestorRed();
-    if (!r)
+    if (!gobjGestorRed)
         throw vb::Error(vb::errObjectNotSet);
-    return *r;
+    return *gobjGestorRed;
 }
 
 // Exclusive access to the work folder for one command: PAN 7 when another copy is using it, the
@@ -168,16 +166,20 @@ void Mdi::MnuHacerCopia_Click()
             MostrarMensaje(27, platform::vbInformation, fichero);
     });
     ReabrirBDEscritura(t);
+    // The open lists take the reopened database.
+    AvisarDatosCambiados();
 }
 
 void Mdi::MnuRecuperarCopia_Click()
 {
     bool error = false;
+    bool exclusivoTomado = false;
     vb::Trap t(QStringLiteral("Recuperar Copia"));
     {
         AccesoExclusivo exclusivo(t, windowTitle(), m_strIdioma);
         if (!exclusivo.tomar(componentes().crearGestorCopiaSeguridad != nullptr))
             return;
+        exclusivoTomado = true;
         // The restore replaces the file: this program's connection to it is closed first.
         t.step([&] { gobjBDEscritura->CerrarBD(); });
         t.step([&] {
@@ -211,9 +213,12 @@ void Mdi::MnuRecuperarCopia_Click()
         ReabrirBDEscritura(t);
         exclusivo.devolver();
     }
-    if (t.failed() || error)
-        return;
-    t.step([&] { (void)gimp::clsGestorMarImpPA().booComprobarBD(gobjBDEscritura->Dtb()); });
+    // The open lists read the database again, whatever the outcome: the file was closed and
+    // reopened under them, and a restore that went through replaced their rows.
+    if (!t.failed() && !error)
+        t.step([&] { (void)gimp::clsGestorMarImpPA().booComprobarBD(gobjBDEscritura->Dtb()); });
+    if (exclusivoTomado)
+        AvisarDatosCambiados();
 }
 
 void Mdi::MnuImportacion_Click()
@@ -244,6 +249,8 @@ void Mdi::MnuImportacion_Click()
             QString());
         Esperar([&] { importacion->MostrarVentana(); }, true);
     });
+    // The parties imported (or marked) show in the open lists.
+    AvisarDatosCambiados();
 }
 
 void Mdi::mnuImpresion_Click()

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 #include <QWidget>
 
 namespace tercio {
@@ -28,6 +29,20 @@ QString texto(const kv::CollectionPtr& instancia, const QString& propiedad)
 
 namespace {
 
+// A list window opens at the same place each time: centred over the main window's area, and
+// wholly inside it (made smaller, down to its minimum, when the area is smaller than the window).
+void CentrarEnArea(QMdiArea& area, QMdiSubWindow& sub)
+{
+    const QRect zona = area.viewport()->rect();
+    if (zona.isEmpty())
+        return;
+    const QSize tam = sub.size().boundedTo(zona.size()).expandedTo(sub.minimumSizeHint());
+    sub.resize(tam);
+    const int x = std::max(0, zona.left() + (zona.width() - tam.width()) / 2);
+    const int y = std::max(0, zona.top() + (zona.height() - tam.height()) / 2);
+    sub.move(x, y);
+}
+
 // Opens a list window modeless inside the main window; without the list library, says so.
 void AbrirLista(Mdi& mdi, VentanaLista tipo, const ListaRegistros& lista, const QString& titulo)
 {
@@ -41,6 +56,7 @@ void AbrirLista(Mdi& mdi, VentanaLista tipo, const ListaRegistros& lista, const 
     QMdiSubWindow* sub = mdi.areaMdi()->addSubWindow(ventana);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     ventana->show();
+    CentrarEnArea(*mdi.areaMdi(), *sub);
 }
 
 } // namespace
@@ -130,6 +146,14 @@ bool Mdi::booEscogerDeclarado(const kv::CollectionPtr& p_Declarante, kv::Collect
         }
     });
     return escogido;
+}
+
+void Mdi::AvisarDatosCambiados(QObject* p_origen)
+{
+    try {
+        Q_EMIT datosCambiados(p_origen);
+    } catch (...) {
+    }
 }
 
 void Mdi::MnuRet_Click(int p_intIndice)

@@ -14,6 +14,13 @@ void ImprimirCadena(bool bold, const QString& text, std::int32_t size)
 
 void ImprimirCadena(kvw::PrinterObject& printer, bool bold, const QString& text, std::int32_t size)
 {
+    ImprimirCadenaFuente(printer, bold, size);
+    vb::Trap trap(QString {});
+    trap.quiet([&] { printer.Print(text); });
+}
+
+void ImprimirCadenaFuente(kvw::PrinterObject& printer, bool bold, std::int32_t size)
+{
     // Every step is passed over silently when it fails.
     vb::Trap trap(QString {});
     const double points = static_cast<float>(size);
@@ -30,7 +37,6 @@ void ImprimirCadena(kvw::PrinterObject& printer, bool bold, const QString& text,
             trap.quiet([&] { printer.setFontBold(bold); });
         }
     });
-    trap.quiet([&] { printer.Print(text); });
 }
 
 } // namespace kun

@@ -16,5 +16,7 @@ namespace kun {
 void ImprimirCadena(bool bold, const QString& text, std::int32_t size);
 // The same on a given printer object.
 void ImprimirCadena(kvw::PrinterObject& printer, bool bold, const QString& text, std::int32_t size);
+// Sets the printer's font as ImprimirCadena prints with it, printing nothing (to measure lines).
+void ImprimirCadenaFuente(kvw::PrinterObject& printer, bool bold, std::int32_t size);
 
 } // namespace kun

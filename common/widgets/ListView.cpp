@@ -447,4 +447,16 @@ void ListView::setGridLines(bool on)
     viewport()->update();
 }
 
+void ListView::AmpliarColumnasAlContenido()
+{
+    QHeaderView* h = header();
+    for (int c = 0; c < columnCount(); ++c) {
+        if (isColumnHidden(c) || h->sectionSize(c) == 0)
+            continue;
+        const int necesario = std::max(h->sectionSizeHint(c), sizeHintForColumn(c));
+        if (h->sectionSize(c) < necesario)
+            h->resizeSection(c, necesario);
+    }
+}
+
 } // namespace kvw

@@ -136,6 +136,10 @@ public:
     // Puts the rows in order now when rows were added since the last sort.
     void ensureSorted();
 
+    // Widens every shown column that is narrower than its header or one of its values (a
+    // column is never narrowed: widths the user or a saved setting gave stay when they fit).
+    void AmpliarColumnasAlContenido();
+
     bool checkboxes() const { return m_checkboxes; }
     void setCheckboxes(bool on) { m_checkboxes = on; }
     bool gridLines() const { return m_gridLines; }

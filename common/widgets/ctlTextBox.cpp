@@ -2,6 +2,7 @@
 #include "ctlTextBox.h"
 
 #include "KUN_FOR.h"
+#include "FuncionesBasicas_HOST.h"
 #include "core/Error.h"
 #include "core/vb.h"
 
@@ -256,14 +257,24 @@ std::optional<QChar> ctlTextBox::filterChar(QChar typed, qsizetype currentLength
     const ushort code = typed.unicode();
     if (code == 8 || code == 9)
         return typed;
-    if (code >= 127 && typed != QChar(u'ñ') && typed != QChar(u'Ñ'))
-        return std::nullopt;
-    if (kNeverTyped.contains(typed) || code == 10 || code == 13)
+    QChar c = typed;
+    if (code >= 127 && typed != QChar(u'ñ') && typed != QChar(u'Ñ')) {
+        // An accented letter is taken as the plain letter it is stored as (the screen's fold:
+        // "É" and "é" become "E"), so a name typed with its accents loses none of its letters;
+        // any other character of this range is refused.
+        if (!typed.isLetter())
+            return std::nullopt;
+        QString folded(typed);
+        fbas::booConvertirCadenaHOSTPantalla(folded);
+        if (folded.size() != 1 || !folded.at(0).isLetter())
+            return std::nullopt;
+        c = folded.at(0);
+    }
+    if (kNeverTyped.contains(c) || code == 10 || code == 13)
         return std::nullopt;
     // A box whose maximum was never set takes any length (the inner box's own limit aside).
     if (m_maxLength > 0 && currentLength >= m_maxLength && !hasSelection)
         return std::nullopt;
-    QChar c = typed;
     if (m_formato == QLatin1String("TEXTO") && m_mayusculas)
         c = c.toUpper();
     const QString accepted = strCaracteresAceptados();
@@ -378,12 +389,19 @@ void PonerFondo(QWidget& caja, const QColor& fondo)
 void ctlTextBox::setBoxEnabled(bool enabled)
 {
     m_txt->setEnabled(enabled);
-    PonerFondo(*m_txt, Qt::white);
+    if (!enabled)
+        m_actual = false;
+    if (!m_actual)
+        PonerFondo(*m_txt, Qt::white);
 }
 
 bool ctlTextBox::boxEnabled() const { return m_txt->isEnabled(); }
 
-void ctlTextBox::setLngBackColor(std::int32_t color) { PonerFondo(*m_txt, colorDeTextBox(color)); }
+void ctlTextBox::setLngBackColor(std::int32_t color)
+{
+    if (!m_actual)
+        PonerFondo(*m_txt, colorDeTextBox(color));
+}
 
 std::int32_t ctlTextBox::lngBackColor() const
 {
@@ -408,6 +426,7 @@ void ctlTextBox::setColours(const QColor& background, const QColor& text)
 
 void ctlTextBox::apagar()
 {
+    m_actual = false;
     m_txt->deselect();
     m_txt->setCursorPosition(0);
     setColours(Qt::white, Qt::black);
@@ -418,10 +437,12 @@ void ctlTextBox::entering()
     m_valorGotFocus = m_txt->text();
     m_txt->setSelection(0, static_cast<int>(m_txt->text().size()));
     setColours(QColor(0, 0, 255), Qt::white);
+    m_actual = true;
 }
 
 void ctlTextBox::leaving()
 {
+    m_actual = false;
     m_txt->deselect();
     m_txt->setCursorPosition(0);
     setColours(Qt::white, Qt::black);

@@ -122,6 +122,9 @@ private:
 
     TxtEdit* m_txt;
     QString m_valorGotFocus;
+    // The box shows itself current (entered and not yet left): a background the program sets
+    // meanwhile (enabling the box again, say) waits until it is left.
+    bool m_actual = false;
     std::int32_t m_numeroMaximoDigitos = 0;
     std::int32_t m_decimales = 0;
     bool m_cualquierCaracter = true;

@@ -119,4 +119,6 @@ INSERT INTO LISTA_ERRORES (CODIGO, TXT_CAS, TXT_EUS, TIPO, ORDEN) VALUES
   (93, 'Sin importe de operación el ejercicio de devengo debe ser 2008 o 2009',
        'Eragiketaren zenbatekorik ez dagoenean, sortzapen-ekitaldiak 2008 edo 2009 izan behar du', 'GRAVE', 93),
   (9100, 'Contiene caracteres de control, que no se admiten',
-         'Kontrol-karaktereak ditu, eta ez dira onartzen', 'GRAVE', 9100);
+         'Kontrol-karaktereak ditu, eta ez dira onartzen', 'GRAVE', 9100),
+  (9110, 'El valor guardado no cabe tal como está en su registro del fichero de presentación y no se presenta',
+         'Gordetako balioa ez da dagoen bezala sartzen aurkezpen-fitxategiko erregistroan, eta ez da aurkezten', 'GRAVE', 9110);

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QVBoxLayout>
 
 namespace gcs {
@@ -280,29 +282,46 @@ void F_INFORME_CS::LLenarLista()
     trap.step([&] {
         try {
             m_objLista.Clear();
-            const bool importes = std::any_of(
-                m_campos.begin(), m_campos.end(), [](const CampoInforme& c) { return c.strTipo.startsWith(QLatin1String("IM")); });
+            // Amounts show with their cents, counts as whole numbers; every other value as stored
+            // (a tax id or a date that reads as a number is no amount).
             for (int i = 1; i <= m_filas->count(); ++i) {
                 const kv::CollectionPtr fila = m_filas->collection(i);
-                if (!importes) {
-                    (void)m_objLista.booAgregarFila(*fila, QString(), QString(), false, QString(), false);
-                    continue;
-                }
                 kv::Collection copia;
                 for (int j = 1; j <= fila->count(); ++j) {
-                    const bool esImporte = j <= static_cast<int>(m_campos.size())
-                                           && m_campos[j - 1].strTipo.startsWith(QLatin1String("IM"));
-                    const QString clave = j <= static_cast<int>(m_campos.size()) ? m_campos[j - 1].strNombre : QString();
+                    const CampoInforme* campo = j <= static_cast<int>(m_campos.size()) ? &m_campos[j - 1] : nullptr;
+                    const QString clave = campo ? campo->strNombre : QString();
                     const QString texto = vb::CStr(fila->item(j));
-                    copia.add(esImporte ? vb::FormatNumber(importe(texto), QStringLiteral("##,##0.00")) : texto,
-                        copia.contains(clave) ? QString() : clave);
+                    QString mostrado = texto;
+                    if (campo && campo->strTipo.startsWith(QLatin1String("IM")))
+                        mostrado = vb::FormatNumber(importe(texto), QStringLiteral("##,##0.00"));
+                    else if (campo && campo->strTipo == QLatin1String("NUM") && !vb::Trim(texto).isEmpty())
+                        mostrado = vb::FormatNumber(importe(texto), QStringLiteral("#,##0"));
+                    copia.add(mostrado, copia.contains(clave) ? QString() : clave);
                 }
-                (void)m_objLista.booAgregarFila(copia, QString(), QString(), false, QString(), true);
+                (void)m_objLista.booAgregarFila(copia, QString(), QString(), false, QString(), false);
             }
+            // Every column as wide as its title and its widest value, and the window wide enough
+            // to show them all, as far as the screen allows.
+            m_lista->AmpliarColumnasAlContenido();
+            AjustarAnchoVentana();
         } catch (const vb::Error& e) {
             throw vb::Error(e.number(), e.description() + QStringLiteral("\r\nen F_INFORME_CS.LLenarLista.\r\n"));
         }
     });
+}
+
+void F_INFORME_CS::AjustarAnchoVentana()
+{
+    int columnas = 0;
+    for (int c = 0; c < m_lista->columnCount(); ++c)
+        if (!m_lista->isColumnHidden(c))
+            columnas += m_lista->columnWidth(c);
+    const int falta = columnas + 2 * m_lista->frameWidth() - m_lista->viewport()->width();
+    if (falta <= 0)
+        return;
+    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int maximo = pantalla ? pantalla->availableGeometry().width() * 9 / 10 : width() + falta;
+    resize(std::min(width() + falta, std::max(width(), maximo)), height());
 }
 
 void F_INFORME_CS::LtCS_ColumnClick(int p_intColumna)

@@ -4,7 +4,6 @@
 #include "KUN_IMP.h"
 #include "KUN_STR.h"
 #include "KUN_FOR.h"
-#include "KUN_XML.h"
 #include "PrinterObject.h"
 #include "clsVisor.h"
 #include "core/Currency.h"
@@ -207,12 +206,13 @@ QString strRegistroXML(const QString& p_strLinea)
     vb::Trap trap(QStringLiteral("Registro XML"));
     QString registro;
     trap.step([&] {
+        // The filing file holds each record unchanged, without entities, so a record may itself
+        // hold "<" or "&": it ends where the line's closing tag begins, the last "<".
         const int abre = static_cast<int>(t.indexOf(QLatin1Char('>')));
-        const int cierra = abre < 0 ? -1 : static_cast<int>(t.indexOf(QLatin1Char('<'), abre + 1));
-        if (abre < 0 || cierra < 0)
+        const int cierra = abre < 0 ? -1 : static_cast<int>(t.lastIndexOf(QLatin1Char('<')));
+        if (abre < 0 || cierra <= abre)
             throw vb::Error(vb::errInvalidCall);
-        // The writer escapes "&", "<" and ">" in values: the record is read back as it was built.
-        registro = kun::strDesescaparXML(t.mid(abre + 1, cierra - abre - 1));
+        registro = t.mid(abre + 1, cierra - abre - 1);
     });
     return trap.ok() ? registro : QString();
 }

@@ -52,8 +52,8 @@ int intCaracteresPorLinea(int p_intTamano);
 void ImprimirListado(const QList<LineaListado>& p_lineas);
 
 // The record of an XML filing-file line that begins with "<SUBREG": the text between the first
-// ">" and the next "<" (with the writer's escapes undone); "" for any other line, and after a
-// box titled "Registro XML" when the "<" is missing.
+// ">" and the closing tag (the last "<"), unchanged, as the writer wrote it; "" for any other
+// line, and after a box titled "Registro XML" when the closing tag is missing.
 QString strRegistroXML(const QString& p_strLinea);
 
 } // namespace visor

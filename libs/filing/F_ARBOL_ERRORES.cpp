@@ -194,8 +194,11 @@ void F_ARBOL_ERRORES::Cargar()
     const auto texto = [&](const char* codigo) {
         return objGestorMensajes ? objGestorMensajes->strMensaje(QString::fromLatin1(codigo)) : QString();
     };
+    // The load lets messages run, so the user may close the window meanwhile, which lets go of
+    // the groups: the load keeps its own hold on them and stops once the window is closed.
+    const kv::CollectionPtr errores = colErrores;
     F_AVANCE avance;
-    const int grupos = colErrores ? colErrores->count() : 0;
+    const int grupos = errores ? errores->count() : 0;
     avance.lngMaximo = grupos;
     avance.lngMinimo = 1;
     avance.lngIncremento = 1;
@@ -212,8 +215,10 @@ void F_ARBOL_ERRORES::Cargar()
         if (cuenta > kMaximoGrupos)
             break;
         DejarCorrerMensajes();
+        if (!isVisible())
+            break;
         clsGrupoErroresPtr g;
-        if (!trap.step([&] { g = colErrores->item(i).toObjectAs<clsGrupoErrores>(); }) || !g)
+        if (!trap.step([&] { g = errores->item(i).toObjectAs<clsGrupoErrores>(); }) || !g)
             continue;
         QTreeWidgetItem* nodo = nullptr;
         trap.step([&] {

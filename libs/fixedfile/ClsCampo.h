@@ -154,6 +154,8 @@ private:
     bool comprobarObligatorioMaestro(const QString& valor, Rechazos* rechazos, int fila) const;
     // Formats a value from a master, noting a refusal.
     QString formatearDesdeMaestro(const QString& valor, Rechazos* rechazos, int fila) const;
+    // Lists a text value that the field cuts to its width (a text field only).
+    void anotarCorte(const QString& valor, Rechazos* rechazos, int fila) const;
 
     QString m_nombre;
     QString m_tipo = QStringLiteral(" ");

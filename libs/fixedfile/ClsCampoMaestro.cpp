@@ -17,7 +17,29 @@ QString mensajeObligatorio(const QString& nombre)
     return QStringLiteral("El campo ") + nombre + QStringLiteral("es obligatorio. No tiene valor");
 }
 
+// The length of a value once the formatter has cleaned it: tabs, line feeds and carriage returns
+// dropped, blanks trimmed at both ends.
+qsizetype longitudLimpia(QStringView v)
+{
+    const auto fuera = [](QChar c) {
+        return c == QLatin1Char(' ') || c == QChar(9) || c == QChar(10) || c == QChar(13);
+    };
+    qsizetype inicio = 0;
+    qsizetype fin = v.size();
+    while (inicio < fin && fuera(v[inicio]))
+        ++inicio;
+    while (fin > inicio && fuera(v[fin - 1]))
+        --fin;
+    qsizetype n = 0;
+    for (qsizetype i = inicio; i < fin; ++i)
+        if (v[i] != QChar(9) && v[i] != QChar(10) && v[i] != QChar(13))
+            ++n;
+    return n;
+}
+
 } // namespace
+
+thread_local bool RechazosCallados::s_activos = false;
 
 bool ClsCampo::comprobarObligatorioMaestro(const QString& valor, Rechazos* rechazos, int fila) const
 {
@@ -26,16 +48,34 @@ bool ClsCampo::comprobarObligatorioMaestro(const QString& valor, Rechazos* recha
     const QString texto = mensajeObligatorio(m_nombre);
     platform::MsgBox(texto, kBoxInfoCampoMaestro, QStringLiteral("Carga Maestro"));
     if (rechazos)
-        rechazos->append({m_nombre, fila, texto});
+        rechazos->append({m_nombre, fila, texto, Rechazo::Motivo::Obligatorio, valor, m_objeto, m_propiedad});
     return false;
+}
+
+void ClsCampo::anotarCorte(const QString& valor, Rechazos* rechazos, int fila) const
+{
+    // A text field cuts what does not fit without a word: the caller that lists refusals learns it.
+    if (!rechazos || valor.size() <= m_longitud || m_longitud < 0 || derivados().formateo != 0)
+        return;
+    if (longitudLimpia(valor) <= m_longitud)
+        return;
+    // The layout's own default is no stored value.
+    if (booDefectoSinCaja() && valor == strValorDefecto())
+        return;
+    rechazos->append({m_nombre, fila,
+        QStringLiteral("El texto '") + valor + QStringLiteral("' no cabe en el campo de texto '") + m_nombre
+            + QStringLiteral("' de ") + QString::number(m_longitud) + QStringLiteral(" posiciones."),
+        Rechazo::Motivo::Cortado, valor, m_objeto, m_propiedad});
 }
 
 QString ClsCampo::formatearDesdeMaestro(const QString& valor, Rechazos* rechazos, int fila) const
 {
     QString mensaje;
-    const QString texto = strFormatearValorFichero(valor, true, mensaje);
+    const QString texto = strFormatearValorFichero(valor, !(rechazos && RechazosCallados::activos()), mensaje);
     if (!mensaje.isEmpty() && rechazos)
-        rechazos->append({m_nombre, fila, mensaje});
+        rechazos->append({m_nombre, fila, mensaje, Rechazo::Motivo::Formato, valor, m_objeto, m_propiedad});
+    else
+        anotarCorte(valor, rechazos, fila);
     return texto;
 }
 
@@ -105,6 +145,7 @@ void ClsCampo::AnadirValorFichero_PorContador(const FuenteValores& maestro, Rech
             }
         } else if (const QString* texto = maestro.textoGuardado(m_contador); texto && booComprobarObligatorio(*texto)) {
             if (esLaEntrada(*texto)) {
+                anotarCorte(*texto, rechazos, 0);
                 registro += memoria.salida;
                 return;
             }
@@ -112,6 +153,7 @@ void ClsCampo::AnadirValorFichero_PorContador(const FuenteValores& maestro, Rech
             // it holds characters the formatter drops.
             if (memoria.formateo == 0 && memoria.sinMarcas && m_longitud >= 0 && !texto->contains(QChar(9))
                 && !texto->contains(QChar(10)) && !texto->contains(QChar(13))) {
+                anotarCorte(*texto, rechazos, 0);
                 AnadirTextoAncho(*texto, m_longitud, registro);
                 return;
             }

@@ -8,14 +8,37 @@
 
 namespace gfic {
 
-// One value that a record build could not place as given: refused by the field's formatter or a
-// mandatory value that was missing or empty. The field still got its zero or blank text.
+// One value that a record build could not place as given: refused by the field's formatter, a
+// text longer than its field (cut to the field), or a mandatory value that was missing or empty.
+// The field still got its zero or blank text, or the cut text.
 struct Rechazo {
+    enum class Motivo { Formato, Cortado, Obligatorio };
     QString campo;   // field name
     int fila = 0;    // row of a repeated table, 0 outside a table
-    QString mensaje; // the message the field showed
+    QString mensaje; // the message the field showed (or, for a cut text, would show)
+    Motivo motivo = Motivo::Formato;
+    QString valor;     // the value the field was given
+    QString objeto;    // the field's object and property
+    QString propiedad;
+    // A value of the record that the line does not hold as it was given.
+    bool booValorAlterado() const { return motivo != Motivo::Obligatorio; }
 };
 using Rechazos = QList<Rechazo>;
+
+// While one lives on a thread, fields that list their refusals for the caller show no box for a
+// refused value there: the caller reports them itself (the filing puts them in its error tree).
+class RechazosCallados {
+public:
+    RechazosCallados() : m_antes(s_activos) { s_activos = true; }
+    ~RechazosCallados() { s_activos = m_antes; }
+    RechazosCallados(const RechazosCallados&) = delete;
+    RechazosCallados& operator=(const RechazosCallados&) = delete;
+    static bool activos() { return s_activos; }
+
+private:
+    bool m_antes;
+    static thread_local bool s_activos;
+};
 
 // The values a record is built from in "MAC" mode: a field reads the value under its counter, a
 // repeated table its rows under its name.

@@ -108,7 +108,9 @@ F_IMPORTAR::ElegirFichero& F_IMPORTAR::fnElegirFichero()
 {
     static ElegirFichero f = [](const QString& carpeta, const QString& filtro, QString& ruta) {
         const QString elegida
-            = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), carpeta, filtrosDialogo(filtro));
+            // The toolkit's own dialog, which speaks the program's language.
+            = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), carpeta, filtrosDialogo(filtro),
+                nullptr, QFileDialog::DontUseNativeDialog);
         if (elegida.isEmpty())
             return false;
         ruta = elegida;

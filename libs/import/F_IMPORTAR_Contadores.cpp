@@ -10,6 +10,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QTableWidget>
 
 namespace gimp {
@@ -208,8 +209,13 @@ void F_IMPORTAR::ConfigurarGrid(QTableWidget* p_grd, const clsEntidad& p_objEnti
             item->setToolTip(cabecera);
             p_grd->setHorizontalHeaderItem(j, item);
             p_grd->setColumnHidden(j, ancho == 0);
-            if (ancho > 0)
-                p_grd->setColumnWidth(j, intPixeles(ancho));
+            // The field's width holds its characters inside the cell's margins, and the column is
+            // never narrower than its heading.
+            if (ancho > 0) {
+                const int margen = 2 * (p_grd->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, p_grd) + 1);
+                p_grd->setColumnWidth(
+                    j, std::max(intPixeles(ancho) + margen, p_grd->horizontalHeader()->sectionSizeHint(j)));
+            }
         });
     }
 }

@@ -416,11 +416,14 @@ void ProcesoImportacion::TratarEntidad(int p_intFila, QString& p_strLinea, const
     bool existe = false;
     clsRegistroImp datos;
     if (booAsociarDatos(datos, fila, dato)) {
+        m_ges.objAppImportacion->strMotivoRechazo.clear();
         const bool correcto = m_ges.objAppImportacion->booValidar(
             datos, entidad.strNombre, m_ges, clave, clavePadre, rechazar, existe, p_colModificaciones);
         if (rechazar) {
             Contar(p_destino, p_intFila, IDestinoImportacion::Rechazados);
             p_colMensajes.add(entidad.strMensajeRechazo);
+            if (!vb::Trim(m_ges.objAppImportacion->strMotivoRechazo).isEmpty())
+                p_colMensajes.add(m_ges.objAppImportacion->strMotivoRechazo);
         } else {
             if (existe)
                 booExistenEnPrograma = true;

@@ -27,6 +27,9 @@ public:
     virtual ~IAppImportacion() = default;
 
     bool booRechazarTodo = false; // set when a rejected filer record rejects the whole file
+    // Why booValidar rejected the line, in the application's language ("" when it does not say):
+    // the processing lists it under the entity's rejection text. Emptied before each call.
+    QString strMotivoRechazo;
 
     virtual void CargarFormato(QString& p_strFicheroFormato) = 0;
     virtual bool booIdentificarRegistrosEspeciales(

@@ -44,6 +44,9 @@ kv::Collection& fila(const kv::CollectionPtr& lista, int posicion);
 QString columnaDevuelta(const QString& idioma);
 // Description column compared for a language: "DES_CAS" for "C", "DES_EUS" for "E", "" else.
 QString columnaComparada(const QString& idioma);
+// The description column of the other language: "DES_EUS" for "C", "DES_CAS" for "E", "" else.
+// A name is valid in either language: data entered in one language file in the other.
+QString columnaOtroIdioma(const QString& idioma);
 // Whether a list's key is exactly "K_" followed by the number's text (kv::key(numero)).
 bool claveNumerada(const QString& clave, int numero);
 

@@ -266,6 +266,15 @@ QString columnaComparada(const QString& idioma)
     return {};
 }
 
+QString columnaOtroIdioma(const QString& idioma)
+{
+    if (idioma == QLatin1String("C"))
+        return QStringLiteral("DES_EUS");
+    if (idioma == QLatin1String("E"))
+        return QStringLiteral("DES_CAS");
+    return {};
+}
+
 } // namespace detail
 
 } // namespace gesval

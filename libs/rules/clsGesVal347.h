@@ -185,6 +185,7 @@ private:
         kv::Variant codigo;
         QString columna;
         QString texto;
+        QString textoOtroIdioma;
     };
     std::optional<DescripcionVista> m_descripcionVista;
     CodigoVisto m_claveOperacionVista;

@@ -140,7 +140,6 @@ bool buscarCodigoODescripcion(const kv::CollectionPtr& lista, Recorrido recorrid
         const QString buscado = vb::UCase(vb::Trim(nombre));
         // The rows of a list hold their columns alike: a kept key finds the column where it stood
         // in the row before (checked, and looked up as by name when it is not there).
-        const kv::Collection::Key claveColumna(columna);
         const auto texto = [](const kv::Collection& f, const kv::Collection::Key& clave) -> const QString& {
             const kv::Variant* v = f.find(clave);
             if (!v)
@@ -150,26 +149,34 @@ bool buscarCodigoODescripcion(const kv::CollectionPtr& lista, Recorrido recorrid
         const int n = lista->count();
         if (nueva)
             nueva->filas.reserve(static_cast<std::size_t>(n));
-        for (int i = 1; i <= n; ++i) {
-            // Row "K_" + i: the item at position i when that is its very key (keys are unique),
-            // looked up by the key otherwise.
-            const kv::CollectionPtr filaVista
-                = recorrido == Recorrido::PorPosicion || detail::claveNumerada(lista->keyAt(i), i)
-                ? detail::filaCompartida(lista, i)
-                : detail::filaCompartida(lista, kv::key(i));
-            const kv::Collection& f = *filaVista;
-            if (nueva)
-                nueva->filas.emplace_back(filaVista, filaVista->revision());
-            const bool coincide = porCodigo ? detail::lngDeTexto(texto(f, claveColumna)) == codigo
-                                            : texto(f, claveColumna) == buscado;
-            if (!coincide)
-                continue;
-            encontrado = true;
-            if (porCodigo)
-                nombre = f.text(detail::columnaDevuelta(idioma));
-            else
-                codigo = detail::lngDeTexto(f.text(kCodigo));
-            return;
+        // By name, the language's column first, then the other language's: a name stored in
+        // either language is the province's (or situation's, or country's).
+        const QString otra = porCodigo ? QString() : detail::columnaOtroIdioma(idioma);
+        const QString columnas[] = {columna, otra};
+        for (int c = 0; c < 2 && !columnas[c].isEmpty(); ++c) {
+            const kv::Collection::Key claveColumna(columnas[c]);
+            const bool primera = c == 0;
+            for (int i = 1; i <= n; ++i) {
+                // Row "K_" + i: the item at position i when that is its very key (keys are unique),
+                // looked up by the key otherwise.
+                const kv::CollectionPtr filaVista
+                    = recorrido == Recorrido::PorPosicion || detail::claveNumerada(lista->keyAt(i), i)
+                    ? detail::filaCompartida(lista, i)
+                    : detail::filaCompartida(lista, kv::key(i));
+                const kv::Collection& f = *filaVista;
+                if (nueva && primera)
+                    nueva->filas.emplace_back(filaVista, filaVista->revision());
+                const bool coincide = porCodigo ? detail::lngDeTexto(texto(f, claveColumna)) == codigo
+                                                : texto(f, claveColumna) == buscado;
+                if (!coincide)
+                    continue;
+                encontrado = true;
+                if (porCodigo)
+                    nombre = f.text(detail::columnaDevuelta(idioma));
+                else
+                    codigo = detail::lngDeTexto(f.text(kCodigo));
+                return;
+            }
         }
     });
     if (nueva && trap.ok()) {
@@ -282,10 +289,16 @@ bool clsGesVal347::booValidarProvinciaPais(const kv::CollectionPtr& p_colProvinc
             codigoTexto = vb::CStr(p_varCodigo);
         return *codigoTexto;
     };
-    const auto encontrada = [&](const QString& texto) {
+    QString recortadoOtro;
+    const auto encontrada = [&](const QString& texto, const QString& textoOtro) {
+        // Cut to the length of the given description, so that its first letters are enough. The
+        // name in the other language is as good: data entered in one language file in the other.
         if (!texto.isEmpty()) {
-            // Cut to the length of the given description, so that its first letters are enough.
             recortado = texto.left(p_strDescripcion.size());
+            encontrado = true;
+        }
+        if (!textoOtro.isEmpty()) {
+            recortadoOtro = textoOtro.left(p_strDescripcion.size());
             encontrado = true;
         }
     };
@@ -296,16 +309,18 @@ bool clsGesVal347::booValidarProvinciaPais(const kv::CollectionPtr& p_colProvinc
         if (const auto& v = m_descripcionVista; v && v->lista == p_colProvinciaPais
             && v->revisionLista == p_colProvinciaPais->revision() && v->revisionFila == v->fila->revision()
             && mismoCodigo(v->codigo, p_varCodigo) && v->columna == columna) {
-            encontrada(v->texto);
+            encontrada(v->texto, v->textoOtroIdioma);
             return;
         }
         m_descripcionVista.reset();
         const kv::CollectionPtr f = detail::filaCompartida(p_colProvinciaPais, kv::key(codigo()));
         const QString texto = vb::Trim(f->text(columna));
+        const QString otra = detail::columnaOtroIdioma(p_strIdioma);
+        const QString textoOtro = otra.isEmpty() ? QString() : vb::Trim(f->text(otra));
         if (entero || p_varCodigo.isString())
             m_descripcionVista = DescripcionVista{p_colProvinciaPais, p_colProvinciaPais->revision(), f,
-                                                  f->revision(), p_varCodigo, columna, texto};
-        encontrada(texto);
+                                                  f->revision(), p_varCodigo, columna, texto, textoOtro};
+        encontrada(texto, textoOtro);
     });
     const QString objeto = m_objDeclarado;
     bool errorAgregado = false;
@@ -314,7 +329,8 @@ bool clsGesVal347::booValidarProvinciaPais(const kv::CollectionPtr& p_colProvinc
         if (dada.isEmpty()) {
             p_objListaErrores.booAgregarError(1, objeto, QStringLiteral("PROVINCIA_PAIS"), p_strDescripcion);
             errorAgregado = true;
-        } else if (!detail::igualesEnMayusculas(recortado, dada)) {
+        } else if (!(!recortado.isEmpty() && detail::igualesEnMayusculas(recortado, dada))
+                   && !(!recortadoOtro.isEmpty() && detail::igualesEnMayusculas(recortadoOtro, dada))) {
             p_objListaErrores.booAgregarError(7, objeto, QStringLiteral("PROVINCIA_PAIS"), p_strDescripcion);
             errorAgregado = true;
         }

@@ -40,11 +40,15 @@ std::function<bool(bool, const QString&, const QString&, QString&)>& F_DOC_ZEL::
             QStringList filtros;
             for (int i = 0; i + 1 < partes.size(); i += 2)
                 filtros << partes.at(i);
+            // The toolkit's own dialog, which speaks the program's language (a desktop's dialog
+            // speaks the desktop's).
             ruta = guardar ? QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), carpeta,
                                                           filtros.join(QStringLiteral(";;")), nullptr,
-                                                          QFileDialog::DontConfirmOverwrite)
+                                                          QFileDialog::DontConfirmOverwrite
+                                                              | QFileDialog::DontUseNativeDialog)
                            : QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), carpeta,
-                                                          filtros.join(QStringLiteral(";;")));
+                                                          filtros.join(QStringLiteral(";;")), nullptr,
+                                                          QFileDialog::DontUseNativeDialog);
             return !ruta.isEmpty();
         };
     return f;

@@ -1,9 +1,10 @@
 // The line forms of the XML files this library writes, from one set of rules for two outputs:
 // text (the lines handed to callers) and cp1252 bytes appended to a buffer (what goes to files).
-// Element and attribute names are written as they are; values and attribute values escaped.
+// Names, attribute values and values are all written as they are, without any escaping: the
+// receiving service reads the filing file as text and cuts each record by its length, so a
+// SUBREG value is its data-file line byte for byte.
 #pragma once
 
-#include "KUN_XML.h"
 #include "core/cp1252.h"
 
 #include <QByteArray>
@@ -11,7 +12,6 @@
 #include <QString>
 #include <QStringView>
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <initializer_list>
 #include <optional>
@@ -45,10 +45,6 @@ public:
     explicit SalidaTexto(QString& s) : m_s(s) {}
     void marca(QLatin1StringView m) { m_s += m; }
     void texto(QStringView t) { m_s += t; }
-    void escapado(QStringView t)
-    {
-        kun::EscaparXML(t, [&](QStringView run) { m_s += run; }, [&](QLatin1StringView e) { m_s += e; });
-    }
 
 private:
     QString& m_s;
@@ -83,59 +79,20 @@ public:
         char* d = espacio(t.size());
         const char16_t* u = t.utf16();
         const char16_t* fin = u + t.size();
-        u = llanos<false>(u, fin, d);
+        u = llanos(u, fin, d);
         for (; u != fin; ++u)
             *d++ = byte(QChar(*u));
     }
-    // The text escaped (kun::entidadXML) and encoded in one pass.
-    void escapado(QStringView t)
-    {
-        // Room for the longest entity per character; what is left over is given back.
-        const qsizetype inicio = m_usado;
-        char* d = espacio(5 * t.size());
-        const char16_t* p = t.utf16();
-        const char16_t* fin = p + t.size();
-        while (p != fin) {
-            p = llanos<true>(p, fin, d);
-            if (p == fin)
-                break;
-            const QChar c(*p++);
-            const char16_t u = c.unicode();
-            if (u < 0x80 && kAsciiLlano[u]) {
-                *d++ = static_cast<char>(u);
-                continue;
-            }
-            const QLatin1StringView e = kun::entidadXML(c);
-            if (e.isEmpty()) {
-                *d++ = byte(c);
-            } else {
-                std::memcpy(d, e.data(), static_cast<std::size_t>(e.size()));
-                d += e.size();
-            }
-        }
-        m_usado = inicio + (d - (m_datos + inicio));
-    }
-
 private:
-    // Copies the leading characters of [u, fin) that are ASCII (and, when escaping, kept as they
-    // are: no entity) one byte each to d, sixteen at a time; answers where it stopped. What is left
-    // of a run shorter than sixteen, and every other character, is for the caller's own loop.
-    template <bool escapando>
+    // Copies the leading ASCII characters of [u, fin) one byte each to d, sixteen at a time;
+    // answers where it stopped. What is left of a run shorter than sixteen, and every other
+    // character, is for the caller's own loop.
     static const char16_t* llanos(const char16_t* u, const char16_t* fin, char*& d)
     {
 #if defined(__SSE2__)
         const __m128i alto = _mm_set1_epi16(static_cast<short>(0xFF80));
         const __m128i cero = _mm_setzero_si128();
-        const auto llano = [&](__m128i v) {
-            __m128i ok = _mm_cmpeq_epi16(_mm_and_si128(v, alto), cero);
-            if constexpr (escapando) {
-                const __m128i entidad = _mm_or_si128(
-                    _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('&')), _mm_cmpeq_epi16(v, _mm_set1_epi16('<'))),
-                    _mm_cmpeq_epi16(v, _mm_set1_epi16('>')));
-                ok = _mm_andnot_si128(entidad, ok);
-            }
-            return ok;
-        };
+        const auto llano = [&](__m128i v) { return _mm_cmpeq_epi16(_mm_and_si128(v, alto), cero); };
         while (fin - u >= 16) {
             const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u));
             const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + 8));
@@ -146,23 +103,11 @@ private:
             d += 16;
         }
 #endif
-        if constexpr (escapando) {
-            for (; u != fin && *u < 0x80 && kAsciiLlano[*u]; ++u)
-                *d++ = static_cast<char>(*u);
-        } else {
-            for (; u != fin && *u < 0x80; ++u)
-                *d++ = static_cast<char>(*u);
-        }
+        for (; u != fin && *u < 0x80; ++u)
+            *d++ = static_cast<char>(*u);
         return u;
     }
 
-    // The ASCII characters that an escaped value keeps as they are.
-    static constexpr std::array<bool, 128> kAsciiLlano = [] {
-        std::array<bool, 128> llano{};
-        for (char16_t u = 0; u < 128; ++u)
-            llano[u] = kun::entidadXML(QChar(u)).isEmpty();
-        return llano;
-    }();
     // ASCII is its own byte; anything else goes through the code page (one byte per character).
     static char byte(QChar c)
     {
@@ -263,8 +208,8 @@ void linea(Salida& s, Forma forma, Texto elemento, std::span<const Atributo> atr
         s.marca(QLatin1StringView(" "));
         s.texto(a.nombre);
         s.marca(QLatin1StringView("='"));
-        s.escapado(a.valor.a);
-        s.escapado(a.valor.b);
+        s.texto(a.valor.a);
+        s.texto(a.valor.b);
         s.marca(QLatin1StringView("'"));
     }
     if (forma == Forma::Vacio) {
@@ -273,7 +218,7 @@ void linea(Salida& s, Forma forma, Texto elemento, std::span<const Atributo> atr
     }
     s.marca(QLatin1StringView(">"));
     if (forma == Forma::Valor) {
-        s.escapado(valor);
+        s.texto(valor);
         s.marca(QLatin1StringView("</"));
         nombre();
         s.marca(QLatin1StringView(">"));

@@ -6,7 +6,6 @@
 #include "FileErrors.h"
 #include "KUN_BAS.h"
 #include "KUN_FIC.h"
-#include "KUN_XML.h"
 #include "SalidaXML.h"
 #include "core/Error.h"
 #include "core/cp1252.h"

@@ -9,7 +9,8 @@
 // them all again (and, the print-record files being gone after the first, ends with "E3").
 //
 // Files are cp1252 text with CR LF line ends, without byte-order mark or XML declaration. Values
-// are written with "&", "<" and ">" escaped; readers restore them (kun::strDesescaparXML).
+// and attribute values are written unchanged, without any escaping ("&" stays "&"): each SUBREG
+// value is its fixed-width record byte for byte.
 // Failures other than the limit codes of strCodigoError are shown in message boxes.
 #pragma once
 
@@ -229,7 +230,7 @@ private:
 };
 
 // The XML line forms: opening, closing, empty and valued element, with attributes quoted by
-// apostrophes and values escaped.
+// apostrophes and values written unchanged.
 namespace lineas {
 using Atributos = QList<std::pair<QString, QString>>;
 QString apertura(const QString& elemento, const Atributos& atributos = {});

@@ -364,8 +364,8 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
     // While the records are written after what is written so far, the mark of the file is
     // digested and, for a zipped envelope, its plain copy written and its deflate begun ahead, on
     // the bytes handed over as they are done (a quarter of a MiB at a time); the buffer must not
-    // move meanwhile, so what might not fit in its room stops them first (an escaped line takes at
-    // most five bytes a character and its markup). What they leave, the envelope does.
+    // move meanwhile, so what might not fit in its room stops them first (a line takes a byte a
+    // character and its markup). What they leave, the envelope does.
     giix::clsZelMD5 marca;
     marca.EmpezarMD5Datos(fichero.constData(), 0);
     qsizetype digeridos = 0; // whole blocks
@@ -411,7 +411,7 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const kv::Col
     const auto cabe = [&](qsizetype caracteres) {
         if (!lectores.front()->activo())
             return;
-        if (fichero.capacity() - fichero.size() < 5 * caracteres + 128) {
+        if (fichero.capacity() - fichero.size() < caracteres + 128) {
             parar();
         } else if (fichero.size() - publicados >= (qsizetype(1) << 18)) {
             publicados = fichero.size();

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QListView>
 #include <QLabel>
 #include <QLineEdit>
@@ -260,6 +261,43 @@ TEST_F(Informe, MuestraLosDeclarantesConImportesYOrdenaPorColumna)
         QStringLiteral("6"));
     const auto g = abrir(QStringLiteral("C"), consultas);
     EXPECT_EQ(g->LtCS()->columnWidth(1), 234);
+}
+
+// Counts show as whole numbers and amounts whole with their cents; no title and no value is cut,
+// in either language.
+TEST_F(Informe, LosRecuentosSonEnterosYNingunaColumnaCortaSusValores)
+{
+    {
+        const dao::DatabasePtr db = dao::Database::open(bde, false, false);
+        db->execute(QStringLiteral("UPDATE DECLARADO SET IMPORTE_OPER = 150907712.34 WHERE NIF_DEC = 'B00000001'"));
+        db->execute(QStringLiteral("INSERT INTO ARRENDAMIENTO (COD_ARREN, COD_OPER, IMPORTE_OPER) VALUES (1, 1, 10)"));
+        db->execute(QStringLiteral("BEGIN"));
+        for (int i = 0; i < 3011; ++i)
+            db->execute(QStringLiteral("INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, IMPORTE_OPER) VALUES (%1, "
+                                       "'A00000002', '12345678Z', 0)")
+                            .arg(100 + i));
+        db->execute(QStringLiteral("COMMIT"));
+    }
+    for (const QString idioma : { QStringLiteral("C"), QStringLiteral("E") }) {
+        SCOPED_TRACE(idioma.toStdString());
+        const auto f = abrir(idioma, consultas);
+        f->LtCS_ColumnClick(0);
+        EXPECT_EQ(columna(*f, 0), (QStringList { "A00000002", "B00000001", "C00000003" }));
+        EXPECT_EQ(columna(*f, 2), (QStringList { "3.012", "1", "1" }));
+        EXPECT_EQ(columna(*f, 3), (QStringList { "0", "1", "0" }));
+        EXPECT_EQ(columna(*f, 4).at(1), QStringLiteral("150.907.712,34"));
+        kvw::ListView* l = f->LtCS();
+        for (int c = 0; c < l->columnCount(); ++c) {
+            SCOPED_TRACE(c);
+            EXPECT_GE(l->columnWidth(c), l->header()->sectionSizeHint(c));
+            for (int i = 0; i < l->topLevelItemCount(); ++i)
+                EXPECT_GE(l->columnWidth(c), l->fontMetrics().horizontalAdvance(l->topLevelItem(i)->text(c)) + 4)
+                    << l->topLevelItem(i)->text(c).toStdString();
+        }
+        if (idioma == QLatin1String("C"))
+            EXPECT_TRUE(kvtest::saveScreen(*f, QStringLiteral("F_INFORME_CS_grande")));
+        f->Cmd(1)->click();
+    }
 }
 
 TEST_F(Informe, EnEuskeraYSinPresentador)

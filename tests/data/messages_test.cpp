@@ -35,8 +35,9 @@ std::vector<std::pair<QString, int>> requestedMessages()
     for (int n : {1, 2, 3, 4, 10, 11, 9400})
         out.emplace_back("VAL", n);
     out.emplace_back("CLS", 3);
-    // The import's call-backs: a rental not imported, a declared party without validated data.
-    for (int n : {1, 2})
+    // The import's call-backs: a rental not imported, a declared party without validated data,
+    // and why a line is rejected (3 to 8).
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8})
         out.emplace_back("IMP", n);
     return out;
 }

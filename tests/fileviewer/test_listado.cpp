@@ -105,9 +105,12 @@ TEST(ListadoCeldas, AnchoYCeldaPorClaseDeVisor)
     EXPECT_EQ(tipos.text(5), QStringLiteral("NUMERO_CERO"));
 }
 
-TEST(ListadoCeldas, RegistroXMLTomaElTextoEntreElPrimerMayorYElSiguienteMenor)
+TEST(ListadoCeldas, RegistroXMLTomaElTextoEntreElPrimerMayorYLaEtiquetaDeCierre)
 {
-    EXPECT_EQ(strRegistroXML(QStringLiteral("  <SUBREG ORDEN='1'>1347 A&amp;B</SUBREG>")), QStringLiteral("1347 A&B"));
+    // Records are written unchanged: "&", "<" and ">" inside one are its own characters.
+    EXPECT_EQ(strRegistroXML(QStringLiteral("  <SUBREG ORDEN='1'>1347 A&B</SUBREG>")), QStringLiteral("1347 A&B"));
+    EXPECT_EQ(strRegistroXML(QStringLiteral("<SUBREG ORDEN='2'>2347 GARCIA & HIJOS <SL> &amp;</SUBREG>")),
+        QStringLiteral("2347 GARCIA & HIJOS <SL> &amp;"));
     EXPECT_EQ(strRegistroXML(QStringLiteral("<subreg>x</subreg>")), QStringLiteral("x"));
     EXPECT_EQ(strRegistroXML(QStringLiteral("<REG NAME='1'>")), QString());
     EXPECT_EQ(kvtest::boxLines(), QStringList());

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -146,6 +147,27 @@ TEST(F_ARBOL_ERRORES, ShowsTheTreeAndListsItInBothLanguages)
 
     e.close();
     EXPECT_FALSE(e.colErrores); // let go of the tree when closed
+}
+
+TEST(F_ARBOL_ERRORES, ClosedWhileItLoadsStopsTheLoad)
+{
+    auto msgC = filingtest::mensajes("C");
+    ASSERT_TRUE(msgC);
+    clsArbolErrores a;
+    for (int i = 1; i <= 40; ++i) {
+        a.AgregarGrupo(q("Declarante %1").arg(i), q("K_%1").arg(i), {}, true, q("GRUPO"));
+        a.booAgregarError(q("K_%1").arg(i), q("El NIF no es correcto."), q("NIF"), q("11111111X"));
+    }
+    F_ARBOL_ERRORES v;
+    v.objGestorMensajes = msgC.get();
+    v.colErrores = a.colErrores;
+    // The user closes the window while its groups are still being loaded.
+    QTimer::singleShot(0, &v, [&] { v.close(); });
+    v.show();
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_FALSE(v.colErrores);
+    EXPECT_LT(v.Arbol()->topLevelItemCount(), 40);
+    EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 
 TEST(F_ARBOL_ERRORES, PagesOf78LinesAndTheNodeCap)

@@ -67,7 +67,15 @@ TEST(RegistrosPresentacion, EveryRecordTypeMatchesItsGoldenLineAndReadsBack)
         const Valores& valores = lineas[i].valores();
         const QString linea = t.p.strMAC_FTO(tipo, *mac(valores));
         EXPECT_TRUE(t.p.strErrorUltimoRegistro().isEmpty()) << t.p.strErrorUltimoRegistro().toStdString();
-        EXPECT_TRUE(t.p.rechazosUltimoRegistro().isEmpty());
+        // Only the foreign party's name is longer than its field: cut, and listed for the caller
+        // (the filing refuses to file it so).
+        if (&valores == &declaradoA2()) {
+            ASSERT_EQ(t.p.rechazosUltimoRegistro().size(), 1);
+            EXPECT_EQ(t.p.rechazosUltimoRegistro()[0].campo, QStringLiteral("NOMBRE"));
+            EXPECT_EQ(t.p.rechazosUltimoRegistro()[0].motivo, gfic::Rechazo::Motivo::Cortado);
+        } else {
+            EXPECT_TRUE(t.p.rechazosUltimoRegistro().isEmpty());
+        }
         EXPECT_EQ(linea.size(), 500);
         EXPECT_EQ(linea, golden[static_cast<int>(i)]);
         EXPECT_EQ(t.p.strFormato(linea), tipo);

@@ -74,10 +74,48 @@ TEST(ConstruirRegistro, RefusalsOfTheLastBuildAreListed)
     // The boxes are those of the fields, as before.
     EXPECT_EQ(kvtest::boxes().count(), 3);
 
+    EXPECT_EQ(rechazos[1].motivo, gfic::Rechazo::Motivo::Formato);
+    EXPECT_EQ(rechazos[1].valor, QStringLiteral("12.555"));
+    EXPECT_FALSE(rechazos[0].booValorAlterado());
+    EXPECT_TRUE(rechazos[1].booValorAlterado());
+
     // The next build starts a new list.
     auto bien = textos({{"K_3", "1"}, {"K_4", "A"}, {"K_5", "1"}});
     (void)f->strConstruirRegistro(*bien, QStringLiteral("MAC"));
     EXPECT_TRUE(f->rechazosUltimaConstruccion().isEmpty());
+
+    // A text longer than its field is cut without a box, and listed; one that fits once its
+    // blanks and line ends are dropped is not. The same text again (the kept form) is listed too.
+    kvtest::boxes().clear();
+    for (int vez = 0; vez < 2; ++vez) {
+        auto largo = textos({{"K_3", "12345678Z"}, {"K_4", "IBÁÑEZ GIL"}, {"K_5", "1"}});
+        EXPECT_EQ(f->strConstruirRegistro(*largo, QStringLiteral("MAC")).mid(10, 6), QStringLiteral("IBÁÑEZ"));
+        ASSERT_EQ(f->rechazosUltimaConstruccion().size(), 1);
+        EXPECT_EQ(f->rechazosUltimaConstruccion()[0].motivo, gfic::Rechazo::Motivo::Cortado);
+        EXPECT_EQ(f->rechazosUltimaConstruccion()[0].campo, QStringLiteral("NOMBRE"));
+        EXPECT_EQ(f->rechazosUltimaConstruccion()[0].valor, QStringLiteral("IBÁÑEZ GIL"));
+    }
+    auto cabe = textos({{"K_3", "12345678Z"}, {"K_4", "  IBÁÑEZ\r\n  "}, {"K_5", "1"}});
+    (void)f->strConstruirRegistro(*cabe, QStringLiteral("MAC"));
+    EXPECT_TRUE(f->rechazosUltimaConstruccion().isEmpty());
+    EXPECT_EQ(kvtest::boxes().count(), 0);
+
+    // While refusals are silenced the refused amount shows no box and is still listed.
+    {
+        const gfic::RechazosCallados callados;
+        (void)f->strConstruirRegistro(*mac, QStringLiteral("MAC"));
+    }
+    ASSERT_EQ(f->rechazosUltimaConstruccion().size(), 2);
+    EXPECT_EQ(f->rechazosUltimaConstruccion()[1].campo, QStringLiteral("IMPORTE"));
+    for (const auto& b : kvtest::boxes().boxes())
+        EXPECT_NE(b.title, QStringLiteral("Formatear Valor Fichero"));
+    // Afterwards the box is back.
+    kvtest::boxes().clear();
+    (void)f->strConstruirRegistro(*mac, QStringLiteral("MAC"));
+    bool hayCaja = false;
+    for (const auto& b : kvtest::boxes().boxes())
+        hayCaja = hayCaja || b.title == QStringLiteral("Formatear Valor Fichero");
+    EXPECT_TRUE(hayCaja);
 }
 
 TEST(ConstruirRegistro, LineOfTheWrongLengthIsReportedWithBothLengths)

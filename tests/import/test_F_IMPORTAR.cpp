@@ -16,6 +16,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QHeaderView>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -569,9 +571,13 @@ TEST_F(Rejillas, ColumnsOfTheFieldsAndAtMostFiveHundredRecords)
         SCOPED_TRACE(j);
         EXPECT_EQ(grid->columnWidth(j) > 0, visibles.contains(j));
     }
-    // Length times the width of "X", at least 500 twips.
-    EXPECT_EQ(grid->columnWidth(3), 40 * x);
-    EXPECT_EQ(grid->columnWidth(1), std::max(3 * x, 500 / 15));
+    // Length times the width of "X", at least 500 twips, inside the cell's margins; never
+    // narrower than the heading.
+    const int margen = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    EXPECT_EQ(grid->columnWidth(3), std::max(40 * x + margen, grid->horizontalHeader()->sectionSizeHint(3)));
+    EXPECT_EQ(grid->columnWidth(1), std::max(std::max(3 * x, 500 / 15) + margen, grid->horizontalHeader()->sectionSizeHint(1)));
+    for (const int j : visibles)
+        EXPECT_GE(grid->columnWidth(j), grid->horizontalHeader()->sectionSizeHint(j)) << j;
     EXPECT_EQ(grid->horizontalHeaderItem(3)->text(), QStringLiteral("Nombre"));
     const auto mostrable = [](const char* visor) {
         kv::Collection campo;

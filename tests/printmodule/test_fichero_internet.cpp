@@ -157,7 +157,8 @@ TEST(FicheroInternet, EnvelopeIsTheOneWrittenFromValueCollections)
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         kvm::ComprobadorDatos datos(c.motor);
-        ASSERT_TRUE(datos.booComprobarLineas(fichero(c, caso.declarantes)));
+        const QStringList lineas = fichero(c, caso.declarantes);
+        ASSERT_TRUE(datos.booComprobarLineas(lineas));
         QDir().mkpath(dir.file("vistas"));
         kvm::FicheroInternet xml(c.motor, c.db);
         xml.ahora = momento;
@@ -167,7 +168,12 @@ TEST(FicheroInternet, EnvelopeIsTheOneWrittenFromValueCollections)
         const QByteArray sobre = kvtest::readAll(xml.strZELNET);
         ASSERT_FALSE(sobre.isEmpty());
         EXPECT_EQ(sobre, sobreConColecciones(c, datos, dir));
-        EXPECT_TRUE(sobre.contains(cp1252::encode(QStringLiteral("&amp;"))));
+        // Names with "&", "<" and ">" are written as they are: every SUBREG value is its data-file
+        // line byte for byte.
+        EXPECT_FALSE(sobre.contains("&amp;"));
+        EXPECT_FALSE(sobre.contains("&lt;"));
+        for (const QString& linea : lineas)
+            EXPECT_TRUE(sobre.contains("'>" + cp1252::encode(linea) + "</SUBREG>\r\n")) << linea.toStdString();
         EXPECT_TRUE(sobre.contains(" />\r\n")) << "blank values give empty elements";
         EXPECT_TRUE(sobre.contains(xml.strHash().toLatin1()));
     }

@@ -167,7 +167,9 @@ TEST(ModuloInternet, IndividualAndCollectiveRunsWriteOneZippedEnvelope)
         ADD_FAILURE() << b.title.toStdString() << ": " << b.text.toStdString();
 }
 
-TEST(ModuloInternet, ValuesAreEscapedAndTheNameKindIsChecked)
+// A name holding "&", "<" and ">" (the form the receiving service reads: cp1252 text cut by
+// lengths, no entities) is written as it is, and its record is the data file's line byte for byte.
+TEST(ModuloInternet, ValuesAreWrittenUnchangedAndTheNameKindIsChecked)
 {
     Constructor c;
     kvtest::TempDir dir;
@@ -180,11 +182,13 @@ TEST(ModuloInternet, ValuesAreEscapedAndTheNameKindIsChecked)
     EXPECT_EQ(e.codigos, (QStringList{"340", "342", "336", "343", "344"}));
     const Sobre s = abrir(dir, destino);
     EXPECT_TRUE(s.xml.contains(
-        cp1252::encode(QStringLiteral("<CMP ID='NOMBRE' IMP='S' PRC='S'>GARCÍA &amp; HIJOS &lt;S.L.&gt;</CMP>"))));
-    const Lectura l = leer(s.xml);
-    EXPECT_TRUE(l.bienFormado);
-    EXPECT_EQ(l.campos.value(QStringLiteral("NOMBRE")), QStringLiteral("GARCÍA & HIJOS <S.L.>"));
-    EXPECT_EQ(l.registros, datos);
+        cp1252::encode(QStringLiteral("<CMP ID='NOMBRE' IMP='S' PRC='S'>GARCÍA & HIJOS <S.L.></CMP>\r\n"))));
+    EXPECT_FALSE(s.xml.contains("&amp;"));
+    for (int j = 0; j < datos.size(); ++j)
+        EXPECT_TRUE(s.xml.contains(cp1252::encode(QStringLiteral("<SUBREG ORDEN='%1'>").arg(j + 1) + datos[j]
+                                                  + QStringLiteral("</SUBREG>\r\n"))))
+            << j;
+    EXPECT_EQ(s.hash, markOf(dir, s.xml));
 }
 
 // Without an available printer there is no sheet, and the filing file is still made.

@@ -66,14 +66,28 @@ TEST_F(ReglasTest, Presentador)
     EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 
-TEST_F(ReglasTest, PresentadorProvinciaSegunIdioma)
+// The province's name in either language is valid whatever language the program speaks: a
+// submitter entered in Spanish is checked in Basque, and the other way round.
+TEST_F(ReglasTest, PresentadorProvinciaEnCualquierIdioma)
 {
     auto p = presentadorCorrecto();
-    EXPECT_FALSE(gv.booValidarPresentador(p, "E", errores));
-    EXPECT_EQ(errores.lista, (Errs{{7, kPre, "PROVINCIA", "VIZCAYA"}}));
+    for (const char* idioma : {"C", "E"})
+        for (const char* nombre : {"VIZCAYA", "bizkaia"}) {
+            SCOPED_TRACE(std::string(idioma) + " " + nombre);
+            errores.lista.clear();
+            poner(p, "PROVINCIA", nombre);
+            EXPECT_TRUE(gv.booValidarPresentador(p, idioma, errores));
+            EXPECT_TRUE(errores.lista.empty());
+        }
+    // A name of neither language, or of another province, is not.
     errores.lista.clear();
-    poner(p, "PROVINCIA", "bizkaia");
-    EXPECT_TRUE(gv.booValidarPresentador(p, "E", errores));
+    poner(p, "PROVINCIA", "ATLANTIDA");
+    EXPECT_FALSE(gv.booValidarPresentador(p, "E", errores));
+    EXPECT_EQ(errores.lista, (Errs{{7, kPre, "PROVINCIA", "ATLANTIDA"}}));
+    errores.lista.clear();
+    poner(p, "PROVINCIA", "ARABA");
+    EXPECT_FALSE(gv.booValidarPresentador(p, "C", errores));
+    EXPECT_EQ(errores.lista, (Errs{{7, kPre, "PROVINCIA_COD", "48"}}));
 }
 
 TEST_F(ReglasTest, Declarante)

@@ -140,7 +140,7 @@ protected:
         auto tablas = kv::Collection::create();
         tablas->add(ops, QStringLiteral("OPS"));
         gestor->AddDeclaracion(valores({{1, "A48001234"}, {2, "EMPRESA & CIA"}, {3, "0"}}), sinOperaciones(),
-                               textos({"1347A48001234", "2347A48001234X"}), true, QString());
+                               textos({"1347A48001234", "2347A48001234GARCIA & HIJOS SL"}), true, QString());
         gestor->AddDeclaracion(valores({{1, "12345678Z"}, {2, "PEÑA"}, {3, "1800,25"}}), tablas,
                                textos({"1347 12345678Z", "", "2347 B"}), false, impresos());
     }
@@ -263,7 +263,7 @@ TEST_F(Fichero, ALargeTableWrittenOnSeveralThreadsIsTheSameAsOnOne)
     ASSERT_GT(uno.size(), 500000);
     EXPECT_EQ(varios, uno);
     EXPECT_TRUE(cajasUno.isEmpty());
-    EXPECT_TRUE(uno.contains("C8 &amp; &lt;8&gt;"));
+    EXPECT_TRUE(uno.contains("C8 & <8>"));
 
     tabla->registros[3210].second.reset();
     const auto [falta, cajasFalta] = generar(std::numeric_limits<std::int32_t>::max(), "falta.347");
@@ -425,7 +425,7 @@ TEST_F(Fichero, DeclarationsAddedAfterAFileJoinThoseBefore)
 {
     const auto primera = [&](clsGestor_XML& g) {
         g.AddDeclaracion(valores({{1, "A48001234"}, {2, "EMPRESA & CIA"}, {3, "0"}}), sinOperaciones(),
-                         textos({"1347A48001234", "2347A48001234X"}), true, QString());
+                         textos({"1347A48001234", "2347A48001234GARCIA & HIJOS SL"}), true, QString());
     };
     const auto segunda = [&](clsGestor_XML& g) {
         g.AddDeclaracion(valores({{1, "12345678Z"}, {2, "PEÑA"}, {3, "1800,25"}}), sinOperaciones(),
@@ -746,13 +746,13 @@ TEST_F(Fichero, ThePlainCopyWrittenAheadIsTheEnvelopeMadeAfterwards)
         int registros;     // records of 300 characters in one declaration; 0: two declarations
         int anno;          // the clock's year
         const char* copia; // the copy's path under the folder
-        bool escapados = false; // the second half of the records all "&": the file outgrows its room
+        bool escapados = false; // the second half of the records all "&", written as they are
     };
     const Caso casos[] = {
         {"small, printed forms", 0, 2011, "ZELNET.TXT"},
         {"several blocks", 3000, 2011, "ZELNET.TXT"},
         {"zipped in blocks", 16000, 2011, "ZELNET.TXT"},
-        {"zipped in blocks, outgrowing its room", 16000, 2011, "ZELNET.TXT", true},
+        {"zipped in blocks, records of \"&\"", 16000, 2011, "ZELNET.TXT", true},
         {"longer head, printed forms", 0, 10000, "ZELNET.TXT"},
         {"longer head, zipped in blocks", 16000, 10000, "ZELNET.TXT"},
         {"missing folder", 3000, 2011, "no_hay/ZELNET.TXT"},
@@ -829,6 +829,7 @@ TEST_F(Fichero, ThePlainCopyWrittenAheadIsTheEnvelopeMadeAfterwards)
         }
         EXPECT_EQ(QFileInfo(gestor->strZELNET).isDir(), QString::fromLatin1(c.copia) == QLatin1String("carpeta"));
         EXPECT_GT(envio.size(), c.registros * 300);
+        EXPECT_EQ(envio.contains(' ' + QByteArray(293, '&') + "</SUBREG>\r\n"), c.escapados);
         EXPECT_EQ(envio.contains("<FCREAC>100000120</FCREAC>"), c.anno == 10000);
         EXPECT_EQ(kvtest::boxes().count(), 0);
         gestor.reset();

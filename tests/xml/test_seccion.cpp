@@ -2,7 +2,6 @@
 // and the file helpers.
 #include "XmlFixture.h"
 #include "XmlTestSupport.h"
-#include "KUN_XML.h"
 #include "core/cp1252.h"
 
 #include <QFile>
@@ -85,8 +84,8 @@ TEST_F(Seccion, PlainFormMatchesGolden)
                                     true, QStringLiteral("1.2.0"));
     EXPECT_EQ(out, xmltest::dorado(QStringLiteral("seccion_R0.xml")));
     EXPECT_EQ(kvtest::boxes().count(), 0);
-    // The escaped value reads back as written.
-    EXPECT_EQ(kun::strDesescaparXML(QStringLiteral("A &amp; B &lt;C&gt;")), QStringLiteral("A & B <C>"));
+    // "&", "<" and ">" are written as they are, without entities.
+    EXPECT_TRUE(out.contains("<RAZON>A & B <C></RAZON>\r\n"));
 }
 
 TEST_F(Seccion, AttributedFormWithTablesMatchesGolden)
@@ -153,8 +152,11 @@ TEST_F(Seccion, LineForms)
          "<CMP ID='A' IMP='S' PRC='N'>1</CMP>"},
         {"apostrophe in a value", clsGestor_XML::FormarLineaXML(QStringLiteral("A"), QStringLiteral("O'Neil")),
          "<A>O'Neil</A>"},
-        {"markup in a value", clsGestor_XML::FormarLineaXML(QStringLiteral("A"), QStringLiteral("<b>&amp;")),
-         "<A>&lt;b&gt;&amp;amp;</A>"},
+        {"markup in a value, unchanged", clsGestor_XML::FormarLineaXML(QStringLiteral("A"), QStringLiteral("<b>&amp;")),
+         "<A><b>&amp;</A>"},
+        {"ampersand in an attributed value",
+         clsGestor_XML::FormarLineaXML(QStringLiteral("NOMBRE"), QStringLiteral("GARCIA & HIJOS SL"), true, true),
+         "<CMP ID='NOMBRE' IMP='S' PRC='S'>GARCIA & HIJOS SL</CMP>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -283,8 +285,8 @@ TEST_F(Seccion, TablesReadThroughAViewWriteAsCollections)
     EXPECT_EQ(conVistas, conColecciones);
     EXPECT_EQ(Mensajes(kvtest::boxes()).textos, mensajesColecciones);
     EXPECT_EQ(mensajesColecciones, QStringList{QStringLiteral("Generar Sección|Elemento no tratado:IMP06")});
-    EXPECT_TRUE(conVistas.contains("<CMP ID='OPE5' IMP='S' PRC='N'>A &amp; B</CMP>\r\n<CMP ID='IMP05' IMP='N' PRC='N' />"));
-    EXPECT_TRUE(conVistas.contains("<CMP ID='OPE6' IMP='S' PRC='N'>&lt;?&gt;</CMP>"));
+    EXPECT_TRUE(conVistas.contains("<CMP ID='OPE5' IMP='S' PRC='N'>A & B</CMP>\r\n<CMP ID='IMP05' IMP='N' PRC='N' />"));
+    EXPECT_TRUE(conVistas.contains("<CMP ID='OPE6' IMP='S' PRC='N'><?></CMP>"));
     EXPECT_TRUE(conVistas.contains(cp1252::encode(QStringLiteral("<CMP ID='INM5' IMP='N' PRC='N'>PEÑA</CMP>"))));
 }
 

@@ -194,6 +194,40 @@ TEST_F(Presentacion, InternetRunWritesTheOnlineFileAndNoCopyCounts)
     EXPECT_EQ(sello(kNifA).value(2), u("I"));
 }
 
+// A declaration entered in one language files with the program in the other: a province or
+// country stored under its name in either language is valid, and the run files and stamps.
+TEST_F(Presentacion, ADeclarationEnteredInOneLanguageFilesInTheOther)
+{
+    guardarDeclaracion();
+    if (HasFatalFailure())
+        return;
+    struct Caso {
+        const char* nombre;
+        const char* idioma;
+        const char* provincia; // of the first filer's rented party (code 20)
+        const char* pais;      // of its foreign party (FR)
+    };
+    const Caso casos[] = {
+        { "entered in Spanish, filed in Basque", "E", "GUIPUZCOA", "FRANCIA" },
+        { "entered in Basque, filed in Spanish", "C", "GIPUZKOA", "FRANTZIA" },
+    };
+    qputenv("STUB_INTERNET", "<T-FICHERO/>");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ejecutar(QStringLiteral("UPDATE DECLARANTE SET FECHA = NULL, HORA = NULL, DESTINO = NULL;"));
+        ejecutar(QStringLiteral("UPDATE DECLARADO SET PROVINCIA_PAIS = '%1' WHERE PROVINCIA_PAIS_COD = '20';")
+                     .arg(QLatin1String(c.provincia)));
+        ejecutar(QStringLiteral("UPDATE DECLARADO SET PROVINCIA_PAIS = '%1' WHERE PROVINCIA_PAIS_COD = '99FR';")
+                     .arg(QLatin1String(c.pais)));
+        m_driver->strIdioma = u(c.idioma);
+        m_gestor->strIdioma = u(c.idioma);
+        EXPECT_TRUE(presentar({ kNifA, kNifB }, u("I"))) << cajas() << arbol().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(m_arbolesMostrados, 0);
+        for (const QString& nif : { kNifA, kNifB })
+            EXPECT_EQ(sello(nif).value(2), u("I"));
+    }
+}
+
 TEST_F(Presentacion, RefusedOptionsDialogKeepsTheEarlierCopiesAndStampsNothing)
 {
     guardarDeclaracion();
@@ -251,6 +285,8 @@ TEST_F(Presentacion, ValidationErrorsShowTheTreeAndFileNothing)
         m_dir.write(QStringLiteral("datos/") + QLatin1String(f), "anterior");
     EXPECT_FALSE(presentar({ kNifA, u("11111111H"), kNifB }));
     EXPECT_EQ(m_arbolesMostrados, 1);
+    // The list reloads, so that it shows the error marks the run wrote.
+    EXPECT_TRUE(m_refrescar);
     // The filer without parties, and every filer validated all the same.
     const QStringList a = arbol();
     EXPECT_TRUE(a.contains(u("Declarante: SIN DECLARADOS SL")));
@@ -260,6 +296,64 @@ TEST_F(Presentacion, ValidationErrorsShowTheTreeAndFileNothing)
     // The last good run's copies are kept.
     for (const char* f : { "ZELDAT.TXT", "ZELERR.TXT", "ZELPAR.TXT", "ZELMAR.TXT" })
         EXPECT_EQ(kvtest::readAll(copia(f)), QByteArray("anterior")) << f;
+}
+
+// A stored value that its record cannot hold as it is stops the filing: never filed as another
+// value (zeros for a negative cash amount in an unsigned field, a code of five characters cut to
+// the record's four). The tree names the value under its party, no box comes up, nothing goes to
+// the print module, nobody is stamped and the party is marked.
+TEST_F(Presentacion, AValueItsRecordCannotHoldStopsTheFilingAndIsNamed)
+{
+    struct Caso {
+        const char* nombre;
+        std::map<QString, kv::Variant> parte; // the second filer's party, valid for the rules
+        QString despues;                      // what the work database got afterwards (another program)
+        QStringList entrada;                  // error | field | value as stored, in the run's language
+        const char* idioma = "C";
+    };
+    const QString error = u("El valor guardado no cabe tal como está en su registro del fichero de presentación y no se presenta");
+    const QString errorEus = u("Gordetako balioa ez da dagoen bezala sartzen aurkezpen-fitxategiko erregistroan, eta ez da aurkezten");
+    const std::map<QString, kv::Variant> metalicoNegativo = { { u("CLAVE_OPER"), u("B") },
+        { u("IMPORTE_OPER"), importe("9000.00") }, { u("IMPORTE_METALICO"), importe("-10.00") },
+        { u("EJ_DEVENGO"), std::int32_t(2010) } };
+    const Caso casos[] = {
+        { "negative cash, in an unsigned field", metalicoNegativo, {},
+            { error, u("Importe percibido en metálico"), u("-10,00") } },
+        { "negative cash, told in Basque", metalicoNegativo, {},
+            { errorEus, u("Eskudirutan jasotako zenbatekoa"), u("-10,00") }, "E" },
+        // The program keeps two characters of a province code; a work database written otherwise
+        // holds five, which the rules take by its first two and the record's four would cut.
+        { "province code longer than its field", {},
+            u("UPDATE DECLARADO SET PROVINCIA_PAIS_COD = '48ABC' WHERE NIF = '87654321X';"),
+            { error, u("Código de provincia o país"), u("48ABC") } },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ejecutar(u("DELETE FROM ARRENDAMIENTO; DELETE FROM DECLARADO; DELETE FROM DECLARANTE;"));
+        guardarDeclaracion();
+        auto valores = c.parte;
+        valores[u("NIF")] = u("87654321X");
+        valores[u("NOMBRE")] = u("EMPRESA DE COBROS SL");
+        const std::int32_t operacion = guardarParte(kNifB, parte(valores));
+        if (HasFatalFailure())
+            return;
+        if (!c.despues.isEmpty())
+            ejecutar(c.despues);
+        m_arbolesMostrados = 0;
+        m_driver->strIdioma = u(c.idioma);
+        m_gestor->strIdioma = u(c.idioma);
+        const QString parametrosVistos = parametrosDelModulo();
+        kvtest::boxes().clear();
+        EXPECT_FALSE(presentar({ kNifA, kNifB }, u("I")));
+        EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+        EXPECT_EQ(m_arbolesMostrados, 1);
+        const QString texto = arbol().join(QLatin1Char('\n'));
+        EXPECT_TRUE(texto.contains(QStringLiteral(": EMPRESA DE COBROS SL\n  ") + c.entrada.join(QStringLiteral(" | "))))
+            << texto.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(parametrosVistos));
+        EXPECT_TRUE(sinSellos());
+        EXPECT_EQ(valor(u("SELECT MARCA FROM DECLARADO WHERE COD_OPER = %1").arg(operacion)), u("@"));
+    }
 }
 
 // A stamp that fails fails the run: its storage error is shown, and no filer is stamped, not even

@@ -15,6 +15,10 @@
 #include "clsPDF.h"
 #include "platform/DesktopServices.h"
 #include "F_MOSTRAR.h"
+#include "F_ARBOL_ERRORES.h"
+#include "ListadoVisor.h"
+#include "clsCompresorZip.h"
+#include "core/cp1252.h"
 
 #include <QDate>
 #include <QDirIterator>
@@ -30,6 +34,7 @@ struct Recorrido {
     int opciones = 0;          // options dialogs answered
     int ofertas = 0;           // hand-offs offered
     QStringList mostrados;     // files shown in the file viewer (their window titles)
+    int arboles = 0;           // error trees shown
     QStringList filasDespues;  // the list's rows once the run ended, columns joined by "|"
 };
 
@@ -128,6 +133,9 @@ protected:
                 } else if (auto* visor = qobject_cast<kvw::F_MOSTRAR*>(w)) {
                     r.mostrados << visor->windowTitle();
                     visor->reject();
+                } else if (auto* arbol = qobject_cast<gpre::F_ARBOL_ERRORES*>(w)) {
+                    ++r.arboles;
+                    arbol->close();
                 } else {
                     continue;
                 }
@@ -333,6 +341,69 @@ TEST_F(PresentacionModulo, InternetRunWritesTheOnlineFileStampsAndOffersTheHandO
     ASSERT_EQ(m_escritorio->requests().size(), 1);
     EXPECT_TRUE(m_escritorio->requests().first().scheme().startsWith(u("http")));
     EXPECT_TRUE(lineasAbiertos().isEmpty());
+}
+
+// A party whose name holds "&" files online as it is stored: the SUBREG values of the XML filing
+// file inside the online file are the data file's lines byte for byte, in order, and the viewer
+// reads the same records back from it.
+TEST_F(PresentacionModulo, InternetRunFilesANameWithAnAmpersandAsTheDataFileLine)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    ejecutar(QStringLiteral("UPDATE PERSONAS SET NOMBRE = 'GARCIA & HIJOS SL' WHERE NIF = 'Q4800000D';"));
+    const Recorrido r = presentarDesdeLaPantalla(2);
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+    for (const QString& nif : { kNifA, kNifB })
+        EXPECT_EQ(sello(nif).value(2), u("I"));
+
+    const QByteArray datos = kvtest::readAll(copia("ZELDAT.TXT"));
+    ASSERT_TRUE(datos.contains("GARCIA & HIJOS SL"));
+    QList<QByteArray> lineas = datos.split('\n');
+    lineas.removeAll(QByteArray());
+    for (QByteArray& l : lineas)
+        l.chop(l.endsWith('\r') ? 1 : 0);
+
+    const QStringList ficheros = QDir(carpeta("datos") + QStringLiteral("/OrvaNet")).entryList(QDir::Files);
+    ASSERT_EQ(ficheros.size(), 1);
+    gdll::clsCompresorZip zip;
+    ASSERT_TRUE(zip.booDescomprimir(carpeta("datos") + QStringLiteral("/OrvaNet/") + ficheros.first(), carpeta("zip")));
+    const QByteArray envio = kvtest::readAll(zip.strArchivo(1));
+    EXPECT_FALSE(envio.contains("&amp;"));
+    QList<QByteArray> subregs;
+    QStringList leidos;
+    for (QByteArray l : envio.split('\n')) {
+        l.chop(l.endsWith('\r') ? 1 : 0);
+        if (!l.startsWith("<SUBREG"))
+            continue;
+        subregs << l;
+        leidos << visor::strRegistroXML(cp1252::decode(l));
+    }
+    ASSERT_EQ(subregs.size(), lineas.size());
+    for (int j = 0; j < lineas.size(); ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_EQ(lineas[j].size(), 500);
+        const qsizetype valor = subregs[j].indexOf('>') + 1;
+        EXPECT_EQ(subregs[j].mid(valor, subregs[j].size() - valor - 9), lineas[j]);
+        EXPECT_TRUE(subregs[j].endsWith("</SUBREG>"));
+        EXPECT_EQ(cp1252::encode(leidos[j]), lineas[j]);
+    }
+    EXPECT_EQ(r.ofertas, 1);
+}
+
+// A run stopped by validation errors: once the user closed the error tree, the list shows the
+// error mark of the filer whose record has errors in its error column, and no other.
+TEST_F(PresentacionModulo, AfterARunStoppedByErrorsTheListShowsTheFilersErrorMark)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    ejecutar(QStringLiteral("UPDATE DECLARANTE SET NIF_REP = '12345678Z' WHERE NIF = '") + kNifB + QStringLiteral("';"));
+    const Recorrido r = presentarDesdeLaPantalla(2);
+    EXPECT_EQ(r.arboles, 1);
+    EXPECT_EQ(r.ofertas, 0);
+    EXPECT_TRUE(sinSellos());
+    ASSERT_EQ(r.filasDespues.size(), 2) << r.filasDespues.join(u("\n")).toStdString();
+    for (const QString& fila : r.filasDespues) {
+        SCOPED_TRACE(fila.toStdString());
+        EXPECT_EQ(fila.section(QLatin1Char('|'), -1).trimmed(), fila.startsWith(kNifB) ? u("@") : QString());
+    }
 }
 
 TEST_F(PresentacionModulo, CancelInTheModulesProgressWindowStampsNothing)

@@ -155,6 +155,40 @@ TEST_F(ImportacionCompleta, SampleFileIntoAFreshDatabaseThenReplaceThenAdd)
     EXPECT_EQ(cuenta(u("SELECT COUNT(*) FROM MARCAS_IMPORTACION")), 2);
 }
 
+// Each rejected line lists, under its entity's rejection text, why this program rejected it, in
+// the program's language: a party or a rental of another filer, a party without any tax id, a
+// representative with the placeholder tax id, and a filer without a tax id (which ends the file).
+TEST_F(ImportacionCompleta, RejectedLinesSayWhyInTheProgramsLanguage)
+{
+    const QString ruta = fichero({ declarante(kDec1),
+        declarado(kDec2, u("12345678Z"), u("PEREZ GARCIA JUAN"), u("A"), u("300000"), u("0000"), u("48"), QString()),
+        declarado(kDec1, QString(), u("SIN NIF SL"), u("A"), u("300000"), u("0000"), u("48"), QString()),
+        declarado(kDec1, QString(), u("MENOR IKER"), u("A"), u("300000"), u("0000"), u("48"), QString(),
+            u("X0000000T")),
+        declarado(kDec1, u("12345678Z"), u("PEREZ GARCIA JUAN")),
+        arrendamiento(kDec2, u("12345678Z"), u("PEREZ GARCIA JUAN")), declarante(QString(), u("SIN NIF SA")),
+        declarante(kDec2) });
+    for (const QString idioma : { u("C"), u("E") }) {
+        SCOPED_TRACE(idioma.toStdString());
+        (void)importar(ruta, 0, idioma);
+        const QString log = cp1252::decode(kvtest::readAll(m_dir.file(u("Importacion.Log"))));
+        const QString ddo = idioma == u("C") ? u("Declarado rechazado") : u("Aitortua baztertua");
+        const QString arr = idioma == u("C") ? u("Arrendamiento rechazado") : u("Errentamendua baztertua");
+        const QString dec = idioma == u("C") ? u("Declarante rechazado") : u("Aitorpen-egilea baztertua");
+        const auto motivo = [&](int n) { return tercio::strObtenerMensaje(u("IMP"), n, idioma); };
+        const QString marca = QString(10, QLatin1Char(' ')) + u("* ");
+        for (const auto& [entidad, n] : { std::pair { ddo, 5 }, { ddo, 7 }, { ddo, 6 }, { arr, 8 }, { dec, 3 } }) {
+            SCOPED_TRACE(n);
+            ASSERT_FALSE(motivo(n).isEmpty());
+            EXPECT_TRUE(log.contains(marca + entidad + u("\r\n") + marca + motivo(n) + u("\r\n")))
+                << log.toStdString();
+        }
+        // The line after the filer without a tax id is rejected unexamined: six rejected lines.
+        EXPECT_TRUE(log.contains(u("\r\n      6  ")));
+        EXPECT_EQ(log.count(marca), 12) << log.toStdString();
+    }
+}
+
 TEST_F(ImportacionCompleta, AFailureInTheMiddleLeavesEveryTableAsBefore)
 {
     // Something already stored, which replacing would delete.

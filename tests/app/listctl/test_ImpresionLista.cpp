@@ -5,12 +5,14 @@
 #include "Impresoras.h"
 #include "PrinterObject.h"
 #include "Screens.h"
+#include "TitulosVentanas.h"
 #include "ctrlLista.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
 
 namespace listtest {
 namespace {
@@ -36,6 +38,14 @@ protected:
             r << (l.negrita ? QStringLiteral("B|") : QStringLiteral("N|")) + l.texto;
         return r;
     }
+    // The list control over the fixture's filers, printing into a PDF file.
+    void imprimeEn(ctrlLista& l, kvw::PrinterObject& impresora, const QString& pdf)
+    {
+        impresora.setPdfFile(pdf);
+        l.impresora = &impresora;
+        l.setBDRead(m_db);
+        l.setBDWrite(m_db);
+    }
     const QDateTime m_ahora{ QDate(2026, 12, 17), QTime(9, 5, 3) };
 };
 
@@ -60,6 +70,7 @@ TEST_F(Impresion, ListingLinesAreExact)
         "B|" + QString(38, ' ') + "Fecha : 17/12/2026",
         "B|          LISTA DE DECLARANTES        Hora  :   09:05:03",
         "B|" + QString(38, ' ') + "Modelo:        347",
+        "B|" + QString(38, ' ') + "Página:          1",
         "B|          " + QStringLiteral("DECLARANTE  B00000000").leftJustified(56, ' '),
         "B|",
         "B|" + regla,
@@ -89,6 +100,94 @@ TEST_F(Impresion, ListingLinesAreExact)
     EXPECT_EQ(lineas(lista, QString(), registros, &otros).at(9), "B|     " + QString(4 + 9 + 11 + 12 + 10, ' '));
 }
 
+// A listing longer than a page: every page opens with the rules, the title block with its own
+// page number and the column labels, and holds no more lines than the page does; a row or the
+// totals block is never split from its page's header.
+TEST_F(Impresion, EveryPageCarriesTheTitleTheLabelsAndItsNumber)
+{
+    filas(30);
+    NucleoLista lista(&m_vista);
+    cargar(lista);
+    const QStringList totales{ QStringLiteral("IMPORTE") };
+    const auto paginas = [&](int lineasPorPagina) {
+        QList<QStringList> out;
+        for (const auto& l : lista.lineasImpresion(QStringLiteral("Lista de declarantes"), QStringLiteral("Declarante"),
+                 QStringLiteral("347"), NucleoLista::colLeerRegistros(lista.recordset(), -1), &totales, m_ahora,
+                 lineasPorPagina)) {
+            if (out.isEmpty() || l.nuevaPagina)
+                out.append(QStringList());
+            out.last() << l.texto;
+        }
+        return out;
+    };
+    // Header block: rule, date, title and time, model, page, subtitle, blank, rule, labels, rule, blank.
+    const int cabecera = 11;
+    const QList<QStringList> p = paginas(cabecera + 10);
+    // 30 rows at 10 a page, then the four lines of totals on a page of their own.
+    ASSERT_EQ(p.size(), 4);
+    for (int i = 0; i < p.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LE(p[i].size(), cabecera + 10);
+        EXPECT_TRUE(p[i][2].contains(QStringLiteral("LISTA DE DECLARANTES"))) << p[i][2].toStdString();
+        EXPECT_TRUE(p[i][4].endsWith(QStringLiteral("Página: ") + QString::number(i + 1).rightJustified(10, ' ')))
+            << p[i][4].toStdString();
+        EXPECT_EQ(p[i][8].simplified(), QStringLiteral("NIF Nombre Importe Fecha"));
+    }
+    EXPECT_TRUE(p[1][cabecera].startsWith(QStringLiteral("  11. "))) << p[1][cabecera].toStdString();
+    EXPECT_TRUE(p[2].last().startsWith(QStringLiteral("  30. "))) << p[2].last().toStdString();
+    EXPECT_EQ(p[3].size(), cabecera + 4);
+    // Not paged: a page too small for its header and one line, or no page height known.
+    EXPECT_EQ(paginas(cabecera).size(), 1);
+    EXPECT_EQ(paginas(0).size(), 1);
+    EXPECT_EQ(paginas(0).first().size(), cabecera + 30 + 4);
+}
+
+// The print button sends the pages so to the printer: each page of the PDF has the title, the
+// labels and its number, in the list's language.
+TEST_F(Impresion, ThePrintedPagesCarryTheirHeadersInTheListsLanguage)
+{
+    if (QProcess::execute(QStringLiteral("pdftotext"), { QStringLiteral("-v") }) < 0)
+        GTEST_SKIP() << "pdftotext is not installed";
+    filas(150);
+    for (const char* idioma : { "C", "E" }) {
+        SCOPED_TRACE(idioma);
+        kvtest::TempDir dir;
+        kvw::PrinterObject impresora;
+        const QString pdf = dir.file(QStringLiteral("lista.pdf"));
+        ctrlLista l;
+        imprimeEn(l, impresora, pdf);
+        l.setIdioma(QString::fromLatin1(idioma));
+        l.ConfigurarLista(QStringLiteral("LST01_ITEM"));
+        l.BeforePrint = [&] {
+            l.TipoImpresion = 1;
+            l.strTituloImpresion = QStringLiteral("Lista de declarantes");
+            l.strTituloModelo = QStringLiteral("347");
+            l.intTamanoFuenteImpresion = 9;
+        };
+        l.CargarDatos(true, true);
+        kvtest::boxes().pushAnswer(platform::vbYes);
+        l.cmdImprimirLista_Click();
+        QProcess lector;
+        lector.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
+        ASSERT_TRUE(lector.waitForFinished(30000));
+        QStringList paginas = QString::fromUtf8(lector.readAllStandardOutput()).split(QLatin1Char('\f'));
+        paginas.removeIf([](const QString& p) { return p.trimmed().isEmpty(); });
+        ASSERT_GE(paginas.size(), 2);
+        const bool cas = QString::fromLatin1(idioma) == QLatin1String("C");
+        const QString etiqueta = cas ? QStringLiteral("Página:") : QStringLiteral("Orria :");
+        const QString columnas = cas ? QStringLiteral("NIF Nombre") : QStringLiteral("IFZ Izena");
+        for (int i = 0; i < paginas.size(); ++i) {
+            SCOPED_TRACE(i);
+            const QString texto = paginas[i].simplified();
+            EXPECT_TRUE(texto.contains(QStringLiteral("LISTA DE DECLARANTES"))) << texto.left(300).toStdString();
+            EXPECT_TRUE(texto.contains(columnas)) << texto.left(300).toStdString();
+            EXPECT_TRUE(texto.contains(etiqueta.simplified() + QLatin1Char(' ') + QString::number(i + 1)))
+                << texto.left(300).toStdString();
+        }
+        EXPECT_TRUE(paginas.last().contains(QStringLiteral("150.")));
+    }
+}
+
 TEST_F(Impresion, RowNumbersPastNineThousandNineHundredNinetyNinePrintWhole)
 {
     filas(10001);
@@ -108,11 +207,8 @@ TEST_F(Impresion, PrintButtonAsksFirst)
     kvtest::TempDir dir;
     kvw::PrinterObject impresora;
     const QString pdf = dir.file(QStringLiteral("lista.pdf"));
-    impresora.setPdfFile(pdf);
     ctrlLista l;
-    l.impresora = &impresora;
-    l.setBDRead(m_db);
-    l.setBDWrite(m_db);
+    imprimeEn(l, impresora, pdf);
     l.ConfigurarLista(QStringLiteral("LST01_ITEM"));
     int antesDeImprimir = 0;
     int filasVistas = 0;
@@ -127,8 +223,16 @@ TEST_F(Impresion, PrintButtonAsksFirst)
     EXPECT_EQ(kvtest::boxes().count(), 0);
 
     l.CargarDatos(true, true);
-    l.BeforeShow = [&](kv::CollectionPtr&, QString&) { ++filasVistas; };
+    // The program's windows carry their own titles only: the print names the application after
+    // its listing while it runs, and puts the program's way back.
+    kvw::InstalarTitulosVentanas();
+    QString tituloDurante;
+    l.BeforeShow = [&](kv::CollectionPtr&, QString&) {
+        ++filasVistas;
+        tituloDurante = QGuiApplication::applicationDisplayName();
+    };
     const QString titulo = QGuiApplication::applicationDisplayName();
+    EXPECT_EQ(titulo, QString());
     kvtest::boxes().pushAnswer(platform::vbNo);
     l.cmdImprimirLista_Click();
     ASSERT_EQ(kvtest::boxes().count(), 1);
@@ -141,6 +245,7 @@ TEST_F(Impresion, PrintButtonAsksFirst)
     l.cmdImprimirLista_Click();
     EXPECT_EQ(filasVistas, 3);
     EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_EQ(tituloDurante, QStringLiteral("Lista de declarantes"));
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), titulo);
     EXPECT_EQ(kvtest::boxes().count(), 2) << cajas();
 }

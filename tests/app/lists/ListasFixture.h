@@ -13,6 +13,7 @@
 #include "ListView.h"
 #include "Mdi.h"
 #include "RegistroComun.h"
+#include "TERCIO_MAIN_Inicio.h"
 #include "clsDeclarante.h"
 #include "core/vb.h"
 #include "platform/Folders.h"
@@ -136,7 +137,19 @@ protected:
         tercio::componentes().crearDocumentoAdjunto = nullptr;
         tercio::gfnMostrarModal() = [](QDialog& d) { return d.exec(); };
         platform::setFolder(platform::Folder::Data, QString());
+        if (m_booCarpetaTrabajo)
+            tercio::gstrCarpetaTrabajo = m_carpetaAnterior;
         VentanasFixture::TearDown();
+    }
+
+    // The test's folder becomes the work folder (the commands reopen its write database there)
+    // until the test ends.
+    void trabajarEnLaCarpetaDePrueba()
+    {
+        if (!m_booCarpetaTrabajo)
+            m_carpetaAnterior = tercio::gstrCarpetaTrabajo;
+        m_booCarpetaTrabajo = true;
+        tercio::gstrCarpetaTrabajo = m_dir.path();
     }
 
     // Closes every window the test left open, the list windows first.
@@ -260,6 +273,8 @@ protected:
     }
 
     std::shared_ptr<RedDoble> m_redListas;
+    QString m_carpetaAnterior;
+    bool m_booCarpetaTrabajo = false;
     int m_filasMostradas = 0;
     tercio::Mdi* m_mdi = nullptr;
 };

@@ -423,3 +423,43 @@ TEST_F(FDeclarado, SavingKeepsTheColumnsTheWindowDoesNotShow)
 }
 
 } // namespace
+
+// Key B enables cash, property and accrual year when the key box is left; the box the user then
+// clicks into is current at once, and so is the next one clicked while the window re-shows the
+// record (the enabling then must not paint the current box white under its white text).
+TEST_F(FDeclarado, BoxesEnabledByTheKeyShowTypingAndTheCurrentColour)
+{
+    F_DECLARADO w;
+    preparar(w, true);
+    abrir(w);
+    escribir(w.Txt(3), QStringLiteral("B"));
+    salir();
+    for (const int indice : { 7, 10, 8 }) {
+        SCOPED_TRACE(indice);
+        QLineEdit* caja = w.Txt(indice)->Txt();
+        ASSERT_TRUE(caja->isEnabled());
+        QTest::mouseClick(caja, Qt::LeftButton, {}, QPoint(5, 5));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(enfocado(), w.Txt(indice));
+        QTest::keyClicks(caja, QStringLiteral("2010"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(caja->text(), QStringLiteral("2010"));
+        EXPECT_EQ(caja->palette().color(QPalette::Base), QColor(0, 0, 255));
+        EXPECT_EQ(caja->palette().color(QPalette::Text), QColor(Qt::white));
+    }
+    salir();
+    EXPECT_EQ(w.Txt(8)->Txt()->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(w.Txt(8)->Txt()->palette().color(QPalette::Text), QColor(Qt::black));
+}
+
+// An accented capital typed with its own key is kept as the letter it is stored as.
+TEST_F(FDeclarado, AnAccentedCapitalTypedIntoTheNameIsKept)
+{
+    F_DECLARADO w;
+    preparar(w, true);
+    abrir(w);
+    escribir(w.Txt(1), QStringLiteral("MUNOZ JOS"));
+    QTest::sendKeyEvent(QTest::Click, w.Txt(1)->Txt(), Qt::Key_Eacute, QStringLiteral("É"), Qt::ShiftModifier);
+    EXPECT_EQ(w.Txt(1)->Text(), QStringLiteral("MUNOZ JOSE"));
+}

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSignalSpy>
 #include <QTimer>
 
 namespace shelltest {
@@ -120,11 +121,14 @@ TEST_F(Comandos, ConOtraCopiaEnMarchaLasOperacionesExclusivasMuestranPAN7)
     presentadorYDeclarante(true);
     CopiaRed otra;
     ASSERT_TRUE(otraCopia(otra).startsWith(QStringLiteral("USUARIO")));
+    QSignalSpy avisos(mdi, &tercio::Mdi::datosCambiados);
     for (const QString& m : { QStringLiteral("MnuHacerCopia"), QStringLiteral("MnuRecuperarCopia"),
              QStringLiteral("MnuImportacion"), QStringLiteral("mnuImpresion") }) {
         SCOPED_TRACE(m.toStdString());
         kvtest::boxes().clear();
         pulsar(m);
+        // Nothing stored changed: the open lists are left alone.
+        EXPECT_EQ(avisos.count(), 0);
         ASSERT_EQ(kvtest::boxes().count(), 1);
         EXPECT_EQ(kvtest::boxes().last().text, pan(7));
         EXPECT_EQ(kvtest::boxes().last().title, mdi->windowTitle());
@@ -134,6 +138,30 @@ TEST_F(Comandos, ConOtraCopiaEnMarchaLasOperacionesExclusivasMuestranPAN7)
     // The other copy keeps working: its shared connection was never broken.
     EXPECT_EQ(otra.orden(QStringLiteral("bloquear DECLARANTE B00000000")), QStringLiteral("1"));
     otra.salir();
+}
+
+// Import, backup and restore close or change the write database under the open lists: each tells
+// them to show the rows as stored, once, after the database is open again.
+TEST_F(Comandos, ImportarCopiarYRecuperarAvisanALasListasAbiertas)
+{
+    presentadorYDeclarante(true);
+    QSignalSpy avisos(mdi, &tercio::Mdi::datosCambiados);
+    bool abiertaAlAvisar = false;
+    QObject::connect(mdi, &tercio::Mdi::datosCambiados, mdi, [&] { abiertaAlAvisar = tercio::gobjBDEscritura->Dtb() != nullptr; });
+    for (const QString& m : { QStringLiteral("MnuImportacion"), QStringLiteral("MnuHacerCopia"),
+             QStringLiteral("MnuRecuperarCopia") }) {
+        SCOPED_TRACE(m.toStdString());
+        avisos.clear();
+        abiertaAlAvisar = false;
+        pulsar(m);
+        EXPECT_EQ(avisos.count(), 1);
+        EXPECT_TRUE(abiertaAlAvisar);
+    }
+    // A restore that failed reopened the file all the same.
+    resultado = false;
+    avisos.clear();
+    pulsar(QStringLiteral("MnuRecuperarCopia"));
+    EXPECT_EQ(avisos.count(), 1);
 }
 
 TEST_F(Comandos, PresentarSinPresentadorVuelveACompartidoYAbreElPresentador)

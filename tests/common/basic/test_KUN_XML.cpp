@@ -1,4 +1,4 @@
-// Escaping of XML values: the text form, the run-by-run form that writers use, and the way back.
+// Escaping of values for the XML files that declare their encoding (the common transmission format).
 #include "KUN_XML.h"
 
 #include <gtest/gtest.h>
@@ -24,17 +24,11 @@ const Caso kCasos[] = {
 
 } // namespace
 
-TEST(EscaparXML, TextFormAndRunsAgree)
+TEST(EscaparXML, MarkupCharactersBecomeEntities)
 {
     for (const Caso& c : kCasos) {
         SCOPED_TRACE(c.texto);
-        const QString texto = QString::fromUtf8(c.texto);
-        EXPECT_EQ(kun::strEscaparXML(texto), QString::fromUtf8(c.escapado));
-        QString porTramos;
-        kun::EscaparXML(
-            texto, [&](QStringView run) { porTramos += run; }, [&](QLatin1StringView e) { porTramos += e; });
-        EXPECT_EQ(porTramos, QString::fromUtf8(c.escapado));
-        EXPECT_EQ(kun::strDesescaparXML(kun::strEscaparXML(texto)), texto);
+        EXPECT_EQ(kun::strEscaparXML(QString::fromUtf8(c.texto)), QString::fromUtf8(c.escapado));
     }
 }
 

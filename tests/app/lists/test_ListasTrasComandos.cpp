@@ -1,0 +1,194 @@
+// Open lists after the main window's commands that change the stored data behind them: an import
+// adds parties, a restore replaces the database (rows gone, amounts and names changed, the file
+// reopened) and a change of tax id in one list shows in the others.
+#include "ListasFixture.h"
+
+#include "F_DECLARADO_LISTA.h"
+#include "F_DECLARANTE_LISTA.h"
+#include "TERCIO_MAIN_Inicio.h"
+#include "clsDeclarado.h"
+#include "DaoDatabase.h"
+
+#include <QLabel>
+
+using namespace liststest;
+using tercio::F_DECLARADO_LISTA;
+using tercio::F_DECLARANTE_LISTA;
+
+namespace {
+
+// An import whose wizard runs the given work, as the user's import would.
+class ImportacionDoble final : public tercio::IGesImportacion {
+public:
+    explicit ImportacionDoble(std::function<void()> trabajo) : m_trabajo(std::move(trabajo)) {}
+    bool booInicializar(const QString&) override { return true; }
+    bool booAgregarListaSQL(const QString&, const QString&, const QString&) override { return true; }
+    bool booAgregarFormato(const QString&, const QString&, const QString&, const QString&, bool, const QString&) override
+    {
+        return true;
+    }
+    void MostrarVentana() override { m_trabajo(); }
+
+private:
+    std::function<void()> m_trabajo;
+};
+
+// A restore that rewrites the closed write database file as the chosen copy holds it.
+class CopiaDoble final : public tercio::IGestorCopiaSeguridad {
+public:
+    CopiaDoble(QString fichero, QString sql) : m_fichero(std::move(fichero)), m_sql(std::move(sql)) {}
+    bool booAgregarFichero(const QString&, const QString&) override { return true; }
+    bool booSalvar(QString&, bool&) override { return true; }
+    bool booRestaurar(bool& cancelar, bool) override
+    {
+        cancelar = false;
+        dao::DatabasePtr bd = dao::Database::open(m_fichero, true, false);
+        bd->executeScript(m_sql);
+        bd->close();
+        return true;
+    }
+
+private:
+    QString m_fichero, m_sql;
+};
+
+class ListasTrasComandos : public ListasFixture {
+protected:
+    void SetUp() override
+    {
+        ListasFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        trabajarEnLaCarpetaDePrueba();
+        ASSERT_TRUE(m_redListas->booBloquear(QStringLiteral("DECLARANTE"), kDec));
+    }
+    void TearDown() override
+    {
+        tercio::componentes().crearGesImportacion = nullptr;
+        tercio::componentes().crearGestorCopiaSeguridad = nullptr;
+        ListasFixture::TearDown();
+    }
+    F_DECLARADO_LISTA* abrirDeclarados(const QString& nif, std::int32_t codOper)
+    {
+        auto ddo = kv::Collection::create();
+        tercio::clsDeclarado c;
+        const QString parte = valor(QStringLiteral("SELECT NIF FROM DECLARADO WHERE COD_OPER = %1").arg(codOper));
+        (void)c.booBAS_MEM(ddo, registroDeclarante(nif), parte, QStringLiteral("0"), codOper, false);
+        m_mdi->ListaDeclarados(registroDeclarante(nif), ddo, true);
+        asentar();
+        return abierta<F_DECLARADO_LISTA>();
+    }
+    void restaurar(const QString& sql)
+    {
+        const QString fichero = m_dir.file(QStringLiteral("TERCIOW10.MDB"));
+        tercio::componentes().crearGestorCopiaSeguridad = [fichero, sql](const tercio::ConfiguracionCopia&) {
+            return std::make_unique<CopiaDoble>(fichero, sql);
+        };
+        m_mdi->MnuRecuperarCopia_Click();
+        asentar();
+    }
+};
+
+TEST_F(ListasTrasComandos, AnImportShowsTheNewPartiesAndKeepsTheSelection)
+{
+    F_DECLARADO_LISTA* w = abrirDeclarados(kDec, 3);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->lista().lngNumRegistros(), 5);
+    ASSERT_EQ(seleccionado(*w, QStringLiteral("COD_OPER")), QStringLiteral("3"));
+    tercio::componentes().crearGesImportacion = [](const tercio::ConfiguracionImportacion&) {
+        return std::make_unique<ImportacionDoble>([] {
+            ejecutar(QStringLiteral(
+                "INSERT INTO DECLARADO (COD_OPER, NIF_DEC, NIF, COD_REP, PROVINCIA_PAIS_COD, PROVINCIA_PAIS, CLAVE_OPER,"
+                " TIPO_OPER, IMPORTE_OPER, MARCA) VALUES"
+                " (6, '22222222J', '55555555K', '0', '48', 'ORVALIA', 'A', 'N', 100, ''),"
+                " (7, '22222222J', '12345678A', '0', '48', 'ORVALIA', 'A', 'N', 200, ''),"
+                " (8, '33333333P', '44444444A', '0', '48', 'ORVALIA', 'A', 'N', 300, '')"));
+        });
+    };
+    m_mdi->MnuImportacion_Click();
+    asentar();
+    EXPECT_EQ(w->lista().lngNumRegistros(), 7);
+    EXPECT_EQ(seleccionado(*w, QStringLiteral("COD_OPER")), QStringLiteral("3"));
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+TEST_F(ListasTrasComandos, ARestoreShowsTheCopysRowsOnTheReopenedDatabase)
+{
+    F_DECLARADO_LISTA* w = abrirDeclarados(kDec, 2);
+    ASSERT_NE(w, nullptr);
+    restaurar(QStringLiteral("DELETE FROM DECLARADO WHERE COD_OPER = 2;"
+                             "UPDATE DECLARADO SET IMPORTE_OPER = 1234.5 WHERE COD_OPER = 3;"
+                             "UPDATE PERSONAS SET NOMBRE = 'ZUBIRI ETXEA BERRIA SL' WHERE NIF = '22222222J'"));
+    ASSERT_EQ(abierta<F_DECLARADO_LISTA>(), w);
+    EXPECT_EQ(w->lista().lngNumRegistros(), 4);
+    EXPECT_FALSE(columna(*w, QStringLiteral("COD_OPER")).contains(QStringLiteral("2")));
+    // The selected row went with the copy: its neighbour is selected.
+    EXPECT_FALSE(seleccionado(*w, QStringLiteral("COD_OPER")).isEmpty());
+    EXPECT_NE(seleccionado(*w, QStringLiteral("COD_OPER")), QStringLiteral("2"));
+    const QStringList importes = columna(*w, QStringLiteral("IMPORTE_OPER"));
+    EXPECT_TRUE(importes.join(QLatin1Char('|')).contains(QStringLiteral("1.234,50")))
+        << importes.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(w->LblDat(2)->text(), QStringLiteral("ZUBIRI ETXEA BERRIA SL"));
+
+    // The list reads the reopened file from now on: a row stored later shows at its next reload.
+    ejecutar(QStringLiteral("UPDATE DECLARADO SET IMPORTE_OPER = 77 WHERE COD_OPER = 1"));
+    w->RecargarDatosGuardados();
+    EXPECT_TRUE(columna(*w, QStringLiteral("IMPORTE_OPER")).contains(QStringLiteral("77,00")))
+        << columna(*w, QStringLiteral("IMPORTE_OPER")).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(mensajes(), QStringList { mensaje(29) });
+}
+
+TEST_F(ListasTrasComandos, ARestoreWithoutTheFilerClosesItsListsAndReloadsTheFilerList)
+{
+    F_DECLARADO_LISTA* declarados = abrirDeclarados(kDec, 1);
+    ASSERT_NE(declarados, nullptr);
+    m_mdi->ListaDeclarantes(registroDeclarante(kDec2), true);
+    asentar();
+    auto* declarantes = abierta<F_DECLARANTE_LISTA>();
+    ASSERT_NE(declarantes, nullptr);
+    ASSERT_EQ(declarantes->lista().lngNumRegistros(), 2);
+    restaurar(QStringLiteral("DELETE FROM DECLARADO WHERE NIF_DEC = '22222222J';"
+                             "DELETE FROM DECLARANTE WHERE NIF = '22222222J'"));
+    EXPECT_EQ(abierta<F_DECLARADO_LISTA>(), nullptr);
+    ASSERT_EQ(abierta<F_DECLARANTE_LISTA>(), declarantes);
+    EXPECT_EQ(declarantes->lista().lngNumRegistros(), 1);
+    EXPECT_EQ(seleccionado(*declarantes, QStringLiteral("C010_NIF")), kDec2);
+}
+
+} // namespace
+
+namespace {
+
+// A list window opens at the same place every time, centred over the main window and wholly
+// inside it, even when the main window is smaller than the list would like.
+TEST_F(ListasTrasComandos, AListOpensCentredAndWhollyInsideTheMainWindow)
+{
+    for (const QSize principal : { QSize(1400, 1000), QSize(900, 620) }) {
+        SCOPED_TRACE(principal.width());
+        m_mdi->resize(principal);
+        asentar();
+        const QRect zona = m_mdi->areaMdi()->viewport()->rect();
+        QList<QRect> sitios;
+        for (int vez = 0; vez < 3; ++vez) {
+            F_DECLARADO_LISTA* w = abrirDeclarados(kDec, 1);
+            ASSERT_NE(w, nullptr);
+            asentar();
+            auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+            ASSERT_NE(sub, nullptr);
+            const QRect g = sub->geometry();
+            EXPECT_TRUE(zona.contains(g)) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height() << " in "
+                                          << zona.width() << "x" << zona.height();
+            EXPECT_LE(std::abs(g.center().x() - zona.center().x()), 1);
+            EXPECT_LE(std::abs(g.center().y() - zona.center().y()), 1);
+            sitios << g;
+            if (vez == 0 && principal.width() == 1400)
+                EXPECT_TRUE(kvtest::saveScreen(*m_mdi, QStringLiteral("Mdi_lista_centrada")));
+            sub->close();
+            asentar();
+        }
+        EXPECT_EQ(sitios[1], sitios[0]);
+        EXPECT_EQ(sitios[2], sitios[0]);
+    }
+}
+
+} // namespace
