@@ -16,7 +16,10 @@ deps:
 # for debugging, in the same folder unless BUILD_DIR is set too.
 BUILD_TYPE ?= Optimised
 
+# The code model of CMake's file API is asked for before the first configure: the layer check
+# reads it.
 $(BUILD_DIR)/build.ninja:
+	mkdir -p $(BUILD_DIR)/.cmake/api/v1/query && touch $(BUILD_DIR)/.cmake/api/v1/query/codemodel-v2
 	cmake -S . -B $(BUILD_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 
 configure: deps $(BUILD_DIR)/build.ninja
@@ -29,7 +32,10 @@ build: configure
 run: build
 	$(BUILD_DIR)/bin/TERCIO_2010
 
+# The layer check first: no library includes a header of a library above it or beside it, none
+# stands on a higher folder or on a library that stands on it (scripts/check_layers.py).
 test: build
+	python3 scripts/check_layers.py $(BUILD_DIR)
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 # Every test program again, three times, its tests in an order of its own each time (the seeds

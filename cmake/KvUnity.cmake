@@ -2,20 +2,11 @@
 # file-static, a name that another source of its target defines too, or a macro that would leak
 # into the sources after it. Paths are relative to the source folder.
 include(${CMAKE_CURRENT_LIST_DIR}/KvUnityExcluded.cmake)
-
-function(_kv_unity_targets dir out)
-  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-  foreach(sub ${subdirs})
-    _kv_unity_targets(${sub} more)
-    list(APPEND targets ${more})
-  endforeach()
-  set(${out} ${targets} PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/KvAllTargets.cmake)
 
 # Marks the listed sources of every target as outside its unity batches.
 function(kv_unity_exclude)
-  _kv_unity_targets(${CMAKE_SOURCE_DIR} targets)
+  kv_all_targets(${CMAKE_SOURCE_DIR} targets)
   set(excluded "")
   foreach(f ${KV_UNITY_EXCLUDED})
     list(APPEND excluded ${CMAKE_SOURCE_DIR}/${f})

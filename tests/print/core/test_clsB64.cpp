@@ -1,5 +1,5 @@
 // The Base64 coder: RFC 4648 vectors, line breaks, the three alphabets, files and refusals.
-#include "XmlTestSupport.h"
+#include "PrintCoreTestSupport.h"
 #include "clsB64.h"
 #include "core/cp1252.h"
 
