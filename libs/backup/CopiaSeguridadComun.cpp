@@ -74,6 +74,24 @@ int bloquear(const QString& fichero, int flags)
     return fd;
 }
 
+// A new file named the start, eight random hexadecimal digits and the end, made here and now (no
+// one can have placed it): its descriptor, its name in p_strRuta; -1 when none could be made.
+int abrirNuevo(const QString& p_strInicio, const QString& p_strFin, mode_t p_modo, int p_intentos, QString& p_strRuta)
+{
+    for (int intento = 0; intento < p_intentos; ++intento) {
+        const QString t = p_strInicio
+            + QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')) + p_strFin;
+        const int fd = ::open(QFile::encodeName(t).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, p_modo);
+        if (fd >= 0) {
+            p_strRuta = t;
+            return fd;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    return -1;
+}
+
 } // namespace
 
 CarpetaPrivada::CarpetaPrivada(const QString& p_strPadre, const QString& p_strPrefijo)
@@ -147,18 +165,12 @@ QString strTemporal(const QString& p_strCarpeta)
             throw vb::Error(vb::errPathFileAccess, QStringLiteral("No se pudo crear un fichero temporal."));
         return t;
     }
-    for (int intento = 0; intento < 64; ++intento) {
-        const QString t = kun::strRutaLocal(p_strCarpeta) + QLatin1Char('/')
-                          + QStringLiteral("ZEL%1.TMP").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        const int fd = ::open(QFile::encodeName(t).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            ::close(fd);
-            return t;
-        }
-        if (errno != EEXIST)
-            break;
-    }
-    throw vb::Error(vb::errPathFileAccess, QStringLiteral("No se pudo crear un fichero temporal."));
+    QString t;
+    const int fd = abrirNuevo(kun::strRutaLocal(p_strCarpeta) + QStringLiteral("/ZEL"), QStringLiteral(".TMP"), 0600, 64, t);
+    if (fd < 0)
+        throw vb::Error(vb::errPathFileAccess, QStringLiteral("No se pudo crear un fichero temporal."));
+    ::close(fd);
+    return t;
 }
 
 void AnexarFichero(QFile& p_destino, const QString& p_strOrigen)
@@ -219,18 +231,10 @@ TemporalJunto::TemporalJunto(const QString& p_strDestino)
             ::close(fd);
         }
     }
-    for (int intento = 0; intento < 16; ++intento) {
-        const QString t = destino
-                          + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        const int fd = ::open(QFile::encodeName(t).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::flock(fd, LOCK_EX | LOCK_NB);
-            m_fd = fd;
-            m_strRuta = t;
-            return;
-        }
-        if (errno != EEXIST)
-            break;
+    m_fd = abrirNuevo(destino + QLatin1Char('.'), QStringLiteral(".tmp"), 0666, 16, m_strRuta);
+    if (m_fd >= 0) {
+        ::flock(m_fd, LOCK_EX | LOCK_NB);
+        return;
     }
     throw vb::Error(vb::errPathFileAccess, QStringLiteral("No se puede escribir en '") + p_strDestino + QStringLiteral("'."));
 }

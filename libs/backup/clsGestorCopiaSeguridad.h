@@ -130,6 +130,8 @@ private:
     bool booDescomprimirFichero(const QString& p_strDestino, const QString& p_strComprimido, qint64 p_lngLimite);
     // A box titled "ZEL", in Spanish when strIdioma is exactly "C", else in Basque.
     void Avisar(const QString& p_strCas, const QString& p_strEus) const;
+    // "No se pudo crear '<ruta>'." in the manager's language.
+    QString strNoSePudoCrear(const QString& p_strRuta) const;
     void AvisarCopiaDanada() const;
     bool booCopiaDeSeguridadPrevia(const QString& p_strBD);
     bool booMoverDatos(const QString& p_strRestaurada, const QString& p_strPrograma, bool p_booUtilizarConversor);

@@ -65,6 +65,12 @@ void clsGestorCopiaSeguridad::LimpiarRestos(const QString& p_strCarpetaTrabajo)
     detalle::BarrerRestos(kun::strDirectorioTemporal(), kCarpetaSalvar);
 }
 
+QString clsGestorCopiaSeguridad::strNoSePudoCrear(const QString& p_strRuta) const
+{
+    return castellano(strIdioma) ? QStringLiteral("No se pudo crear '") + p_strRuta + QStringLiteral("'.")
+                                 : QStringLiteral("Ezin izan da '") + p_strRuta + QStringLiteral("' sortu.");
+}
+
 void clsGestorCopiaSeguridad::Avisar(const QString& p_strCas, const QString& p_strEus) const
 {
     platform::MsgBox(castellano(strIdioma) ? p_strCas : p_strEus, platform::vbInformation, kZelRestaurar);
@@ -97,9 +103,7 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
     const QString carpeta = run.strRuta();
     m_strCarpetaRun = carpeta;
     if (carpeta.isEmpty()) {
-        const QString ruta = strComponerRutaCopia(strCarpetaTrabajo, kCarpetaRestaurar);
-        platform::MsgBox(castellano(strIdioma) ? QStringLiteral("No se pudo crear '") + ruta + QStringLiteral("'.")
-                                               : QStringLiteral("Ezin izan da '") + ruta + QStringLiteral("' sortu."));
+        platform::MsgBox(strNoSePudoCrear(strComponerRutaCopia(strCarpetaTrabajo, kCarpetaRestaurar)));
         fallo = true;
     }
 
@@ -309,9 +313,7 @@ bool clsGestorCopiaSeguridad::booCopiaDeSeguridadPrevia(const QString& p_strBD)
     vb::Trap trap(QStringLiteral("Restaurar"));
     trap.step([&] {
         if (!kun::booCrearRuta(strCarpetaBak()))
-            throw vb::Error(vb::errPathNotFound,
-                castellano(strIdioma) ? QStringLiteral("No se pudo crear '") + strCarpetaBak() + QStringLiteral("'.")
-                                      : QStringLiteral("Ezin izan da '") + strCarpetaBak() + QStringLiteral("' sortu."));
+            throw vb::Error(vb::errPathNotFound, strNoSePudoCrear(strCarpetaBak()));
         const QString bak = strSiguienteBak(kun::strExtraerNombreFichero(p_strBD));
         // Made whole in the run's folder and only then renamed into "_bak", where nothing is
         // ever removed: a killed restore leaves no half copy there.
