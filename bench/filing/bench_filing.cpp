@@ -48,6 +48,8 @@ namespace {
 
 using namespace tercio;
 using namespace carretera;
+// The benchmark's record builder, not the program's record namespace of the same name.
+using carretera::registro;
 
 // CPU seconds of this process so far: on a shared machine steadier than the wall clock.
 double cpu()

@@ -56,6 +56,8 @@ namespace {
 
 using namespace tercio;
 using namespace carretera;
+// The benchmark's record builder, not the program's record namespace of the same name.
+using carretera::registro;
 using namespace carretera::datos;
 
 const QString kDdo = QStringLiteral("DECLARADO");

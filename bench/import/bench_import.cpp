@@ -36,6 +36,8 @@ namespace {
 
 using namespace tercio;
 using namespace carretera;
+// The benchmark's record builder, not the program's record namespace of the same name.
+using carretera::registro;
 
 class SinAvance : public gimp::IAvanceImportacion {
 public:
@@ -249,7 +251,7 @@ int main(int argc, char** argv)
             const QString lectura = bin + QStringLiteral("/TERCIOR10.MDB");
             check(booCrearGestores(lectura, escritura), QStringLiteral("managers created"));
             clsPresentador presentador;
-            check(presentador.booMEM_BAS(registro({ { QStringLiteral("PRESENTADOR"),
+            check(presentador.booMEM_BAS(carretera::registro({ { QStringLiteral("PRESENTADOR"),
                                              instancia(QStringLiteral("PRESENTADOR"),
                                                  { { QStringLiteral("NIF"), QStringLiteral("B48123456") },
                                                      { QStringLiteral("NOMBRE"), QStringLiteral("ASESORIA SL") },
