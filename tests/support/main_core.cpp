@@ -10,5 +10,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleMock(&argc, argv);
     kvtest::installListener();
-    return RUN_ALL_TESTS();
+    const int resultado = RUN_ALL_TESTS();
+    kvtest::esperarFinDeHilos();
+    return resultado;
 }
