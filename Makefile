@@ -59,9 +59,14 @@ bench: build
 	  echo "== $$b"; $$b; done
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer in a folder of its
-# own; the first finding stops the test that made it.
+# own; the first finding stops the test that made it. The runtime is told not to track the blocks
+# of thread-local storage that __tls_get_addr hands out: it guesses a block's bounds from a header
+# that older C libraries put before it, can read the allocator's own header there instead, and the
+# leak check at exit then scans a made-up range and crashes ("Tracer caught signal 11"). The blocks
+# are still reached through the thread's own table of them. A test program whose only failure is that crash, after
+# its tests passed, runs once more on its own (scripts/sanitize_tests.py).
 SANITIZE_DIR ?= build-sanitize
-SANITIZE_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+SANITIZE_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
 
@@ -70,7 +75,7 @@ $(SANITIZE_DIR)/build.ninja:
 
 sanitize: deps $(SANITIZE_DIR)/build.ninja
 	$(SANITIZE_ENV) cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+	$(SANITIZE_ENV) python3 scripts/sanitize_tests.py $(SANITIZE_DIR) $(JOBS)
 
 # The whole tree, tests included, built with clang in a folder of its own: code that one of the
 # two Debian compilers refuses fails here. Unoptimised and without debug information, since only

@@ -5,8 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
-#include <QThread>
-#include <QThreadPool>
 #include <gtest/gtest.h>
 
 namespace kvtest {
@@ -106,24 +104,6 @@ QChar letraAceleradora(const QString& texto)
         return texto.at(i + 1).toUpper();
     }
     return {};
-}
-
-void esperarFinDeHilos()
-{
-    QThreadPool::globalInstance()->waitForDone();
-    // waitForDone returns once each thread has finished its work; the system thread may still be
-    // on its way out, and is gone once the task list no longer names it.
-    const auto quedanHilosDelGrupo = [] {
-        const QString tareas = QStringLiteral("/proc/self/task/");
-        for (const QString& t : QDir(tareas).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            QFile nombre(tareas + t + QStringLiteral("/comm"));
-            if (nombre.open(QIODevice::ReadOnly) && nombre.readAll().startsWith("Thread (pooled)"))
-                return true;
-        }
-        return false;
-    };
-    for (int i = 0; i < 200 && quedanHilosDelGrupo(); ++i)
-        QThread::msleep(10);
 }
 
 } // namespace kvtest

@@ -54,9 +54,4 @@ template <class F> int errorOf(F&& f)
 // Installs the per-test recorder; called by the test mains.
 void installListener();
 
-// Called by the test mains once the tests have run: lets the threads of Qt's global pool end
-// (waiting, within two seconds, until the system no longer lists them). The leak check of the
-// sanitizer build stops every thread at exit and fails when one is still ending then.
-void esperarFinDeHilos();
-
 } // namespace kvtest

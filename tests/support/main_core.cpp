@@ -10,7 +10,5 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleMock(&argc, argv);
     kvtest::installListener();
-    const int resultado = RUN_ALL_TESTS();
-    kvtest::esperarFinDeHilos();
-    return resultado;
+    return RUN_ALL_TESTS();
 }

@@ -11,7 +11,5 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleMock(&argc, argv);
     kvtest::installListener();
-    const int resultado = RUN_ALL_TESTS();
-    kvtest::esperarFinDeHilos();
-    return resultado;
+    return RUN_ALL_TESTS();
 }
