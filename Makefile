@@ -61,10 +61,11 @@ bench: build
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer in a folder of its
 # own; the first finding stops the test that made it. The runtime is told not to track the blocks
 # of thread-local storage that __tls_get_addr hands out: it guesses a block's bounds from a header
-# that older C libraries put before it, can read the allocator's own header there instead, and the
-# leak check at exit then scans a made-up range and crashes ("Tracer caught signal 11"). The blocks
-# are still reached through the thread's own table of them. A test program whose only failure is that crash, after
-# its tests passed, runs once more on its own (scripts/sanitize_tests.py).
+# that older C libraries put before it and can read the allocator's own header there instead, the
+# likeliest cause of the leak check's rare crash at exit on a made-up range ("Tracer caught signal
+# 11"). The blocks are still reached through the thread's own table of them. A test program whose
+# only failure is that crash, after its tests passed, runs once more on its own
+# (scripts/sanitize_tests.py).
 SANITIZE_DIR ?= build-sanitize
 SANITIZE_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
