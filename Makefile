@@ -16,10 +16,12 @@ deps:
 # for debugging, in the same folder unless BUILD_DIR is set too.
 BUILD_TYPE ?= Optimised
 
-# The code model of CMake's file API is asked for before the first configure: the layer check
-# reads it.
+# Every build folder asks for the code model of CMake's file API before its first configure: the
+# layer check, one of its tests, reads it.
+ask_codemodel = mkdir -p $(1)/.cmake/api/v1/query && touch $(1)/.cmake/api/v1/query/codemodel-v2
+
 $(BUILD_DIR)/build.ninja:
-	mkdir -p $(BUILD_DIR)/.cmake/api/v1/query && touch $(BUILD_DIR)/.cmake/api/v1/query/codemodel-v2
+	$(call ask_codemodel,$(BUILD_DIR))
 	cmake -S . -B $(BUILD_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 
 configure: deps $(BUILD_DIR)/build.ninja
@@ -32,19 +34,21 @@ build: configure
 run: build
 	$(BUILD_DIR)/bin/TERCIO_2010
 
-# The layer check first: no library includes a header of a library above it or beside it, none
-# stands on a higher folder or on a library that stands on it (scripts/check_layers.py).
+# Among the tests, the layer check: no library includes a header of a library above it or beside
+# it, none stands on a higher folder or on a library that stands on it (scripts/check_layers.py).
 test: build
-	python3 scripts/check_layers.py $(BUILD_DIR)
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
-# Every test program again, three times, its tests in an order of its own each time (the seeds
-# are fixed so that a failing order can be run again): a test that leans on another's leftovers
-# (a timer, a window, a setting) fails here.
-SHUFFLE_SEEDS ?= 1 2 3
+# Every test program again, twice, its tests in an order of their own each time: a test that leans
+# on another's leftovers (a timer, a window, a setting) fails here. One seed is fixed, the other
+# new at every run, so that new orders are tried; each is printed, and
+# `make shuffle SHUFFLE_SEEDS=<seed>` runs a failing order again.
+# GoogleTest takes seeds from 1 to 99999 (0 would be the clock's).
+SHUFFLE_SEEDS ?= 1 $(shell echo $$(( $$(od -An -N2 -tu2 /dev/urandom) % 99999 + 1 )))
 shuffle: build
-	@set -e; for s in $(SHUFFLE_SEEDS); do echo "== test order seed $$s"; \
-	  GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$$s ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS); done
+	@set -e; for s in $(SHUFFLE_SEEDS); do echo "== test order seed $$s (make shuffle SHUFFLE_SEEDS=$$s runs it again)"; \
+	  GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$$s ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) \
+	  || { echo "== the order of seed $$s failed: make shuffle SHUFFLE_SEEDS=$$s"; exit 1; }; done
 
 # The window tests only: every window rendered offscreen into $(BUILD_DIR)/screens/<window>.png.
 screens: build
@@ -72,6 +76,7 @@ SANITIZE_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:str
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
 
 $(SANITIZE_DIR)/build.ninja:
+	$(call ask_codemodel,$(SANITIZE_DIR))
 	cmake -S . -B $(SANITIZE_DIR) -G $(GENERATOR) -DKV_SANITIZE=ON
 
 sanitize: deps $(SANITIZE_DIR)/build.ninja
@@ -86,6 +91,7 @@ CLANG_FLAGS := -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUI
 	-DCMAKE_C_FLAGS_DEBUG=-O0 -DCMAKE_CXX_FLAGS_DEBUG=-O0
 
 $(CLANG_DIR)/build.ninja:
+	$(call ask_codemodel,$(CLANG_DIR))
 	cmake -S . -B $(CLANG_DIR) -G $(GENERATOR) $(CLANG_FLAGS)
 
 .PHONY: clang

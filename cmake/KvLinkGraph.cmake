@@ -1,12 +1,24 @@
 # kv_write_link_graph(<file>): the link graph of every target of the build, one line per edge
 # "<target> <library it links>", as the targets were declared (aliases resolved, imported
-# libraries and generator expressions other than $<LINK_ONLY:...> left out). scripts/check_layers.py
-# reads it: the code model of CMake's file API breaks the cycles it finds, this file keeps them.
+# libraries left out). scripts/check_layers.py reads it: the code model of CMake's file API breaks
+# the cycles it finds, this file keeps them. What it cannot follow goes to <file>-unseen, one line
+# "<target> <item>" each, for the check to name: a generator expression other than
+# $<LINK_ONLY:...> (its value depends on the configuration being generated) and a plain name that
+# is no target of this build (taken as an outside library, which a typo of a target's name would
+# also look like).
 include(${CMAKE_CURRENT_LIST_DIR}/KvAllTargets.cmake)
+
+# A file rewritten only when its text changes, so that nothing that reads it is rebuilt for nothing.
+function(_kv_write_if_different file text)
+  file(WRITE ${file}.tmp "${text}")
+  file(COPY_FILE ${file}.tmp ${file} ONLY_IF_DIFFERENT)
+  file(REMOVE ${file}.tmp)
+endfunction()
 
 function(kv_write_link_graph file)
   kv_all_targets(${CMAKE_SOURCE_DIR} targets)
   set(lines "")
+  set(unseen "")
   foreach(t ${targets})
     get_target_property(type ${t} TYPE)
     if(type STREQUAL "UTILITY")
@@ -26,7 +38,15 @@ function(kv_write_link_graph file)
     set(deps "")
     foreach(item ${items})
       string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
-      if(item MATCHES "\\$<" OR NOT TARGET ${item})
+      if(item MATCHES "\\$<")
+        string(APPEND unseen "${t} ${item}\n")
+        continue()
+      endif()
+      if(NOT TARGET ${item})
+        # Flags and paths name no target by design; a bare name could be one misspelt.
+        if(NOT item MATCHES "^-" AND NOT IS_ABSOLUTE "${item}")
+          string(APPEND unseen "${t} ${item}\n")
+        endif()
         continue()
       endif()
       get_target_property(aliased ${item} ALIASED_TARGET)
@@ -43,7 +63,7 @@ function(kv_write_link_graph file)
       string(APPEND lines "${t} ${d}\n")
     endforeach()
   endforeach()
-  file(WRITE ${file}.tmp "${lines}")
-  file(COPY_FILE ${file}.tmp ${file} ONLY_IF_DIFFERENT)
-  file(REMOVE ${file}.tmp)
+  _kv_write_if_different(${file} "${lines}")
+  list(REMOVE_DUPLICATES unseen)
+  _kv_write_if_different(${file}-unseen "${unseen}")
 endfunction()

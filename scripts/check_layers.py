@@ -12,13 +12,14 @@ Test and benchmark programs (tests/, bench/) stand on top and are not checked.
 
     scripts/check_layers.py BUILD_DIR
 
-The first run in a build folder asks CMake for the code model and configures the folder again.
+The build folder must have asked CMake for the code model before it was configured (the Makefile
+and the top CMakeLists.txt ask for it); the check never configures the folder it reads. The link
+edges the link graph could not follow (cmake/KvLinkGraph.cmake) are named, not checked.
 """
 
 import json
 import os
 import re
-import subprocess
 import sys
 
 TIERS = {"common": 0, "libs": 1, "app": 2, "tools": 2}
@@ -30,10 +31,10 @@ def load_codemodel(build):
     api = os.path.join(build, ".cmake", "api", "v1")
     query = os.path.join(api, "query", "codemodel-v2")
     reply = os.path.join(api, "reply")
-    if not os.path.exists(query) or not os.path.isdir(reply):
-        os.makedirs(os.path.dirname(query), exist_ok=True)
-        open(query, "a").close()
-        subprocess.run(["cmake", build], check=True, stdout=subprocess.DEVNULL)
+    if not os.path.isdir(reply):
+        state = "asked for" if os.path.exists(query) else "not asked for"
+        sys.exit(f"check_layers: {build} holds no code model (it was {state} when the folder was last "
+                 f"configured): configure it again, e.g. `cmake {build}`")
     indexes = sorted(f for f in os.listdir(reply) if f.startswith("index-") and f.endswith(".json"))
     if not indexes:
         sys.exit(f"check_layers: CMake wrote no code model in {reply}")
@@ -51,12 +52,15 @@ def load_codemodel(build):
     for entry in codemodel["configurations"][0]["targets"]:
         with open(os.path.join(reply, entry["jsonFile"])) as f:
             targets[entry["id"]] = json.load(f)
-    graph = None
+    graph, unseen = None, []
     path = os.path.join(build, "kv-link-graph.txt")
     if os.path.isfile(path):
         with open(path) as f:
             graph = [line.split() for line in f if line.strip()]
-    return source, targets, graph
+    if os.path.isfile(path + "-unseen"):
+        with open(path + "-unseen") as f:
+            unseen = [line.split(None, 1) for line in f if line.strip()]
+    return source, targets, graph, unseen
 
 
 def top_folder(path):
@@ -167,9 +171,12 @@ def check(source, targets, edges=None):
 def main(argv):
     if len(argv) != 2:
         sys.exit(__doc__)
-    source, targets, edges = load_codemodel(argv[1])
+    source, targets, edges, unseen = load_codemodel(argv[1])
     if edges is None:
         sys.exit(f"check_layers: no kv-link-graph.txt in {argv[1]}: configure it again")
+    for target, item in unseen:
+        print(f"check_layers: not followed: {target} links {item.strip()} (an outside library or a "
+              f"generator expression, not a target the link graph sees)")
     findings = check(source, targets, edges)
     for f in findings:
         print(f)

@@ -70,6 +70,9 @@ def main():
         again, _ = run(ctest + ["-R", f"^{re.escape(name)}$"])
         if again != 0:
             return again
+    # One line to look for in every CI log: a count that grows says the crash is no longer rare.
+    print(f"sanitize_tests: {len(failed)} test program(s) ran again after the leak checker's crash "
+          f"at exit: {', '.join(failed)}")
     return 0
 
 

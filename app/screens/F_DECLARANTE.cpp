@@ -239,14 +239,13 @@ void F_DECLARANTE::TextoCambiado(int p_intIndex)
 
 void F_DECLARANTE::TextoAbandonado(int p_intIndex)
 {
-    const auto paso = &SinErrores;
     if (p_intIndex == 11 && m_booNifCambiado)
-        paso([&] {
+        SinErrores([&] {
             Txt(11)->setText(strFormatearNif(Txt(11)->Text()));
             m_booNifCambiado = false;
         });
     if (p_intIndex == 0 && m_booNifCambiado) {
-        paso([&] {
+        SinErrores([&] {
             const QString nif = strFormatearNif(Txt(0)->Text());
             Txt(0)->setText(nif);
             if (nif == Txt(0)->strValorGotFocus())
@@ -280,7 +279,7 @@ void F_DECLARANTE::TextoAbandonado(int p_intIndex)
         });
         m_booNifCambiado = false;
     }
-    paso([&] { VentanaRegistro::TextoAbandonado(p_intIndex); });
+    SinErrores([&] { VentanaRegistro::TextoAbandonado(p_intIndex); });
 }
 
 void F_DECLARANTE::PersonaContacto(int p_intIndex)

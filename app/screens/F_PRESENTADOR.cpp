@@ -206,9 +206,8 @@ void F_PRESENTADOR::TextoCambiado(int p_intIndex)
 
 void F_PRESENTADOR::TextoAbandonado(int p_intIndex)
 {
-    const auto paso = &SinErrores;
     if (p_intIndex == 0 && m_booNifCambiado) {
-        paso([&] {
+        SinErrores([&] {
             const QString nif = strFormatearNif(Txt(0)->Text());
             Txt(0)->setText(nif);
             if (nif == Txt(0)->strValorGotFocus())
@@ -226,13 +225,13 @@ void F_PRESENTADOR::TextoAbandonado(int p_intIndex)
         m_booNifCambiado = false;
     }
     if (p_intIndex == 9)
-        paso([&] { CompletarProvincia(Txt(9)); });
+        SinErrores([&] { CompletarProvincia(Txt(9)); });
     if (p_intIndex == 11)
-        paso([&] {
+        SinErrores([&] {
             if (vb::Val(vb::Trim(Txt(11)->Text())) == 0.0)
                 Txt(11)->setText(QString());
         });
-    paso([&] { VentanaRegistro::TextoAbandonado(p_intIndex); });
+    SinErrores([&] { VentanaRegistro::TextoAbandonado(p_intIndex); });
 }
 
 void F_PRESENTADOR::PersonaContacto(int p_intIndex)

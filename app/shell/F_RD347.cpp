@@ -69,8 +69,8 @@ F_RD347::F_RD347(QWidget* parent)
         "SÍ, deseo recuperar una copia exacta de los datos que introduje el ejercicio anterior. _",
         "SÍ, deseo recuperarlos, pero:  _",
         "NO deseo recuperarlos. _",
-        "A) De los declarados solo me interesa recuperar sus datos identificativos, ya que los datos económicos serán "
-        "distintos. _",
+        ("A) De los declarados solo me interesa recuperar sus datos identificativos, ya que los datos económicos serán "
+         "distintos. _"),
         "B) Tampoco me interesa recuperar los importes de los arrendamientos, pero sí sus datos identificativos. _",
     };
     for (int i = 0; i < 6; ++i) {

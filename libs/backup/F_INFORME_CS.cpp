@@ -84,13 +84,13 @@ QString F_INFORME_CS::strTexto(int p_intBase, int n)
     static const char* const cas[] = { "&Aceptar", "&Cancelar", "Informe de la Copia de Seguridad", "Copia de Seguridad",
         "Contenido de la Copia Seguridad", "Datos del Presentador", "Fecha de la Copia", "Nº Declarantes:",
         "Resumen de los Declarantes",
-        "Al restaurar la copia de seguridad perderá todos los datos que tiene en el programa en este momento, siendo "
-        "sustituidos por los de la copia de seguridad. ¿Desea continuar?" };
+        ("Al restaurar la copia de seguridad perderá todos los datos que tiene en el programa en este momento, siendo "
+         "sustituidos por los de la copia de seguridad. ¿Desea continuar?") };
     static const char* const eus[] = { "&Onartu", "&Utzi", "Segurtasun-kopiaren txostena", "Segurtasun kopia",
         "Segurtasun-kopiaren edukia", "Aurkezlearen datuak", "Segurtasun-kopia data", "Aitortzaileen kop.:",
         "Aitortzaileen laburpena",
-        "Segurtasun kopia berreskuratzen baduzu programan dituzun datu guztiak galduko dituzu eta haien ordez "
-        "kopiakoak sartuko dituzu. Jarraitu nahi duzu?" };
+        ("Segurtasun kopia berreskuratzen baduzu programan dituzun datu guztiak galduko dituzu eta haien ordez "
+         "kopiakoak sartuko dituzu. Jarraitu nahi duzu?") };
     if (n < 1 || n > 10)
         return {};
     return QString::fromUtf8(p_intBase == 200 ? eus[n - 1] : cas[n - 1]);

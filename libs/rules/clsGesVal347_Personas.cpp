@@ -159,9 +159,9 @@ bool clsGesVal347::booValidarRepresentante(const kv::CollectionPtr& registro, co
     vb::Trap trap(QStringLiteral("Validar Representante"));
     const bool esPresentador = objeto == m_objPresentador;
     const bool esDeclarante = !esPresentador && objeto == m_objDeclarante;
-    const QString kNifRep = QStringLiteral("NIF_REP");
-    const QString kNombreRep = QStringLiteral("NOMBRE_REP");
-    const QString kCargoRep = QStringLiteral("CARGO_REP");
+    const QString kCampoNifRep = QStringLiteral("NIF_REP");
+    const QString kCampoNombreRep = QStringLiteral("NOMBRE_REP");
+    const QString kCampoCargoRep = QStringLiteral("CARGO_REP");
     QString nif;
     QString nifRep;
     QString nombreRep;
@@ -171,15 +171,15 @@ bool clsGesVal347::booValidarRepresentante(const kv::CollectionPtr& registro, co
     trap.step([&] {
         nif = leerTexto(objeto, kNifPersona, registro);
         if (esDeclarante)
-            nifRep = leerTexto(objeto, kNifRep, registro);
+            nifRep = leerTexto(objeto, kCampoNifRep, registro);
     });
     trap.step([&] {
         if (!booPersonaFisica(nif, personaFisica))
             trap.fail();
     });
     trap.step([&] {
-        nombreRep = vb::Trim(leerTexto(objeto, kNombreRep, registro));
-        cargoRep = vb::Trim(leerTexto(objeto, kCargoRep, registro));
+        nombreRep = vb::Trim(leerTexto(objeto, kCampoNombreRep, registro));
+        cargoRep = vb::Trim(leerTexto(objeto, kCampoCargoRep, registro));
     });
     // A submitter or filer that is not a natural person needs a representative and a position.
     trap.step([&] {
@@ -187,35 +187,35 @@ bool clsGesVal347::booValidarRepresentante(const kv::CollectionPtr& registro, co
             return;
         const std::int32_t codigoFalta = esPresentador ? 47 : 48;
         if (nombreRep.isEmpty())
-            Agregar(trap, errores, codigoFalta, objeto, kNombreRep);
+            Agregar(trap, errores, codigoFalta, objeto, kCampoNombreRep);
         if (trap.failed())
             return;
         if (esPresentador) {
             const QString nombre = leerTexto(objeto, kNombrePersona, registro);
             if (vb::UCase(nombreRep) == vb::UCase(nombre))
-                Agregar(trap, errores, 16, objeto, kNombreRep, nombreRep);
+                Agregar(trap, errores, 16, objeto, kCampoNombreRep, nombreRep);
         } else if (esDeclarante) {
             if (vb::UCase(nifRep) == vb::UCase(nif))
-                Agregar(trap, errores, 92, objeto, kNifRep, nifRep);
+                Agregar(trap, errores, 92, objeto, kCampoNifRep, nifRep);
             const QString nombre = leerTexto(objeto, kNombrePersona, registro);
             if (vb::UCase(nombreRep) == vb::UCase(nombre))
-                Agregar(trap, errores, 50, objeto, kNombreRep, nombreRep);
+                Agregar(trap, errores, 50, objeto, kCampoNombreRep, nombreRep);
         }
         if (cargoRep.isEmpty())
-            Agregar(trap, errores, codigoFalta, objeto, kCargoRep);
+            Agregar(trap, errores, codigoFalta, objeto, kCampoCargoRep);
     });
     trap.step([&] {
         if (!nombreRep.isEmpty()) {
             if (detail::contarPalabras(nombreRep) < 2)
-                Agregar(trap, errores, 4, objeto, kNombreRep, nombreRep);
+                Agregar(trap, errores, 4, objeto, kCampoNombreRep, nombreRep);
         } else if (!cargoRep.isEmpty()) {
-            Agregar(trap, errores, 37, objeto, kNombreRep);
+            Agregar(trap, errores, 37, objeto, kCampoNombreRep);
         }
     });
     if (esDeclarante) {
         trap.step([&] {
             if (!personaFisica && !nifRep.isEmpty())
-                Agregar(trap, errores, 90, objeto, kNifRep, nifRep);
+                Agregar(trap, errores, 90, objeto, kCampoNifRep, nifRep);
         });
         trap.step([&] {
             if (trap.failed() || nifRep.isEmpty())
@@ -223,9 +223,9 @@ bool clsGesVal347::booValidarRepresentante(const kv::CollectionPtr& registro, co
             bool personaJuridica = false;
             // A representative's tax id is always checked as in a release build.
             if (!booComprobarNif(nifRep, personaJuridica, 0))
-                Agregar(trap, errores, 3, objeto, kNifRep, nifRep);
+                Agregar(trap, errores, 3, objeto, kCampoNifRep, nifRep);
             else if (personaJuridica)
-                Agregar(trap, errores, 8, objeto, kNifRep, nifRep);
+                Agregar(trap, errores, 8, objeto, kCampoNifRep, nifRep);
         });
     }
     return trap.ok();

@@ -29,6 +29,16 @@ CURLcode(curl_global_init)(long flags) { KV_LLAMADA_DIFERIDA(kCurl, curl_global_
 
 CURL*(curl_easy_init)() { KV_LLAMADA_DIFERIDA(kCurl, curl_easy_init, nullptr); }
 
+// curl_easy_setopt and curl_easy_getinfo must keep curl's own prototypes, whose last named parameter
+// is an enumeration, a type that default argument promotion widens: clang warns that va_start after
+// it is undefined by the standard. Both compilers implement va_start as a builtin that finds the
+// variable arguments from the calling convention, not from that parameter's address, so it is
+// sound here; the warning is silenced for these two definitions only.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
+
 CURLcode(curl_easy_setopt)(CURL* curl, CURLoption option, ...)
 {
     va_list args;
@@ -46,6 +56,10 @@ CURLcode(curl_easy_getinfo)(CURL* curl, CURLINFO info, ...)
     va_end(args);
     KV_LLAMADA_DIFERIDA(kCurl, curl_easy_getinfo, CURLE_FAILED_INIT, curl, info, destino);
 }
+
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 CURLcode(curl_easy_perform)(CURL* curl) { KV_LLAMADA_DIFERIDA(kCurl, curl_easy_perform, CURLE_FAILED_INIT, curl); }
 

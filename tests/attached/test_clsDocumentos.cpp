@@ -176,7 +176,7 @@ TEST_F(DocumentosClsTest, TwoUsersStoringNewAnswersGetDifferentNumbers)
     // Both open a new answer (both are offered number 1); the second stores first.
     std::int32_t numeroA = 0, numeroB = 0, ofrecidoA = 0, ofrecidoB = 0;
     bool guardadoA = false, guardadoB = false;
-    const auto guardar = [this](anx::IDocumentoAnexo& d, bool& ok, std::int32_t& numero) {
+    const auto guardar = [](anx::IDocumentoAnexo& d, bool& ok, std::int32_t& numero) {
         auto& doc = dynamic_cast<anx::clsDocumentoAnexo&>(d);
         kv::CollectionPtr i;
         auto datos = registro(doc, &i);

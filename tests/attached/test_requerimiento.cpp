@@ -312,7 +312,7 @@ TEST_F(RequerimientoTest, TheDocumentsListShowsEveryTextWhole)
 {
     ASSERT_TRUE(iniciar(req));
     guardar(1, QStringLiteral("12345678Z"), QStringLiteral("ANE"));
-    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+    for (const QString& idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         SCOPED_TRACE(idioma.toStdString());
         anx::F_LISTA l(req.contexto());
         l.Inicializar(false, true, false, QString(), QStringLiteral("T"), idioma);
@@ -327,9 +327,10 @@ TEST_F(RequerimientoTest, TheDocumentsListShowsEveryTextWhole)
                 continue;
             EXPECT_GE(g.columnWidth(c), g.horizontalHeader()->sectionSizeHint(c)) << c;
             for (int r = 0; r < g.rowCount(); ++r)
-                if (const QTableWidgetItem* it = g.item(r, c))
+                if (const QTableWidgetItem* it = g.item(r, c)) {
                     EXPECT_LE(g.fontMetrics().horizontalAdvance(it->text()) + margen, g.columnWidth(c))
                         << it->text().toStdString();
+                }
         }
         kvtest::saveScreen(l, QStringLiteral("anx_F_LISTA_textos_") + idioma);
     }

@@ -278,7 +278,7 @@ TEST_F(Informe, LosRecuentosSonEnterosYNingunaColumnaCortaSusValores)
                             .arg(100 + i));
         db->execute(QStringLiteral("COMMIT"));
     }
-    for (const QString idioma : { QStringLiteral("C"), QStringLiteral("E") }) {
+    for (const QString& idioma : { QStringLiteral("C"), QStringLiteral("E") }) {
         SCOPED_TRACE(idioma.toStdString());
         const auto f = abrir(idioma, consultas);
         f->LtCS_ColumnClick(0);
@@ -294,8 +294,9 @@ TEST_F(Informe, LosRecuentosSonEnterosYNingunaColumnaCortaSusValores)
                 EXPECT_GE(l->columnWidth(c), l->fontMetrics().horizontalAdvance(l->topLevelItem(i)->text(c)) + 4)
                     << l->topLevelItem(i)->text(c).toStdString();
         }
-        if (idioma == QLatin1String("C"))
+        if (idioma == QLatin1String("C")) {
             EXPECT_TRUE(kvtest::saveScreen(*f, QStringLiteral("F_INFORME_CS_grande")));
+        }
         f->Cmd(1)->click();
     }
 }

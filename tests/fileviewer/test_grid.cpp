@@ -87,7 +87,7 @@ TEST_F(Rejilla, MuestraCamposLongitudesYValoresTalComoLosGuardaLaLinea)
 // at the program's default font (the names were cut at the design's width).
 TEST_F(Rejilla, LosNombresDeLosCamposCabenEnSuColumna)
 {
-    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+    for (const QString& idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         SCOPED_TRACE(idioma.toStdString());
         auto v = visortest::visorConfigurado(idioma);
         ASSERT_TRUE(v->booInicializar());

@@ -60,22 +60,37 @@ BASE = {
 }
 
 
-def findings(changes):
+def configure(tmp, changes, ask=True):
+    """The small project with the given changes, configured in tmp/build; ask: whether the folder
+    asks for the code model before it is configured."""
     files = dict(BASE)
     files.update(changes)
-    with tempfile.TemporaryDirectory() as tmp:
-        src, build = os.path.join(tmp, "src"), os.path.join(tmp, "build")
-        for rel, text in files.items():
-            path = os.path.join(src, rel)
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w") as f:
-                f.write(textwrap.dedent(text))
+    src, build = os.path.join(tmp, "src"), os.path.join(tmp, "build")
+    for rel, text in files.items():
+        path = os.path.join(src, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            f.write(textwrap.dedent(text))
+    if ask:
         os.makedirs(os.path.join(build, ".cmake", "api", "v1", "query"))
         open(os.path.join(build, ".cmake", "api", "v1", "query", "codemodel-v2"), "w").close()
-        subprocess.run(["cmake", "-S", src, "-B", build, "-DKV_CMAKE=" + CMAKE_DIR], check=True,
-                       stdout=subprocess.DEVNULL)
-        source, targets, edges = check_layers.load_codemodel(build)
+    subprocess.run(["cmake", "-S", src, "-B", build, "-DKV_CMAKE=" + CMAKE_DIR], check=True,
+                   stdout=subprocess.DEVNULL)
+    return build
+
+
+def findings(changes):
+    with tempfile.TemporaryDirectory() as tmp:
+        source, targets, edges, _ = check_layers.load_codemodel(configure(tmp, changes))
         return check_layers.check(source, targets, edges)
+
+
+def run_check(tmp, changes, ask=True):
+    """The check run as `make test` runs it: its exit code and what it printed."""
+    build = configure(tmp, changes, ask)
+    proc = subprocess.run([sys.executable, os.path.join(ROOT, "scripts", "check_layers.py"), build],
+                          capture_output=True, text=True)
+    return proc.returncode, proc.stdout + proc.stderr, build
 
 
 class CheckLayers(unittest.TestCase):
@@ -113,6 +128,25 @@ class CheckLayers(unittest.TestCase):
         self.assertIn("high (libs/high) and mid (libs/mid) stand on each other", got)
         self.assertIn("high (libs/high) and side (libs/side) stand on each other", got)
         self.assertIn("mid (libs/mid) and side (libs/side) stand on each other", got)
+
+
+    def test_edges_it_cannot_follow_are_named(self):
+        # A link that depends on the configuration, and a name that is no target (a misspelt one
+        # looks the same): neither is in the link graph, both are said.
+        with tempfile.TemporaryDirectory() as tmp:
+            code, out, _ = run_check(tmp, {"libs/side/CMakeLists.txt": BASE["libs/side/CMakeLists.txt"] +
+                                           "target_link_libraries(side PUBLIC $<$<CONFIG:Debug>:mid> hihg)\n"})
+        self.assertEqual(code, 0, out)
+        self.assertIn("not followed: side links $<$<CONFIG:Debug>:mid>", out)
+        self.assertIn("not followed: side links hihg", out)
+        self.assertIn("the layers hold", out)
+
+    def test_a_folder_without_its_code_model_is_refused_not_configured_again(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            code, out, build = run_check(tmp, {}, ask=False)
+            self.assertNotEqual(code, 0)
+            self.assertIn("holds no code model", out)
+            self.assertFalse(os.path.exists(os.path.join(build, ".cmake", "api", "v1", "reply")))
 
 
 if __name__ == "__main__":

@@ -71,6 +71,7 @@ class SanitizeTests(unittest.TestCase):
                                   capture_output=True, text=True)
             with open(os.path.join(work, "calls.json")) as f:
                 calls = json.load(f)
+        self.output = proc.stdout
         return proc.returncode, calls
 
     def test_a_run_that_passes_is_not_repeated(self):
@@ -84,6 +85,9 @@ class SanitizeTests(unittest.TestCase):
         self.assertEqual(code, 0)
         self.assertEqual(len(calls), 2)
         self.assertEqual(calls[1][calls[1].index("-R") + 1], "^shell_tests$")
+        # The rerun is said in a line of its own, to be counted across CI runs.
+        self.assertIn("sanitize_tests: 1 test program(s) ran again after the leak checker's crash at exit: "
+                      "shell_tests", self.output)
 
     def test_failures_are_kept(self):
         crash = ("shell_tests", PASSED + TRACER)

@@ -254,8 +254,9 @@ TEST(clsInstalacionCIN, ARefusedPackageLeavesTheInstalledFolderAsItWas)
             (QStringList { "_HTML", "_HTML.CIN" }));
         const QStringList textos = kvtest::boxLines();
         ASSERT_EQ(kvtest::boxes().count(), k.primerAviso.isEmpty() ? 1 : 2) << textos.join('\n').toStdString();
-        if (!k.primerAviso.isEmpty())
+        if (!k.primerAviso.isEmpty()) {
             EXPECT_TRUE(kvtest::boxes().boxes().at(0).text.startsWith(k.primerAviso));
+        }
         EXPECT_EQ(kvtest::boxes().last().text,
             QStringLiteral("No se pudo instalar correctamente el paquete '") + cin + QStringLiteral("'."));
     }

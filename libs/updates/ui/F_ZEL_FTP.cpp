@@ -176,7 +176,7 @@ F_ZEL_FTP::F_ZEL_FTP(QWidget* parent)
         m_lvDetalles = new kvw::ListView;
         m_lvDetalles->setRootIsDecorated(false);
         v->addWidget(m_lvDetalles, 1);
-        connect(m_lvDetalles, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        connect(m_lvDetalles, &QTreeWidget::itemDoubleClicked, this, [](QTreeWidgetItem* item) {
             if (!item)
                 return;
             const QString tag = static_cast<kvw::ListViewItem*>(item)->tag();

@@ -153,9 +153,10 @@ TEST_F(ComandosUso, ImportacionDesdeElMenu)
             if (QTableWidget* grid = w.GrdEntidad(r)) {
                 registros += gimp::F_IMPORTAR::intRegistrosGrid(grid);
                 for (int c = 0; c < grid->columnCount(); ++c)
-                    if (!grid->isColumnHidden(c) && gimp::F_IMPORTAR::intRegistrosGrid(grid) > 0)
+                    if (!grid->isColumnHidden(c) && gimp::F_IMPORTAR::intRegistrosGrid(grid) > 0) {
                         EXPECT_GE(grid->columnWidth(c), static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(c))
                             << r << " " << c;
+                    }
             }
         EXPECT_EQ(registros, 2);
         QTest::mouseClick(w.cmd(1), Qt::LeftButton);

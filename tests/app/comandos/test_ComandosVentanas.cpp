@@ -66,8 +66,9 @@ TEST_F(ComandosVentanas, CadaComandoAbreSuVentanaUtilizable)
         kvtest::boxes().clear();
         const QList<Vista> vistas = mirar([&] { pulsar(QString::fromLatin1(c.menu), c.indice); });
         Utilizables(vistas, c.ventana);
-        if (!vistas.isEmpty())
+        if (!vistas.isEmpty()) {
             EXPECT_EQ(vistas.first().esperando, c.espera);
+        }
         EXPECT_EQ(kvtest::boxes().count(), 0) << cajas().toStdString();
         VentanaPrincipalLibre();
     }

@@ -101,7 +101,7 @@ protected:
     // Acts for the rental window: stores a rental of the operation and hands it back saved.
     void guardarAlquiler(std::int32_t codArren, bool* alta = nullptr, QString* operacion = nullptr)
     {
-        alAbrirse<tercio::F_ARRENDAMIENTO>([=, this](tercio::F_ARRENDAMIENTO& e) {
+        alAbrirse<tercio::F_ARRENDAMIENTO>([=](tercio::F_ARRENDAMIENTO& e) {
             const auto ddo = e.Datos->collection(QStringLiteral("DECLARADO"));
             const QString op = QString::number(
                 tercio::registro::lngLeer(QStringLiteral("DECLARADO"), QStringLiteral("COD_OPER"), ddo));

@@ -181,8 +181,9 @@ TEST_F(ListasTrasComandos, AListOpensCentredAndWhollyInsideTheMainWindow)
             EXPECT_LE(std::abs(g.center().x() - zona.center().x()), 1);
             EXPECT_LE(std::abs(g.center().y() - zona.center().y()), 1);
             sitios << g;
-            if (vez == 0 && principal.width() == 1400)
+            if (vez == 0 && principal.width() == 1400) {
                 EXPECT_TRUE(kvtest::saveScreen(*m_mdi, QStringLiteral("Mdi_lista_centrada")));
+            }
             sub->close();
             asentar();
         }

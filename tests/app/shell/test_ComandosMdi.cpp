@@ -34,21 +34,21 @@ protected:
         struct Copia : tercio::IGestorCopiaSeguridad {
             Comandos* t;
             explicit Copia(Comandos* c) : t(c) {}
-            bool booAgregarFichero(const QString&, const QString& f) override { return t->ficheros.append(f), true; }
-            bool booSalvar(QString& fichero, bool& cancelar) override
+            bool booAgregarFichero(const QString&, const QString& ruta) override { return t->ficheros.append(ruta), true; }
+            bool booSalvar(QString& fichero, bool& p_cancelar) override
             {
                 t->bdCerradaDurante = !tercio::gobjBDEscritura->Dtb();
                 fichero = QStringLiteral("/copias/copia.cs");
-                cancelar = t->cancelar;
+                p_cancelar = t->cancelar;
                 return t->resultado;
             }
-            bool booRestaurar(bool& cancelar, bool usar) override
+            bool booRestaurar(bool& p_cancelar, bool usar) override
             {
                 t->bdCerradaDurante = !tercio::gobjBDEscritura->Dtb();
                 t->usarConversor = usar;
                 if (t->alRestaurar)
                     t->alRestaurar();
-                cancelar = t->cancelar;
+                p_cancelar = t->cancelar;
                 return t->resultado;
             }
         };
