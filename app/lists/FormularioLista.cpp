@@ -9,7 +9,7 @@
 #include "RegistroComun.h"
 #include "VentanaRegistro.h"
 #include "clsDeclarante.h"
-#include "DaoLiterals.h"
+#include "DaoDatabase.h"
 #include "clsGestorPantallas.h"
 #include "core/Error.h"
 #include "core/vb.h"
