@@ -9,7 +9,7 @@
 #include "RegistroComun.h"
 #include "VentanaRegistro.h"
 #include "clsDeclarante.h"
-#include "DaoLiterals.h"
+#include "DaoDatabase.h"
 #include "clsGestorPantallas.h"
 #include "core/Error.h"
 #include "core/vb.h"
@@ -243,8 +243,11 @@ void FormularioLista::Cargar()
     m_booPrimeraActivacion = true;
     if (Mdi* mdi = Mdi::instancia())
         connect(mdi, &Mdi::datosCambiados, this, [this](QObject* origen) {
-            if (origen != this)
-                RecargarDatosGuardados();
+            // Each list answers for itself: one that fails is reported and the others still reload.
+            if (origen != this) {
+                vb::Trap aviso(strTituloComandos());
+                aviso.step([&] { RecargarDatosGuardados(); });
+            }
         });
 }
 
@@ -276,17 +279,23 @@ void FormularioLista::RecargarDatosGuardados()
 {
     if (!m_cargada)
         return;
-    SinErrores([&] { m_lista->setBDRead(gobjBDLectura->Dtb()); });
-    SinErrores([&] { m_lista->setBDWrite(gobjBDEscritura->Dtb()); });
     if (booDeUnDeclarante()) {
         const QString nif = registro::strLeer(QStringLiteral("DECLARANTE"), QStringLiteral("NIF"), declarante());
-        bool existe = true;
-        SinErrores([&] {
-            kv::Collection filas;
-            existe = gobjBDEscritura->booRecuperarDatosSQL(
-                         QStringLiteral("SELECT NIF FROM DECLARANTE WHERE NIF = ") + dao::quoteText(nif), filas)
-                && filas.count() > 0;
-        });
+        // Only an answer of the database tells the filer is gone: a read that fails (the file
+        // held by another copy or not reopened, busy, a statement refused) says nothing of it,
+        // and the list stays as it is.
+        bool existe = false;
+        try {
+            const dao::DatabasePtr bd = gobjBDEscritura ? gobjBDEscritura->Dtb() : nullptr;
+            if (!bd || !bd->isOpen())
+                throw vb::Error(vb::errObjectNotSet);
+            const dao::BoundValue clave[] = {dao::BoundValue::ofText(nif)};
+            existe = bd->firstValuePrepared(QStringLiteral("SELECT 1 FROM DECLARANTE WHERE NIF = ?"), clave).kind
+                != dao::BoundValue::Kind::Null;
+        } catch (...) {
+            platform::MsgBox(mensaje(8), platform::vbInformation, strTituloAdministracion());
+            return;
+        }
         if (!existe && !m_booOcupado) {
             // The restored copy or a change of tax id took the filer away: its lists go with it.
             if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
@@ -300,6 +309,8 @@ void FormularioLista::RecargarDatosGuardados()
             SinErrores([&] { EtiquetasVentana(); });
         }
     }
+    SinErrores([&] { m_lista->setBDRead(gobjBDLectura->Dtb()); });
+    SinErrores([&] { m_lista->setBDWrite(gobjBDEscritura->Dtb()); });
     const kv::CollectionPtr seleccionado = m_lista->colElementoSeleccionado();
     Recargar();
     SinErrores([&] { m_lista->Posicionar(seleccionado); });

@@ -55,9 +55,10 @@ public:
     // True while a command waits for a window it opened.
     bool booOcupado() const { return m_booOcupado; }
     // After a command changed the stored data (import, restore, a change of tax id) or reopened
-    // the write database: the list takes the databases again, re-reads the filer it belongs to
-    // (closing when the filer is no longer stored), reloads its rows and keeps the selected row
-    // where it still exists (else its neighbour). Failures are passed over.
+    // the write database: the list re-reads the filer it belongs to (closing when the filer is
+    // no longer stored; when the filer cannot be read, PAN 8 is shown and the list stays as it
+    // is), takes the databases again, reloads its rows and keeps the selected row where it still
+    // exists (else its neighbour). Failures of the reload are passed over.
     void RecargarDatosGuardados();
 
 Q_SIGNALS:

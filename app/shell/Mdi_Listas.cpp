@@ -150,10 +150,8 @@ bool Mdi::booEscogerDeclarado(const kv::CollectionPtr& p_Declarante, kv::Collect
 
 void Mdi::AvisarDatosCambiados(QObject* p_origen)
 {
-    try {
-        Q_EMIT datosCambiados(p_origen);
-    } catch (...) {
-    }
+    vb::Trap t(QStringLiteral("Avisar Datos Cambiados"));
+    t.step([&] { Q_EMIT datosCambiados(p_origen); });
 }
 
 void Mdi::MnuRet_Click(int p_intIndice)

@@ -7,17 +7,37 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace gayu {
 
 namespace {
 
+// What a page shows for an image it may not have or that is no image: the file icon, as a
+// missing image is shown.
+QImage imagenAusente(const QStyle& p_estilo)
+{
+    QImage imagen = p_estilo.standardIcon(QStyle::SP_FileIcon).pixmap(16, 16).toImage();
+    if (imagen.isNull()) {
+        imagen = QImage(16, 16, QImage::Format_ARGB32);
+        imagen.fill(Qt::lightGray);
+    }
+    return imagen;
+}
+
 // The text browser that reads only what the help folder holds: pages, images and style sheets
-// alike go through loadResource.
+// alike go through loadResource. It never answers with an empty value: the document would then
+// open the file itself, and an image it cannot draw is looked for again by its name.
 class NavegadorAcotado : public QTextBrowser {
 public:
     using QTextBrowser::QTextBrowser;
@@ -25,22 +45,19 @@ public:
 
     QVariant loadResource(int p_intTipo, const QUrl& p_url) override
     {
-        (void)p_intTipo;
         QUrl url = p_url;
         if (url.isRelative()) {
             const QUrl base = document()->baseUrl().isEmpty() ? source() : document()->baseUrl();
             url = base.resolved(url);
         }
-        const QString fichero = VistaTextBrowser::strFicheroPermitido(url, strCarpeta);
-        if (fichero.isEmpty())
-            return {};
-        QFile f(fichero);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        // Read against the bound itself: the file may have grown since it was looked at.
-        const QByteArray datos = f.read(VistaTextBrowser::kMaxBytesPagina + 1);
-        if (datos.size() > VistaTextBrowser::kMaxBytesPagina)
-            return {};
+        QByteArray datos;
+        const bool leido = VistaTextBrowser::booLeerPermitido(url, strCarpeta, datos);
+        if (p_intTipo == QTextDocument::ImageResource) {
+            QImage imagen;
+            if (leido)
+                imagen.loadFromData(datos);
+            return imagen.isNull() ? imagenAusente(*style()) : imagen;
+        }
         return datos;
     }
 };
@@ -89,6 +106,48 @@ QString VistaTextBrowser::strFicheroPermitido(const QUrl& p_url, const QString& 
     if (!info.isFile() || info.size() > kMaxBytesPagina)
         return {};
     return info.filePath();
+}
+
+bool VistaTextBrowser::booLeerPermitido(const QUrl& p_url, const QString& p_strCarpeta, QByteArray& p_datos)
+{
+    p_datos.clear();
+    const QString fichero = strFicheroPermitido(p_url, p_strCarpeta);
+    if (fichero.isEmpty())
+        return false;
+    // The name is the resolved one: a link put in its place since is not followed, a pipe or a
+    // device is not waited on, and what was opened is what is checked.
+    const int fd = ::open(QFile::encodeName(fichero).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxBytesPagina;
+    // Read against the bound itself: the file may grow while it is read.
+    const qint64 tope = kMaxBytesPagina + 1;
+    QByteArray datos;
+    if (ok)
+        datos.resize(qMin<qint64>(info.st_size + 1, tope));
+    qint64 leidos = 0;
+    while (ok) {
+        if (leidos == datos.size()) {
+            if (datos.size() >= tope)
+                break;
+            datos.resize(qMin<qint64>(datos.size() * 2, tope));
+        }
+        const ssize_t n = ::read(fd, datos.data() + leidos, static_cast<size_t>(datos.size() - leidos));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        leidos += n;
+    }
+    ::close(fd);
+    if (!ok || leidos > kMaxBytesPagina)
+        return false;
+    datos.truncate(leidos);
+    p_datos = std::move(datos);
+    return true;
 }
 
 void VistaTextBrowser::setCarpetaPermitida(const QString& p_strCarpeta)

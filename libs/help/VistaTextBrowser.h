@@ -2,7 +2,8 @@
 // (the window's before-navigate event), the hovered link is the status text, and the element the
 // user activated is the clicked link's text. Help pages are outside files: the view opens only
 // regular files of bounded size inside the help folder (the folder of the first page it opens),
-// for pages and for anything a page loads; a link elsewhere is refused and announced.
+// for pages and for anything a page loads; a link elsewhere is refused and announced, anything
+// else a page asks for (an image, a style sheet) shows as missing.
 #pragma once
 
 #include "VistaNavegador.h"
@@ -27,6 +28,10 @@ public:
     // The file of a URL when it is a regular file of at most kMaxBytesPagina bytes inside the
     // folder (links followed); "" otherwise.
     static QString strFicheroPermitido(const QUrl& p_url, const QString& p_strCarpeta);
+    // The bytes of the file strFicheroPermitido allows, read without blocking and with the bound
+    // (the opened file itself is checked again: it may have been replaced since it was looked
+    // at); false, with nothing read, for any other.
+    static bool booLeerPermitido(const QUrl& p_url, const QString& p_strCarpeta, QByteArray& p_datos);
 
     // The help folder; set by the first navigation when not given.
     void setCarpetaPermitida(const QString& p_strCarpeta);

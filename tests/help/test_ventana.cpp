@@ -27,6 +27,12 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 namespace {
 
 using gayu::F_INTERNET;
@@ -493,9 +499,128 @@ TEST(PaginasAyuda, UnaImagenFueraDeLaCarpetaNoSeLee)
     const QString pagina = dir.write(QStringLiteral("ayuda/p.html"), "<html><body><img src=\"dentro.png\"><img src=\"../fuera.png\"></body></html>");
     vista.navegar(pagina + QLatin1Char('#'), QString());
     QTextBrowser& b = *vista.browser();
-    EXPECT_TRUE(b.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("dentro.png"))).isValid());
-    EXPECT_FALSE(b.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("../fuera.png"))).isValid());
-    EXPECT_FALSE(b.loadResource(QTextDocument::ImageResource, QUrl::fromLocalFile(QStringLiteral("/dev/zero"))).isValid());
+    EXPECT_EQ(b.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("dentro.png"))).value<QImage>(), punto);
+    // A refused image is an image still (the missing one), never an empty answer: the document
+    // would open the file itself.
+    for (const QUrl& rechazada : {QUrl(QStringLiteral("../fuera.png")), QUrl::fromLocalFile(QStringLiteral("/dev/zero"))}) {
+        SCOPED_TRACE(rechazada.toString().toStdString());
+        const QVariant v = b.loadResource(QTextDocument::ImageResource, rechazada);
+        ASSERT_EQ(v.userType(), QMetaType::QImage);
+        EXPECT_FALSE(v.value<QImage>().isNull());
+        EXPECT_NE(v.value<QImage>(), punto);
+    }
+}
+
+// Whoever opens a fifo for reading: a thread that waits, opening it for writing, until someone
+// does. The fifo is let go at the end (the thread's open then ends without counting).
+class FifoVigilado {
+public:
+    explicit FifoVigilado(const QString& p_strRuta) : m_ruta(QFile::encodeName(p_strRuta))
+    {
+        m_valido = ::mkfifo(m_ruta.constData(), 0600) == 0;
+        if (m_valido)
+            m_hilo = std::thread([this] {
+                const int fd = ::open(m_ruta.constData(), O_WRONLY | O_CLOEXEC);
+                if (fd >= 0) {
+                    if (!m_terminado)
+                        m_abierto = true;
+                    ::close(fd);
+                }
+            });
+    }
+    ~FifoVigilado() { terminar(); }
+    bool valido() const { return m_valido; }
+    // Ends the watch; true when someone opened the fifo meanwhile.
+    bool terminar()
+    {
+        if (m_hilo.joinable()) {
+            m_terminado = true;
+            const int fd = ::open(m_ruta.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            m_hilo.join();
+            if (fd >= 0)
+                ::close(fd);
+        }
+        return m_abierto;
+    }
+
+private:
+    QByteArray m_ruta;
+    bool m_valido = false;
+    std::atomic<bool> m_terminado{false};
+    std::atomic<bool> m_abierto{false};
+    std::thread m_hilo;
+};
+
+// Pure red pixels in a picture of the widget.
+int pixelesRojos(QWidget& w)
+{
+    const QImage imagen = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x)
+            n += imagen.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+    return n;
+}
+
+// Everything a page loads follows the links' rule: an image that is a fifo, a device or a link to
+// one, an image above the bound and a style sheet outside the folder are not read (nor opened by
+// the document in their place) and show as missing; the window opens and its links still work.
+TEST(PaginasAyuda, LoQueCargaUnaPaginaSoloSeLeeDeLaCarpetaDeAyuda)
+{
+    kvtest::TempDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("ayuda")));
+    QImage punto(4, 4, QImage::Format_RGB32);
+    punto.fill(qRgb(255, 0, 0));
+    ASSERT_TRUE(punto.save(dir.file(QStringLiteral("ayuda/dentro.png"))));
+    // A real image padded past the bound: a reader that took it whole would show it.
+    QByteArray grande = kvtest::readAll(dir.file(QStringLiteral("ayuda/dentro.png")));
+    grande.append(QByteArray(5 * 1024 * 1024 - grande.size(), '\0'));
+    dir.write(QStringLiteral("ayuda/grande.png"), grande);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.file(QStringLiteral("ayuda/cero.png"))));
+    FifoVigilado tubo(dir.file(QStringLiteral("ayuda/tubo.html")));
+    ASSERT_TRUE(tubo.valido());
+    dir.write(QStringLiteral("fuera.css"), "p.fuera { color: #00ff00 }");
+    dir.write(QStringLiteral("ayuda/dentro.css"), "p.dentro { color: #0000ff }");
+    dir.write(QStringLiteral("ayuda/otra.html"), "<html><head><title>Otra</title></head><body>otra</body></html>");
+    const QStringList rechazadas{QStringLiteral("tubo.html"), QStringLiteral("/dev/zero"), QStringLiteral("cero.png"),
+                                 QStringLiteral("grande.png")};
+    QString cuerpo = QStringLiteral("<html><head><title>Recursos</title>"
+                                    "<link rel=\"stylesheet\" type=\"text/css\" href=\"../fuera.css\">"
+                                    "<link rel=\"stylesheet\" type=\"text/css\" href=\"dentro.css\"></head><body>"
+                                    "<p class=\"fuera\">fuera</p><p class=\"dentro\">dentro</p><p><img src=\"dentro.png\">");
+    for (const QString& r : rechazadas)
+        cuerpo += QStringLiteral("<img src=\"%1\">").arg(r);
+    cuerpo += QStringLiteral("</p><p><a href=\"otra.html\">Otra</a></p></body></html>");
+    const QString inicio = dir.write(QStringLiteral("ayuda/inicio.html"), cuerpo.toUtf8());
+
+    F_INTERNET w;
+    w.strURL = inicio + QLatin1Char('#');
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto& b = *static_cast<gayu::VistaTextBrowser*>(w.vista())->browser();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Recursos"));
+    // Only the image of the folder is drawn.
+    EXPECT_EQ(pixelesRojos(*b.viewport()), punto.width() * punto.height());
+    for (const QString& r : rechazadas) {
+        SCOPED_TRACE(r.toStdString());
+        const QVariant v = b.document()->resource(QTextDocument::ImageResource, QUrl(r));
+        EXPECT_EQ(v.userType(), QMetaType::QImage);
+        EXPECT_NE(v.value<QImage>(), punto);
+    }
+    EXPECT_EQ(b.document()->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("dentro.png"))).value<QImage>(), punto);
+    // The style sheet of the folder applies, the one outside does not.
+    auto color = [&](const QString& texto) {
+        return b.document()->find(texto).charFormat().foreground().color();
+    };
+    EXPECT_EQ(color(QStringLiteral("dentro")), QColor(0, 0, 255));
+    EXPECT_NE(color(QStringLiteral("fuera")), QColor(0, 255, 0));
+    EXPECT_FALSE(tubo.terminar()) << "the fifo was opened";
+
+    ASSERT_TRUE(kvtest::clicEnEnlace(b, QStringLiteral("otra.html")));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Otra"));
+    w.ButtonClick(QStringLiteral("ATRAS"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Recursos"));
+    EXPECT_EQ(kvtest::boxes().count(), 0);
 }
 
 } // namespace

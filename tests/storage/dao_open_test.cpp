@@ -1,14 +1,15 @@
 // Opening databases: shared, exclusive and read-only opens, in one process and across two.
 #include "DaoDatabase.h"
 #include "DaoLock.h"
+#include "LockHolder.h"
 #include "StorageFixture.h"
 #include "platform/Folders.h"
 
-#include <QProcess>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+using storagetest::Holder;
 using storagetest::makeSampleDatabase;
 
 namespace {
@@ -25,34 +26,6 @@ int openError(const QString& path, bool exclusive, bool readOnly, dao::DatabaseP
         return e.number();
     }
 }
-
-// A second process holding the database open until it is told to stop.
-class Holder {
-public:
-    Holder(const QString& path, bool exclusive)
-    {
-        m_process.start(QStringLiteral(STORAGE_LOCK_HELPER),
-                        {path, exclusive ? QStringLiteral("exclusive") : QStringLiteral("shared")});
-        m_started = m_process.waitForStarted(10000);
-        if (m_started && m_process.waitForReadyRead(10000))
-            m_answer = QString::fromLatin1(m_process.readLine()).trimmed();
-    }
-    ~Holder() { stop(); }
-    const QString& answer() const { return m_answer; }
-    void stop()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.write("\n");
-        m_process.closeWriteChannel();
-        m_process.waitForFinished(10000);
-    }
-
-private:
-    QProcess m_process;
-    bool m_started = false;
-    QString m_answer;
-};
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "TERCIO_MAIN_Inicio.h"
 #include "clsDeclarado.h"
 #include "DaoDatabase.h"
+#include "LockHolder.h"
 
 #include <QLabel>
 
@@ -50,6 +51,26 @@ public:
 
 private:
     QString m_fichero, m_sql;
+};
+
+// A restore during which another copy of the program takes the closed write database and keeps
+// it exclusively: this copy cannot open it again.
+class CopiaTomadaPorOtraCopia final : public tercio::IGestorCopiaSeguridad {
+public:
+    CopiaTomadaPorOtraCopia(QString fichero, std::unique_ptr<storagetest::Holder>& otra)
+        : m_fichero(std::move(fichero)), m_otra(otra) {}
+    bool booAgregarFichero(const QString&, const QString&) override { return true; }
+    bool booSalvar(QString&, bool&) override { return true; }
+    bool booRestaurar(bool& cancelar, bool) override
+    {
+        cancelar = false;
+        m_otra = std::make_unique<storagetest::Holder>(m_fichero, true);
+        return m_otra->answer() == QLatin1String("OPEN");
+    }
+
+private:
+    QString m_fichero;
+    std::unique_ptr<storagetest::Holder>& m_otra;
 };
 
 class ListasTrasComandos : public ListasFixture {
@@ -153,6 +174,64 @@ TEST_F(ListasTrasComandos, ARestoreWithoutTheFilerClosesItsListsAndReloadsTheFil
     ASSERT_EQ(abierta<F_DECLARANTE_LISTA>(), declarantes);
     EXPECT_EQ(declarantes->lista().lngNumRegistros(), 1);
     EXPECT_EQ(seleccionado(*declarantes, QStringLiteral("C010_NIF")), kDec2);
+}
+
+// A filer's list that cannot read its filer (the database held exclusively by another copy when
+// the notice comes) stays open on its rows and says so; it reloads once the file is back.
+TEST_F(ListasTrasComandos, AFilersListStaysOpenWhileAnotherCopyHoldsTheDatabase)
+{
+    F_DECLARADO_LISTA* w = abrirDeclarados(kDec, 3);
+    ASSERT_NE(w, nullptr);
+    const QStringList operaciones = columna(*w, QStringLiteral("COD_OPER"));
+    ASSERT_EQ(operaciones.size(), 5);
+    const QString fichero = m_dir.file(QStringLiteral("TERCIOW10.MDB"));
+    std::unique_ptr<storagetest::Holder> otraCopia;
+    tercio::componentes().crearGestorCopiaSeguridad = [&](const tercio::ConfiguracionCopia&) {
+        return std::make_unique<CopiaTomadaPorOtraCopia>(fichero, otraCopia);
+    };
+    // The restore's notice, then the reopen's Retry/Cancel: the user cancels.
+    kvtest::boxes().pushAnswer(platform::vbOK);
+    kvtest::boxes().pushAnswer(platform::vbCancel);
+    m_mdi->MnuRecuperarCopia_Click();
+    asentar();
+    ASSERT_TRUE(otraCopia);
+    ASSERT_EQ(otraCopia->answer(), QStringLiteral("OPEN"));
+    ASSERT_EQ(abierta<F_DECLARADO_LISTA>(), w) << cajas();
+    EXPECT_EQ(columna(*w, QStringLiteral("COD_OPER")), operaciones);
+    EXPECT_EQ(seleccionado(*w, QStringLiteral("COD_OPER")), QStringLiteral("3"));
+    ASSERT_GE(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().text, mensaje(8)) << cajas();
+    EXPECT_EQ(kvtest::boxes().last().title, tercio::strTituloAdministracion());
+    // The window is still the user's: a row can be picked.
+    elegir(*w, QStringLiteral("COD_OPER"), QStringLiteral("1"));
+    EXPECT_EQ(seleccionado(*w, QStringLiteral("COD_OPER")), QStringLiteral("1"));
+
+    // The other copy lets go and the database is open again: the next notice reloads the list.
+    otraCopia->stop();
+    ASSERT_TRUE(tercio::gobjBDEscritura->booConectar(fichero, false, false));
+    ejecutar(QStringLiteral("UPDATE DECLARADO SET IMPORTE_OPER = 77 WHERE COD_OPER = 1"));
+    kvtest::boxes().clear();
+    m_mdi->AvisarDatosCambiados();
+    ASSERT_EQ(abierta<F_DECLARADO_LISTA>(), w);
+    EXPECT_TRUE(columna(*w, QStringLiteral("IMPORTE_OPER")).contains(QStringLiteral("77,00")))
+        << columna(*w, QStringLiteral("IMPORTE_OPER")).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(seleccionado(*w, QStringLiteral("COD_OPER")), QStringLiteral("1"));
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+// The same when the database is open but the filer's statement is refused: the list is not
+// closed as if its filer had gone.
+TEST_F(ListasTrasComandos, AFilersListStaysOpenWhenReadingItsFilerFails)
+{
+    F_DECLARADO_LISTA* w = abrirDeclarados(kDec, 3);
+    ASSERT_NE(w, nullptr);
+    ejecutar(QStringLiteral("ALTER TABLE DECLARANTE RENAME TO DECLARANTE_APARTE"));
+    m_mdi->AvisarDatosCambiados();
+    asentar();
+    ASSERT_EQ(abierta<F_DECLARADO_LISTA>(), w);
+    EXPECT_EQ(columna(*w, QStringLiteral("COD_OPER")).size(), 5);
+    EXPECT_EQ(mensajes(), QStringList{mensaje(8)});
+    ejecutar(QStringLiteral("ALTER TABLE DECLARANTE_APARTE RENAME TO DECLARANTE"));
 }
 
 } // namespace
