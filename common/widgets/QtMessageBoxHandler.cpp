@@ -1,38 +1,12 @@
 #include "QtMessageBoxHandler.h"
 
+#include "TeclasDeEscritura.h"
+
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace platform {
-
-namespace {
-
-// A box may open while the user is typing into a window (leaving a box asks a question): the
-// letters and blanks typed next are meant for that window and must not press a button. The box
-// takes no printable key without Alt, Ctrl or Meta: a bare letter (the message box's own shortcut
-// for a button whose caption marks that letter) and a blank (which presses the focused button)
-// answer nothing. Alt and the marked letter, Enter, Esc, Tab and the arrows work as ever.
-class TeclasDeEscritura : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-            const auto* k = static_cast<QKeyEvent*>(event);
-            const bool conModificador
-                = (k->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) != 0;
-            if (!conModificador && !k->text().isEmpty() && k->text().at(0).isPrint())
-                return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
 
 QString QtMessageBoxHandler::displayText(const QString& text)
 {
@@ -83,10 +57,9 @@ int QtMessageBoxHandler::show(const QString& text, int style, const QString& tit
     int defaultIndex = (style & vbDefaultButton3) ? 2 : ((style & vbDefaultButton2) ? 1 : 0);
     if (defaultIndex < buttons.size())
         box.setDefaultButton(buttons.at(defaultIndex).button);
-    auto* teclas = new TeclasDeEscritura(&box);
-    box.installEventFilter(teclas);
-    for (QWidget* w : box.findChildren<QWidget*>())
-        w->installEventFilter(teclas);
+    // A box may open while the user is typing into a window (leaving a box asks a question): the
+    // letters and blanks typed next are meant for that window and press no button.
+    kvw::FiltroTeclasDeEscritura::Vigilar(box);
     const int clicked = box.exec();
     for (const auto& b : buttons)
         if (b.button == clicked)
