@@ -251,6 +251,27 @@ TEST_F(FArrendamiento, TypedStreetTypeAndProvinceTakeOnlyAnExactEntry)
     }
 }
 
+// Leaving for Cancel shows no list: the window only asks about the changes.
+TEST_F(FArrendamiento, CancellingAfterAnUnlistedStreetTypeShowsNoList)
+{
+    F_ARRENDAMIENTO w;
+    preparar(w, true);
+    abrir(w);
+    bool lista = false;
+    QObject contexto;
+    cuando(&contexto, [] { return qobject_cast<roza::F_LISTA*>(QApplication::activeModalWidget()) != nullptr; },
+           [&] {
+               lista = true;
+               QApplication::activeModalWidget()->close();
+           });
+    escribir(w.Txt(2), QStringLiteral("cl"));
+    kvtest::boxes().pushAnswer(platform::vbNo);
+    QTest::mouseClick(w.cmd(1), Qt::LeftButton);
+    EXPECT_FALSE(lista);
+    EXPECT_EQ(vistas(), QStringList{tercio::strTituloAdministracion() + QLatin1Char('|') + mensaje(1)});
+    EXPECT_FALSE(w.isVisible());
+}
+
 // A province typed as its code is saved with its name and code.
 TEST_F(FArrendamiento, ARentalWithItsProvinceTypedAsACodeIsSaved)
 {
