@@ -68,6 +68,13 @@ protected:
         QWidget* w = tercio::componentes().crearConsulta(std::is_same_v<T, F_CONSULTA_DDOS> ? 0 : 1, c);
         return std::unique_ptr<T>(static_cast<T*>(w));
     }
+    // The rental or the declared-party window.
+    std::unique_ptr<VentanaConsulta> ventanaDe(bool p_booArrendamientos)
+    {
+        if (p_booArrendamientos)
+            return ventana<F_CONSULTA_ARREN>();
+        return ventana<F_CONSULTA_DDOS>();
+    }
     static QStringList columna(VentanaConsulta& w, int c)
     {
         QStringList out;
@@ -254,11 +261,7 @@ TEST_F(Ventanas, PrintedListHasTheTitleAndTheFiler)
 {
     for (const bool rentals : { false, true }) {
         SCOPED_TRACE(rentals);
-        std::unique_ptr<VentanaConsulta> w;
-        if (rentals)
-            w = ventana<F_CONSULTA_ARREN>();
-        else
-            w = ventana<F_CONSULTA_DDOS>();
+        const std::unique_ptr<VentanaConsulta> w = ventanaDe(rentals);
         abrir(*w);
         buscar(*w);
         ASSERT_GT(w->Lis()->itemCount(), 0);
@@ -360,11 +363,7 @@ TEST_F(Ventanas, OneClickSearchesWhicheverBoxWasTypedInto)
         {true, 6, "1", 4, {"KALE NAGUSIA", "ZABALBIDE"}},
     };
     for (const bool rentals : {false, true}) {
-        std::unique_ptr<VentanaConsulta> w;
-        if (rentals)
-            w = ventana<F_CONSULTA_ARREN>();
-        else
-            w = ventana<F_CONSULTA_DDOS>();
+        const std::unique_ptr<VentanaConsulta> w = ventanaDe(rentals);
         abrir(*w);
         for (const auto& c : cases) {
             if (c.rentals != rentals)
