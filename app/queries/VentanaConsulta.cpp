@@ -138,7 +138,10 @@ QToolButton* VentanaConsulta::crearCmdL(int p_intIndex)
     b->setObjectName(QStringLiteral("cmdL%1").arg(p_intIndex));
     m_cmdL.insert(p_intIndex, b);
     registrar(QStringLiteral("cmdL"), p_intIndex, b);
-    connect(b, &QToolButton::clicked, this, [this, p_intIndex] { cmdL_Click(p_intIndex); });
+    connect(b, &QToolButton::clicked, this, [this, p_intIndex] {
+        TerminarAbandono();
+        cmdL_Click(p_intIndex);
+    });
     return b;
 }
 
@@ -174,18 +177,25 @@ void VentanaConsulta::TerminarConstruccion()
         const int indice = it.key();
         connect(
             it.value(), &kvw::ctlTextBox::Change, this, [this, indice] { sinErrores([&] { TextoCambiado(indice); }); });
-        // After the focus has moved, so a pick list or a focus set here wins over it.
-        connect(
-            it.value(), &kvw::ctlTextBox::LostFocus, this,
-            [this, indice] {
-                sinErrores([&] { TextoAbandonado(indice); });
-                if (booCambios)
-                    sinErrores([&] { RefrescarCampos(); });
-            },
-            Qt::QueuedConnection);
+        // After the focus has moved, so a pick list or a focus set here wins over it; a button
+        // pressed meanwhile runs it first.
+        connect(it.value(), &kvw::ctlTextBox::LostFocus, this, [this, indice] {
+            m_abandonosPendientes.append(indice);
+            QMetaObject::invokeMethod(this, &VentanaConsulta::TerminarAbandono, Qt::QueuedConnection);
+        });
     }
     for (QLineEdit* d : std::as_const(m_txtD))
         d->setMinimumWidth(220);
+}
+
+void VentanaConsulta::TerminarAbandono()
+{
+    while (!m_abandonosPendientes.isEmpty()) {
+        const int indice = m_abandonosPendientes.takeFirst();
+        sinErrores([&] { TextoAbandonado(indice); });
+        if (booCambios)
+            sinErrores([&] { RefrescarCampos(); });
+    }
 }
 
 QString VentanaConsulta::mensaje(std::int32_t p_lngNumero, const QString& p_strGrupo) const
@@ -366,6 +376,9 @@ void VentanaConsulta::SeleccionarDeLista(const QString& p_strLista, std::int32_t
 
 void VentanaConsulta::cmd_Click(int p_intIndex)
 {
+    // The box the click took the focus from is left first: its text shown in its screen form,
+    // which counts as a change of the boxes, before the search lists what they ask for.
+    TerminarAbandono();
     sinErrores([&] {
         switch (p_intIndex) {
         case 0:

@@ -8,6 +8,7 @@
 #include "clsConsultas.h"
 #include "core/Collection.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QWidget>
@@ -102,6 +103,8 @@ protected:
     QVBoxLayout* zonaSeleccion() const { return m_zonaSeleccion; }
     // Wires the events of the boxes (call at the end of building).
     void TerminarConstruccion();
+    // Runs the leaving steps of the boxes left whose steps have not run yet.
+    void TerminarAbandono();
 
     // Picks an entry of a lookup list (title message PAN n) into the box bound to the property;
     // the description goes to p_txtDescripcion. The code is prepared by p_preparar.
@@ -142,6 +145,8 @@ private:
     QVBoxLayout* m_zonaSeleccion;
     QHBoxLayout* m_cabecera;
     bool m_cargada = false;
+    // The boxes left whose leaving steps wait to run, in the order they were left.
+    QList<int> m_abandonosPendientes;
 };
 
 } // namespace tercio

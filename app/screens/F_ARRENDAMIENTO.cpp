@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <memory>
@@ -34,6 +35,18 @@ kv::Currency dosDecimales(kv::Currency c)
     const std::int64_t cientos = (r >= 0 ? r + 50 : r - 50) / 100;
     return kv::Currency::fromRaw(cientos * 100);
 }
+
+// The street-type and province lists, as their lookup buttons and the leaving of their boxes
+// show them: list, title (PAN message), width, the box's property, code (or description) put.
+struct ListaDeCaja {
+    const char* lista;
+    int titulo;
+    std::int32_t ancho;
+    const char* propiedad;
+    bool codigo;
+};
+constexpr ListaDeCaja kTiposVia{"TIPO_VIA", 88, 0, "TIPO_VIA", true};
+constexpr ListaDeCaja kProvincias{"PROVINCIAS", 36, 5600, "PROVINCIA", false};
 
 } // namespace
 
@@ -150,12 +163,13 @@ F_ARRENDAMIENTO::F_ARRENDAMIENTO(QWidget* parent)
     for (std::size_t i = 1; i < std::size(orden); ++i)
         setTabOrder(orden[i - 1], orden[i]);
 
-    connect(m_cmdL[0], &QToolButton::clicked, this, [this] {
-        (void)booSeleccionarDeLista(QStringLiteral("TIPO_VIA"), 88, 0, QStringLiteral("TIPO_VIA"), true, QString());
-    });
-    connect(m_cmdL[1], &QToolButton::clicked, this, [this] {
-        (void)booSeleccionarDeLista(QStringLiteral("PROVINCIAS"), 36, 5600, QStringLiteral("PROVINCIA"), false, QString());
-    });
+    for (const int i : {0, 1}) {
+        const ListaDeCaja& l = i == 0 ? kTiposVia : kProvincias;
+        connect(m_cmdL[i], &QToolButton::clicked, this, [this, &l] {
+            (void)booSeleccionarDeLista(QString::fromLatin1(l.lista), l.titulo, l.ancho,
+                                        QString::fromLatin1(l.propiedad), l.codigo, QString());
+        });
+    }
     connect(m_cmdL[2], &QToolButton::clicked, this, [this] {
         QString descripcion;
         if (booSeleccionarDeLista(QStringLiteral("SITUACION"), 87, 8500, QStringLiteral("SITUACION"), true, QString(),
@@ -247,15 +261,33 @@ void F_ARRENDAMIENTO::TextoAbandonado(int p_intIndex)
 {
     try {
         if (p_intIndex == 2)
-            (void)booBuscarCampo(*Txt(2), QStringLiteral("TIPO_VIA"), strIdioma, true);
+            TomarDeLista(Txt(2), QString::fromLatin1(kTiposVia.lista), kTiposVia.titulo, kTiposVia.ancho,
+                         QString::fromLatin1(kTiposVia.propiedad), kTiposVia.codigo);
         else if (p_intIndex == 8)
-            CompletarProvincia(Txt(8));
+            TomarProvincia();
     } catch (const std::exception&) {
     }
     try {
         VentanaRegistro::TextoAbandonado(p_intIndex);
     } catch (const std::exception&) {
     }
+}
+
+void F_ARRENDAMIENTO::TomarProvincia()
+{
+    kvw::ctlTextBox* caja = Txt(8);
+    const QString texto = vb::Trim(vb::UCase(caja->Text()));
+    static const QRegularExpression codigo(QStringLiteral("^[0-9]{1,2}$"));
+    if (texto == QLatin1String("ORVENIA")) {
+        caja->setText(QStringLiteral("ORVALIA"));
+    } else if (codigo.match(texto).hasMatch()) {
+        // A province code, read as the declared party's code box reads it.
+        const QString nombre = strNombreProvincia(strFormatearCodigoProvinciaPais(texto));
+        if (!nombre.isEmpty())
+            caja->setText(nombre);
+    }
+    TomarDeLista(caja, QString::fromLatin1(kProvincias.lista), kProvincias.titulo, kProvincias.ancho,
+                 QString::fromLatin1(kProvincias.propiedad), kProvincias.codigo);
 }
 
 bool F_ARRENDAMIENTO::booGuardar(const kv::CollectionPtr& p_Datos)

@@ -43,6 +43,9 @@ protected:
 
 private:
     void CalcularRegistro(const kv::CollectionPtr& p_Datos);
+    // The province box left: a province code becomes the province's name, "ORVENIA" "ORVALIA";
+    // a text that names no province shows the list.
+    void TomarProvincia();
 
     clsArrendamiento m_clsArrendamiento;
     QToolButton* m_cmdL[3];

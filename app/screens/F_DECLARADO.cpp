@@ -447,7 +447,7 @@ void F_DECLARADO::TextoAbandonado(int p_intIndex)
             if (c.left(2) == QLatin1String("99")) {
                 Txt(5)->setText(strDescripcionLista(vb::Trim(c.mid(2)), QStringLiteral("PAISES"), strIdioma));
             } else {
-                Txt(5)->setText(strDescripcionLista(kun::lngBAS_VAL(c.left(2)), QStringLiteral("PROVINCIAS"), strIdioma));
+                Txt(5)->setText(strNombreProvincia(c));
                 if (!vb::Trim(Txt(0)->Text()).isEmpty())
                     Txt(0)->setText(strFormatearNif(Txt(0)->Text()));
             }

@@ -3,16 +3,19 @@
 #include "VentanaRegistro.h"
 
 #include "ClsPersona.h"
+#include "KUN_FOR.h"
 #include "Controles.h"
 #include "TERCIO_MAIN.h"
 #include "clsGestorPantallas.h"
 #include "RegistroComun.h"
+#include "TeclasDeEscritura.h"
 #include "SumasDeclaracion.h"
 #include "core/Error.h"
 #include "core/vb.h"
 #include "ctlTextBox.h"
 #include "platform/MsgBox.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -423,6 +426,43 @@ std::int32_t VentanaRegistro::lngCodigoProvincia(const QString& p_strProvincia)
     (void)gobjGestorValidaciones->booValidarProvincia(gcolListas->collection(QStringLiteral("PROVINCIAS")), provincia,
                                                       correcta, idioma, codigo, false);
     return codigo;
+}
+
+QString VentanaRegistro::strNombreProvincia(const QString& p_strCodigo) const
+{
+    return strDescripcionLista(kun::lngBAS_VAL(p_strCodigo.left(2)), QStringLiteral("PROVINCIAS"), strIdioma);
+}
+
+void VentanaRegistro::TomarDeLista(kvw::ctlTextBox* p_Txt, const QString& p_strLista, int p_intMensajeTitulo,
+                                   std::int32_t p_lngAncho, const QString& p_strPropiedad, bool p_booCodigo)
+{
+    const QString texto = vb::Trim(vb::UCase(p_Txt->Text()));
+    p_Txt->setText(texto);
+    if (texto.isEmpty() || !gcolListas)
+        return;
+    const kv::CollectionPtr lista = gcolListas->collection(p_strLista);
+    if (!lista)
+        return;
+    const QString columna = !p_booCodigo ? (strIdioma == QLatin1String("E") ? QStringLiteral("DES_EUS")
+                                                                            : QStringLiteral("DES_CAS"))
+                                         : QStringLiteral("CODIGO");
+    for (const kv::Variant& v : *lista) {
+        const kv::CollectionPtr fila = v.toObjectAs<kv::Collection>();
+        if (fila && vb::Trim(vb::UCase(vb::CStr(fila->item(columna)))) == texto)
+            return;
+    }
+    QWidget* destino = QApplication::focusWidget();
+    if (!isVisible() || !isActiveWindow() || QApplication::activeModalWidget() || destino == cmd(1))
+        return;
+    const QPointer<QWidget> siguiente(destino != p_Txt->Txt() ? destino : nullptr);
+    // The list opens while the user may already be typing into the next box.
+    const kvw::ModalSinEscritura sinEscritura;
+    const bool elegido = booSeleccionarDeLista(p_strLista, p_intMensajeTitulo, p_lngAncho, p_strPropiedad,
+                                               p_booCodigo, QString());
+    if (!elegido)
+        activateWindow();
+    if (siguiente && siguiente->window() == this && siguiente->isEnabled())
+        siguiente->setFocus(Qt::TabFocusReason);
 }
 
 // ---- The opener's wait ------------------------------------------------------------------------

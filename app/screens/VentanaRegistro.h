@@ -117,6 +117,17 @@ protected:
     void CompletarProvincia(kvw::ctlTextBox* p_Txt);
     // The code of a province name in the window's language; 0 when it is not listed.
     std::int32_t lngCodigoProvincia(const QString& p_strProvincia);
+    // The name, in the window's language, of the province a code box holds: the province its
+    // first two characters give (empty when the list has none).
+    QString strNombreProvincia(const QString& p_strCodigo) const;
+    // A box of a lookup list left with a typed text (trimmed and upper-cased): the text stands
+    // when it is exactly an entry's code (p_booCodigo) or description in the window's language;
+    // otherwise the list is shown to choose from, as its lookup button shows it (taking no
+    // letter or blank typed meanwhile), and the focus then goes on where the user was going.
+    // Not while another window or list has the user, nor when the user left for Cancel: the
+    // text is then left to the validation.
+    void TomarDeLista(kvw::ctlTextBox* p_Txt, const QString& p_strLista, int p_intMensajeTitulo,
+                      std::int32_t p_lngAncho, const QString& p_strPropiedad, bool p_booCodigo);
     // While set, closing the window does not yet tell the opener (a chained window is open).
     bool m_booRetenerCierre = false;
 

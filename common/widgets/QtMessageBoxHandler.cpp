@@ -1,5 +1,7 @@
 #include "QtMessageBoxHandler.h"
 
+#include "TeclasDeEscritura.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -55,6 +57,9 @@ int QtMessageBoxHandler::show(const QString& text, int style, const QString& tit
     int defaultIndex = (style & vbDefaultButton3) ? 2 : ((style & vbDefaultButton2) ? 1 : 0);
     if (defaultIndex < buttons.size())
         box.setDefaultButton(buttons.at(defaultIndex).button);
+    // A box may open while the user is typing into a window (leaving a box asks a question): the
+    // letters and blanks typed next are meant for that window and press no button.
+    kvw::FiltroTeclasDeEscritura::Vigilar(box);
     const int clicked = box.exec();
     for (const auto& b : buttons)
         if (b.button == clicked)

@@ -68,6 +68,13 @@ protected:
         QWidget* w = tercio::componentes().crearConsulta(std::is_same_v<T, F_CONSULTA_DDOS> ? 0 : 1, c);
         return std::unique_ptr<T>(static_cast<T*>(w));
     }
+    // The rental or the declared-party window.
+    std::unique_ptr<VentanaConsulta> ventanaDe(bool p_booArrendamientos)
+    {
+        if (p_booArrendamientos)
+            return ventana<F_CONSULTA_ARREN>();
+        return ventana<F_CONSULTA_DDOS>();
+    }
     static QStringList columna(VentanaConsulta& w, int c)
     {
         QStringList out;
@@ -254,11 +261,7 @@ TEST_F(Ventanas, PrintedListHasTheTitleAndTheFiler)
 {
     for (const bool rentals : { false, true }) {
         SCOPED_TRACE(rentals);
-        std::unique_ptr<VentanaConsulta> w;
-        if (rentals)
-            w = ventana<F_CONSULTA_ARREN>();
-        else
-            w = ventana<F_CONSULTA_DDOS>();
+        const std::unique_ptr<VentanaConsulta> w = ventanaDe(rentals);
         abrir(*w);
         buscar(*w);
         ASSERT_GT(w->Lis()->itemCount(), 0);
@@ -331,6 +334,56 @@ TEST_F(Ventanas, RentalSearchSortAndStoredOrder)
     buscar(*w);
     EXPECT_EQ(columna(*w, 4), (QStringList { "ZABALBIDE", "KALE NAGUSIA" }));
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+// One mouse click on "Buscar Ahora" right after typing, the focus still in the box, does the whole
+// search: the box is left first (its text shown in its screen form), then the list is loaded
+// white with its status line and print and sort enabled; whatever kind of box was typed into.
+TEST_F(Ventanas, OneClickSearchesWhicheverBoxWasTypedInto)
+{
+    const struct {
+        bool rentals;
+        int box;
+        const char* typed;
+        int column;
+        QStringList rows;
+    } cases[] = {
+        {false, 2, "garcia", 0, {"GARCIA LOPEZ ANE", "GARCIA ETXEBARRIA JON"}},
+        {false, 4, "5000", 0, {"GARCIA LOPEZ ANE", "GARCIA ETXEBARRIA JON"}},
+        {false, 5, "4000,5", 0, {"BERRIO OTXOA IKER"}},
+        {false, 10, "100", 0, {"GARCIA ETXEBARRIA JON"}},
+        {false, 1, "48", 0, {"GARCIA LOPEZ ANE", "GARCIA ETXEBARRIA JON"}},
+        {false, 7, "a", 0, {"BERRIO OTXOA IKER", "DUPONT PIERRE"}},
+        {false, 12, "2010", 0, {"GARCIA LOPEZ ANE"}},
+        {true, 2, "garcia", 4, {"KALE NAGUSIA", "ZABALBIDE"}},
+        {true, 4, "5000", 4, {"KALE NAGUSIA"}},
+        {true, 5, "5000", 4, {"ZABALBIDE"}},
+        {true, 1, "48", 4, {"KALE NAGUSIA"}},
+        {true, 3, "7654", 4, {"ZABALBIDE"}},
+        {true, 6, "1", 4, {"KALE NAGUSIA", "ZABALBIDE"}},
+    };
+    for (const bool rentals : {false, true}) {
+        const std::unique_ptr<VentanaConsulta> w = ventanaDe(rentals);
+        abrir(*w);
+        for (const auto& c : cases) {
+            if (c.rentals != rentals)
+                continue;
+            SCOPED_TRACE(std::to_string(c.rentals) + " Txt " + std::to_string(c.box) + " " + c.typed);
+            QTest::mouseClick(w->cmd(3), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            escribir(w->Txt(c.box), QString::fromUtf8(c.typed));
+            ASSERT_EQ(QApplication::focusWidget(), w->Txt(c.box)->Txt());
+            buscar(*w);
+            EXPECT_EQ(columna(*w, c.column), c.rows);
+            EXPECT_EQ(tercio::lngColorFondoLista(w->Lis()), tercio::lngBlanco);
+            EXPECT_TRUE(w->lblEstado()->text().startsWith(mensaje(rentals ? 75 : 62) + QLatin1Char(' ')))
+                << w->lblEstado()->text().toStdString();
+            EXPECT_TRUE(w->cmd(1)->isEnabled());
+            EXPECT_TRUE(w->cmd(4)->isEnabled());
+            EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+        }
+        w->close();
+    }
 }
 
 TEST_F(Ventanas, BothLanguagesCaptionEveryBox)

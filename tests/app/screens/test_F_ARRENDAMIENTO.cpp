@@ -1,6 +1,8 @@
 // The rental edit window: the amount still free of its operation, the refusal above it, the
 // chained rental of the same operation, a changed rental, the province rule.
 #include "F_ARRENDAMIENTO.h"
+#include "F_LISTA.h"
+#include "FlexGrid.h"
 #include "Screens.h"
 #include "VentanasFixture.h"
 #include "clsDeclarado.h"
@@ -178,12 +180,112 @@ TEST_F(FArrendamiento, ProvinceAndSituation)
     escribir(w.Txt(8), QStringLiteral("  orvenia "));
     salir();
     EXPECT_EQ(w.Txt(8)->Text(), QStringLiteral("ORVALIA"));
-    escribir(w.Txt(2), QStringLiteral("cal"));
-    salir();
-    EXPECT_EQ(w.Txt(2)->Text(), QStringLiteral("CALLE"));
     escribir(w.Txt(11), QStringLiteral("1"));
     salir();
     EXPECT_EQ(w.Txt(10)->Text(), tercio::strDescripcionLista(std::int32_t(1), QStringLiteral("SITUACION"), QStringLiteral("C")));
+}
+
+// The street type and the province typed by hand: a code (or for the province its name) typed
+// exactly stands, a province code becomes the province's name as in the declared party's
+// window; anything else shows the list to choose from, and leaving goes on where the user went.
+TEST_F(FArrendamiento, TypedStreetTypeAndProvinceTakeOnlyAnExactEntry)
+{
+    const struct {
+        const char* idioma;
+        int box;
+        const char* typed;
+        const char* picked; // code picked in the list shown, "" cancels it; null: no list
+        QString result;
+    } cases[] = {
+        {"C", 2, "calle", nullptr, QStringLiteral("CALLE")},
+        {"C", 2, " avda ", nullptr, QStringLiteral("AVDA")},
+        {"C", 2, "CL", "CALLE", QStringLiteral("CALLE")},
+        {"C", 2, "cl", "", QStringLiteral("CL")},
+        {"C", 2, "AVENIDA", "AVDA", QStringLiteral("AVDA")},
+        {"C", 8, "48", nullptr, QStringLiteral("ORVALIA")},
+        {"C", 8, "5", nullptr, tercio::strDescripcionLista(std::int32_t(5), QStringLiteral("PROVINCIAS"), QStringLiteral("C"))},
+        {"E", 8, "01", nullptr, tercio::strDescripcionLista(std::int32_t(1), QStringLiteral("PROVINCIAS"), QStringLiteral("E"))},
+        {"C", 8, "orvalia", nullptr, QStringLiteral("ORVALIA")},
+        {"C", 8, "ORV", "48", QStringLiteral("ORVALIA")},
+        {"C", 8, "99", "", QStringLiteral("99")},
+        {"E", 8, "480", "", QStringLiteral("480")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.idioma) + " Txt " + std::to_string(c.box) + " " + c.typed);
+        F_ARRENDAMIENTO w;
+        w.strIdioma = QString::fromLatin1(c.idioma);
+        preparar(w, true);
+        abrir(w);
+        QString titulo;
+        bool tecleoIgnorado = false;
+        QObject contexto;
+        cuando(&contexto, [] { return qobject_cast<roza::F_LISTA*>(QApplication::activeModalWidget()) != nullptr; },
+               [&] {
+                   auto* lista = qobject_cast<roza::F_LISTA*>(QApplication::activeModalWidget());
+                   titulo = lista->windowTitle();
+                   // The user, not yet seeing the list, goes on typing the next box: the list
+                   // takes none of it (no row chosen by its letters, no blank pressing a button).
+                   if (QTest::qWaitForWindowActive(lista)) {
+                       const int fila = lista->grdLista()->Row();
+                       for (const char ch : std::string("MUELLE 5 "))
+                           if (QWidget* f = QApplication::focusWidget())
+                               QTest::keyClick(f, ch);
+                       tecleoIgnorado = QApplication::activeModalWidget() == lista && lista->grdLista()->Row() == fila;
+                   }
+                   const QString picked = QString::fromLatin1(c.picked ? c.picked : "");
+                   for (int r = 0; r < lista->grdLista()->Rows(); ++r)
+                       if (!picked.isEmpty() && lista->grdLista()->TextMatrix(r, 0) == picked)
+                           lista->grdLista()->setRow(r);
+                   QTest::mouseClick(lista->cmd(picked.isEmpty() ? 1 : 0), Qt::LeftButton);
+               });
+        escribir(w.Txt(c.box), QString::fromLatin1(c.typed));
+        salir();
+        EXPECT_EQ(w.Txt(c.box)->Text(), c.result);
+        EXPECT_EQ(titulo.isEmpty(), c.picked == nullptr) << titulo.toStdString();
+        if (c.picked) {
+            EXPECT_EQ(titulo.trimmed(), mensaje(c.box == 2 ? 88 : 36, w.strIdioma).trimmed());
+            EXPECT_TRUE(tecleoIgnorado);
+            // Leaving went to the box's lookup button, next in the tab order.
+            EXPECT_EQ(w.focusWidget(), w.cmdL(c.box == 2 ? 0 : 1));
+        }
+    }
+}
+
+// Leaving for Cancel shows no list: the window only asks about the changes.
+TEST_F(FArrendamiento, CancellingAfterAnUnlistedStreetTypeShowsNoList)
+{
+    F_ARRENDAMIENTO w;
+    preparar(w, true);
+    abrir(w);
+    bool lista = false;
+    QObject contexto;
+    cuando(&contexto, [] { return qobject_cast<roza::F_LISTA*>(QApplication::activeModalWidget()) != nullptr; },
+           [&] {
+               lista = true;
+               QApplication::activeModalWidget()->close();
+           });
+    escribir(w.Txt(2), QStringLiteral("cl"));
+    kvtest::boxes().pushAnswer(platform::vbNo);
+    QTest::mouseClick(w.cmd(1), Qt::LeftButton);
+    EXPECT_FALSE(lista);
+    EXPECT_EQ(vistas(), QStringList{tercio::strTituloAdministracion() + QLatin1Char('|') + mensaje(1)});
+    EXPECT_FALSE(w.isVisible());
+}
+
+// A province typed as its code is saved with its name and code.
+TEST_F(FArrendamiento, ARentalWithItsProvinceTypedAsACodeIsSaved)
+{
+    F_ARRENDAMIENTO w;
+    preparar(w, true);
+    abrir(w);
+    escribir(w.Txt(8), QStringLiteral("48"));
+    salir();
+    importe(w, QStringLiteral("600"));
+    QTest::mouseClick(w.cmd(0), Qt::LeftButton);
+    EXPECT_TRUE(vistas().isEmpty()) << vistas().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(filas(QStringLiteral("SELECT PROVINCIA, PROVINCIA_COD FROM ARRENDAMIENTO WHERE COD_ARREN = 13")),
+              (recordstest::Rows{{QStringLiteral("ORVALIA"), QStringLiteral("48")}}));
 }
 
 TEST_F(FArrendamiento, Pictures)

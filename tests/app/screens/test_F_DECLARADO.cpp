@@ -5,12 +5,16 @@
 #include "F_DECLARADO.h"
 #include "F_LISTA.h"
 #include "FlexGrid.h"
+#include "QtMessageBoxHandler.h"
 #include "Screens.h"
 #include "VentanasFixture.h"
 #include "clsDeclarante.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -462,4 +466,74 @@ TEST_F(FDeclarado, AnAccentedCapitalTypedIntoTheNameIsKept)
     escribir(w.Txt(1), QStringLiteral("MUNOZ JOS"));
     QTest::sendKeyEvent(QTest::Click, w.Txt(1)->Txt(), Qt::Key_Eacute, QStringLiteral("É"), Qt::ShiftModifier);
     EXPECT_EQ(w.Txt(1)->Text(), QStringLiteral("MUNOZ JOSE"));
+}
+
+// The question about a stored person opens on the program's real box while the user is already
+// typing the name after the tax id: the letters and blanks typed at the box answer nothing (and
+// go nowhere); the user reads the box and answers it with its key.
+TEST_F(FDeclarado, AQuestionOpenedWhileTypingTheNameTakesNoneOfIt)
+{
+    const auto previo = platform::setMessageBoxHandler(std::make_shared<platform::QtMessageBoxHandler>());
+    const std::unique_ptr<void, std::function<void(void*)>> restaurar(this, [previo](void*) {
+        platform::setMessageBoxHandler(previo);
+        platform::setMessageBoxLanguage(QStringLiteral("C"));
+    });
+    const struct {
+        const char* idioma;
+        const char* nombre;
+        Qt::Key no;
+    } casos[] = {
+        {"C", "SANCHEZ PEREZ LUIS", Qt::Key_N},
+        {"E", "BARRENETXEA EZKURRA IKER", Qt::Key_E},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        const QString idioma = QString::fromLatin1(c.idioma);
+        platform::setMessageBoxLanguage(idioma);
+        F_DECLARADO w;
+        w.strIdioma = idioma;
+        preparar(w, true);
+        abrir(w);
+        escribir(w.Txt(0), QStringLiteral("33333333P"));
+        QPointer<QMessageBox> caja;
+        bool vista = false;
+        QString pregunta;
+        bool abiertaTrasTeclear = false;
+        // The name typed key by key at whatever has the focus, once the box has the keyboard.
+        cuando(
+            &w,
+            [] {
+                auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                return b && QApplication::activeWindow() == b;
+            },
+            [&] {
+                caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                vista = true;
+                pregunta = caja->text();
+                // Should the box never close, the test goes on.
+                QTimer::singleShot(10000, caja, [caja] { caja->done(-1); });
+                // As the keyboard does: each key to what has the focus, if anything has it.
+                const auto tecla = [](auto key, Qt::KeyboardModifiers mod) {
+                    if (QWidget* f = QApplication::focusWidget())
+                        QTest::keyClick(f, key, mod);
+                };
+                for (const QChar ch : QString::fromLatin1(c.nombre))
+                    tecla(ch.toLatin1(), Qt::NoModifier);
+                abiertaTrasTeclear = QApplication::activeModalWidget() == caja;
+                for (QAbstractButton* b : caja->buttons())
+                    abiertaTrasTeclear = abiertaTrasTeclear && !b->isDown();
+                tecla(c.no, Qt::AltModifier);
+            });
+        QTest::keyClick(w.Txt(0)->Txt(), Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vista && (!caja || !caja->isVisible()); }, 20000));
+        // The box gives the keyboard back to the window's name box (which control is current in
+        // the window; the test platform does not activate the window again by itself).
+        EXPECT_EQ(w.focusWidget(), w.Txt(1)->Txt()) << "answered No, the name box is next";
+        EXPECT_EQ(pregunta, platform::QtMessageBoxHandler::displayText(mensaje(2, idioma)));
+        EXPECT_TRUE(abiertaTrasTeclear) << "the typed name answered the box";
+        // Answered No: nothing recovered, the name and the representative's tax id untouched.
+        EXPECT_EQ(w.Txt(0)->Text(), QStringLiteral("33333333P"));
+        EXPECT_TRUE(w.Txt(1)->Text().isEmpty()) << w.Txt(1)->Text().toStdString();
+        EXPECT_TRUE(w.Txt(9)->Text().isEmpty()) << w.Txt(9)->Text().toStdString();
+    }
 }

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -58,6 +59,64 @@ TEST(QtMessageBoxHandler, ButtonsInTheProgramsLanguage)
         captions.sort();
         esperadas.sort();
         EXPECT_EQ(captions, esperadas);
+    }
+    setMessageBoxLanguage(QStringLiteral("C"));
+}
+
+// The box may open while the user is typing into a window: what is typed next (letters, blanks,
+// digits, each to whatever has the focus as the keyboard sends it) answers nothing, marked
+// letters included; Alt with the marked letter, Enter, Esc and Tab answer as ever.
+TEST(QtMessageBoxHandler, TypedTextAnswersNothingDeliberateKeysDo)
+{
+    using namespace platform;
+    struct Tecla {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    };
+    const struct {
+        const char* idioma;
+        int style;
+        const char* typed;
+        QList<Tecla> keys;
+        int answer;
+    } cases[] = {
+        {"C", vbYesNo + vbInformation, "SANCHEZ PEREZ LUIS", {{Qt::Key_N, Qt::AltModifier}}, vbNo},
+        {"C", vbYesNo, "si no 12 ", {{Qt::Key_S, Qt::AltModifier}}, vbYes},
+        {"C", vbYesNo, "NO SI", {{Qt::Key_Return}}, vbYes},
+        {"C", vbYesNoCancel, "Cancelar nada", {{Qt::Key_Escape}}, vbCancel},
+        {"E", vbYesNo, "BAI EZ ETXEBERRIA", {{Qt::Key_E, Qt::AltModifier}}, vbNo},
+        {"E", vbYesNo + vbDefaultButton2, "ez bai", {{Qt::Key_Return}}, vbNo},
+        {"E", vbYesNo, "Bai Ez", {{Qt::Key_Tab}, {Qt::Key_Return}}, vbNo},
+        {"C", vbOKOnly, "a ", {{Qt::Key_Enter}}, vbOK},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.idioma) + " " + c.typed);
+        setMessageBoxLanguage(QString::fromLatin1(c.idioma));
+        bool abierta = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            [&] {
+                ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+                for (const QChar ch : QString::fromUtf8(c.typed)) {
+                    QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+                    ASSERT_EQ(QApplication::activeModalWidget(), box) << "answered by " << ch.toLatin1();
+                    for (QAbstractButton* b : box->buttons())
+                        ASSERT_FALSE(b->isDown()) << "pressed by " << ch.toLatin1();
+                }
+                abierta = true;
+                for (const Tecla& t : c.keys)
+                    QTest::keyClick(QApplication::focusWidget(), t.key, t.modifiers);
+            }();
+            // A mnemonic presses its button for a moment before it answers.
+            (void)QTest::qWaitFor([&] { return QApplication::activeModalWidget() != box; }, 2000);
+            // A box still open after a failure is closed, so that the test goes on.
+            if (QApplication::activeModalWidget() == box)
+                box->done(-1);
+        });
+        QtMessageBoxHandler handler;
+        EXPECT_EQ(handler.show(QStringLiteral("texto"), c.style, QStringLiteral("ZEL")), c.answer);
+        EXPECT_TRUE(abierta);
     }
     setMessageBoxLanguage(QStringLiteral("C"));
 }
