@@ -12,6 +12,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
@@ -293,6 +294,98 @@ TEST_F(CopiaIntegra, UnaBaseDeDatosDanadaOExtranaNoReemplazaNada)
     EXPECT_EQ(comprobadas.size(), 2);
     EXPECT_EQ(filasBD(programa, QStringLiteral("SELECT * FROM ARRENDAMIENTO ORDER BY 1")),
         filasBD(origen, QStringLiteral("SELECT * FROM ARRENDAMIENTO ORDER BY 1")));
+}
+
+TEST_F(CopiaIntegra, UnBakQueNoEsUnaCarpetaDeLaCarpetaDeTrabajoDetieneLaRestauracionSinCambiarNada)
+{
+    const QString copia = guardar();
+    const QByteArray antes = kvtest::readAll(programa);
+    const QString bak = m_trabajo.file(QStringLiteral("_bak"));
+    const QString caja = QStringLiteral("ZEL|No se puede guardar la copia de los datos actuales: '") + bak
+        + QStringLiteral("' no es una carpeta de la carpeta de trabajo (es un enlace o un fichero). No "
+                         "se recuperarán los datos.");
+    struct Caso {
+        const char* nombre;
+        std::function<void()> poner;
+    };
+    const Caso casos[] = {
+        { "enlace a una carpeta de fuera", [&] { ASSERT_TRUE(QFile::link(m_fuera.path(), bak)); } },
+        { "enlace a nada", [&] { ASSERT_TRUE(QFile::link(m_fuera.file(QStringLiteral("no_existe")), bak)); } },
+        { "fichero", [&] { m_trabajo.write(QStringLiteral("_bak"), "no es una carpeta"); } },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        c.poner();
+        const QFileInfo puesto(bak);
+        kvtest::boxes().clear();
+        bool cancelado = true;
+        EXPECT_FALSE(restaurar(copia, cancelado));
+        EXPECT_FALSE(cancelado);
+        EXPECT_EQ(kvtest::boxLines(), QStringList { caja });
+        EXPECT_EQ(kvtest::readAll(programa), antes);
+        // Nothing went through the link, and what stands there stays as it was.
+        EXPECT_EQ(
+            QDir(m_fuera.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        EXPECT_EQ(QFileInfo(bak).isSymLink(), puesto.isSymLink());
+        EXPECT_EQ(QFileInfo(bak).isFile(), puesto.isFile());
+        sinRestos();
+        QFile::remove(bak);
+    }
+
+    // Without anything in its place, "_bak" is made as a folder of the work folder.
+    kvtest::boxes().clear();
+    bool cancelado = true;
+    ASSERT_TRUE(restaurar(copia, cancelado)) << kvtest::boxLines().join('\n').toStdString();
+    EXPECT_FALSE(QFileInfo(bak).isSymLink());
+    EXPECT_EQ(QDir(bak).entryList(QDir::Files), QStringList { QStringLiteral("TERCIOW101.BAK") });
+    EXPECT_EQ(filasBD(bak + QStringLiteral("/TERCIOW101.BAK"), QStringLiteral("SELECT * FROM DECLARADO ORDER BY 1")),
+        filasBD(
+            m_fuera.write(QStringLiteral("antes.db"), antes), QStringLiteral("SELECT * FROM DECLARADO ORDER BY 1")));
+}
+
+// Another copy of the program, its output and input joined to the test's.
+struct OtraCopia {
+    explicit OtraCopia(const QString& temp)
+    {
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("TMPDIR"), temp);
+        proceso.setProcessEnvironment(entorno);
+    }
+    // The next line it writes, "" when it ends first.
+    QByteArray linea()
+    {
+        while (!proceso.canReadLine() && proceso.state() != QProcess::NotRunning)
+            proceso.waitForReadyRead(1000);
+        return proceso.readLine().trimmed();
+    }
+    QProcess proceso;
+};
+
+TEST_F(CopiaIntegra, ElArranqueDeOtraCopiaNoQuitaLaCarpetaDeUnaRestauracionEnCurso)
+{
+    const QString copia = guardar();
+    // A restore of another copy of the program, paused once its folder is made.
+    OtraCopia restauracion(m_temp.path());
+    restauracion.proceso.start(
+        QStringLiteral(KV_AYUDANTE_COPIA), { QStringLiteral("restaurar"), m_trabajo.path(), copia });
+    ASSERT_EQ(restauracion.linea(), "carpeta-privada") << restauracion.proceso.readAllStandardError().toStdString();
+    const QStringList carpeta = restos(m_trabajo.path(), QStringLiteral("_TmpCs"));
+    ASSERT_EQ(carpeta.size(), 1);
+
+    // A third copy starts meanwhile and sweeps the work folder.
+    OtraCopia arranque(m_temp.path());
+    arranque.proceso.start(QStringLiteral(KV_AYUDANTE_COPIA), { QStringLiteral("barrer"), m_trabajo.path() });
+    ASSERT_TRUE(arranque.proceso.waitForFinished(60000));
+    EXPECT_EQ(arranque.proceso.exitCode(), 0);
+    EXPECT_EQ(restos(m_trabajo.path(), QStringLiteral("_TmpCs")), carpeta);
+
+    // Let go, the restore goes through to the end.
+    restauracion.proceso.write("\n");
+    ASSERT_TRUE(restauracion.proceso.waitForFinished(60000));
+    EXPECT_EQ(restauracion.proceso.exitCode(), 0) << restauracion.proceso.readAllStandardError().toStdString();
+    EXPECT_EQ(filasBD(programa, QStringLiteral("SELECT * FROM ARRENDAMIENTO ORDER BY 1")),
+        filasBD(origen, QStringLiteral("SELECT * FROM ARRENDAMIENTO ORDER BY 1")));
+    sinRestos();
 }
 
 TEST_F(CopiaIntegra, SoloSeRestauraLaBaseDeDatosDeTrabajoConSuNombre)
