@@ -2,11 +2,11 @@
 // checks of the unpacked database, the members a copy may hold, the unpacking bound, private
 // restore folders, and what killed saves and restores leave for the next start.
 #include "BDEscritura.h"
+#include "CopiaHecha.h"
 #include "PkwareDcl.h"
 #include "ZelIni.h"
 #include "IniFile.h"
 #include "clsGestorCopiaSeguridad.h"
-#include "core/cp1252.h"
 #include "platform/Folders.h"
 
 #include <QCryptographicHash>
@@ -27,37 +27,6 @@ using kvtest::filasBD;
 
 const QString kClave = QStringLiteral("COP_347_2010");
 const QString kBD = QStringLiteral("TERCIOW10.MDB");
-
-// A member of a copy made by hand: its place, its expanded bytes and, when not -1, the size its
-// line declares in their stead.
-struct MiembroHecho {
-    QString strSubRuta, strNombre;
-    QByteArray datos;
-    qint64 declarado = -1;
-};
-
-QByteArray comprimir(const QByteArray& datos)
-{
-    QByteArray out;
-    EXPECT_EQ(gdll::dcl::implodeBytes(datos, out, 1, 4096), gdll::dcl::Ok);
-    return out;
-}
-
-// A copy in the layout, written without the digest trailer (as copies made before it were).
-QByteArray copiaSinResumen(const QList<MiembroHecho>& miembros)
-{
-    auto campo = clsGestorCopiaSeguridad::strAjustarCampo;
-    QString texto = campo(QString::number(120 + 65 * miembros.size()), 10) + campo(kClave, 40)
-                    + QString(62, QLatin1Char(' ')) + campo(QString::number(miembros.size()), 6) + QStringLiteral("\r\n");
-    QByteArray datos;
-    for (const MiembroHecho& m : miembros) {
-        const QByteArray c = comprimir(m.datos);
-        texto += campo(m.strSubRuta, 30) + campo(m.strNombre, 15) + campo(QString::number(c.size()), 9)
-                 + campo(QString::number(m.declarado < 0 ? m.datos.size() : m.declarado), 9) + QStringLiteral("\r\n");
-        datos += c;
-    }
-    return cp1252::encode(texto) + datos;
-}
 
 QStringList restos(const QString& carpeta, const QString& prefijo)
 {
@@ -244,7 +213,7 @@ TEST_F(CopiaIntegra, UnaBaseDeDatosDanadaOExtranaNoReemplazaNada)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         const QString copia
-            = m_copias.write(QStringLiteral("hecha.ZEL"), copiaSinResumen({ { QString(), kBD, c.datos } }));
+            = m_copias.write(QStringLiteral("hecha.ZEL"), kvtest::copiaHecha({ { QString(), kBD, c.datos } }));
         kvtest::boxes().clear();
         bool cancelado = false;
         EXPECT_FALSE(restaurar(copia, cancelado));
@@ -269,8 +238,8 @@ TEST_F(CopiaIntegra, UnaBaseDeDatosDanadaOExtranaNoReemplazaNada)
         return filasBD(bd, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'DECLARADO'")).value(0)
                == QLatin1String("1");
     };
-    const QString copia
-        = m_copias.write(QStringLiteral("hecha.ZEL"), copiaSinResumen({ { QString(), kBD, kvtest::readAll(extrana) } }));
+    const QString copia = m_copias.write(
+        QStringLiteral("hecha.ZEL"), kvtest::copiaHecha({ { QString(), kBD, kvtest::readAll(extrana) } }));
     kvtest::boxes().clear();
     clsGestorCopiaSeguridad g;
     g.strClave = kClave;
@@ -396,7 +365,7 @@ TEST_F(CopiaIntegra, SoloSeRestauraLaBaseDeDatosDeTrabajoConSuNombre)
     const QByteArray textoIni = "[Instalacion]\r\nTipoInstalacion=RED\r\n";
     struct Caso {
         const char* nombre;
-        QList<MiembroHecho> miembros;
+        QList<kvtest::MiembroCopia> miembros;
         bool listar;
         const char* caja;
     };
@@ -422,7 +391,7 @@ TEST_F(CopiaIntegra, SoloSeRestauraLaBaseDeDatosDeTrabajoConSuNombre)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        const QString copia = m_copias.write(QStringLiteral("hecha.ZEL"), copiaSinResumen(c.miembros));
+        const QString copia = m_copias.write(QStringLiteral("hecha.ZEL"), kvtest::copiaHecha(c.miembros));
         kvtest::boxes().clear();
         bool cancelado = false;
         EXPECT_FALSE(restaurar(copia, cancelado, c.listar));
@@ -463,7 +432,7 @@ TEST_F(CopiaIntegra, CadaMiembroYLaSumaQuedanDentroDelLimiteDelCliente)
     const QByteArray ceros(4 << 20, '\0');
     struct Caso {
         const char* nombre;
-        QList<MiembroHecho> miembros;
+        QList<kvtest::MiembroCopia> miembros;
     };
     const Caso casos[] = {
         // 4 MB of zeros declared as 900 MiB: the client's 1 MB holds, not the line.
@@ -475,7 +444,7 @@ TEST_F(CopiaIntegra, CadaMiembroYLaSumaQuedanDentroDelLimiteDelCliente)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        const QString copia = m_copias.write(QStringLiteral("hecha.ZEL"), copiaSinResumen(c.miembros));
+        const QString copia = m_copias.write(QStringLiteral("hecha.ZEL"), kvtest::copiaHecha(c.miembros));
         kvtest::boxes().clear();
         QElapsedTimer t;
         t.start();
