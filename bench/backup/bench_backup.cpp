@@ -98,25 +98,29 @@ bool llenar(const QString& ruta, int n)
     return ok;
 }
 
-double guardar(const QString& carpeta, const QString& copia)
+// One save of the work folder's database into the copy, or one restore of the copy into it
+// (the database replaced through the data-transfer register), timed.
+double correr(const QString& carpeta, const QString& copia, bool restaurar)
 {
     gcs::gfnElegirFichero() = [copia](const gcs::PeticionFichero&, QString& a) {
         a = copia;
         return true;
     };
-    QFile::remove(copia);
+    if (!restaurar)
+        QFile::remove(copia);
     gcs::clsGestorCopiaSeguridad g;
     g.strClave = QStringLiteral("COP_347_2010");
     g.strCarpetaTrabajo = carpeta;
+    g.objConversorBD = std::make_shared<gcs::ClsConversionBD>();
     (void)g.booAgregarFichero(QString(), QStringLiteral("TERCIOW10.MDB"));
     QString fichero;
     bool cancelado = false;
     QElapsedTimer t;
     t.start();
-    const bool ok = g.booSalvar(fichero, cancelado);
+    const bool ok = restaurar ? g.booRestaurar(cancelado, true) : g.booSalvar(fichero, cancelado);
     const double s = t.nsecsElapsed() / 1e9;
     if (!ok || cancelado)
-        std::fprintf(stderr, "save failed\n");
+        std::fprintf(stderr, restaurar ? "restore failed\n" : "save failed\n");
     return s;
 }
 
@@ -158,29 +162,7 @@ double crudo(const QString& bd, const QString& carpeta)
     return t.nsecsElapsed() / 1e9;
 }
 
-// The restore of the copy into the work folder, its program database replaced whole.
-double restaurar(const QString& carpeta, const QString& copia)
-{
-    gcs::gfnElegirFichero() = [copia](const gcs::PeticionFichero&, QString& a) {
-        a = copia;
-        return true;
-    };
-    gcs::clsGestorCopiaSeguridad g;
-    g.strClave = QStringLiteral("COP_347_2010");
-    g.strCarpetaTrabajo = carpeta;
-    g.objConversorBD = std::make_shared<gcs::ClsConversionBD>();
-    (void)g.booAgregarFichero(QString(), QStringLiteral("TERCIOW10.MDB"));
-    bool cancelado = false;
-    QElapsedTimer t;
-    t.start();
-    const bool ok = g.booRestaurar(cancelado, true);
-    const double s = t.nsecsElapsed() / 1e9;
-    if (!ok || cancelado)
-        std::fprintf(stderr, "restore failed\n");
-    return s;
-}
-
-// The member of the one-member copy explode into a file, then the engine's integrity check.
+// The member of the one-member copy exploded into a file, then the engine's integrity check.
 double restaurarCrudo(const QString& copia, const QString& carpeta)
 {
     QElapsedTimer t;
@@ -231,11 +213,11 @@ int main(int argc, char** argv)
             return 1;
         }
         const QString copia = dir.filePath(QStringLiteral("copia.ZEL"));
-        const double frio = guardar(dir.path(), copia);
+        const double frio = correr(dir.path(), copia, false);
         std::vector<double> caliente, base;
         for (int r = 0; r < 3; ++r) {
             base.push_back(crudo(bd, dir.path()));
-            caliente.push_back(guardar(dir.path(), copia));
+            caliente.push_back(correr(dir.path(), copia, false));
         }
         QTemporaryDir trabajo;
         if (!QFile::copy(bd, trabajo.filePath(QStringLiteral("TERCIOW10.MDB")))) {
@@ -245,7 +227,7 @@ int main(int argc, char** argv)
         std::vector<double> restaurada, baseRestaurar;
         for (int r = 0; r < 3; ++r) {
             baseRestaurar.push_back(restaurarCrudo(copia, trabajo.path()));
-            restaurada.push_back(restaurar(trabajo.path(), copia));
+            restaurada.push_back(correr(trabajo.path(), copia, true));
         }
         std::printf("%9d %10lld %9.3f %9.3f %9.3f %7.2f %15.3f %9.3f %7.2f\n", n,
             static_cast<long long>(QFile(bd).size()), mediana(base), frio, mediana(caliente), mediana(caliente) / mediana(base), mediana(baseRestaurar),
