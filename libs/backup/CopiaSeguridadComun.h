@@ -50,8 +50,8 @@ private:
 void BarrerRestos(const QString& p_strPadre, const QString& p_strPrefijo);
 
 // A folder of the parent by its name, opened as that folder itself and never through a link:
-// made when missing; a link, a file or anything else in its place is refused (abierta() false,
-// booRechazada() true). What goes in goes through the descriptor opened, never the path again.
+// made when missing; a link, a file or anything else in its place is refused (abierta() false).
+// What goes in goes through the descriptor opened, never the path again.
 class CarpetaPropia {
 public:
     // Raises an error when the parent cannot be opened or the folder cannot be made.

@@ -340,13 +340,15 @@ TEST_F(CopiaIntegra, ElArranqueDeOtraCopiaNoQuitaLaCarpetaDeUnaRestauracionEnCur
     ASSERT_EQ(restauracion.linea(), "carpeta-privada") << restauracion.proceso.readAllStandardError().toStdString();
     const QStringList carpeta = restos(m_trabajo.path(), QStringLiteral("_TmpCs"));
     ASSERT_EQ(carpeta.size(), 1);
+    // Beside it, what a killed run left.
+    ASSERT_TRUE(QDir(m_trabajo.path()).mkdir(QStringLiteral("_TmpCs.MUERTO")));
 
     // A third copy starts meanwhile and sweeps the work folder.
     OtraCopia arranque(m_temp.path());
     arranque.proceso.start(QStringLiteral(KV_AYUDANTE_COPIA), { QStringLiteral("barrer"), m_trabajo.path() });
     ASSERT_TRUE(arranque.proceso.waitForFinished(60000));
     EXPECT_EQ(arranque.proceso.exitCode(), 0);
-    EXPECT_EQ(restos(m_trabajo.path(), QStringLiteral("_TmpCs")), carpeta);
+    EXPECT_TRUE(restos(m_trabajo.path(), QStringLiteral("_TmpCs")).contains(carpeta.first()));
 
     // Let go, the restore goes through to the end.
     restauracion.proceso.write("\n");
@@ -354,6 +356,8 @@ TEST_F(CopiaIntegra, ElArranqueDeOtraCopiaNoQuitaLaCarpetaDeUnaRestauracionEnCur
     EXPECT_EQ(restauracion.proceso.exitCode(), 0) << restauracion.proceso.readAllStandardError().toStdString();
     EXPECT_EQ(filasBD(programa, QStringLiteral("SELECT * FROM ARRENDAMIENTO ORDER BY 1")),
         filasBD(origen, QStringLiteral("SELECT * FROM ARRENDAMIENTO ORDER BY 1")));
+    // The next start finds no run at work and removes what the killed one left.
+    clsGestorCopiaSeguridad::LimpiarRestos(m_trabajo.path());
     sinRestos();
 }
 
