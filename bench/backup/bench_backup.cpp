@@ -5,6 +5,11 @@
 // member again and compare it with the snapshot. Each size runs in a fresh process: its first save
 // is cold; the median of the next runs is warm.
 //
+// Then the restore of that copy into a work folder (head and digest checks, unpacking, the
+// engine's integrity check, year and version checks, the safety copy in "_bak" and the database
+// replaced through the data-transfer register), beside a raw baseline of the unpacking of the
+// member into a file and sqlite3's integrity check of it; the median of three runs of each.
+//
 // Usage: bench_backup [N ...]   (default 1000 10000 100000)
 #include "PkwareDcl.h"
 #include "clsGestorCopiaSeguridad.h"
@@ -93,25 +98,29 @@ bool llenar(const QString& ruta, int n)
     return ok;
 }
 
-double guardar(const QString& carpeta, const QString& copia)
+// One save of the work folder's database into the copy, or one restore of the copy into it
+// (the database replaced through the data-transfer register), timed.
+double correr(const QString& carpeta, const QString& copia, bool restaurar)
 {
     gcs::gfnElegirFichero() = [copia](const gcs::PeticionFichero&, QString& a) {
         a = copia;
         return true;
     };
-    QFile::remove(copia);
+    if (!restaurar)
+        QFile::remove(copia);
     gcs::clsGestorCopiaSeguridad g;
     g.strClave = QStringLiteral("COP_347_2010");
     g.strCarpetaTrabajo = carpeta;
+    g.objConversorBD = std::make_shared<gcs::ClsConversionBD>();
     (void)g.booAgregarFichero(QString(), QStringLiteral("TERCIOW10.MDB"));
     QString fichero;
     bool cancelado = false;
     QElapsedTimer t;
     t.start();
-    const bool ok = g.booSalvar(fichero, cancelado);
+    const bool ok = restaurar ? g.booRestaurar(cancelado, true) : g.booSalvar(fichero, cancelado);
     const double s = t.nsecsElapsed() / 1e9;
     if (!ok || cancelado)
-        std::fprintf(stderr, "save failed\n");
+        std::fprintf(stderr, restaurar ? "restore failed\n" : "save failed\n");
     return s;
 }
 
@@ -153,13 +162,45 @@ double crudo(const QString& bd, const QString& carpeta)
     return t.nsecsElapsed() / 1e9;
 }
 
+// The member of the one-member copy exploded into a file, then the engine's integrity check.
+double restaurarCrudo(const QString& copia, const QString& carpeta)
+{
+    QElapsedTimer t;
+    t.start();
+    QFile leer(copia);
+    leer.open(QIODevice::ReadOnly);
+    leer.seek(leer.read(10).trimmed().toLongLong());
+    const QString bd = carpeta + QStringLiteral("/raw.db");
+    QFile out(bd);
+    out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (gdll::dcl::explode(leer, out) != 0)
+        std::fprintf(stderr, "raw explode failed\n");
+    out.close();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(bd).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr);
+    if (sqlite3_step(st) != SQLITE_ROW || qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok") != 0)
+        std::fprintf(stderr, "raw integrity check failed\n");
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return t.nsecsElapsed() / 1e9;
+}
+
+double mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     return kvbench::casosAislados(argc, argv, {QStringLiteral("1000"), QStringLiteral("10000"), QStringLiteral("100000")},
-                                  "  parties   db bytes     raw s    cold s    warm s   ratio", [](const QString& caso) {
+                                  "  parties   db bytes     raw s    cold s    warm s   ratio"
+                                  "   restore raw s restore s   ratio", [](const QString& caso) {
         const int n = caso.toInt();
         auto cajas = std::make_shared<SinCajas>();
         platform::setMessageBoxHandler(cajas);
@@ -172,16 +213,25 @@ int main(int argc, char** argv)
             return 1;
         }
         const QString copia = dir.filePath(QStringLiteral("copia.ZEL"));
-        const double frio = guardar(dir.path(), copia);
+        const double frio = correr(dir.path(), copia, false);
         std::vector<double> caliente, base;
         for (int r = 0; r < 3; ++r) {
             base.push_back(crudo(bd, dir.path()));
-            caliente.push_back(guardar(dir.path(), copia));
+            caliente.push_back(correr(dir.path(), copia, false));
         }
-        std::sort(caliente.begin(), caliente.end());
-        std::sort(base.begin(), base.end());
-        std::printf("%9d %10lld %9.3f %9.3f %9.3f %7.2f\n", n, static_cast<long long>(QFile(bd).size()), base[1], frio,
-            caliente[1], caliente[1] / base[1]);
+        QTemporaryDir trabajo;
+        if (!QFile::copy(bd, trabajo.filePath(QStringLiteral("TERCIOW10.MDB")))) {
+            std::fprintf(stderr, "could not copy the database\n");
+            return 1;
+        }
+        std::vector<double> restaurada, baseRestaurar;
+        for (int r = 0; r < 3; ++r) {
+            baseRestaurar.push_back(restaurarCrudo(copia, trabajo.path()));
+            restaurada.push_back(correr(trabajo.path(), copia, true));
+        }
+        std::printf("%9d %10lld %9.3f %9.3f %9.3f %7.2f %15.3f %9.3f %7.2f\n", n,
+            static_cast<long long>(QFile(bd).size()), mediana(base), frio, mediana(caliente), mediana(caliente) / mediana(base), mediana(baseRestaurar),
+            mediana(restaurada), mediana(restaurada) / mediana(baseRestaurar));
         return cajas->cajas == 0 ? 0 : 1;
     });
 }

@@ -2,13 +2,13 @@
 #include "CopiaSeguridadComun.h"
 
 #include "KUN_FIC.h"
+#include "ResumenSha256.h"
 #include "clsFicTemporal.h"
 #include "core/Error.h"
 #include "core/vb.h"
 #include "platform/MsgBox.h"
 #include "platform/UiHooks.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -29,14 +30,14 @@ constexpr qint64 kBloque = 64 * 1024;
 
 // Moves the next n bytes of one open file to the end of another, in blocks; error 62 when the
 // origin ends first.
-void moverBloques(QFile& origen, QFile& destino, qint64 n, QCryptographicHash* hash = nullptr)
+void moverBloques(QFile& origen, QFile& destino, qint64 n, gdll::ResumenSha256* resumen = nullptr)
 {
     while (n > 0) {
         const QByteArray bloque = origen.read(qMin(n, kBloque));
         if (bloque.isEmpty())
             throw vb::Error(vb::errInputPastEnd);
-        if (hash)
-            hash->addData(bloque);
+        if (resumen)
+            resumen->agregar(bloque);
         if (destino.write(bloque) != bloque.size())
             throw vb::Error(vb::errDiskFull);
         n -= bloque.size();
@@ -92,13 +93,54 @@ int abrirNuevo(const QString& p_strInicio, const QString& p_strFin, mode_t p_mod
     return -1;
 }
 
+// A lock on the folder itself (its descriptor) for the length of a scope: the private folders
+// below it are made and marked, and swept, under it. A file system without locks on folders
+// gives no lock and stops nothing.
+class BloqueoCarpeta {
+public:
+    BloqueoCarpeta(const QString& carpeta, bool esperar)
+        : m_fd(::open(QFile::encodeName(kun::strRutaLocal(carpeta)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (m_fd < 0)
+            return;
+        while (::flock(m_fd, LOCK_EX | (esperar ? 0 : LOCK_NB)) != 0) {
+            if (errno == EINTR)
+                continue;
+            m_ocupado = errno == EWOULDBLOCK;
+            break;
+        }
+    }
+    ~BloqueoCarpeta()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    BloqueoCarpeta(const BloqueoCarpeta&) = delete;
+    BloqueoCarpeta& operator=(const BloqueoCarpeta&) = delete;
+    // Another run holds the lock.
+    bool ocupado() const { return m_ocupado; }
+
+private:
+    int m_fd;
+    bool m_ocupado = false;
+};
+
 } // namespace
+
+std::function<void(const char* p_strPunto)>& gfnPuntoDeControl()
+{
+    static std::function<void(const char*)> f;
+    return f;
+}
 
 CarpetaPrivada::CarpetaPrivada(const QString& p_strPadre, const QString& p_strPrefijo)
 {
+    const BloqueoCarpeta bloqueo(p_strPadre, true);
     const QString ruta = kun::strCrearCarpetaPrivada(p_strPadre, p_strPrefijo + QLatin1Char('.'));
     if (ruta.isEmpty())
         return;
+    if (gfnPuntoDeControl())
+        gfnPuntoDeControl()("carpeta-privada");
     // A file system without locks (some shares) still gets the folder; only its sweep after a
     // killed run then waits for one that has them.
     m_fdUso = ::open(QFile::encodeName(ruta + QLatin1Char('/') + QLatin1String(kUso)).constData(),
@@ -128,6 +170,10 @@ void BarrerRestos(const QString& p_strPadre, const QString& p_strPrefijo)
     if (padre.isEmpty() || !QFileInfo(padre).isDir())
         return;
     platform::CajasSilenciadas silencio;
+    // A run making its folder here right now: what killed runs left waits for the next start.
+    const BloqueoCarpeta bloqueo(padre, false);
+    if (bloqueo.ocupado())
+        return;
     const QStringList nombres = QDir(padre).entryList(
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     for (const QString& nombre : nombres) {
@@ -145,6 +191,61 @@ void BarrerRestos(const QString& p_strPadre, const QString& p_strPrefijo)
         else if (S_ISDIR(st.st_mode) && libre(nativo + '/' + kUso))
             kun::booEliminarCarpeta(ruta, true);
     }
+}
+
+CarpetaPropia::CarpetaPropia(const QString& p_strPadre, const QString& p_strNombre)
+{
+    const int padre
+        = ::open(QFile::encodeName(kun::strRutaLocal(p_strPadre)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (padre < 0)
+        throw vb::Error(vb::errPathNotFound, QString::fromLocal8Bit(strerror(errno)));
+    const QByteArray nombre = QFile::encodeName(p_strNombre);
+    const auto abrir
+        = [&] { return ::openat(padre, nombre.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); };
+    m_fd = abrir();
+    if (m_fd < 0 && errno == ENOENT) {
+        if (::mkdirat(padre, nombre.constData(), 0777) != 0 && errno != EEXIST) {
+            const int error = errno;
+            ::close(padre);
+            throw vb::Error(vb::errPathNotFound, QString::fromLocal8Bit(strerror(error)));
+        }
+        m_fd = abrir();
+    }
+    const int error = errno;
+    ::close(padre);
+    // A link (ELOOP) or something that is no folder (ENOTDIR) is refused; anything else is an error.
+    if (m_fd < 0 && error != ELOOP && error != ENOTDIR)
+        throw vb::Error(vb::errPathNotFound, QString::fromLocal8Bit(strerror(error)));
+}
+
+CarpetaPropia::~CarpetaPropia()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+QString CarpetaPropia::strMoverNumerado(const QString& p_strOrigen, const QString& p_strBase, const QString& p_strFin)
+{
+    const QByteArray origen = QFile::encodeName(kun::strRutaLocal(p_strOrigen));
+    for (int n = 1; n < 1000000; ++n) {
+        const QString nombre = p_strBase + QString::number(n) + p_strFin;
+        const QByteArray destino = QFile::encodeName(nombre);
+        int r = ::renameat2(AT_FDCWD, origen.constData(), m_fd, destino.constData(), RENAME_NOREPLACE);
+        if (r != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            // A file system that cannot refuse to replace in the rename itself.
+            struct stat st { };
+            if (::fstatat(m_fd, destino.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+                continue;
+            r = ::renameat(AT_FDCWD, origen.constData(), m_fd, destino.constData());
+        }
+        if (r == 0) {
+            ::fsync(m_fd);
+            return nombre;
+        }
+        if (errno != EEXIST)
+            throw vb::Error(vb::errPathFileAccess, QString::fromLocal8Bit(strerror(errno)));
+    }
+    throw vb::Error(vb::errPathFileAccess);
 }
 
 RelojOcupado::RelojOcupado()
@@ -183,23 +284,14 @@ void AnexarFichero(QFile& p_destino, const QString& p_strOrigen)
     moverBloques(origen, p_destino, origen.size());
 }
 
-void CopiarTramo(QFile& p_origen, qint64 p_lngBytes, const QString& p_strDestino, QCryptographicHash* p_hash)
+void CopiarTramo(QFile& p_origen, qint64 p_lngBytes, const QString& p_strDestino, gdll::ResumenSha256* p_resumen)
 {
     QFile destino(kun::strRutaLocal(p_strDestino));
     if (!destino.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw vb::Error(vb::errPathFileAccess, destino.errorString());
-    moverBloques(p_origen, destino, p_lngBytes, p_hash);
+    moverBloques(p_origen, destino, p_lngBytes, p_resumen);
     if (!destino.flush())
         throw vb::Error(vb::errDiskFull);
-}
-
-QByteArray bytResumenFichero(const QString& p_strRuta)
-{
-    QFile f(kun::strRutaLocal(p_strRuta));
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!f.open(QIODevice::ReadOnly) || !hash.addData(&f))
-        return {};
-    return hash.result();
 }
 
 bool booEsBaseDatos(const QString& p_strRuta)

@@ -5,6 +5,7 @@
 #include "CopiaSeguridadComun.h"
 #include "DaoDatabase.h"
 #include "KUN_FIC.h"
+#include "ResumenSha256.h"
 #include "clsCompresorPkware.h"
 #include "core/Error.h"
 #include "core/vb.h"
@@ -89,8 +90,11 @@ bool clsGestorCopiaSeguridad::booComprimirFicheros(
         bool ok = booRellenarCabeceras(f.strSubRuta, f.strNombre, tamanoFichero(t), tamanoFichero(origen));
         if (ok) {
             // The digests the copy's trailer carries, of the bytes written and of what they expand to.
-            m_colCabeceras.back().bytResumenComp = detalle::bytResumenFichero(t);
-            m_colCabeceras.back().bytResumenOrig = detalle::bytResumenFichero(origen);
+            vb::Trap resumir(QStringLiteral("Salvar fichero"));
+            resumir.step([&] {
+                m_colCabeceras.back().bytResumenComp = gdll::ResumenSha256::deFichero(t);
+                m_colCabeceras.back().bytResumenOrig = gdll::ResumenSha256::deFichero(origen);
+            });
             ok = m_colCabeceras.back().bytResumenComp.size() == 32 && m_colCabeceras.back().bytResumenOrig.size() == 32;
         }
         if (ok) {

@@ -15,6 +15,10 @@
 #include <memory>
 #include <vector>
 
+namespace gdll {
+class ResumenSha256;
+}
+
 namespace gcs {
 
 // A file type offered by the restore's chooser: pattern ("*.ZEL"), Spanish and Basque texts.
@@ -126,8 +130,9 @@ private:
         bool& p_booCancelado);
     bool booAceptarContenido(const QString& p_strCopia, const QString& p_strRestaurada, bool& p_booCancelado);
     // Expands a member, never past the bound given (its declared size within the client limit)
-    // nor the free space.
-    bool booDescomprimirFichero(const QString& p_strDestino, const QString& p_strComprimido, qint64 p_lngLimite);
+    // nor the free space; a digest given is fed the expanded bytes.
+    bool booDescomprimirFichero(const QString& p_strDestino, const QString& p_strComprimido, qint64 p_lngLimite,
+        gdll::ResumenSha256* p_resumen = nullptr);
     // A box titled "ZEL", in Spanish when strIdioma is exactly "C", else in Basque.
     void Avisar(const QString& p_strCas, const QString& p_strEus) const;
     // "No se pudo crear '<ruta>'." in the manager's language.
@@ -136,7 +141,6 @@ private:
     bool booCopiaDeSeguridadPrevia(const QString& p_strBD);
     bool booMoverDatos(const QString& p_strRestaurada, const QString& p_strPrograma, bool p_booUtilizarConversor);
     QString strCarpetaBak() const;
-    QString strSiguienteBak(const QString& p_strNombre) const;
 
     std::vector<Fichero> m_colFicheros;
     std::vector<Miembro> m_colCabeceras;

@@ -5,12 +5,12 @@
 #include "clsGestorCopiaSeguridad.h"
 
 #include "KUN_FIC.h"
+#include "ResumenSha256.h"
 #include "core/Error.h"
 #include "core/cp1252.h"
 #include "core/vb.h"
 #include "platform/MsgBox.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -56,10 +56,10 @@ QByteArray resumen(const QByteArray& hex)
 
 QByteArray resumenTexto(QFile& f, qint64 bytes)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    gdll::ResumenSha256 resumen;
     f.seek(0);
-    hash.addData(f.read(bytes));
-    return hash.result();
+    resumen.agregar(f.read(bytes));
+    return resumen.resultado();
 }
 
 // One text line of the copy without its line end; error 62 past the end of the file.
@@ -293,10 +293,10 @@ bool clsGestorCopiaSeguridad::booRecorrerMiembros(const QString& p_strCopia, con
             const QString t1 = detalle::strTemporal(m_strCarpetaRun);
             bool tratado = false;
             try {
-                QCryptographicHash hash(QCryptographicHash::Sha256);
-                detalle::CopiarTramo(f, m.lngTamComp, t1, &hash);
+                gdll::ResumenSha256 resumen;
+                detalle::CopiarTramo(f, m.lngTamComp, t1, &resumen);
                 // A member whose bytes are not those the copy's digest was made of is never expanded.
-                if (!m.bytResumenComp.isEmpty() && hash.result() != m.bytResumenComp) {
+                if (!m.bytResumenComp.isEmpty() && resumen.resultado() != m.bytResumenComp) {
                     kun::booEliminarFichero(t1);
                     AvisarCopiaDanada();
                     ok = false;

@@ -10,10 +10,11 @@
 #include "F_INFORME_CS.h"
 #include "KUN_BAS.h"
 #include "KUN_FIC.h"
+#include "ResumenSha256.h"
+#include "ZelIni.h"
 #include "clsCompresorPkware.h"
 #include "core/Error.h"
 #include "core/vb.h"
-#include "ZelIni.h"
 #include "platform/MsgBox.h"
 #include "platform/UiHooks.h"
 
@@ -79,16 +80,6 @@ void clsGestorCopiaSeguridad::Avisar(const QString& p_strCas, const QString& p_s
 QString clsGestorCopiaSeguridad::strCarpetaBak() const
 {
     return strComponerRutaCopia(strCarpetaTrabajo, QStringLiteral("_bak"));
-}
-
-QString clsGestorCopiaSeguridad::strSiguienteBak(const QString& p_strNombre) const
-{
-    const QString base = kun::strExtraerNombreSinExtension(vb::Trim(p_strNombre));
-    for (int n = 1;; ++n) {
-        const QString ruta = strComponerRutaCopia(strCarpetaBak(), base + QString::number(n) + QStringLiteral(".BAK"));
-        if (!QFileInfo::exists(ruta))
-            return ruta;
-    }
 }
 
 bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtilizarConversor)
@@ -206,14 +197,16 @@ bool clsGestorCopiaSeguridad::booRecomponerRestaurar(
     const bool ok = booRecorrerMiembros(p_strCopia, [&](const Miembro& m, const QString& t1) {
         // Unpacked under a name of the restore's own, never one the member gives.
         const QString destino = p_strCarpeta + QStringLiteral("/MIEMBRO%1").arg(++n);
-        if (!booDescomprimirFichero(destino, t1, qMax<qint64>(1, qMin(m.lngTamOrig, limite - usado)))) {
+        // The expanded content's digest is taken as the bytes are written, not read back.
+        gdll::ResumenSha256 resumen;
+        if (!booDescomprimirFichero(destino, t1, qMax<qint64>(1, qMin(m.lngTamOrig, limite - usado)), &resumen)) {
             // The one member of a copy is expanded for its content check: there a failure
             // counts as a refused content.
             p_booCancelado = m_colCabeceras.size() == 1;
             return false;
         }
         const qint64 tam = QFileInfo(destino).size();
-        if (tam != m.lngTamOrig || (!m.bytResumenOrig.isEmpty() && detalle::bytResumenFichero(destino) != m.bytResumenOrig)) {
+        if (tam != m.lngTamOrig || (!m.bytResumenOrig.isEmpty() && resumen.resultado() != m.bytResumenOrig)) {
             AvisarCopiaDanada();
             return false;
         }
@@ -300,9 +293,9 @@ bool clsGestorCopiaSeguridad::booAceptarContenido(
 }
 
 bool clsGestorCopiaSeguridad::booDescomprimirFichero(
-    const QString& p_strDestino, const QString& p_strComprimido, qint64 p_lngLimite)
+    const QString& p_strDestino, const QString& p_strComprimido, qint64 p_lngLimite, gdll::ResumenSha256* p_resumen)
 {
-    if (gdll::clsCompresorPkware().bPKWExtract(p_strComprimido, p_strDestino, p_lngLimite))
+    if (gdll::clsCompresorPkware().bPKWExtract(p_strComprimido, p_strDestino, p_lngLimite, p_resumen))
         return true;
     Avisar(QStringLiteral("No se ha podido descomprimir el fichero"), QStringLiteral("Fitxategia ezin izan da deskonprimatu"));
     return false;
@@ -310,14 +303,19 @@ bool clsGestorCopiaSeguridad::booDescomprimirFichero(
 
 bool clsGestorCopiaSeguridad::booCopiaDeSeguridadPrevia(const QString& p_strBD)
 {
+    bool rechazada = false;
     vb::Trap trap(QStringLiteral("Restaurar"));
     trap.step([&] {
-        if (!kun::booCrearRuta(strCarpetaBak()))
-            throw vb::Error(vb::errPathNotFound, strNoSePudoCrear(strCarpetaBak()));
-        const QString bak = strSiguienteBak(kun::strExtraerNombreFichero(p_strBD));
+        // "_bak" is a folder of the work folder itself: a link in its place would take the whole
+        // database somewhere else. The copy goes in through the folder opened here.
+        detalle::CarpetaPropia bak(strCarpetaTrabajo, QStringLiteral("_bak"));
+        if (!bak.abierta()) {
+            rechazada = true;
+            return;
+        }
         // Made whole in the run's folder and only then renamed into "_bak", where nothing is
         // ever removed: a killed restore leaves no half copy there.
-        const QString copia = m_strCarpetaRun.isEmpty() ? bak : m_strCarpetaRun + QStringLiteral("/ANTERIOR.BAK");
+        const QString copia = m_strCarpetaRun + QStringLiteral("/ANTERIOR.BAK");
         // The engine's copy: exactly the rows the program database holds now.
         if (detalle::booEsBaseDatos(p_strBD)) {
             dao::copyDatabase(p_strBD, copia);
@@ -326,11 +324,18 @@ bool clsGestorCopiaSeguridad::booCopiaDeSeguridadPrevia(const QString& p_strBD)
         }
         else if (!kun::booCopiarFichero(p_strBD, copia))
             throw vb::Error(vb::errPathFileAccess);
-        if (copia != bak)
-            detalle::RenombrarSobre(copia, bak);
-        strFicheroBAK = bak;
+        const QString nombre = bak.strMoverNumerado(copia,
+            kun::strExtraerNombreSinExtension(vb::Trim(kun::strExtraerNombreFichero(p_strBD))), QStringLiteral(".BAK"));
+        strFicheroBAK = strComponerRutaCopia(strCarpetaBak(), nombre);
     });
-    return trap.ok();
+    if (rechazada)
+        Avisar(QStringLiteral("No se puede guardar la copia de los datos actuales: '") + strCarpetaBak()
+                + QStringLiteral("' no es una carpeta de la carpeta de trabajo (es un enlace o un fichero). No se "
+                                 "recuperarán los datos."),
+            QStringLiteral("Ezin da oraingo datuen kopia gorde: '") + strCarpetaBak()
+                + QStringLiteral("' ez da lan-karpetako karpeta bat (esteka edo fitxategia da). Ez dira datuak "
+                                 "berreskuratuko."));
+    return !rechazada && trap.ok();
 }
 
 bool clsGestorCopiaSeguridad::booMoverDatos(const QString& p_strRestaurada, const QString& p_strPrograma, bool p_booUtilizarConversor)

@@ -4,6 +4,7 @@
 #include "PkwareDcl.h"
 
 #include "CargaDiferida.h"
+#include "ResumenSha256.h"
 #include "ZelIni.h"
 
 #include <QBuffer>
@@ -52,6 +53,7 @@ struct Flujo {
     qint64 limite = -1; // bytes `out` may take; -1 = no bound
     qint64 escritos = 0;
     bool excedido = false;
+    ResumenSha256* resumen = nullptr;
 };
 
 unsigned int leer(char* buf, unsigned int* size, void* param)
@@ -82,9 +84,11 @@ void escribir(char* buf, unsigned int* size, void* param)
     f->escritos += *size;
     if (f->out->write(buf, *size) != static_cast<qint64>(*size))
         f->errorEscritura = true;
+    else if (f->resumen)
+        f->resumen->agregar(buf, *size);
 }
 
-int explodeDesde(QIODevice& in, QIODevice& out, qint64 limite);
+int explodeDesde(QIODevice& in, QIODevice& out, qint64 limite, ResumenSha256* resumen);
 
 int resultado(unsigned int codigo, const Flujo& f)
 {
@@ -114,7 +118,7 @@ int explode(QIODevice& in, QIODevice& out)
     return explode(in, out, kun::zel::limiteDescompresion());
 }
 
-int explode(QIODevice& in, QIODevice& out, qint64 limite)
+int explode(QIODevice& in, QIODevice& out, qint64 limite, ResumenSha256* resumen)
 {
     if (!in.isReadable() || !out.isWritable())
         return ErrorFichero;
@@ -127,17 +131,18 @@ int explode(QIODevice& in, QIODevice& out, qint64 limite)
         corto.append(QByteArray(5 - corto.size(), '\0'));
         QBuffer relleno(&corto);
         relleno.open(QIODevice::ReadOnly);
-        return explodeDesde(relleno, out, limite);
+        return explodeDesde(relleno, out, limite, resumen);
     }
-    return explodeDesde(in, out, limite);
+    return explodeDesde(in, out, limite, resumen);
 }
 
 namespace {
 
-int explodeDesde(QIODevice& in, QIODevice& out, qint64 limite)
+int explodeDesde(QIODevice& in, QIODevice& out, qint64 limite, ResumenSha256* resumen)
 {
     Flujo f{&in, &out};
     f.limite = limite;
+    f.resumen = resumen;
     auto area = std::make_unique<char[]>(kAreaExplode);
     const unsigned int codigo = ::explode(leer, escribir, area.get(), &f);
     return resultado(codigo, f);

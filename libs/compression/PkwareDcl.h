@@ -6,6 +6,10 @@
 
 class QIODevice;
 
+namespace gdll {
+class ResumenSha256;
+}
+
 namespace gdll::dcl {
 
 // Literal coding of an imploded stream (first byte of the stream).
@@ -27,9 +31,9 @@ enum Codigo : int {
 // Explodes one whole stream from `in` into `out`; a truncated or foreign stream gives a non-zero
 // code and `out` may hold part of the data. At most `limite` bytes are written: a stream that
 // expands further stops there with Excedido. Without a bound, the client setting's
-// (kun::zel::limiteDescompresion) holds.
+// (kun::zel::limiteDescompresion) holds. A digest given is fed every byte written, as it is.
 [[nodiscard]] int explode(QIODevice& in, QIODevice& out);
-[[nodiscard]] int explode(QIODevice& in, QIODevice& out, qint64 limite);
+[[nodiscard]] int explode(QIODevice& in, QIODevice& out, qint64 limite, ResumenSha256* resumen = nullptr);
 
 [[nodiscard]] int implodeBytes(const QByteArray& input, QByteArray& output, unsigned modo, unsigned diccionario);
 [[nodiscard]] int explodeBytes(const QByteArray& input, QByteArray& output);

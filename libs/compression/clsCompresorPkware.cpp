@@ -44,7 +44,8 @@ bool clsCompresorPkware::bPKWExtract(const QString& sSource, const QString& sDes
     return bPKWExtract(sSource, sDestiny, 0);
 }
 
-bool clsCompresorPkware::bPKWExtract(const QString& sSource, const QString& sDestiny, qint64 lngLimite) const
+bool clsCompresorPkware::bPKWExtract(
+    const QString& sSource, const QString& sDestiny, qint64 lngLimite, ResumenSha256* resumen) const
 {
     bool ok = false;
     vb::Trap trap(QString{}, kEstiloError);
@@ -62,7 +63,7 @@ bool clsCompresorPkware::bPKWExtract(const QString& sSource, const QString& sDes
         const QStorageInfo disco(QFileInfo(destino).absolutePath());
         if (disco.isValid() && disco.bytesAvailable() >= 0)
             limite = qMin(limite, disco.bytesAvailable());
-        ok = dcl::explode(origen, destino, limite) == dcl::Ok && destino.flush();
+        ok = dcl::explode(origen, destino, limite, resumen) == dcl::Ok && destino.flush();
         if (!ok)
             destino.remove();
     });

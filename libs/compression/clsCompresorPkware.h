@@ -5,6 +5,8 @@
 
 namespace gdll {
 
+class ResumenSha256;
+
 // Holds no state: every call is complete in itself. Failures give false without a message and
 // may leave a partial or empty destination behind (callers write to temporary files).
 class clsCompresorPkware {
@@ -19,9 +21,11 @@ public:
     // Expands the compressed file sSource into sDestiny, at most lngLimite bytes and never more
     // than the client setting (kun::zel::limiteDescompresion; lngLimite 0 gives that setting
     // alone) nor the free space of its folder. A
-    // stream that expands further stops at the bound; a failed expansion removes sDestiny.
+    // stream that expands further stops at the bound; a failed expansion removes sDestiny. A
+    // digest given is fed the expanded bytes as they are written.
     [[nodiscard]] bool bPKWExtract(const QString& sSource, const QString& sDestiny) const;
-    [[nodiscard]] bool bPKWExtract(const QString& sSource, const QString& sDestiny, qint64 lngLimite) const;
+    [[nodiscard]] bool bPKWExtract(
+        const QString& sSource, const QString& sDestiny, qint64 lngLimite, ResumenSha256* resumen = nullptr) const;
 };
 
 } // namespace gdll

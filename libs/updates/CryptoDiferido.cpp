@@ -63,9 +63,7 @@ int(EVP_PKEY_get_id)(const EVP_PKEY* k) { KV_LLAMADA_DIFERIDA(kCrypto, EVP_PKEY_
 
 void(EVP_PKEY_free)(EVP_PKEY* k) { KV_LLAMADA_DIFERIDA_SIN_VALOR(kCrypto, EVP_PKEY_free, k); }
 
-EVP_MD_CTX*(EVP_MD_CTX_new)() { KV_LLAMADA_DIFERIDA(kCrypto, EVP_MD_CTX_new, nullptr); }
-
-void(EVP_MD_CTX_free)(EVP_MD_CTX* c) { KV_LLAMADA_DIFERIDA_SIN_VALOR(kCrypto, EVP_MD_CTX_free, c); }
+// EVP_MD_CTX_new and EVP_MD_CTX_free are with the digest's entry points (ResumenSha256.cpp).
 
 int(EVP_DigestSignInit)(EVP_MD_CTX* c, EVP_PKEY_CTX** pc, const EVP_MD* md, ENGINE* e, EVP_PKEY* k)
 {

@@ -1,8 +1,9 @@
 #include "FirmaPaquete.h"
 
 #include "KUN_FIC.h"
+#include "ResumenSha256.h"
+#include "core/Error.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <memory>
 #include <openssl/evp.h>
@@ -64,13 +65,11 @@ std::unique_ptr<EVP_PKEY, LiberarClave> leerClave(const QByteArray& pem, bool pr
 
 QByteArray sha256Fichero(const QString& p_strFichero)
 {
-    QFile f(kun::strRutaLocal(p_strFichero));
-    if (!f.open(QIODevice::ReadOnly))
+    try {
+        return ResumenSha256::deFichero(p_strFichero);
+    } catch (const vb::Error&) {
         return {};
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    if (!h.addData(&f))
-        return {};
-    return h.result();
+    }
 }
 
 bool booFirmaValida(const QString& p_strFichero, const QString& p_strFirmaBase64)

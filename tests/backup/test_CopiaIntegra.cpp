@@ -2,16 +2,17 @@
 // checks of the unpacked database, the members a copy may hold, the unpacking bound, private
 // restore folders, and what killed saves and restores leave for the next start.
 #include "BDEscritura.h"
+#include "CopiaHecha.h"
 #include "PkwareDcl.h"
 #include "ZelIni.h"
 #include "IniFile.h"
 #include "clsGestorCopiaSeguridad.h"
-#include "core/cp1252.h"
 #include "platform/Folders.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
@@ -26,37 +27,6 @@ using kvtest::filasBD;
 
 const QString kClave = QStringLiteral("COP_347_2010");
 const QString kBD = QStringLiteral("TERCIOW10.MDB");
-
-// A member of a copy made by hand: its place, its expanded bytes and, when not -1, the size its
-// line declares in their stead.
-struct MiembroHecho {
-    QString strSubRuta, strNombre;
-    QByteArray datos;
-    qint64 declarado = -1;
-};
-
-QByteArray comprimir(const QByteArray& datos)
-{
-    QByteArray out;
-    EXPECT_EQ(gdll::dcl::implodeBytes(datos, out, 1, 4096), gdll::dcl::Ok);
-    return out;
-}
-
-// A copy in the layout, written without the digest trailer (as copies made before it were).
-QByteArray copiaSinResumen(const QList<MiembroHecho>& miembros)
-{
-    auto campo = clsGestorCopiaSeguridad::strAjustarCampo;
-    QString texto = campo(QString::number(120 + 65 * miembros.size()), 10) + campo(kClave, 40)
-                    + QString(62, QLatin1Char(' ')) + campo(QString::number(miembros.size()), 6) + QStringLiteral("\r\n");
-    QByteArray datos;
-    for (const MiembroHecho& m : miembros) {
-        const QByteArray c = comprimir(m.datos);
-        texto += campo(m.strSubRuta, 30) + campo(m.strNombre, 15) + campo(QString::number(c.size()), 9)
-                 + campo(QString::number(m.declarado < 0 ? m.datos.size() : m.declarado), 9) + QStringLiteral("\r\n");
-        datos += c;
-    }
-    return cp1252::encode(texto) + datos;
-}
 
 QStringList restos(const QString& carpeta, const QString& prefijo)
 {
@@ -243,7 +213,7 @@ TEST_F(CopiaIntegra, UnaBaseDeDatosDanadaOExtranaNoReemplazaNada)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         const QString copia
-            = m_copias.write(QStringLiteral("hecha.ZEL"), copiaSinResumen({ { QString(), kBD, c.datos } }));
+            = m_copias.write(QStringLiteral("hecha.ZEL"), kvtest::copiaHecha({ { QString(), kBD, c.datos } }));
         kvtest::boxes().clear();
         bool cancelado = false;
         EXPECT_FALSE(restaurar(copia, cancelado));
@@ -268,8 +238,8 @@ TEST_F(CopiaIntegra, UnaBaseDeDatosDanadaOExtranaNoReemplazaNada)
         return filasBD(bd, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'DECLARADO'")).value(0)
                == QLatin1String("1");
     };
-    const QString copia
-        = m_copias.write(QStringLiteral("hecha.ZEL"), copiaSinResumen({ { QString(), kBD, kvtest::readAll(extrana) } }));
+    const QString copia = m_copias.write(
+        QStringLiteral("hecha.ZEL"), kvtest::copiaHecha({ { QString(), kBD, kvtest::readAll(extrana) } }));
     kvtest::boxes().clear();
     clsGestorCopiaSeguridad g;
     g.strClave = kClave;
@@ -295,6 +265,102 @@ TEST_F(CopiaIntegra, UnaBaseDeDatosDanadaOExtranaNoReemplazaNada)
         filasBD(origen, QStringLiteral("SELECT * FROM ARRENDAMIENTO ORDER BY 1")));
 }
 
+TEST_F(CopiaIntegra, UnBakQueNoEsUnaCarpetaDeLaCarpetaDeTrabajoDetieneLaRestauracionSinCambiarNada)
+{
+    const QString copia = guardar();
+    const QByteArray antes = kvtest::readAll(programa);
+    const QString bak = m_trabajo.file(QStringLiteral("_bak"));
+    const QString caja = QStringLiteral("ZEL|No se puede guardar la copia de los datos actuales: '") + bak
+        + QStringLiteral("' no es una carpeta de la carpeta de trabajo (es un enlace o un fichero). No "
+                         "se recuperarán los datos.");
+    struct Caso {
+        const char* nombre;
+        std::function<void()> poner;
+    };
+    const Caso casos[] = {
+        { "enlace a una carpeta de fuera", [&] { ASSERT_TRUE(QFile::link(m_fuera.path(), bak)); } },
+        { "enlace a nada", [&] { ASSERT_TRUE(QFile::link(m_fuera.file(QStringLiteral("no_existe")), bak)); } },
+        { "fichero", [&] { m_trabajo.write(QStringLiteral("_bak"), "no es una carpeta"); } },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        c.poner();
+        const QFileInfo puesto(bak);
+        kvtest::boxes().clear();
+        bool cancelado = true;
+        EXPECT_FALSE(restaurar(copia, cancelado));
+        EXPECT_FALSE(cancelado);
+        EXPECT_EQ(kvtest::boxLines(), QStringList { caja });
+        EXPECT_EQ(kvtest::readAll(programa), antes);
+        // Nothing went through the link, and what stands there stays as it was.
+        EXPECT_EQ(
+            QDir(m_fuera.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        EXPECT_EQ(QFileInfo(bak).isSymLink(), puesto.isSymLink());
+        EXPECT_EQ(QFileInfo(bak).isFile(), puesto.isFile());
+        sinRestos();
+        QFile::remove(bak);
+    }
+
+    // Without anything in its place, "_bak" is made as a folder of the work folder.
+    kvtest::boxes().clear();
+    bool cancelado = true;
+    ASSERT_TRUE(restaurar(copia, cancelado)) << kvtest::boxLines().join('\n').toStdString();
+    EXPECT_FALSE(QFileInfo(bak).isSymLink());
+    EXPECT_EQ(QDir(bak).entryList(QDir::Files), QStringList { QStringLiteral("TERCIOW101.BAK") });
+    EXPECT_EQ(filasBD(bak + QStringLiteral("/TERCIOW101.BAK"), QStringLiteral("SELECT * FROM DECLARADO ORDER BY 1")),
+        filasBD(
+            m_fuera.write(QStringLiteral("antes.db"), antes), QStringLiteral("SELECT * FROM DECLARADO ORDER BY 1")));
+}
+
+// Another copy of the program, its output and input joined to the test's.
+struct OtraCopia {
+    explicit OtraCopia(const QString& temp)
+    {
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("TMPDIR"), temp);
+        proceso.setProcessEnvironment(entorno);
+    }
+    // The next line it writes, "" when it ends first.
+    QByteArray linea()
+    {
+        while (!proceso.canReadLine() && proceso.state() != QProcess::NotRunning)
+            proceso.waitForReadyRead(1000);
+        return proceso.readLine().trimmed();
+    }
+    QProcess proceso;
+};
+
+TEST_F(CopiaIntegra, ElArranqueDeOtraCopiaNoQuitaLaCarpetaDeUnaRestauracionEnCurso)
+{
+    const QString copia = guardar();
+    // A restore of another copy of the program, paused once its folder is made.
+    OtraCopia restauracion(m_temp.path());
+    restauracion.proceso.start(
+        QStringLiteral(KV_AYUDANTE_COPIA), { QStringLiteral("restaurar"), m_trabajo.path(), copia });
+    ASSERT_EQ(restauracion.linea(), "carpeta-privada") << restauracion.proceso.readAllStandardError().toStdString();
+    const QStringList carpeta = restos(m_trabajo.path(), QStringLiteral("_TmpCs"));
+    ASSERT_EQ(carpeta.size(), 1);
+    // Beside it, what a killed run left.
+    ASSERT_TRUE(QDir(m_trabajo.path()).mkdir(QStringLiteral("_TmpCs.MUERTO")));
+
+    // A third copy starts meanwhile and sweeps the work folder.
+    OtraCopia arranque(m_temp.path());
+    arranque.proceso.start(QStringLiteral(KV_AYUDANTE_COPIA), { QStringLiteral("barrer"), m_trabajo.path() });
+    ASSERT_TRUE(arranque.proceso.waitForFinished(60000));
+    EXPECT_EQ(arranque.proceso.exitCode(), 0);
+    EXPECT_TRUE(restos(m_trabajo.path(), QStringLiteral("_TmpCs")).contains(carpeta.first()));
+
+    // Let go, the restore goes through to the end.
+    restauracion.proceso.write("\n");
+    ASSERT_TRUE(restauracion.proceso.waitForFinished(60000));
+    EXPECT_EQ(restauracion.proceso.exitCode(), 0) << restauracion.proceso.readAllStandardError().toStdString();
+    EXPECT_EQ(filasBD(programa, QStringLiteral("SELECT * FROM ARRENDAMIENTO ORDER BY 1")),
+        filasBD(origen, QStringLiteral("SELECT * FROM ARRENDAMIENTO ORDER BY 1")));
+    // The next start finds no run at work and removes what the killed one left.
+    clsGestorCopiaSeguridad::LimpiarRestos(m_trabajo.path());
+    sinRestos();
+}
+
 TEST_F(CopiaIntegra, SoloSeRestauraLaBaseDeDatosDeTrabajoConSuNombre)
 {
     const QByteArray antes = kvtest::readAll(programa);
@@ -303,7 +369,7 @@ TEST_F(CopiaIntegra, SoloSeRestauraLaBaseDeDatosDeTrabajoConSuNombre)
     const QByteArray textoIni = "[Instalacion]\r\nTipoInstalacion=RED\r\n";
     struct Caso {
         const char* nombre;
-        QList<MiembroHecho> miembros;
+        QList<kvtest::MiembroCopia> miembros;
         bool listar;
         const char* caja;
     };
@@ -329,7 +395,7 @@ TEST_F(CopiaIntegra, SoloSeRestauraLaBaseDeDatosDeTrabajoConSuNombre)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        const QString copia = m_copias.write(QStringLiteral("hecha.ZEL"), copiaSinResumen(c.miembros));
+        const QString copia = m_copias.write(QStringLiteral("hecha.ZEL"), kvtest::copiaHecha(c.miembros));
         kvtest::boxes().clear();
         bool cancelado = false;
         EXPECT_FALSE(restaurar(copia, cancelado, c.listar));
@@ -370,7 +436,7 @@ TEST_F(CopiaIntegra, CadaMiembroYLaSumaQuedanDentroDelLimiteDelCliente)
     const QByteArray ceros(4 << 20, '\0');
     struct Caso {
         const char* nombre;
-        QList<MiembroHecho> miembros;
+        QList<kvtest::MiembroCopia> miembros;
     };
     const Caso casos[] = {
         // 4 MB of zeros declared as 900 MiB: the client's 1 MB holds, not the line.
@@ -382,7 +448,7 @@ TEST_F(CopiaIntegra, CadaMiembroYLaSumaQuedanDentroDelLimiteDelCliente)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        const QString copia = m_copias.write(QStringLiteral("hecha.ZEL"), copiaSinResumen(c.miembros));
+        const QString copia = m_copias.write(QStringLiteral("hecha.ZEL"), kvtest::copiaHecha(c.miembros));
         kvtest::boxes().clear();
         QElapsedTimer t;
         t.start();

@@ -1,9 +1,8 @@
 // The restore of a backup copy at the library's level: transfer between design versions, copies
 // that are not of this year or hold an old-format database, and the restore folder's lifetime.
 #include "BDEscritura.h"
+#include "CopiaHecha.h"
 #include "F_INFORME_CS.h"
-#include "PkwareDcl.h"
-#include "core/cp1252.h"
 #include "clsGestorCopiaSeguridad.h"
 #include "platform/Folders.h"
 
@@ -186,14 +185,8 @@ TEST_F(Restaurar, SinLaBaseDeDatosDelProgramaNoSeEscribeNada)
 TEST_F(Restaurar, UnMiembroQueSeExpandeMasAllaDeSuTamanoDeclaradoSeDetiene)
 {
     // 4 MB of zeros compress to a few KB; the member line declares 10 bytes.
-    QByteArray comprimido;
-    ASSERT_EQ(gdll::dcl::implodeBytes(QByteArray(4 << 20, '\0'), comprimido, 1, 4096), 0);
-    const QString texto = QStringLiteral("185       ") + clsGestorCopiaSeguridad::strAjustarCampo(QStringLiteral("COP_347_2010"), 40)
-                          + QString(62, QLatin1Char(' ')) + QStringLiteral("1     \r\n") + QString(30, QLatin1Char(' '))
-                          + clsGestorCopiaSeguridad::strAjustarCampo(QStringLiteral("TERCIOW10.MDB"), 15)
-                          + clsGestorCopiaSeguridad::strAjustarCampo(QString::number(comprimido.size()), 9)
-                          + clsGestorCopiaSeguridad::strAjustarCampo(QStringLiteral("10"), 9) + QStringLiteral("\r\n");
-    respuesta = m_copias.write(QStringLiteral("bomba.ZEL"), cp1252::encode(texto) + comprimido);
+    respuesta = m_copias.write(QStringLiteral("bomba.ZEL"),
+        kvtest::copiaHecha({ { QString(), QStringLiteral("TERCIOW10.MDB"), QByteArray(4 << 20, '\0'), 10 } }));
     const QByteArray antes = kvtest::readAll(programa);
     clsGestorCopiaSeguridad g = gestor({ QStringLiteral("RESUMEN_DECLARANTES") });
     bool cancelado = false;

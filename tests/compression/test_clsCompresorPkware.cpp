@@ -1,9 +1,11 @@
 // Whole-file DCL compression: round trips, the stream header, and the failures callers rely on.
 #include "PkwareDcl.h"
+#include "ResumenSha256.h"
 #include "clsCompresorPkware.h"
 
 #include "TestSupport.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -60,9 +62,25 @@ TEST(clsCompresorPkware, RoundTripsFilesByteForByte)
         EXPECT_EQ(stream.left(2), QByteArray("\x01\x06", 2));
         ASSERT_TRUE(pk.bPKWExtract(cmp, out));
         EXPECT_TRUE(kvtest::readAll(out) == c.data);
+        // Unpacked again with a digest fed as the bytes are written: the SHA-256 of the file.
+        gdll::ResumenSha256 resumen;
+        ASSERT_TRUE(pk.bPKWExtract(cmp, out, 0, &resumen));
+        EXPECT_EQ(resumen.resultado().toHex(), QCryptographicHash::hash(c.data, QCryptographicHash::Sha256).toHex());
+        EXPECT_EQ(gdll::ResumenSha256::deFichero(out).toHex(),
+            QCryptographicHash::hash(c.data, QCryptographicHash::Sha256).toHex());
     }
     // Text shrinks; the stream stays a stream even when random data does not.
     EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+TEST(ResumenSha256, DaElResumenConocidoPorPartesYEmpiezaDeNuevoTrasCadaResultado)
+{
+    gdll::ResumenSha256 resumen;
+    resumen.agregar(QByteArray("ab"));
+    resumen.agregar(QByteArray("c"));
+    EXPECT_EQ(resumen.resultado().toHex(), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(resumen.resultado().toHex(), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_TRUE(gdll::ResumenSha256::deFichero(kvtest::TempDir().file(QStringLiteral("no_existe"))).isEmpty());
 }
 
 TEST(clsCompresorPkware, TextCompresses)

@@ -5,7 +5,7 @@
 #include "F_INFORME_CS.h"
 #include "ArbolCarpetas.h"
 #include "BDEscritura.h"
-#include "PkwareDcl.h"
+#include "CopiaHecha.h"
 #include "clsGestorCopiaSeguridad.h"
 #include "ProgramaFixture.h"
 
@@ -106,18 +106,10 @@ protected:
     // A copy in the program's layout, without the digest trailer, of the members given.
     void copiaHecha(const QString& nombre, const QList<QPair<QString, QByteArray>>& miembros)
     {
-        auto campo = gcs::clsGestorCopiaSeguridad::strAjustarCampo;
-        QString texto = campo(QString::number(120 + 65 * miembros.size()), 10) + campo(QStringLiteral("COP_347_2010"), 40)
-                        + QString(62, QLatin1Char(' ')) + campo(QString::number(miembros.size()), 6) + QStringLiteral("\r\n");
-        QByteArray datos;
-        for (const auto& [fichero, contenido] : miembros) {
-            QByteArray c;
-            ASSERT_EQ(gdll::dcl::implodeBytes(contenido, c, 1, 4096), gdll::dcl::Ok);
-            texto += QString(30, QLatin1Char(' ')) + campo(fichero, 15) + campo(QString::number(c.size()), 9)
-                     + campo(QString::number(contenido.size()), 9) + QStringLiteral("\r\n");
-            datos += c;
-        }
-        carpetaCopias.write(nombre, texto.toLatin1() + datos);
+        QList<kvtest::MiembroCopia> hechos;
+        for (const auto& [fichero, contenido] : miembros)
+            hechos.append({ QString(), fichero, contenido });
+        carpetaCopias.write(nombre, kvtest::copiaHecha(hechos));
     }
 
     void declaracion(const QString& nif, const QString& nombre)

@@ -1,0 +1,60 @@
+// A second copy of the program for the backup tests, in a process of its own:
+//   ayudante_copia restaurar <work folder> <copy>   restores the copy into the work folder's
+//       TERCIOW10.MDB; at each named point of the run it writes the point's name on a line of
+//       its output and waits for a line on its input before going on.
+//   ayudante_copia barrer <work folder>             what a start does: sweeps the leftovers.
+// Boxes go to the error output. Exit 0 when the restore (or sweep) went through.
+#include "CopiaSeguridadComun.h"
+#include "clsGestorCopiaSeguridad.h"
+
+#include "platform/MsgBox.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+namespace {
+
+class CajasAlError : public platform::IMessageBoxHandler {
+public:
+    int show(const QString& text, int, const QString& title) override
+    {
+        std::fprintf(stderr, "%s|%s\n", qPrintable(title), qPrintable(text));
+        return platform::vbOK;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    platform::setMessageBoxHandler(std::make_shared<CajasAlError>());
+    if (args.size() == 3 && args[1] == QLatin1String("barrer")) {
+        gcs::clsGestorCopiaSeguridad::LimpiarRestos(args[2]);
+        return 0;
+    }
+    if (args.size() != 4 || args[1] != QLatin1String("restaurar"))
+        return 2;
+    gcs::detalle::gfnPuntoDeControl() = [](const char* punto) {
+        std::printf("%s\n", punto);
+        std::fflush(stdout);
+        std::string linea;
+        std::getline(std::cin, linea);
+    };
+    const QString copia = args[3];
+    gcs::gfnElegirFichero() = [copia](const gcs::PeticionFichero&, QString& archivo) {
+        archivo = copia;
+        return true;
+    };
+    gcs::clsGestorCopiaSeguridad g;
+    g.strClave = QStringLiteral("COP_347_2010");
+    g.strCarpetaTrabajo = args[2];
+    if (!g.booAgregarFichero(QString(), QStringLiteral("TERCIOW10.MDB")))
+        return 1;
+    bool cancelado = false;
+    return g.booRestaurar(cancelado, false) && !cancelado ? 0 : 1;
+}
