@@ -2,7 +2,7 @@
 // with the attached-documents library installed as the program installs it.
 #include "DocumentosAnexosPrograma.h"
 #include "DaoDatabase.h"
-#include "F_IDENTIFICACION.h"
+#include "GuionesDocumentos.h"
 #include "Componentes.h"
 #include "F_ALEG_DOCU.h"
 #include "F_LISTA_ANEXOS.h"
@@ -26,7 +26,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QCheckBox>
 #include <QTimer>
 
 namespace shelltest {
@@ -198,16 +197,7 @@ TEST_F(DocumentosAnexos, AnAnswerFromTheFilerListFilledInBasqueIsPrintedInSpanis
             c.cmd(0)->click();
         });
         w.cmd_Click(0);
-        kvtest::alAbrir<anx::F_PERSONAS>([](anx::F_PERSONAS& p) {
-            p.txt(5)->setText(QStringLiteral("GARCÍA LÓPEZ, ANE"));
-            p.txt(6)->setText(QStringLiteral("Kale Nagusia"));
-            p.txt(24)->setText(QStringLiteral("E7"));
-            p.txt(25)->setText(QStringLiteral("P9"));
-            p.txt(9)->setText(QStringLiteral("48001"));
-            p.txt(10)->setText(QStringLiteral("Alzábal"));
-            p.txt(11)->setText(QStringLiteral("Orvalia"));
-            p.cmd(0)->click();
-        });
+        kvtest::alAbrir<anx::F_PERSONAS>([](anx::F_PERSONAS& p) { anxtest::rellenarPersona(p, QStringLiteral("GARCÍA LÓPEZ, ANE")); });
         w.cmd_Click(1);
         kvtest::alAbrir<anx::F_ALEG_DOCU>([&](anx::F_ALEG_DOCU& t) {
             t.txtMemo()->setPlainText(alegacion);
@@ -278,9 +268,13 @@ protected:
 void elegirDocumento(std::int32_t secuencia)
 {
     kvtest::alAbrir<anx::F_LISTA>([secuencia](anx::F_LISTA& l) {
+        bool hallado = false;
         for (int r = 1; r <= l.controlador().lngFilas(); ++r)
-            if (vb::CStr(l.controlador().Datos()->collection(r)->item(QStringLiteral("SECUENCIA"))).toInt() == secuencia)
+            if (vb::CStr(l.controlador().Datos()->collection(r)->item(QStringLiteral("SECUENCIA"))).toInt() == secuencia) {
                 l.grdLista()->setRow(r);
+                hallado = true;
+            }
+        EXPECT_TRUE(hallado) << "document " << secuencia << " listed";
         emit l.grdLista()->DblClick();
     });
 }
@@ -290,33 +284,13 @@ TEST_F(DocumentosAnexosAnteriores, NewDocumentsTakeTheProgramsDefinitionsAndTheE
     kvtest::TempDir carpeta;
     imprimirEnPdf(carpeta.path(), QStringLiteral("BORVAL"), QStringLiteral("07/05/2010"));
     const QString concepto = QStringLiteral("Modelo 347 - Declaración anual de operaciones con terceras personas");
-    // 6,000 characters of 995 numbered words.
-    QString alegacion = QStringLiteral("Primera palabra");
-    for (int i = 1; i <= 995; ++i)
-        alegacion += QStringLiteral(" w%1").arg(i, 4, 10, QLatin1Char('0'));
-    alegacion += QStringLiteral(" ÚLTIMA........");
-    ASSERT_EQ(alegacion.size(), 6000);
-
-    struct Caso {
-        const char* tabla;
-        const char* nif;   // the column of the taxpayer's (appellant's) tax id
-        const char* menu;  // the main menu's command; none: the filer list's component
-        int cabecera, personas, texto, imprimir, buscar;
-        std::function<void(anx::VentanaPeriodos&)> completarCabecera;
-    };
-    const Caso casos[] = {
-        {"REQUERIMIENTO", "CON_NIF", "mnuContestacion", 0, 1, 2, 4, 6,
-         [](anx::VentanaPeriodos& c) { c.txt(2)->setText(QStringLiteral("R-2010/77")); }},
-        {"RECTIFICACION", "CON_NIF", nullptr, 0, 1, 2, 4, 6, [](anx::VentanaPeriodos&) {}},
-        {"RECURSO", "REC_NIF", "mnuRecurso", 1, 0, 2, 5, 7,
-         [](anx::VentanaPeriodos& c) {
-             auto& v = static_cast<anx::F_IDENTIFICACION&>(c);
-             v.chk(1)->setChecked(true);
-             v.txt(1)->setText(QStringLiteral("EXP-2010-15"));
-             v.txt(4)->setText(QStringLiteral("1500"));
-         }},
-    };
-    for (const Caso& c : casos) {
+    // Stored whole but for the blanks in front, which the store trims from every text.
+    const QString alegacion = anxtest::alegacionLarga().mid(5);
+    ASSERT_EQ(alegacion.size(), 5995);
+    // The main menu's command of each document; none for the writ: the filer list's component.
+    const char* const menus[] = {"mnuContestacion", nullptr, "mnuRecurso"};
+    for (int k = 0; k < 3; ++k) {
+        const anxtest::BotonesDocumento& c = anxtest::kBotonesDocumentos[k];
         SCOPED_TRACE(c.tabla);
         const QString tabla = QString::fromLatin1(c.tabla);
         // The earlier document as stored.
@@ -331,8 +305,8 @@ TEST_F(DocumentosAnexosAnteriores, NewDocumentsTakeTheProgramsDefinitionsAndTheE
                 guion(w);
                 w.close();
             });
-            if (c.menu) {
-                mdi->menu(QString::fromLatin1(c.menu))->trigger();
+            if (menus[k]) {
+                mdi->menu(QString::fromLatin1(menus[k]))->trigger();
                 return;
             }
             auto doc = tercio::componentes().crearDocumentoAdjunto(1);
@@ -347,86 +321,55 @@ TEST_F(DocumentosAnexosAnteriores, NewDocumentsTakeTheProgramsDefinitionsAndTheE
         };
         kvtest::boxes().clear();
         abrir([&](anx::VentanaDocumento& w) {
-            const auto cabecera = [&] {
-                kvtest::alAbrir<anx::VentanaPeriodos>([&](anx::VentanaPeriodos& v) {
-                    v.cbo(0)->setCurrentIndex(0);
-                    c.completarCabecera(v);
-                    v.cmd(0)->click();
-                });
-                w.cmd_Click(c.cabecera);
-            };
-            const auto personas = [&] {
-                kvtest::alAbrir<anx::F_PERSONAS>([](anx::F_PERSONAS& p) {
-                    if (p.txt(4)->isEnabled())
-                        p.txt(4)->setText(QStringLiteral("12345678Z"));
-                    p.txt(5)->setText(QStringLiteral("GARCÍA LÓPEZ, ANE"));
-                    p.txt(6)->setText(QStringLiteral("Kale Nagusia"));
-                    p.txt(7)->setText(QStringLiteral("12"));
-                    p.txt(24)->setText(QStringLiteral("E7"));
-                    p.txt(8)->setText(QStringLiteral("3"));
-                    p.txt(25)->setText(QStringLiteral("P9"));
-                    p.txt(9)->setText(QStringLiteral("48001"));
-                    p.txt(10)->setText(QStringLiteral("Alzábal"));
-                    p.txt(11)->setText(QStringLiteral("Orvalia"));
-                    p.cmd(0)->click();
-                });
-                w.cmd_Click(c.personas);
-            };
-            if (c.personas < c.cabecera) {
-                personas();
-                cabecera();
-            } else {
-                cabecera();
-                personas();
-            }
+            anxtest::rellenarCabeceraYPersonas(w, c, [](anx::F_PERSONAS& p) { anxtest::rellenarPersona(p, QStringLiteral("GARCÍA LÓPEZ, ANE")); });
             kvtest::alAbrir<anx::F_ALEG_DOCU>([&](anx::F_ALEG_DOCU& t) {
-                t.txtMemo()->setPlainText(alegacion);
+                t.txtMemo()->setPlainText(anxtest::alegacionLarga());
                 t.cmd(0)->click();
             });
-            w.cmd_Click(c.texto);
+            w.cmd_Click(c.alegacion);
         });
         EXPECT_EQ(kvtest::boxLines(), QStringList());
         const QString guardada = filas(QStringLiteral("SELECT ALEGACION FROM ") + tabla + QStringLiteral(" WHERE SECUENCIA = 2")).value(0);
-        EXPECT_EQ(guardada.size(), 6000) << "stored whole";
+        EXPECT_EQ(guardada.size(), 5995) << "stored whole";
         EXPECT_TRUE(guardada == alegacion);
 
-        // Reopened from the list of stored documents, shown whole and printed whole.
-        QString mostrada;
-        abrir([&](anx::VentanaDocumento& w) {
-            elegirDocumento(2);
-            w.cmd_Click(c.buscar);
-            kvtest::alAbrir<anx::F_ALEG_DOCU>([&](anx::F_ALEG_DOCU& t) {
-                mostrada = t.txtMemo()->toPlainText();
-                t.cmd(1)->click();
+        // A stored document chosen from the list: the allegation its text window shows; printed
+        // when asked.
+        const auto reabrir = [&](std::int32_t secuencia, bool imprimir) {
+            QString mostrada;
+            abrir([&](anx::VentanaDocumento& w) {
+                elegirDocumento(secuencia);
+                w.cmd_Click(c.buscar);
+                kvtest::alAbrir<anx::F_ALEG_DOCU>([&](anx::F_ALEG_DOCU& t) {
+                    mostrada = t.txtMemo()->toPlainText();
+                    t.cmd(1)->click();
+                });
+                w.cmd_Click(c.alegacion);
+                if (imprimir)
+                    w.cmd_Click(c.imprimir);
             });
-            w.cmd_Click(c.texto);
-            w.cmd_Click(c.imprimir);
-        });
-        EXPECT_EQ(mostrada.size(), 6000) << "shown whole";
+            return mostrada;
+        };
+
+        // Reopened from the list of stored documents, shown whole and printed whole.
+        const QString mostrada = reabrir(2, true);
+        EXPECT_EQ(mostrada.size(), 5995) << "shown whole";
         EXPECT_TRUE(mostrada == alegacion);
         const QStringList pdfs = QDir(carpeta.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
         ASSERT_EQ(pdfs.size(), 1) << kvtest::boxLines().join(QLatin1Char('\n')).toStdString();
         const QString impreso = textoPdf(carpeta.file(pdfs.first()));
         ASSERT_TRUE(QFile::remove(carpeta.file(pdfs.first())));
         EXPECT_EQ(impreso.count(QRegularExpression(QStringLiteral("\\bW\\d{4}\\b"))), 995) << impreso.toStdString();
-        EXPECT_TRUE(impreso.contains(QStringLiteral("W0995 ULTIMA........")));
+        EXPECT_TRUE(impreso.contains(QStringLiteral("W0995 ULTIMA.")));
         EXPECT_TRUE(impreso.contains(concepto)) << "the concept whole";
-        // The staircase under its label, left of the door's.
+        // The staircase and the door under their own labels: the line reads number, staircase,
+        // floor and door, where the earlier definitions printed the door first.
         const QRegularExpressionMatch linea = QRegularExpression(QStringLiteral("^.*\\bE7\\b.*$"), QRegularExpression::MultilineOption).match(impreso);
         ASSERT_TRUE(linea.hasMatch());
         EXPECT_TRUE(linea.captured().contains(QRegularExpression(QStringLiteral("\\bE7\\s+3\\s+P9\\b")))) << linea.captured().toStdString();
 
         // The earlier document opens as it was stored, and stays so.
-        abrir([&](anx::VentanaDocumento& w) {
-            elegirDocumento(1);
-            w.cmd_Click(c.buscar);
-            kvtest::alAbrir<anx::F_ALEG_DOCU>([&](anx::F_ALEG_DOCU& t) {
-                mostrada = t.txtMemo()->toPlainText();
-                t.cmd(1)->click();
-            });
-            w.cmd_Click(c.texto);
-        });
-        EXPECT_EQ(QStringList{mostrada}.join(QString()).toStdString(), alegacionAnterior.join(QString()).toStdString());
+        EXPECT_EQ(reabrir(1, false).toStdString(), alegacionAnterior.value(0).toStdString());
         EXPECT_EQ(filas(fila).join(QString()).toStdString(), anterior.join(QString()).toStdString());
         EXPECT_EQ(kvtest::boxLines(), QStringList{QStringLiteral("|Se ha impreso en el fichero PDF:\n")
                                                   + QFileInfo(carpeta.file(pdfs.first())).absoluteFilePath()});
