@@ -2,6 +2,7 @@
 #include "PRINCIPAL.h"
 
 #include "ClsProcesadorImpresion.h"
+#include "DefinicionesAnexos.h"
 #include "RutasAnexos.h"
 #include "clsGestorConexSQL.h"
 #include "clsGestorMensajes.h"
@@ -57,6 +58,9 @@ bool booInicializarLibreria(bool p_booPruebas, const QString& p_strDocumento, co
     };
     const QString rutaBD = strRutaBaseDatos();
     paso([&] {
+        // The definitions are the running program's; the documents stay as stored.
+        if (const QString envio = strRutaDefinicionesEnvio(); !envio.isEmpty())
+            (void)booRenovarDefiniciones(rutaBD, envio);
         ctx->gobjInterfazBD = std::make_shared<gbd::clsInterfazAlmacDAO36>();
         return ctx->gobjInterfazBD->booConectar(rutaBD, false, false);
     });

@@ -20,6 +20,10 @@ QString& carpetaWMF()
     static QString ruta;
     return ruta;
 }
+QString rutaEnvio()
+{
+    return platform::folder(platform::Folder::Program) + QStringLiteral("/_ANX/ANX10.MDB");
+}
 } // namespace
 
 QString strRutaBaseDatos()
@@ -28,7 +32,7 @@ QString strRutaBaseDatos()
         return rutaBD();
     const QString destino = platform::folder(platform::Folder::Data) + QStringLiteral("/_ANX/ANX10.MDB");
     if (!QFileInfo::exists(destino)) {
-        const QString origen = platform::folder(platform::Folder::Program) + QStringLiteral("/_ANX/ANX10.MDB");
+        const QString origen = rutaEnvio();
         if (QFileInfo::exists(origen)) {
             QDir().mkpath(QFileInfo(destino).absolutePath());
             try {
@@ -39,6 +43,17 @@ QString strRutaBaseDatos()
         }
     }
     return destino;
+}
+
+QString strRutaDefinicionesEnvio()
+{
+    if (!rutaBD().isEmpty())
+        return {};
+    const QFileInfo envio(rutaEnvio());
+    const QFileInfo datos(strRutaBaseDatos());
+    if (!envio.isFile() || !datos.isFile() || envio.canonicalFilePath() == datos.canonicalFilePath())
+        return {};
+    return envio.absoluteFilePath();
 }
 
 void setRutaBaseDatos(const QString& p_strRuta)

@@ -1190,6 +1190,29 @@ void Database::restoreFrom(const QString& sourcePath)
     runBackup(m_db, source->handle(), m_path);
 }
 
+void Database::attachReadOnly(const QString& path, const char* schema)
+{
+    requireOpen(m_db);
+    if (!QFileInfo(path).isFile())
+        throw engineError(errFileNotFound, path);
+    const ReadSuspension pause(*this);
+    statements().clear();
+    Stmt st;
+    prepareOne(m_db, QStringLiteral("ATTACH DATABASE ? AS ") + QLatin1String(schema), st);
+    const QByteArray uri = uriFor(path, true, inProgramFolder(path)).toUtf8();
+    sqlite3_bind_text(st.p, 1, uri.constData(), static_cast<int>(uri.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(st.p) != SQLITE_DONE)
+        fail(m_db);
+}
+
+void Database::detach(const char* schema)
+{
+    requireOpen(m_db);
+    const ReadSuspension pause(*this);
+    statements().clear();
+    exec(m_db, (QByteArrayLiteral("DETACH DATABASE ") + schema).constData());
+}
+
 void copyDatabase(const QString& sourcePath, const QString& destinationPath)
 {
     const DatabasePtr source = Database::open(sourcePath, false, true);

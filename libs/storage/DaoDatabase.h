@@ -270,6 +270,12 @@ public:
     void backupTo(const QString& destinationPath) const;
     // Replaces this database's whole content by another file's, through the backup API.
     void restoreFrom(const QString& sourcePath);
+    // Another database file, read-only, under a schema name of this connection's statements
+    // ("<schema>.<table>") until detach(). Both outside a transaction: the engine lets go of a
+    // file only between transactions. The schema name is the program's own, never outside text.
+    // A missing file is error 3024.
+    void attachReadOnly(const QString& path, const char* schema);
+    void detach(const char* schema);
 
     // Transactions for the scope guard below.
     void beginImmediate();

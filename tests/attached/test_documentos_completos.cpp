@@ -3,6 +3,7 @@
 // list; the document reopened from the list, its header accepted unchanged, printed into the PDF
 // printer and read back.
 #include "DocumentosFixture.h"
+#include "GuionesDocumentos.h"
 #include "F_ALEG_DOCU.h"
 #include "F_CABECERA.h"
 #include "F_IDENTIFICACION.h"
@@ -38,41 +39,16 @@ const QString kCompletoCorreo = QStringLiteral("ane~garcia@correo.example");
 
 // One document as its windows reach it.
 struct DocumentoCompleto {
-    const char* codigo;
-    const char* tabla;
-    const char* nif;
-    int cabecera, personas, alegacion, documentacion, imprimir, buscar;
+    const BotonesDocumento& b;
     std::function<std::unique_ptr<anx::clsDocumentoAnexo>()> clase;
     std::function<std::unique_ptr<anx::VentanaDocumento>()> ventana;
-    // What the header window needs besides its lists.
-    std::function<void(anx::VentanaPeriodos&)> completarCabecera;
 };
 
 const DocumentoCompleto kCompletoDocumentos[] = {
-    {"REQ", "REQUERIMIENTO", "CON_NIF", 0, 1, 2, 3, 4, 6, [] { return std::make_unique<anx::clsRequerimiento>(); },
-     [] { return std::make_unique<anx::F_REQUER>(); },
-     [](anx::VentanaPeriodos& c) { c.txt(2)->setText(QStringLiteral("R-2010/77")); }},
-    {"REC", "RECTIFICACION", "CON_NIF", 0, 1, 2, 3, 4, 6, [] { return std::make_unique<anx::clsRectificacion>(); },
-     [] { return std::make_unique<anx::F_RECTIF>(); }, [](anx::VentanaPeriodos&) {}},
-    {"REP", "RECURSO", "REC_NIF", 1, 0, 2, 3, 5, 7, [] { return std::make_unique<anx::clsRecurso>(); },
-     [] { return std::make_unique<anx::F_RECURSO>(); },
-     [](anx::VentanaPeriodos& c) {
-         auto& v = static_cast<anx::F_IDENTIFICACION&>(c);
-         v.chk(1)->setChecked(true);
-         v.txt(1)->setText(QStringLiteral("EXP-2010-15"));
-         v.txt(4)->setText(QStringLiteral("1500"));
-     }},
+    {kBotonesDocumentos[0], [] { return std::make_unique<anx::clsRequerimiento>(); }, [] { return std::make_unique<anx::F_REQUER>(); }},
+    {kBotonesDocumentos[1], [] { return std::make_unique<anx::clsRectificacion>(); }, [] { return std::make_unique<anx::F_RECTIF>(); }},
+    {kBotonesDocumentos[2], [] { return std::make_unique<anx::clsRecurso>(); }, [] { return std::make_unique<anx::F_RECURSO>(); }},
 };
-
-// A 6,000-character allegation of 995 numbered words, its first line indented, ending in two
-// line ends.
-QString alegacionLargaCompleta()
-{
-    QString t = QStringLiteral("     Primera palabra");
-    for (int i = 1; i <= 995; ++i)
-        t += QStringLiteral(" w%1").arg(i, 4, 10, QLatin1Char('0'));
-    return t + QStringLiteral(" ÚLTIMA.\n\n");
-}
 
 class DocumentosCompletos : public DocumentosTest {
 protected:
@@ -88,7 +64,7 @@ protected:
             anx::FinalizarLibreria(*doc);
         doc = d.clase();
         doc->setStrBDProgramaAyuda(rutaLecturaConstruida());
-        EXPECT_TRUE(iniciar(*doc, QString::fromLatin1(d.codigo), idioma)) << cajas().toStdString();
+        EXPECT_TRUE(iniciar(*doc, QString::fromLatin1(d.b.codigo), idioma)) << cajas().toStdString();
         auto w = d.ventana();
         w->Inicializar(*doc, persona({{QStringLiteral("NIF"), QStringLiteral("12345678Z")}}), kv::Collection::create(), idioma,
                        QStringLiteral("347"));
@@ -118,57 +94,27 @@ protected:
 
 TEST_F(DocumentosCompletos, FilledInBasqueReopenedAndPrintedInSpanishEveryValueWholeAndInItsBox)
 {
-    const QString alegacion = alegacionLargaCompleta();
+    const QString alegacion = alegacionLarga();
     ASSERT_EQ(alegacion.size(), 6000);
     for (const DocumentoCompleto& d : kCompletoDocumentos) {
-        SCOPED_TRACE(d.codigo);
+        SCOPED_TRACE(d.b.codigo);
         kvtest::boxes().clear();
-        const QString tabla = QString::fromLatin1(d.tabla);
+        const QString tabla = QString::fromLatin1(d.b.tabla);
         {
             auto w = abrir(d, QStringLiteral("E"));
-            const auto cabecera = [&] {
-                alAbrir<anx::VentanaPeriodos>([&](anx::VentanaPeriodos& c) {
-                    EXPECT_EQ(c.cbo(0)->itemText(0), kCompletoConceptoEus);
-                    c.cbo(0)->setCurrentIndex(0);
-                    d.completarCabecera(c);
-                    c.cmd(0)->click();
-                });
-                w->cmd_Click(d.cabecera);
-            };
-            const auto personas = [&] {
-                alAbrir<anx::F_PERSONAS>([](anx::F_PERSONAS& p) {
-                    p.txt(5)->setText(kCompletoNombre);
-                    p.txt(6)->setText(QStringLiteral("Kale Nagusia"));
-                    p.txt(7)->setText(QStringLiteral("12"));
-                    p.txt(24)->setText(QStringLiteral("E7"));
-                    p.txt(8)->setText(QStringLiteral("3"));
-                    p.txt(25)->setText(QStringLiteral("P9"));
-                    p.txt(9)->setText(QStringLiteral("48001"));
-                    p.txt(10)->setText(QStringLiteral("Alzábal"));
-                    p.txt(11)->setText(QStringLiteral("Orvalia"));
-                    p.txt(13)->setText(kCompletoCorreo);
-                    p.cmd(0)->click();
-                });
-                w->cmd_Click(d.personas);
-            };
-            // The order of work: the appeal's persons come before its appealed act.
-            if (d.personas < d.cabecera) {
-                personas();
-                cabecera();
-            } else {
-                cabecera();
-                personas();
-            }
+            rellenarCabeceraYPersonas(
+                *w, d.b, [](anx::F_PERSONAS& p) { rellenarPersona(p, kCompletoNombre, kCompletoCorreo); },
+                [](anx::VentanaPeriodos& c) { EXPECT_EQ(c.cbo(0)->itemText(0), kCompletoConceptoEus); });
             alAbrir<anx::F_ALEG_DOCU>([&](anx::F_ALEG_DOCU& t) {
                 t.txtMemo()->setPlainText(alegacion);
                 t.cmd(0)->click();
             });
-            w->cmd_Click(d.alegacion);
+            w->cmd_Click(d.b.alegacion);
             alAbrir<anx::F_ALEG_DOCU>([](anx::F_ALEG_DOCU& t) {
                 t.txtMemo()->setPlainText(QStringLiteral("Copia de la factura nº 7 (2010)."));
                 t.cmd(0)->click();
             });
-            w->cmd_Click(d.documentacion);
+            w->cmd_Click(d.b.documentacion);
             w->close();
         }
         EXPECT_EQ(cajas(), QString());
@@ -184,26 +130,26 @@ TEST_F(DocumentosCompletos, FilledInBasqueReopenedAndPrintedInSpanishEveryValueW
         // Reopened in Spanish from the list: the same concept, shown and stored in Spanish.
         auto w = abrir(d, QStringLiteral("C"));
         alAbrir<anx::F_LISTA>([](anx::F_LISTA& l) { emit l.grdLista()->DblClick(); });
-        w->cmd_Click(d.buscar);
+        w->cmd_Click(d.b.buscar);
         ASSERT_EQ(w->lngSecuencia, 1);
         QString mostrada;
         alAbrir<anx::F_ALEG_DOCU>([&](anx::F_ALEG_DOCU& t) {
             mostrada = t.txtMemo()->toPlainText();
             t.cmd(1)->click();
         });
-        w->cmd_Click(d.alegacion);
+        w->cmd_Click(d.b.alegacion);
         EXPECT_EQ(mostrada, alegacion.mid(5)) << "shown again as stored";
         alAbrir<anx::VentanaPeriodos>([](anx::VentanaPeriodos& c) {
             EXPECT_EQ(c.cbo(0)->currentText(), kCompletoConceptoCas);
             EXPECT_EQ(c.cbo(1)->currentText(), QStringLiteral("2010"));
             c.cmd(0)->click();
         });
-        w->cmd_Click(d.cabecera);
+        w->cmd_Click(d.b.cabecera);
         EXPECT_EQ(filas(QStringLiteral("SELECT CONC_IMP FROM ") + tabla), QStringList{kCompletoConceptoCas});
 
         kvtest::boxes().clear();
         opcionesImpresion(QStringLiteral("1"));
-        w->cmd_Click(d.imprimir);
+        w->cmd_Click(d.b.imprimir);
         EXPECT_TRUE(soloAvisoPdf()) << cajas().toStdString();
         const QString texto = textoPdf();
         // The concept whole, on a line of its own: the fiscal year is not inside it.

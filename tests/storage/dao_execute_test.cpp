@@ -332,3 +332,34 @@ TEST(DaoExecute, WholeFileCopiesGoThroughTheBackupInterface)
     EXPECT_FALSE(db->hasTable(QStringLiteral("PERSONAS")));
     EXPECT_TRUE(db->hasTable(QStringLiteral("SOLA")));
 }
+
+namespace {
+
+TEST(DaoExecute, AnAttachedFileIsReadUnderItsSchemaNameAndNeverWritten)
+{
+    kvtest::TempDir dir;
+    const QString other = makeDatabase(dir, QStringLiteral("OTRA.MDB"),
+                                       QStringLiteral("CREATE TABLE T (A TEXT); INSERT INTO T VALUES ('otra');"));
+    const QString path = makeDatabase(dir, QStringLiteral("PROPIA.MDB"), QStringLiteral("CREATE TABLE T (A TEXT);"));
+    const dao::DatabasePtr db = dao::Database::open(path, false, false);
+    db->attachReadOnly(other, "fuera");
+    {
+        dao::Transaction tr(*db);
+        db->executeScript(QStringLiteral("INSERT INTO main.T SELECT A FROM fuera.T;"));
+        tr.commit();
+    }
+    EXPECT_EQ(db->openRecordset(QStringLiteral("SELECT A FROM main.T"))->value(0).toString(), QStringLiteral("otra"));
+    EXPECT_THROW(db->executeScript(QStringLiteral("DELETE FROM fuera.T;")), vb::Error);
+    db->detach("fuera");
+    EXPECT_THROW(db->openRecordset(QStringLiteral("SELECT A FROM fuera.T")), vb::Error);
+    try {
+        db->attachReadOnly(dir.file(QStringLiteral("FALTA.MDB")), "fuera");
+        ADD_FAILURE() << "attached a missing file";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.number(), dao::errFileNotFound);
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("FALTA.MDB")))) << "nothing created";
+    EXPECT_EQ(count(*dao::Database::open(other, false, true), QStringLiteral("SELECT count(*) FROM T")), 1);
+}
+
+} // namespace

@@ -1,6 +1,8 @@
 // The attached documents reached from the main window's menu and from the filer list's factory,
 // with the attached-documents library installed as the program installs it.
 #include "DocumentosAnexosPrograma.h"
+#include "DaoDatabase.h"
+#include "GuionesDocumentos.h"
 #include "Componentes.h"
 #include "F_ALEG_DOCU.h"
 #include "F_LISTA_ANEXOS.h"
@@ -14,6 +16,7 @@
 #include "VentanasModales.h"
 #include "clsImpresion.h"
 #include "ctlTextBox.h"
+#include "core/vb.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace shelltest {
@@ -42,15 +46,44 @@ protected:
             ASSERT_TRUE(QFile::copy(f, destino));
         }
         escribirIni("[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=LOCAL\r\nMostrar=N\r\n");
+        prepararDatos();
         ASSERT_NE(arrancar(), nullptr);
         kvtest::boxes().clear();
         tercio::InstalarDocumentosAnexos();
     }
+    // What the data folder holds before the program starts.
+    virtual void prepararDatos() {}
     void TearDown() override
     {
+        anx::clsImpresion::setPedirOpciones({});
+        kvw::setCarpetaPdf(QString());
+        giix::EstablecerSuperficieImpresora(nullptr);
         tercio::componentes().crearDocumentoAdjunto = nullptr;
         tercio::componentes().mostrarDocumentoAnexo = nullptr;
         ProgramaFixture::TearDown();
+    }
+    // Prints go to a PDF file in the folder, with these place and date of signature.
+    void imprimirEnPdf(const QString& carpeta, const QString& lugar, const QString& fecha)
+    {
+        // The print engine's printers, as the program installs them at its start.
+        giix::InstalarSuperficieImpresoras();
+        kvw::setCarpetaPdf(carpeta);
+        anx::clsImpresion::setPedirOpciones([lugar, fecha](const anx::ContextoPtr&, const QString&, QString& loc,
+                                                           QString& f, QString& impresora, QString& copias) {
+            loc = lugar;
+            f = fecha;
+            impresora = QStringLiteral("PDF");
+            copias = QStringLiteral("1");
+            return true;
+        });
+    }
+    // The text of a PDF file as laid out on its pages.
+    static QString textoPdf(const QString& pdf)
+    {
+        QProcess texto;
+        texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        texto.waitForFinished(30000);
+        return QString::fromUtf8(texto.readAllStandardOutput());
     }
     // What the next document window shows: its name, caption and the tax id its list filters by
     // (the list is opened and left).
@@ -135,18 +168,8 @@ TEST_F(DocumentosAnexos, TheFilerListFactoryMakesTheThreeDocuments)
 
 TEST_F(DocumentosAnexos, AnAnswerFromTheFilerListFilledInBasqueIsPrintedInSpanishIntoANamedPdf)
 {
-    // The print engine's printers, as the program installs them at its start.
-    giix::InstalarSuperficieImpresoras();
     kvtest::TempDir carpeta;
-    kvw::setCarpetaPdf(carpeta.path());
-    anx::clsImpresion::setPedirOpciones([](const anx::ContextoPtr&, const QString&, QString& loc, QString& fecha,
-                                           QString& impresora, QString& copias) {
-        loc = QStringLiteral("ALZÁBAL");
-        fecha = QStringLiteral("07/05/2010");
-        impresora = QStringLiteral("PDF");
-        copias = QStringLiteral("1");
-        return true;
-    });
+    imprimirEnPdf(carpeta.path(), QStringLiteral("ALZÁBAL"), QStringLiteral("07/05/2010"));
     const QString concepto = QStringLiteral("Modelo 347 - Declaración anual de operaciones con terceras personas");
     QString alegacion = QStringLiteral("Alegación");
     for (int i = 1; i <= 600; ++i)
@@ -174,16 +197,7 @@ TEST_F(DocumentosAnexos, AnAnswerFromTheFilerListFilledInBasqueIsPrintedInSpanis
             c.cmd(0)->click();
         });
         w.cmd_Click(0);
-        kvtest::alAbrir<anx::F_PERSONAS>([](anx::F_PERSONAS& p) {
-            p.txt(5)->setText(QStringLiteral("GARCÍA LÓPEZ, ANE"));
-            p.txt(6)->setText(QStringLiteral("Kale Nagusia"));
-            p.txt(24)->setText(QStringLiteral("E7"));
-            p.txt(25)->setText(QStringLiteral("P9"));
-            p.txt(9)->setText(QStringLiteral("48001"));
-            p.txt(10)->setText(QStringLiteral("Alzábal"));
-            p.txt(11)->setText(QStringLiteral("Orvalia"));
-            p.cmd(0)->click();
-        });
+        kvtest::alAbrir<anx::F_PERSONAS>([](anx::F_PERSONAS& p) { anxtest::rellenarPersona(p, QStringLiteral("GARCÍA LÓPEZ, ANE")); });
         w.cmd_Click(1);
         kvtest::alAbrir<anx::F_ALEG_DOCU>([&](anx::F_ALEG_DOCU& t) {
             t.txtMemo()->setPlainText(alegacion);
@@ -209,17 +223,159 @@ TEST_F(DocumentosAnexos, AnAnswerFromTheFilerListFilledInBasqueIsPrintedInSpanis
     ASSERT_EQ(pdfs.size(), 1) << kvtest::boxLines().join(QLatin1Char('\n')).toStdString();
     const QString pdf = QFileInfo(carpeta.file(pdfs.first())).absoluteFilePath();
     EXPECT_EQ(kvtest::boxLines(), QStringList{QStringLiteral("|Se ha impreso en el fichero PDF:\n") + pdf});
-    QProcess texto;
-    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    texto.waitForFinished(30000);
-    const QString impreso = QString::fromUtf8(texto.readAllStandardOutput());
+    const QString impreso = textoPdf(pdf);
     EXPECT_TRUE(impreso.contains(concepto)) << impreso.toStdString();
     EXPECT_TRUE(impreso.contains(QStringLiteral("GARCÍA LÓPEZ, ANE")));
     EXPECT_TRUE(impreso.contains(QStringLiteral("P600 FIN.")));
     EXPECT_TRUE(impreso.contains(QStringLiteral("ALZÁBAL 07/05/2010")));
-    anx::clsImpresion::setPedirOpciones({});
-    kvw::setCarpetaPdf(QString());
-    giix::EstablecerSuperficieImpresora(nullptr);
+}
+
+// The library's database as an earlier build of the program left it in the data folder: the
+// definitions it was first copied with (texts cut at 4,000 characters, staircase and door printed
+// in each other's place, the concept cut short) and one stored document of each kind.
+class DocumentosAnexosAnteriores : public DocumentosAnexos {
+protected:
+    void prepararDatos() override
+    {
+        const QString bd = datos() + QStringLiteral("/_ANX/ANX10.MDB");
+        ASSERT_TRUE(QDir().mkpath(datos() + QStringLiteral("/_ANX")));
+        dao::copyDatabase(programa() + QStringLiteral("/_ANX/ANX10.MDB"), bd);
+        const dao::DatabasePtr db = dao::Database::open(bd, false, false);
+        db->executeScript(QString::fromUtf8(
+            kvtest::readAll(kvtest::sourceDir() + QStringLiteral("/../attached/fixtures/definiciones_anteriores.sql"))));
+        db->executeScript(QStringLiteral(
+            "INSERT INTO PERSONAS (NIF, NOMBRE, VIA, ESC, PTA, CPO, MUN, PRO) VALUES "
+            "  ('87654321X', 'ZUBIRI ARRATE, MIREN', 'Kale Berria', 'A', 'D', '48002', 'Alzábal', 'Orvalia');"
+            "INSERT INTO REQUERIMIENTO (SECUENCIA, CONC_IMP, EJERCICIO, PERIODO, NUM_REQ, CON_NIF, REP_NIF, ALEGACION) VALUES "
+            "  (1, 'Modelo 347', 2009, '20', 'R-2009/12', '87654321X', '', 'Alegación del requerimiento de 2009.');"
+            "INSERT INTO RECTIFICACION (SECUENCIA, CONC_IMP, EJERCICIO, PERIODO, CON_NIF, REP_NIF, ALEGACION) VALUES "
+            "  (1, 'Modelo 347', 2009, '20', '87654321X', '', 'Alegación del escrito de 2009.');"
+            "INSERT INTO RECURSO (SECUENCIA, REC_NIF, REP_NIF, NUM_EXPEDIENTE, SANCION, CONC_IMP, EJERCICIO, PERIODO, ALEGACION) VALUES "
+            "  (1, '87654321X', '', 'EXP-2009-3', 'S', 'Modelo 347', 2009, '20', 'Alegación del recurso de 2009.');"));
+    }
+    // One text per row of a query on the data folder's ANX10.MDB.
+    QStringList filas(const QString& sql) const
+    {
+        const dao::DatabasePtr db = dao::Database::open(datos() + QStringLiteral("/_ANX/ANX10.MDB"), false, true);
+        QStringList r;
+        for (auto rs = db->openRecordset(sql); !rs->eof(); rs->moveNext())
+            r << rs->value(0).toString();
+        return r;
+    }
+};
+
+// Picks the stored document of that sequence in the list of stored documents.
+void elegirDocumento(std::int32_t secuencia)
+{
+    kvtest::alAbrir<anx::F_LISTA>([secuencia](anx::F_LISTA& l) {
+        bool hallado = false;
+        for (int r = 1; r <= l.controlador().lngFilas(); ++r)
+            if (vb::CStr(l.controlador().Datos()->collection(r)->item(QStringLiteral("SECUENCIA"))).toInt() == secuencia) {
+                l.grdLista()->setRow(r);
+                hallado = true;
+            }
+        EXPECT_TRUE(hallado) << "document " << secuencia << " listed";
+        emit l.grdLista()->DblClick();
+    });
+}
+
+TEST_F(DocumentosAnexosAnteriores, NewDocumentsTakeTheProgramsDefinitionsAndTheEarlierOnesOpenAsStored)
+{
+    kvtest::TempDir carpeta;
+    imprimirEnPdf(carpeta.path(), QStringLiteral("BORVAL"), QStringLiteral("07/05/2010"));
+    const QString concepto = QStringLiteral("Modelo 347 - Declaración anual de operaciones con terceras personas");
+    // Stored whole but for the blanks in front, which the store trims from every text.
+    const QString alegacion = anxtest::alegacionLarga().mid(5);
+    ASSERT_EQ(alegacion.size(), 5995);
+    // The main menu's command of each document; none for the writ: the filer list's component.
+    const char* const menus[] = {"mnuContestacion", nullptr, "mnuRecurso"};
+    for (int k = 0; k < 3; ++k) {
+        const anxtest::BotonesDocumento& c = anxtest::kBotonesDocumentos[k];
+        SCOPED_TRACE(c.tabla);
+        const QString tabla = QString::fromLatin1(c.tabla);
+        // The earlier document as stored.
+        const QString fila = QStringLiteral("SELECT SECUENCIA||'|'||%1||'|'||CONC_IMP||'|'||EJERCICIO||'|'||ALEGACION FROM %2 WHERE SECUENCIA = 1")
+                                 .arg(QString::fromLatin1(c.nif), tabla);
+        const QStringList anterior = filas(fila);
+        const QStringList alegacionAnterior = filas(QStringLiteral("SELECT ALEGACION FROM ") + tabla + QStringLiteral(" WHERE SECUENCIA = 1"));
+        ASSERT_EQ(anterior.size(), 1);
+        // The document opened as the user opens it, its window handed to the script.
+        const auto abrir = [&](const std::function<void(anx::VentanaDocumento&)>& guion) {
+            kvtest::alAbrir<anx::VentanaDocumento>([&](anx::VentanaDocumento& w) {
+                guion(w);
+                w.close();
+            });
+            if (menus[k]) {
+                mdi->menu(QString::fromLatin1(menus[k]))->trigger();
+                return;
+            }
+            auto doc = tercio::componentes().crearDocumentoAdjunto(1);
+            ASSERT_TRUE(doc);
+            // No filer chosen: the list of stored documents shows them all, as from the menu.
+            doc->AsignarNIF(false, QString());
+            doc->AsignarNombre(false, QString());
+            doc->AsignarNIF(true, QString());
+            doc->AsignarNombre(true, QString());
+            doc->setStrBDProgramaAyuda(programa() + QStringLiteral("/TERCIOR10.MDB"));
+            doc->Mostrar(QStringLiteral("C"), QStringLiteral("347"), false);
+        };
+        kvtest::boxes().clear();
+        abrir([&](anx::VentanaDocumento& w) {
+            anxtest::rellenarCabeceraYPersonas(w, c, [](anx::F_PERSONAS& p) { anxtest::rellenarPersona(p, QStringLiteral("GARCÍA LÓPEZ, ANE")); });
+            kvtest::alAbrir<anx::F_ALEG_DOCU>([&](anx::F_ALEG_DOCU& t) {
+                t.txtMemo()->setPlainText(anxtest::alegacionLarga());
+                t.cmd(0)->click();
+            });
+            w.cmd_Click(c.alegacion);
+        });
+        EXPECT_EQ(kvtest::boxLines(), QStringList());
+        const QString guardada = filas(QStringLiteral("SELECT ALEGACION FROM ") + tabla + QStringLiteral(" WHERE SECUENCIA = 2")).value(0);
+        EXPECT_EQ(guardada.size(), 5995) << "stored whole";
+        EXPECT_TRUE(guardada == alegacion);
+
+        // A stored document chosen from the list: the allegation its text window shows; printed
+        // when asked.
+        const auto reabrir = [&](std::int32_t secuencia, bool imprimir) {
+            QString mostrada;
+            abrir([&](anx::VentanaDocumento& w) {
+                elegirDocumento(secuencia);
+                w.cmd_Click(c.buscar);
+                kvtest::alAbrir<anx::F_ALEG_DOCU>([&](anx::F_ALEG_DOCU& t) {
+                    mostrada = t.txtMemo()->toPlainText();
+                    t.cmd(1)->click();
+                });
+                w.cmd_Click(c.alegacion);
+                if (imprimir)
+                    w.cmd_Click(c.imprimir);
+            });
+            return mostrada;
+        };
+
+        // Reopened from the list of stored documents, shown whole and printed whole.
+        const QString mostrada = reabrir(2, true);
+        EXPECT_EQ(mostrada.size(), 5995) << "shown whole";
+        EXPECT_TRUE(mostrada == alegacion);
+        const QStringList pdfs = QDir(carpeta.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        ASSERT_EQ(pdfs.size(), 1) << kvtest::boxLines().join(QLatin1Char('\n')).toStdString();
+        const QString impreso = textoPdf(carpeta.file(pdfs.first()));
+        ASSERT_TRUE(QFile::remove(carpeta.file(pdfs.first())));
+        EXPECT_EQ(impreso.count(QRegularExpression(QStringLiteral("\\bW\\d{4}\\b"))), 995) << impreso.toStdString();
+        EXPECT_TRUE(impreso.contains(QStringLiteral("W0995 ULTIMA.")));
+        EXPECT_TRUE(impreso.contains(concepto)) << "the concept whole";
+        // The staircase and the door under their own labels: the line reads number, staircase,
+        // floor and door, where the earlier definitions printed the door first.
+        const QRegularExpressionMatch linea = QRegularExpression(QStringLiteral("^.*\\bE7\\b.*$"), QRegularExpression::MultilineOption).match(impreso);
+        ASSERT_TRUE(linea.hasMatch());
+        EXPECT_TRUE(linea.captured().contains(QRegularExpression(QStringLiteral("\\bE7\\s+3\\s+P9\\b")))) << linea.captured().toStdString();
+
+        // The earlier document opens as it was stored, and stays so.
+        EXPECT_EQ(reabrir(1, false).toStdString(), alegacionAnterior.value(0).toStdString());
+        EXPECT_EQ(filas(fila).join(QString()).toStdString(), anterior.join(QString()).toStdString());
+        EXPECT_EQ(kvtest::boxLines(), QStringList{QStringLiteral("|Se ha impreso en el fichero PDF:\n")
+                                                  + QFileInfo(carpeta.file(pdfs.first())).absoluteFilePath()});
+    }
+    EXPECT_EQ(filas(QStringLiteral("SELECT NOMBRE||'|'||ESC||'|'||PTA FROM PERSONAS WHERE NIF = '87654321X'")),
+              QStringList{QStringLiteral("ZUBIRI ARRATE, MIREN|A|D")});
 }
 
 } // namespace
