@@ -1,5 +1,6 @@
 // The selection screen, the sort-order dialog and the filing driver's calls, over the list fixture
 // and a recording driver.
+#include "Columnas.h"
 #include "F_ORDEN.h"
 #include "F_ORVANET.h"
 #include "F_SELECCION.h"
@@ -352,7 +353,8 @@ TEST_F(Seleccion, ColumnsFillTheListUntilTheUserSizesOne)
     EXPECT_EQ(anchoColumnas(l), l.viewport()->width());
 
     // A column sized by hand stays as it is, in this window and the next one.
-    l.setColumnWidth(0, 222);
+    kvtest::ArrastrarBordeColumna(*l.header(), 0, 222);
+    ASSERT_EQ(l.columnWidth(0), 222);
     p->resize(p->width() - 100, p->height());
     QApplication::processEvents();
     EXPECT_EQ(l.columnWidth(0), 222);

@@ -1,12 +1,16 @@
 #include "Screens.h"
 
 #include "Aceleradores.h"
+#include "AnchoColumnas.h"
+#include "Columnas.h"
 #include "TestSupport.h"
+#include "TitulosVentanas.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMap>
 #include <QWidget>
@@ -38,6 +42,26 @@ QStringList letrasRepetidas(const QWidget& window)
     return repetidas;
 }
 
+QStringList textosCortadosVentana(const QWidget& window)
+{
+    QStringList cortados;
+    if (window.isWindow() && window.width() < kvw::intAnchoParaTitulo(window))
+        cortados.append(QStringLiteral("title: %1 (needs %2, has %3)")
+                            .arg(window.windowTitle())
+                            .arg(kvw::intAnchoParaTitulo(window))
+                            .arg(window.width()));
+    // A window as wide as a window grows by itself may cut a heading (the list scrolls sideways).
+    if (window.width() >= kvw::intAnchoMaximoVentana(window))
+        return cortados;
+    for (const QHeaderView* h : window.findChildren<QHeaderView*>()) {
+        if (h->orientation() != Qt::Horizontal || !h->isVisibleTo(&window) || h->window() != &window)
+            continue;
+        for (const QString& t : titulosCortados(*h))
+            cortados.append(h->parentWidget()->objectName() + QStringLiteral(" ") + t);
+    }
+    return cortados;
+}
+
 bool saveScreen(QWidget& window, const QString& name)
 {
     if (!window.isVisible())
@@ -47,6 +71,10 @@ bool saveScreen(QWidget& window, const QString& name)
     if (!repetidas.isEmpty())
         ADD_FAILURE() << "Accelerator letters shared in " << name.toStdString() << ":\n"
                       << repetidas.join(QLatin1Char('\n')).toStdString();
+    const QStringList cortados = textosCortadosVentana(window);
+    if (!cortados.isEmpty())
+        ADD_FAILURE() << "Texts cut in " << name.toStdString() << ":\n"
+                      << cortados.join(QLatin1Char('\n')).toStdString();
     const QString folder = buildDir() + QStringLiteral("/screens");
     if (!QDir().mkpath(folder))
         return false;
