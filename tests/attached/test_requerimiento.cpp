@@ -322,7 +322,7 @@ TEST_F(RequerimientoTest, TheDocumentsListShowsEveryTextWhole)
         ASSERT_EQ(g.rowCount(), 1) << "the stored answer (the headings are the grid's header)";
         ASSERT_NE(g.item(0, 0), nullptr);
         EXPECT_EQ(g.item(0, 0)->text(), QStringLiteral("12345678Z"));
-        EXPECT_EQ(kvtest::textosCortados(g, *g.horizontalHeader()), QStringList());
+        EXPECT_EQ(kvtest::textosCortados(g, *g.horizontalHeader()).join(QLatin1Char('\n')).toStdString(), "");
         kvtest::saveScreen(l, QStringLiteral("anx_F_LISTA_textos_") + idioma);
     }
 }

@@ -290,7 +290,7 @@ TEST_F(Informe, UnAnchoQueElUsuarioEligioSeRespetaYLasDemasColumnasCabenEnLaSigu
         EXPECT_EQ(l.columnWidth(0), 30);
         QStringList cortados = kvtest::textosCortados(l, *l.header());
         cortados.removeIf([](const QString& t) { return t.startsWith(QLatin1String("column 0:")); });
-        EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(cortados.join(QLatin1Char('\n')).toStdString(), "");
         g->Cmd(1)->click();
     }
 }
@@ -319,7 +319,7 @@ TEST_F(Informe, LosRecuentosSonEnterosYNingunaColumnaCortaSusValores)
         EXPECT_EQ(columna(*f, 3), (QStringList { "0", "1", "0" }));
         EXPECT_EQ(columna(*f, 4).at(1), QStringLiteral("150.907.712,34"));
         kvw::ListView* l = f->LtCS();
-        EXPECT_EQ(kvtest::textosCortados(*l, *l->header()), QStringList());
+        EXPECT_EQ(kvtest::textosCortados(*l, *l->header()).join(QLatin1Char('\n')).toStdString(), "");
         if (idioma == QLatin1String("C"))
             EXPECT_TRUE(kvtest::saveScreen(*f, QStringLiteral("F_INFORME_CS_grande")));
         f->Cmd(1)->click();

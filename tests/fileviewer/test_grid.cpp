@@ -102,7 +102,7 @@ TEST_F(Rejilla, LosNombresDeLosCamposCabenEnSuColumna)
         // The values' column (the third) may be cut: the grid scrolls sideways.
         QStringList cortados = kvtest::textosCortados(g, *g.horizontalHeader());
         cortados.removeIf([](const QString& t) { return t.startsWith(QLatin1String("column 2:")); });
-        EXPECT_EQ(cortados, QStringList());
+        EXPECT_EQ(cortados.join(QLatin1Char('\n')).toStdString(), "");
     }
 }
 
