@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QWidget>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace kvtest {
@@ -50,11 +51,14 @@ QStringList textosCortadosVentana(const QWidget& window)
                             .arg(window.windowTitle())
                             .arg(kvw::intAnchoParaTitulo(window))
                             .arg(window.width()));
-    // A window as wide as a window grows by itself may cut a heading (the list scrolls sideways).
-    if (window.width() >= kvw::intAnchoMaximoVentana(window))
-        return cortados;
+    // A list that fits its columns to its own width (they fill it exactly, with no stretched last
+    // column and no sideways scrolling) may cut a heading once its window is as wide as windows
+    // grow by themselves.
+    const bool alLimite = window.width() >= kvw::intAnchoMaximoVentana(window);
     for (const QHeaderView* h : window.findChildren<QHeaderView*>()) {
         if (h->orientation() != Qt::Horizontal || !h->isVisibleTo(&window) || h->window() != &window)
+            continue;
+        if (alLimite && !h->stretchLastSection() && std::abs(h->length() - h->viewport()->width()) <= 1)
             continue;
         for (const QString& t : titulosCortados(*h))
             cortados.append(h->parentWidget()->objectName() + QStringLiteral(" ") + t);

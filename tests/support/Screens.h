@@ -17,8 +17,9 @@ bool saveScreen(QWidget& window, const QString& name);
 
 // The texts a window's shown width cuts: its title, when the window is narrower than
 // kvw::intAnchoParaTitulo gives (the frame is the window manager's, so that is the measure), and
-// every heading of its shown lists and grids narrower than the heading needs, unless the window is
-// as wide as windows grow by themselves (kvw::intAnchoMaximoVentana); one line each.
+// every heading of its shown lists and grids narrower than the heading needs; one line each. A
+// list that fits its columns to its own width exactly is let cut a heading once the window is as
+// wide as windows grow by themselves (kvw::intAnchoMaximoVentana).
 QStringList textosCortadosVentana(const QWidget& window);
 
 // The accelerator letters two or more visible controls of the window share (buttons, labels,
