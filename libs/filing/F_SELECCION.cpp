@@ -269,9 +269,10 @@ void F_SELECCION::AjustarColumnas()
         total += ancho[i];
         pesoTotal += pesos[i];
     }
-    if (total > disponible) {
-        // The window grows, within the screen, before a column is cut; the list's new width
-        // fits the columns again.
+    if (total > disponible && !m_crecida) {
+        // The window grows once, within the screen, before a column is cut; the list's new width
+        // fits the columns again. Made narrower by the user, it cuts them as below.
+        m_crecida = true;
         const int antes = width();
         kvw::AgrandarVentanaParaColumnas(*this, *m_lst, total);
         if (width() != antes)
