@@ -101,11 +101,12 @@ void AnchoParaTitulo(QWidget& ventana)
 
 void InstalarAnchoTitulos(QApplication& app)
 {
-    if (app.findChild<QObject*>(QStringLiteral("kvwAnchoTitulos"), Qt::FindDirectChildrenOnly))
-        return;
-    auto* filtro = new AnchoTitulos(&app);
-    filtro->setObjectName(QStringLiteral("kvwAnchoTitulos"));
-    app.installEventFilter(filtro);
+    // One filter per application, gone with it.
+    static QPointer<AnchoTitulos> filtro;
+    if (!filtro) {
+        filtro = new AnchoTitulos(&app);
+        app.installEventFilter(filtro);
+    }
 }
 
 } // namespace kvw
