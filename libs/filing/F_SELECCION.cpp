@@ -270,13 +270,12 @@ void F_SELECCION::AjustarColumnas()
         pesoTotal += pesos[i];
     }
     if (total > disponible && !m_crecida) {
-        // The window grows once, within the screen, before a column is cut; the list's new width
-        // fits the columns again. Made narrower by the user, it cuts them as below.
+        // The window grows once, within the screen, before a column is cut, when its layout has
+        // settled; the list's new width fits the columns again. Made narrower by the user, it
+        // cuts them as below.
         m_crecida = true;
-        const int antes = width();
-        kvw::AgrandarVentanaParaColumnas(*this, *m_lst, total);
-        if (width() != antes)
-            return;
+        QMetaObject::invokeMethod(
+            this, [this, total] { kvw::AgrandarVentanaParaColumnas(*this, *m_lst, total); }, Qt::QueuedConnection);
     }
     if (total < disponible) {
         const int extra = disponible - total;

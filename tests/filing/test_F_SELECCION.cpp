@@ -1,5 +1,6 @@
 // The selection screen, the sort-order dialog and the filing driver's calls, over the list fixture
 // and a recording driver.
+#include "AnchoColumnas.h"
 #include "Columnas.h"
 #include "F_ORDEN.h"
 #include "F_ORVANET.h"
@@ -336,6 +337,24 @@ TEST_F(Seleccion, AtDesktopFontSizesOnlyTheNameIsCut)
         kvtest::saveScreen(*p, q("F_SELECCION_%1pt").arg(puntos));
     }
     QApplication::setFont(antes);
+}
+
+// A list opened narrower than its columns need grows its window, within the screen, until no
+// heading is cut; made narrower again by the user, the window keeps that width.
+TEST_F(Seleccion, AWindowOpenedTooNarrowGrowsOnceForItsHeadings)
+{
+    F_SELECCION p(*g);
+    p.resize(450, p.height());
+    p.show();
+    QApplication::processEvents();
+    const kvw::ListView& l = *p.lstPresentacion();
+    EXPECT_GT(p.width(), 450);
+    EXPECT_LE(p.width(), kvw::intAnchoMaximoVentana(p));
+    EXPECT_EQ(kvtest::titulosCortados(*l.header()).join(QLatin1Char('\n')).toStdString(), "");
+    const int estrecha = std::max(p.minimumSizeHint().width(), p.width() - 60);
+    p.resize(estrecha, p.height());
+    QApplication::processEvents();
+    EXPECT_EQ(p.width(), estrecha);
 }
 
 TEST_F(Seleccion, ColumnsFillTheListUntilTheUserSizesOne)
