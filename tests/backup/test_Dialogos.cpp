@@ -283,9 +283,9 @@ TEST_F(Informe, UnAnchoQueElUsuarioEligioSeRespetaYLasDemasColumnasCabenEnLaSigu
                                    "WHERE NIF = 'B00000001'"));
         db->execute(QStringLiteral("UPDATE DECLARADO SET IMPORTE_OPER = 987654321.5 WHERE NIF_DEC = 'A00000002'"));
     }
-    for (const QString idioma : { QStringLiteral("C"), QStringLiteral("E") }) {
-        SCOPED_TRACE(idioma.toStdString());
-        const auto g = abrir(idioma, consultas);
+    for (const char* idioma : { "C", "E" }) {
+        SCOPED_TRACE(idioma);
+        const auto g = abrir(QString::fromLatin1(idioma), consultas);
         kvw::ListView& l = *g->LtCS();
         EXPECT_EQ(l.columnWidth(0), 30);
         QStringList cortados = kvtest::textosCortados(l, *l.header());

@@ -49,8 +49,9 @@ TEST(TitulosVentanas, AWindowGrowsToItsTitleWhereItCan)
         QCoreApplication::processEvents();
         const int necesario = kvw::intAnchoParaTitulo(*d);
         EXPECT_EQ(d->width(), c.esperado < 0 ? necesario : c.esperado);
-        if (c.esperado < 0)
+        if (c.esperado < 0) {
             EXPECT_GT(necesario, 200);
+        }
     }
 }
 
