@@ -6,9 +6,9 @@
 #include "clsGestorPantallas.h"
 #include "clsPantallaRegistros.h"
 
+#include "AnchoColumnas.h"
 #include "Controles.h"
 #include "KUN_FOR.h"
-#include "AnchoColumnas.h"
 #include "core/Error.h"
 #include "core/vb.h"
 
@@ -141,7 +141,7 @@ void F_LISTA::CargarListaDocumentos(std::int32_t p_lngSecuencia)
     t.step([&] { m_controlador.CargarGrid(orden, false); });
     t.step([&] {
         // The tax ids, names and concepts are shown whole: a column narrower than its heading or its
-        // values is widened, and the list grows with its columns, within the screen.
+        // values is widened, and the window grows with its columns, within the screen.
         kvw::AmpliarColumnasAlContenido(*m_grdLista, *m_grdLista->horizontalHeader());
         kvw::AgrandarVentanaParaColumnas(*this, *m_grdLista, kvw::intAnchoColumnas(*m_grdLista->horizontalHeader()));
     });

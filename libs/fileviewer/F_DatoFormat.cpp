@@ -1,9 +1,9 @@
 // F_DatoFormat: the record field grid.
 #include "F_DatoFormat.h"
 
+#include "AnchoColumnas.h"
 #include "Controles.h"
 #include "KUN_STR.h"
-#include "AnchoColumnas.h"
 #include "clsVisor.h"
 #include "core/Collection.h"
 #include "core/Error.h"
