@@ -60,6 +60,8 @@ int main(int argc, char** argv)
     kvw::InstalarFocoSiguiente();
     // Every window opens centred over its owner.
     kvw::InstalarVentanasCentradas(app);
+    // Every window wide enough for its title (before it is centred: the last installed goes first).
+    kvw::InstalarAnchoTitulos(app);
 
     if (!tercio::Main())
         return 1;

@@ -53,10 +53,12 @@ void VistaListView::SeleccionarElemento(int n)
 
 void VistaListView::CargarConfiguracion(const QString& fichero)
 {
-    if (vb::Trim(fichero).isEmpty())
-        return;
-    QString ruta = fichero;
-    m_envoltorio.CargarConfiguracion(ruta);
+    if (!vb::Trim(fichero).isEmpty()) {
+        QString ruta = fichero;
+        m_envoltorio.CargarConfiguracion(ruta);
+    }
+    // Every heading shows whole, but in a column the user sized.
+    m_envoltorio.AmpliarColumnasAlContenido(false);
 }
 
 void VistaListView::GuardarConfiguracion(const QString& fichero)

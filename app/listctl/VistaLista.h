@@ -26,7 +26,8 @@ public:
     // Selects item n (from 1) of the page and scrolls it into view; an item the page does not
     // have selects nothing.
     virtual void SeleccionarElemento(int n) = 0;
-    // The stored column widths of the list, read from or written to the INI file (blank: none).
+    // The stored column widths of the list, read from or written to the INI file (blank: none);
+    // reading also widens the columns narrower than their headings, but for those the user sized.
     virtual void CargarConfiguracion(const QString& fichero) { (void)fichero; }
     virtual void GuardarConfiguracion(const QString& fichero) { (void)fichero; }
 };

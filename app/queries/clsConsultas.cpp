@@ -1,6 +1,7 @@
 // The query engine's set-up, its SQL and the load of the result list with its totals.
 #include "clsConsultas.h"
 
+#include "AnchoColumnas.h"
 #include "B_Utilidades_Comun.h"
 #include "Controles.h"
 #include "FCC.h"
@@ -333,6 +334,8 @@ void clsConsultas::ConfigurarListView(QWidget* p_Form, kvw::ListView* p_objListV
                 : roza::intTwipsAPixeles(static_cast<std::int16_t>(vb::CLng(vb::Val(ancho))), p_Form);
             p_objListView->setColumnWidth(col, px);
         }
+        // No heading is cut by the width its field was given.
+        kvw::AmpliarColumnasAlTitulo(*p_objListView->header());
     });
 }
 

@@ -447,17 +447,4 @@ void ListView::setGridLines(bool on)
     viewport()->update();
 }
 
-void AmpliarColumnasAlContenido(QAbstractItemView& vista, QHeaderView& cabecera)
-{
-    for (int c = 0; c < cabecera.count(); ++c) {
-        if (cabecera.isSectionHidden(c) || cabecera.sectionSize(c) == 0)
-            continue;
-        const int necesario = std::max(cabecera.sectionSizeHint(c), vista.sizeHintForColumn(c));
-        if (cabecera.sectionSize(c) < necesario)
-            cabecera.resizeSection(c, necesario);
-    }
-}
-
-void ListView::AmpliarColumnasAlContenido() { kvw::AmpliarColumnasAlContenido(*this, *header()); }
-
 } // namespace kvw

@@ -11,16 +11,9 @@
 #include <QTreeWidgetItem>
 #include <vector>
 
-class QAbstractItemView;
-class QHeaderView;
-
 namespace kvw {
 
 class ListView;
-
-// Widens every shown column of a view (a list, a table grid) that is narrower than its heading or
-// one of its values; a column is never narrowed, and one of width 0 stays hidden.
-void AmpliarColumnasAlContenido(QAbstractItemView& vista, QHeaderView& cabecera);
 
 // One row. Its cells are the columns' texts; the first is the item text.
 class ListViewItem : public QTreeWidgetItem {
@@ -142,10 +135,6 @@ public:
     void setSortOrder(int order);
     // Puts the rows in order now when rows were added since the last sort.
     void ensureSorted();
-
-    // Widens every shown column that is narrower than its header or one of its values (a
-    // column is never narrowed: widths the user or a saved setting gave stay when they fit).
-    void AmpliarColumnasAlContenido();
 
     bool checkboxes() const { return m_checkboxes; }
     void setCheckboxes(bool on) { m_checkboxes = on; }

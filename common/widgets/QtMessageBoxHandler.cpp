@@ -1,10 +1,13 @@
 #include "QtMessageBoxHandler.h"
 
 #include "TeclasDeEscritura.h"
+#include "TitulosVentanas.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace platform {
 
@@ -54,6 +57,15 @@ int QtMessageBoxHandler::show(const QString& text, int style, const QString& tit
     for (const auto& b : buttons)
         if (QAbstractButton* boton = box.button(b.button))
             boton->setText(buttonCaption(b.answer, idioma));
+    // The box sizes itself to its text and buttons when it is shown: a row as wide as its title
+    // needs keeps a short text from cutting the title.
+    if (auto* rejilla = qobject_cast<QGridLayout*>(box.layout())) {
+        const QMargins m = rejilla->contentsMargins();
+        const int ancho = kvw::intAnchoParaTitulo(box) - m.left() - m.right();
+        if (ancho > 0)
+            rejilla->addItem(new QSpacerItem(ancho, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), rejilla->rowCount(), 0,
+                             1, rejilla->columnCount());
+    }
     int defaultIndex = (style & vbDefaultButton3) ? 2 : ((style & vbDefaultButton2) ? 1 : 0);
     if (defaultIndex < buttons.size())
         box.setDefaultButton(buttons.at(defaultIndex).button);

@@ -6,9 +6,9 @@
 #include "clsGestorPantallas.h"
 #include "clsPantallaRegistros.h"
 
+#include "AnchoColumnas.h"
 #include "Controles.h"
 #include "KUN_FOR.h"
-#include "ListView.h"
 #include "core/Error.h"
 #include "core/vb.h"
 
@@ -18,8 +18,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -119,8 +117,8 @@ void F_LISTA::Cargar()
     });
     if (!m_strTitulo.isEmpty())
         setWindowTitle(m_strTitulo);
-    CargarListaDocumentos(0);
     adjustSize();
+    CargarListaDocumentos(0);
 }
 
 void F_LISTA::CargarListaDocumentos(std::int32_t p_lngSecuencia)
@@ -143,16 +141,9 @@ void F_LISTA::CargarListaDocumentos(std::int32_t p_lngSecuencia)
     t.step([&] { m_controlador.CargarGrid(orden, false); });
     t.step([&] {
         // The tax ids, names and concepts are shown whole: a column narrower than its heading or its
-        // values is widened, and the list grows with its columns, within the screen.
+        // values is widened, and the window grows with its columns, within the screen.
         kvw::AmpliarColumnasAlContenido(*m_grdLista, *m_grdLista->horizontalHeader());
-        int columnas = 2 * m_grdLista->frameWidth() + m_grdLista->verticalScrollBar()->sizeHint().width();
-        for (int c = 0; c < m_grdLista->columnCount(); ++c)
-            if (!m_grdLista->isColumnHidden(c))
-                columnas += m_grdLista->columnWidth(c);
-        if (const QScreen* pantalla = screen())
-            columnas = std::min(columnas, pantalla->availableGeometry().width() * 9 / 10);
-        if (columnas > m_grdLista->minimumWidth())
-            m_grdLista->setMinimumWidth(columnas);
+        kvw::AgrandarVentanaParaColumnas(*this, *m_grdLista, kvw::intAnchoColumnas(*m_grdLista->horizontalHeader()));
     });
     t.step([&] {
         if (p_lngSecuencia <= 0 || m_controlador.lngFilas() < 1)

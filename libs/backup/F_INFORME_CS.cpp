@@ -1,6 +1,7 @@
 // The backup content report window and its caller.
 #include "F_INFORME_CS.h"
 
+#include "AnchoColumnas.h"
 #include "KUN_BAS.h"
 #include "ListView.h"
 #include "clsOrdenacion.h"
@@ -19,8 +20,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
-#include <QGuiApplication>
 #include <QVBoxLayout>
 
 namespace gcs {
@@ -300,28 +299,14 @@ void F_INFORME_CS::LLenarLista()
                 }
                 (void)m_objLista.booAgregarFila(copia, QString(), QString(), false, QString(), false);
             }
-            // Every column as wide as its title and its widest value, and the window wide enough
-            // to show them all, as far as the screen allows.
-            m_lista->AmpliarColumnasAlContenido();
-            AjustarAnchoVentana();
+            // Every column as wide as its title and its widest value, but for a width the user
+            // chose, and the window wide enough to show them all, as far as the screen allows.
+            m_objLista.AmpliarColumnasAlContenido();
+            kvw::AgrandarVentanaParaColumnas(*this, *m_lista, kvw::intAnchoColumnas(*m_lista->header()));
         } catch (const vb::Error& e) {
             throw vb::Error(e.number(), e.description() + QStringLiteral("\r\nen F_INFORME_CS.LLenarLista.\r\n"));
         }
     });
-}
-
-void F_INFORME_CS::AjustarAnchoVentana()
-{
-    int columnas = 0;
-    for (int c = 0; c < m_lista->columnCount(); ++c)
-        if (!m_lista->isColumnHidden(c))
-            columnas += m_lista->columnWidth(c);
-    const int falta = columnas + 2 * m_lista->frameWidth() - m_lista->viewport()->width();
-    if (falta <= 0)
-        return;
-    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
-    const int maximo = pantalla ? pantalla->availableGeometry().width() * 9 / 10 : width() + falta;
-    resize(std::min(width() + falta, std::max(width(), maximo)), height());
 }
 
 void F_INFORME_CS::LtCS_ColumnClick(int p_intColumna)

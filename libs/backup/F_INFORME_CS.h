@@ -82,8 +82,6 @@ private:
     void CargarPresentador(const dao::DatabasePtr& p_db);
     void CargarDeclaraciones(const dao::DatabasePtr& p_db);
     void LLenarLista();
-    // Widens the window (up to most of the screen) when its columns need more than the list shows.
-    void AjustarAnchoVentana();
     void Descargar();
 
     QString m_strIdioma = QStringLiteral("C");

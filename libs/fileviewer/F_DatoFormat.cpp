@@ -1,9 +1,9 @@
 // F_DatoFormat: the record field grid.
 #include "F_DatoFormat.h"
 
+#include "AnchoColumnas.h"
 #include "Controles.h"
 #include "KUN_STR.h"
-#include "ListView.h"
 #include "clsVisor.h"
 #include "core/Collection.h"
 #include "core/Error.h"
@@ -14,8 +14,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QResizeEvent>
-#include <QScreen>
-#include <QScrollBar>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -172,14 +170,8 @@ void F_DatoFormat::CargarGridValorCampo(kv::Collection& p_colCampos, kv::Collect
         kvw::AmpliarColumnasAlContenido(*m_grid, *m_grid->horizontalHeader());
         // The window grows, within the screen, until the names, the lengths and the start of the
         // values are in sight.
-        const int visto = m_grid->columnWidth(0) + m_grid->columnWidth(1)
-            + std::min(m_grid->columnWidth(2), twips(2400)) + m_grid->verticalScrollBar()->sizeHint().width()
-            + 2 * m_grid->frameWidth();
-        int ancho = width() + std::max(0, visto - m_grid->width());
-        if (const QScreen* pantalla = screen())
-            ancho = std::min(ancho, pantalla->availableGeometry().width());
-        if (ancho > width())
-            resize(ancho, height());
+        kvw::AgrandarVentanaParaColumnas(
+            *this, *m_grid, m_grid->columnWidth(0) + m_grid->columnWidth(1) + std::min(m_grid->columnWidth(2), twips(2400)));
     });
     trap.step([&] { m_lblLongitud->setText(m_lblLongitud->text() + strTotal(total, objVisor->strIdioma)); });
     trap.step([&] {

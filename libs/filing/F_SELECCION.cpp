@@ -1,6 +1,7 @@
 // F_SELECCION: the selection screen.
 #include "F_SELECCION.h"
 
+#include "AnchoColumnas.h"
 #include "Controles.h"
 #include "KUN_FINI.h"
 #include "F_ORDEN.h"
@@ -268,6 +269,14 @@ void F_SELECCION::AjustarColumnas()
         total += ancho[i];
         pesoTotal += pesos[i];
     }
+    if (total > disponible && !m_crecida) {
+        // The window grows once, within the screen, before a column is cut, when its layout has
+        // settled; the list's new width fits the columns again. Made narrower by the user, it
+        // cuts them as below.
+        m_crecida = true;
+        QMetaObject::invokeMethod(
+            this, [this, total] { kvw::AgrandarVentanaParaColumnas(*this, *m_lst, total); }, Qt::QueuedConnection);
+    }
     if (total < disponible) {
         const int extra = disponible - total;
         int repartido = 0;
@@ -327,9 +336,11 @@ void F_SELECCION::InicializarPantalla()
     trap.step([&] {
         QString fichero;
         m_lista.CargarConfiguracion(fichero);
-        m_columnasAuto = kun::strLeerINI(fichero, QStringLiteral("Columna1"), QStringLiteral("Ancho"), QString())
-                             .trimmed()
-                             .isEmpty();
+        // The columns fill the list while the user has sized none of them.
+        m_columnasAuto = true;
+        for (int i = 1; i <= m_lst->columnCount(); ++i)
+            if (m_lista.booAnchoDelUsuario(i))
+                m_columnasAuto = false;
     });
     trap.step([&] { CrearCombos(); });
 }

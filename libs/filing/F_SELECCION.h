@@ -85,6 +85,8 @@ private:
     // gives their widths.
     bool m_columnasAuto = true;
     bool m_ajustando = false;
+    // The window has grown once to show its columns whole; later it keeps the width the user gives.
+    bool m_crecida = false;
     QString m_orden;
 
     QFrame* m_fra;

@@ -1,6 +1,7 @@
 // clsListView: columns, rows, sorting, selection and the stored layout of a list view.
 #include "clsListView.h"
 
+#include "AnchoColumnas.h"
 #include "Controles.h"
 #include "KUN_FINI.h"
 #include "ListView.h"
@@ -8,9 +9,11 @@
 #include "core/vb.h"
 #include "platform/Folders.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelection>
+#include <cstdlib>
 
 namespace forms {
 
@@ -39,12 +42,50 @@ bool numeroUsuario(const QString& texto, double& valor)
     return ok;
 }
 
+// Tells which column the user sizes by dragging an edge of the header: the first column resized
+// while a mouse button is down on the header (a stretched last column follows the drag by
+// itself, and a window that fits its columns to a new width afterwards does so by code).
+class VigiaCabecera : public QObject {
+public:
+    VigiaCabecera(QHeaderView& cabecera, std::function<void(int)> alElegir)
+        : QObject(&cabecera)
+        , m_alElegir(std::move(alElegir))
+    {
+        cabecera.viewport()->installEventFilter(this);
+        connect(&cabecera, &QHeaderView::sectionResized, this, [this](int columna, int, int) {
+            if (m_pulsado && !m_elegida) {
+                m_elegida = true;
+                m_alElegir(columna);
+            }
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::MouseButtonPress) {
+            m_pulsado = true;
+            m_elegida = false;
+        } else if (evento->type() == QEvent::MouseButtonRelease) {
+            m_pulsado = false;
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    std::function<void(int)> m_alElegir;
+    bool m_pulsado = false;
+    bool m_elegida = false;
+};
+
 } // namespace
 
 clsListView::clsListView()
     : m_columnas(Collection::create())
 {
 }
+
+clsListView::~clsListView() { delete m_vigia.data(); }
 
 void clsListView::booPermitirOrdenar(bool p_booValor)
 {
@@ -56,8 +97,12 @@ void clsListView::Conectar(kvw::ListView* p_Control, bool p_booInicializar, bool
                            bool p_booMultiSelect)
 {
     vb::Trap(QStringLiteral("Conectar")).step([&] {
+        delete m_vigia.data();
+        m_anchoVentana.clear();
+        m_anchoUsuario.clear();
         m_control = p_Control;
         kvw::ListView& c = requerir(p_Control);
+        m_vigia = new VigiaCabecera(*c.header(), [this](int columna) { AnchoElegido(columna); });
         if (p_booInicializar) {
             // The selection stays visible without the focus.
             QPalette pal = c.palette();
@@ -97,6 +142,7 @@ bool clsListView::booAgregarColumna(const QString& p_strTitulo, std::int32_t p_l
                     c.setColumnWidth(columna, roza::intTwipsAPixeles(p_lngAncho, &c));
                 if (p_lngIcono != 0)
                     c.setHeaderIcon(columna, p_lngIcono);
+                m_anchoVentana.insert(clave, c.columnWidth(columna));
             });
         }
     }
@@ -129,7 +175,32 @@ void clsListView::AnchoColumna(std::int32_t p_lngColumna, std::int32_t p_lngAnch
         if (p_lngColumna < 1 || p_lngColumna > c.columnCount())
             throw vb::Error(kvw::ListView::errIndexOutOfBounds, QStringLiteral("Índice fuera de los límites"));
         c.setColumnWidth(p_lngColumna - 1, roza::intTwipsAPixeles(p_lngAncho, &c));
+        m_anchoVentana.insert(c.headerKey(p_lngColumna - 1), c.columnWidth(p_lngColumna - 1));
     });
+}
+
+void clsListView::AnchoElegido(int p_intColumna)
+{
+    if (m_control && p_intColumna >= 0 && p_intColumna < m_control->columnCount())
+        m_anchoUsuario.insert(m_control->headerKey(p_intColumna));
+}
+
+bool clsListView::booAnchoDelUsuario(std::int32_t p_lngColumna) const
+{
+    return m_control && p_lngColumna >= 1 && p_lngColumna <= m_control->columnCount()
+        && m_anchoUsuario.contains(m_control->headerKey(p_lngColumna - 1));
+}
+
+void clsListView::AmpliarColumnasAlContenido(bool p_booValores)
+{
+    if (!m_control)
+        return;
+    kvw::ListView& c = *m_control;
+    const auto delUsuario = [&](int columna) { return m_anchoUsuario.contains(c.headerKey(columna)); };
+    if (p_booValores)
+        kvw::AmpliarColumnasAlContenido(c, *c.header(), delUsuario);
+    else
+        kvw::AmpliarColumnasAlTitulo(*c.header(), delUsuario);
 }
 
 // ---- Rows --------------------------------------------------------------------------------------
@@ -349,9 +420,12 @@ void clsListView::GuardarConfiguracion(QString& p_strFichero)
         kun::EscribirINI(p_strFichero, s, QStringLiteral("SortOrder"), QString::number(c.sortOrder()));
     }
     kun::EscribirINI(p_strFichero, s, QStringLiteral("Columnas"), QString::number(c.columnCount()));
-    for (int h = 0; h < c.columnCount(); ++h)
+    for (int h = 0; h < c.columnCount(); ++h) {
+        const QString clave = c.headerKey(h);
+        const int ancho = m_anchoUsuario.contains(clave) ? c.columnWidth(h) : m_anchoVentana.value(clave, c.columnWidth(h));
         kun::EscribirINI(p_strFichero, seccionColumna(h + 1), QStringLiteral("Ancho"),
-                         vb::CStr(static_cast<double>(static_cast<float>(roza::intPixelesATwips(c.columnWidth(h), &c)))));
+                         vb::CStr(static_cast<double>(static_cast<float>(roza::intPixelesATwips(ancho, &c)))));
+    }
 }
 
 void clsListView::CargarConfiguracion(QString& p_strFichero)
@@ -365,8 +439,14 @@ void clsListView::CargarConfiguracion(QString& p_strFichero)
     for (int h = 0; h < c.columnCount(); ++h) {
         const double ancho = vb::Val(kun::strLeerINI(p_strFichero, seccionColumna(h + 1), QStringLiteral("Ancho"),
                                                      QStringLiteral("0")));
-        if (ancho > 0)
-            c.setColumnWidth(h, roza::intTwipsAPixeles(static_cast<int>(ancho + 0.5), &c));
+        if (ancho <= 0)
+            continue;
+        const int px = roza::intTwipsAPixeles(static_cast<int>(ancho + 0.5), &c);
+        const QString clave = c.headerKey(h);
+        // The window's own width comes back from twips a pixel off at most.
+        if (!m_anchoVentana.contains(clave) || std::abs(px - m_anchoVentana.value(clave)) > 1)
+            m_anchoUsuario.insert(clave);
+        c.setColumnWidth(h, px);
     }
     const QString s = seccionConfiguracion();
     if (vb::UCase(vb::Trim(kun::strLeerINI(p_strFichero, s, QStringLiteral("Sorted"), QStringLiteral("N"))))

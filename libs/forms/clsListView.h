@@ -7,7 +7,9 @@
 #include "core/Collection.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -24,6 +26,9 @@ namespace forms {
 class clsListView {
 public:
     clsListView();
+    ~clsListView();
+    clsListView(const clsListView&) = delete;
+    clsListView& operator=(const clsListView&) = delete;
 
     // The list's name: it prefixes the INI section names.
     QString strNombre;
@@ -65,8 +70,17 @@ public:
     void Clear();
 
     // Column widths and sort state in the INI file (empty path: strFicheroConfiguracion, handed back).
+    // A width is the user's when the user dragged the header's edge, or when the file holds one
+    // other than the window gave the column; a column the user never sized is saved with the
+    // window's width, so that the width it took to fit its contents is not taken for the user's.
     void GuardarConfiguracion(QString& p_strFichero);
     void CargarConfiguracion(QString& p_strFichero);
+
+    // Widens the shown columns narrower than their headings (and, with p_booValores, than their
+    // values); a width the user chose stays as it is.
+    void AmpliarColumnasAlContenido(bool p_booValores = true);
+    // Whether the user chose the width of header n (from 1).
+    bool booAnchoDelUsuario(std::int32_t p_lngColumna) const;
 
     QString strKeyElementoSeleccionado() const;
     std::int32_t lngElementoSeleccionado();
@@ -98,7 +112,16 @@ private:
     QString seccionConfiguracion() const;
     QString seccionColumna(int n) const;
 
+    // The user's sizing of header column (from 0) by dragging its edge.
+    void AnchoElegido(int p_intColumna);
+
     QPointer<kvw::ListView> m_control;
+    // The width (pixels) the window gave each header, by its key, and the keys of the headers
+    // whose width the user chose.
+    QHash<QString, int> m_anchoVentana;
+    QSet<QString> m_anchoUsuario;
+    // Watches the header for the user's dragging of a column's edge.
+    QPointer<QObject> m_vigia;
     kv::CollectionPtr m_columnas;
     std::int64_t m_contadorClaves = 0;
 };

@@ -2,6 +2,7 @@
 // selection of a remembered row and the host's dependent controls.
 #include "clsControladorGrid.h"
 
+#include "AnchoColumnas.h"
 #include "Controles.h"
 #include "clsGestorConexSQL.h"
 #include "clsGestorPantallas.h"
@@ -11,6 +12,7 @@
 #include "core/vb.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QWidget>
 
 namespace roza {
@@ -271,6 +273,8 @@ kv::Variant clsControladorGrid::CargarFlexGrid(FlexGrid* p_Grid, const kv::Colle
             p_Grid->setCol(k - 1);
             p_Grid->setText(p_GestorObjetos.strDescripcion(p_strObjeto, propiedades->text(k), p_strIdioma));
         }
+        // No heading is cut by the width its column was given.
+        kvw::AmpliarColumnasAlTitulo(*p_Grid->horizontalHeader());
     });
     t.step([&] {
         if (p_Grid->Rows() > p_Grid->FixedRows() + 1)

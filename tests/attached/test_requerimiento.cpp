@@ -1,5 +1,6 @@
 // The answer to a requirement driven as a user would: its main window, header window, persons,
 // texts, print into the PDF printer, and the list of stored answers.
+#include "Columnas.h"
 #include "DocumentosFixture.h"
 #include "F_ALEG_DOCU.h"
 #include "F_CABECERA.h"
@@ -321,17 +322,7 @@ TEST_F(RequerimientoTest, TheDocumentsListShowsEveryTextWhole)
         ASSERT_EQ(g.rowCount(), 1) << "the stored answer (the headings are the grid's header)";
         ASSERT_NE(g.item(0, 0), nullptr);
         EXPECT_EQ(g.item(0, 0)->text(), QStringLiteral("12345678Z"));
-        const int margen = 2 * (g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1);
-        for (int c = 0; c < g.columnCount(); ++c) {
-            if (g.isColumnHidden(c))
-                continue;
-            EXPECT_GE(g.columnWidth(c), g.horizontalHeader()->sectionSizeHint(c)) << c;
-            for (int r = 0; r < g.rowCount(); ++r)
-                if (const QTableWidgetItem* it = g.item(r, c)) {
-                    EXPECT_LE(g.fontMetrics().horizontalAdvance(it->text()) + margen, g.columnWidth(c))
-                        << it->text().toStdString();
-                }
-        }
+        EXPECT_EQ(kvtest::textosCortados(g, *g.horizontalHeader()).join(QLatin1Char('\n')).toStdString(), "");
         kvtest::saveScreen(l, QStringLiteral("anx_F_LISTA_textos_") + idioma);
     }
 }

@@ -1,6 +1,7 @@
 // The backup's windows: the two file choosers and the content report.
 #include "ArbolCarpetas.h"
 #include "BDEscritura.h"
+#include "Columnas.h"
 #include "F_GUARDAR.h"
 #include "F_INFORME_CS.h"
 #include "IniFile.h"
@@ -253,7 +254,8 @@ TEST_F(Informe, MuestraLosDeclarantesConImportesYOrdenaPorColumna)
     EXPECT_EQ(columna(*f, 1), (QStringList { "Beta SL", "ZETA SA", "alfa sl" }));
 
     // Widths the user set are found again by the next report.
-    f->LtCS()->setColumnWidth(1, 234);
+    kvtest::ArrastrarBordeColumna(*f->LtCS()->header(), 1, 234);
+    ASSERT_EQ(f->LtCS()->columnWidth(1), 234);
     f->Cmd(1)->click();
     EXPECT_FALSE(f->BooActivo);
     EXPECT_FALSE(f->booAceptar);
@@ -261,6 +263,36 @@ TEST_F(Informe, MuestraLosDeclarantesConImportesYOrdenaPorColumna)
         QStringLiteral("6"));
     const auto g = abrir(QStringLiteral("C"), consultas);
     EXPECT_EQ(g->LtCS()->columnWidth(1), 234);
+}
+
+// A column the user narrowed below its heading comes back as narrow in the next report, which
+// still widens the columns the user never sized to its own values (longer than the first
+// report's): the widening once took a narrowed width back, and a fitted width saved as the
+// user's would cut the next copy's longer values.
+TEST_F(Informe, UnAnchoQueElUsuarioEligioSeRespetaYLasDemasColumnasCabenEnLaSiguiente)
+{
+    {
+        const auto f = abrir(QStringLiteral("C"), consultas);
+        kvtest::ArrastrarBordeColumna(*f->LtCS()->header(), 0, 30);
+        ASSERT_EQ(f->LtCS()->columnWidth(0), 30);
+        f->Cmd(1)->click();
+    }
+    {
+        const dao::DatabasePtr db = dao::Database::open(bde, false, false);
+        db->execute(QStringLiteral("UPDATE PERSONAS SET NOMBRE = 'FERRETERIA Y SUMINISTROS DEL VALLE DE URVIOLA SA' "
+                                   "WHERE NIF = 'B00000001'"));
+        db->execute(QStringLiteral("UPDATE DECLARADO SET IMPORTE_OPER = 987654321.5 WHERE NIF_DEC = 'A00000002'"));
+    }
+    for (const char* idioma : { "C", "E" }) {
+        SCOPED_TRACE(idioma);
+        const auto g = abrir(QString::fromLatin1(idioma), consultas);
+        kvw::ListView& l = *g->LtCS();
+        EXPECT_EQ(l.columnWidth(0), 30);
+        QStringList cortados = kvtest::textosCortados(l, *l.header());
+        cortados.removeIf([](const QString& t) { return t.startsWith(QLatin1String("column 0:")); });
+        EXPECT_EQ(cortados.join(QLatin1Char('\n')).toStdString(), "");
+        g->Cmd(1)->click();
+    }
 }
 
 // Counts show as whole numbers and amounts whole with their cents; no title and no value is cut,
@@ -287,13 +319,7 @@ TEST_F(Informe, LosRecuentosSonEnterosYNingunaColumnaCortaSusValores)
         EXPECT_EQ(columna(*f, 3), (QStringList { "0", "1", "0" }));
         EXPECT_EQ(columna(*f, 4).at(1), QStringLiteral("150.907.712,34"));
         kvw::ListView* l = f->LtCS();
-        for (int c = 0; c < l->columnCount(); ++c) {
-            SCOPED_TRACE(c);
-            EXPECT_GE(l->columnWidth(c), l->header()->sectionSizeHint(c));
-            for (int i = 0; i < l->topLevelItemCount(); ++i)
-                EXPECT_GE(l->columnWidth(c), l->fontMetrics().horizontalAdvance(l->topLevelItem(i)->text(c)) + 4)
-                    << l->topLevelItem(i)->text(c).toStdString();
-        }
+        EXPECT_EQ(kvtest::textosCortados(*l, *l->header()).join(QLatin1Char('\n')).toStdString(), "");
         if (idioma == QLatin1String("C")) {
             EXPECT_TRUE(kvtest::saveScreen(*f, QStringLiteral("F_INFORME_CS_grande")));
         }

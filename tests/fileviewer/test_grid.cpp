@@ -1,4 +1,5 @@
 // The record field grid, offscreen.
+#include "Columnas.h"
 #include "VisorFixture.h"
 
 #include "F_DatoFormat.h"
@@ -98,15 +99,10 @@ TEST_F(Rejilla, LosNombresDeLosCamposCabenEnSuColumna)
         f.show();
         const QTableWidget& g = *f.GridValorCampo();
         ASSERT_EQ(g.rowCount(), 18);
-        // The delegate's text margin on each side of a cell.
-        const int margen = 2 * (g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1);
-        for (int c = 0; c < 2; ++c) {
-            EXPECT_GE(g.columnWidth(c), g.horizontalHeader()->sectionSizeHint(c)) << c;
-            for (int r = 0; r < g.rowCount(); ++r) {
-                const QString texto = g.item(r, c)->text();
-                EXPECT_LE(g.fontMetrics().horizontalAdvance(texto) + margen, g.columnWidth(c)) << texto.toStdString();
-            }
-        }
+        // The values' column (the third) may be cut: the grid scrolls sideways.
+        QStringList cortados = kvtest::textosCortados(g, *g.horizontalHeader());
+        cortados.removeIf([](const QString& t) { return t.startsWith(QLatin1String("column 2:")); });
+        EXPECT_EQ(cortados.join(QLatin1Char('\n')).toStdString(), "");
     }
 }
 

@@ -1,5 +1,7 @@
 // The selection screen, the sort-order dialog and the filing driver's calls, over the list fixture
 // and a recording driver.
+#include "AnchoColumnas.h"
+#include "Columnas.h"
 #include "F_ORDEN.h"
 #include "F_ORVANET.h"
 #include "F_SELECCION.h"
@@ -337,6 +339,24 @@ TEST_F(Seleccion, AtDesktopFontSizesOnlyTheNameIsCut)
     QApplication::setFont(antes);
 }
 
+// A list opened narrower than its columns need grows its window, within the screen, until no
+// heading is cut; made narrower again by the user, the window keeps that width.
+TEST_F(Seleccion, AWindowOpenedTooNarrowGrowsOnceForItsHeadings)
+{
+    F_SELECCION p(*g);
+    p.resize(450, p.height());
+    p.show();
+    QApplication::processEvents();
+    const kvw::ListView& l = *p.lstPresentacion();
+    EXPECT_GT(p.width(), 450);
+    EXPECT_LE(p.width(), kvw::intAnchoMaximoVentana(p));
+    EXPECT_EQ(kvtest::titulosCortados(*l.header()).join(QLatin1Char('\n')).toStdString(), "");
+    const int estrecha = std::max(p.minimumSizeHint().width(), p.width() - 60);
+    p.resize(estrecha, p.height());
+    QApplication::processEvents();
+    EXPECT_EQ(p.width(), estrecha);
+}
+
 TEST_F(Seleccion, ColumnsFillTheListUntilTheUserSizesOne)
 {
     auto p = pantalla();
@@ -352,7 +372,8 @@ TEST_F(Seleccion, ColumnsFillTheListUntilTheUserSizesOne)
     EXPECT_EQ(anchoColumnas(l), l.viewport()->width());
 
     // A column sized by hand stays as it is, in this window and the next one.
-    l.setColumnWidth(0, 222);
+    kvtest::ArrastrarBordeColumna(*l.header(), 0, 222);
+    ASSERT_EQ(l.columnWidth(0), 222);
     p->resize(p->width() - 100, p->height());
     QApplication::processEvents();
     EXPECT_EQ(l.columnWidth(0), 222);

@@ -1,15 +1,20 @@
 #include "Screens.h"
 
 #include "Aceleradores.h"
+#include "AnchoColumnas.h"
+#include "Columnas.h"
 #include "TestSupport.h"
+#include "TitulosVentanas.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMap>
 #include <QWidget>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace kvtest {
@@ -38,6 +43,29 @@ QStringList letrasRepetidas(const QWidget& window)
     return repetidas;
 }
 
+QStringList textosCortadosVentana(const QWidget& window)
+{
+    QStringList cortados;
+    if (window.isWindow() && window.width() < kvw::intAnchoParaTitulo(window))
+        cortados.append(QStringLiteral("title: %1 (needs %2, has %3)")
+                            .arg(window.windowTitle())
+                            .arg(kvw::intAnchoParaTitulo(window))
+                            .arg(window.width()));
+    // A list that fits its columns to its own width (they fill it exactly, with no stretched last
+    // column and no sideways scrolling) may cut a heading once its window is as wide as windows
+    // grow by themselves.
+    const bool alLimite = window.width() >= kvw::intAnchoMaximoVentana(window);
+    for (const QHeaderView* h : window.findChildren<QHeaderView*>()) {
+        if (h->orientation() != Qt::Horizontal || !h->isVisibleTo(&window) || h->window() != &window)
+            continue;
+        if (alLimite && !h->stretchLastSection() && std::abs(h->length() - h->viewport()->width()) <= 1)
+            continue;
+        for (const QString& t : titulosCortados(*h))
+            cortados.append(h->parentWidget()->objectName() + QStringLiteral(" ") + t);
+    }
+    return cortados;
+}
+
 bool saveScreen(QWidget& window, const QString& name)
 {
     if (!window.isVisible())
@@ -47,6 +75,10 @@ bool saveScreen(QWidget& window, const QString& name)
     if (!repetidas.isEmpty())
         ADD_FAILURE() << "Accelerator letters shared in " << name.toStdString() << ":\n"
                       << repetidas.join(QLatin1Char('\n')).toStdString();
+    const QStringList cortados = textosCortadosVentana(window);
+    if (!cortados.isEmpty())
+        ADD_FAILURE() << "Texts cut in " << name.toStdString() << ":\n"
+                      << cortados.join(QLatin1Char('\n')).toStdString();
     const QString folder = buildDir() + QStringLiteral("/screens");
     if (!QDir().mkpath(folder))
         return false;

@@ -1,5 +1,6 @@
 // The list control as a widget in a host window: events towards the host, dependent controls
 // switched with the rows, the paging bar, the button row closing up, and the search window.
+#include "Columnas.h"
 #include "Controles.h"
 #include "IniFile.h"
 #include "ListView.h"
@@ -372,7 +373,8 @@ TEST_F(Control, ColumnWidthsAreKeptAndTheEndClosesTheSearch)
         a.lista->setFicheroINI(ini);
         a.show();
         a.lista->CargarDatos(true, true);
-        a.lista->lsvLista()->setColumnWidth(1, 250);
+        kvtest::ArrastrarBordeColumna(*a.lista->lsvLista()->header(), 1, 250);
+        ASSERT_EQ(a.lista->lsvLista()->columnWidth(1), 250);
         a.lista->cmdBuscar_Click();
         ventana = a.lista->ventanaBusqueda();
         ASSERT_TRUE(ventana);

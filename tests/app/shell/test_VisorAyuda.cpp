@@ -9,6 +9,7 @@
 #include "VisorPrograma.h"
 #include "VistaTextBrowser.h"
 #include "clsInstalacionCIN.h"
+#include "DaoDatabase.h"
 #include "clsVisor.h"
 #include "core/cp1252.h"
 
@@ -16,6 +17,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextDocumentFragment>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -148,6 +153,82 @@ TEST_F(VisorAyuda, LasInstruccionesAbrenLaPaginaDeManejoEnElIdiomaDeLaVentana)
         EXPECT_EQ(trasAtrasDos, 0) << c.idioma;
         EXPECT_EQ(adelante, (QStringList{QString::fromUtf8(c.seccion), QString::fromUtf8(c.volver)})) << c.idioma;
         EXPECT_EQ(trasAdelante, enVisor) << c.idioma;
+    }
+}
+
+// A caption as the help pages write it: no accelerator mark, no "..." or ":" after it.
+QString rotuloLlano(QString t)
+{
+    t.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    t = t.trimmed();
+    while (t.endsWith(QLatin1Char('.')) || t.endsWith(QLatin1Char(':')))
+        t.chop(1);
+    return t.trimmed();
+}
+
+// Every entry of a menu and its submenus as "Menu > Entry" paths, and their captions alone.
+void rutasMenu(const QList<QAction*>& acciones, const QString& arriba, QSet<QString>& rutas, QSet<QString>& rotulos)
+{
+    for (const QAction* a : acciones) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        const QString r = rotuloLlano(a->text());
+        const QString ruta = arriba.isEmpty() ? r : arriba + QStringLiteral(" > ") + r;
+        rutas.insert(ruta);
+        rotulos.insert(r);
+        if (a->menu())
+            rutasMenu(a->menu()->actions(), ruta, rutas, rotulos);
+    }
+}
+
+// Every button, menu entry or window the help pages name in bold is there under that caption for
+// a user of the page's language: a menu path is one of the main window's, any other name a caption
+// of the read database (window texts, of every table and column of the language) or of the help
+// window's own buttons. The query windows' button was named by a caption it does not have.
+TEST_F(VisorAyuda, LasPaginasDeAyudaSoloNombranRotulosQueExisten)
+{
+    const dao::DatabasePtr bdl = dao::Database::open(programa() + QStringLiteral("/TERCIOR10.MDB"), false, true);
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        const bool eus = QLatin1String(idioma) == QLatin1String("E");
+        if (eus)
+            mdi->menu(QStringLiteral("mnuIdEus"))->trigger();
+        QSet<QString> rutas, rotulos;
+        rutasMenu(mdi->menuBar()->actions(), QString(), rutas, rotulos);
+        ASSERT_TRUE(rutas.contains(eus ? QStringLiteral("Kontsultak > Aitortuen kontsulta")
+                                       : QStringLiteral("Consultas > Consulta Declarados")));
+        for (const auto& [tabla, campos] : bdl->tablesFields())
+            for (int c = 0; c < campos.size(); ++c) {
+                if (!campos.at(c).endsWith(eus ? QLatin1String("_EUS") : QLatin1String("_CAS"), Qt::CaseInsensitive))
+                    continue;
+                const dao::PackedRowsPtr filas = bdl->openPacked(QStringLiteral("SELECT [%1] FROM [%2]").arg(campos.at(c), tabla));
+                for (int f = 0; f < filas->count(); ++f)
+                    rotulos.insert(rotuloLlano(filas->value(f, 0).toString()));
+            }
+        QTimer::singleShot(0, [&] {
+            if (auto* w = qobject_cast<gayu::F_INTERNET*>(QApplication::activeModalWidget())) {
+                for (const QToolButton* b : w->findChildren<QToolButton*>())
+                    rotulos.insert(rotuloLlano(b->text()));
+                w->boton(QStringLiteral("SALIR"))->click();
+            }
+        });
+        mdi->menu(QStringLiteral("mnuAyInd"))->trigger();
+        ASSERT_TRUE(rotulos.contains(eus ? QStringLiteral("Aurrekoa") : QStringLiteral("Atrás")));
+
+        const QString pagina = eus ? QStringLiteral("Manejo_E.HTML") : QStringLiteral("Manejo_C.HTML");
+        const QString html = QString::fromUtf8(
+            kvtest::readAll(gdll::clsInstalacionCIN::strCarpetaDestino(paquete) + QLatin1Char('/') + pagina));
+        QStringList nombrados, ausentes;
+        const QRegularExpression negrita(QStringLiteral("<b>(.*?)</b>"), QRegularExpression::DotMatchesEverythingOption);
+        for (auto it = negrita.globalMatch(html); it.hasNext();) {
+            const QString texto = QTextDocumentFragment::fromHtml(it.next().captured(1)).toPlainText().simplified();
+            nombrados << texto;
+            const bool ruta = texto.contains(QStringLiteral(" > "));
+            if (ruta ? !rutas.contains(texto) : !rotulos.contains(texto))
+                ausentes << pagina + QStringLiteral(": ") + texto;
+        }
+        EXPECT_GT(nombrados.size(), 20);
+        EXPECT_EQ(ausentes.join(QLatin1Char('\n')).toStdString(), "");
     }
 }
 

@@ -1,6 +1,7 @@
 // The program's real message box: its buttons speak the program's language and answer with the
 // original answer numbers.
 #include "QtMessageBoxHandler.h"
+#include "TitulosVentanas.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -127,4 +128,26 @@ TEST(QtMessageBoxHandler, LanguageOtherThanBasqueIsSpanish)
     EXPECT_EQ(platform::messageBoxLanguage(), QStringLiteral("E"));
     platform::setMessageBoxLanguage(QStringLiteral("X"));
     EXPECT_EQ(platform::messageBoxLanguage(), QStringLiteral("C"));
+}
+
+// A box with a short text is as wide as its title needs, from the moment it shows (the box sizes
+// itself to its text and buttons, which cut the administration's title to "Orva…eilua").
+TEST(QtMessageBoxHandler, TheBoxIsWideEnoughForItsTitle)
+{
+    for (const char* titulo : {"Orvalko Kontseilua", "Recuperar Copia de Seguridad", "Segurtasun-kopia berreskuratu",
+                               "Informe de la Copia de Seguridad"}) {
+        SCOPED_TRACE(titulo);
+        int ancho = 0, necesario = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            ancho = box->width();
+            necesario = kvw::intAnchoParaTitulo(*box);
+            box->button(QMessageBox::Ok)->click();
+        });
+        platform::QtMessageBoxHandler handler;
+        handler.show(QStringLiteral("Hecho."), platform::vbOKOnly | platform::vbInformation, QString::fromUtf8(titulo));
+        EXPECT_GT(necesario, 0);
+        EXPECT_GE(ancho, necesario);
+    }
 }
