@@ -249,6 +249,10 @@ TEST_F(PresentacionModulo, PaperRunStampsTheFilersAndLeavesOnePdfThatOpens)
     EXPECT_TRUE(resumen.text.contains(u("Comprobadas 2 declaraciones"))) << resumen.text.toStdString();
     EXPECT_TRUE(resumen.text.contains(u("Impresas 2 declaraciones"))) << resumen.text.toStdString();
     EXPECT_TRUE(resumen.text.contains(lista.first())) << resumen.text.toStdString();
+    // The data file is named by the copy the user can open, not by the run's deleted temporary.
+    EXPECT_TRUE(resumen.text.contains(copia("ZELDAT.TXT"))) << resumen.text.toStdString();
+    EXPECT_FALSE(resumen.text.contains(carpeta("tmp"))) << resumen.text.toStdString();
+    EXPECT_TRUE(QFileInfo(copia("ZELDAT.TXT")).size() > 0);
 
     // Forms with their labels, then the barcode sheets: the symbols of each filer's sheets, in
     // macro order and unpacked, are that filer's own lines of the data file.
@@ -324,13 +328,22 @@ TEST_F(PresentacionModulo, InternetRunWritesTheOnlineFileStampsAndOffersTheHandO
     EXPECT_EQ(r.opciones, 1);
     EXPECT_EQ(r.ofertas, 1);
     EXPECT_TRUE(r.mostrados.isEmpty()) << r.mostrados.join(u(", ")).toStdString();
-    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
     for (const QString& nif : { kNifA, kNifB })
         EXPECT_EQ(sello(nif).value(2), u("I"));
 
     // A collective file of the online filing folder: a zip holding the envelope.
     const QStringList ficheros = QDir(carpeta("datos") + QStringLiteral("/OrvaNet")).entryList(QDir::Files);
     ASSERT_EQ(ficheros.size(), 1);
+    // The run ends telling where the online filing file and its information sheet were written,
+    // and the data file by its kept copy.
+    const QStringList hojas = pdfs();
+    ASSERT_EQ(hojas.size(), 1);
+    ASSERT_EQ(kvtest::boxes().count(), 1) << cajas();
+    const QString resumen = kvtest::boxes().boxes().first().text;
+    EXPECT_EQ(kvtest::boxes().boxes().first().style & 0x70, platform::vbInformation);
+    for (const QString& nombrado : { carpeta("datos") + QStringLiteral("/OrvaNet/") + ficheros.first(), hojas.first(),
+             copia("ZELDAT.TXT"), u("Fichero de presentación telemática"), u("Hoja informativa impresa en") })
+        EXPECT_TRUE(resumen.contains(nombrado)) << nombrado.toStdString() << " not in: " << resumen.toStdString();
     EXPECT_TRUE(ficheros.first().startsWith(u("2010A00c"))) << ficheros.first().toStdString();
     EXPECT_TRUE(ficheros.first().endsWith(u(".347")));
     EXPECT_TRUE(kvtest::readAll(carpeta("datos") + QStringLiteral("/OrvaNet/") + ficheros.first()).startsWith("PK"));
@@ -351,7 +364,9 @@ TEST_F(PresentacionModulo, InternetRunFilesANameWithAnAmpersandAsTheDataFileLine
     ASSERT_FALSE(HasFatalFailure());
     ejecutar(QStringLiteral("UPDATE PERSONAS SET NOMBRE = 'GARCIA & HIJOS SL' WHERE NIF = 'Q4800000D';"));
     const Recorrido r = presentarDesdeLaPantalla(2);
-    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+    // Only the run's summary.
+    ASSERT_EQ(kvtest::boxes().count(), 1) << cajas();
+    EXPECT_EQ(kvtest::boxes().boxes().first().style & 0x70, platform::vbInformation);
     for (const QString& nif : { kNifA, kNifB })
         EXPECT_EQ(sello(nif).value(2), u("I"));
 
