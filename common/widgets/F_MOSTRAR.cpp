@@ -57,12 +57,15 @@ F_MOSTRAR::F_MOSTRAR(QWidget* parent)
     m_txtMensajes->setReadOnly(true);
     m_txtMensajes->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_txtMensajes->setFont(fuenteFija());
+    // The print button in the program's language.
+    const QString imprimir = platform::messageBoxLanguage() == QLatin1String("E") ? QStringLiteral("Inprimatu")
+                                                                                 : QStringLiteral("Imprimir");
     const QIcon impresora = QIcon::fromTheme(QStringLiteral("document-print"));
     if (impresora.isNull())
-        m_cmd->setText(tr("Imprimir"));
+        m_cmd->setText(imprimir);
     else
         m_cmd->setIcon(impresora);
-    m_cmd->setToolTip(tr("Imprimir"));
+    m_cmd->setToolTip(imprimir);
     m_cmd->setShortcut(QKeySequence::Print);
     m_cboImpresoras->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 

@@ -26,7 +26,7 @@ struct Texto {
 // The toolkit's texts of the dialogs the program shows, in Basque.
 constexpr Texto kEuskera[] = {
     { "QFileDialog", "Look in:", "Begiratu hemen:" },
-    { "QFileDialog", "File &name:", "Fitxategi-&izena:" },
+    { "QFileDialog", "File &name:", "Fitxategi-i&zena:" },
     { "QFileDialog", "Files of type:", "Fitxategi mota:" },
     { "QFileDialog", "Back", "Atzera" },
     { "QFileDialog", "Forward", "Aurrera" },

@@ -4,6 +4,7 @@
 #include "PrinterObject.h"
 #include "Screens.h"
 #include "WidgetsTestSupport.h"
+#include "platform/MsgBox.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -62,6 +63,24 @@ TEST(F_MOSTRAR, FileLinesAfterAddedLinesShownAndPrinted)
         simplificado << l.simplified();
     EXPECT_EQ(impreso, simplificado);
     EXPECT_EQ(kvtest::boxes().count(), 0);
+}
+
+// The print button speaks the program's language.
+TEST(F_MOSTRAR, PrintButtonInBothLanguages)
+{
+    for (const auto& [idioma, texto] : { std::pair { "C", "Imprimir" }, std::pair { "E", "Inprimatu" } }) {
+        platform::setMessageBoxLanguage(QString::fromLatin1(idioma));
+        F_MOSTRAR ventana;
+        ventana.strTitulo = QString::fromLatin1(texto);
+        ventana.AddMensaje(QStringLiteral("      1  UNA LINEA RECHAZADA"));
+        ventana.show();
+        EXPECT_EQ(ventana.cmd()->toolTip(), QString::fromLatin1(texto));
+        if (ventana.cmd()->icon().isNull()) {
+            EXPECT_EQ(ventana.cmd()->text(), QString::fromLatin1(texto));
+        }
+        kvtest::saveScreen(ventana, QStringLiteral("F_MOSTRAR_") + QString::fromLatin1(idioma));
+    }
+    platform::setMessageBoxLanguage(QStringLiteral("C"));
 }
 
 TEST(F_MOSTRAR, NothingToShow)

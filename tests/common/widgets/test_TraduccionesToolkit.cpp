@@ -2,6 +2,7 @@
 // translations, Basque from the program's texts, switching with the program's language.
 #include "TraduccionesToolkit.h"
 #include "platform/MsgBox.h"
+#include "Screens.h"
 #include "TestSupport.h"
 
 #include <QAbstractButton>
@@ -53,7 +54,7 @@ TEST(TraduccionesToolkit, ElDialogoDeFicherosHablaElIdiomaDelPrograma)
     EXPECT_NE(QApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
 
     const QStringList eus = textosDialogo(QStringLiteral("E"), QFileDialog::AcceptOpen);
-    for (const char* euskera : { "Begiratu hemen:", "Fitxategi-&izena:", "Fitxategi mota:", "&Ireki", "Utzi" })
+    for (const char* euskera : { "Begiratu hemen:", "Fitxategi-i&zena:", "Fitxategi mota:", "&Ireki", "Utzi" })
         EXPECT_TRUE(eus.contains(QString::fromUtf8(euskera))) << euskera << " in " << eus.join('|').toStdString();
     EXPECT_TRUE(textosDialogo(QStringLiteral("E"), QFileDialog::AcceptSave).contains(QStringLiteral("&Gorde")));
 
@@ -67,8 +68,9 @@ TEST(TraduccionesToolkit, ElDialogoDeFicherosHablaElIdiomaDelPrograma)
     platform::setMessageBoxLanguage(QStringLiteral("C"));
 }
 
-// What the detail view of a file dialog on `carpeta` shows for `nombre`: its type and its date.
-QStringList columnasDialogo(const QString& carpeta, const QString& nombre)
+// What the detail view of a file dialog on `carpeta` shows for `nombre`: its type and its date;
+// `foto` names the dialog's picture, when one is wanted.
+QStringList columnasDialogo(const QString& carpeta, const QString& nombre, const QString& foto = {})
 {
     QFileDialog d(nullptr, QStringLiteral("Fichero"), carpeta);
     d.setOption(QFileDialog::DontUseNativeDialog);
@@ -87,6 +89,8 @@ QStringList columnasDialogo(const QString& carpeta, const QString& nombre)
     });
     if (!listado)
         return { QStringLiteral("not listed") };
+    if (!foto.isEmpty())
+        kvtest::saveScreen(d, foto);
     return { fila.siblingAtColumn(2).data().toString(), fila.siblingAtColumn(3).data().toString() };
 }
 
@@ -118,7 +122,8 @@ TEST(TraduccionesToolkit, TiposYFechasDelDialogoDeFicheros)
         SCOPED_TRACE(c.idioma);
         kvw::AplicarIdiomaPrograma(QString::fromLatin1(c.idioma));
         const QStringList carpeta = columnasDialogo(dir.path(), QStringLiteral("carpeta"));
-        const QStringList fichero = columnasDialogo(dir.path(), QStringLiteral("datos.txt"));
+        const QStringList fichero = columnasDialogo(
+            dir.path(), QStringLiteral("datos.txt"), QStringLiteral("QFileDialog_") + QString::fromLatin1(c.idioma));
         ASSERT_EQ(carpeta.size(), 2) << carpeta.join('|').toStdString();
         ASSERT_EQ(fichero.size(), 2) << fichero.join('|').toStdString();
         EXPECT_EQ(carpeta.first(), QString::fromUtf8(c.carpeta));
