@@ -102,10 +102,10 @@ protected:
 
     // Files from the menu: the program's manager on the selection screen; the user selects every
     // filer and presses the paper (1) or Internet (2) button, then closes the screen.
-    Recorrido presentarDesdeLaPantalla(int boton, bool conectar = false)
+    Recorrido presentarDesdeLaPantalla(int boton, bool conectar = false, const QString& idioma = u("C"))
     {
         tercio::ConfiguracionPresentacion c;
-        c.strIdioma = u("C");
+        c.strIdioma = idioma;
         c.strModelo = u("347");
         c.strBD = m_strBDEscritura;
         c.strCaption = u("Presentación");
@@ -354,6 +354,24 @@ TEST_F(PresentacionModulo, InternetRunWritesTheOnlineFileStampsAndOffersTheHandO
     ASSERT_EQ(m_escritorio->requests().size(), 1);
     EXPECT_TRUE(m_escritorio->requests().first().scheme().startsWith(u("http")));
     EXPECT_TRUE(lineasAbiertos().isEmpty());
+}
+
+// In Basque the run's end names the same files in Basque.
+TEST_F(PresentacionModulo, AnInternetRunInBasqueEndsNamingItsFilesInBasque)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    const Recorrido r = presentarDesdeLaPantalla(2, false, u("E"));
+    EXPECT_EQ(r.ofertas, 1);
+    const QStringList ficheros = QDir(carpeta("datos") + QStringLiteral("/OrvaNet")).entryList(QDir::Files);
+    ASSERT_EQ(ficheros.size(), 1);
+    const QStringList hojas = pdfs();
+    ASSERT_EQ(hojas.size(), 1);
+    ASSERT_EQ(kvtest::boxes().count(), 1) << cajas();
+    const QString resumen = kvtest::boxes().boxes().first().text;
+    for (const QString& nombrado : { u("Aurkezpen telematikoaren fitxategia: ") + carpeta("datos")
+                                         + QStringLiteral("/OrvaNet/") + ficheros.first(),
+             u("Orri informatiboa hemen inprimatu da: ") + hojas.first(), u("Datu-fitxategia: ") + copia("ZELDAT.TXT") })
+        EXPECT_TRUE(resumen.contains(nombrado)) << nombrado.toStdString() << " not in: " << resumen.toStdString();
 }
 
 // A party whose name holds "&" files online as it is stored: the SUBREG values of the XML filing
