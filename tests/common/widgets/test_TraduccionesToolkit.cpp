@@ -137,7 +137,7 @@ TEST(TraduccionesToolkit, TiposYFechasDelDialogoDeFicheros)
 TEST(TraduccionesToolkit, ElMenuDeLasCajasDeTexto)
 {
     ASSERT_TRUE(kvw::InstalarTraduccionesToolkit(*QCoreApplication::instance()));
-    for (const QString idioma : { QStringLiteral("C"), QStringLiteral("E") }) {
+    for (const QString& idioma : { QStringLiteral("C"), QStringLiteral("E") }) {
         platform::setMessageBoxLanguage(idioma);
         QLineEdit caja;
         std::unique_ptr<QMenu> menu(caja.createStandardContextMenu());
@@ -146,8 +146,9 @@ TEST(TraduccionesToolkit, ElMenuDeLasCajasDeTexto)
             if (!a->isSeparator())
                 entradas << a->text().section(QLatin1Char('\t'), 0, 0);
         EXPECT_FALSE(entradas.contains(QStringLiteral("&Paste"))) << entradas.join('|').toStdString();
-        if (idioma == QLatin1String("E"))
+        if (idioma == QLatin1String("E")) {
             EXPECT_TRUE(entradas.contains(QStringLiteral("&Itsatsi"))) << entradas.join('|').toStdString();
+        }
     }
     platform::setMessageBoxLanguage(QStringLiteral("C"));
 }
