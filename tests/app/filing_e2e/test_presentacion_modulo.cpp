@@ -195,6 +195,22 @@ protected:
         return QString::fromLocal8Bit(kvtest::readAll(abiertos())).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
+    // An online run ends with one information box telling, each after its label, where the online
+    // filing file and its information sheet were written, and the data file by its kept copy.
+    void resumenInternet(const QString& fichero, const QString& hoja, const QString& datos) const
+    {
+        const QStringList ficheros = QDir(carpeta("datos") + QStringLiteral("/OrvaNet")).entryList(QDir::Files);
+        const QStringList hojas = pdfs();
+        ASSERT_EQ(ficheros.size(), 1);
+        ASSERT_EQ(hojas.size(), 1);
+        ASSERT_EQ(kvtest::boxes().count(), 1) << cajas();
+        const auto& caja = kvtest::boxes().boxes().first();
+        EXPECT_EQ(caja.style & 0x70, platform::vbInformation);
+        for (const QString& nombrado : { fichero + carpeta("datos") + QStringLiteral("/OrvaNet/") + ficheros.first(),
+                 hoja + hojas.first(), datos + copia("ZELDAT.TXT") })
+            EXPECT_TRUE(caja.text.contains(nombrado)) << nombrado.toStdString() << " not in: " << caja.text.toStdString();
+    }
+
     std::map<const char*, QString> m_entorno;
     std::map<const char*, QByteArray> m_anterior;
     std::shared_ptr<platform::DesktopServicesRecorder> m_escritorio;
@@ -334,16 +350,7 @@ TEST_F(PresentacionModulo, InternetRunWritesTheOnlineFileStampsAndOffersTheHandO
     // A collective file of the online filing folder: a zip holding the envelope.
     const QStringList ficheros = QDir(carpeta("datos") + QStringLiteral("/OrvaNet")).entryList(QDir::Files);
     ASSERT_EQ(ficheros.size(), 1);
-    // The run ends telling where the online filing file and its information sheet were written,
-    // and the data file by its kept copy.
-    const QStringList hojas = pdfs();
-    ASSERT_EQ(hojas.size(), 1);
-    ASSERT_EQ(kvtest::boxes().count(), 1) << cajas();
-    const QString resumen = kvtest::boxes().boxes().first().text;
-    EXPECT_EQ(kvtest::boxes().boxes().first().style & 0x70, platform::vbInformation);
-    for (const QString& nombrado : { carpeta("datos") + QStringLiteral("/OrvaNet/") + ficheros.first(), hojas.first(),
-             copia("ZELDAT.TXT"), u("Fichero de presentación telemática"), u("Hoja informativa impresa en") })
-        EXPECT_TRUE(resumen.contains(nombrado)) << nombrado.toStdString() << " not in: " << resumen.toStdString();
+    resumenInternet(u("Fichero de presentación telemática: "), u("Hoja informativa impresa en "), u("Fichero de datos: "));
     EXPECT_TRUE(ficheros.first().startsWith(u("2010A00c"))) << ficheros.first().toStdString();
     EXPECT_TRUE(ficheros.first().endsWith(u(".347")));
     EXPECT_TRUE(kvtest::readAll(carpeta("datos") + QStringLiteral("/OrvaNet/") + ficheros.first()).startsWith("PK"));
@@ -362,16 +369,8 @@ TEST_F(PresentacionModulo, AnInternetRunInBasqueEndsNamingItsFilesInBasque)
     ASSERT_FALSE(HasFatalFailure());
     const Recorrido r = presentarDesdeLaPantalla(2, false, u("E"));
     EXPECT_EQ(r.ofertas, 1);
-    const QStringList ficheros = QDir(carpeta("datos") + QStringLiteral("/OrvaNet")).entryList(QDir::Files);
-    ASSERT_EQ(ficheros.size(), 1);
-    const QStringList hojas = pdfs();
-    ASSERT_EQ(hojas.size(), 1);
-    ASSERT_EQ(kvtest::boxes().count(), 1) << cajas();
-    const QString resumen = kvtest::boxes().boxes().first().text;
-    for (const QString& nombrado : { u("Aurkezpen telematikoaren fitxategia: ") + carpeta("datos")
-                                         + QStringLiteral("/OrvaNet/") + ficheros.first(),
-             u("Orri informatiboa hemen inprimatu da: ") + hojas.first(), u("Datu-fitxategia: ") + copia("ZELDAT.TXT") })
-        EXPECT_TRUE(resumen.contains(nombrado)) << nombrado.toStdString() << " not in: " << resumen.toStdString();
+    resumenInternet(
+        u("Aurkezpen telematikoaren fitxategia: "), u("Orri informatiboa hemen inprimatu da: "), u("Datu-fitxategia: "));
 }
 
 // A party whose name holds "&" files online as it is stored: the SUBREG values of the XML filing
