@@ -384,11 +384,16 @@ bool ClsPresentacion::booRealizarPresentacion(
 
     // 16.
     t.step([&] { (void)g.booActivarFormularioSeleccion(); });
-    // A paper run that printed and stamped ends telling the user what was printed and where (the
-    // PDF's path, and that the desktop could not open it, when so).
-    if (r.papel && p_booRefresh && !r.fallo && !r.errores && !r.cancelado) {
-        const QString resumen = strResumenEjecucion(
+    // A run that printed (or wrote the online filing file) and stamped ends telling the user what
+    // was made and where: the PDF (and that the desktop could not open it, when so), the online
+    // filing file and its information sheet, the data file. The module names the data file by the
+    // temporary path it was given, deleted by now: the user is shown the copy kept above.
+    if (p_booRefresh && !r.fallo && !r.errores && !r.cancelado) {
+        QString resumen = strResumenEjecucion(
             gobjBDLectura->Dtb(), kun::strComponerRuta(carpetaDatos(), QStringLiteral("ZELERR.TXT")));
+        if (!r.ficDatos.isEmpty())
+            resumen.replace(QString(r.ficDatos).replace(QLatin1Char('\\'), QLatin1Char('/')),
+                kun::strComponerRuta(carpetaDatos(), QStringLiteral("ZELDAT.TXT")));
         if (!resumen.isEmpty())
             platform::MsgBox(resumen, platform::vbInformation, strTituloAdministracion());
     }

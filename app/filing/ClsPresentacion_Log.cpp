@@ -55,6 +55,10 @@ QString strResumenEjecucion(const dao::DatabasePtr& p_dbLectura, const QString& 
         if (!fichero.open(QIODevice::ReadOnly))
             return;
         bool seguir = false;
+        // A long text is cut at a blank into lines of the field's width; the blank is lost in the
+        // file (each piece is written from the field's start), so a piece that ends short of the
+        // width gives back one blank before the next.
+        bool cortadaEnBlanco = false;
         while (!fichero.atEnd()) {
             QByteArray bytes = fichero.readLine();
             while (bytes.endsWith('\n') || bytes.endsWith('\r'))
@@ -67,14 +71,20 @@ QString strResumenEjecucion(const dao::DatabasePtr& p_dbLectura, const QString& 
             };
             const QString tipo = vb::UCase(vb::Trim(campo("TIPO_ERROR")));
             QString descripcion = campo("DESCRIPCION_ERROR");
+            const qsizetype ancho = descripcion.size();
             while (descripcion.endsWith(QLatin1Char(' ')))
                 descripcion.chop(1);
+            const bool corta = descripcion.size() < ancho;
             if (tipo == QLatin1String("MEN")) {
                 lineas << vb::Trim(descripcion);
                 seguir = true;
+                cortadaEnBlanco = corta;
             } else if (tipo == QLatin1String("-----") && seguir) {
-                // A long text goes on in the next lines; a piece cut at a blank keeps it in front.
+                // A long text goes on in the next lines.
+                if (cortadaEnBlanco && !descripcion.startsWith(QLatin1Char(' ')))
+                    lineas.last() += QLatin1Char(' ');
                 lineas.last() += descripcion;
+                cortadaEnBlanco = corta;
             } else {
                 seguir = false;
             }

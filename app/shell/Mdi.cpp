@@ -9,6 +9,7 @@
 #include "KUN_FINI.h"
 #include "TERCIO_MAIN.h"
 #include "TERCIO_MAIN_Inicio.h"
+#include "TraduccionesToolkit.h"
 #include "VentanasCentradas.h"
 #include "core/Error.h"
 #include "core/vb.h"
@@ -66,7 +67,7 @@ Mdi::~Mdi()
 void Mdi::setStrIdioma(const QString& p_strIdioma)
 {
     m_strIdioma = vb::UCase(vb::Trim(p_strIdioma)) == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("C");
-    platform::setMessageBoxLanguage(m_strIdioma);
+    kvw::AplicarIdiomaPrograma(m_strIdioma);
 }
 
 QAction* Mdi::menu(const QString& p_strNombre, int p_intIndice) const
@@ -285,7 +286,7 @@ void Mdi::CambiarIdioma(const QString& p_strIdioma)
     try {
         if (m_strIdioma != p_strIdioma) {
             m_strIdioma = p_strIdioma;
-            platform::setMessageBoxLanguage(m_strIdioma);
+            kvw::AplicarIdiomaPrograma(m_strIdioma);
             AplicarPantalla();
         }
     } catch (...) {

@@ -14,6 +14,7 @@
 #include "Mdi.h"
 #include "PrecargaGestores.h"
 #include "TERCIO_MAIN.h"
+#include "TraduccionesToolkit.h"
 #include "TERCIO_MAIN_Marcas.h"
 #include "clsConversorPersonalizado.h"
 #include "clsGestorRed.h"
@@ -125,7 +126,7 @@ Mdi* Main()
         idioma = kun::strLeerINIRuta(datos, kFicheroINI, QStringLiteral("Opciones"), QStringLiteral("Idioma"),
             QStringLiteral("C"));
         // The boxes of the start-up already speak the chosen language.
-        platform::setMessageBoxLanguage(idioma);
+        kvw::AplicarIdiomaPrograma(idioma);
     });
     fallo = t.failed();
 

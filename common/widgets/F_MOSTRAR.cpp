@@ -1,6 +1,7 @@
 // The message and file viewer window.
 #include "F_MOSTRAR.h"
 
+#include "Impresoras.h"
 #include "PrinterObject.h"
 #include "core/Error.h"
 #include "core/cp1252.h"
@@ -56,12 +57,15 @@ F_MOSTRAR::F_MOSTRAR(QWidget* parent)
     m_txtMensajes->setReadOnly(true);
     m_txtMensajes->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_txtMensajes->setFont(fuenteFija());
+    // The print button in the program's language.
+    const QString imprimir = platform::messageBoxLanguage() == QLatin1String("E") ? QStringLiteral("Inprimatu")
+                                                                                 : QStringLiteral("Imprimir");
     const QIcon impresora = QIcon::fromTheme(QStringLiteral("document-print"));
     if (impresora.isNull())
-        m_cmd->setText(tr("Imprimir"));
+        m_cmd->setText(imprimir);
     else
         m_cmd->setIcon(impresora);
-    m_cmd->setToolTip(tr("Imprimir"));
+    m_cmd->setToolTip(imprimir);
     m_cmd->setShortcut(QKeySequence::Print);
     m_cboImpresoras->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
@@ -115,14 +119,10 @@ void F_MOSTRAR::Cargar()
     });
     pasoCarga([&] { setWindowTitle(strTitulo); });
     pasoCarga([&] {
-        m_cboImpresoras->clear();
-        const QStringList impresoras = PrinterObject::installedPrinters();
-        m_cboImpresoras->addItems(impresoras);
-        const int actual = impresoras.indexOf(PrinterObject::defaultPrinter());
-        if (actual >= 0)
-            m_cboImpresoras->setCurrentIndex(actual);
-        m_cboImpresoras->setEnabled(!impresoras.isEmpty());
-        m_cmd->setEnabled(!impresoras.isEmpty());
+        // The installed printers and "PDF", as every printer list of the program.
+        const bool hay = booLlenarListaImpresoras(*m_cboImpresoras, strImpresoraPredeterminada());
+        m_cboImpresoras->setEnabled(hay);
+        m_cmd->setEnabled(hay);
     });
     pasoCarga([&] { CargarFichero(); });
     pasoCarga([&] {
@@ -141,8 +141,9 @@ void F_MOSTRAR::Imprimir()
             return;
         PrinterObject& impresora = PrinterObject::instance();
         // The printout goes to the printer the user chose in the list.
-        if (m_cboImpresoras->isEnabled() && m_cboImpresoras->currentIndex() >= 0)
-            impresora.setDeviceName(m_cboImpresoras->currentText());
+        if (m_cboImpresoras->isEnabled() && m_cboImpresoras->currentIndex() >= 0
+            && !booSeleccionarImpresora(impresora, m_cboImpresoras->currentText()))
+            return;
         impresora.setFontName(QStringLiteral("Courier New"));
         impresora.setFontSize(kPuntos);
         for (const QString& linea : colMensajes)

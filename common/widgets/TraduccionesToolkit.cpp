@@ -4,6 +4,9 @@
 #include "platform/MsgBox.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -23,7 +26,7 @@ struct Texto {
 // The toolkit's texts of the dialogs the program shows, in Basque.
 constexpr Texto kEuskera[] = {
     { "QFileDialog", "Look in:", "Begiratu hemen:" },
-    { "QFileDialog", "File &name:", "Fitxategi-&izena:" },
+    { "QFileDialog", "File &name:", "Fitxategi-i&zena:" },
     { "QFileDialog", "Files of type:", "Fitxategi mota:" },
     { "QFileDialog", "Back", "Atzera" },
     { "QFileDialog", "Forward", "Aurrera" },
@@ -157,7 +160,12 @@ public:
             if (!eus.isEmpty())
                 return eus;
         }
-        return m_castellano.translate(contexto, fuente, desambiguacion, n);
+        const QString castellano = m_castellano.translate(contexto, fuente, desambiguacion, n);
+        // The toolkit names the file types "Folder", "File" and "Drive" in a context its Spanish
+        // translations lack; they hold the same words under the file dialog's.
+        if (castellano.isEmpty() && contexto && std::strcmp(contexto, "QAbstractFileIconProvider") == 0)
+            return m_castellano.translate("QFileDialog", fuente, nullptr, n);
+        return castellano;
     }
     bool isEmpty() const override { return false; }
 
@@ -165,7 +173,47 @@ private:
     QTranslator m_castellano;
 };
 
+// The file dialog's model writes its dates in the system's locale, which a program that
+// speaks Spanish or Basque on an English desktop does not follow: they are written again in the
+// program's (QLocale's default, set with the language).
+class FechasDelIdioma final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& indice, int rol) const override
+    {
+        if (rol == Qt::DisplayRole && indice.column() == kColumnaFecha)
+            if (const auto* modelo = qobject_cast<const QFileSystemModel*>(sourceModel()))
+                return QLocale().toString(modelo->lastModified(mapToSource(indice)), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(indice, rol);
+    }
+
+private:
+    static constexpr int kColumnaFecha = 3;
+};
+
+// Gives every file dialog of the toolkit's own the dates above when it shows (it is polished
+// while it is made, before the caller chooses the toolkit's dialog over the desktop's).
+class DialogosDeFicheros final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Show)
+            if (auto* dialogo = qobject_cast<QFileDialog*>(objeto); dialogo && !dialogo->proxyModel()
+                && dialogo->testOption(QFileDialog::DontUseNativeDialog))
+                dialogo->setProxyModel(new FechasDelIdioma(dialogo));
+        return false;
+    }
+};
+
 } // namespace
+
+void AplicarIdiomaPrograma(const QString& p_strIdioma)
+{
+    platform::setMessageBoxLanguage(p_strIdioma);
+    const bool euskera = platform::messageBoxLanguage() == QLatin1String("E");
+    QLocale::setDefault(euskera ? QLocale(QLocale::Basque, QLocale::Spain) : QLocale(QLocale::Spanish, QLocale::Spain));
+}
 
 QString strTextoToolkitEuskera(const char* p_contexto, const char* p_texto)
 {
@@ -187,6 +235,12 @@ bool InstalarTraduccionesToolkit(QCoreApplication& app)
     }
     const bool castellano = traductor->cargar();
     QCoreApplication::installTranslator(traductor);
+    const QString filtro = QStringLiteral("DialogosDeFicheros");
+    if (!app.findChild<QObject*>(filtro, Qt::FindDirectChildrenOnly)) {
+        auto* dialogos = new DialogosDeFicheros(&app);
+        dialogos->setObjectName(filtro);
+        app.installEventFilter(dialogos);
+    }
     return castellano;
 }
 

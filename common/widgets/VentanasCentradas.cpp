@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -36,6 +38,29 @@ bool puedeSerPropietaria(const QWidget* candidata, const QWidget* ventana)
         && !ventana->isAncestorOf(candidata);
 }
 
+// Where the placement put a window while it is opening (until its show has been handled): a
+// window that sizes itself in its own show handling (a message box wraps its text there, a wizard
+// loads its contents) is centred again with the size it opens at.
+const char* const kAbriendoEn = "kvwAbriendoEn";
+
+void Centrar(QWidget& ventana, QWidget* propietaria)
+{
+    QScreen* pantalla = propietaria ? propietaria->screen() : ventana.screen();
+    if (!pantalla)
+        pantalla = QGuiApplication::primaryScreen();
+    const QRect area = pantalla ? pantalla->availableGeometry() : QRect();
+    const QRect sobre = propietaria ? propietaria->frameGeometry() : area;
+    if (!sobre.isValid())
+        return;
+    const QSize tamano = ventana.frameGeometry().size().expandedTo(ventana.size());
+    QPoint esquina(sobre.center().x() - tamano.width() / 2, sobre.center().y() - tamano.height() / 2);
+    if (area.isValid()) {
+        esquina.setX(qMax(area.left(), qMin(esquina.x(), area.right() + 1 - tamano.width())));
+        esquina.setY(qMax(area.top(), qMin(esquina.y(), area.bottom() + 1 - tamano.height())));
+    }
+    ventana.move(esquina);
+}
+
 class Colocador : public QObject {
 public:
     using QObject::QObject;
@@ -43,8 +68,28 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
-        if (evento->type() == QEvent::Show && objeto->isWidgetType())
-            ColocarSobrePropietaria(*static_cast<QWidget*>(objeto));
+        const QEvent::Type tipo = evento->type();
+        if ((tipo != QEvent::Show && tipo != QEvent::Resize) || !objeto->isWidgetType()
+            || !static_cast<QWidget*>(objeto)->isWindow())
+            return QObject::eventFilter(objeto, evento);
+        auto& ventana = *static_cast<QWidget*>(objeto);
+        if (tipo == QEvent::Show && !ventana.property(kColocada).toBool()) {
+            ColocarSobrePropietaria(ventana);
+            if (ventana.property(kAbriendoEn).isValid()) {
+                // The show is handled once the events queued by now have run.
+                QTimer::singleShot(0, &ventana, [v = QPointer<QWidget>(&ventana)] {
+                    if (v)
+                        v->setProperty(kAbriendoEn, QVariant());
+                });
+            }
+        } else if (tipo == QEvent::Resize) {
+            // Still where it was put: centred again with its new size.
+            const QVariant puesta = ventana.property(kAbriendoEn);
+            if (puesta.isValid() && ventana.pos() == puesta.toPoint()) {
+                Centrar(ventana, ventanaPropietaria(&ventana));
+                ventana.setProperty(kAbriendoEn, ventana.pos());
+            }
+        }
         return QObject::eventFilter(objeto, evento);
     }
 };
@@ -82,20 +127,8 @@ void ColocarSobrePropietaria(QWidget& ventana)
     // A window the code placed itself keeps its place.
     if (ventana.testAttribute(Qt::WA_Moved))
         return;
-    QScreen* pantalla = propietaria ? propietaria->screen() : ventana.screen();
-    if (!pantalla)
-        pantalla = QGuiApplication::primaryScreen();
-    const QRect area = pantalla ? pantalla->availableGeometry() : QRect();
-    const QRect sobre = propietaria ? propietaria->frameGeometry() : area;
-    if (!sobre.isValid())
-        return;
-    const QSize tamano = ventana.frameGeometry().size().expandedTo(ventana.size());
-    QPoint esquina(sobre.center().x() - tamano.width() / 2, sobre.center().y() - tamano.height() / 2);
-    if (area.isValid()) {
-        esquina.setX(qMax(area.left(), qMin(esquina.x(), area.right() + 1 - tamano.width())));
-        esquina.setY(qMax(area.top(), qMin(esquina.y(), area.bottom() + 1 - tamano.height())));
-    }
-    ventana.move(esquina);
+    Centrar(ventana, propietaria);
+    ventana.setProperty(kAbriendoEn, ventana.pos());
 }
 
 EsperaDeVentana::EsperaDeVentana(QWidget& p_Ventana)

@@ -1,8 +1,10 @@
 // Window placement for the whole program: every top-level window gets an owner for the window
 // manager (its parent's window, else the active window, else the main window) and opens centred
-// over that owner, within the owner's screen. Windows the code has already placed (moved before
-// their first show), pop-ups, tool tips and splash windows are left alone. A window that waits
-// for one it opened keeps the windows it owns usable (EsperaDeVentana).
+// over that owner, within the owner's screen, at the size it opens with (a message box, or a
+// window that sizes itself while it is shown, is centred again once sized). Windows the code has
+// already placed (moved before their first show), pop-ups, tool tips and splash windows are left
+// alone. A window that waits for one it opened keeps the windows it owns usable
+// (EsperaDeVentana).
 #pragma once
 
 #include <QList>

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -104,6 +105,8 @@ F_SELECCION::F_SELECCION(clsGesPresentacion& gestor, QWidget* parent)
         m_cmd[i]->setIconSize(QSize(16, 16));
         m_cmd[i]->setFixedSize(px(495), px(465));
         m_lbl[i]->setBuddy(m_cmd[i]);
+        // A click on a filing button's caption presses the button.
+        m_lbl[i]->installEventFilter(this);
     }
     m_cmd[1]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     m_cmd[2]->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
@@ -576,6 +579,19 @@ void F_SELECCION::closeEvent(QCloseEvent* event)
 
 bool F_SELECCION::eventFilter(QObject* objeto, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (int i : {1, 2, 3}) {
+            if (objeto != m_lbl[i])
+                continue;
+            const auto* raton = static_cast<QMouseEvent*>(event);
+            if (raton->button() != Qt::LeftButton || !m_lbl[i]->rect().contains(raton->position().toPoint())
+                || !m_cmd[i]->isEnabled() || !m_cmd[i]->isVisible())
+                break;
+            m_cmd[i]->setFocus(Qt::MouseFocusReason);
+            m_cmd[i]->click();
+            return true;
+        }
+    }
     if (event->type() == QEvent::Resize) {
         if (objeto == m_lbl[0])
             MostrarOrden();

@@ -244,7 +244,7 @@ bool clsZEL_FTP::booDescargarFicheroFTP(const QString& p_strFile_FTP, const QStr
                 p_strMensajeError = d.textoFallo;
             } else if (d.excedida || rc == CURLE_FILESIZE_EXCEEDED) {
                 fallo = true;
-                p_strMensajeError = QStringLiteral("Tamaño del archivo Incorrecto.");
+                p_strMensajeError = strTexto(kTxtTamanoIncorrecto, QStringLiteral("Tamaño del archivo Incorrecto")) + QLatin1Char('.');
             } else if (rc != CURLE_OK) {
                 fallo = true;
                 if (!d.abierta)

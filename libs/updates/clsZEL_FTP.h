@@ -27,7 +27,7 @@ public:
 
     // Most bytes a download may bring: an information file is small, a package is held to the
     // SIZE its information file announces. A download that would pass it stops there and fails
-    // ("Tamaño del archivo Incorrecto."), leaving no partial file.
+    // (the wizard's "size incorrect" text, in its language), leaving no partial file.
     static constexpr qint64 kTamanoInformacion = 1024 * 1024;
     qint64 lngTamanoMaximo = kTamanoInformacion;
 

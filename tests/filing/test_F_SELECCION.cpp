@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -234,6 +235,36 @@ TEST_F(Seleccion, OnlyASuccessfulInternetRunOffersTheHandOff)
         p->Pulsado(c.boton);
         EXPECT_EQ(ofrecidas, c.ofrecidas) << c.boton << c.validar << c.presentar;
     }
+}
+
+// The captions beside the filing buttons are part of them: a click on the words files as the
+// button does; another mouse button, or a caption whose button is off, does nothing.
+TEST_F(Seleccion, ClickingAFilingButtonsCaptionPressesTheButton)
+{
+    auto p = pantalla();
+    driver->presentar = false; // no hand-off after an Internet run
+    struct Caso {
+        int etiqueta;
+        Qt::MouseButton boton;
+        QStringList operaciones;
+    } casos[] = {{1, Qt::LeftButton, {q("validarP"), q("presentarP")}},
+                 {2, Qt::LeftButton, {q("validarI"), q("presentarI")}},
+                 {1, Qt::RightButton, {}}};
+    for (const Caso& c : casos) {
+        driver->llamadas.clear();
+        seleccionar(*p, {2});
+        QTest::mouseClick(p->lbl(c.etiqueta), c.boton);
+        EXPECT_EQ(driver->operaciones(), c.operaciones) << c.etiqueta << " " << c.boton;
+    }
+
+    // Nothing listed: the buttons are off and so are their captions.
+    elegir(*p, 1, q("@"));
+    elegir(*p, 0, q("Papel"));
+    ASSERT_EQ(filas(*p), 0);
+    driver->llamadas.clear();
+    for (int i : {1, 2})
+        QTest::mouseClick(p->lbl(i), Qt::LeftButton);
+    EXPECT_TRUE(driver->llamadas.isEmpty());
 }
 
 TEST_F(Seleccion, ClosingIsRefusedDuringARunAndSavesTheColumnLayout)

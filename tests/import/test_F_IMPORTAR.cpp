@@ -4,12 +4,16 @@
 #include "DisposicionContadores.h"
 #include "F_IMPORTAR.h"
 #include "F_MOSTRAR.h"
+#include "Impresoras.h"
+#include "PrinterObject.h"
 #include "ImportFixture.h"
 #include "KUN_FINI.h"
 #include "LineasImportacion.h"
 #include "Screens.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +25,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <cmath>
 
 namespace importtest {
@@ -383,13 +388,31 @@ TEST_F(Asistente, ProcessingAndImportThroughTheWindow)
     EXPECT_TRUE(w.booExistenEnPrograma);
     kvtest::saveScreen(w, QStringLiteral("F_IMPORTAR_paso1"));
     // The rejected lines in the viewer.
+    // The rejected lines in the viewer, printed from it as the user does: "PDF" in its printer
+    // list, then its Print button.
     QString visto;
+    bool imprimible = false;
+    kvw::setCarpetaPdf(dir.file(QStringLiteral("PDF")));
     F_IMPORTAR::fnMostrarRechazados() = [&](kvw::F_MOSTRAR& v) {
-        v.Cargar();
+        v.show();
         visto = v.colMensajes.join(QLatin1Char('\n'));
+        const int pdf = v.cboImpresoras()->findText(kvw::strImpresoraPdf());
+        imprimible = pdf >= 0 && v.cboImpresoras()->isEnabled() && v.cmd()->isEnabled();
+        v.cboImpresoras()->setCurrentIndex(pdf);
+        v.cmd()->click();
+        v.close();
     };
+    kvtest::boxes().clear();
     w.cmd(3)->click();
+    kvw::setCarpetaPdf(QString());
+    kvw::PrinterObject::instance().setPdfFile(QString());
     EXPECT_TRUE(visto.startsWith(QStringLiteral("      1  UNA LINEA QUE NO ES DE NINGUN TIPO")));
+    EXPECT_TRUE(imprimible);
+    const QStringList impresos = QDir(dir.file(QStringLiteral("PDF"))).entryList({ QStringLiteral("*.pdf") }, QDir::Files);
+    ASSERT_EQ(impresos.size(), 1);
+    EXPECT_GT(QFileInfo(dir.file(QStringLiteral("PDF/") + impresos.first())).size(), 0);
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_TRUE(kvtest::boxes().last().text.contains(impresos.first())) << kvtest::boxes().last().text.toStdString();
 
     w.cmd(1)->click();
     ASSERT_EQ(w.lngPaso(), 2);

@@ -1,7 +1,8 @@
 // firmacin: the release step of update packages.
 //   firmacin clave <private key PEM> <public key PEM>
 //       makes a new Ed25519 release key pair: the private half goes to a new file readable by its
-//       owner only (an existing file is never replaced) and must be kept outside the repository;
+//       owner only (an existing file is never replaced; its folders, when missing, are made
+//       owner-only) and must be kept outside the repository;
 //       the public half replaces the file the build compiles into the program
 //       (data/actualizaciones/clave_publica.pem).
 //   firmacin <private key PEM> <package>
@@ -12,6 +13,7 @@
 #include "clsMD5.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -33,6 +35,18 @@ int generarClaves(const QString& p_strPrivada, const QString& p_strPublica)
     if (QFileInfo::exists(p_strPrivada)) {
         std::fprintf(stderr, "ya existe la clave privada, no se sustituye: %s\n", qPrintable(p_strPrivada));
         return 1;
+    }
+    // The private key's folder, made when missing (as a first release's ~/tercio-release is):
+    // each folder made is its owner's only. An existing folder is left as it is.
+    const QString carpeta = QFileInfo(p_strPrivada).absolutePath();
+    QStringList faltan;
+    for (QString c = carpeta; !QFileInfo::exists(c); c = QFileInfo(c).absolutePath())
+        faltan.prepend(c);
+    for (const QString& c : faltan) {
+        if (!QDir().mkdir(c, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
+            std::fprintf(stderr, "no se pudo crear la carpeta de la clave privada: %s\n", qPrintable(c));
+            return 1;
+        }
     }
     QByteArray privada, publica;
     if (!gdll::booGenerarParClaves(privada, publica)) {

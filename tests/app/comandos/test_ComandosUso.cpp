@@ -12,9 +12,11 @@
 #include "F_DECLARANTE_LISTA.h"
 #include "F_GUARDAR.h"
 #include "F_IMPORTAR.h"
+#include "F_MOSTRAR.h"
 #include "F_INFORME_CS.h"
 #include "F_PRESENTADOR.h"
 #include "F_SELECCION.h"
+#include "Impresoras.h"
 #include "KUN_FINI.h"
 #include "LineaImportacion.h"
 #include "ListView.h"
@@ -22,14 +24,18 @@
 #include "core/cp1252.h"
 #include "ctrlLista.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QToolButton>
 
 namespace comandostest {
 namespace {
@@ -171,6 +177,42 @@ TEST_F(ComandosUso, ImportacionDesdeElMenu)
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM DECLARANTE WHERE NIF = '87654321X'")), QStringLiteral("1"));
     EXPECT_EQ(valor(QStringLiteral("SELECT IMPORTE_OPER FROM DECLARADO WHERE NIF_DEC = '87654321X'")),
         QStringLiteral("3000"));
+    VentanaPrincipalLibre();
+}
+
+// The import's rejected lines, from the menu: the wizard's "Registros rechazados" shows them in
+// the viewer, whose printer list offers "PDF"; printing there writes the PDF the box names.
+TEST_F(ComandosUso, ImportacionDesdeElMenuImprimeLosRegistrosRechazados)
+{
+    const QString fichero = m_dir.write(QStringLiteral("rechazos.txt"), "una linea que no es de ningun tipo\r\n");
+    kvw::setCarpetaPdf(m_dir.file(QStringLiteral("PDF")));
+    QStringList impresoras;
+    QString vistas;
+    alAbrirse<kvw::F_MOSTRAR>([&](kvw::F_MOSTRAR& v) {
+        vistas = v.txtMensajes()->toPlainText();
+        for (int i = 0; i < v.cboImpresoras()->count(); ++i)
+            impresoras << v.cboImpresoras()->itemText(i);
+        v.cboImpresoras()->setCurrentIndex(v.cboImpresoras()->findText(kvw::strImpresoraPdf()));
+        QTest::mouseClick(v.cmd(), Qt::LeftButton);
+    });
+    alAbrirse<gimp::F_IMPORTAR>([&](gimp::F_IMPORTAR& w) {
+        EsperaLaVentanaPrincipal();
+        w.txt()->selectAll();
+        QTest::keyClicks(w.txt(), fichero);
+        QTest::mouseClick(w.cmd(1), Qt::LeftButton);
+        ASSERT_EQ(w.lngPaso(), 1) << cajas().toStdString();
+        ASSERT_TRUE(w.cmd(3)->isEnabled());
+        QTest::mouseClick(w.cmd(3), Qt::LeftButton); // the viewer, answered above
+        kvtest::boxes().pushAnswer(platform::vbYes); // yes, leave the import
+    });
+    pulsar(QStringLiteral("MnuImportacion"));
+    kvw::setCarpetaPdf(QString());
+    kvw::PrinterObject::instance().setPdfFile(QString());
+    EXPECT_TRUE(vistas.contains(QStringLiteral("UNA LINEA QUE NO ES DE NINGUN TIPO"))) << vistas.toStdString();
+    EXPECT_TRUE(impresoras.contains(kvw::strImpresoraPdf())) << impresoras.join(QLatin1Char('|')).toStdString();
+    const QStringList pdfs = QDir(m_dir.file(QStringLiteral("PDF"))).entryList({ QStringLiteral("*.pdf") }, QDir::Files);
+    ASSERT_EQ(pdfs.size(), 1) << cajas().toStdString();
+    EXPECT_TRUE(cajas().contains(pdfs.first())) << cajas().toStdString();
     VentanaPrincipalLibre();
 }
 

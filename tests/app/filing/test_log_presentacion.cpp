@@ -14,12 +14,12 @@ dao::DatabasePtr baseLectura()
     return dao::Database::open(kvtest::buildDir() + QStringLiteral("/bin/TERCIOR10.MDB"), false, true);
 }
 
-// One record of the shipped error layout with a type.
-QByteArray linea(const char* tipo)
+// One record of the shipped error layout with a type (and a description of its field's width).
+QByteArray linea(const char* tipo, const QByteArray& texto = "Texto del error")
 {
     QByteArray l = QByteArray("0000000001 ") + QByteArray("B20987654").leftJustified(40, ' ') + ' ' +
                    QByteArray("311").leftJustified(5, ' ') + ' ' + QByteArray(tipo).leftJustified(7, ' ') + ' ' +
-                   QByteArray("Texto del error").leftJustified(100, ' ');
+                   texto.leftJustified(100, ' ');
     return l + "\r\n";
 }
 
@@ -61,4 +61,30 @@ TEST(LogPresentacion, AnUnreadableFileOrLayoutCountsAsGrave)
     const QString ruta = dir.write(QStringLiteral("ZELERR.TXT"), linea("MEN"));
     EXPECT_TRUE(tercio::booHayErrorGrave(db, ruta));
     EXPECT_GE(kvtest::boxes().count(), 1);
+}
+
+// The run's summary: one line per message, its continuation lines joined back. A piece that ends
+// short of the field was cut at a blank the file does not keep: the blank comes back; a piece
+// that fills the field was cut inside a word (a long path) and is joined as it is.
+TEST(LogPresentacion, TheSummaryJoinsLongMessagesAsTheyWere)
+{
+    const QByteArray lleno = "/datos/" + QByteArray(93, 'x');
+    struct Caso {
+        const char* nombre;
+        QByteArray contenido;
+        QString resumen;
+    } casos[] = {
+        { "cut at a blank", linea("MEN", "Aurkezpen telematikoaren fitxategia:") + linea("-----", "/datos/F.347 (9 byte)"),
+            QStringLiteral("Aurkezpen telematikoaren fitxategia: /datos/F.347 (9 byte)") },
+        { "cut inside a path", linea("MEN", lleno) + linea("-----", "yy.pdf"),
+            QString::fromLatin1(lleno) + QStringLiteral("yy.pdf") },
+        { "two messages, a warning between",
+            linea("MEN", "Uno") + linea("AVI", "Aviso") + linea("-----", "fuera") + linea("MEN", "Dos"),
+            QStringLiteral("Uno\nDos") },
+    };
+    for (const Caso& c : casos) {
+        kvtest::TempDir dir;
+        const QString ruta = dir.write(QStringLiteral("ZELERR.TXT"), c.contenido);
+        EXPECT_EQ(tercio::strResumenEjecucion(baseLectura(), ruta), c.resumen) << c.nombre;
+    }
 }

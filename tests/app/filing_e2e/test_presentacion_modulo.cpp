@@ -102,10 +102,10 @@ protected:
 
     // Files from the menu: the program's manager on the selection screen; the user selects every
     // filer and presses the paper (1) or Internet (2) button, then closes the screen.
-    Recorrido presentarDesdeLaPantalla(int boton, bool conectar = false)
+    Recorrido presentarDesdeLaPantalla(int boton, bool conectar = false, const QString& idioma = u("C"))
     {
         tercio::ConfiguracionPresentacion c;
-        c.strIdioma = u("C");
+        c.strIdioma = idioma;
         c.strModelo = u("347");
         c.strBD = m_strBDEscritura;
         c.strCaption = u("Presentación");
@@ -195,6 +195,22 @@ protected:
         return QString::fromLocal8Bit(kvtest::readAll(abiertos())).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
+    // An online run ends with one information box telling, each after its label, where the online
+    // filing file and its information sheet were written, and the data file by its kept copy.
+    void resumenInternet(const QString& fichero, const QString& hoja, const QString& datos) const
+    {
+        const QStringList ficheros = QDir(carpeta("datos") + QStringLiteral("/OrvaNet")).entryList(QDir::Files);
+        const QStringList hojas = pdfs();
+        ASSERT_EQ(ficheros.size(), 1);
+        ASSERT_EQ(hojas.size(), 1);
+        ASSERT_EQ(kvtest::boxes().count(), 1) << cajas();
+        const auto& caja = kvtest::boxes().boxes().first();
+        EXPECT_EQ(caja.style & 0x70, platform::vbInformation);
+        for (const QString& nombrado : { fichero + carpeta("datos") + QStringLiteral("/OrvaNet/") + ficheros.first(),
+                 hoja + hojas.first(), datos + copia("ZELDAT.TXT") })
+            EXPECT_TRUE(caja.text.contains(nombrado)) << nombrado.toStdString() << " not in: " << caja.text.toStdString();
+    }
+
     std::map<const char*, QString> m_entorno;
     std::map<const char*, QByteArray> m_anterior;
     std::shared_ptr<platform::DesktopServicesRecorder> m_escritorio;
@@ -249,6 +265,10 @@ TEST_F(PresentacionModulo, PaperRunStampsTheFilersAndLeavesOnePdfThatOpens)
     EXPECT_TRUE(resumen.text.contains(u("Comprobadas 2 declaraciones"))) << resumen.text.toStdString();
     EXPECT_TRUE(resumen.text.contains(u("Impresas 2 declaraciones"))) << resumen.text.toStdString();
     EXPECT_TRUE(resumen.text.contains(lista.first())) << resumen.text.toStdString();
+    // The data file is named by the copy the user can open, not by the run's deleted temporary.
+    EXPECT_TRUE(resumen.text.contains(copia("ZELDAT.TXT"))) << resumen.text.toStdString();
+    EXPECT_FALSE(resumen.text.contains(carpeta("tmp"))) << resumen.text.toStdString();
+    EXPECT_TRUE(QFileInfo(copia("ZELDAT.TXT")).size() > 0);
 
     // Forms with their labels, then the barcode sheets: the symbols of each filer's sheets, in
     // macro order and unpacked, are that filer's own lines of the data file.
@@ -324,13 +344,13 @@ TEST_F(PresentacionModulo, InternetRunWritesTheOnlineFileStampsAndOffersTheHandO
     EXPECT_EQ(r.opciones, 1);
     EXPECT_EQ(r.ofertas, 1);
     EXPECT_TRUE(r.mostrados.isEmpty()) << r.mostrados.join(u(", ")).toStdString();
-    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
     for (const QString& nif : { kNifA, kNifB })
         EXPECT_EQ(sello(nif).value(2), u("I"));
 
     // A collective file of the online filing folder: a zip holding the envelope.
     const QStringList ficheros = QDir(carpeta("datos") + QStringLiteral("/OrvaNet")).entryList(QDir::Files);
     ASSERT_EQ(ficheros.size(), 1);
+    resumenInternet(u("Fichero de presentación telemática: "), u("Hoja informativa impresa en "), u("Fichero de datos: "));
     EXPECT_TRUE(ficheros.first().startsWith(u("2010A00c"))) << ficheros.first().toStdString();
     EXPECT_TRUE(ficheros.first().endsWith(u(".347")));
     EXPECT_TRUE(kvtest::readAll(carpeta("datos") + QStringLiteral("/OrvaNet/") + ficheros.first()).startsWith("PK"));
@@ -343,6 +363,16 @@ TEST_F(PresentacionModulo, InternetRunWritesTheOnlineFileStampsAndOffersTheHandO
     EXPECT_TRUE(lineasAbiertos().isEmpty());
 }
 
+// In Basque the run's end names the same files in Basque.
+TEST_F(PresentacionModulo, AnInternetRunInBasqueEndsNamingItsFilesInBasque)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    const Recorrido r = presentarDesdeLaPantalla(2, false, u("E"));
+    EXPECT_EQ(r.ofertas, 1);
+    resumenInternet(
+        u("Aurkezpen telematikoaren fitxategia: "), u("Orri informatiboa hemen inprimatu da: "), u("Datu-fitxategia: "));
+}
+
 // A party whose name holds "&" files online as it is stored: the SUBREG values of the XML filing
 // file inside the online file are the data file's lines byte for byte, in order, and the viewer
 // reads the same records back from it.
@@ -351,7 +381,9 @@ TEST_F(PresentacionModulo, InternetRunFilesANameWithAnAmpersandAsTheDataFileLine
     ASSERT_FALSE(HasFatalFailure());
     ejecutar(QStringLiteral("UPDATE PERSONAS SET NOMBRE = 'GARCIA & HIJOS SL' WHERE NIF = 'Q4800000D';"));
     const Recorrido r = presentarDesdeLaPantalla(2);
-    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+    // Only the run's summary.
+    ASSERT_EQ(kvtest::boxes().count(), 1) << cajas();
+    EXPECT_EQ(kvtest::boxes().boxes().first().style & 0x70, platform::vbInformation);
     for (const QString& nif : { kNifA, kNifB })
         EXPECT_EQ(sello(nif).value(2), u("I"));
 

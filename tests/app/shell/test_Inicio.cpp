@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -163,6 +164,8 @@ TEST_F(Inicio, LaRecuperacionDelEjercicioAnteriorSoloEnElPrimerArranque)
     EXPECT_EQ(idioma, QStringLiteral("e"));
     EXPECT_EQ(mdi->strIdioma(), QStringLiteral("E"));
     EXPECT_EQ(mdi->menu(QStringLiteral("MnuRetenedor"))->text(), QStringLiteral("&Aitortzailea"));
+    // A program started in Basque has the Basque locale from the start.
+    EXPECT_EQ(QLocale().language(), QLocale::Basque);
 }
 
 TEST_F(Inicio, ElCambioDeIdiomaReetiquetaElMenuYEscribeIdioma)
@@ -181,6 +184,8 @@ TEST_F(Inicio, ElCambioDeIdiomaReetiquetaElMenuYEscribeIdioma)
     EXPECT_TRUE(w->menu(QStringLiteral("mnuIdEus"))->isChecked());
     EXPECT_FALSE(w->menu(QStringLiteral("mnuIdCas"))->isChecked());
     EXPECT_TRUE(leerIni().contains(QStringLiteral("Idioma=E")));
+    // The locale follows: the toolkit's dates and file types are Basque.
+    EXPECT_EQ(QLocale().language(), QLocale::Basque);
     kvtest::saveScreen(*w, QStringLiteral("MDI_E"));
 
     // The current language clicked again changes no text but still writes the key.
@@ -192,6 +197,7 @@ TEST_F(Inicio, ElCambioDeIdiomaReetiquetaElMenuYEscribeIdioma)
 
     w->menu(QStringLiteral("mnuIdCas"))->trigger();
     EXPECT_EQ(w->menu(QStringLiteral("MnuRetenedor"))->text(), QStringLiteral("&Declarante"));
+    EXPECT_EQ(QLocale().language(), QLocale::Spanish);
     EXPECT_TRUE(leerIni().contains(QStringLiteral("Idioma=C")));
     // The hidden items stay hidden.
     EXPECT_FALSE(w->menu(QStringLiteral("mnuEscrito"))->isVisible());

@@ -9,6 +9,7 @@
 #include "Mdi.h"
 #include "ProgramaFixture.h"
 #include "Screens.h"
+#include "TraduccionesToolkit.h"
 #include "frmMsgInformativo.h"
 
 #include <QDir>
@@ -226,11 +227,13 @@ TEST_F(Informativo, EscudoMuestraLosSeisTextos)
 
 TEST_F(Informativo, ProgresoDeImportacion)
 {
+    // The percentage is written as the program's language writes numbers.
+    kvw::AplicarIdiomaPrograma(QStringLiteral("C"));
     tercio::F_CONVER w;
     w.show();
     w.Actualizar();
     EXPECT_EQ(w.lblDeclarante()->text(), QStringLiteral("0 de 0"));
-    EXPECT_EQ(w.Label1()->text(), QStringLiteral("0.00%"));
+    EXPECT_EQ(w.Label1()->text(), QStringLiteral("0,00%"));
     w.lngDeclarantes = 2;
     w.lngOperaciones = 3;
     for (int i = 0; i < 4; ++i)
@@ -239,7 +242,7 @@ TEST_F(Informativo, ProgresoDeImportacion)
     w.IncOperacion();
     // The percentage follows the rounded bar: 300 / 3 * 1 = 100 of 300.
     EXPECT_EQ(w.lblProgreso()->width(), w.intAnchoCompleto() / 3);
-    EXPECT_EQ(w.Label1()->text(), QStringLiteral("33.33%"));
+    EXPECT_EQ(w.Label1()->text(), QStringLiteral("33,33%"));
     kvtest::saveScreen(w, QStringLiteral("F_CONVER"));
 }
 

@@ -2,15 +2,22 @@
 // translations, Basque from the program's texts, switching with the program's language.
 #include "TraduccionesToolkit.h"
 #include "platform/MsgBox.h"
+#include "Screens.h"
+#include "TestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,7 +54,7 @@ TEST(TraduccionesToolkit, ElDialogoDeFicherosHablaElIdiomaDelPrograma)
     EXPECT_NE(QApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
 
     const QStringList eus = textosDialogo(QStringLiteral("E"), QFileDialog::AcceptOpen);
-    for (const char* euskera : { "Begiratu hemen:", "Fitxategi-&izena:", "Fitxategi mota:", "&Ireki", "Utzi" })
+    for (const char* euskera : { "Begiratu hemen:", "Fitxategi-i&zena:", "Fitxategi mota:", "&Ireki", "Utzi" })
         EXPECT_TRUE(eus.contains(QString::fromUtf8(euskera))) << euskera << " in " << eus.join('|').toStdString();
     EXPECT_TRUE(textosDialogo(QStringLiteral("E"), QFileDialog::AcceptSave).contains(QStringLiteral("&Gorde")));
 
@@ -59,6 +66,71 @@ TEST(TraduccionesToolkit, ElDialogoDeFicherosHablaElIdiomaDelPrograma)
     // Back in Spanish, the next dialog is Spanish again.
     EXPECT_EQ(textosDialogo(QStringLiteral("C"), QFileDialog::AcceptOpen), cas);
     platform::setMessageBoxLanguage(QStringLiteral("C"));
+}
+
+// What the detail view of a file dialog on `carpeta` shows for `nombre`: its type and its date;
+// `foto` names the dialog's picture, when one is wanted.
+QStringList columnasDialogo(const QString& carpeta, const QString& nombre, const QString& foto = {})
+{
+    QFileDialog d(nullptr, QStringLiteral("Fichero"), carpeta);
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setViewMode(QFileDialog::Detail);
+    d.show();
+    auto* vista = d.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!vista)
+        return { QStringLiteral("no detail view") };
+    QModelIndex fila;
+    const bool listado = QTest::qWaitFor([&] {
+        const QAbstractItemModel* m = vista->model();
+        for (int r = 0; r < m->rowCount(vista->rootIndex()); ++r)
+            if (m->index(r, 0, vista->rootIndex()).data().toString() == nombre)
+                fila = m->index(r, 0, vista->rootIndex());
+        return fila.isValid();
+    });
+    if (!listado)
+        return { QStringLiteral("not listed") };
+    if (!foto.isEmpty())
+        kvtest::saveScreen(d, foto);
+    return { fila.siblingAtColumn(2).data().toString(), fila.siblingAtColumn(3).data().toString() };
+}
+
+// The file types and dates of the file dialog follow the program's language, not the desktop's
+// (an English one here), and switch with it.
+TEST(TraduccionesToolkit, TiposYFechasDelDialogoDeFicheros)
+{
+    ASSERT_TRUE(kvw::InstalarTraduccionesToolkit(*QCoreApplication::instance()));
+    kvtest::TempDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("carpeta")));
+    const QString texto = dir.write(QStringLiteral("datos.txt"), "x");
+    const QDateTime momento(QDate(2010, 12, 29), QTime(9, 5));
+    {
+        QFile fichero(texto);
+        ASSERT_TRUE(fichero.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(fichero.setFileTime(momento, QFileDevice::FileModificationTime));
+    }
+    struct Caso {
+        const char* idioma;
+        const char* carpeta;
+        const char* texto;
+        const char* fecha;
+    } casos[] = {
+        { "C", "Carpeta", "documento de texto sencillo", "29/12/10 9:05" },
+        { "E", "Karpeta", "testu soileko dokumentua", "10/12/29 09:05" },
+        { "C", "Carpeta", "documento de texto sencillo", "29/12/10 9:05" },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        kvw::AplicarIdiomaPrograma(QString::fromLatin1(c.idioma));
+        const QStringList carpeta = columnasDialogo(dir.path(), QStringLiteral("carpeta"));
+        const QStringList fichero = columnasDialogo(
+            dir.path(), QStringLiteral("datos.txt"), QStringLiteral("QFileDialog_") + QString::fromLatin1(c.idioma));
+        ASSERT_EQ(carpeta.size(), 2) << carpeta.join('|').toStdString();
+        ASSERT_EQ(fichero.size(), 2) << fichero.join('|').toStdString();
+        EXPECT_EQ(carpeta.first(), QString::fromUtf8(c.carpeta));
+        EXPECT_EQ(fichero.first(), QString::fromUtf8(c.texto));
+        EXPECT_EQ(fichero.last(), QString::fromLatin1(c.fecha));
+    }
+    kvw::AplicarIdiomaPrograma(QStringLiteral("C"));
 }
 
 // The text boxes' context menu is the toolkit's: its entries in the program's language.

@@ -60,6 +60,33 @@ TEST_F(VentanasCentradas, AWindowOpensOverTheWindowThatOpenedIt)
     EXPECT_EQ(selector.pos(), QPoint(10, 10));
 }
 
+// A window that takes its size only while it is shown (as a message box does, wrapping its text)
+// is centred at that size; once open, a resize leaves it where it is.
+class CrecidaAlMostrarse : public QDialog {
+public:
+    using QDialog::QDialog;
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        resize(140, 60);
+        QDialog::showEvent(e);
+    }
+};
+
+TEST_F(VentanasCentradas, AWindowSizedAsItShowsOpensCentredAtItsSize)
+{
+    CrecidaAlMostrarse aviso(&principal);
+    aviso.resize(400, 300);
+    aviso.show();
+    EXPECT_EQ(aviso.size(), QSize(140, 60));
+    EXPECT_LE((aviso.frameGeometry().center() - principal.frameGeometry().center()).manhattanLength(), 2);
+    QCoreApplication::processEvents();
+    const QPoint abierta = aviso.pos();
+    aviso.resize(300, 200);
+    EXPECT_EQ(aviso.pos(), abierta);
+}
+
 TEST_F(VentanasCentradas, ABigWindowStaysInsideTheScreen)
 {
     const QRect area = principal.screen()->availableGeometry();

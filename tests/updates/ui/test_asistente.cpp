@@ -32,6 +32,11 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <functional>
+#include "QtMessageBoxHandler.h"
+#include "VentanasCentradas.h"
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using gdll::F_ZEL_FTP;
@@ -415,12 +420,17 @@ TEST_F(AsistenteTest, APackageWithOneByteChangedIsRefusedForItsSignatureInBothLa
     for (const auto& k : casos) {
         SCOPED_TRACE(k.idioma);
         m_idioma = QString::fromLatin1(k.idioma);
-        for (const bool tamanoMal : { false, true }) {
+        // The size announced: right (only the signature tells), one byte more (the wizard's own
+        // check after the download), one byte less (the download stops at that bound): the two
+        // size faults are told by one text, in the wizard's language.
+        for (const int desvio : { 0, 1, -1 }) {
+            SCOPED_TRACE(desvio);
+            const bool tamanoMal = desvio != 0;
             kvtest::boxes().clear();
             publicar(QStringLiteral("10.1.3"), [&](QMap<QString, QString>& c) {
                 c[QStringLiteral("SIGNATURE")] = firma;
                 if (tamanoMal)
-                    c[QStringLiteral("SIZE")] = QString::number(cambiado.size() + 1);
+                    c[QStringLiteral("SIZE")] = QString::number(cambiado.size() + desvio);
             });
             asistente(ini(), 10, 1, 2, [&](F_ZEL_FTP& w) {
                 siguiente(w);
@@ -722,4 +732,79 @@ TEST_F(PublicacionTest, APackageSignedWithTheBuiltInPairInstallsAndOneOfAnotherP
     EXPECT_EQ(m_lanzados.size(), 1);
     EXPECT_EQ(kvtest::boxes().last().text, kFirmaNoValida);
     EXPECT_FALSE(QFile::exists(kept));
+}
+
+// The README's release steps as a release keeper first runs them: the private key's folder
+// (~/tercio-release) does not exist yet; the key tool makes it, its owner's only.
+TEST_F(PublicacionTest, TheReadmesFirstReleaseCommandMakesTheKeysFolder)
+{
+    QStringList orden, firma;
+    for (const QString& linea : QString::fromUtf8(kvtest::readAll(kvtest::sourceDir() + QStringLiteral("/../../README.md")))
+             .split(QLatin1Char('\n'))) {
+        const QStringList partes = linea.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (partes.value(0) == QLatin1String("build/bin/firmacin"))
+            (partes.value(1) == QLatin1String("clave") ? orden : firma) = partes.mid(1);
+    }
+    ASSERT_EQ(orden.size(), 3) << orden.join(QLatin1Char(' ')).toStdString();
+    ASSERT_EQ(firma.size(), 2) << firma.join(QLatin1Char(' ')).toStdString();
+    ASSERT_TRUE(orden.at(1).startsWith(QLatin1String("~/")));
+    // A home of the test's own; the public half to a file of the test, not to the repository's.
+    kvtest::TempDir casa;
+    const QString privada = casa.path() + orden.at(1).mid(1);
+    orden[1] = privada;
+    orden[2] = casa.file(QStringLiteral("clave_publica.pem"));
+    const QString carpeta = QFileInfo(privada).absolutePath();
+    ASSERT_FALSE(QFileInfo::exists(carpeta));
+    ASSERT_EQ(firmacin(orden), 0);
+    const QFileDevice::Permissions ajenos
+        = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+        | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_TRUE(QFileInfo(carpeta).isDir());
+    EXPECT_EQ(QFile::permissions(carpeta) & ajenos, QFileDevice::Permissions());
+    EXPECT_EQ(QFile::permissions(privada) & ajenos, QFileDevice::Permissions());
+    EXPECT_GT(QFileInfo(orden.at(2)).size(), 0);
+    // The signing step takes the key where the first step left it.
+    ASSERT_EQ(casa.path() + firma.at(0).mid(1), privada);
+    EXPECT_EQ(lineasFirmadas(privada, m_paquete).size(), 3);
+}
+
+// With the program's boxes and window placement, the wizard opens centred over the main window
+// and its boxes centred over the wizard, though a box sizes itself (its text wrapped) only as it
+// shows.
+TEST_F(AsistenteTest, TheWizardsBoxesOpenCentredOverTheWizard)
+{
+    kvw::InstalarVentanasCentradas(*qApp);
+    const auto anterior = platform::setMessageBoxHandler(std::make_shared<platform::QtMessageBoxHandler>());
+    QMainWindow principal;
+    principal.setGeometry(40, 30, 720, 540);
+    principal.show();
+    principal.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+    publicar(QStringLiteral("10.1.3"));
+    QRect asistenteEn, cajaEn;
+    const QWidget* duena = nullptr;
+    asistente(ini(), 10, 1, 3, [&](F_ZEL_FTP& w) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        asistenteEn = w.frameGeometry();
+        // The box that says the program is up to date: where it shows, then OK.
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            for (QWidget* x : QApplication::topLevelWidgets())
+                if (auto* m = qobject_cast<QMessageBox*>(x); m && m->isVisible()) {
+                    cajaEn = m->frameGeometry();
+                    duena = m->parentWidget();
+                    QTest::keyClick(m, Qt::Key_Return);
+                }
+        });
+        vigia.start(10);
+        siguiente(w);
+        duena = duena == &w ? duena : nullptr;
+    });
+    platform::setMessageBoxHandler(anterior);
+    ASSERT_FALSE(cajaEn.isNull());
+    EXPECT_NE(duena, nullptr) << "the box does not belong to the wizard";
+    EXPECT_LE((asistenteEn.center() - principal.frameGeometry().center()).manhattanLength(), 2);
+    EXPECT_LE((cajaEn.center() - asistenteEn.center()).manhattanLength(), 2)
+        << "box " << cajaEn.x() << "," << cajaEn.y() << " " << cajaEn.width() << "x" << cajaEn.height() << ", wizard "
+        << asistenteEn.x() << "," << asistenteEn.y() << " " << asistenteEn.width() << "x" << asistenteEn.height();
 }
