@@ -1,16 +1,20 @@
 // The toolkit's texts in Spanish or Basque.
 #include "TraduccionesToolkit.h"
 
+#include "AnchoColumnas.h"
+
 #include "platform/MsgBox.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QIdentityProxyModel>
 #include <QHash>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QTreeView>
 #include <cstring>
 
 namespace kvw {
@@ -199,9 +203,15 @@ public:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
         if (evento->type() == QEvent::Show)
-            if (auto* dialogo = qobject_cast<QFileDialog*>(objeto); dialogo && !dialogo->proxyModel()
-                && dialogo->testOption(QFileDialog::DontUseNativeDialog))
-                dialogo->setProxyModel(new FechasDelIdioma(dialogo));
+            if (auto* dialogo = qobject_cast<QFileDialog*>(objeto);
+                dialogo && dialogo->testOption(QFileDialog::DontUseNativeDialog)) {
+                if (!dialogo->proxyModel())
+                    dialogo->setProxyModel(new FechasDelIdioma(dialogo));
+                // Its detail view's headings ("Última modificación") are wider in Spanish and
+                // Basque than the widths the toolkit gives them for English.
+                if (auto* detalle = dialogo->findChild<QTreeView*>(QStringLiteral("treeView")))
+                    AmpliarColumnasAlTitulo(*detalle->header());
+            }
         return false;
     }
 };
