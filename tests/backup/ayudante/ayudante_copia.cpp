@@ -2,8 +2,10 @@
 //   ayudante_copia restaurar <work folder> <copy>   restores the copy into the work folder's
 //       TERCIOW10.MDB; at each named point of the run it writes the point's name on a line of
 //       its output and waits for a line on its input before going on.
+//   ayudante_copia salvar <work folder> <copy>      saves the work folder's TERCIOW10.MDB as the
+//       copy, paused at each named point in the same way.
 //   ayudante_copia barrer <work folder>             what a start does: sweeps the leftovers.
-// Boxes go to the error output. Exit 0 when the restore (or sweep) went through.
+// Boxes go to the error output. Exit 0 when the restore (save, sweep) went through.
 #include "CopiaSeguridadComun.h"
 #include "clsGestorCopiaSeguridad.h"
 
@@ -37,7 +39,8 @@ int main(int argc, char** argv)
         gcs::clsGestorCopiaSeguridad::LimpiarRestos(args[2]);
         return 0;
     }
-    if (args.size() != 4 || args[1] != QLatin1String("restaurar"))
+    const bool salvar = args.size() == 4 && args[1] == QLatin1String("salvar");
+    if (!salvar && (args.size() != 4 || args[1] != QLatin1String("restaurar")))
         return 2;
     gcs::detalle::gfnPuntoDeControl() = [](const char* punto) {
         std::printf("%s\n", punto);
@@ -56,5 +59,9 @@ int main(int argc, char** argv)
     if (!g.booAgregarFichero(QString(), QStringLiteral("TERCIOW10.MDB")))
         return 1;
     bool cancelado = false;
+    if (salvar) {
+        QString fichero;
+        return g.booSalvar(fichero, cancelado) && !cancelado && fichero == copia ? 0 : 1;
+    }
     return g.booRestaurar(cancelado, false) && !cancelado ? 0 : 1;
 }
