@@ -22,6 +22,9 @@ public:
     RelojOcupado& operator=(const RelojOcupado&) = delete;
 };
 
+// The prefix of the private folders of saves and data transfers in the system's temporary folder.
+inline constexpr char kCarpetaTemporal[] = "ZELCS";
+
 // Called at named points of a save or restore, where a test pauses a run; unset in the program.
 std::function<void(const char* p_strPunto)>& gfnPuntoDeControl();
 

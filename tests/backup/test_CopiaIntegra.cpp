@@ -11,6 +11,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -405,6 +406,39 @@ TEST_F(CopiaIntegra, OtroSalvadoEnLaMismaCarpetaNoQuitaElTemporalDeUnSalvadoEnCu
     }
     // The next save there finds no save at work and removes what the killed one left.
     EXPECT_FALSE(guardar().isEmpty());
+    sinRestos();
+}
+
+TEST_F(CopiaIntegra, UnaTransferenciaMatadaNoDejaSuCopiaTemporalTrasElSiguienteArranque)
+{
+    // A database of an earlier design: its data go in table by table, through a temporary copy of
+    // the work database.
+    const QString anterior = kvtest::plantillaEscritura(m_fuera.file(kBD), 2);
+    ASSERT_FALSE(anterior.isEmpty());
+    const QStringList antes = filasBD(programa, QStringLiteral("SELECT * FROM DECLARADO ORDER BY 1"));
+    OtraCopia transferencia(m_temp.path());
+    transferencia.proceso.start(QStringLiteral(KV_AYUDANTE_COPIA), { QStringLiteral("transferir"), anterior, programa });
+    for (QByteArray punto = transferencia.linea(); punto != "temporal-transferencia"; punto = transferencia.linea()) {
+        ASSERT_FALSE(punto.isEmpty()) << transferencia.proceso.readAllStandardError().toStdString();
+        transferencia.proceso.write("\n");
+    }
+    const auto temporales = [&] {
+        QStringList t;
+        for (QDirIterator i(m_temp.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); i.hasNext();)
+            t.append(QFileInfo(i.next()).fileName());
+        return t;
+    };
+    ASSERT_EQ(temporales().filter(QStringLiteral(".TMP")).size(), 1);
+    // A start meanwhile leaves the copy of the transfer at work.
+    clsGestorCopiaSeguridad::LimpiarRestos(m_trabajo.path());
+    EXPECT_EQ(temporales().filter(QStringLiteral(".TMP")).size(), 1);
+
+    // Killed there, it leaves the work database as it was; the next start removes its copy.
+    transferencia.proceso.kill();
+    ASSERT_TRUE(transferencia.proceso.waitForFinished(60000));
+    EXPECT_EQ(filasBD(programa, QStringLiteral("SELECT * FROM DECLARADO ORDER BY 1")), antes);
+    clsGestorCopiaSeguridad::LimpiarRestos(m_trabajo.path());
+    EXPECT_EQ(temporales(), QStringList());
     sinRestos();
 }
 
