@@ -1,6 +1,7 @@
 // The data-transfer register: table list, design versions and the table-by-table transfer.
 #include "ClsConversionBD.h"
 
+#include "CopiaSeguridadComun.h"
 #include "DaoDatabase.h"
 #include "DaoLiterals.h"
 #include "KUN_FIC.h"
@@ -10,6 +11,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <memory>
 
 namespace gcs {
 
@@ -176,14 +179,25 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
             trap.fail();
     }
 
+    // The temporary copy lives in a folder of this transfer alone, held while it runs: one that
+    // was killed halfway leaves it to the next start's sweep.
+    std::unique_ptr<detalle::CarpetaPrivada> carpeta;
     QString temporal;
     if (!terminada && trap.ok()) {
         if (!booComprobarTablas(p_strBD_Destino))
             trap.fail();
         if (trap.ok()) {
-            temporal = kun::strNombreFicheroTemporal(QStringLiteral("ZEL"));
-            if (temporal.isEmpty() || !kun::booCopiarFichero(p_strBD_Destino, temporal))
+            trap.step([&] {
+                carpeta = std::make_unique<detalle::CarpetaPrivada>(
+                    kun::strDirectorioTemporal(), QLatin1String(detalle::kCarpetaTemporal));
+                if (carpeta->strRuta().isEmpty())
+                    throw vb::Error(vb::errPathFileAccess, QStringLiteral("No se pudo crear un fichero temporal."));
+                temporal = detalle::strTemporal(carpeta->strRuta());
+            });
+            if (trap.ok() && !kun::booCopiarFichero(p_strBD_Destino, temporal))
                 trap.fail();
+            if (trap.ok() && detalle::gfnPuntoDeControl())
+                detalle::gfnPuntoDeControl()("temporal-transferencia");
         }
         if (trap.ok() && !booCopiarRegistrosTablas(origen, temporal))
             trap.fail();

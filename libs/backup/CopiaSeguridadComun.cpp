@@ -64,17 +64,6 @@ bool libre(const QByteArray& fichero)
     return tomado;
 }
 
-// A lock held on the file for as long as the descriptor stays open; -1 when it cannot be taken.
-int bloquear(const QString& fichero, int flags)
-{
-    const int fd = ::open(QFile::encodeName(fichero).constData(), flags | O_CLOEXEC | O_NOFOLLOW);
-    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 // A new file named the start, eight random hexadecimal digits and the end, made here and now (no
 // one can have placed it): its descriptor, its name in p_strRuta; -1 when none could be made.
 int abrirNuevo(const QString& p_strInicio, const QString& p_strFin, mode_t p_modo, int p_intentos, QString& p_strRuta)
@@ -125,6 +114,38 @@ private:
     bool m_ocupado = false;
 };
 
+// Removes what killed runs left in the folder: the entries the name picks that no living run
+// holds, a folder by the lock on its mark file, a file by the lock on itself (a link of those
+// names is never a run's own and goes as a link). It runs under the folder's lock, taken without
+// waiting: a run making its own there right now holds it, and the sweep is left for the next time.
+void barrer(const QString& carpeta, bool carpetas, const std::function<bool(const QString&)>& esResto)
+{
+    const QString padre = kun::strRutaLocal(carpeta);
+    if (padre.isEmpty() || !QFileInfo(padre).isDir())
+        return;
+    platform::CajasSilenciadas silencio;
+    const BloqueoCarpeta bloqueo(padre, false);
+    if (bloqueo.ocupado())
+        return;
+    const QStringList nombres = QDir(padre).entryList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QString& nombre : nombres) {
+        if (!esResto(nombre))
+            continue;
+        const QString ruta = padre + QLatin1Char('/') + nombre;
+        const QByteArray nativo = QFile::encodeName(ruta);
+        struct stat st {};
+        if (::lstat(nativo.constData(), &st) != 0)
+            continue;
+        if (S_ISLNK(st.st_mode))
+            ::unlink(nativo.constData());
+        else if (carpetas && S_ISDIR(st.st_mode) && libre(nativo + '/' + kUso))
+            kun::booEliminarCarpeta(ruta, true);
+        else if (!carpetas && S_ISREG(st.st_mode) && libre(nativo))
+            ::unlink(nativo.constData());
+    }
+}
+
 } // namespace
 
 std::function<void(const char* p_strPunto)>& gfnPuntoDeControl()
@@ -166,31 +187,12 @@ CarpetaPrivada::~CarpetaPrivada()
 
 void BarrerRestos(const QString& p_strPadre, const QString& p_strPrefijo)
 {
-    const QString padre = kun::strRutaLocal(vb::Trim(p_strPadre));
-    if (padre.isEmpty() || !QFileInfo(padre).isDir())
-        return;
-    platform::CajasSilenciadas silencio;
-    // A run making its folder here right now: what killed runs left waits for the next start.
-    const BloqueoCarpeta bloqueo(padre, false);
-    if (bloqueo.ocupado())
-        return;
-    const QStringList nombres = QDir(padre).entryList(
-        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QString& nombre : nombres) {
-        // Matched as the names of this system's runs are made, letters' case apart.
-        if (nombre.compare(p_strPrefijo, Qt::CaseInsensitive) != 0
-            && !(nombre.size() == p_strPrefijo.size() + 7 && nombre.startsWith(p_strPrefijo + QLatin1Char('.'), Qt::CaseInsensitive)))
-            continue;
-        const QString ruta = padre + QLatin1Char('/') + nombre;
-        const QByteArray nativo = QFile::encodeName(ruta);
-        struct stat st {};
-        if (::lstat(nativo.constData(), &st) != 0)
-            continue;
-        if (S_ISLNK(st.st_mode))
-            ::unlink(nativo.constData());
-        else if (S_ISDIR(st.st_mode) && libre(nativo + '/' + kUso))
-            kun::booEliminarCarpeta(ruta, true);
-    }
+    // Matched as the names of this system's runs are made, letters' case apart.
+    barrer(vb::Trim(p_strPadre), true, [&](const QString& nombre) {
+        return nombre.compare(p_strPrefijo, Qt::CaseInsensitive) == 0
+               || (nombre.size() == p_strPrefijo.size() + 7
+                   && nombre.startsWith(p_strPrefijo + QLatin1Char('.'), Qt::CaseInsensitive));
+    });
 }
 
 CarpetaPropia::CarpetaPropia(const QString& p_strPadre, const QString& p_strNombre)
@@ -309,24 +311,24 @@ bool booEsBaseDatosJet(const QString& p_strRuta)
 TemporalJunto::TemporalJunto(const QString& p_strDestino)
 {
     const QString destino = kun::strRutaLocal(p_strDestino);
-    const QFileInfo fi(destino);
+    const QString carpeta = QFileInfo(destino).absolutePath();
     // What killed saves left beside copies of this folder, once no save holds it any more.
     static const QRegularExpression resto(QStringLiteral("^.+\\.ZEL\\.[0-9a-f]{8}\\.tmp$"),
         QRegularExpression::CaseInsensitiveOption);
-    for (const QString& nombre : QDir(fi.absolutePath()).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const QString ruta = fi.absolutePath() + QLatin1Char('/') + nombre;
-        if (!resto.match(nombre).hasMatch() || QFileInfo(ruta).isSymLink())
-            continue;
-        const int fd = bloquear(ruta, O_RDONLY);
-        if (fd >= 0) {
-            ::unlink(QFile::encodeName(ruta).constData());
-            ::close(fd);
+    barrer(carpeta, false, [](const QString& nombre) { return resto.match(nombre).hasMatch(); });
+    if (gfnPuntoDeControl())
+        gfnPuntoDeControl()("restos-barridos");
+    {
+        // Made and marked under the folder's lock, which the sweep takes too: no sweep ever finds
+        // it made and not yet marked.
+        const BloqueoCarpeta bloqueo(carpeta, true);
+        m_fd = abrirNuevo(destino + QLatin1Char('.'), QStringLiteral(".tmp"), 0666, 16, m_strRuta);
+        if (m_fd >= 0) {
+            if (gfnPuntoDeControl())
+                gfnPuntoDeControl()("temporal-junto");
+            ::flock(m_fd, LOCK_EX | LOCK_NB);
+            return;
         }
-    }
-    m_fd = abrirNuevo(destino + QLatin1Char('.'), QStringLiteral(".tmp"), 0666, 16, m_strRuta);
-    if (m_fd >= 0) {
-        ::flock(m_fd, LOCK_EX | LOCK_NB);
-        return;
     }
     throw vb::Error(vb::errPathFileAccess, QStringLiteral("No se puede escribir en '") + p_strDestino + QStringLiteral("'."));
 }

@@ -22,6 +22,9 @@ public:
     RelojOcupado& operator=(const RelojOcupado&) = delete;
 };
 
+// The prefix of the private folders of saves and data transfers in the system's temporary folder.
+inline constexpr char kCarpetaTemporal[] = "ZELCS";
+
 // Called at named points of a save or restore, where a test pauses a run; unset in the program.
 std::function<void(const char* p_strPunto)>& gfnPuntoDeControl();
 
@@ -83,8 +86,10 @@ bool booEsBaseDatos(const QString& p_strRuta);
 // True when the file starts as a database of the older Jet engine.
 bool booEsBaseDatosJet(const QString& p_strRuta);
 // A new file beside the target ("<target>.xxxxxxxx.tmp", created exclusively), marked as in use
-// for as long as the object lives; the files of that form left by killed saves in the target's
-// folder (no longer in use) are removed first.
+// (a lock held on it) for as long as the object lives. It is made and marked under a lock of the
+// target's folder, as a private folder is: no other save's sweep ever finds it made and not yet
+// marked. The files of that form that killed saves left in the folder (no longer in use) are
+// removed first, as BarrerRestos does.
 class TemporalJunto {
 public:
     explicit TemporalJunto(const QString& p_strDestino);

@@ -120,7 +120,7 @@ bool clsGestorCopiaSeguridad::booSalvar(QString& p_strFichero, bool& p_booCancel
     QStringList instantaneas;
     LimpiarRestos(strCarpetaTrabajo);
     // Every temporary file of this save lives in a folder of its own, gone on every way out.
-    detalle::CarpetaPrivada run(kun::strDirectorioTemporal(), QStringLiteral("ZELCS"));
+    detalle::CarpetaPrivada run(kun::strDirectorioTemporal(), QLatin1String(detalle::kCarpetaTemporal));
     m_strCarpetaRun = run.strRuta();
     vb::Trap trap(QStringLiteral("Salvar fichero"));
     trap.step([&] {

@@ -33,7 +33,6 @@ const QString kZelRestaurar = QStringLiteral("ZEL");
 bool castellano(const QString& idioma) { return idioma == QLatin1String("C"); }
 
 const QString kCarpetaRestaurar = QStringLiteral("_TmpCs");
-const QString kCarpetaSalvar = QStringLiteral("ZELCS");
 
 // The engine's own check of every page, index and row of a database file, read-only.
 bool booIntegra(const QString& ruta)
@@ -63,7 +62,7 @@ void clsGestorCopiaSeguridad::LimpiarRestos(const QString& p_strCarpetaTrabajo)
 {
     if (!vb::Trim(p_strCarpetaTrabajo).isEmpty())
         detalle::BarrerRestos(p_strCarpetaTrabajo, kCarpetaRestaurar);
-    detalle::BarrerRestos(kun::strDirectorioTemporal(), kCarpetaSalvar);
+    detalle::BarrerRestos(kun::strDirectorioTemporal(), QLatin1String(detalle::kCarpetaTemporal));
 }
 
 QString clsGestorCopiaSeguridad::strNoSePudoCrear(const QString& p_strRuta) const

@@ -11,6 +11,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -358,6 +359,86 @@ TEST_F(CopiaIntegra, ElArranqueDeOtraCopiaNoQuitaLaCarpetaDeUnaRestauracionEnCur
         filasBD(origen, QStringLiteral("SELECT * FROM ARRENDAMIENTO ORDER BY 1")));
     // The next start finds no run at work and removes what the killed one left.
     clsGestorCopiaSeguridad::LimpiarRestos(m_trabajo.path());
+    sinRestos();
+}
+
+TEST_F(CopiaIntegra, OtroSalvadoEnLaMismaCarpetaNoQuitaElTemporalDeUnSalvadoEnCurso)
+{
+    // A save of another copy of the program, paused once its file beside the copy is made, before
+    // it is marked as in use.
+    OtraCopia primera(m_temp.path());
+    primera.proceso.start(QStringLiteral(KV_AYUDANTE_COPIA),
+        { QStringLiteral("salvar"), m_origen.path(), m_copias.file(QStringLiteral("primera.ZEL")) });
+    for (const char* punto : { "carpeta-privada", "restos-barridos" }) {
+        ASSERT_EQ(primera.linea(), punto) << primera.proceso.readAllStandardError().toStdString();
+        primera.proceso.write("\n");
+    }
+    ASSERT_EQ(primera.linea(), "temporal-junto") << primera.proceso.readAllStandardError().toStdString();
+    const QStringList temporal
+        = QDir(m_copias.path()).entryList({ QStringLiteral("primera.ZEL.*.tmp") }, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(temporal.size(), 1);
+    // Beside it, what a killed save left.
+    m_copias.write(QStringLiteral("muerta.ZEL.0badf00d.tmp"), "resto");
+
+    // A third copy saves into the same folder meanwhile: its sweep of that folder is over.
+    OtraCopia segunda(m_temp.path());
+    segunda.proceso.start(QStringLiteral(KV_AYUDANTE_COPIA),
+        { QStringLiteral("salvar"), m_origen.path(), m_copias.file(QStringLiteral("segunda.ZEL")) });
+    ASSERT_EQ(segunda.linea(), "carpeta-privada") << segunda.proceso.readAllStandardError().toStdString();
+    segunda.proceso.write("\n");
+    ASSERT_EQ(segunda.linea(), "restos-barridos") << segunda.proceso.readAllStandardError().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(m_copias.file(temporal.first())));
+
+    // Let go, each save goes through to a checked copy of its own.
+    segunda.proceso.write("\n");
+    primera.proceso.write("\n");
+    ASSERT_TRUE(primera.proceso.waitForFinished(60000));
+    EXPECT_EQ(primera.proceso.exitCode(), 0) << primera.proceso.readAllStandardError().toStdString();
+    ASSERT_EQ(segunda.linea(), "temporal-junto") << segunda.proceso.readAllStandardError().toStdString();
+    segunda.proceso.write("\n");
+    ASSERT_TRUE(segunda.proceso.waitForFinished(60000));
+    EXPECT_EQ(segunda.proceso.exitCode(), 0) << segunda.proceso.readAllStandardError().toStdString();
+    for (const QString& nombre : { QStringLiteral("primera.ZEL"), QStringLiteral("segunda.ZEL") }) {
+        bool cancelado = true;
+        EXPECT_TRUE(restaurar(m_copias.file(nombre), cancelado)) << kvtest::boxLines().join('\n').toStdString();
+        EXPECT_EQ(filasBD(programa, QStringLiteral("SELECT * FROM ARRENDAMIENTO ORDER BY 1")),
+            filasBD(origen, QStringLiteral("SELECT * FROM ARRENDAMIENTO ORDER BY 1")));
+    }
+    // The next save there finds no save at work and removes what the killed one left.
+    EXPECT_FALSE(guardar().isEmpty());
+    sinRestos();
+}
+
+TEST_F(CopiaIntegra, UnaTransferenciaMatadaNoDejaSuCopiaTemporalTrasElSiguienteArranque)
+{
+    // A database of an earlier design: its data go in table by table, through a temporary copy of
+    // the work database.
+    const QString anterior = kvtest::plantillaEscritura(m_fuera.file(kBD), 2);
+    ASSERT_FALSE(anterior.isEmpty());
+    const QStringList antes = filasBD(programa, QStringLiteral("SELECT * FROM DECLARADO ORDER BY 1"));
+    OtraCopia transferencia(m_temp.path());
+    transferencia.proceso.start(QStringLiteral(KV_AYUDANTE_COPIA), { QStringLiteral("transferir"), anterior, programa });
+    for (QByteArray punto = transferencia.linea(); punto != "temporal-transferencia"; punto = transferencia.linea()) {
+        ASSERT_FALSE(punto.isEmpty()) << transferencia.proceso.readAllStandardError().toStdString();
+        transferencia.proceso.write("\n");
+    }
+    const auto temporales = [&] {
+        QStringList t;
+        for (QDirIterator i(m_temp.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); i.hasNext();)
+            t.append(QFileInfo(i.next()).fileName());
+        return t;
+    };
+    ASSERT_EQ(temporales().filter(QStringLiteral(".TMP")).size(), 1);
+    // A start meanwhile leaves the copy of the transfer at work.
+    clsGestorCopiaSeguridad::LimpiarRestos(m_trabajo.path());
+    EXPECT_EQ(temporales().filter(QStringLiteral(".TMP")).size(), 1);
+
+    // Killed there, it leaves the work database as it was; the next start removes its copy.
+    transferencia.proceso.kill();
+    ASSERT_TRUE(transferencia.proceso.waitForFinished(60000));
+    EXPECT_EQ(filasBD(programa, QStringLiteral("SELECT * FROM DECLARADO ORDER BY 1")), antes);
+    clsGestorCopiaSeguridad::LimpiarRestos(m_trabajo.path());
+    EXPECT_EQ(temporales(), QStringList());
     sinRestos();
 }
 

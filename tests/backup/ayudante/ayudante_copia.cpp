@@ -2,8 +2,14 @@
 //   ayudante_copia restaurar <work folder> <copy>   restores the copy into the work folder's
 //       TERCIOW10.MDB; at each named point of the run it writes the point's name on a line of
 //       its output and waits for a line on its input before going on.
+//   ayudante_copia salvar <work folder> <copy>      saves the work folder's TERCIOW10.MDB as the
+//       copy, paused at each named point in the same way.
+//   ayudante_copia transferir <origin> <destination>  moves the data of every table of the origin
+//       database into the destination (of another design version) through the data-transfer
+//       register, paused at each named point in the same way.
 //   ayudante_copia barrer <work folder>             what a start does: sweeps the leftovers.
-// Boxes go to the error output. Exit 0 when the restore (or sweep) went through.
+// Boxes go to the error output. Exit 0 when the restore (save, transfer, sweep) went through.
+#include "ClsConversionBD.h"
 #include "CopiaSeguridadComun.h"
 #include "clsGestorCopiaSeguridad.h"
 
@@ -37,7 +43,10 @@ int main(int argc, char** argv)
         gcs::clsGestorCopiaSeguridad::LimpiarRestos(args[2]);
         return 0;
     }
-    if (args.size() != 4 || args[1] != QLatin1String("restaurar"))
+    if (args.size() != 4)
+        return 2;
+    const QString orden = args[1];
+    if (orden != QLatin1String("restaurar") && orden != QLatin1String("salvar") && orden != QLatin1String("transferir"))
         return 2;
     gcs::detalle::gfnPuntoDeControl() = [](const char* punto) {
         std::printf("%s\n", punto);
@@ -45,6 +54,11 @@ int main(int argc, char** argv)
         std::string linea;
         std::getline(std::cin, linea);
     };
+    if (orden == QLatin1String("transferir")) {
+        gcs::ClsConversionBD registro;
+        registro.setBooTransferirTodas(true);
+        return registro.booTranspasarDatos(args[2], args[3]) ? 0 : 1;
+    }
     const QString copia = args[3];
     gcs::gfnElegirFichero() = [copia](const gcs::PeticionFichero&, QString& archivo) {
         archivo = copia;
@@ -56,5 +70,9 @@ int main(int argc, char** argv)
     if (!g.booAgregarFichero(QString(), QStringLiteral("TERCIOW10.MDB")))
         return 1;
     bool cancelado = false;
+    if (orden == QLatin1String("salvar")) {
+        QString fichero;
+        return g.booSalvar(fichero, cancelado) && !cancelado && fichero == copia ? 0 : 1;
+    }
     return g.booRestaurar(cancelado, false) && !cancelado ? 0 : 1;
 }
