@@ -4,6 +4,7 @@
 #include "ConsultasFixture.h"
 
 #include "Componentes.h"
+#include "EsperaDeVentana.h"
 #include "F_CONSULTA_ARREN.h"
 #include "F_CONSULTA_DDOS.h"
 #include "F_LISTA.h"
@@ -13,7 +14,6 @@
 #include "Mdi.h"
 #include "PrinterObject.h"
 #include "TERCIO_MAIN_Inicio.h"
-#include "VentanasCentradas.h"
 
 #include <QComboBox>
 #include <QLineEdit>
