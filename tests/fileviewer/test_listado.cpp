@@ -3,12 +3,12 @@
 #include "VisorFixture.h"
 
 #include "F_PANTALLA_VISOR.h"
+#include "LectorPdf.h"
 #include "ListadoVisor.h"
 #include "Impresoras.h"
 #include "PrinterObject.h"
 
 #include <QDateTime>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QTest>
@@ -140,10 +140,7 @@ TEST_F(Listado, ElListadoIgualaAlListadoDoradoYSuPdfLoMuestra)
     impresora.setPdfFile(pdf);
     w.cmd_Click(7);
     impresora.setPdfFile(QString());
-    QProcess texto;
-    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(texto.waitForFinished(30000));
-    const QString salida = QString::fromUtf8(texto.readAllStandardOutput());
+    const QString salida = kvtest::pdfText(pdf);
     EXPECT_TRUE(salida.contains(QStringLiteral("Importe Cod d Cod i Num Num"))) << qPrintable(salida);
     EXPECT_TRUE(salida.contains(QStringLiteral("1.234,56 00012 12000"))) << qPrintable(salida);
     EXPECT_TRUE(salida.contains(QStringLiteral("2 JUAN"))) << qPrintable(salida);

@@ -16,6 +16,7 @@
 #include "F_PRESENTADOR.h"
 #include "F_SELECCION.h"
 #include "KUN_FINI.h"
+#include "LectorPdf.h"
 #include "LineaImportacion.h"
 #include "ListView.h"
 #include "PrinterObject.h"
@@ -26,7 +27,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMdiSubWindow>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -233,10 +233,7 @@ TEST_F(ComandosUso, SeleccionDePresentacionDesdeElMenu)
     });
     pulsar(QStringLiteral("mnuImpresion"));
     EXPECT_TRUE(visto);
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
-    ASSERT_TRUE(p.waitForFinished(20000));
-    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    const QString texto = kvtest::pdfText(pdf);
     for (const char* nif : { "22222222J", "33333333P" })
         EXPECT_TRUE(texto.contains(QLatin1String(nif))) << nif << texto.toStdString();
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas().toStdString();

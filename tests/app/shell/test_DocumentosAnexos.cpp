@@ -7,6 +7,7 @@
 #include "F_PERSONAS.h"
 #include "FlexGrid.h"
 #include "Impresoras.h"
+#include "LectorPdf.h"
 #include "ProgramaFixture.h"
 #include "SuperficieImpresora.h"
 #include "VentanaDocumento.h"
@@ -20,7 +21,6 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 
@@ -209,10 +209,7 @@ TEST_F(DocumentosAnexos, AnAnswerFromTheFilerListFilledInBasqueIsPrintedInSpanis
     ASSERT_EQ(pdfs.size(), 1) << kvtest::boxLines().join(QLatin1Char('\n')).toStdString();
     const QString pdf = QFileInfo(carpeta.file(pdfs.first())).absoluteFilePath();
     EXPECT_EQ(kvtest::boxLines(), QStringList{QStringLiteral("|Se ha impreso en el fichero PDF:\n") + pdf});
-    QProcess texto;
-    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    texto.waitForFinished(30000);
-    const QString impreso = QString::fromUtf8(texto.readAllStandardOutput());
+    const QString impreso = kvtest::pdfText(pdf);
     EXPECT_TRUE(impreso.contains(concepto)) << impreso.toStdString();
     EXPECT_TRUE(impreso.contains(QStringLiteral("GARCÍA LÓPEZ, ANE")));
     EXPECT_TRUE(impreso.contains(QStringLiteral("P600 FIN.")));
