@@ -74,7 +74,7 @@ TEST(F_AVANCE, TextsCancelAndLoading)
     v.Avanzar(QString());
     EXPECT_EQ(v.lblMensaje()->text(), QString());
     v.Avanzar(q("Registro 3"));
-    QTest::qWait(60); // the picture after the window's next repaint
+    EXPECT_EQ(v.lblMensaje()->text(), q("Registro 3"));
     EXPECT_TRUE(kvtest::saveScreen(v, q("F_AVANCE")));
 
     QTest::mouseClick(v.cmdCancelar(), Qt::LeftButton);
@@ -137,8 +137,7 @@ TEST(F_AVANCE, TimerAdvancesByItself)
     v.dblSegundos = 0.01;
     v.setStrMensaje(q("fijo"));
     v.Mostrar();
-    QTest::qWait(200);
-    EXPECT_GT(v.lngValor(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&v] { return v.lngValor() > 1; }, 10000));
     EXPECT_EQ(v.lblMensaje()->text(), q("fijo"));
     v.Clear();
     EXPECT_EQ(v.lngMaximo, 100);
@@ -252,8 +251,9 @@ TEST(frmProgreso, StepTextsFollowTheBar)
         }
     }
     EXPECT_LE(cambios, reloj.elapsed() / 50 + 2) << "the label changed more than once per 50 ms";
-    QTest::qWait(60);
-    EXPECT_EQ(etiqueta->text(), q("Declarado %1").arg(kTotal / 2 - 1)); // held text shown after the interval
+    // The held text is shown once the interval ends.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return etiqueta->text() == q("Declarado %1").arg(kTotal / 2 - 1); }, 10000))
+        << etiqueta->text().toStdString();
 
     for (int i = kTotal / 2; i <= kTotal; ++i)
         v.Avanzar(q("Declarado %1").arg(i));
@@ -307,7 +307,8 @@ TEST(frmProgreso, BarGrowsWithTheStepsDone)
     v.Avanzar(q("Declarado 1 de 10"));
     v.Avanzar(q("Declarado 2 de 10"));
     v.Avanzar(q("Declarado 3 de 10"));
-    QTest::qWait(60); // the picture after the window's next repaint
+    // The picture once the held text is shown.
+    EXPECT_TRUE(QTest::qWaitFor([&v] { return v.lblProceso()->text() == q("Declarado 3 de 10"); }, 10000));
     EXPECT_TRUE(kvtest::saveScreen(v, q("frmProgreso")));
 
     QTest::mouseClick(v.cmdCancelar(), Qt::LeftButton);
