@@ -82,6 +82,10 @@ TEST_F(ComandosVentanas, ElProgramaPreparadoComoAlArrancar)
     EXPECT_EQ(QApplication::applicationName().toStdString(), "TERCIO_2010");
     EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(), "");
     EXPECT_NE(QApplication::translate("QFileDialog", "Look in:").toStdString(), "Look in:");
+    platform::setMessageBoxLanguage(QStringLiteral("E"));
+    const QString vasco = QApplication::translate("QFileDialog", "Look in:");
+    platform::setMessageBoxLanguage(QStringLiteral("C"));
+    EXPECT_EQ(vasco.toStdString(), "Begiratu hemen:");
 }
 
 // A dialog whose load lets events run is acted on only once its load is over: closed during it,
