@@ -373,8 +373,9 @@ TEST(InformeBase, TheTotalsLinePrintsAboveTheFooterLine)
         const auto suma = palabra(pdf, QStringLiteral("SUMA"));
         const auto pies = palabra(pdf, QStringLiteral("07/05/2010"));
         ASSERT_EQ(suma.size(), 1);
-        if (c.paginas > 0)
+        if (c.paginas > 0) {
             EXPECT_EQ(pies.size(), c.paginas);
+        }
         const int paginas = static_cast<int>(pies.size());
         EXPECT_EQ(suma.first().first, paginas) << "the totals print on the last page";
         // The lowest underscore line of that page is the footer's (cut at the page's edge).
