@@ -1,5 +1,5 @@
-// Fixture of the command tests: the program started as it starts, with its real libraries
-// installed as the program installs them and every window placed over its owner; a submitter,
+// Fixture of the command tests: the program set up and started as main() sets it up and starts
+// it (its real libraries, window placement, titles, the toolkit's texts); a submitter,
 // two filers, their declared parties and rentals. The helpers act inside a window that a command
 // opens, while the command's handler waits for it, as a user would.
 #pragma once
@@ -69,7 +69,7 @@ private:
 
 class ComandosFixture : public shelltest::ProgramaFixture {
 protected:
-    // How long a window may take to open, at most, before the test gives up on it (ms).
+    // How long a window opened may take to become active, at most, before the test acts (ms).
     static constexpr int kAbriendo = 30000;
 
     void SetUp() override
