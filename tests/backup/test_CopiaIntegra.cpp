@@ -467,19 +467,19 @@ TEST_F(CopiaIntegra, SalvadosYRestauracionesMatadosNoDejanNadaTrasElSiguienteArr
     const QStringList restauracion { QStringLiteral("restaurar"), m_temp.path(), m_cliente.path(), m_trabajo.path(),
         m_copias.path(), copia };
     // Each run whole once: the program works, and the kills are drawn within how long it takes.
-    const Trabajo salvar = trabajar(salvado);
-    ASSERT_EQ(salvar.codigo, 0);
+    const Trabajo salvadoEntero = trabajar(salvado);
+    ASSERT_EQ(salvadoEntero.codigo, 0);
     const qint64 tamanoCopia = QFileInfo(m_copias.file(QStringLiteral("matada.ZEL"))).size();
     ASSERT_GT(tamanoCopia, 0);
     ASSERT_TRUE(QFile::remove(m_copias.file(QStringLiteral("matada.ZEL"))));
-    const Trabajo restaurar = trabajar(restauracion);
-    ASSERT_EQ(restaurar.codigo, 0);
+    const Trabajo restauracionEntera = trabajar(restauracion);
+    ASSERT_EQ(restauracionEntera.codigo, 0);
     ASSERT_EQ(filasBD(programa, QStringLiteral("SELECT COUNT(*) FROM PERSONAS")).value(0).toInt(), deLaCopia);
     sinRestos();
 
     for (int i = 0; i < 20; ++i) {
-        const qint64 matarSalvado = static_cast<qint64>(azar.bounded(static_cast<double>(salvar.duracion) * 1.2));
-        const qint64 matarRestauracion = static_cast<qint64>(azar.bounded(static_cast<double>(restaurar.duracion) * 1.2));
+        const qint64 matarSalvado = static_cast<qint64>(azar.bounded(static_cast<double>(salvadoEntero.duracion) * 1.2));
+        const qint64 matarRestauracion = static_cast<qint64>(azar.bounded(static_cast<double>(restauracionEntera.duracion) * 1.2));
         SCOPED_TRACE(QStringLiteral("kill %1: save at %2 µs, restore at %3 µs").arg(i).arg(matarSalvado).arg(matarRestauracion)
                          .toStdString());
         (void)trabajar(salvado, matarSalvado);
