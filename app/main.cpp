@@ -1,20 +1,15 @@
-// Entry point of the main program: the application object, the platform services, then the
-// start-up, which ends with the main window shown or with the program ending.
-#include "FocoSiguiente.h"
-#include "IconoPrograma.h"
-#include "InstalarComponentes.h"
+// Entry point of the main program: the application object, the platform services, the program's
+// set-up (shared with the command tests), then the start-up, which ends with the main window shown
+// or with the program ending.
 #include "PrecargaGrafica.h"
+#include "PrepararPrograma.h"
 #include "QtMessageBoxHandler.h"
 #include "TERCIO_MAIN_Inicio.h"
-#include "TitulosVentanas.h"
-#include "TraduccionesToolkit.h"
-#include "VentanasCentradas.h"
 #include "Componentes.h"
 #include "platform/DesktopServices.h"
 #include "platform/DesktopServicesQt.h"
 #include "platform/Memory.h"
 #include "platform/MsgBox.h"
-#include "platform/UiHooks.h"
 
 #include <QApplication>
 #include <QFile>
@@ -29,20 +24,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // The fonts and image readers the first windows need load meanwhile.
     const tercio::PrecargaGrafica precargaGrafica;
-    QApplication::setApplicationName(QStringLiteral("TERCIO_2010"));
-    QApplication::setApplicationVersion(QString::number(TERCIO_VERSION_MAJOR) + QLatin1Char('.') + QString::number(TERCIO_VERSION_MINOR));
-    // Every window of the program shows the program's icon.
-    kvw::InstalarIconoPrograma();
     platform::setMessageBoxHandler(std::make_shared<platform::QtMessageBoxHandler>());
     platform::setDesktopServices(std::make_shared<platform::QtDesktopServices>());
-    // The libraries behind the commands.
-    tercio::InstalarComponentesPrograma();
-    platform::setBusyPointerHandler([](bool busy) {
-        if (busy)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    });
+    tercio::PrepararPrograma(app);
     // TERCIO_INFORME_COMPONENTES names a file for the commands' libraries this program left
     // uninstalled, one per line (none when every command is wired); the program then ends.
     if (const QString informe = qEnvironmentVariable("TERCIO_INFORME_COMPONENTES"); !informe.isEmpty()) {
@@ -53,15 +37,6 @@ int main(int argc, char** argv)
             f.write(nombre.toLatin1() + '\n');
         return 0;
     }
-    // Titles stand alone, without the application's name after them.
-    kvw::InstalarTitulosVentanas();
-    // The toolkit's own dialogs and buttons speak the program's language.
-    kvw::InstalarTraduccionesToolkit(app);
-    kvw::InstalarFocoSiguiente();
-    // Every window opens centred over its owner.
-    kvw::InstalarVentanasCentradas(app);
-    // Every window wide enough for its title (before it is centred: the last installed goes first).
-    kvw::InstalarAnchoTitulos(app);
 
     if (!tercio::Main())
         return 1;

@@ -16,6 +16,7 @@ packages=(
   qt6-svg-dev fonts-liberation2
   python3-pyftpdlib
   qt6-translations-l10n
+  qt6-l10n-tools qt6-tools-dev
 )
 
 missing=()

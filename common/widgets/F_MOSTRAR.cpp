@@ -1,4 +1,4 @@
-// The message and file viewer window.
+// The text window: lines of messages or of a text file, shown and printed.
 #include "F_MOSTRAR.h"
 
 #include "Impresoras.h"

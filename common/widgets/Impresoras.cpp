@@ -33,6 +33,12 @@ QString& ultimoFichero()
     return fichero;
 }
 
+std::function<QDateTime()>& relojElegido()
+{
+    static std::function<QDateTime()> reloj;
+    return reloj;
+}
+
 // The PDF folder, made when missing: the printouts hold tax data, so a folder made here is the
 // owner's only.
 QString carpetaPdfHecha()
@@ -101,6 +107,11 @@ void setCarpetaPdf(const QString& carpeta)
     carpetaElegida() = carpeta;
 }
 
+void setRelojPdf(std::function<QDateTime()> reloj)
+{
+    relojElegido() = std::move(reloj);
+}
+
 QString strUltimoFicheroPdf()
 {
     return ultimoFichero();
@@ -133,7 +144,7 @@ QString strNuevoFicheroPdf()
     const QString carpeta = carpetaPdfHecha();
     // A new file per job: the time it was asked for and, when taken, a running number.
     const QString base = carpeta + QStringLiteral("/impresion-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        + (relojElegido() ? relojElegido()() : QDateTime::currentDateTime()).toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString fichero = base + QStringLiteral(".pdf");
     for (int n = 2; QFileInfo::exists(fichero) || fichero == ultimoFichero(); ++n)
         fichero = base + QLatin1Char('-') + QString::number(n) + QStringLiteral(".pdf");

@@ -3,8 +3,10 @@
 // own (so printing works without any printer installed, headless included).
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QComboBox;
 
@@ -34,8 +36,10 @@ QString strCarpetaPdf();
 void setCarpetaPdf(const QString& carpeta);
 // The file the last selection of "PDF" chose ("" when none yet).
 QString strUltimoFicheroPdf();
-// A new file for a job of the PDF printer in its folder (created), remembered as the last one.
+// A new file for a job of the PDF printer in its folder (created), remembered as the last one;
+// named after the time it is asked for, by the clock given to setRelojPdf (the system's when none).
 QString strNuevoFicheroPdf();
+void setRelojPdf(std::function<QDateTime()> reloj);
 // Tells the user, in the program's language (or in `idioma`, "C" or "E", when given), the file a
 // printout of the PDF printer went to. False, and nothing said, when there is no such file
 // (nothing was printed).

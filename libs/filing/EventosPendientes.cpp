@@ -5,14 +5,43 @@
 
 namespace gpre {
 
+namespace {
+
+std::function<qint64()>& relojElegido()
+{
+    static std::function<qint64()> reloj;
+    return reloj;
+}
+
+} // namespace
+
+qint64 lngRelojMs()
+{
+    if (relojElegido())
+        return relojElegido()();
+    static const QElapsedTimer desde = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return desde.elapsed();
+}
+
+void setRelojMs(std::function<qint64()> reloj)
+{
+    relojElegido() = std::move(reloj);
+}
+
 void DejarCorrerMensajes(bool forzar)
 {
     constexpr qint64 kIntervaloMs = 50;
-    static QElapsedTimer reloj;
-    if (!forzar && reloj.isValid() && reloj.elapsed() < kIntervaloMs)
+    static qint64 ultima = -1;
+    const qint64 ahora = lngRelojMs();
+    // A clock set back (another given, or given back) counts as the interval ended.
+    if (!forzar && ultima >= 0 && ahora >= ultima && ahora - ultima < kIntervaloMs)
         return;
     QCoreApplication::processEvents();
-    reloj.start();
+    ultima = lngRelojMs();
 }
 
 namespace {
@@ -28,9 +57,7 @@ EntregaDiferida::EntregaDiferida(std::function<void()> entregar) : m_entregar(st
 
 void EntregaDiferida::paso(bool ultimo)
 {
-    if (!m_reloj.isValid())
-        m_reloj.start();
-    const qint64 ahoraMs = m_reloj.elapsed();
+    const qint64 ahoraMs = lngRelojMs();
     const bool pausa = m_ultimoPaso >= 0 && ahoraMs - m_ultimoPaso >= kIntervaloBarraMs;
     m_ultimoPaso = ahoraMs;
     if (ultimo || pausa || m_ultimaEntrega < 0 || ahoraMs - m_ultimaEntrega >= kIntervaloBarraMs) {
@@ -45,9 +72,7 @@ void EntregaDiferida::ahora()
 {
     m_pendiente.stop();
     m_entregar();
-    if (!m_reloj.isValid())
-        m_reloj.start();
-    m_ultimaEntrega = m_reloj.elapsed();
+    m_ultimaEntrega = lngRelojMs();
 }
 
 } // namespace gpre

@@ -3,7 +3,6 @@
 // by painting while windows stay fresh and clicks (Cancel) still arrive.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include <functional>
@@ -12,6 +11,11 @@ namespace gpre {
 
 // Runs pending events when the last run is at least the interval ago (or when forced).
 void DejarCorrerMensajes(bool forzar = false);
+
+// The clock of these intervals, in milliseconds, steady: the system's monotonic clock unless
+// another is given (an empty function gives it back).
+qint64 lngRelojMs();
+void setRelojMs(std::function<qint64()> reloj);
 
 // Hands a progress bar its value while steps come faster than it can repaint: at the first step,
 // at a step that ends the work or follows a pause, and otherwise at most every 50 ms; a value
@@ -27,8 +31,7 @@ public:
 
 private:
     std::function<void()> m_entregar;
-    QElapsedTimer m_reloj; // started at the first step
-    qint64 m_ultimaEntrega = -1;
+    qint64 m_ultimaEntrega = -1; // by lngRelojMs
     qint64 m_ultimoPaso = -1;
     QTimer m_pendiente;
 };

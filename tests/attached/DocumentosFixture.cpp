@@ -1,6 +1,7 @@
 #include "DocumentosFixture.h"
 
 #include "Impresoras.h"
+#include "LectorPdf.h"
 #include "PRINCIPAL.h"
 #include "SuperficieImpresora.h"
 #include "VentanaDocumento.h"
@@ -12,20 +13,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 
 namespace anxtest {
 
-namespace {
-QString herramienta(const QString& programa, const QStringList& argumentos)
-{
-    QProcess p;
-    p.start(programa, argumentos);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-} // namespace
 
 void DocumentosTest::SetUp()
 {
@@ -74,7 +65,7 @@ QString DocumentosTest::textoPdf()
     const QStringList f = pdfs();
     if (f.size() != 1)
         return QStringLiteral("<%1 files>").arg(f.size());
-    return herramienta(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), dir.file(QStringLiteral("PDF/") + f.first()), QStringLiteral("-")});
+    return kvtest::pdfText(dir.file(QStringLiteral("PDF/") + f.first()));
 }
 
 int DocumentosTest::paginasPdf()
@@ -82,9 +73,7 @@ int DocumentosTest::paginasPdf()
     const QStringList f = pdfs();
     if (f.size() != 1)
         return -1;
-    const QString info = herramienta(QStringLiteral("pdfinfo"), {dir.file(QStringLiteral("PDF/") + f.first())});
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
+    return kvtest::pdfPages(dir.file(QStringLiteral("PDF/") + f.first()));
 }
 
 QStringList DocumentosTest::filas(const QString& sql)

@@ -1,6 +1,7 @@
 // Document printing: cutting texts into lines, what stays on the normal page and what goes to the
 // annex pages, the sheet counts, and the whole print into the PDF printer.
 #include "AnxFixture.h"
+#include "LectorPdf.h"
 #include "PRINCIPAL.h"
 #include "RutasAnexos.h"
 #include "clsImpresion.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QImage>
-#include <QProcess>
 
 using namespace anxtest;
 
@@ -111,14 +111,6 @@ protected:
         return t;
     }
     QStringList pdfs() { return QDir(dir.file(QStringLiteral("PDF"))).entryList({QStringLiteral("*.pdf")}, QDir::Files); }
-    static QString herramienta(const QString& programa, const QStringList& argumentos)
-    {
-        QProcess p;
-        p.start(programa, argumentos);
-        p.waitForFinished(30000);
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
-
     anx::clsRequerimiento req;
 };
 
@@ -251,8 +243,8 @@ TEST_F(ImpresionTest, PrintsOneRecordFileOncePerCopyIntoThePdf)
         const QString pdf = dir.file(QStringLiteral("PDF/") + ficheros.first());
         ASSERT_EQ(kvtest::boxes().count(), 1) << kvtest::boxLines().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(kvtest::boxes().last().text, c.aviso + QFileInfo(pdf).absoluteFilePath());
-        EXPECT_TRUE(herramienta(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+%1").arg(c.paginas))));
-        const QString texto = herramienta(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        EXPECT_EQ(kvtest::pdfPages(pdf), c.paginas);
+        const QString texto = kvtest::pdfText(pdf, kvtest::PdfLayout::ReadingOrder);
         EXPECT_EQ(texto.count(QStringLiteral("PRIMERA LINEA")), c.paginas / 2) << texto.toStdString();
         EXPECT_EQ(texto.count(QStringLiteral("CUARTA EN EL ANEXO")), c.paginas / 2);
     }

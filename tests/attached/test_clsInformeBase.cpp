@@ -1,13 +1,13 @@
 // The plain-text list report, its lines captured by a recording output; one run on the program's
 // printer object into a PDF file.
 #include "TestSupport.h"
+#include "LectorPdf.h"
 #include "clsInformeBase.h"
 
 #include "Impresoras.h"
 #include "PrinterObject.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -303,10 +303,7 @@ TEST(InformeBase, PrintsOnTheProgramsPrinterIntoAPdf)
     }
     const QStringList pdfs = QDir(dir.file(QStringLiteral("PDF"))).entryList({QStringLiteral("*.pdf")}, QDir::Files);
     ASSERT_EQ(pdfs.size(), 1);
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {dir.file(QStringLiteral("PDF/") + pdfs.first()), QStringLiteral("-")});
-    p.waitForFinished(30000);
-    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    const QString texto = kvtest::pdfText(dir.file(QStringLiteral("PDF/") + pdfs.first()), kvtest::PdfLayout::ReadingOrder);
     EXPECT_TRUE(texto.contains(QStringLiteral("Pág. 1 / 2"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Pág. 2 / 2")));
     EXPECT_TRUE(texto.contains(QStringLiteral("NIF33")));
@@ -318,10 +315,7 @@ TEST(InformeBase, PrintsOnTheProgramsPrinterIntoAPdf)
 // each underscore line when the text is empty.
 QList<QPair<int, double>> palabra(const QString& pdf, const QString& texto)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    const QString html = kvtest::pdfWordBoxes(pdf);
     QList<QPair<int, double>> r;
     int pagina = 0;
     static const QRegularExpression marca(QStringLiteral("<page |<word [^>]*yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
@@ -390,10 +384,7 @@ TEST(InformeBase, TheTotalsLinePrintsAboveTheFooterLine)
             if (pagina == suma.first().first)
                 linea = std::max(linea, y);
         EXPECT_LE(suma.first().second + 10, linea) << "the totals line ends above the footer's line";
-        QProcess texto;
-        texto.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        texto.waitForFinished(30000);
-        const QString impreso = QString::fromUtf8(texto.readAllStandardOutput());
+        const QString impreso = kvtest::pdfText(pdf, kvtest::PdfLayout::ReadingOrder);
         for (int p = 1; p <= paginas; ++p)
             EXPECT_TRUE(impreso.contains(QStringLiteral("Pág. %1 / %2").arg(p).arg(paginas))) << p;
         kvw::setCarpetaPdf(QString());

@@ -9,6 +9,7 @@
 #include "F_IDENTIFICACION.h"
 #include "F_LISTA_ANEXOS.h"
 #include "F_PERSONAS.h"
+#include "LectorPdf.h"
 #include "PRINCIPAL.h"
 #include "VentanaDocumento.h"
 #include "VentanaPeriodos.h"
@@ -22,7 +23,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -74,11 +74,7 @@ protected:
     // The x, in points, where each word equal to the text begins on the PDF's first page.
     QList<double> columnas(const QString& texto)
     {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"),
-                                              dir.file(QStringLiteral("PDF/") + pdfs().value(0)), QStringLiteral("-")});
-        p.waitForFinished(30000);
-        const QString html = QString::fromUtf8(p.readAllStandardOutput());
+        const QString html = kvtest::pdfWordBoxes(dir.file(QStringLiteral("PDF/") + pdfs().value(0)), 1, 1);
         QList<double> r;
         static const QRegularExpression palabra(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
         for (auto it = palabra.globalMatch(html); it.hasNext();) {

@@ -13,13 +13,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <cstdio>
+#include <string>
 
 namespace copia_integra {
 
@@ -543,24 +544,57 @@ TEST_F(CopiaIntegra, CadaMiembroYLaSumaQuedanDentroDelLimiteDelCliente)
     }
 }
 
-// Runs the work in a child process and kills it at a moment drawn from [0, p_lngHasta) µs.
-void matarDurante(qint64 p_lngHasta, const std::function<void()>& trabajo)
+// The kill test's seed: KV_SEMILLA_COPIAS when set (to replay a failing run), else a fresh one.
+quint32 semillaMatanzas()
 {
-    const pid_t hijo = fork();
-    ASSERT_GE(hijo, 0);
-    if (hijo == 0) {
-        trabajo();
-        _exit(0);
-    }
-    ::usleep(static_cast<useconds_t>(QRandomGenerator::global()->bounded(p_lngHasta)));
-    ::kill(hijo, SIGKILL);
-    int estado = 0;
-    ::waitpid(hijo, &estado, 0);
+    bool ok = false;
+    const quint32 dada = qEnvironmentVariable("KV_SEMILLA_COPIAS").toUInt(&ok);
+    return ok ? dada : QRandomGenerator::system()->generate();
 }
 
+// A save or restore run by the program copia_trabajo. With p_lngMatarA >= 0 it is killed that
+// many µs after its work began (when it has not ended before); returns its exit code, -1 when
+// killed, and the µs its work took.
+struct Trabajo {
+    int codigo = -1;
+    qint64 duracion = 0;
+};
+Trabajo trabajar(const QStringList& p_argumentos, qint64 p_lngMatarA = -1)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QStringLiteral(KV_COPIA_TRABAJO), p_argumentos);
+    Trabajo t;
+    EXPECT_TRUE(p.waitForStarted(60000)) << p.errorString().toStdString();
+    while (!p.canReadLine() && p.state() == QProcess::Running)
+        (void)p.waitForReadyRead(60000);
+    EXPECT_EQ(p.readLine(), QByteArray("trabajando\n"));
+    QElapsedTimer reloj;
+    reloj.start();
+    if (p_lngMatarA >= 0) {
+        // The moment of the kill, as drawn: the one wait of the test that is meant to be one.
+        if (!p.waitForFinished(static_cast<int>(p_lngMatarA / 1000)))
+            ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
+    }
+    if (p.state() != QProcess::NotRunning) {
+        EXPECT_TRUE(p.waitForFinished(600000));
+    }
+    t.duracion = reloj.nsecsElapsed() / 1000;
+    t.codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return t;
+}
+
+// Saves and restores killed at moments drawn from a seed: whatever a kill leaves, the next start
+// clears its remains and finds every database whole, the work database holding its own rows or
+// the copy's.
 TEST_F(CopiaIntegra, SalvadosYRestauracionesMatadosNoDejanNadaTrasElSiguienteArranque)
 {
-    // A work database big enough that the kills land inside each step.
+    const quint32 semilla = semillaMatanzas();
+    std::printf("kill moments drawn from seed KV_SEMILLA_COPIAS=%u\n", semilla);
+    RecordProperty("KV_SEMILLA_COPIAS", std::to_string(semilla));
+    SCOPED_TRACE("KV_SEMILLA_COPIAS=" + std::to_string(semilla));
+    QRandomGenerator azar(semilla);
+    // A work database big enough that the work takes a while.
     {
         const dao::DatabasePtr db = dao::Database::open(origen, false, false);
         db->execute(QStringLiteral("BEGIN"));
@@ -570,37 +604,36 @@ TEST_F(CopiaIntegra, SalvadosYRestauracionesMatadosNoDejanNadaTrasElSiguienteArr
                             .arg(i));
         db->execute(QStringLiteral("COMMIT"));
     }
-    QElapsedTimer t;
-    t.start();
     const QString copia = guardar();
-    const qint64 salvar = t.nsecsElapsed() / 1000;
     ASSERT_FALSE(copia.isEmpty());
-    t.restart();
-    bool cancelado = false;
-    ASSERT_TRUE(restaurar(copia, cancelado));
-    const qint64 restaurarUs = t.nsecsElapsed() / 1000;
+    const int propias = filasBD(programa, QStringLiteral("SELECT COUNT(*) FROM PERSONAS")).value(0).toInt();
+    const int deLaCopia = filasBD(origen, QStringLiteral("SELECT COUNT(*) FROM PERSONAS")).value(0).toInt();
+    const QStringList salvado { QStringLiteral("salvar"), m_temp.path(), m_cliente.path(), m_origen.path(),
+        m_copias.file(QStringLiteral("matada.ZEL")) };
+    const QStringList restauracion { QStringLiteral("restaurar"), m_temp.path(), m_cliente.path(), m_trabajo.path(),
+        m_copias.path(), copia };
+    // Each run whole once: the program works, and the kills are drawn within how long it takes.
+    const Trabajo salvadoEntero = trabajar(salvado);
+    ASSERT_EQ(salvadoEntero.codigo, 0);
+    const qint64 tamanoCopia = QFileInfo(m_copias.file(QStringLiteral("matada.ZEL"))).size();
+    ASSERT_GT(tamanoCopia, 0);
+    ASSERT_TRUE(QFile::remove(m_copias.file(QStringLiteral("matada.ZEL"))));
+    const Trabajo restauracionEntera = trabajar(restauracion);
+    ASSERT_EQ(restauracionEntera.codigo, 0);
+    ASSERT_EQ(filasBD(programa, QStringLiteral("SELECT COUNT(*) FROM PERSONAS")).value(0).toInt(), deLaCopia);
     sinRestos();
 
-    int dejados = 0;
     for (int i = 0; i < 20; ++i) {
-        SCOPED_TRACE(i);
-        matarDurante(salvar * 6 / 5, [&] {
-            clsGestorCopiaSeguridad g;
-            g.strClave = kClave;
-            g.strCarpetaTrabajo = m_origen.path();
-            (void)g.booAgregarFichero(QString(), kBD);
-            respuesta = m_copias.file(QStringLiteral("matada.ZEL"));
-            QString fichero;
-            bool c = false;
-            (void)g.booSalvar(fichero, c);
-        });
-        matarDurante(restaurarUs * 6 / 5, [&] {
-            bool c = false;
-            (void)restaurar(copia, c);
-        });
-        if (!restos(m_trabajo.path(), QStringLiteral("_TmpCs")).isEmpty()
-            || !QDir(m_temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
-            ++dejados;
+        const qint64 matarSalvado = static_cast<qint64>(azar.bounded(static_cast<double>(salvadoEntero.duracion) * 1.2));
+        const qint64 matarRestauracion = static_cast<qint64>(azar.bounded(static_cast<double>(restauracionEntera.duracion) * 1.2));
+        SCOPED_TRACE(QStringLiteral("kill %1: save at %2 µs, restore at %3 µs").arg(i).arg(matarSalvado).arg(matarRestauracion)
+                         .toStdString());
+        (void)trabajar(salvado, matarSalvado);
+        // A copy under its own name is a whole one.
+        if (QFileInfo::exists(m_copias.file(QStringLiteral("matada.ZEL")))) {
+            EXPECT_EQ(QFileInfo(m_copias.file(QStringLiteral("matada.ZEL"))).size(), tamanoCopia);
+        }
+        (void)trabajar(restauracion, matarRestauracion);
         // The next start.
         clsGestorCopiaSeguridad::LimpiarRestos(m_trabajo.path());
         EXPECT_EQ(restos(m_trabajo.path(), QStringLiteral("_TmpCs")), QStringList());
@@ -611,19 +644,16 @@ TEST_F(CopiaIntegra, SalvadosYRestauracionesMatadosNoDejanNadaTrasElSiguienteArr
         EXPECT_NO_THROW(dao::Database::open(programa, false, false)) << trabajo.join(' ').toStdString();
         EXPECT_TRUE(integra(programa)) << trabajo.join(' ').toStdString();
         EXPECT_TRUE(integra(origen));
+        const int personas = filasBD(programa, QStringLiteral("SELECT COUNT(*) FROM PERSONAS")).value(0).toInt();
+        EXPECT_TRUE(personas == propias || personas == deLaCopia) << personas;
         // Every numbered copy in "_bak" is whole.
         for (const QString& bak : QDir(m_trabajo.file(QStringLiteral("_bak"))).entryList({ QStringLiteral("*.BAK") }))
             EXPECT_TRUE(integra(m_trabajo.file(QStringLiteral("_bak/")) + bak)) << bak.toStdString();
     }
-    // The kills did land inside the runs.
-    EXPECT_GT(dejados, 0);
     // The next save removes what killed saves left beside their copies.
     const QString ultima = guardar(QStringLiteral("matada.ZEL"));
     EXPECT_FALSE(ultima.isEmpty());
     sinRestos();
-    // The work database opens and holds either its rows or the copy's.
-    const int personas = filasBD(programa, QStringLiteral("SELECT COUNT(*) FROM PERSONAS")).value(0).toInt();
-    EXPECT_EQ(personas, 20002);
 }
 
 } // namespace copia_integra

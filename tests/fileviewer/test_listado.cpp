@@ -3,13 +3,12 @@
 #include "VisorFixture.h"
 
 #include "F_PANTALLA_VISOR.h"
+#include "LectorPdf.h"
 #include "ListadoVisor.h"
 #include "Impresoras.h"
 #include "PrinterObject.h"
 
 #include <QDateTime>
-#include <QProcess>
-#include <QThread>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QTest>
@@ -141,10 +140,7 @@ TEST_F(Listado, ElListadoIgualaAlListadoDoradoYSuPdfLoMuestra)
     impresora.setPdfFile(pdf);
     w.cmd_Click(7);
     impresora.setPdfFile(QString());
-    QProcess texto;
-    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(texto.waitForFinished(30000));
-    const QString salida = QString::fromUtf8(texto.readAllStandardOutput());
+    const QString salida = kvtest::pdfText(pdf);
     EXPECT_TRUE(salida.contains(QStringLiteral("Importe Cod d Cod i Num Num"))) << qPrintable(salida);
     EXPECT_TRUE(salida.contains(QStringLiteral("1.234,56 00012 12000"))) << qPrintable(salida);
     EXPECT_TRUE(salida.contains(QStringLiteral("2 JUAN"))) << qPrintable(salida);
@@ -206,21 +202,21 @@ TEST_F(Listado, ElPdfDelListadoSeNombraAlImprimirlo)
     F_PANTALLA_VISOR w(v.get());
     abrirCon(w, ruta);
     kvw::setCarpetaPdf(dir.file(QStringLiteral("PDF")));
+    QDateTime ahora(QDate(2011, 2, 10), QTime(9, 30, 0));
+    kvw::setRelojPdf([&ahora] { return ahora; });
     auto& impresora = kvw::PrinterObject::instance();
     impresora.setImpresoraPdf();
     EXPECT_EQ(kvw::strImpresoraActual(impresora), kvw::strImpresoraPdf());
-    const QString antiguo = impresora.pdfFile();
-    QThread::msleep(1100);
-    const QDateTime antes = QDateTime::currentDateTime();
+    EXPECT_EQ(impresora.pdfFile(), dir.file(QStringLiteral("PDF/impresion-20110210-093000.pdf")));
+    ahora = ahora.addSecs(2);
     kvtest::boxes().clear();
     w.cmd_Click(7);
     const QString pdf = impresora.ultimoPdf();
     impresora.setPdfFile(QString());
+    kvw::setRelojPdf({});
     kvw::setCarpetaPdf({});
-    EXPECT_NE(pdf, antiguo);
+    EXPECT_EQ(pdf, dir.file(QStringLiteral("PDF/impresion-20110210-093002.pdf")));
     EXPECT_TRUE(QFileInfo::exists(pdf));
-    const QDateTime nombrado = QDateTime::fromString(QFileInfo(pdf).completeBaseName().mid(10, 15), QStringLiteral("yyyyMMdd-HHmmss"));
-    EXPECT_GE(nombrado, antes.addMSecs(-antes.time().msec())) << pdf.toStdString();
     ASSERT_EQ(kvtest::boxes().count(), 1);
     EXPECT_TRUE(kvtest::boxes().last().text.contains(pdf));
 }

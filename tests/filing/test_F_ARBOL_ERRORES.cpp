@@ -3,6 +3,7 @@
 #include "F_ARBOL_ERRORES.h"
 #include "FilingTestSupport.h"
 #include "Impresoras.h"
+#include "LectorPdf.h"
 #include "PrinterObject.h"
 #include "Screens.h"
 #include "clsArbolErrores.h"
@@ -10,7 +11,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -241,7 +241,7 @@ TEST(F_ARBOL_ERRORES, AtMostAThousandGroupsAndGroupsWithoutTheirParent)
 
 TEST(F_ARBOL_ERRORES, PrintsOnThePdfPrinter)
 {
-    if (QProcess::execute(q("pdftotext"), {q("-v")}) < 0)
+    if (!kvtest::havePdftotext())
         GTEST_SKIP() << "pdftotext is not installed";
     kvtest::TempDir dir;
     kvw::setCarpetaPdf(dir.path());
@@ -261,11 +261,8 @@ TEST(F_ARBOL_ERRORES, PrintsOnThePdfPrinter)
     v.cmdImprimir()->click();
     const QString pdf = kvw::strUltimoFicheroPdf();
     ASSERT_TRUE(pdf.startsWith(dir.path()));
-    QProcess p;
-    p.start(q("pdftotext"), {q("-layout"), pdf, q("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
     QStringList impresas;
-    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+    for (const QString& l : kvtest::pdfText(pdf).split(QLatin1Char('\n')))
         if (!l.trimmed().isEmpty())
             impresas << l.trimmed();
     QStringList esperadas;

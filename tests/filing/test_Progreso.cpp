@@ -1,6 +1,7 @@
 // The progress windows F_AVANCE and frmProgreso: steps, markers, auto-reverse, fast finish,
 // timer, texts applied at load and the Cancel flag.
 #include "Controles.h"
+#include "EventosPendientes.h"
 #include "F_AVANCE.h"
 #include "FilingTestSupport.h"
 #include "Screens.h"
@@ -21,6 +22,26 @@ using gpre::F_AVANCE;
 using gpre::frmProgreso;
 
 namespace {
+
+// The clock of the windows' intervals for one test: the system's, which a pause moves on at once.
+class RelojDeIntervalos {
+public:
+    RelojDeIntervalos()
+        : m_base(gpre::lngRelojMs())
+    {
+        m_real.start();
+        gpre::setRelojMs([this] { return m_base + m_real.elapsed() + m_adelanto; });
+    }
+    ~RelojDeIntervalos() { gpre::setRelojMs({}); }
+    RelojDeIntervalos(const RelojDeIntervalos&) = delete;
+    RelojDeIntervalos& operator=(const RelojDeIntervalos&) = delete;
+    void pausa(qint64 p_lngMs) { m_adelanto += p_lngMs; }
+
+private:
+    qint64 m_base;
+    QElapsedTimer m_real;
+    qint64 m_adelanto = 0;
+};
 
 TEST(F_AVANCE, StepsFollowTheBarRules)
 {
@@ -74,7 +95,7 @@ TEST(F_AVANCE, TextsCancelAndLoading)
     v.Avanzar(QString());
     EXPECT_EQ(v.lblMensaje()->text(), QString());
     v.Avanzar(q("Registro 3"));
-    QTest::qWait(60); // the picture after the window's next repaint
+    EXPECT_EQ(v.lblMensaje()->text(), q("Registro 3"));
     EXPECT_TRUE(kvtest::saveScreen(v, q("F_AVANCE")));
 
     QTest::mouseClick(v.cmdCancelar(), Qt::LeftButton);
@@ -137,8 +158,7 @@ TEST(F_AVANCE, TimerAdvancesByItself)
     v.dblSegundos = 0.01;
     v.setStrMensaje(q("fijo"));
     v.Mostrar();
-    QTest::qWait(200);
-    EXPECT_GT(v.lngValor(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&v] { return v.lngValor() > 1; }, 10000));
     EXPECT_EQ(v.lblMensaje()->text(), q("fijo"));
     v.Clear();
     EXPECT_EQ(v.lngMaximo, 100);
@@ -151,6 +171,7 @@ TEST(F_AVANCE, TimerAdvancesByItself)
 TEST(F_AVANCE, FastStepsReachTheBarAtTheEndAndAfterAPause)
 {
     constexpr int kPasos = 200000;
+    RelojDeIntervalos intervalos;
     F_AVANCE v;
     v.lngMaximo = 1000000;
     v.Mostrar();
@@ -166,7 +187,7 @@ TEST(F_AVANCE, FastStepsReachTheBarAtTheEndAndAfterAPause)
     EXPECT_LE(cambios, ms / 50 + 2) << "the bar was given more than one value per 50 ms";
 
     // A step after a pause is shown at once.
-    QTest::qWait(60);
+    intervalos.pausa(60);
     v.Avanzar(F_AVANCE::strSinMensaje());
     EXPECT_EQ(barra->value(), kPasos + 2);
 
@@ -188,6 +209,7 @@ TEST(F_AVANCE, FastStepsReachTheBarAtTheEndAndAfterAPause)
 
 TEST(frmProgreso, FastStepsReachTheBarAtTheEndAndAfterAPause)
 {
+    RelojDeIntervalos intervalos;
     frmProgreso v;
     v.Mostrar();
     v.fraEtiqueta()->setFixedWidth(roza::intTwipsAPixeles(6000, &v));
@@ -216,7 +238,7 @@ TEST(frmProgreso, FastStepsReachTheBarAtTheEndAndAfterAPause)
     const qint64 ms = reloj.elapsed();
     EXPECT_LE(cambios, ms / 50 + 2) << "the bar was resized more than once per 50 ms";
 
-    QTest::qWait(60);
+    intervalos.pausa(60);
     v.Avanzar(frmProgreso::strSinMensaje());
     EXPECT_EQ(barra->width(), ancho((trough - 100) / double(kTotal) * (kTotal / 2 + 1)));
 
@@ -252,8 +274,9 @@ TEST(frmProgreso, StepTextsFollowTheBar)
         }
     }
     EXPECT_LE(cambios, reloj.elapsed() / 50 + 2) << "the label changed more than once per 50 ms";
-    QTest::qWait(60);
-    EXPECT_EQ(etiqueta->text(), q("Declarado %1").arg(kTotal / 2 - 1)); // held text shown after the interval
+    // The held text is shown once the interval ends.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return etiqueta->text() == q("Declarado %1").arg(kTotal / 2 - 1); }, 10000))
+        << etiqueta->text().toStdString();
 
     for (int i = kTotal / 2; i <= kTotal; ++i)
         v.Avanzar(q("Declarado %1").arg(i));
@@ -307,7 +330,8 @@ TEST(frmProgreso, BarGrowsWithTheStepsDone)
     v.Avanzar(q("Declarado 1 de 10"));
     v.Avanzar(q("Declarado 2 de 10"));
     v.Avanzar(q("Declarado 3 de 10"));
-    QTest::qWait(60); // the picture after the window's next repaint
+    // The picture once the held text is shown.
+    EXPECT_TRUE(QTest::qWaitFor([&v] { return v.lblProceso()->text() == q("Declarado 3 de 10"); }, 10000));
     EXPECT_TRUE(kvtest::saveScreen(v, q("frmProgreso")));
 
     QTest::mouseClick(v.cmdCancelar(), Qt::LeftButton);

@@ -4,6 +4,7 @@
 #include "FilingTestSupport.h"
 #include "IniFile.h"
 #include "KUN_FINI.h"
+#include "LectorPdf.h"
 #include "PrinterObject.h"
 #include "clsGesPresentacion.h"
 #include "frmProgreso.h"
@@ -14,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 using filingtest::cajas;
@@ -304,16 +304,13 @@ TEST_F(Gestor, PrintedListLinesAndPdf)
         QString(), regla, q("     Número de declaraciones: 3"), regla};
     EXPECT_EQ(lineas, esperadas);
 
-    if (QProcess::execute(q("pdftotext"), {q("-v")}) < 0)
+    if (!kvtest::havePdftotext())
         GTEST_SKIP() << "pdftotext is not installed";
     kvw::PrinterObject impresora;
     impresora.setPdfFile(dir.file(q("lista.pdf")));
     g->ImprimirListaDeclaraciones(&impresora);
-    QProcess p;
-    p.start(q("pdftotext"), {q("-layout"), dir.file(q("lista.pdf")), q("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
     QStringList vistas, previstas;
-    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+    for (const QString& l : kvtest::pdfText(dir.file(q("lista.pdf"))).split(QLatin1Char('\n')))
         if (!l.trimmed().isEmpty())
             vistas << l.simplified();
     for (const QString& l : esperadas)

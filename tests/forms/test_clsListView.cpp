@@ -1,5 +1,6 @@
 // The list-view wrapper: columns, rows, sorting marks, selection, the stored layout and the listing.
 #include "KUN_FINI.h"
+#include "LectorPdf.h"
 #include "ListView.h"
 #include "PrinterObject.h"
 #include "Screens.h"
@@ -8,7 +9,6 @@
 #include "core/cp1252.h"
 
 #include <QHeaderView>
-#include <QProcess>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -298,7 +298,7 @@ TEST(ListView, ListingEdgeCases)
 
 TEST(ListView, ListingOnThePrinterGoesToItsPdf)
 {
-    if (QProcess::execute(q("pdftotext"), {q("-v")}) < 0)
+    if (!kvtest::havePdftotext())
         GTEST_SKIP() << "pdftotext is not installed";
     kvtest::TempDir dir;
     Lista l;
@@ -309,11 +309,8 @@ TEST(ListView, ListingOnThePrinterGoesToItsPdf)
     l.lv.Imprimir(q("Declarados"), valores({std::int32_t(10), std::int32_t(12), std::int32_t(10)}), 2, q("Courier New"),
                   10, nullptr, {});
     EXPECT_EQ(kvtest::boxes().count(), 0);
-    QProcess p;
-    p.start(q("pdftotext"), {q("-layout"), dir.file(q("lista.pdf")), q("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
     // pdftotext's spacing follows the glyphs, so blanks are compared collapsed.
-    const QString texto = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    const QString texto = kvtest::pdfText(dir.file(q("lista.pdf"))).simplified();
     EXPECT_TRUE(texto.contains(q("Listado : Declarados"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(q("22222222J Álava 0"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(q("1.500,00"))) << texto.toStdString();

@@ -4,6 +4,7 @@
 #include "ElegirImpresora.h"
 #include "F_INTERNET.h"
 #include "Impresoras.h"
+#include "LectorPdf.h"
 #include "PrinterObject.h"
 #include "Screens.h"
 #include "TestSupport.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QProgressBar>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -163,10 +163,7 @@ TEST_F(Historial, ImprimirEligeLaImpresoraDelProgramaYElPdfVaALaCarpetaPdf)
         EXPECT_TRUE(pdf.startsWith(carpeta + QLatin1Char('/'))) << pdf.toStdString();
         ASSERT_EQ(kvtest::boxes().count(), 1);
         EXPECT_TRUE(kvtest::boxes().last().text.contains(pdf));
-        QProcess texto;
-        texto.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        ASSERT_TRUE(texto.waitForFinished(30000));
-        EXPECT_TRUE(QString::fromUtf8(texto.readAllStandardOutput()).contains(QStringLiteral("Enlace 1")));
+        EXPECT_TRUE(kvtest::pdfText(pdf, kvtest::PdfLayout::ReadingOrder).contains(QStringLiteral("Enlace 1")));
     }
     // Cancelled: nothing is printed.
     kvtest::boxes().clear();

@@ -1,32 +1,21 @@
 #define ZX_USE_UTF8 1
 #include "LectorCodigos.h"
 
+#include "LectorPdf.h"
 #include "TestSupport.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 
 #include <ZXing/ReadBarcode.h>
 
 namespace pmtest {
 
-namespace {
-
-QByteArray salida(const QString& programa, const QStringList& argumentos)
-{
-    QProcess p;
-    p.start(programa, argumentos);
-    p.waitForFinished(120000);
-    return p.readAllStandardOutput();
-}
-
-} // namespace
 
 QImage paginaPdf(const QString& pdf, int pagina, int ppp)
 {
     kvtest::TempDir dir;
     const QString prefijo = dir.file(QStringLiteral("pagina"));
-    salida(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(ppp), QStringLiteral("-f"),
+    kvtest::toolOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(ppp), QStringLiteral("-f"),
                                         QString::number(pagina), QStringLiteral("-l"), QString::number(pagina),
                                         QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
                                         pdf, prefijo});
@@ -61,9 +50,7 @@ QList<Simbolo> leerCodigos(const QImage& imagen, const QString& formato)
 
 QStringList textosPdf(const QString& pdf)
 {
-    QStringList paginas = QString::fromUtf8(salida(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf,
-                                                                                 QStringLiteral("-")}))
-                              .split(QLatin1Char('\f'));
+    QStringList paginas = kvtest::pdfText(pdf).split(QLatin1Char('\f'));
     if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty())
         paginas.removeLast();
     return paginas;
@@ -71,16 +58,12 @@ QStringList textosPdf(const QString& pdf)
 
 int paginasPdf(const QString& pdf)
 {
-    const QString info = QString::fromUtf8(salida(QStringLiteral("pdfinfo"), {pdf}));
-    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
+    return kvtest::pdfPages(pdf);
 }
 
 QList<Palabra> palabrasPdf(const QString& pdf, int pagina)
 {
-    const QString html = QString::fromUtf8(
-        salida(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(pagina),
-                                             QStringLiteral("-l"), QString::number(pagina), pdf, QStringLiteral("-")}));
+    const QString html = kvtest::pdfWordBoxes(pdf, pagina, pagina);
     static const QRegularExpression re(QStringLiteral(
         "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
     QList<Palabra> r;

@@ -6,6 +6,7 @@
 #include "F_DOC_ZEL.h"
 #include "F_OPCIMP.h"
 #include "KUN_FINI.h"
+#include "LectorPdf.h"
 #include "RegistrosImpresion.h"
 #include "Screens.h"
 #include "ServidorFtp.h"
@@ -32,7 +33,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRadioButton>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -467,10 +467,7 @@ TEST_F(Carga, ViewerSavesReopensAndPrintsChosenPages)
     v.Toolbar1_ButtonClick(QStringLiteral("IMPRIMIR"));
     QStringList valores;
     for (const QString& pdf : superficie->documentos()) {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        p.waitForFinished();
-        const QString t = QString::fromUtf8(p.readAllStandardOutput());
+        const QString t = kvtest::pdfText(pdf, kvtest::PdfLayout::ReadingOrder);
         valores << (t.contains(QStringLiteral("B12345678")) ? QStringLiteral("1") : QStringLiteral("3"));
         EXPECT_FALSE(t.contains(QStringLiteral("presentación"))) << "no invalid-copy marks";
     }

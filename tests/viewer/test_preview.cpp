@@ -5,6 +5,7 @@
 #include "F_LISTA_PAGINAS.h"
 #include "F_OPCIMP.h"
 #include "F_PREVIEW.h"
+#include "LectorPdf.h"
 #include "ListView.h"
 #include "PrintFixture.h"
 #include "Screens.h"
@@ -18,7 +19,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -31,25 +31,6 @@ using namespace giix;
 using printtest::valores;
 
 namespace {
-
-QString ejecutar(const QString& programa, const QStringList& argumentos)
-{
-    QProcess p;
-    p.start(programa, argumentos);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString textoPdf(const QString& pdf)
-{
-    return ejecutar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-}
-
-int paginasPdf(const QString& pdf)
-{
-    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(ejecutar(QStringLiteral("pdfinfo"), {pdf}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
 
 // A synthetic print-record file of n printable pages (sheet i, one field "HOJA-i") on a page image.
 QString ficheroPaginas(const kvtest::TempDir& dir, const QString& nombre, int n, const QString& imagen)
@@ -238,8 +219,8 @@ TEST_F(Preview, DraftCopiesPrintInOrderWithTheReferenceMarked)
     ASSERT_EQ(pdfs.size(), 6) << "one print job per page and copy";
     QStringList importes;
     for (const QString& pdf : pdfs) {
-        EXPECT_EQ(paginasPdf(pdf), 1);
-        const QString t = textoPdf(pdf);
+        EXPECT_EQ(kvtest::pdfPages(pdf), 1);
+        const QString t = kvtest::pdfText(pdf);
         EXPECT_TRUE(t.contains(QStringLiteral("BORRADOR"))) << t.toStdString();
         EXPECT_FALSE(t.contains(QStringLiteral("REF-1"), Qt::CaseInsensitive)) << t.toStdString();
         EXPECT_TRUE(t.contains(QStringLiteral("Ejemplar no válido para su presentación"))) << t.toStdString();
@@ -264,7 +245,7 @@ TEST_F(Preview, FreeModePrintsWithoutMarksAndReportsTheRequest)
     job->Preview_ModoLibre(QStringLiteral("C"), QString(), solicitada);
     EXPECT_TRUE(solicitada);
     ASSERT_EQ(superficie->documentos().size(), 1);
-    const QString t = textoPdf(superficie->documentos().first());
+    const QString t = kvtest::pdfText(superficie->documentos().first());
     EXPECT_FALSE(t.contains(QStringLiteral("presentación"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("REF-1"), Qt::CaseInsensitive)) << "free mode replaces no field";
 }
@@ -358,8 +339,8 @@ TEST_F(Preview, StoredFilesPrintAsOneDocument)
     pi->FinImpresionDocFichero();
     ASSERT_EQ(superficie->documentos().size(), 1);
     const QString pdf = superficie->documentos().first();
-    EXPECT_EQ(paginasPdf(pdf), 5);
-    const QString t = textoPdf(pdf);
+    EXPECT_EQ(kvtest::pdfPages(pdf), 5);
+    const QString t = kvtest::pdfText(pdf);
     EXPECT_TRUE(t.contains(QStringLiteral("HOJA-2")));
     EXPECT_FALSE(t.contains(QStringLiteral("OCULTA")));
 }

@@ -1,5 +1,5 @@
-// Fixture of the command tests: the program started as it starts, with its real libraries
-// installed as the program installs them and every window placed over its owner; a submitter,
+// Fixture of the command tests: the program set up and started as main() sets it up and starts
+// it (its real libraries, window placement, titles, the toolkit's texts); a submitter,
 // two filers, their declared parties and rentals. The helpers act inside a window that a command
 // opens, while the command's handler waits for it, as a user would.
 #pragma once
@@ -7,21 +7,20 @@
 #include "ProgramaFixture.h"
 
 #include "DeclaracionConsultas.h"
-#include "InstalarComponentes.h"
-#include "VentanasCentradas.h"
+#include "EsperaDeVentana.h"
+#include "PrepararPrograma.h"
 #include "ctlTextBox.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QHash>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QSet>
+#include <QShowEvent>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -36,13 +35,46 @@ struct Vista {
     bool esperando = false; // the main window waited for it
 };
 
+// Marks each window once its opening is over: its show event handled, the load that runs there
+// and lets events run included. A dialog closed before that would leave the modal loop that its
+// show precedes waiting for ever.
+class VigiaAperturas : public QObject {
+public:
+    static bool booAbierta(const QWidget& p_Ventana)
+    {
+        return p_Ventana.isVisible() && p_Ventana.property(kAbierta).toBool();
+    }
+
+protected:
+    bool eventFilter(QObject* p_Objeto, QEvent* p_Evento) override
+    {
+        if (p_Evento->type() != QEvent::Show || !p_Objeto->isWidgetType() || m_entregando.contains(p_Objeto))
+            return false;
+        QPointer<QWidget> ventana(static_cast<QWidget*>(p_Objeto));
+        if (!ventana->isWindow())
+            return false;
+        ventana->setProperty(kAbierta, false);
+        m_entregando.insert(p_Objeto);
+        QCoreApplication::sendEvent(p_Objeto, p_Evento);
+        m_entregando.remove(p_Objeto);
+        if (ventana)
+            ventana->setProperty(kAbierta, true);
+        return true;
+    }
+
+private:
+    static constexpr const char* kAbierta = "comandostestAbierta";
+    QSet<QObject*> m_entregando;
+};
+
 class ComandosFixture : public shelltest::ProgramaFixture {
 protected:
-    // How long a window is left to finish opening before the test acts on it (ms).
-    static constexpr qint64 kAbriendo = 150;
+    // How long a window opened may take to become active, at most, before the test acts (ms).
+    static constexpr int kAbriendo = 30000;
 
     void SetUp() override
     {
+        qApp->installEventFilter(&m_vigia);
         ProgramaFixture::SetUp();
         // The attached-documents library's database and page images, as the installation places
         // them.
@@ -55,8 +87,8 @@ protected:
             ASSERT_TRUE(QFile::copy(f, destino));
         }
         escribirIni("[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=LOCAL\r\nMostrar=N\r\n");
-        ASSERT_NE(arrancar(), nullptr);
         InstalarLibrerias();
+        ASSERT_NE(arrancar(), nullptr);
         // Modal windows are shown for real from here on: the test answers them itself.
         tercio::gfnMostrarModal() = [](QDialog& d) { return d.exec(); };
         mdi->activateWindow();
@@ -71,14 +103,15 @@ protected:
             if (w != mdi.data() && w->isVisible())
                 w->close();
         ProgramaFixture::TearDown();
+        qApp->removeEventFilter(&m_vigia);
     }
 
-    // The libraries behind the commands and the window placement, as the program installs them.
-    static void InstalarLibrerias()
-    {
-        kvw::InstalarVentanasCentradas(*qApp);
-        tercio::InstalarComponentesPrograma();
-    }
+    // The program set up as it sets itself up before its start: the libraries behind the
+    // commands, the window placement, the titles, the toolkit's texts.
+    static void InstalarLibrerias() { tercio::PrepararPrograma(*qApp); }
+
+    // True once the window is shown and its opening is over.
+    static bool booAbierta(const QWidget& p_Ventana) { return VigiaAperturas::booAbierta(p_Ventana); }
 
     // A submitter with its contact, and the query tests' declaration.
     static void Declaracion()
@@ -118,21 +151,16 @@ protected:
     {
         auto* t = new QTimer(mdi.data());
         t->setInterval(10);
-        auto visto = std::make_shared<QElapsedTimer>();
-        QObject::connect(t, &QTimer::timeout, [t, p_accion, visto] {
+        QObject::connect(t, &QTimer::timeout, [t, p_accion] {
             T* w = visible<T>();
-            if (!w)
-                return;
             // Used once its opening is over (see mirar).
-            if (!visto->isValid())
-                visto->start();
-            if (!visto->hasExpired(kAbriendo))
+            if (!w || !booAbierta(*w))
                 return;
             t->stop();
             t->deleteLater();
             QPointer<T> p(w);
             w->activateWindow();
-            (void)QTest::qWaitForWindowActive(w, 1000);
+            (void)QTest::qWaitForWindowActive(w, kAbriendo);
             p_accion(*w);
             if (p && p->isVisible())
                 p->close();
@@ -146,7 +174,7 @@ protected:
     {
         QList<Vista> vistas;
         QSet<QWidget*> antes;
-        QHash<QWidget*, QElapsedTimer> vistas_;
+        QSet<QWidget*> vistas_;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 antes.insert(w);
@@ -157,7 +185,7 @@ protected:
                 if (!w->isVisible() || antes.contains(w) || w == mdi.data())
                     continue;
                 if (!vistas_.contains(w)) {
-                    vistas_[w].start();
+                    vistas_.insert(w);
                     Vista v;
                     v.clase = QString::fromLatin1(w->metaObject()->className());
                     v.habilitada = w->isEnabled();
@@ -168,7 +196,7 @@ protected:
                 }
                 // Closed once its opening is over: a dialog closed while its show still runs
                 // (a load that lets events run) would leave its modal loop waiting for ever.
-                if (!vistas_[w].hasExpired(kAbriendo))
+                if (!booAbierta(*w))
                     continue;
                 if (auto* d = qobject_cast<QDialog*>(w))
                     d->reject();
@@ -228,6 +256,8 @@ protected:
     {
         return tercio::strObtenerMensaje(p_strGrupo, p_intNumero, p_strIdioma);
     }
+    VigiaAperturas m_vigia;
+
     static QString cajas()
     {
         QStringList out;

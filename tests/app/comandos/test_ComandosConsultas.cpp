@@ -8,13 +8,13 @@
 #include "F_CONSULTA_ARREN.h"
 #include "F_CONSULTA_DDOS.h"
 #include "F_ORDENAR_CONSULTA.h"
+#include "LectorPdf.h"
 #include "ListView.h"
 #include "PrinterObject.h"
 #include "Screens.h"
 
 #include <QComboBox>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -98,14 +98,7 @@ protected:
         return l;
     }
 
-    static QString pdfATexto(const QString& pdf)
-    {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
-        if (!p.waitForFinished(20000))
-            return QString();
-        return QString::fromUtf8(p.readAllStandardOutput()).simplified();
-    }
+    static QString pdfATexto(const QString& pdf) { return kvtest::pdfText(pdf).simplified(); }
 
     // Works the window as a user would; every step checks what the window shows.
     void usar(VentanaConsulta& w, const CasoConsulta& c)

@@ -18,6 +18,7 @@
 #include "F_SELECCION.h"
 #include "Impresoras.h"
 #include "KUN_FINI.h"
+#include "LectorPdf.h"
 #include "LineaImportacion.h"
 #include "ListView.h"
 #include "PrinterObject.h"
@@ -31,7 +32,6 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QMdiSubWindow>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -276,10 +276,7 @@ TEST_F(ComandosUso, SeleccionDePresentacionDesdeElMenu)
     });
     pulsar(QStringLiteral("mnuImpresion"));
     EXPECT_TRUE(visto);
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
-    ASSERT_TRUE(p.waitForFinished(20000));
-    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    const QString texto = kvtest::pdfText(pdf);
     for (const char* nif : { "22222222J", "33333333P" })
         EXPECT_TRUE(texto.contains(QLatin1String(nif))) << nif << texto.toStdString();
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas().toStdString();

@@ -9,6 +9,7 @@
 #include "ListView.h"
 #include "ctrlLista.h"
 
+#include <QDialog>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
@@ -72,6 +73,60 @@ TEST_F(ComandosVentanas, CadaComandoAbreSuVentanaUtilizable)
         EXPECT_EQ(kvtest::boxes().count(), 0) << cajas().toStdString();
         VentanaPrincipalLibre();
     }
+}
+
+// The commands run in the program as it sets itself up: the toolkit's dialogs in its language,
+// titles without the application's name.
+TEST_F(ComandosVentanas, ElProgramaPreparadoComoAlArrancar)
+{
+    EXPECT_EQ(QApplication::applicationName().toStdString(), "TERCIO_2010");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(), "");
+    EXPECT_NE(QApplication::translate("QFileDialog", "Look in:").toStdString(), "Look in:");
+    platform::setMessageBoxLanguage(QStringLiteral("E"));
+    const QString vasco = QApplication::translate("QFileDialog", "Look in:");
+    platform::setMessageBoxLanguage(QStringLiteral("C"));
+    EXPECT_EQ(vasco.toStdString(), "Begiratu hemen:");
+}
+
+// A dialog whose load lets events run is acted on only once its load is over: closed during it,
+// its modal loop, which begins after, would wait for ever (here, for the watch below).
+TEST_F(ComandosVentanas, UnaVentanaSeUsaCuandoTerminaDeAbrirse)
+{
+    class DialogoConCarga : public QDialog {
+    public:
+        bool booCargada = false;
+
+    protected:
+        void showEvent(QShowEvent* e) override
+        {
+            QDialog::showEvent(e);
+            int vueltas = 0;
+            QTimer reloj;
+            reloj.setInterval(20);
+            QObject::connect(&reloj, &QTimer::timeout, [&vueltas] { ++vueltas; });
+            reloj.start();
+            (void)QTest::qWaitFor([&vueltas] { return vueltas >= 5; }, 10000);
+            booCargada = true;
+        }
+    };
+    DialogoConCarga d;
+    QTimer vigilante;
+    vigilante.setSingleShot(true);
+    vigilante.setInterval(20000);
+    // A dialog hidden before its loop began ends that loop only by being shown and closed again.
+    QObject::connect(&vigilante, &QTimer::timeout, [&d] {
+        d.show();
+        d.done(2);
+    });
+    int resultado = -1;
+    const QList<Vista> vistas = mirar([&] {
+        vigilante.start();
+        resultado = d.exec();
+        vigilante.stop();
+    });
+    ASSERT_EQ(vistas.size(), 1);
+    EXPECT_TRUE(d.booCargada);
+    EXPECT_EQ(resultado, static_cast<int>(QDialog::Rejected)) << "the dialog was closed while it loaded";
 }
 
 // The list window of a class open in the main window's area, or null.

@@ -20,7 +20,8 @@ void compararConQSet(const QStringList& textos, std::size_t reserva)
     for (const QString& t : textos) {
         const qsizetype antes = referencia.size();
         referencia.insert(t);
-        EXPECT_EQ(vistos.insertar(t), referencia.size() != antes) << qPrintable(t);
+        const bool nuevo = vistos.insertar(t);
+        EXPECT_EQ(nuevo, referencia.size() != antes) << qPrintable(t);
         EXPECT_EQ(vistos.cantidad(), static_cast<std::size_t>(referencia.size()));
     }
 }

@@ -4,6 +4,7 @@
 // listing must hold every field of every rental.
 #include "PresentacionFixture.h"
 
+#include "LectorPdf.h"
 #include "Screens.h"
 
 #include "F_PANTALLA_VISOR.h"
@@ -11,7 +12,6 @@
 #include "clsVisor.h"
 
 #include <QAbstractButton>
-#include <QProcess>
 #include <QTreeWidget>
 
 namespace filingdriver {
@@ -85,12 +85,7 @@ protected:
         arrendar(kNifB, b2, kCuatro);
     }
 
-    static QString pdfTexto(const QString& pdf)
-    {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
-        return p.waitForFinished(30000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
-    }
+    static QString pdfTexto(const QString& pdf) { return kvtest::pdfText(pdf); }
 };
 
 TEST_F(VisorDeLaPresentacion, CadaInmuebleCuelgaDeSuDeclaradoYElListadoLlevaTodosSusCampos)

@@ -3,6 +3,7 @@
 #include "ListaFixture.h"
 #include "ElegirImpresora.h"
 #include "Impresoras.h"
+#include "LectorPdf.h"
 #include "PrinterObject.h"
 #include "Screens.h"
 #include "TitulosVentanas.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QProcess>
 
 namespace listtest {
 namespace {
@@ -146,7 +146,7 @@ TEST_F(Impresion, EveryPageCarriesTheTitleTheLabelsAndItsNumber)
 // labels and its number, in the list's language.
 TEST_F(Impresion, ThePrintedPagesCarryTheirHeadersInTheListsLanguage)
 {
-    if (QProcess::execute(QStringLiteral("pdftotext"), { QStringLiteral("-v") }) < 0)
+    if (!kvtest::havePdftotext())
         GTEST_SKIP() << "pdftotext is not installed";
     filas(150);
     for (const char* idioma : { "C", "E" }) {
@@ -167,10 +167,7 @@ TEST_F(Impresion, ThePrintedPagesCarryTheirHeadersInTheListsLanguage)
         l.CargarDatos(true, true);
         kvtest::boxes().pushAnswer(platform::vbYes);
         l.cmdImprimirLista_Click();
-        QProcess lector;
-        lector.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
-        ASSERT_TRUE(lector.waitForFinished(30000));
-        QStringList paginas = QString::fromUtf8(lector.readAllStandardOutput()).split(QLatin1Char('\f'));
+        QStringList paginas = kvtest::pdfText(pdf).split(QLatin1Char('\f'));
         paginas.removeIf([](const QString& p) { return p.trimmed().isEmpty(); });
         ASSERT_GE(paginas.size(), 2);
         const bool cas = QString::fromLatin1(idioma) == QLatin1String("C");

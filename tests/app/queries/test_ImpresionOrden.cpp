@@ -3,13 +3,13 @@
 #include "ConsultasFixture.h"
 
 #include "F_ORDENAR_CONSULTA.h"
+#include "LectorPdf.h"
 #include "Mdi.h"
 #include "PrinterObject.h"
 #include "Screens.h"
 #include "clsControlConsultas.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTreeWidget>
 
 namespace consultastest {
@@ -160,10 +160,7 @@ TEST_F(Impresion, PdfShowsTheSameText)
     kvw::PrinterObject::instance().setPdfFile(pdf);
     EXPECT_TRUE(m->booImprimirListView(&w, w.lista)) << cajas();
     kvw::PrinterObject::instance().setPdfFile(QString());
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
-    ASSERT_TRUE(p.waitForFinished(20000));
-    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    const QString texto = kvtest::pdfText(pdf);
     for (const char* t : { "Relación de prueba", "Modelo 347", "Página 1/1", "BETA 1.234,50 7 01/02/2010",
              "GAMMA DELTA 234.567,50 12 31/12/2009", "Número de declarados: 3", "Total Oculto: 12,50" })
         EXPECT_TRUE(texto.simplified().contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();

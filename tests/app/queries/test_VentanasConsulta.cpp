@@ -4,21 +4,21 @@
 #include "ConsultasFixture.h"
 
 #include "Componentes.h"
+#include "EsperaDeVentana.h"
 #include "F_CONSULTA_ARREN.h"
 #include "F_CONSULTA_DDOS.h"
 #include "F_LISTA.h"
 #include "F_ORDENAR_CONSULTA.h"
 #include "FlexGrid.h"
 #include "InstalarConsultas.h"
+#include "LectorPdf.h"
 #include "Mdi.h"
 #include "PrinterObject.h"
 #include "TERCIO_MAIN_Inicio.h"
-#include "VentanasCentradas.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -269,10 +269,7 @@ TEST_F(Ventanas, PrintedListHasTheTitleAndTheFiler)
         kvw::PrinterObject::instance().setPdfFile(pdf);
         QTest::mouseClick(w->cmd(1), Qt::LeftButton);
         kvw::PrinterObject::instance().setPdfFile(QString());
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
-        ASSERT_TRUE(p.waitForFinished(20000));
-        const QString texto = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        const QString texto = kvtest::pdfText(pdf).simplified();
         const QString titulo = mensaje(rentals ? 74 : 73) + QStringLiteral(" 22222222J ZUBIRI ETXEA SL");
         EXPECT_TRUE(texto.contains(titulo)) << texto.toStdString();
         EXPECT_TRUE(

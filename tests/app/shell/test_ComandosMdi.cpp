@@ -1,9 +1,9 @@
 // The main window's commands: exclusive access with another copy running, the submitter and filer
 // checks, backup and restore around the write database, busy windows, list launchers and the
 // commands whose library is not installed.
+#include "EsperaDeVentana.h"
 #include "ProgramaFixture.h"
 #include "RedFixture.h"
-#include "VentanasCentradas.h"
 #include "clsGestorRed.h"
 
 #include <QAction>

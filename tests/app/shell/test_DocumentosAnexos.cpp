@@ -9,6 +9,7 @@
 #include "F_PERSONAS.h"
 #include "FlexGrid.h"
 #include "Impresoras.h"
+#include "LectorPdf.h"
 #include "ProgramaFixture.h"
 #include "SuperficieImpresora.h"
 #include "VentanaDocumento.h"
@@ -23,7 +24,6 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -76,14 +76,6 @@ protected:
             copias = QStringLiteral("1");
             return true;
         });
-    }
-    // The text of a PDF file as laid out on its pages.
-    static QString textoPdf(const QString& pdf)
-    {
-        QProcess texto;
-        texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        texto.waitForFinished(30000);
-        return QString::fromUtf8(texto.readAllStandardOutput());
     }
     // What the next document window shows: its name, caption and the tax id its list filters by
     // (the list is opened and left).
@@ -223,7 +215,7 @@ TEST_F(DocumentosAnexos, AnAnswerFromTheFilerListFilledInBasqueIsPrintedInSpanis
     ASSERT_EQ(pdfs.size(), 1) << kvtest::boxLines().join(QLatin1Char('\n')).toStdString();
     const QString pdf = QFileInfo(carpeta.file(pdfs.first())).absoluteFilePath();
     EXPECT_EQ(kvtest::boxLines(), QStringList{QStringLiteral("|Se ha impreso en el fichero PDF:\n") + pdf});
-    const QString impreso = textoPdf(pdf);
+    const QString impreso = kvtest::pdfText(pdf);
     EXPECT_TRUE(impreso.contains(concepto)) << impreso.toStdString();
     EXPECT_TRUE(impreso.contains(QStringLiteral("GARCÍA LÓPEZ, ANE")));
     EXPECT_TRUE(impreso.contains(QStringLiteral("P600 FIN.")));
@@ -357,7 +349,7 @@ TEST_F(DocumentosAnexosAnteriores, NewDocumentsTakeTheProgramsDefinitionsAndTheE
         EXPECT_TRUE(mostrada == alegacion);
         const QStringList pdfs = QDir(carpeta.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
         ASSERT_EQ(pdfs.size(), 1) << kvtest::boxLines().join(QLatin1Char('\n')).toStdString();
-        const QString impreso = textoPdf(carpeta.file(pdfs.first()));
+        const QString impreso = kvtest::pdfText(carpeta.file(pdfs.first()));
         ASSERT_TRUE(QFile::remove(carpeta.file(pdfs.first())));
         EXPECT_EQ(impreso.count(QRegularExpression(QStringLiteral("\\bW\\d{4}\\b"))), 995) << impreso.toStdString();
         EXPECT_TRUE(impreso.contains(QStringLiteral("W0995 ULTIMA.")));

@@ -2,10 +2,10 @@
 // the import manager, which holds the program's import call-backs.
 #include "ProgramaFixture.h"
 
+#include "EsperaDeVentana.h"
 #include "F_IMPORTAR.h"
 #include "ImportacionPrograma.h"
 #include "TERCIO_MAIN_Inicio.h"
-#include "VentanasCentradas.h"
 #include "clsGesImportacion.h"
 #include "clsImportador.h"
 

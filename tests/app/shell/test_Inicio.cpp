@@ -14,9 +14,9 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProcess>
-#include <QThread>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -387,8 +387,14 @@ TEST_F(Inicio, LaBaseDeLecturaCambiadaAntesDeAbrirseSeLeeDeNuevo)
     dao::Database::open(nueva, false, false)->execute(QStringLiteral("UPDATE LISTA_MESES SET TXT_CAS = 'ENERO NUEVO' WHERE CODIGO = '01'"));
     tercio::hooksInicio().prepararInstalacion = [&](tercio::ClsConfInstalacion& c) {
         c.fnPreguntarInstalacionRed = [] { return false; };
-        // Long enough for the early load to have read the file being replaced.
-        QThread::msleep(300);
+        // Once the early load holds the file open, it reads the file being replaced, whenever the
+        // replacement lands.
+        const QString real = QFileInfo(bd).canonicalFilePath();
+        const auto abierta = [&real] {
+            const QFileInfoList fds = QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files);
+            return std::any_of(fds.begin(), fds.end(), [&real](const QFileInfo& fd) { return fd.symLinkTarget() == real; });
+        };
+        ASSERT_TRUE(QTest::qWaitFor(abierta, 30000)) << "the early load never opened the read database";
         ASSERT_EQ(::rename(QFile::encodeName(nueva).constData(), QFile::encodeName(bd).constData()), 0);
     };
     ASSERT_NE(arrancar(), nullptr);

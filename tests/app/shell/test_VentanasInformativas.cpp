@@ -3,6 +3,7 @@
 #include "F_ATTCON.h"
 #include "F_CONVER.h"
 #include "F_ESCUDO.h"
+#include "LectorPdf.h"
 #include "LectorRTF.h"
 #include "Impresoras.h"
 #include "PrinterObject.h"
@@ -18,7 +19,6 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTest>
@@ -195,10 +195,7 @@ TEST_F(Informativo, ConLaImpresoraPDFElAvisoNombraSuFichero)
         EXPECT_EQ(fichero, impresora.ultimoPdf());
         EXPECT_TRUE(kvtest::readAll(fichero).startsWith("%PDF"));
         EXPECT_EQ(kvtest::boxes().last().style & platform::vbInformation, platform::vbInformation);
-        QProcess texto;
-        texto.start(QStringLiteral("pdftotext"), { fichero, QStringLiteral("-") });
-        ASSERT_TRUE(texto.waitForFinished(30000));
-        const QString impreso = QString::fromUtf8(texto.readAllStandardOutput()).simplified();
+        const QString impreso = kvtest::pdfText(fichero, kvtest::PdfLayout::ReadingOrder).simplified();
         // The notice's last paragraph is printed with the whole notice, never with its first one.
         QString ultimo;
         for (QTextBlock b = w->rtb()->document()->lastBlock(); b.isValid() && ultimo.isEmpty(); b = b.previous())

@@ -1,11 +1,11 @@
 // The viewer command and the help menu's instructions entry, with the real libraries installed.
 #include "AyudaPrograma.h"
 #include "ClicEnlace.h"
+#include "EsperaDeVentana.h"
 #include "F_INTERNET.h"
 #include "F_PANTALLA_VISOR.h"
 #include "KUN_FINI.h"
 #include "ProgramaFixture.h"
-#include "VentanasCentradas.h"
 #include "VisorPrograma.h"
 #include "VistaTextBrowser.h"
 #include "clsInstalacionCIN.h"

@@ -283,7 +283,8 @@ public:
         int i = 0;
         for (const Variant& value : col) {
             ASSERT_LT(i, m.items.size());
-            ASSERT_EQ(value, m.items[i++].value);
+            ASSERT_EQ(value, m.items[i].value);
+            ++i;
         }
         ASSERT_EQ(i, m.items.size());
         for (int p = 1; p <= m.items.size(); ++p) {

@@ -639,8 +639,10 @@ TEST(Collection, MixedEditsMatchAPlainList)
         SCOPED_TRACE(step);
         ASSERT_EQ(c.count(), ref.size());
         int i = 0;
-        for (const Variant& v : c)
-            EXPECT_EQ(v.toLong(), ref[i++].second);
+        for (const Variant& v : c) {
+            EXPECT_EQ(v.toLong(), ref[i].second);
+            ++i;
+        }
         for (int p = 1; p <= c.count(); ++p) {
             EXPECT_EQ(c.keyAt(p), ref[p - 1].first);
             EXPECT_EQ(c.item(p).toLong(), ref[p - 1].second);
@@ -1040,8 +1042,10 @@ TEST(MsgBox, RecorderAnswersFromItsScriptAndRecords)
 TEST(MsgBox, RecorderEndsAnUnscriptedRetryLoop)
 {
     int tries = 0;
-    while (platform::MsgBox(QStringLiteral("No se puede abrir"), platform::vbRetryCancel) == platform::vbRetry)
-        ASSERT_LT(++tries, 1000);
+    while (platform::MsgBox(QStringLiteral("No se puede abrir"), platform::vbRetryCancel) == platform::vbRetry) {
+        ++tries;
+        ASSERT_LT(tries, 1000);
+    }
     EXPECT_EQ(tries, platform::MessageBoxRecorder::RunawayLimit);
     EXPECT_EQ(kvtest::boxes().last().answer, platform::vbCancel);
 }
@@ -1254,8 +1258,10 @@ TEST(CollectionKeys, RandomEditsThroughTheIndexThresholdsMatchAPlainList)
         SCOPED_TRACE(step);
         ASSERT_EQ(c.count(), ref.size());
         int i = 0;
-        for (const Variant& v : c)
-            ASSERT_EQ(v.toLong(), ref[i++].value);
+        for (const Variant& v : c) {
+            ASSERT_EQ(v.toLong(), ref[i].value);
+            ++i;
+        }
         for (int p = 1; p <= c.count(); ++p) {
             const Ref& r = ref[p - 1];
             ASSERT_EQ(c.keyAt(p), r.key);

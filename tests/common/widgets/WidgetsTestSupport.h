@@ -1,9 +1,9 @@
 // Helpers of the widget tests: readable QString output and typing any character.
 #pragma once
 
+#include "LectorPdf.h"
 #include "TestSupport.h"
 
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -29,21 +29,17 @@ inline void typeText(QWidget* widget, const QString& text)
     }
 }
 
-// The standard output of a tool run to its end ("" when it does not finish in 30 s).
+// The standard output of a tool run to its end ("" when it does not finish).
 inline QString runTool(const QString& program, const QStringList& arguments)
 {
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return QString::fromUtf8(kvtest::toolOutput(program, arguments));
 }
 
 // The lines of text of a PDF, in order, pages separated by a form feed line.
 inline QStringList pdfLines(const QString& pdf)
 {
     QStringList lines;
-    const QString text = runTool(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
+    const QString text = kvtest::pdfText(pdf);
     for (QString line : text.split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1Char('\f'))) {
             lines << QStringLiteral("\f");

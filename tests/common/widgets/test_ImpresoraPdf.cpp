@@ -7,7 +7,6 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QThread>
 #include <gtest/gtest.h>
 
 using kvw::PrinterObject;
@@ -52,18 +51,22 @@ TEST(PrinterObject, ThePdfOfADocumentIsNamedWhenItBegins)
     kvtest::TempDir dir;
     qunsetenv("TERCIO_PRINT_PDF");
     kvw::setCarpetaPdf(dir.path());
+    QDateTime ahora(QDate(2011, 2, 10), QTime(9, 30, 0));
+    kvw::setRelojPdf([&ahora] { return ahora; });
     PrinterObject printer;
     printer.setImpresoraPdf();
     EXPECT_EQ(kvw::strImpresoraActual(printer), kvw::strImpresoraPdf());
-    const QString ajeno = printer.pdfFile();
-    QThread::msleep(1100);
-    const QDateTime antes = QDateTime::currentDateTime().addMSecs(-999);
+    EXPECT_EQ(printer.pdfFile(), dir.file(QStringLiteral("impresion-20110210-093000.pdf")));
+    ahora = ahora.addSecs(75);
     kun::ImprimirCadena(printer, false, QStringLiteral("Linea"), 8);
     printer.EndDoc();
     const QString pdf = printer.ultimoPdf();
-    EXPECT_NE(pdf, ajeno);
-    const QString hora = QFileInfo(pdf).completeBaseName().mid(QStringLiteral("impresion-").size(), 15);
-    EXPECT_GE(QDateTime::fromString(hora, QStringLiteral("yyyyMMdd-HHmmss")), antes.addMSecs(-antes.time().msec())) << pdf.toStdString();
+    EXPECT_EQ(pdf, dir.file(QStringLiteral("impresion-20110210-093115.pdf")));
     EXPECT_TRUE(QFileInfo::exists(pdf));
+    // A second document in the same second takes a running number.
+    kun::ImprimirCadena(printer, false, QStringLiteral("Linea"), 8);
+    printer.EndDoc();
+    EXPECT_EQ(printer.ultimoPdf(), dir.file(QStringLiteral("impresion-20110210-093115-2.pdf")));
+    kvw::setRelojPdf({});
     kvw::setCarpetaPdf({});
 }

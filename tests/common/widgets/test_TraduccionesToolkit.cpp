@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -44,8 +45,6 @@ TEST(TraduccionesToolkit, ElDialogoDeFicherosHablaElIdiomaDelPrograma)
 {
     ASSERT_TRUE(kvw::InstalarTraduccionesToolkit(*QCoreApplication::instance()))
         << "the toolkit's Spanish translations (qt6-translations-l10n) are not installed";
-    // Installing twice leaves one translator.
-    ASSERT_TRUE(kvw::InstalarTraduccionesToolkit(*QCoreApplication::instance()));
 
     const QStringList cas = textosDialogo(QStringLiteral("C"), QFileDialog::AcceptOpen);
     for (const char* ingles : { "Look in:", "File &name:", "Files of type:", "&Open", "Cancel" })
@@ -57,11 +56,6 @@ TEST(TraduccionesToolkit, ElDialogoDeFicherosHablaElIdiomaDelPrograma)
     for (const char* euskera : { "Begiratu hemen:", "Fitxategi-i&zena:", "Fitxategi mota:", "&Ireki", "Utzi" })
         EXPECT_TRUE(eus.contains(QString::fromUtf8(euskera))) << euskera << " in " << eus.join('|').toStdString();
     EXPECT_TRUE(textosDialogo(QStringLiteral("E"), QFileDialog::AcceptSave).contains(QStringLiteral("&Gorde")));
-
-    // A Basque text the program has none for comes in Spanish, not in English.
-    EXPECT_EQ(kvw::strTextoToolkitEuskera("QShortcut", "Backspace"), QString());
-    EXPECT_EQ(QApplication::translate("QShortcut", "Backspace"),
-        (platform::setMessageBoxLanguage(QStringLiteral("C")), QApplication::translate("QShortcut", "Backspace")));
 
     // Back in Spanish, the next dialog is Spanish again.
     EXPECT_EQ(textosDialogo(QStringLiteral("C"), QFileDialog::AcceptOpen), cas);
@@ -131,6 +125,41 @@ TEST(TraduccionesToolkit, TiposYFechasDelDialogoDeFicheros)
         EXPECT_EQ(fichero.last(), QString::fromLatin1(c.fecha));
     }
     kvw::AplicarIdiomaPrograma(QStringLiteral("C"));
+}
+
+// The Basque catalogue is built into the program, so it is found wherever the program runs from;
+// a text it lacks comes in Spanish, not in English.
+TEST(TraduccionesToolkit, ElCatalogoVascoYSuRespaldoEnCastellano)
+{
+    ASSERT_TRUE(kvw::InstalarTraduccionesToolkit(*QCoreApplication::instance()));
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/i18n/toolkit_eu.qm")));
+    EXPECT_EQ(kvw::strTextoToolkitEuskera("QFileDialog", "Look in:"), QStringLiteral("Begiratu hemen:"));
+    EXPECT_EQ(kvw::strTextoToolkitEuskera("QShortcut", "Backspace"), QString());
+
+    platform::setMessageBoxLanguage(QStringLiteral("C"));
+    const QString castellano = QApplication::translate("QShortcut", "Backspace");
+    platform::setMessageBoxLanguage(QStringLiteral("E"));
+    const QString vasco = QApplication::translate("QShortcut", "Backspace");
+    platform::setMessageBoxLanguage(QStringLiteral("C"));
+    EXPECT_NE(castellano, QStringLiteral("Backspace"));
+    EXPECT_EQ(vasco, castellano);
+}
+
+// Installing again leaves the application with one translator: once it is taken out, the toolkit
+// speaks its own English.
+TEST(TraduccionesToolkit, InstalarDosVecesDejaUnTraductor)
+{
+    QCoreApplication& app = *QCoreApplication::instance();
+    ASSERT_TRUE(kvw::InstalarTraduccionesToolkit(app));
+    ASSERT_TRUE(kvw::InstalarTraduccionesToolkit(app));
+    const QList<QTranslator*> traductores = app.findChildren<QTranslator*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(traductores.size(), 1);
+    platform::setMessageBoxLanguage(QStringLiteral("C"));
+    ASSERT_NE(QApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+    QCoreApplication::removeTranslator(traductores.first());
+    const QString sinTraductor = QApplication::translate("QFileDialog", "Look in:");
+    ASSERT_TRUE(kvw::InstalarTraduccionesToolkit(app));
+    EXPECT_EQ(sinTraductor, QStringLiteral("Look in:"));
 }
 
 // The text boxes' context menu is the toolkit's: its entries in the program's language.

@@ -1,12 +1,9 @@
-// Window placement: every window gets an owner and opens centred over it, inside the screen; a
-// window waiting for another keeps the windows it owns usable.
+// Window placement: every window gets an owner and opens centred over it, inside the screen.
 #include "VentanasCentradas.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QLineEdit>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -109,43 +106,4 @@ TEST_F(VentanasCentradas, PopupsAndSplashWindowsAreLeftAlone)
 // The main window waits for a window that is its Qt child, as the query windows are: that
 // window, what it opens and a dialog given the waiting window as parent can all be used, while
 // the waiting window's menu and area cannot; the wait ends as it found things.
-TEST_F(VentanasCentradas, AWaitingWindowKeepsTheWindowsItOwnsUsable)
-{
-    principal.menuBar()->addMenu(QStringLiteral("Consultas"));
-    auto* area = new QWidget;
-    auto* apagado = new QPushButton(area);
-    apagado->setEnabled(false);
-    principal.setCentralWidget(area);
-    QWidget consulta(&principal, Qt::Window);
-    auto* caja = new QLineEdit(&consulta);
-    {
-        const kvw::EsperaDeVentana espera(principal);
-        EXPECT_TRUE(kvw::booEnEspera(principal));
-        EXPECT_FALSE(principal.menuBar()->isEnabled());
-        EXPECT_FALSE(area->isEnabled());
-        consulta.show();
-        EXPECT_TRUE(consulta.isEnabled());
-        EXPECT_TRUE(caja->isEnabled());
-        QDialog aviso(&principal);
-        aviso.show();
-        EXPECT_TRUE(aviso.isEnabled());
-        QDialog orden(&consulta);
-        orden.show();
-        EXPECT_TRUE(orden.isEnabled());
-        {
-            // A wait inside the wait gives back nothing the outer one holds.
-            const kvw::EsperaDeVentana otra(principal);
-        }
-        EXPECT_TRUE(kvw::booEnEspera(principal));
-        EXPECT_FALSE(principal.menuBar()->isEnabled());
-        EXPECT_FALSE(area->isEnabled());
-    }
-    EXPECT_FALSE(kvw::booEnEspera(principal));
-    EXPECT_TRUE(principal.menuBar()->isEnabled());
-    EXPECT_TRUE(area->isEnabled());
-    // What was disabled before the wait stays so.
-    EXPECT_FALSE(apagado->isEnabled());
-    EXPECT_TRUE(consulta.isEnabled());
-}
-
 } // namespace

@@ -5,6 +5,7 @@
 #include "ClsProcesadorImpresion.h"
 #include "DaoDatabase.h"
 #include "Impresoras.h"
+#include "LectorPdf.h"
 #include "SuperficieImpresora.h"
 #include "TestSupport.h"
 
@@ -39,19 +40,12 @@ struct Palabra {
 
 QString ejecutar(const QString& programa, const QStringList& argumentos)
 {
-    QProcess p;
-    p.start(programa, argumentos);
-    EXPECT_TRUE(p.waitForFinished(60000)) << programa.toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return QString::fromUtf8(kvtest::toolOutput(programa, argumentos));
 }
 
 QList<Palabra> palabras(const QString& pdf)
 {
-    const QString html = pdf + QStringLiteral(".html");
-    ejecutar(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, html});
-    QFile f(html);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromUtf8(f.readAll());
+    const QString texto = kvtest::pdfWordBoxes(pdf);
     QList<Palabra> r;
     static const QRegularExpression re(QString::fromLatin1(
         "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));

@@ -1,6 +1,7 @@
 // The processor's output modes and document life (printer to PDF and print-record file sharing one
 // set of pages, job folders), and the screen drawing of a stored page with its image lookup.
 #include "B_PRINTER.h"
+#include "LectorPdf.h"
 #include "PantallaImpresion.h"
 #include "PrintFixture.h"
 #include "RegistrosImpresion.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace giix;
@@ -20,13 +20,7 @@ namespace {
 
 using printtest::valores;
 
-QString textoPDF(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+QString textoPDF(const QString& pdf) { return kvtest::pdfText(pdf); }
 
 class Modos : public ::testing::Test {
 protected:

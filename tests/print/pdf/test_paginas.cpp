@@ -2,6 +2,7 @@
 // stored pages and whole print-record files printed as one document, and the watermarks.
 #include "B_Impresion.h"
 #include "B_PRINTER.h"
+#include "LectorPdf.h"
 #include "PrintFixture.h"
 #include "RegistrosImpresion.h"
 #include "SuperficieImpresora.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -23,14 +23,6 @@ namespace {
 
 using printtest::listasP2;
 using printtest::valores;
-
-QString ejecutarPaginas(const QString& programa, const QStringList& argumentos)
-{
-    QProcess p;
-    p.start(programa, argumentos);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class Paginas : public ::testing::Test {
 protected:
@@ -150,13 +142,8 @@ protected:
         QFile::copy(f->strFicheroDOC(), copia);
         return copia;
     }
-    QString texto(const QString& pdf) { return ejecutarPaginas("pdftotext", {"-layout", pdf, "-"}); }
-    int paginas(const QString& pdf)
-    {
-        const QString i = ejecutarPaginas("pdfinfo", {pdf});
-        const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(i);
-        return m.hasMatch() ? m.captured(1).toInt() : -1;
-    }
+    static QString texto(const QString& pdf) { return kvtest::pdfText(pdf); }
+    static int paginas(const QString& pdf) { return kvtest::pdfPages(pdf); }
     kvtest::TempDir dir;
     int n = 0;
     std::shared_ptr<SuperficiePDF> superficie;
