@@ -249,6 +249,50 @@ TEST_F(ImportacionCompleta, AFewThousandLinesInBasque)
     EXPECT_TRUE(errores.isEmpty()) << errores.join(u("\n")).toStdString();
 }
 
+// Of many parties all but the latest are kept packed until a line or the storing looks them up:
+// the sample with 300 parties of key A after the grouped party's first line and its first rental
+// (so that the party, its rentals with it, is packed before its second line adds to it) stores
+// what the sample alone stores, and each of the 300 as it was read.
+TEST_F(ImportacionCompleta, PartiesKeptPackedBetweenTheirLinesStoreAsTheSampleAlone)
+{
+    static const char* const letras = "TRWAGMYFPDXBNJZSQVHLCKE";
+    QStringList lineas = muestra();
+    QStringList relleno;
+    Rows esperados;
+    for (int i = 0; i < 300; ++i) {
+        const int numero = 50000000 + i;
+        const QString nif = QString::number(numero) + QLatin1Char(letras[numero % 23]);
+        relleno << declarado(kDec1, nif, u("ARANA GOIRI %1").arg(i), u("A"), QString::number(100000 + i), u("0000"),
+            u("48"), QString());
+        // The amount as stored: hundredths after a comma, without a trailing zero.
+        QString importe = QString::number(1000 + i / 100);
+        if (i % 100 != 0) {
+            QString centimos = QString::number(i % 100).rightJustified(2, u'0');
+            if (centimos.endsWith(u'0'))
+                centimos.chop(1);
+            importe += u',' + centimos;
+        }
+        esperados << QStringList { nif, u("A"), importe };
+    }
+    // After the first rental of the grouped party.
+    for (int i = 0; i < relleno.size(); ++i)
+        lineas.insert(3 + i, relleno[i]);
+    const QStringList errores = importar(fichero(lineas), 0);
+    EXPECT_TRUE(errores.isEmpty()) << errores.join(u("\n")).toStdString();
+    Rows estado = this->estado();
+    Rows rellenos;
+    for (auto fila = estado.begin(); fila != estado.end();) {
+        if (fila->size() > 1 && fila->at(1).startsWith(u("5"))) {
+            rellenos << QStringList { fila->at(1), fila->at(2), fila->at(4) };
+            fila = estado.erase(fila);
+        } else {
+            ++fila;
+        }
+    }
+    EXPECT_EQ(estado, esperado());
+    EXPECT_EQ(rellenos, esperados);
+}
+
 // A large file's import holds its records compactly: through the wizard, its peak memory grows
 // by less than four and a half bytes per byte of the file (about three now; the records once held
 // several copies of every line: above seven bytes per byte). Run in a process of its own, started afresh, so that the
