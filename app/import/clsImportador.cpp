@@ -474,35 +474,32 @@ void clsImportador::EmpaquetarDeclarados()
     // holds it, and a few held meanwhile wait for a later call (any beyond stay unpacked).
     constexpr std::size_t kRecientes = 256;
     constexpr std::size_t kEsperandoMaximo = 16;
-    if (m_declaradosEnUso.size() <= kRecientes)
-        return;
-    const std::size_t viejos = m_declaradosEnUso.size() - kRecientes;
-    std::vector<DeclaradoEnUso> quedan;
-    quedan.reserve(kRecientes + kEsperandoMaximo);
-    std::size_t esperando = 0;
-    for (std::size_t i = 0; i < viejos; ++i) {
-        DeclaradoEnUso& d = m_declaradosEnUso[i];
+    // True when packed or no longer to be packed; false while someone else holds it.
+    const auto empaquetar = [this](const DeclaradoEnUso& d) {
         const kv::CollectionPtr declarados = d.declarados.lock();
         kv::CollectionPtr declarado = d.declarado.lock();
         if (!declarados || !declarado)
-            continue;
+            return true;
         const kv::Variant* guardado = declarados->find(d.clave);
         if (!guardado || !guardado->isObject() || guardado->toObject() != declarado)
-            continue;
+            return true;
         // Held by its filer's parties and here only.
-        if (declarado.use_count() > 2) {
-            if (esperando++ < kEsperandoMaximo)
-                quedan.push_back(std::move(d));
-            continue;
-        }
+        if (declarado.use_count() > 2)
+            return false;
         if (auto empaquetado = kv::PackedCollection::pack(*declarado, m_formasDeclarados)) {
             declarado.reset();
             declarados->set(d.clave, empaquetado);
         }
+        return true;
+    };
+    if (!m_declaradosEsperando.empty())
+        std::erase_if(m_declaradosEsperando, empaquetar);
+    while (m_declaradosEnUso.size() > kRecientes) {
+        DeclaradoEnUso d = std::move(m_declaradosEnUso.front());
+        m_declaradosEnUso.pop_front();
+        if (!empaquetar(d) && m_declaradosEsperando.size() < kEsperandoMaximo)
+            m_declaradosEsperando.push_back(std::move(d));
     }
-    for (std::size_t i = viejos; i < m_declaradosEnUso.size(); ++i)
-        quedan.push_back(std::move(m_declaradosEnUso[i]));
-    m_declaradosEnUso = std::move(quedan);
 }
 
 kv::CollectionPtr clsImportador::objObtenerObjeto(const kv::Collection& colOrigen, const QString& strClave)

@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QString>
 #include <array>
+#include <deque>
 #include <cstdint>
 #include <vector>
 #include <memory>
@@ -253,7 +254,8 @@ private:
         QString clave;
         std::weak_ptr<kv::Collection> declarado;
     };
-    std::vector<DeclaradoEnUso> m_declaradosEnUso;
+    std::deque<DeclaradoEnUso> m_declaradosEnUso;
+    std::vector<DeclaradoEnUso> m_declaradosEsperando;
     kv::PackedCollection::Layouts m_formasDeclarados;
     void NotarDeclaradoEnUso(
         const kv::CollectionPtr& p_declarados, const QString& p_strClave, const kv::CollectionPtr& p_declarado);

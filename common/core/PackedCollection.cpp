@@ -84,8 +84,10 @@ std::shared_ptr<const PackedCollection::Layouts::Layout> PackedCollection::Layou
     }
     auto layout = std::make_shared<Layout>();
     layout->keys.reserve(static_cast<std::size_t>(n));
-    for (int i = 1; i <= n; ++i)
+    for (int i = 1; i <= n; ++i) {
         layout->keys.push_back(collection.keyAt(i));
+        layout->prototype.add(Variant(), collection.keyAt(i));
+    }
     constexpr std::size_t kMaxLayouts = 32;
     if (m_layouts.size() < kMaxLayouts)
         m_layouts.push_back(layout);
@@ -95,7 +97,7 @@ std::shared_ptr<const PackedCollection::Layouts::Layout> PackedCollection::Layou
 std::shared_ptr<PackedCollection> PackedCollection::pack(const Collection& collection, Layouts& layouts)
 {
     std::vector<unsigned char> out;
-    out.reserve(static_cast<std::size_t>(collection.count()) * 4);
+    out.reserve(static_cast<std::size_t>(collection.count()) * 16);
     std::vector<std::shared_ptr<const PackedCollection>> children;
     for (const Variant& v : collection) {
         switch (v.type()) {
@@ -130,17 +132,19 @@ std::shared_ptr<PackedCollection> PackedCollection::pack(const Collection& colle
                 out.push_back(tNullText);
                 break;
             }
-            bool narrow = true;
-            for (const QChar c : s)
-                narrow = narrow && c.unicode() < 0x100;
+            const bool narrow = QtPrivate::isLatin1(QStringView(s));
             out.push_back(narrow ? tNarrowText : tWideText);
-            putLength(out, static_cast<std::size_t>(s.size()));
+            const auto n = static_cast<std::size_t>(s.size());
+            putLength(out, n);
+            const std::size_t at = out.size();
+            const char16_t* const d = reinterpret_cast<const char16_t*>(s.constData());
             if (narrow) {
-                for (const QChar c : s)
-                    out.push_back(static_cast<unsigned char>(c.unicode()));
+                out.resize(at + n);
+                for (std::size_t i = 0; i < n; ++i)
+                    out[at + i] = static_cast<unsigned char>(d[i]);
             } else {
-                for (const QChar c : s)
-                    put(out, static_cast<char16_t>(c.unicode()));
+                out.resize(at + n * sizeof(char16_t));
+                std::memcpy(out.data() + at, d, n * sizeof(char16_t));
             }
             break;
         }
@@ -181,10 +185,9 @@ std::shared_ptr<PackedCollection> PackedCollection::pack(const Collection& colle
 CollectionPtr PackedCollection::unpack() const
 {
     auto c = Collection::create();
-    const std::vector<QString>& keys = m_layout->keys;
-    c->reserve(static_cast<int>(keys.size()));
+    c->copyFrom(m_layout->prototype);
     const unsigned char* p = m_bytes.get();
-    for (const QString& key : keys) {
+    for (int posicion = 1, total = c->count(); posicion <= total; ++posicion) {
         Variant v;
         switch (*p++) {
         case tEmpty:
@@ -238,7 +241,7 @@ CollectionPtr PackedCollection::unpack() const
             break;
         }
         }
-        c->add(v, key);
+        c->set(posicion, v);
     }
     return c;
 }

@@ -23,6 +23,9 @@ public:
     public:
         struct Layout {
             std::vector<QString> keys;
+            // The keys with empty values: an unpacked collection starts as its copy (one block of
+            // items, no key looked up), then takes the values.
+            Collection prototype;
         };
         std::shared_ptr<const Layout> find(const Collection& collection);
 
@@ -35,7 +38,7 @@ public:
     static std::shared_ptr<PackedCollection> pack(const Collection& collection, Layouts& layouts);
     // A new collection with the keys and values packed.
     CollectionPtr unpack() const;
-    int count() const { return static_cast<int>(m_layout->keys.size()); }
+    int count() const { return m_layout->prototype.count(); }
     // The room the values take (the shared keys apart), in bytes.
     std::size_t packedBytes() const { return m_size; }
 

@@ -171,7 +171,7 @@ TEST_F(ImportacionCompleta, RejectedLinesSayWhyInTheProgramsLanguage)
         declarado(kDec1, u("12345678Z"), u("PEREZ GARCIA JUAN")),
         arrendamiento(kDec2, u("12345678Z"), u("PEREZ GARCIA JUAN")), declarante(QString(), u("SIN NIF SA")),
         declarante(kDec2) });
-    for (const QString idioma : { u("C"), u("E") }) {
+    for (const QString& idioma : { u("C"), u("E") }) {
         SCOPED_TRACE(idioma.toStdString());
         (void)importar(ruta, 0, idioma);
         const QString log = cp1252::decode(kvtest::readAll(m_dir.file(u("Importacion.Log"))));
