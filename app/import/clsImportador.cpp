@@ -419,18 +419,88 @@ bool clsImportador::booAgregarObjeto(
 
 namespace {
 
+const QString& claveTexto(const QString& p_strClave)
+{
+    return p_strClave;
+}
+
+const QString& claveTexto(const kv::Collection::Key& p_clave)
+{
+    return p_clave.text();
+}
+
 template <typename Clave>
 kv::CollectionPtr objetoBajo(const kv::Collection& colOrigen, const Clave& clave)
 {
     try {
         const kv::Variant* v = colOrigen.find(clave);
-        return v ? v->toObjectAs<kv::Collection>() : nullptr;
+        if (!v || !v->isObject())
+            return nullptr;
+        if (auto c = v->toObjectAs<kv::Collection>())
+            return c;
+        // A validated party kept packed is unpacked in its place: whoever looks it up works on
+        // the collection it stands for.
+        const auto empaquetado = v->toObjectAs<kv::PackedCollection>();
+        if (!empaquetado)
+            return nullptr;
+        kv::CollectionPtr c = empaquetado->unpack();
+        const_cast<kv::Collection&>(colOrigen).set(claveTexto(clave), c);
+        return c;
     } catch (...) {
         return nullptr;
     }
 }
 
 } // namespace
+
+void clsImportador::NotarDeclaradoEnUso(
+    const kv::CollectionPtr& p_declarados, const QString& p_strClave, const kv::CollectionPtr& p_declarado)
+{
+    if (!p_declarados || !p_declarado)
+        return;
+    // Met again lately: it moves to the latest.
+    for (auto d = m_declaradosEnUso.rbegin(); d != m_declaradosEnUso.rend() && d - m_declaradosEnUso.rbegin() < 8; ++d)
+        if (d->declarado.lock() == p_declarado) {
+            m_declaradosEnUso.erase(std::next(d).base());
+            break;
+        }
+    m_declaradosEnUso.push_back({ p_declarados, p_strClave, p_declarado });
+}
+
+void clsImportador::EmpaquetarDeclarados()
+{
+    // The latest parties stay as they are (a small file keeps all of them so, and a party met
+    // again soon is not packed and unpacked in turn); an older one is packed once nobody else
+    // holds it, and a few held meanwhile wait for a later call (any beyond stay unpacked).
+    constexpr std::size_t kRecientes = 256;
+    constexpr std::size_t kEsperandoMaximo = 16;
+    // True when packed or no longer to be packed; false while someone else holds it.
+    const auto empaquetar = [this](const DeclaradoEnUso& d) {
+        const kv::CollectionPtr declarados = d.declarados.lock();
+        kv::CollectionPtr declarado = d.declarado.lock();
+        if (!declarados || !declarado)
+            return true;
+        const kv::Variant* guardado = declarados->find(d.clave);
+        if (!guardado || !guardado->isObject() || guardado->toObject() != declarado)
+            return true;
+        // Held by its filer's parties and here only.
+        if (declarado.use_count() > 2)
+            return false;
+        if (auto empaquetado = kv::PackedCollection::pack(*declarado, m_formasDeclarados)) {
+            declarado.reset();
+            declarados->set(d.clave, empaquetado);
+        }
+        return true;
+    };
+    if (!m_declaradosEsperando.empty())
+        std::erase_if(m_declaradosEsperando, empaquetar);
+    while (m_declaradosEnUso.size() > kRecientes) {
+        DeclaradoEnUso d = std::move(m_declaradosEnUso.front());
+        m_declaradosEnUso.pop_front();
+        if (!empaquetar(d) && m_declaradosEsperando.size() < kEsperandoMaximo)
+            m_declaradosEsperando.push_back(std::move(d));
+    }
+}
 
 kv::CollectionPtr clsImportador::objObtenerObjeto(const kv::Collection& colOrigen, const QString& strClave)
 {

@@ -11,11 +11,13 @@
 #include "clsgestorObjetos.h"
 #include "core/Collection.h"
 #include "core/Error.h"
+#include "core/PackedCollection.h"
 #include "core/Variant.h"
 
 #include <QHash>
 #include <QString>
 #include <array>
+#include <deque>
 #include <cstdint>
 #include <vector>
 #include <memory>
@@ -118,7 +120,8 @@ public:
     // ---- State, read by storing and by tests ----
 
     // Accepted filers by tax id, each holding "DECLARADOS" (its parties by grouping key, each
-    // perhaps holding "ARRENDAMIENTOS").
+    // perhaps holding "ARRENDAMIENTOS"). Of a large file, all but the latest parties are kept
+    // packed (kv::PackedCollection): objObtenerObjeto gives the collection a packed one stands for.
     const kv::CollectionPtr& colDeclarantesValidados() const { return m_colDeclarantesValidados; }
     std::int32_t lngContadorValidacion() const { return m_lngContadorValidacion; }
 
@@ -242,6 +245,21 @@ private:
     // The working instances of a declared-party line (REG_DECLARADO, OTROS), made again per line.
     kv::CollectionPtr m_colRegDeclaradoTrabajo;
     kv::CollectionPtr m_colOtrosTrabajo;
+    // A filer's validated parties are kept packed while no line works on them (a large file keeps
+    // one per party line): the parties the lines took or made are noted, latest last, and all but
+    // the latest are packed at the start of a call once nobody else holds them; a lookup unpacks a
+    // packed one in its place.
+    struct DeclaradoEnUso {
+        std::weak_ptr<kv::Collection> declarados;
+        QString clave;
+        std::weak_ptr<kv::Collection> declarado;
+    };
+    std::deque<DeclaradoEnUso> m_declaradosEnUso;
+    std::vector<DeclaradoEnUso> m_declaradosEsperando;
+    kv::PackedCollection::Layouts m_formasDeclarados;
+    void NotarDeclaradoEnUso(
+        const kv::CollectionPtr& p_declarados, const QString& p_strClave, const kv::CollectionPtr& p_declarado);
+    void EmpaquetarDeclarados();
     // A filer's parties' key, made ready once: every party line looks it up.
     const kv::Collection::Key m_claveDeclarados { QStringLiteral("DECLARADOS") };
 

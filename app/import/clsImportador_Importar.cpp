@@ -138,6 +138,7 @@ bool clsImportador::booImportar(const gimp::clsRegistroImp& p_Registro, const QS
     Q_UNUSED(p_strEntidadSiguiente);
     Q_UNUSED(p_boolSiguienteTratado);
     Q_UNUSED(p_booImportable);
+    EmpaquetarDeclarados();
     const QString objeto = vb::UCase(vb::Trim(p_strObjeto));
     if (objeto == kArrendamientoImportar)
         return true; // stored with its grouped declared party
@@ -206,8 +207,10 @@ bool clsImportador::booImportarDeclarado(
             throw vb::Error(vb::errInvalidCall);
         }
         clave = vb::Trim(vb::CStr(valor));
-        if (const kv::CollectionPtr declarados = declaradosValidados())
+        if (const kv::CollectionPtr declarados = declaradosValidados()) {
             declarado = objObtenerObjeto(*declarados, clave);
+            NotarDeclaradoEnUso(declarados, clave, declarado);
+        }
     });
     if (!declarado) {
         // Nothing validated under the key: reported, never stored from an empty record.

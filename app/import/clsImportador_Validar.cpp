@@ -169,6 +169,7 @@ bool clsImportador::booValidar(const gimp::clsRegistroImp& p_Registro, const QSt
     bool& p_booExiste, kv::CollectionPtr& p_colModificaciones)
 {
     vb::Trap t(QStringLiteral("Validar Datos Importacion"));
+    EmpaquetarDeclarados();
     bool booError = false;
     std::optional<bool> fin;
     const QString objeto = vb::UCase(vb::Trim(p_strObjeto));
@@ -400,6 +401,7 @@ std::optional<bool> clsImportador::ValidarDeclarado(const gimp::clsRegistroImp& 
             clave = QString::number(m_lngContadorValidacion);
             (void)booAgregarObjeto(*declarados, false, clave, declarado);
         }
+        NotarDeclaradoEnUso(declarados, clave, declarado);
         // Storing finds the instance by this key.
         p_Registro.Poner(propiedades::kObjDeclarado, kClaveDeclaradoValidado, clave);
     });
@@ -510,6 +512,7 @@ std::optional<bool> clsImportador::ValidarArrendamiento(const gimp::clsRegistroI
             const kv::CollectionPtr declarados = objObtenerObjeto(*declarante, kDeclarados);
             (void)booAgregarObjeto(*declarados, false, clave, corto);
             declarado = objObtenerObjeto(*declarados, clave);
+            NotarDeclaradoEnUso(declarados, clave, declarado);
             return;
         }
         QString nif = vb::CStr(varObtenerValor(*mac, propiedades::kObjRegDeclarado, QStringLiteral("NIF_DDO"), false));
@@ -523,8 +526,10 @@ std::optional<bool> clsImportador::ValidarArrendamiento(const gimp::clsRegistroI
             clave += QLatin1Char('_')
                 + strFormatearNombre(
                     vb::CStr(varObtenerValor(*mac, propiedades::kObjRegDeclarado, QStringLiteral("NOMBRE"), false)), nif);
-        if (const kv::CollectionPtr declarados = objObtenerObjeto(*declarante, kDeclarados))
+        if (const kv::CollectionPtr declarados = objObtenerObjeto(*declarante, kDeclarados)) {
             declarado = objObtenerObjeto(*declarados, clave);
+            NotarDeclaradoEnUso(declarados, clave, declarado);
+        }
     });
 
     if (!declarado) {

@@ -8,9 +8,15 @@
 // microseconds per party, so that work growing with the data shows as a growing figure, the
 // CPU seconds of the raw baseline and of each phase (steadier than the wall clock on a busy
 // machine), and the MD5 of the stored rows, so that two builds can be shown to store the same.
+// Beside the time it prints the size of the file and the peak memory of the import (the process's
+// peak resident size from the start of step 1 to the end of step 3, and what that peak holds above
+// the resident size before it, per byte of the file). Each size runs in a process of its own, so
+// that no earlier size leaves memory or warmed caches behind.
 //
-// Usage: bench_import [F:N ...]   (default 10:1000 100:10000 1000:100000)
+// Usage: bench_import [F:N ...]   (default 10:1000 100:10000 1000:100000 11:104430 42:417718; the
+// last two make files of about 50 and 200 MB)
 #include "CarreteraBench.h"
+#include "../support/CasosAislados.h"
 #include "ProcesoImportacion.h"
 #include "TERCIO_MAIN.h"
 #include "clsGesImportacion.h"
@@ -19,6 +25,7 @@
 
 #include "core/cp1252.h"
 #include "platform/Folders.h"
+#include "platform/Memory.h"
 #include "platform/MsgBox.h"
 
 #include <QApplication>
@@ -213,6 +220,113 @@ int contar(const QString& sql)
     return filas.collection(1)->text(1).toInt();
 }
 
+constexpr double kMB = 1024.0 * 1024.0;
+
+int caso(int f, int n)
+{
+    const QString bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin");
+    try {
+        QTemporaryDir dir;
+        platform::setFolder(platform::Folder::Temp, dir.path());
+        const QString plantilla = bin + QStringLiteral("/TERCIOW10VB.MDB");
+        const QString bdCruda = dir.filePath(QStringLiteral("CRUDO.MDB"));
+        check(QFile::copy(plantilla, bdCruda), QStringLiteral("raw database copied"));
+        QFile::setPermissions(bdCruda, QFile::ReadOwner | QFile::WriteOwner);
+        const QString escritura = dir.filePath(QStringLiteral("TERCIOW10.MDB"));
+        check(QFile::copy(plantilla, escritura), QStringLiteral("write database copied"));
+        QFile::setPermissions(escritura, QFile::ReadOwner | QFile::WriteOwner);
+        platform::ScopedMessageBoxRecorder cajas;
+        const QString lectura = bin + QStringLiteral("/TERCIOR10.MDB");
+        check(booCrearGestores(lectura, escritura), QStringLiteral("managers created"));
+        clsPresentador presentador;
+        check(presentador.booMEM_BAS(carretera::registro({ { QStringLiteral("PRESENTADOR"),
+                                         instancia(QStringLiteral("PRESENTADOR"),
+                                             { { QStringLiteral("NIF"), QStringLiteral("B48123456") },
+                                                 { QStringLiteral("NOMBRE"), QStringLiteral("ASESORIA SL") },
+                                                 { QStringLiteral("TIPO_CONTACTO"), QStringLiteral("P") } }) } }),
+                  true, QStringLiteral("C")),
+            QStringLiteral("submitter saved"));
+        Muestra muestra = generar(f, n);
+        const QString fichero = dir.filePath(QStringLiteral("IMPORTAR.TXT"));
+        {
+            QFile out(fichero);
+            check(out.open(QIODevice::WriteOnly), QStringLiteral("file written"));
+            out.write(muestra.bytes);
+        }
+        const double tamano = static_cast<double>(muestra.bytes.size());
+        // The import reads the file, not the sample: its bytes do not count in the import's peak.
+        muestra.bytes = QByteArray();
+        double cpuCrudo = cpu();
+        const double raw = crudo(bdCruda, f, muestra.operaciones);
+        cpuCrudo = cpu() - cpuCrudo;
+
+        auto importador = std::make_shared<clsImportador>();
+        gimp::clsGesImportacion gestor;
+        gestor.objAppImportacion = importador;
+        gestor.strModelo = QStringLiteral("347");
+        gestor.StrFicheroINI = dir.filePath(QStringLiteral("TERCIO_2010.INI"));
+        gestor.strCarpetaTrabajo = dir.path();
+        check(gestor.booInicializar(lectura), QStringLiteral("import manager initialised"));
+        check(gestor.booAgregarFormato(QStringLiteral("GZT2001"), lectura, QStringLiteral("MI_FORMATO_ENTRADA"),
+                  QStringLiteral("Declaración"), false),
+            QStringLiteral("format registered"));
+        double picoTotal = 0;
+        double crecimiento = 0;
+        double procesar = 0;
+        double grabar = 0;
+        double cpuProcesar = 0;
+        double cpuGrabar = 0;
+        {
+            gimp::ProcesoImportacion proceso(gestor);
+            proceso.strFichero = fichero;
+            proceso.intFormato = 1;
+            proceso.strFicheroLog = dir.filePath(QStringLiteral("Importacion.Log"));
+            gimp::IDestinoImportacion destino;
+            SinAvance avance;
+            const bool picoDesdeAqui = platform::resetPeakResidentMemory();
+            const double antes = static_cast<double>(platform::residentMemory());
+            QElapsedTimer t;
+            t.start();
+            cpuProcesar = cpu();
+            check(proceso.ProcesarFichero(destino, avance), QStringLiteral("file processed"));
+            procesar = seconds(t);
+            cpuProcesar = cpu() - cpuProcesar;
+            check(proceso.lngRechazados == 0, QStringLiteral("no line rejected (%1)").arg(proceso.lngRechazados));
+            t.restart();
+            cpuGrabar = cpu();
+            check(proceso.RealizarImportacion(false, destino, avance), QStringLiteral("records stored"));
+            grabar = seconds(t);
+            cpuGrabar = cpu() - cpuGrabar;
+            picoTotal = static_cast<double>(platform::peakResidentMemory());
+            crecimiento = picoDesdeAqui ? picoTotal - antes : -1;
+        }
+        check(contar(QStringLiteral("SELECT COUNT(*) FROM DECLARADO")) == muestra.operaciones,
+            QStringLiteral("operations stored"));
+        check(contar(QStringLiteral("SELECT COUNT(*) FROM ARRENDAMIENTO")) == muestra.arrendamientos,
+            QStringLiteral("rentals stored"));
+        check(contar(QStringLiteral("SELECT COUNT(*) FROM MARCAS_IMPORTACION")) == f, QStringLiteral("filers marked"));
+        QString boxes;
+        for (const auto& b : cajas->boxes())
+            boxes += b.title + QStringLiteral(": ") + b.text + QStringLiteral(" | ");
+        check(cajas->count() == 0, QStringLiteral("no box: ") + boxes.left(400));
+        LiberarGestores();
+        const QByteArray filas = md5Filas(escritura);
+        const double total = procesar + grabar;
+        std::printf("%6d %8d | %10.3f | %10.3f %10.3f %10.3f %5.1fx | %8.1f | %8.3f %8.3f %8.3f %8.3f | %8.1f %8.1f %8.1f %5.2f\n",
+            f, n, raw, procesar, grabar, total, total / raw, total / n * 1e6, cpuCrudo, cpuProcesar, cpuGrabar,
+            cpuProcesar + cpuGrabar, tamano / kMB, picoTotal / kMB, crecimiento / kMB,
+            crecimiento >= 0 && tamano > 0 ? crecimiento / tamano : -1.0);
+        std::printf("%6s %8s   stored rows MD5 %s\n", "", "", filas.constData());
+        std::fflush(stdout);
+        return 0;
+    } catch (const Failure& e) {
+        std::printf("%6d %8d | FAILED: %s\n", f, n, qPrintable(e.what));
+        std::fflush(stdout);
+        LiberarGestores();
+        return 1;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -223,103 +337,19 @@ int main(int argc, char** argv)
     QTemporaryDir carpeta;
     platform::setFolder(platform::Folder::Client, carpeta.path());
     platform::setFolder(platform::Folder::Data, carpeta.path());
-    const QString bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin");
-    std::vector<std::pair<int, int>> tamanos;
-    for (int i = 1; i < argc; ++i) {
-        const QStringList p = QString::fromLocal8Bit(argv[i]).split(QLatin1Char(':'));
-        tamanos.emplace_back(p.value(0).toInt(), p.value(1).toInt());
-    }
-    if (tamanos.empty())
-        tamanos = { { 10, 1000 }, { 100, 10000 }, { 1000, 100000 } };
-
-    std::printf("import of F filers with N declared parties (full validation, one transaction); seconds\n");
-    std::printf("%6s %8s | %10s | %10s %10s %10s %6s | %8s | %8s %8s %8s %8s\n", "F", "N", "raw insert", "process",
-        "store", "import", "ratio", "us/party", "cpu raw", "cpu proc", "cpu stor", "cpu imp");
-    int fallos = 0;
-    for (const auto& [f, n] : tamanos) {
-        try {
-            QTemporaryDir dir;
-            platform::setFolder(platform::Folder::Temp, dir.path());
-            const QString plantilla = bin + QStringLiteral("/TERCIOW10VB.MDB");
-            const QString bdCruda = dir.filePath(QStringLiteral("CRUDO.MDB"));
-            check(QFile::copy(plantilla, bdCruda), QStringLiteral("raw database copied"));
-            QFile::setPermissions(bdCruda, QFile::ReadOwner | QFile::WriteOwner);
-            const QString escritura = dir.filePath(QStringLiteral("TERCIOW10.MDB"));
-            check(QFile::copy(plantilla, escritura), QStringLiteral("write database copied"));
-            QFile::setPermissions(escritura, QFile::ReadOwner | QFile::WriteOwner);
-            platform::ScopedMessageBoxRecorder cajas;
-            const QString lectura = bin + QStringLiteral("/TERCIOR10.MDB");
-            check(booCrearGestores(lectura, escritura), QStringLiteral("managers created"));
-            clsPresentador presentador;
-            check(presentador.booMEM_BAS(carretera::registro({ { QStringLiteral("PRESENTADOR"),
-                                             instancia(QStringLiteral("PRESENTADOR"),
-                                                 { { QStringLiteral("NIF"), QStringLiteral("B48123456") },
-                                                     { QStringLiteral("NOMBRE"), QStringLiteral("ASESORIA SL") },
-                                                     { QStringLiteral("TIPO_CONTACTO"), QStringLiteral("P") } }) } }),
-                      true, QStringLiteral("C")),
-                QStringLiteral("submitter saved"));
-            const Muestra muestra = generar(f, n);
-            const QString fichero = dir.filePath(QStringLiteral("IMPORTAR.TXT"));
-            {
-                QFile out(fichero);
-                check(out.open(QIODevice::WriteOnly), QStringLiteral("file written"));
-                out.write(muestra.bytes);
-            }
-            double cpuCrudo = cpu();
-            const double raw = crudo(bdCruda, f, muestra.operaciones);
-            cpuCrudo = cpu() - cpuCrudo;
-
-            auto importador = std::make_shared<clsImportador>();
-            gimp::clsGesImportacion gestor;
-            gestor.objAppImportacion = importador;
-            gestor.strModelo = QStringLiteral("347");
-            gestor.StrFicheroINI = dir.filePath(QStringLiteral("TERCIO_2010.INI"));
-            gestor.strCarpetaTrabajo = dir.path();
-            check(gestor.booInicializar(lectura), QStringLiteral("import manager initialised"));
-            check(gestor.booAgregarFormato(QStringLiteral("GZT2001"), lectura, QStringLiteral("MI_FORMATO_ENTRADA"),
-                      QStringLiteral("Declaración"), false),
-                QStringLiteral("format registered"));
-            gimp::ProcesoImportacion proceso(gestor);
-            proceso.strFichero = fichero;
-            proceso.intFormato = 1;
-            proceso.strFicheroLog = dir.filePath(QStringLiteral("Importacion.Log"));
-            gimp::IDestinoImportacion destino;
-            SinAvance avance;
-            QElapsedTimer t;
-            t.start();
-            double cpuProcesar = cpu();
-            check(proceso.ProcesarFichero(destino, avance), QStringLiteral("file processed"));
-            const double procesar = seconds(t);
-            cpuProcesar = cpu() - cpuProcesar;
-            check(proceso.lngRechazados == 0, QStringLiteral("no line rejected (%1)").arg(proceso.lngRechazados));
-            t.restart();
-            double cpuGrabar = cpu();
-            check(proceso.RealizarImportacion(false, destino, avance), QStringLiteral("records stored"));
-            const double grabar = seconds(t);
-            cpuGrabar = cpu() - cpuGrabar;
-            check(contar(QStringLiteral("SELECT COUNT(*) FROM DECLARADO")) == muestra.operaciones,
-                QStringLiteral("operations stored"));
-            check(contar(QStringLiteral("SELECT COUNT(*) FROM ARRENDAMIENTO")) == muestra.arrendamientos,
-                QStringLiteral("rentals stored"));
-            check(contar(QStringLiteral("SELECT COUNT(*) FROM MARCAS_IMPORTACION")) == f,
-                QStringLiteral("filers marked"));
-            QString boxes;
-            for (const auto& b : cajas->boxes())
-                boxes += b.title + QStringLiteral(": ") + b.text + QStringLiteral(" | ");
-            check(cajas->count() == 0, QStringLiteral("no box: ") + boxes.left(400));
-            LiberarGestores();
-            const QByteArray filas = md5Filas(escritura);
-            const double total = procesar + grabar;
-            std::printf("%6d %8d | %10.3f | %10.3f %10.3f %10.3f %5.1fx | %8.1f | %8.3f %8.3f %8.3f %8.3f\n", f, n,
-                raw, procesar, grabar, total, total / raw, total / n * 1e6, cpuCrudo, cpuProcesar, cpuGrabar,
-                cpuProcesar + cpuGrabar);
-            std::printf("%6s %8s   stored rows MD5 %s\n", "", "", filas.constData());
-            std::fflush(stdout);
-        } catch (const Failure& e) {
-            std::printf("%6d %8d | FAILED: %s\n", f, n, qPrintable(e.what));
-            ++fallos;
-            LiberarGestores();
-        }
-    }
-    return fallos == 0 ? 0 : 1;
+    const QByteArray cabecera
+        = QByteArray("import of F filers with N declared parties (full validation, one transaction); seconds; "
+                     "memory in MB: the file, the process's peak during the import and that peak above the "
+                     "resident size before it, per byte of the file\n")
+        + QString::asprintf("%6s %8s | %10s | %10s %10s %10s %6s | %8s | %8s %8s %8s %8s | %8s %8s %8s %5s", "F",
+            "N", "raw insert", "process", "store", "import", "ratio", "us/party", "cpu raw", "cpu proc", "cpu stor",
+            "cpu imp", "file MB", "peak MB", "grown MB", "B/B")
+              .toLatin1();
+    return kvbench::casosAislados(argc, argv,
+        { QStringLiteral("10:1000"), QStringLiteral("100:10000"), QStringLiteral("1000:100000"),
+            QStringLiteral("11:104430"), QStringLiteral("42:417718") },
+        cabecera.constData(), [](const QString& c) {
+            const QStringList p = c.split(QLatin1Char(':'));
+            return caso(p.value(0).toInt(), p.value(1).toInt());
+        });
 }

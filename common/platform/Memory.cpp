@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
@@ -70,5 +72,70 @@ bool reserveHeapInLargePages(std::size_t)
 }
 
 #endif
+
+} // namespace platform
+
+namespace platform {
+
+namespace {
+
+std::atomic<long long> gAvailableForTesting { -1 };
+
+// The value of a "Name:  1234 kB" line of a /proc file, in bytes; -1 when there is none.
+long long procKilobytes(const char* file, const char* name)
+{
+    std::FILE* f = std::fopen(file, "r");
+    if (!f)
+        return -1;
+    const std::size_t length = std::strlen(name);
+    char line[256];
+    long long bytes = -1;
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, name, length) == 0 && line[length] == ':') {
+            char* end = nullptr;
+            const long long kb = std::strtoll(line + length + 1, &end, 10);
+            if (end != line + length + 1 && kb >= 0)
+                bytes = kb * 1024;
+            break;
+        }
+    }
+    std::fclose(f);
+    return bytes;
+}
+
+} // namespace
+
+long long availableMemory()
+{
+    const long long forTesting = gAvailableForTesting.load(std::memory_order_relaxed);
+    if (forTesting >= 0)
+        return forTesting;
+    return procKilobytes("/proc/meminfo", "MemAvailable");
+}
+
+void setAvailableMemoryForTesting(long long bytes)
+{
+    gAvailableForTesting.store(bytes < 0 ? -1 : bytes, std::memory_order_relaxed);
+}
+
+long long residentMemory()
+{
+    return procKilobytes("/proc/self/status", "VmRSS");
+}
+
+long long peakResidentMemory()
+{
+    return procKilobytes("/proc/self/status", "VmHWM");
+}
+
+bool resetPeakResidentMemory()
+{
+    // "5" resets the peak resident size (Linux 4.0 and later).
+    std::FILE* f = std::fopen("/proc/self/clear_refs", "w");
+    if (!f)
+        return false;
+    const bool written = std::fputs("5", f) >= 0;
+    return std::fclose(f) == 0 && written;
+}
 
 } // namespace platform

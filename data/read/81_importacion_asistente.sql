@@ -17,3 +17,10 @@ UPDATE IMPORTACION_MENSAJES SET DES_CAS = 'El registro no es válido para su tip
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES
   ('M_IMPORTACION_ANULADA', 'La importación no se ha completado: no se ha grabado ningún dato del fichero.',
    'Inportazioa ez da osatu: fitxategiko daturik ez da gorde.');
+
+-- Step 0 refuses a file whose import would not fit in the memory the computer has free: %1 is
+-- the file's size and %2 the free memory, both in bytes.
+INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES
+  ('M_ERROR_FICHERO_GRANDE',
+   'El fichero ocupa %1 bytes y su importación no cabe en la memoria libre del equipo (%2 bytes). Cierre otros programas o divida el fichero en partes.',
+   'Fitxategiak %1 byte ditu, eta bere inportazioa ez da sartzen ekipoaren memoria librean (%2 byte). Itxi beste programa batzuk edo zatitu fitxategia.');

@@ -13,6 +13,7 @@
 #include "core/Error.h"
 #include "core/vb.h"
 #include "platform/MsgBox.h"
+#include "platform/Memory.h"
 #include "platform/UiHooks.h"
 
 #include <QApplication>
@@ -671,6 +672,18 @@ bool F_IMPORTAR::booValidarPaso()
             if (m_cboFormato->currentIndex() < 0) {
                 lngMsgBox(strMensajeImportacion(QStringLiteral("M_SELECCIONAR_FORMATO")), info, windowTitle());
                 m_cboFormato->setFocus();
+                return;
+            }
+            // A file too large for the memory the computer has free is refused before it is read.
+            const std::int64_t tamano = QFileInfo(m_txt->text()).size();
+            const std::int64_t disponible = platform::availableMemory();
+            if (!ProcesoImportacion::booCabeEnMemoria(tamano, disponible)) {
+                const QString formato = QStringLiteral("###,###,###,###,##0");
+                lngMsgBox(strMensajeImportacion(QStringLiteral("M_ERROR_FICHERO_GRANDE"))
+                              .arg(vb::FormatNumber(static_cast<double>(tamano), formato),
+                                  vb::FormatNumber(static_cast<double>(disponible), formato)),
+                    info, windowTitle());
+                m_txt->setFocus();
                 return;
             }
             valido = true;

@@ -68,6 +68,17 @@ class ProcesoImportacion {
 public:
     static constexpr int kMaxRechazadosLog = 500;
     static constexpr int kMaxErroresLista = 500;
+    // What an import holds at its peak, per byte of its file (the records as their lines, the
+    // application's validated data packed; measured about 2.5), and beside it the import's own
+    // room whatever the file.
+    static constexpr std::int64_t kMemoriaPorByte = 3;
+    static constexpr std::int64_t kMemoriaFija = std::int64_t(64) << 20;
+    // Whether the import of a file of that size fits in that much free memory (a free memory
+    // the system does not tell, below 0, lets every file in).
+    static bool booCabeEnMemoria(std::int64_t p_lngTamano, std::int64_t p_lngDisponible)
+    {
+        return p_lngDisponible < 0 || p_lngTamano <= (p_lngDisponible - kMemoriaFija) / kMemoriaPorByte;
+    }
 
     explicit ProcesoImportacion(clsGesImportacion& p_objGesImportacion);
     ~ProcesoImportacion();

@@ -70,23 +70,22 @@ void clsDatoImp::Leer(const std::shared_ptr<gfic::clsProcesadorFicheros>& p_moto
     colMac.reset();
     m_motor = p_motor;
     m_strFormato = p_strFormato;
-    m_strLeida = p_strLinea;
-    m_booLeido = true;
-    m_booPartido = false;
-    m_intCampos = -1;
+    m_leida = std::make_unique<Leida>();
+    m_leida->strLeida = p_strLinea;
     m_anadidos.clear();
 }
 
 kv::CollectionPtr clsDatoImp::macRetenido()
 {
-    if (colMac || !m_booLeido || m_intCampos >= 0)
+    if (colMac || !m_leida || m_leida->intCampos >= 0)
         return colMac ? colMac : mac();
     auto m = kv::Collection::create();
     QString formato = m_strFormato;
-    m_booPartido = m_motor && m_motor->booFTO_MAC(m_strLeida, *m, formato);
-    m_intCampos = m->count();
-    m_strUltimaClave = m_intCampos > 0 ? m->keyAt(m_intCampos) : QString();
-    m_lngRevision = m->revision();
+    Leida& l = *m_leida;
+    l.booPartido = m_motor && m_motor->booFTO_MAC(l.strLeida, *m, formato);
+    l.intCampos = m->count();
+    l.strUltimaClave = l.intCampos > 0 ? m->keyAt(l.intCampos) : QString();
+    l.lngRevision = m->revision();
     colMac = m;
     // What was set aside goes after the split's items, as if added to the map then.
     std::vector<std::pair<QString, kv::Variant>> apartados;
@@ -110,7 +109,7 @@ bool claveAjena(const QString& p_strClave)
 
 const gfic::ClsFormato::CamposMAC* clsDatoImp::camposSinPartir() const
 {
-    if (!m_booLeido || colMac || m_intCampos >= 0 || !m_motor)
+    if (!m_leida || colMac || m_leida->intCampos >= 0 || !m_motor)
         return nullptr;
     return m_motor->camposFTO_MAC(m_strFormato);
 }
@@ -124,7 +123,7 @@ int clsDatoImp::intElementosSinPartir() const
 
 void clsDatoImp::Poner(const QString& p_strClave, const kv::Variant& p_varValor)
 {
-    if (!colMac && m_booLeido && m_intCampos < 0 && m_motor && claveAjena(p_strClave) && camposSinPartir()) {
+    if (!colMac && m_leida && m_leida->intCampos < 0 && m_motor && claveAjena(p_strClave) && camposSinPartir()) {
         if (const kv::Variant* v = anadido(p_strClave)) {
             *const_cast<kv::Variant*>(v) = p_varValor;
             return;
@@ -143,19 +142,18 @@ void clsDatoImp::Poner(const QString& p_strClave, const kv::Variant& p_varValor)
 
 void clsDatoImp::Compactar()
 {
-    if (!m_booLeido)
+    if (!m_leida)
         return;
-    m_booLeido = false;
-    const QString linea = std::move(m_strLeida);
-    m_strLeida = QString();
-    if (m_intCampos < 0) {
+    const std::unique_ptr<Leida> leida = std::move(m_leida);
+    const QString linea = std::move(leida->strLeida);
+    if (leida->intCampos < 0) {
         // No map was ever made: nothing was appended.
         GuardarLinea(linea);
         return;
     }
     // A split that failed keeps its map whole, as made.
-    if (m_booPartido)
-        Compactar(m_motor, linea, m_strFormato, m_intCampos, m_strUltimaClave, m_lngRevision);
+    if (leida->booPartido)
+        Compactar(m_motor, linea, m_strFormato, leida->intCampos, leida->strUltimaClave, leida->lngRevision);
 }
 
 void clsDatoImp::Compactar(const std::shared_ptr<gfic::clsProcesadorFicheros>& p_motor, const QString& p_strLinea,
@@ -201,11 +199,11 @@ void clsDatoImp::GuardarLinea(const QString& p_strLinea)
     if (unByte) {
         m_linea = texto.toLatin1();
         m_largo = p_strLinea.size();
-        m_strLineaAncha.clear();
+        m_lineaAncha.reset();
     } else {
         m_linea.clear();
         m_largo = 0;
-        m_strLineaAncha = p_strLinea;
+        m_lineaAncha = std::make_unique<QString>(p_strLinea);
     }
 }
 
@@ -235,17 +233,17 @@ const kv::Variant* clsDatoImp::anadido(const QString& p_strClave) const
 
 QString clsDatoImp::strLinea() const
 {
-    if (m_booLeido)
-        return m_strLeida;
+    if (m_leida)
+        return m_leida->strLeida;
     return m_motor ? linea() : QString();
 }
 
 QString clsDatoImp::linea() const
 {
-    if (m_booLeido)
-        return m_strLeida;
-    if (!m_strLineaAncha.isNull())
-        return m_strLineaAncha;
+    if (m_leida)
+        return m_leida->strLeida;
+    if (m_lineaAncha && !m_lineaAncha->isNull())
+        return *m_lineaAncha;
     QString l = QString::fromLatin1(m_linea);
     l.resize(m_largo, QLatin1Char(' '));
     return l;

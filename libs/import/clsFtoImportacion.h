@@ -87,7 +87,7 @@ public:
     // must give the same items again (the split answered true).
     void Compactar(const std::shared_ptr<gfic::clsProcesadorFicheros>& p_motor, const QString& p_strLinea,
         const QString& p_strFormato, int p_intCampos, const QString& p_strUltimaClave, std::uint64_t p_lngRevision);
-    bool booCompacto() const { return !colMac && m_motor && !m_booLeido; }
+    bool booCompacto() const { return !colMac && m_motor && !m_leida; }
     // An item appended under a key (compared as a collection compares keys) to the map of a
     // record kept as its line, or set aside for the map of a record just read (Poner); null when
     // none was.
@@ -105,11 +105,11 @@ public:
     // keeps it as appended.
     void Poner(const QString& p_strClave, const kv::Variant& p_varValor);
     // A record just read, not yet compacted.
-    bool booLeido() const { return m_booLeido; }
+    bool booLeido() const { return m_leida != nullptr; }
 
 private:
     // The line as it was split: without its trailing blanks, one byte a character when each fits
-    // in one (m_linea, with the whole length), else as it was (m_strLineaAncha). Lines of fixed
+    // in one (m_linea, with the whole length), else as it was (m_lineaAncha). Lines of fixed
     // length are mostly blanks at the end: a large file's records keep a fraction of their text.
     QString linea() const;
     void GuardarLinea(const QString& p_strLinea);
@@ -117,16 +117,20 @@ private:
     std::shared_ptr<gfic::clsProcesadorFicheros> m_motor;
     QByteArray m_linea;
     qsizetype m_largo = 0;
-    QString m_strLineaAncha;
+    std::unique_ptr<QString> m_lineaAncha; // rare: only lines with a character beyond one byte
     QString m_strFormato;
     std::vector<std::pair<QString, kv::Variant>> m_anadidos;
     // A record just read: its whole line, and how its map was split when it was (campos < 0: not yet).
-    bool m_booLeido = false;
-    QString m_strLeida;
-    bool m_booPartido = false;
-    int m_intCampos = -1;
-    QString m_strUltimaClave;
-    std::uint64_t m_lngRevision = 0;
+    // Held apart while the record is just read, so that the many records kept compactly do not
+    // carry its room.
+    struct Leida {
+        QString strLeida;
+        bool booPartido = false;
+        int intCampos = -1;
+        QString strUltimaClave;
+        std::uint64_t lngRevision = 0;
+    };
+    std::unique_ptr<Leida> m_leida;
 };
 
 // What the application is handed for a line (to validate it) or for an accepted record (to import

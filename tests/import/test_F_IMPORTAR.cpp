@@ -10,6 +10,9 @@
 #include "KUN_FINI.h"
 #include "LineasImportacion.h"
 #include "Screens.h"
+#include "ProcesoImportacion.h"
+#include "core/vb.h"
+#include "platform/Memory.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -146,6 +149,57 @@ TEST_F(Asistente, FirstStartAndTheChecksOfStepZero)
     EXPECT_EQ(
         kvtest::boxLines(), QStringList { w.windowTitle() + QLatin1Char('|') + mensaje("M_SELECCIONAR_FORMATO") });
     EXPECT_EQ(w.focusWidget(), w.cboFormato());
+}
+
+// A file whose import would not fit in the memory the computer has free is refused at step 0,
+// before anything reads it, with its size and the free memory, in the wizard's language; one that
+// just fits goes on.
+TEST_F(Asistente, AFileTooLargeForTheFreeMemoryIsRefusedWithItsSize)
+{
+    struct Restaurar {
+        ~Restaurar() { platform::setAvailableMemoryForTesting(-1); }
+    } restaurar;
+    struct Caso {
+        const char* idioma;
+        const char* texto; // %1 the file's size, %2 the free memory, as the box writes them
+    };
+    const Caso casos[] = {
+        { "C", "El fichero ocupa %1 bytes y su importación no cabe en la memoria libre del equipo (%2 bytes). "
+               "Cierre otros programas o divida el fichero en partes." },
+        { "E", "Fitxategiak %1 byte ditu, eta bere inportazioa ez da sartzen ekipoaren memoria librean (%2 byte). "
+               "Itxi beste programa batzuk edo zatitu fitxategia." },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        F_IMPORTAR& w = abrir(QString::fromLatin1(c.idioma));
+        const QString fichero = ficheroValido();
+        const std::int64_t tamano = QFileInfo(fichero).size();
+        ASSERT_GT(tamano, 1000);
+        const std::int64_t justo
+            = gimp::ProcesoImportacion::kMemoriaFija + gimp::ProcesoImportacion::kMemoriaPorByte * tamano;
+        platform::setAvailableMemoryForTesting(justo - 1);
+        kvtest::boxes().clear();
+        w.txt()->setText(fichero);
+        w.cmd(1)->click();
+        EXPECT_EQ(w.lngPaso(), 0);
+        EXPECT_TRUE(app->llamadas.isEmpty()) << app->llamadas.join(u',').toStdString();
+        ASSERT_EQ(kvtest::boxes().count(), 1);
+        EXPECT_EQ(kvtest::boxes().last().text,
+            QString::fromUtf8(c.texto)
+                .arg(vb::FormatNumber(static_cast<double>(tamano), QStringLiteral("###,###,###,###,##0")),
+                    vb::FormatNumber(static_cast<double>(justo - 1), QStringLiteral("###,###,###,###,##0"))));
+        EXPECT_EQ(kvtest::boxes().last().title, w.windowTitle());
+        EXPECT_EQ(kvtest::boxes().last().style, platform::vbInformation);
+        EXPECT_EQ(w.focusWidget(), w.txt());
+
+        // With a byte more free it fits: the file is read.
+        platform::setAvailableMemoryForTesting(justo);
+        kvtest::boxes().clear();
+        w.cmd(1)->click();
+        EXPECT_EQ(w.lngPaso(), 1);
+        EXPECT_EQ(kvtest::boxes().count(), 0);
+        EXPECT_FALSE(app->llamadas.isEmpty());
+    }
 }
 
 TEST_F(Asistente, StoredSettingsAndTheirUnusableValues)

@@ -6,7 +6,10 @@
 #include "F_IMPORTAR.h"
 #include "Screens.h"
 #include "core/cp1252.h"
+#include "platform/Memory.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -244,6 +247,108 @@ TEST_F(ImportacionCompleta, AFewThousandLinesInBasque)
     EXPECT_EQ(cuenta(u("SELECT COUNT(*) FROM DECLARADO")), 2700);
     EXPECT_EQ(cuenta(u("SELECT COUNT(*) FROM MARCAS_IMPORTACION")), 2);
     EXPECT_TRUE(errores.isEmpty()) << errores.join(u("\n")).toStdString();
+}
+
+// Of many parties all but the latest are kept packed until a line or the storing looks them up:
+// the sample with 300 parties of key A after the grouped party's first line and its first rental
+// (so that the party, its rentals with it, is packed before its second line adds to it) stores
+// what the sample alone stores, and each of the 300 as it was read.
+TEST_F(ImportacionCompleta, PartiesKeptPackedBetweenTheirLinesStoreAsTheSampleAlone)
+{
+    static const char* const letras = "TRWAGMYFPDXBNJZSQVHLCKE";
+    QStringList lineas = muestra();
+    QStringList relleno;
+    Rows esperados;
+    for (int i = 0; i < 300; ++i) {
+        const int numero = 50000000 + i;
+        const QString nif = QString::number(numero) + QLatin1Char(letras[numero % 23]);
+        relleno << declarado(kDec1, nif, u("ARANA GOIRI %1").arg(i), u("A"), QString::number(100000 + i), u("0000"),
+            u("48"), QString());
+        // The amount as stored: hundredths after a comma, without a trailing zero.
+        QString importe = QString::number(1000 + i / 100);
+        if (i % 100 != 0) {
+            QString centimos = QString::number(i % 100).rightJustified(2, u'0');
+            if (centimos.endsWith(u'0'))
+                centimos.chop(1);
+            importe += u',' + centimos;
+        }
+        esperados << QStringList { nif, u("A"), importe };
+    }
+    // After the first rental of the grouped party.
+    for (int i = 0; i < relleno.size(); ++i)
+        lineas.insert(3 + i, relleno[i]);
+    const QStringList errores = importar(fichero(lineas), 0);
+    EXPECT_TRUE(errores.isEmpty()) << errores.join(u("\n")).toStdString();
+    Rows estado = this->estado();
+    Rows rellenos;
+    for (auto fila = estado.begin(); fila != estado.end();) {
+        if (fila->size() > 1 && fila->at(1).startsWith(u("5"))) {
+            rellenos << QStringList { fila->at(1), fila->at(2), fila->at(4) };
+            fila = estado.erase(fila);
+        } else {
+            ++fila;
+        }
+    }
+    EXPECT_EQ(estado, esperado());
+    EXPECT_EQ(rellenos, esperados);
+}
+
+// A large file's import holds its records compactly: through the wizard, its peak memory grows
+// by less than four and a half bytes per byte of the file (about three now; the records once held
+// several copies of every line: above seven bytes per byte). Run in a process of its own, started afresh, so that the
+// peak is this import's alone; under a sanitizer, whose allocator keeps memory of its own, the
+// bound is not looked at.
+TEST_F(ImportacionCompleta, ALargeFileImportsWithinFourAndAHalfBytesOfMemoryPerByte)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a sanitizer's allocator changes what memory holds";
+#else
+    if (!platform::resetPeakResidentMemory() || platform::residentMemory() < 0)
+        GTEST_SKIP() << "the system does not tell the process's peak memory";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // Two filers with 20,000 party lines each: every seventh of key A (alone), every fifth
+            // a repeat of the party before it (grouped), one party in ten with a rental line.
+            static const char* const letras = "TRWAGMYFPDXBNJZSQVHLCKE";
+            const QString ruta = m_dir.file(u("grande.txt"));
+            int personas = 0;
+            {
+                QFile f(ruta);
+                if (!f.open(QIODevice::WriteOnly))
+                    std::exit(2);
+                const auto escribir = [&](const QString& l) { f.write(cp1252::encode(l) + "\r\n"); };
+                for (const QString& dec : { kDec1, kDec2 }) {
+                    escribir(declarante(dec));
+                    for (int i = 0; i < 20000; ++i) {
+                        const bool solo = i % 7 == 6;
+                        const bool repite = !solo && i % 5 == 4;
+                        if (!repite)
+                            ++personas;
+                        const int numero = 40000000 + personas;
+                        const QString nif = QString::number(numero) + QLatin1Char(letras[numero % 23]);
+                        const QString nombre = u("GOIRI ARANA %1").arg(personas);
+                        escribir(declarado(dec, nif, nombre, solo ? u("A") : u("B"), QString::number(10000 + i),
+                            u("0000"), u("48"), solo ? QString() : u("X")));
+                        if (!solo && !repite && personas % 10 == 3)
+                            escribir(arrendamiento(dec, nif, nombre,
+                                u("1234567AB1234C%1XY").arg(personas % 10000, 4, 10, QLatin1Char('0'))));
+                    }
+                }
+            }
+            const double tamano = static_cast<double>(QFileInfo(ruta).size());
+            (void)platform::resetPeakResidentMemory();
+            const double antes = static_cast<double>(platform::residentMemory());
+            const QStringList errores = importar(ruta, 0);
+            const double crecido = static_cast<double>(platform::peakResidentMemory()) - antes;
+            std::fprintf(stderr, "file %.1f MB, peak grew %.1f MB, %.2f bytes per byte\n", tamano / 1048576.0,
+                crecido / 1048576.0, crecido / tamano);
+            if (tamano < 15e6 || !errores.isEmpty() || cuenta(u("SELECT COUNT(*) FROM MARCAS_IMPORTACION")) != 2)
+                std::exit(3);
+            std::exit(crecido < 4.5 * tamano && !::testing::Test::HasFailure() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+#endif
 }
 
 TEST_F(ImportacionCompleta, APartyWithoutValidatedInstanceIsReportedNotStored)

@@ -109,3 +109,31 @@ TEST(HeapLargePages, WhatEachThreadAllocatesAfterwardsLiesInAdvisedMemoryAndBeha
         },
         ::testing::ExitedWithCode(0), "");
 }
+
+// The figures the import and its benchmark read: a figure set for testing stands in for the free
+// memory until taken back; the peak resident size covers what was touched and comes down again
+// when reset.
+TEST(ProcessMemory, FreeMemoryForTestingAndThePeakAndItsReset)
+{
+    const long long sistema = platform::availableMemory();
+    platform::setAvailableMemoryForTesting(12345);
+    EXPECT_EQ(platform::availableMemory(), 12345);
+    platform::setAvailableMemoryForTesting(-1);
+    EXPECT_EQ(platform::availableMemory() < 0, sistema < 0);
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a sanitizer's allocator keeps freed memory";
+#endif
+    if (platform::residentMemory() < 0 || !platform::resetPeakResidentMemory())
+        GTEST_SKIP() << "the system does not tell the process's memory";
+    const long long antes = platform::residentMemory();
+    EXPECT_GE(platform::peakResidentMemory(), antes - (1 << 20));
+    // 64 MiB touched and freed: the peak keeps them, a reset lets them go.
+    constexpr std::size_t kBloque = std::size_t(64) << 20;
+    char* volatile bloque = static_cast<char*>(std::malloc(kBloque));
+    ASSERT_TRUE(bloque);
+    std::memset(bloque, 1, kBloque);
+    std::free(bloque);
+    EXPECT_GE(platform::peakResidentMemory(), antes + static_cast<long long>(kBloque) - (4 << 20));
+    ASSERT_TRUE(platform::resetPeakResidentMemory());
+    EXPECT_LT(platform::peakResidentMemory(), antes + static_cast<long long>(kBloque) / 2);
+}
