@@ -29,6 +29,15 @@
 
 namespace tercio {
 
+namespace {
+
+// Messages of a reload that could not read the list's rows: the write database held by another
+// copy of the program (or busy, or not open again), and any other failure of the statement.
+constexpr int kMsgBaseDatosEnUso = 7;
+constexpr int kMsgListaNoActualizada = 9520;
+
+} // namespace
+
 void SustituirElemento(kv::Collection& p_Coleccion, const kv::Variant& p_Valor, const QString& p_strClave)
 {
     vb::Trap t(QStringLiteral("SustituirElemento"));
@@ -95,6 +104,14 @@ FormularioLista::FormularioLista(const QString& p_strNombre, Configuracion p_Con
     m_lista->BeforeShow = [this](kv::CollectionPtr& fila, QString& marca) {
         if (m_config.booMarcas)
             BeforeShow(fila, marca);
+    };
+    m_lista->ErrorCargarDatos = [this](const vb::Error&, listctl::NucleoLista::CausaFallo p_Causa) {
+        // The list keeps the rows it had; the user is told why it did not change.
+        SinErrores([&] {
+            platform::MsgBox(mensaje(p_Causa == listctl::NucleoLista::CausaFallo::BaseDatosEnUso ? kMsgBaseDatosEnUso
+                                                                                                  : kMsgListaNoActualizada),
+                             platform::vbInformation, strTituloAdministracion());
+        });
     };
     m_lista->BeforePrint = [this] { BeforePrint(); };
     m_lista->KeyPress = [this](std::int16_t& tecla) { KeyPress(tecla); };

@@ -58,7 +58,9 @@ public:
     // the write database: the list re-reads the filer it belongs to (closing when the filer is
     // no longer stored; when the filer cannot be read, PAN 8 is shown and the list stays as it
     // is), takes the databases again, reloads its rows and keeps the selected row where it still
-    // exists (else its neighbour). Failures of the reload are passed over.
+    // exists (else its neighbour). A reload that cannot read the rows (the database held by
+    // another copy, busy or not open, a statement refused) keeps the rows and the selected row
+    // on show and says why once.
     void RecargarDatosGuardados();
 
 Q_SIGNALS:
@@ -114,6 +116,7 @@ protected:
 
     // ---- Shared steps.
     // Reload: the marks store emptied, the query rerun with its counter; fra(0) disabled meanwhile.
+    // When the rows cannot be read they stay as they were and the user is told why.
     void Recargar();
     // Reload, then select the row of the key columns.
     void RecargarYPosicionar(const QList<QPair<QString, QString>>& p_Claves);
