@@ -298,14 +298,9 @@ TEST_F(Lista, AFailedReloadKeepsTheRowsItHadAndSaysWhyOnce)
 // load that fails has no rows to keep.
 TEST_F(Lista, AFailedFirstLoadIsEmptyAndReportedByTheControl)
 {
-    filas(5);
+    m_db->execute(QStringLiteral("DROP TABLE LST01"));
     NucleoLista lista(&m_vista);
-    lista.BDRead = m_db;
-    lista.BDWrite = m_db;
-    lista.FilasPagina = 10;
-    lista.ConfigurarLista(QStringLiteral("LST01_ITEM"));
-    lista.strSQLWhere = QStringLiteral("NO_EXISTE = 1");
-    lista.CargarDatos(true, true);
+    cargar(lista);
     EXPECT_TRUE(m_vista.filas.isEmpty());
     EXPECT_EQ(lista.lngNumRegistros(), 0);
     EXPECT_FALSE(lista.booListaActiva());

@@ -99,6 +99,21 @@ protected:
         asentar();
         return abierta<F_DECLARADO_LISTA>();
     }
+    // A restore during which another copy takes the write database and keeps it; the user
+    // cancels the reopen's Retry/Cancel after the restore's notice.
+    void restaurarMientrasOtraCopiaLaToma(std::unique_ptr<storagetest::Holder>& otraCopia)
+    {
+        const QString fichero = m_dir.file(QStringLiteral("TERCIOW10.MDB"));
+        tercio::componentes().crearGestorCopiaSeguridad = [fichero, &otraCopia](const tercio::ConfiguracionCopia&) {
+            return std::make_unique<CopiaTomadaPorOtraCopia>(fichero, otraCopia);
+        };
+        kvtest::boxes().pushAnswer(platform::vbOK);
+        kvtest::boxes().pushAnswer(platform::vbCancel);
+        m_mdi->MnuRecuperarCopia_Click();
+        asentar();
+        ASSERT_TRUE(otraCopia);
+        ASSERT_EQ(otraCopia->answer(), QStringLiteral("OPEN"));
+    }
     void restaurar(const QString& sql)
     {
         const QString fichero = m_dir.file(QStringLiteral("TERCIOW10.MDB"));
@@ -186,16 +201,8 @@ TEST_F(ListasTrasComandos, AFilersListStaysOpenWhileAnotherCopyHoldsTheDatabase)
     ASSERT_EQ(operaciones.size(), 5);
     const QString fichero = m_dir.file(QStringLiteral("TERCIOW10.MDB"));
     std::unique_ptr<storagetest::Holder> otraCopia;
-    tercio::componentes().crearGestorCopiaSeguridad = [&](const tercio::ConfiguracionCopia&) {
-        return std::make_unique<CopiaTomadaPorOtraCopia>(fichero, otraCopia);
-    };
-    // The restore's notice, then the reopen's Retry/Cancel: the user cancels.
-    kvtest::boxes().pushAnswer(platform::vbOK);
-    kvtest::boxes().pushAnswer(platform::vbCancel);
-    m_mdi->MnuRecuperarCopia_Click();
-    asentar();
-    ASSERT_TRUE(otraCopia);
-    ASSERT_EQ(otraCopia->answer(), QStringLiteral("OPEN"));
+    restaurarMientrasOtraCopiaLaToma(otraCopia);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(abierta<F_DECLARADO_LISTA>(), w) << cajas();
     EXPECT_EQ(columna(*w, QStringLiteral("COD_OPER")), operaciones);
     EXPECT_EQ(seleccionado(*w, QStringLiteral("COD_OPER")), QStringLiteral("3"));
@@ -255,17 +262,9 @@ TEST_F(ListasTrasComandos, TheFilersListKeepsItsRowsWhileAnotherCopyHoldsTheData
         ASSERT_EQ(seleccionado(*w, QStringLiteral("C010_NIF")), kDec2);
 
         std::unique_ptr<storagetest::Holder> otraCopia;
-        tercio::componentes().crearGestorCopiaSeguridad = [&](const tercio::ConfiguracionCopia&) {
-            return std::make_unique<CopiaTomadaPorOtraCopia>(fichero, otraCopia);
-        };
         kvtest::boxes().clear();
-        // The restore's notice, then the reopen's Retry/Cancel: the user cancels.
-        kvtest::boxes().pushAnswer(platform::vbOK);
-        kvtest::boxes().pushAnswer(platform::vbCancel);
-        m_mdi->MnuRecuperarCopia_Click();
-        asentar();
-        ASSERT_TRUE(otraCopia);
-        ASSERT_EQ(otraCopia->answer(), QStringLiteral("OPEN"));
+        restaurarMientrasOtraCopiaLaToma(otraCopia);
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_EQ(abierta<F_DECLARANTE_LISTA>(), w) << cajas();
         EXPECT_EQ(columna(*w, QStringLiteral("C010_NIF")), nifs);
         EXPECT_EQ(w->lista().lngNumRegistros(), 2);
@@ -295,7 +294,6 @@ TEST_F(ListasTrasComandos, TheFilersListKeepsItsRowsWhileAnotherCopyHoldsTheData
         EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
         w->cmd_Click(4);
         asentar();
-        tercio::componentes().crearGestorCopiaSeguridad = nullptr;
     }
 }
 
