@@ -298,21 +298,10 @@ void FormularioLista::RecargarDatosGuardados()
         return;
     if (booDeUnDeclarante()) {
         const QString nif = registro::strLeer(QStringLiteral("DECLARANTE"), QStringLiteral("NIF"), declarante());
-        // Only an answer of the database tells the filer is gone: a read that fails (the file
-        // held by another copy or not reopened, busy, a statement refused) says nothing of it,
-        // and the list stays as it is.
+        // A read that fails says nothing of the filer: the list stays as it is.
         bool existe = false;
-        try {
-            const dao::DatabasePtr bd = gobjBDEscritura ? gobjBDEscritura->Dtb() : nullptr;
-            if (!bd || !bd->isOpen())
-                throw vb::Error(vb::errObjectNotSet);
-            const dao::BoundValue clave[] = {dao::BoundValue::ofText(nif)};
-            existe = bd->firstValuePrepared(QStringLiteral("SELECT 1 FROM DECLARANTE WHERE NIF = ?"), clave).kind
-                != dao::BoundValue::Kind::Null;
-        } catch (...) {
-            platform::MsgBox(mensaje(8), platform::vbInformation, strTituloAdministracion());
+        if (!booLeerDeclaranteGuardado(nif, existe))
             return;
-        }
         if (!existe && !m_booOcupado) {
             // The restored copy or a change of tax id took the filer away: its lists go with it.
             if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
@@ -331,6 +320,23 @@ void FormularioLista::RecargarDatosGuardados()
     const kv::CollectionPtr seleccionado = m_lista->colElementoSeleccionado();
     Recargar();
     SinErrores([&] { m_lista->Posicionar(seleccionado); });
+}
+
+bool FormularioLista::booLeerDeclaranteGuardado(const QString& p_strNif, bool& p_booGuardado) const
+{
+    p_booGuardado = false;
+    try {
+        const dao::DatabasePtr bd = gobjBDEscritura ? gobjBDEscritura->Dtb() : nullptr;
+        if (!bd || !bd->isOpen())
+            throw vb::Error(vb::errObjectNotSet);
+        const dao::BoundValue clave[] = {dao::BoundValue::ofText(p_strNif)};
+        p_booGuardado = bd->firstValuePrepared(QStringLiteral("SELECT 1 FROM DECLARANTE WHERE NIF = ?"), clave).kind
+            != dao::BoundValue::Kind::Null;
+        return true;
+    } catch (...) {
+        platform::MsgBox(mensaje(8), platform::vbInformation, strTituloAdministracion());
+        return false;
+    }
 }
 
 void FormularioLista::RecargarTrasBorrar()

@@ -128,6 +128,10 @@ protected:
     void AbrirYEsperar(VentanaRegistro& p_Ventana);
     // Closes this window after opening the next list of the chain (no lock is released).
     void CerrarNavegando();
+    // Whether the filer is stored, as the write database answers. Only that answer tells a filer
+    // is gone: a read that fails (the database held by another copy or not open again, busy, a
+    // statement refused) shows PAN 8 and gives false.
+    bool booLeerDeclaranteGuardado(const QString& p_strNif, bool& p_booGuardado) const;
     // The filer's record, which every list window holds under "DECLARANTE".
     kv::CollectionPtr declarante() const;
     // A value of a list row as text ("" for none) and as a whole number (0 for none).

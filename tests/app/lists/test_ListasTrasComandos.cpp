@@ -330,6 +330,36 @@ TEST_F(ListasTrasComandos, TheFilersListKeepsItsRowsWhenItsStatementIsRefused)
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
+// The filers' list's commands on the selected filer while another copy holds the database: the
+// filer cannot be read, which says nothing of it being gone. Each command tells so once in the
+// program's language (not "the filer no longer exists") and ends with the list as it is, no lock
+// taken and no window opened.
+TEST_F(ListasTrasComandos, TheFilersCommandsDoNotTakeAFailedReadForAFilerGone)
+{
+    m_mdi->ListaDeclarantes(registroDeclarante(kDec2), true);
+    asentar();
+    F_DECLARANTE_LISTA* w = abierta<F_DECLARANTE_LISTA>();
+    ASSERT_NE(w, nullptr);
+    std::unique_ptr<storagetest::Holder> otraCopia;
+    restaurarMientrasOtraCopiaLaToma(otraCopia);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const int indice : {1, 2, 3, 6}) {
+        SCOPED_TRACE(indice);
+        kvtest::boxes().clear();
+        w->cmd_Click(indice);
+        asentar();
+        EXPECT_EQ(mensajes(), QStringList{mensaje(8)});
+        ASSERT_EQ(kvtest::boxes().count(), 1);
+        EXPECT_EQ(kvtest::boxes().last().title, tercio::strTituloAdministracion());
+        EXPECT_FALSE(m_redListas->mios().contains(QStringLiteral("DECLARANTE=") + kDec2));
+        EXPECT_EQ(abierta<F_DECLARANTE_LISTA>(), w);
+        EXPECT_EQ(listasAbiertas(), 1);
+        EXPECT_EQ(edicion<tercio::VentanaRegistro>(), nullptr);
+        EXPECT_EQ(columna(*w, QStringLiteral("C010_NIF")), (QStringList{kDec2, kDec}));
+        EXPECT_EQ(seleccionado(*w, QStringLiteral("C010_NIF")), kDec2);
+    }
+}
+
 } // namespace
 
 namespace {
