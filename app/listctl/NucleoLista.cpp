@@ -238,17 +238,24 @@ void NucleoLista::CargarDatos(bool actualizarConsulta, bool actualizarContador)
             m_consulta += QStringLiteral(" order by ") + textoOrden;
     }
     try {
-        if (!m_hayDefinicion || !BDWrite)
+        if (!m_hayDefinicion || !BDWrite || !BDWrite->isOpen())
             throw vb::Error(vb::errObjectNotSet);
         m_rs = BDWrite->openRecordset(m_consulta);
     } catch (...) {
-        // A query that fails leaves no rows of an earlier one on show.
-        m_rs.reset();
-        m_pagina.clear();
-        if (m_vista)
-            m_vista->Clear();
         platform::setBusyPointer(false);
-        informar("CargarDatos");
+        const vb::Error e = vb::toError(std::current_exception());
+        const CausaFallo causa = !BDWrite || !BDWrite->isOpen() || e.number() == dao::errLocked
+                || e.number() == dao::errHeldExclusively || e.number() == dao::errFileInUse
+            ? CausaFallo::BaseDatosEnUso
+            : CausaFallo::Consulta;
+        if (ErrorCargarDatos)
+            ErrorCargarDatos(e, causa);
+        else
+            informar("CargarDatos");
+        // The rows of the last load that worked stay on show as they were, with their page and
+        // their selected row: the user goes on with them until a load works again.
+        if (m_rs)
+            return;
     }
     if (booHayRegistros()) {
         m_activa = true;

@@ -8,6 +8,7 @@
 #include "DaoDatabase.h"
 #include "VistaLista.h"
 #include "clsControlLista.h"
+#include "core/Error.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -49,6 +50,12 @@ public:
     std::function<void(kv::CollectionPtr& fila, QString& marca)> BeforeShow;
     // Raised after every refresh of the element collections.
     std::function<void()> ItemSelChange;
+    // Why a load could not read its rows: the write database is held by another copy of the
+    // program, busy or not open (BaseDatosEnUso), or the engine refused the statement (Consulta).
+    enum class CausaFallo { BaseDatosEnUso, Consulta };
+    // Raised once when a load cannot read its rows; without it the control's standard message
+    // reports the failure. The rows of the last load that worked stay on show.
+    std::function<void(const vb::Error& error, CausaFallo causa)> ErrorCargarDatos;
 
     // ---- Language: "C"/"CAS" Spanish, "E"/"EUS" Basque in any case; anything else is kept as
     // the value and changes nothing.

@@ -268,6 +268,13 @@ ctrlLista::ctrlLista(QWidget* parent)
         if (ItemSelChange)
             ItemSelChange();
     };
+    m_nucleo.ErrorCargarDatos = [this](const vb::Error& error, NucleoLista::CausaFallo causa) {
+        if (ErrorCargarDatos)
+            ErrorCargarDatos(error, causa);
+        else
+            // Raised while the failure is in flight: the standard message reads it.
+            informar("CargarDatos");
+    };
 
     connect(m_cmdBuscar, &QAbstractButton::clicked, this, &ctrlLista::cmdBuscar_Click);
     connect(m_cmdOrden, &QAbstractButton::clicked, this, &ctrlLista::cmdOrden_Click);

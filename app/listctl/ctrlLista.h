@@ -179,6 +179,9 @@ public:
     std::function<void()> BeforePrint;
     std::function<void(kv::CollectionPtr& p_colItem, QString& p_strMarca)> BeforeShow;
     std::function<void()> ItemSelChange;
+    // A load that could not read its rows (the rows of the last load that worked stay on show);
+    // without a handler the control's standard message reports it.
+    std::function<void(const vb::Error& p_Error, NucleoLista::CausaFallo p_Causa)> ErrorCargarDatos;
 
     // ---- What the buttons do (also for tests and keyboard shortcuts of the host).
     void cmdBuscar_Click();

@@ -90,9 +90,13 @@ void F_DECLARANTE_LISTA::Comando(int p_intIndex)
         nif = vb::CStr(fila->item(QStringLiteral("C010_NIF")));
     }
     if (p_intIndex == 1 || p_intIndex == 2 || p_intIndex == 3 || p_intIndex == 6) {
-        // The filer may have been deleted by another user since the list was loaded.
+        // The filer may have been deleted by another user since the list was loaded; a read
+        // that fails says nothing of that, and the command ends with the list as it is.
+        bool guardado = false;
+        if (!booLeerDeclaranteGuardado(nif, guardado))
+            return;
         auto comprobado = kv::Collection::create();
-        if (!m_clsDeclarante.booBAS_MEM(comprobado, nif)) {
+        if (!guardado || !m_clsDeclarante.booBAS_MEM(comprobado, nif)) {
             platform::MsgBox(mensaje(86), platform::vbInformation, lblTitulo()->text());
             SinErrores([&] { lista().CargarDatos(true, false); });
             return;

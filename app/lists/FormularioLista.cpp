@@ -29,6 +29,15 @@
 
 namespace tercio {
 
+namespace {
+
+// Messages of a reload that could not read the list's rows: the write database held by another
+// copy of the program (or busy, or not open again), and any other failure of the statement.
+constexpr int kMsgBaseDatosEnUso = 7;
+constexpr int kMsgListaNoActualizada = 9520;
+
+} // namespace
+
 void SustituirElemento(kv::Collection& p_Coleccion, const kv::Variant& p_Valor, const QString& p_strClave)
 {
     vb::Trap t(QStringLiteral("SustituirElemento"));
@@ -95,6 +104,14 @@ FormularioLista::FormularioLista(const QString& p_strNombre, Configuracion p_Con
     m_lista->BeforeShow = [this](kv::CollectionPtr& fila, QString& marca) {
         if (m_config.booMarcas)
             BeforeShow(fila, marca);
+    };
+    m_lista->ErrorCargarDatos = [this](const vb::Error&, listctl::NucleoLista::CausaFallo p_Causa) {
+        // The list keeps the rows it had; the user is told why it did not change.
+        SinErrores([&] {
+            platform::MsgBox(mensaje(p_Causa == listctl::NucleoLista::CausaFallo::BaseDatosEnUso ? kMsgBaseDatosEnUso
+                                                                                                  : kMsgListaNoActualizada),
+                             platform::vbInformation, strTituloAdministracion());
+        });
     };
     m_lista->BeforePrint = [this] { BeforePrint(); };
     m_lista->KeyPress = [this](std::int16_t& tecla) { KeyPress(tecla); };
@@ -281,21 +298,10 @@ void FormularioLista::RecargarDatosGuardados()
         return;
     if (booDeUnDeclarante()) {
         const QString nif = registro::strLeer(QStringLiteral("DECLARANTE"), QStringLiteral("NIF"), declarante());
-        // Only an answer of the database tells the filer is gone: a read that fails (the file
-        // held by another copy or not reopened, busy, a statement refused) says nothing of it,
-        // and the list stays as it is.
+        // A read that fails says nothing of the filer: the list stays as it is.
         bool existe = false;
-        try {
-            const dao::DatabasePtr bd = gobjBDEscritura ? gobjBDEscritura->Dtb() : nullptr;
-            if (!bd || !bd->isOpen())
-                throw vb::Error(vb::errObjectNotSet);
-            const dao::BoundValue clave[] = {dao::BoundValue::ofText(nif)};
-            existe = bd->firstValuePrepared(QStringLiteral("SELECT 1 FROM DECLARANTE WHERE NIF = ?"), clave).kind
-                != dao::BoundValue::Kind::Null;
-        } catch (...) {
-            platform::MsgBox(mensaje(8), platform::vbInformation, strTituloAdministracion());
+        if (!booLeerDeclaranteGuardado(nif, existe))
             return;
-        }
         if (!existe && !m_booOcupado) {
             // The restored copy or a change of tax id took the filer away: its lists go with it.
             if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
@@ -314,6 +320,23 @@ void FormularioLista::RecargarDatosGuardados()
     const kv::CollectionPtr seleccionado = m_lista->colElementoSeleccionado();
     Recargar();
     SinErrores([&] { m_lista->Posicionar(seleccionado); });
+}
+
+bool FormularioLista::booLeerDeclaranteGuardado(const QString& p_strNif, bool& p_booGuardado) const
+{
+    p_booGuardado = false;
+    try {
+        const dao::DatabasePtr bd = gobjBDEscritura ? gobjBDEscritura->Dtb() : nullptr;
+        if (!bd || !bd->isOpen())
+            throw vb::Error(vb::errObjectNotSet);
+        const dao::BoundValue clave[] = {dao::BoundValue::ofText(p_strNif)};
+        p_booGuardado = bd->firstValuePrepared(QStringLiteral("SELECT 1 FROM DECLARANTE WHERE NIF = ?"), clave).kind
+            != dao::BoundValue::Kind::Null;
+        return true;
+    } catch (...) {
+        platform::MsgBox(mensaje(8), platform::vbInformation, strTituloAdministracion());
+        return false;
+    }
 }
 
 void FormularioLista::RecargarTrasBorrar()

@@ -58,7 +58,9 @@ public:
     // the write database: the list re-reads the filer it belongs to (closing when the filer is
     // no longer stored; when the filer cannot be read, PAN 8 is shown and the list stays as it
     // is), takes the databases again, reloads its rows and keeps the selected row where it still
-    // exists (else its neighbour). Failures of the reload are passed over.
+    // exists (else its neighbour). A reload that cannot read the rows (the database held by
+    // another copy, busy or not open, a statement refused) keeps the rows and the selected row
+    // on show and says why once.
     void RecargarDatosGuardados();
 
 Q_SIGNALS:
@@ -114,6 +116,7 @@ protected:
 
     // ---- Shared steps.
     // Reload: the marks store emptied, the query rerun with its counter; fra(0) disabled meanwhile.
+    // When the rows cannot be read they stay as they were and the user is told why.
     void Recargar();
     // Reload, then select the row of the key columns.
     void RecargarYPosicionar(const QList<QPair<QString, QString>>& p_Claves);
@@ -125,6 +128,10 @@ protected:
     void AbrirYEsperar(VentanaRegistro& p_Ventana);
     // Closes this window after opening the next list of the chain (no lock is released).
     void CerrarNavegando();
+    // Whether the filer is stored, as the write database answers. Only that answer tells a filer
+    // is gone: a read that fails (the database held by another copy or not open again, busy, a
+    // statement refused) shows PAN 8 and gives false.
+    bool booLeerDeclaranteGuardado(const QString& p_strNif, bool& p_booGuardado) const;
     // The filer's record, which every list window holds under "DECLARANTE".
     kv::CollectionPtr declarante() const;
     // A value of a list row as text ("" for none) and as a whole number (0 for none).

@@ -233,18 +233,78 @@ TEST_F(Lista, PositioningOnTheKeyFindsARowOnAnyPage)
     EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
 }
 
-// A query the engine refuses leaves no rows of an earlier load on show and says why.
-TEST_F(Lista, AFailedQueryClearsTheListAndReports)
+// A reload that cannot read its rows keeps on show the rows, the page and the selected row of the
+// last load that worked, tells its host once why (the statement refused, the database not open),
+// and the next load that works reads the rows again. A first load that fails has nothing to keep.
+TEST_F(Lista, AFailedReloadKeepsTheRowsItHadAndSaysWhyOnce)
 {
-    filas(5);
+    filas(25);
+    NucleoLista lista(&m_vista);
+    QList<NucleoLista::CausaFallo> fallos;
+    lista.ErrorCargarDatos = [&](const vb::Error&, NucleoLista::CausaFallo causa) { fallos << causa; };
+    cargar(lista);
+    lista.cmdSiguiente_Click();
+    lista.FilaPulsada(14);
+    auto nifs = [&] {
+        QStringList out;
+        for (const VistaDoble::Fila& f : m_vista.filas)
+            out << f.celdas.value(0);
+        return out;
+    };
+    const QStringList pagina = nifs();
+    ASSERT_EQ(pagina.size(), 10);
+    ASSERT_EQ(lista.colElementoSeleccionado->text(QStringLiteral("C010_NIF")), QStringLiteral("NIF0014"));
+    auto mismaLista = [&] {
+        EXPECT_EQ(nifs(), pagina);
+        EXPECT_EQ(lista.lngNumRegistros(), 25);
+        EXPECT_EQ(lista.lngPaginaActual(), 2);
+        EXPECT_EQ(lista.strTextoPagina(), QStringLiteral("2 / 3"));
+        EXPECT_TRUE(lista.booListaActiva());
+        EXPECT_EQ(lista.lngFilaActual, 14);
+        EXPECT_EQ(lista.colElementoSeleccionado->text(QStringLiteral("C010_NIF")), QStringLiteral("NIF0014"));
+    };
+
+    lista.strSQLWhere = QStringLiteral("NO_EXISTE = 1");
+    lista.CargarDatos(true, true);
+    mismaLista();
+    EXPECT_EQ(fallos, QList<NucleoLista::CausaFallo>{NucleoLista::CausaFallo::Consulta});
+
+    lista.strSQLWhere.clear();
+    const dao::DatabasePtr abierta = lista.BDWrite;
+    // No database given, and one closed under the list (not open again after a restore).
+    const dao::DatabasePtr cerrada = dao::Database::create(m_dir.file(QStringLiteral("CERRADA.MDB")));
+    cerrada->close();
+    for (const dao::DatabasePtr& bd : {dao::DatabasePtr(), cerrada}) {
+        fallos.clear();
+        lista.BDWrite = bd;
+        lista.CargarDatos(true, true);
+        mismaLista();
+        EXPECT_EQ(fallos, QList<NucleoLista::CausaFallo>{NucleoLista::CausaFallo::BaseDatosEnUso});
+    }
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+
+    // Back on the database: the rows are read again.
+    m_db->execute(QStringLiteral("DELETE FROM LST01 WHERE C010_NIF = 'NIF0001'"));
+    lista.BDWrite = abierta;
+    fallos.clear();
+    lista.CargarDatos(true, true);
+    EXPECT_TRUE(fallos.isEmpty());
+    EXPECT_EQ(lista.lngNumRegistros(), 24);
+    EXPECT_EQ(lista.lngPaginaActual(), 1);
+    EXPECT_EQ(nifs().value(0), QStringLiteral("NIF0002"));
+}
+
+// Without a host that answers the failure, the control's standard message reports it, once; a first
+// load that fails has no rows to keep.
+TEST_F(Lista, AFailedFirstLoadIsEmptyAndReportedByTheControl)
+{
+    m_db->execute(QStringLiteral("DROP TABLE LST01"));
     NucleoLista lista(&m_vista);
     cargar(lista);
-    ASSERT_EQ(m_vista.filas.size(), 5);
-    lista.strSQLWhere = QStringLiteral("NO_EXISTE = 1");
-    lista.CargarDatos(true);
     EXPECT_TRUE(m_vista.filas.isEmpty());
     EXPECT_EQ(lista.lngNumRegistros(), 0);
-    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_FALSE(lista.booListaActiva());
+    ASSERT_EQ(kvtest::boxes().count(), 1) << cajas();
     EXPECT_EQ(kvtest::boxes().last().title, QStringLiteral("Error"));
     EXPECT_TRUE(kvtest::boxes().last().text.endsWith(QStringLiteral("\r\nen ctrlLista.CargarDatos.\r\n")));
 }

@@ -99,6 +99,21 @@ protected:
         asentar();
         return abierta<F_DECLARADO_LISTA>();
     }
+    // A restore during which another copy takes the write database and keeps it; the user
+    // cancels the reopen's Retry/Cancel after the restore's notice.
+    void restaurarMientrasOtraCopiaLaToma(std::unique_ptr<storagetest::Holder>& otraCopia)
+    {
+        const QString fichero = m_dir.file(QStringLiteral("TERCIOW10.MDB"));
+        tercio::componentes().crearGestorCopiaSeguridad = [fichero, &otraCopia](const tercio::ConfiguracionCopia&) {
+            return std::make_unique<CopiaTomadaPorOtraCopia>(fichero, otraCopia);
+        };
+        kvtest::boxes().pushAnswer(platform::vbOK);
+        kvtest::boxes().pushAnswer(platform::vbCancel);
+        m_mdi->MnuRecuperarCopia_Click();
+        asentar();
+        ASSERT_TRUE(otraCopia);
+        ASSERT_EQ(otraCopia->answer(), QStringLiteral("OPEN"));
+    }
     void restaurar(const QString& sql)
     {
         const QString fichero = m_dir.file(QStringLiteral("TERCIOW10.MDB"));
@@ -186,16 +201,8 @@ TEST_F(ListasTrasComandos, AFilersListStaysOpenWhileAnotherCopyHoldsTheDatabase)
     ASSERT_EQ(operaciones.size(), 5);
     const QString fichero = m_dir.file(QStringLiteral("TERCIOW10.MDB"));
     std::unique_ptr<storagetest::Holder> otraCopia;
-    tercio::componentes().crearGestorCopiaSeguridad = [&](const tercio::ConfiguracionCopia&) {
-        return std::make_unique<CopiaTomadaPorOtraCopia>(fichero, otraCopia);
-    };
-    // The restore's notice, then the reopen's Retry/Cancel: the user cancels.
-    kvtest::boxes().pushAnswer(platform::vbOK);
-    kvtest::boxes().pushAnswer(platform::vbCancel);
-    m_mdi->MnuRecuperarCopia_Click();
-    asentar();
-    ASSERT_TRUE(otraCopia);
-    ASSERT_EQ(otraCopia->answer(), QStringLiteral("OPEN"));
+    restaurarMientrasOtraCopiaLaToma(otraCopia);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(abierta<F_DECLARADO_LISTA>(), w) << cajas();
     EXPECT_EQ(columna(*w, QStringLiteral("COD_OPER")), operaciones);
     EXPECT_EQ(seleccionado(*w, QStringLiteral("COD_OPER")), QStringLiteral("3"));
@@ -232,6 +239,125 @@ TEST_F(ListasTrasComandos, AFilersListStaysOpenWhenReadingItsFilerFails)
     EXPECT_EQ(columna(*w, QStringLiteral("COD_OPER")).size(), 5);
     EXPECT_EQ(mensajes(), QStringList{mensaje(8)});
     ejecutar(QStringLiteral("ALTER TABLE DECLARANTE_APARTE RENAME TO DECLARANTE"));
+}
+
+// The filers' list, open in the main window when another copy of the program takes the write
+// database during a restore and keeps it exclusively: the notice cannot read the rows, the list
+// keeps the filers and the selected one, says so once in the program's language, and the next
+// notice after the other copy lets go reads the rows again.
+TEST_F(ListasTrasComandos, TheFilersListKeepsItsRowsWhileAnotherCopyHoldsTheDatabase)
+{
+    const QString fichero = m_dir.file(QStringLiteral("TERCIOW10.MDB"));
+    const QString nuevo = QStringLiteral("66666666Q");
+    for (const QString& idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
+        SCOPED_TRACE(idioma.toStdString());
+        ejecutar(QStringLiteral("DELETE FROM DECLARANTE WHERE NIF = '66666666Q'"));
+        m_mdi->setStrIdioma(idioma);
+        m_mdi->ListaDeclarantes(registroDeclarante(kDec2), true);
+        asentar();
+        F_DECLARANTE_LISTA* w = abierta<F_DECLARANTE_LISTA>();
+        ASSERT_NE(w, nullptr);
+        const QStringList nifs = columna(*w, QStringLiteral("C010_NIF"));
+        ASSERT_EQ(nifs, (QStringList{kDec2, kDec}));
+        ASSERT_EQ(seleccionado(*w, QStringLiteral("C010_NIF")), kDec2);
+
+        std::unique_ptr<storagetest::Holder> otraCopia;
+        kvtest::boxes().clear();
+        restaurarMientrasOtraCopiaLaToma(otraCopia);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(abierta<F_DECLARANTE_LISTA>(), w) << cajas();
+        EXPECT_EQ(columna(*w, QStringLiteral("C010_NIF")), nifs);
+        EXPECT_EQ(w->lista().lngNumRegistros(), 2);
+        EXPECT_EQ(seleccionado(*w, QStringLiteral("C010_NIF")), kDec2);
+        EXPECT_EQ(mensajes().count(mensaje(7, idioma)), 1) << cajas();
+        ASSERT_GE(kvtest::boxes().count(), 1);
+        EXPECT_EQ(kvtest::boxes().last().text, mensaje(7, idioma)) << cajas();
+        EXPECT_EQ(kvtest::boxes().last().title, tercio::strTituloAdministracion());
+        for (const QString& texto : mensajes())
+            EXPECT_FALSE(texto.contains(QStringLiteral("ctrlLista"))) << texto.toStdString();
+        // The rows are still the user's: another one can be picked and worked on.
+        EXPECT_TRUE(w->cmd(1)->isEnabled());
+        elegir(*w, QStringLiteral("C010_NIF"), kDec);
+        EXPECT_EQ(seleccionado(*w, QStringLiteral("C010_NIF")), kDec);
+
+        // The other copy lets go and the database is open again: the next notice reads the rows.
+        otraCopia->stop();
+        ASSERT_TRUE(tercio::gobjBDEscritura->booConectar(fichero, false, false));
+        ejecutar(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) SELECT '66666666Q', 'BIDEGAIN ETXE SL'"
+                                " WHERE NOT EXISTS (SELECT 1 FROM PERSONAS WHERE NIF = '66666666Q');"
+                                "INSERT INTO DECLARANTE (NIF, MARCA) VALUES ('66666666Q', ' ')"));
+        kvtest::boxes().clear();
+        m_mdi->AvisarDatosCambiados();
+        ASSERT_EQ(abierta<F_DECLARANTE_LISTA>(), w);
+        EXPECT_EQ(columna(*w, QStringLiteral("C010_NIF")), (QStringList{kDec2, nuevo, kDec}));
+        EXPECT_EQ(seleccionado(*w, QStringLiteral("C010_NIF")), kDec);
+        EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+        w->cmd_Click(4);
+        asentar();
+    }
+}
+
+// The same list when the engine refuses its statement (the saved query of the filers gone): the
+// rows stay, the message says the list could not be updated, and once the query is back the next
+// notice reloads it.
+TEST_F(ListasTrasComandos, TheFilersListKeepsItsRowsWhenItsStatementIsRefused)
+{
+    m_mdi->ListaDeclarantes(registroDeclarante(kDec2), true);
+    asentar();
+    F_DECLARANTE_LISTA* w = abierta<F_DECLARANTE_LISTA>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(seleccionado(*w, QStringLiteral("C010_NIF")), kDec2);
+    const QString consulta = valor(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'LST01'"));
+    ASSERT_FALSE(consulta.isEmpty());
+    ejecutar(QStringLiteral("DROP VIEW LST01"));
+    kvtest::boxes().clear();
+    m_mdi->AvisarDatosCambiados();
+    asentar();
+    ASSERT_EQ(abierta<F_DECLARANTE_LISTA>(), w);
+    EXPECT_EQ(columna(*w, QStringLiteral("C010_NIF")), (QStringList{kDec2, kDec}));
+    EXPECT_EQ(seleccionado(*w, QStringLiteral("C010_NIF")), kDec2);
+    EXPECT_TRUE(w->cmd(1)->isEnabled());
+    EXPECT_EQ(mensajes(), QStringList{mensaje(9520)});
+    ASSERT_EQ(kvtest::boxes().count(), 1);
+    EXPECT_EQ(kvtest::boxes().last().title, tercio::strTituloAdministracion());
+
+    ejecutar(consulta);
+    ejecutar(QStringLiteral("DELETE FROM DECLARADO WHERE NIF_DEC = '33333333P'; DELETE FROM DECLARANTE WHERE NIF = '33333333P'"));
+    kvtest::boxes().clear();
+    m_mdi->AvisarDatosCambiados();
+    EXPECT_EQ(columna(*w, QStringLiteral("C010_NIF")), QStringList{kDec});
+    EXPECT_EQ(seleccionado(*w, QStringLiteral("C010_NIF")), kDec);
+    EXPECT_EQ(kvtest::boxes().count(), 0) << cajas();
+}
+
+// The filers' list's commands on the selected filer while another copy holds the database: the
+// filer cannot be read, which says nothing of it being gone. Each command tells so once in the
+// program's language (not "the filer no longer exists") and ends with the list as it is, no lock
+// taken and no window opened.
+TEST_F(ListasTrasComandos, TheFilersCommandsDoNotTakeAFailedReadForAFilerGone)
+{
+    m_mdi->ListaDeclarantes(registroDeclarante(kDec2), true);
+    asentar();
+    F_DECLARANTE_LISTA* w = abierta<F_DECLARANTE_LISTA>();
+    ASSERT_NE(w, nullptr);
+    std::unique_ptr<storagetest::Holder> otraCopia;
+    restaurarMientrasOtraCopiaLaToma(otraCopia);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const int indice : {1, 2, 3, 6}) {
+        SCOPED_TRACE(indice);
+        kvtest::boxes().clear();
+        w->cmd_Click(indice);
+        asentar();
+        EXPECT_EQ(mensajes(), QStringList{mensaje(8)});
+        ASSERT_EQ(kvtest::boxes().count(), 1);
+        EXPECT_EQ(kvtest::boxes().last().title, tercio::strTituloAdministracion());
+        EXPECT_FALSE(m_redListas->mios().contains(QStringLiteral("DECLARANTE=") + kDec2));
+        EXPECT_EQ(abierta<F_DECLARANTE_LISTA>(), w);
+        EXPECT_EQ(listasAbiertas(), 1);
+        EXPECT_EQ(edicion<tercio::VentanaRegistro>(), nullptr);
+        EXPECT_EQ(columna(*w, QStringLiteral("C010_NIF")), (QStringList{kDec2, kDec}));
+        EXPECT_EQ(seleccionado(*w, QStringLiteral("C010_NIF")), kDec2);
+    }
 }
 
 } // namespace
