@@ -11,9 +11,10 @@
 // process and on the same file, the raw baseline: one sorted read of the parties with their persons
 // and one of the rentals, a 500-character line written per row.
 //
-// The program checks its own output (the run succeeds with no box; the data file has a line per
-// party and rental, two per filer and two for the submitter of a collective run; the online file is
-// there) and prints the MD5 of the data file, which must not change between versions.
+// The program checks its own output (the run succeeds, its one box the closing summary that names
+// the online filing file it wrote; the data file has a line per party and rental, two per filer and
+// two for the submitter of a collective run; the online file is there) and prints the MD5 of the
+// data file, which must not change between versions.
 //
 // Usage: bench_filing_e2e [FILERSxPARTIES ...]   (default 1x100000 1000x100)
 // With BENCH_KEEP set, each size's folder (database, data file, module log) is left in TMPDIR for
@@ -347,7 +348,9 @@ Ejecucion presentar(gpre::clsGesPresentacion& gestor, ClsPresentacion& driver, c
         boxes += b.title + QStringLiteral(": ") + b.text + QStringLiteral(" | ");
     check(otroDialogo.isEmpty(), QStringLiteral("a dialog shown: ") + otroDialogo);
     check(ok && refrescar, QStringLiteral("the run filed: ") + boxes.left(600));
-    check(cajas->count() == 0, QStringLiteral("no box: ") + boxes.left(600));
+    check(cajas->count() == 1 && cajas->boxes().first().text.contains(QStringLiteral("/OrvaNet/")),
+        QStringLiteral("one box, the summary naming the online filing file: ") + boxes.left(600));
+    cajas->clear();
     QFile fichero(datos + QStringLiteral("/ZELDAT.TXT"));
     check(fichero.open(QIODevice::ReadOnly), QStringLiteral("data file read"));
     const QByteArray bytes = fichero.readAll();
