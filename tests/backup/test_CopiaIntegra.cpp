@@ -552,7 +552,7 @@ quint32 semillaMatanzas()
     return ok ? dada : QRandomGenerator::system()->generate();
 }
 
-// A save or restore run by the program copia_trabajo. With p_lngMatarA >= 0 it is killed that
+// A save or restore run by the helper program without its pauses. With p_lngMatarA >= 0 it is killed that
 // many µs after its work began (when it has not ended before); returns its exit code, -1 when
 // killed, and the µs its work took.
 struct Trabajo {
@@ -563,7 +563,7 @@ Trabajo trabajar(const QStringList& p_argumentos, qint64 p_lngMatarA = -1)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(QStringLiteral(KV_COPIA_TRABAJO), p_argumentos);
+    p.start(QStringLiteral(KV_AYUDANTE_COPIA), p_argumentos);
     Trabajo t;
     EXPECT_TRUE(p.waitForStarted(60000)) << p.errorString().toStdString();
     while (!p.canReadLine() && p.state() == QProcess::Running)
@@ -608,10 +608,12 @@ TEST_F(CopiaIntegra, SalvadosYRestauracionesMatadosNoDejanNadaTrasElSiguienteArr
     ASSERT_FALSE(copia.isEmpty());
     const int propias = filasBD(programa, QStringLiteral("SELECT COUNT(*) FROM PERSONAS")).value(0).toInt();
     const int deLaCopia = filasBD(origen, QStringLiteral("SELECT COUNT(*) FROM PERSONAS")).value(0).toInt();
-    const QStringList salvado { QStringLiteral("salvar"), m_temp.path(), m_cliente.path(), m_origen.path(),
-        m_copias.file(QStringLiteral("matada.ZEL")) };
-    const QStringList restauracion { QStringLiteral("restaurar"), m_temp.path(), m_cliente.path(), m_trabajo.path(),
-        m_copias.path(), copia };
+    const QStringList carpetas { QStringLiteral("--sin-pausas"), QStringLiteral("--temporal"), m_temp.path(),
+        QStringLiteral("--cliente"), m_cliente.path() };
+    const QStringList salvado = carpetas
+        + QStringList { QStringLiteral("salvar"), m_origen.path(), m_copias.file(QStringLiteral("matada.ZEL")) };
+    const QStringList restauracion = carpetas
+        + QStringList { QStringLiteral("--copias"), m_copias.path(), QStringLiteral("restaurar"), m_trabajo.path(), copia };
     // Each run whole once: the program works, and the kills are drawn within how long it takes.
     const Trabajo salvadoEntero = trabajar(salvado);
     ASSERT_EQ(salvadoEntero.codigo, 0);
