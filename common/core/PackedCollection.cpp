@@ -156,7 +156,8 @@ std::shared_ptr<PackedCollection> PackedCollection::pack(const Collection& colle
             }
             // A plain collection nobody else holds (the item and o here) is packed with this one:
             // unpacked, it comes back as a new collection, which nobody can tell apart.
-            if (typeid(*o) != typeid(Collection) || o.use_count() > 2)
+            const auto& objeto = *o;
+            if (typeid(objeto) != typeid(Collection) || o.use_count() > 2)
                 return nullptr;
             auto child = pack(static_cast<const Collection&>(*o), layouts);
             if (!child)
