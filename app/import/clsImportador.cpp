@@ -71,6 +71,7 @@ void clsImportador::Vaciar()
     m_lineaDeclarado = LineaDeclarado();
     m_strNifDeclaranteActual.clear();
     m_booDeclaradosBorrados = false;
+    m_booDeclaradosMuchos = false;
     m_lngContadorValidacion = 0;
     m_lngContadorImportacion = 0;
     m_colDeclaranteActual.reset();
@@ -471,8 +472,13 @@ void clsImportador::EmpaquetarDeclarados()
 {
     // The latest parties stay as they are (a small file keeps all of them so, and a party met
     // again soon is not packed and unpacked in turn); an older one is packed once nobody else
-    // holds it, and a few held meanwhile wait for a later call (any beyond stay unpacked).
-    constexpr std::size_t kRecientes = 256;
+    // holds it, and a few held meanwhile wait for a later call (any beyond stay unpacked). Once a
+    // party is packed, only the last few stay so: a party is then packed while its values are
+    // still in the processor's cache (packed 256 parties after its line, a large file's import
+    // took about a tenth longer).
+    constexpr std::size_t kPequeno = 256;
+    constexpr std::size_t kRecientes = 8;
+    const std::size_t recientes = m_booDeclaradosMuchos ? kRecientes : kPequeno;
     constexpr std::size_t kEsperandoMaximo = 16;
     // True when packed or no longer to be packed; false while someone else holds it.
     const auto empaquetar = [this](const DeclaradoEnUso& d) {
@@ -489,12 +495,13 @@ void clsImportador::EmpaquetarDeclarados()
         if (auto empaquetado = kv::PackedCollection::pack(*declarado, m_formasDeclarados)) {
             declarado.reset();
             declarados->set(d.clave, empaquetado);
+            m_booDeclaradosMuchos = true;
         }
         return true;
     };
     if (!m_declaradosEsperando.empty())
         std::erase_if(m_declaradosEsperando, empaquetar);
-    while (m_declaradosEnUso.size() > kRecientes) {
+    while (m_declaradosEnUso.size() > recientes) {
         DeclaradoEnUso d = std::move(m_declaradosEnUso.front());
         m_declaradosEnUso.pop_front();
         if (!empaquetar(d) && m_declaradosEsperando.size() < kEsperandoMaximo)

@@ -256,6 +256,7 @@ private:
     };
     std::deque<DeclaradoEnUso> m_declaradosEnUso;
     std::vector<DeclaradoEnUso> m_declaradosEsperando;
+    bool m_booDeclaradosMuchos = false; // a party was packed: from then on only the latest few stay unpacked
     kv::PackedCollection::Layouts m_formasDeclarados;
     void NotarDeclaradoEnUso(
         const kv::CollectionPtr& p_declarados, const QString& p_strClave, const kv::CollectionPtr& p_declarado);

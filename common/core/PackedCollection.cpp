@@ -65,7 +65,26 @@ std::size_t getLength(const unsigned char*& p)
 
 bool sameKey(const QString& a, const QString& b)
 {
-    return a.size() == b.size() && (a.constData() == b.constData() || a == b) && a.isNull() == b.isNull();
+    return a.size() == b.size() && a.isNull() == b.isNull()
+        && (a.constData() == b.constData()
+            || std::memcmp(a.constData(), b.constData(), static_cast<std::size_t>(a.size()) * sizeof(QChar)) == 0);
+}
+
+// Appends the characters of a text one byte each: false, with nothing appended, when one does not
+// fit in a byte.
+bool putNarrow(std::vector<unsigned char>& out, const char16_t* d, std::size_t n)
+{
+    const std::size_t at = out.size();
+    out.resize(at + n);
+    unsigned char* o = out.data() + at;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (d[i] > 0xFF) {
+            out.resize(at);
+            return false;
+        }
+        o[i] = static_cast<unsigned char>(d[i]);
+    }
+    return true;
 }
 
 } // namespace
@@ -96,7 +115,16 @@ std::shared_ptr<const PackedCollection::Layouts::Layout> PackedCollection::Layou
 
 std::shared_ptr<PackedCollection> PackedCollection::pack(const Collection& collection, Layouts& layouts)
 {
-    std::vector<unsigned char> out;
+    // The values are written in a buffer kept from one call to the next (the block is then made
+    // to their size); a collection within this one is written in one of its own.
+    thread_local std::vector<unsigned char> buffer;
+    buffer.clear();
+    return pack(collection, layouts, buffer);
+}
+
+std::shared_ptr<PackedCollection> PackedCollection::pack(
+    const Collection& collection, Layouts& layouts, std::vector<unsigned char>& out)
+{
     out.reserve(static_cast<std::size_t>(collection.count()) * 16);
     std::vector<std::shared_ptr<const PackedCollection>> children;
     for (const Variant& v : collection) {
@@ -132,17 +160,14 @@ std::shared_ptr<PackedCollection> PackedCollection::pack(const Collection& colle
                 out.push_back(tNullText);
                 break;
             }
-            const bool narrow = QtPrivate::isLatin1(QStringView(s));
-            out.push_back(narrow ? tNarrowText : tWideText);
+            const std::size_t tag = out.size();
+            out.push_back(tNarrowText);
             const auto n = static_cast<std::size_t>(s.size());
             putLength(out, n);
-            const std::size_t at = out.size();
             const char16_t* const d = reinterpret_cast<const char16_t*>(s.constData());
-            if (narrow) {
-                out.resize(at + n);
-                for (std::size_t i = 0; i < n; ++i)
-                    out[at + i] = static_cast<unsigned char>(d[i]);
-            } else {
+            if (!putNarrow(out, d, n)) {
+                out[tag] = tWideText;
+                const std::size_t at = out.size();
                 out.resize(at + n * sizeof(char16_t));
                 std::memcpy(out.data() + at, d, n * sizeof(char16_t));
             }
@@ -159,7 +184,8 @@ std::shared_ptr<PackedCollection> PackedCollection::pack(const Collection& colle
             const auto& objeto = *o;
             if (typeid(objeto) != typeid(Collection) || o.use_count() > 2)
                 return nullptr;
-            auto child = pack(static_cast<const Collection&>(*o), layouts);
+            std::vector<unsigned char> own;
+            auto child = pack(static_cast<const Collection&>(*o), layouts, own);
             if (!child)
                 return nullptr;
             children.push_back(std::move(child));

@@ -43,6 +43,9 @@ public:
     std::size_t packedBytes() const { return m_size; }
 
 private:
+    // pack, writing the values in out (empty) before they are copied into the block.
+    static std::shared_ptr<PackedCollection> pack(
+        const Collection& collection, Layouts& layouts, std::vector<unsigned char>& out);
     std::shared_ptr<const Layouts::Layout> m_layout;
     std::unique_ptr<unsigned char[]> m_bytes;
     std::uint32_t m_size = 0;
