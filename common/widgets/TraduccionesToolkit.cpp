@@ -15,7 +15,6 @@
 #include <QTranslator>
 #include <QTreeView>
 #include <cstring>
-#include <memory>
 
 namespace kvw {
 
@@ -111,18 +110,6 @@ void AplicarIdiomaPrograma(const QString& p_strIdioma)
     platform::setMessageBoxLanguage(p_strIdioma);
     const bool euskera = platform::messageBoxLanguage() == QLatin1String("E");
     QLocale::setDefault(euskera ? QLocale(QLocale::Basque, QLocale::Spain) : QLocale(QLocale::Spanish, QLocale::Spain));
-}
-
-QString strTextoToolkitEuskera(const char* p_contexto, const char* p_texto)
-{
-    if (!p_contexto || !p_texto)
-        return {};
-    static const std::unique_ptr<QTranslator> catalogo = [] {
-        auto t = std::make_unique<QTranslator>();
-        (void)CargarEuskera(*t);
-        return t;
-    }();
-    return catalogo->translate(p_contexto, p_texto);
 }
 
 bool InstalarTraduccionesToolkit(QCoreApplication& app)

@@ -21,7 +21,4 @@ bool InstalarTraduccionesToolkit(QCoreApplication& app);
 // toolkit's dialogs show.
 void AplicarIdiomaPrograma(const QString& p_strIdioma);
 
-// The program's Basque text of a toolkit text ("" when it has none).
-QString strTextoToolkitEuskera(const char* p_contexto, const char* p_texto);
-
 } // namespace kvw

@@ -133,8 +133,11 @@ TEST(TraduccionesToolkit, ElCatalogoVascoYSuRespaldoEnCastellano)
 {
     ASSERT_TRUE(kvw::InstalarTraduccionesToolkit(*QCoreApplication::instance()));
     EXPECT_TRUE(QFile::exists(QStringLiteral(":/i18n/toolkit_eu.qm")));
-    EXPECT_EQ(kvw::strTextoToolkitEuskera("QFileDialog", "Look in:"), QStringLiteral("Begiratu hemen:"));
-    EXPECT_EQ(kvw::strTextoToolkitEuskera("QShortcut", "Backspace"), QString());
+    // The catalogue as built: it has the file dialog's texts, not the shortcut's below.
+    QTranslator catalogo;
+    ASSERT_TRUE(catalogo.load(QStringLiteral(":/i18n/toolkit_eu.qm")));
+    EXPECT_EQ(catalogo.translate("QFileDialog", "Look in:"), QStringLiteral("Begiratu hemen:"));
+    EXPECT_EQ(catalogo.translate("QShortcut", "Backspace"), QString());
 
     platform::setMessageBoxLanguage(QStringLiteral("C"));
     const QString castellano = QApplication::translate("QShortcut", "Backspace");
