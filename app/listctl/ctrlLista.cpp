@@ -416,7 +416,7 @@ void ctrlLista::setIdioma(const QString& idioma)
     const int o = m_nucleo.intIdioma();
     m_cmdBuscar->setToolTip(strTextoLista(105 + o));
     m_cmdOrden->setToolTip(strTextoLista(110 + o));
-    m_cmdImprimir->setToolTip(o == 0 ? QStringLiteral("Imprimir") : QStringLiteral("Inprimatu"));
+    m_cmdImprimir->setToolTip(kvw::strTextoImprimir(o != 0));
 }
 
 QString ctrlLista::strNumRegistros() const { return m_lblNReg0->text(); }

@@ -32,9 +32,11 @@ namespace tercio {
 namespace {
 
 // Messages of a reload that could not read the list's rows: the write database held by another
-// copy of the program (or busy, or not open again), and any other failure of the statement.
+// copy of the program (or busy, or not open again), and any other failure of the statement; and
+// of a filer whose row could not be read (which is not a filer gone).
 constexpr int kMsgBaseDatosEnUso = 7;
 constexpr int kMsgListaNoActualizada = 9520;
+constexpr int kMsgDeclaranteNoLeido = 8;
 
 } // namespace
 
@@ -334,7 +336,7 @@ bool FormularioLista::booLeerDeclaranteGuardado(const QString& p_strNif, bool& p
             != dao::BoundValue::Kind::Null;
         return true;
     } catch (...) {
-        platform::MsgBox(mensaje(8), platform::vbInformation, strTituloAdministracion());
+        platform::MsgBox(mensaje(kMsgDeclaranteNoLeido), platform::vbInformation, strTituloAdministracion());
         return false;
     }
 }

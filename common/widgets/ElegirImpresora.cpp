@@ -29,7 +29,7 @@ DialogoImpresora::DialogoImpresora(const QStringList& impresoras, const QString&
 {
     const bool eus = euskera(idioma);
     setObjectName(QStringLiteral("DialogoImpresora"));
-    setWindowTitle(eus ? QStringLiteral("Inprimatu") : QStringLiteral("Imprimir"));
+    setWindowTitle(strTextoImprimir(eus));
     m_impresoras->setObjectName(QStringLiteral("cboImpresoras"));
     m_impresoras->addItems(impresoras);
     m_impresoras->setCurrentIndex(std::max(0, static_cast<int>(impresoras.indexOf(actual))));

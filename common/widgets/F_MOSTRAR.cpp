@@ -58,8 +58,7 @@ F_MOSTRAR::F_MOSTRAR(QWidget* parent)
     m_txtMensajes->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_txtMensajes->setFont(fuenteFija());
     // The print button in the program's language.
-    const QString imprimir = platform::messageBoxLanguage() == QLatin1String("E") ? QStringLiteral("Inprimatu")
-                                                                                 : QStringLiteral("Imprimir");
+    const QString imprimir = strTextoImprimir(platform::messageBoxLanguage() == QLatin1String("E"));
     const QIcon impresora = QIcon::fromTheme(QStringLiteral("document-print"));
     if (impresora.isNull())
         m_cmd->setText(imprimir);

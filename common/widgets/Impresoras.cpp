@@ -174,4 +174,9 @@ bool booSeleccionarImpresora(PrinterObject& impresora, const QString& nombre)
     return impresora.setDeviceName(nombre);
 }
 
+QString strTextoImprimir(bool p_booEuskera)
+{
+    return p_booEuskera ? QStringLiteral("Inprimatu") : QStringLiteral("Imprimir");
+}
+
 } // namespace kvw

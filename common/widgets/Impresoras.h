@@ -16,6 +16,8 @@ class PrinterObject;
 
 // The name of the pseudo-printer.
 QString strImpresoraPdf();
+// "Imprimir" in Spanish, "Inprimatu" in Basque: the caption of a print command.
+QString strTextoImprimir(bool p_booEuskera);
 // Whether a printer name given by the user or a parameter file names the pseudo-printer: any case,
 // blanks around.
 bool booEsImpresoraPdf(const QString& nombre);

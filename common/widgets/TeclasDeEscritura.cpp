@@ -9,6 +9,14 @@ namespace kvw {
 
 namespace {
 
+// A printable key typed without Alt, Ctrl or Meta: a letter, a digit, a blank.
+bool booTeclaDeEscritura(const QKeyEvent& p_Tecla)
+{
+    const bool conModificador
+        = (p_Tecla.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) != 0;
+    return !conModificador && !p_Tecla.text().isEmpty() && p_Tecla.text().at(0).isPrint();
+}
+
 bool booEsTeclaDeEscritura(const QEvent* event)
 {
     return (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
@@ -16,13 +24,6 @@ bool booEsTeclaDeEscritura(const QEvent* event)
 }
 
 } // namespace
-
-bool booTeclaDeEscritura(const QKeyEvent& p_Tecla)
-{
-    const bool conModificador
-        = (p_Tecla.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) != 0;
-    return !conModificador && !p_Tecla.text().isEmpty() && p_Tecla.text().at(0).isPrint();
-}
 
 void FiltroTeclasDeEscritura::Vigilar(QWidget& p_Ventana)
 {

@@ -7,12 +7,9 @@
 
 #include <QObject>
 
-class QKeyEvent;
 class QWidget;
 
 namespace kvw {
-
-bool booTeclaDeEscritura(const QKeyEvent& p_Tecla);
 
 // Swallows the typing keys of the window it watches and of its controls.
 class FiltroTeclasDeEscritura : public QObject {
