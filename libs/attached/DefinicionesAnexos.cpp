@@ -2,9 +2,8 @@
 #include "DefinicionesAnexos.h"
 
 #include "DaoDatabase.h"
+#include "ResumenSha256.h"
 
-#include <QCryptographicHash>
-#include <QFile>
 #include <QSet>
 
 #include <array>
@@ -200,12 +199,7 @@ const QStringList& tablasDocumentos()
 
 QString strHuellaDefiniciones(const QString& p_strEnvio)
 {
-    QFile f(p_strEnvio);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    h.addData(&f);
-    return QString::fromLatin1(h.result().toHex());
+    return QString::fromLatin1(gdll::ResumenSha256::deFichero(p_strEnvio).toHex());
 }
 
 bool booRenovarDefiniciones(const QString& p_strBD, const QString& p_strEnvio)

@@ -675,7 +675,8 @@ bool F_IMPORTAR::booValidarPaso()
                 return;
             }
             // A file too large for the memory the computer has free is refused before it is read.
-            const std::int64_t tamano = QFileInfo(m_txt->text()).size();
+            // Read as the existence check above reads the box (trimmed, "\" as "/").
+            const std::int64_t tamano = QFileInfo(vb::Trim(kun::strRutaLocal(m_txt->text()))).size();
             const std::int64_t disponible = platform::availableMemory();
             if (!ProcesoImportacion::booCabeEnMemoria(tamano, disponible)) {
                 const QString formato = QStringLiteral("###,###,###,###,##0");

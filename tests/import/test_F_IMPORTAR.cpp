@@ -42,11 +42,14 @@ protected:
     {
         ImportFixture::SetUp();
         m_elegir = F_IMPORTAR::fnElegirFichero();
+        m_mostrarRechazados = F_IMPORTAR::fnMostrarRechazados();
         ini = dir.file(QStringLiteral("TERCIO_2010.INI"));
     }
     void TearDown() override
     {
         F_IMPORTAR::fnElegirFichero() = m_elegir;
+        // A test's viewer hook holds its own locals: never left behind for the next test.
+        F_IMPORTAR::fnMostrarRechazados() = m_mostrarRechazados;
         ImportFixture::TearDown();
     }
     // The wizard over a manager set up as the program does, shown (loaded) at step 0.
@@ -93,6 +96,7 @@ protected:
 
 private:
     F_IMPORTAR::ElegirFichero m_elegir;
+    std::function<void(kvw::F_MOSTRAR&)> m_mostrarRechazados;
 };
 
 TEST_F(Asistente, FirstStartAndTheChecksOfStepZero)
@@ -441,7 +445,6 @@ TEST_F(Asistente, ProcessingAndImportThroughTheWindow)
     EXPECT_TRUE(w.lblProgreso()->isHidden());
     EXPECT_TRUE(w.booExistenEnPrograma);
     kvtest::saveScreen(w, QStringLiteral("F_IMPORTAR_paso1"));
-    // The rejected lines in the viewer.
     // The rejected lines in the viewer, printed from it as the user does: "PDF" in its printer
     // list, then its Print button.
     QString visto;
