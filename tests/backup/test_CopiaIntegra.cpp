@@ -606,7 +606,6 @@ TEST_F(CopiaIntegra, SalvadosYRestauracionesMatadosNoDejanNadaTrasElSiguienteArr
     }
     const QString copia = guardar();
     ASSERT_FALSE(copia.isEmpty());
-    const int propias = filasBD(programa, QStringLiteral("SELECT COUNT(*) FROM PERSONAS")).value(0).toInt();
     const int deLaCopia = filasBD(origen, QStringLiteral("SELECT COUNT(*) FROM PERSONAS")).value(0).toInt();
     const QStringList carpetas { QStringLiteral("--sin-pausas"), QStringLiteral("--temporal"), m_temp.path(),
         QStringLiteral("--cliente"), m_cliente.path() };
@@ -647,7 +646,9 @@ TEST_F(CopiaIntegra, SalvadosYRestauracionesMatadosNoDejanNadaTrasElSiguienteArr
         EXPECT_TRUE(integra(programa)) << trabajo.join(' ').toStdString();
         EXPECT_TRUE(integra(origen));
         const int personas = filasBD(programa, QStringLiteral("SELECT COUNT(*) FROM PERSONAS")).value(0).toInt();
-        EXPECT_TRUE(personas == propias || personas == deLaCopia) << personas;
+        // The whole restore above gave the work database the copy's rows: a killed restore leaves
+        // them, or puts the same rows back.
+        EXPECT_EQ(personas, deLaCopia);
         // Every numbered copy in "_bak" is whole.
         for (const QString& bak : QDir(m_trabajo.file(QStringLiteral("_bak"))).entryList({ QStringLiteral("*.BAK") }))
             EXPECT_TRUE(integra(m_trabajo.file(QStringLiteral("_bak/")) + bak)) << bak.toStdString();

@@ -30,13 +30,13 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
+#include <QScopeGuard>
 #include <QTimer>
 #include <functional>
 #include "QtMessageBoxHandler.h"
 #include "VentanasCentradas.h"
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using gdll::F_ZEL_FTP;
@@ -775,6 +775,8 @@ TEST_F(AsistenteTest, TheWizardsBoxesOpenCentredOverTheWizard)
 {
     kvw::InstalarVentanasCentradas(*qApp);
     const auto anterior = platform::setMessageBoxHandler(std::make_shared<platform::QtMessageBoxHandler>());
+    // The recorder comes back however the test ends: a real box left for later tests would wait.
+    const auto devolver = qScopeGuard([&] { platform::setMessageBoxHandler(anterior); });
     QMainWindow principal;
     principal.setGeometry(40, 30, 720, 540);
     principal.show();
@@ -800,7 +802,6 @@ TEST_F(AsistenteTest, TheWizardsBoxesOpenCentredOverTheWizard)
         siguiente(w);
         duena = duena == &w ? duena : nullptr;
     });
-    platform::setMessageBoxHandler(anterior);
     ASSERT_FALSE(cajaEn.isNull());
     EXPECT_NE(duena, nullptr) << "the box does not belong to the wizard";
     EXPECT_LE((asistenteEn.center() - principal.frameGeometry().center()).manhattanLength(), 2);
