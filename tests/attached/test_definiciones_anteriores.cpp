@@ -165,15 +165,18 @@ TEST_F(DefinicionesAnteriores, ACopyKilledAtAnyStepOfTheRefreshLeavesOneWholeSet
     const int pasos = m.captured(1).toInt();
     ASSERT_GT(pasos, 10);
 
-    const quint32 semilla = QRandomGenerator::global()->generate();
-    std::cout << "seed " << semilla << std::endl;
+    // KV_SEMILLA_DEFINICIONES=<seed> replays the kill points of a failing run.
+    bool dada = false;
+    const quint32 elegida = qEnvironmentVariable("KV_SEMILLA_DEFINICIONES").toUInt(&dada);
+    const quint32 semilla = dada ? elegida : QRandomGenerator::global()->generate();
+    std::cout << "kill points drawn from seed KV_SEMILLA_DEFINICIONES=" << semilla << std::endl;
     QRandomGenerator azar(semilla);
     // The first and the last steps (the stamp written, the commit still to come) and a few between.
     QList<int> puntos{ 1, pasos };
     for (int i = 0; i < 6; ++i)
         puntos << 1 + static_cast<int>(azar.bounded(static_cast<quint32>(pasos)));
     for (const int punto : puntos) {
-        SCOPED_TRACE(testing::Message() << "seed " << semilla << ", killed after step " << punto << " of " << pasos);
+        SCOPED_TRACE(testing::Message() << "KV_SEMILLA_DEFINICIONES=" << semilla << ", killed after step " << punto << " of " << pasos);
         const QString bd = dir.file(QStringLiteral("MATADA_%1.MDB").arg(punto));
         crearAnterior(bd);
         const Salida matada = renovarEnOtraCopia(bd, punto);
